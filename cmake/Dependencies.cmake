@@ -25,9 +25,10 @@ add_library(dep_asio INTERFACE)
 target_compile_definitions(dep_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(dep_asio INTERFACE Threads::Threads)
 
+# Debian ships cpp-httplib compiled, with its feature macros in the pkg-config flags.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(dep_httplib INTERFACE)
-target_compile_definitions(dep_httplib INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT)
-target_link_libraries(dep_httplib INTERFACE OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
+target_link_libraries(dep_httplib INTERFACE PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
 
 add_library(dep_recast INTERFACE)
 target_include_directories(dep_recast SYSTEM INTERFACE /usr/include/recastnavigation)

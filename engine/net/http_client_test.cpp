@@ -1,0 +1,136 @@
+#include "engine/net/http_client.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A loopback backend on a free port, started and stopped by the test.
+class LocalServer {
+ public:
+  LocalServer() {
+    server.Get("/hello", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_header("X-Echo-Query", req.get_param_value("q"));
+      res.set_content("hi", "text/plain");
+    });
+    server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
+    });
+    server.Get("/fail", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    server.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock lock(mutex);
+      released.wait(lock, [this] { return release; });
+      res.set_content("late", "text/plain");
+    });
+    server.set_keep_alive_max_count(1);  // close after each reply so stop() does not wait on idle sockets
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+  ~LocalServer() {
+    {
+      std::lock_guard lock(mutex);
+      release = true;
+    }
+    released.notify_all();
+    server.stop();
+    thread.join();
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+  httplib::Server server;
+  int port = 0;
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable released;
+  bool release = false;
+};
+
+engine::HttpRequest Req(std::string url, std::string method = "GET") {
+  engine::HttpRequest r;
+  r.url = std::move(url);
+  r.method = std::move(method);
+  return r;
+}
+
+std::optional<engine::HttpResponse> Fetch(engine::HttpRequest req) {
+  auto& client = engine::HttpClient::Instance();
+  std::optional<engine::HttpResponse> got;
+  client.Send(std::move(req), [&](const engine::HttpResponse& r) { got = r; });
+  for (int i = 0; i < 100 && !got; ++i) client.WaitAndPoll(100ms);
+  return got;
+}
+
+TEST(HttpClient, GetPostAndStatus) {
+  LocalServer server;
+  auto get = Fetch(Req(server.Url("/hello?q=a%20b")));
+  ASSERT_TRUE(get);
+  EXPECT_TRUE(get->Succeeded());
+  EXPECT_EQ(get->body, "hi");
+  EXPECT_EQ(get->Header("x-echo-query"), "a b");
+
+  auto postReq = Req(server.Url("/echo"), "POST");
+  postReq.headers = {{"Content-Type", "application/json; charset=UTF-8"}};
+  postReq.body = "{\"k\":\"v\"}";
+  auto post = Fetch(postReq);
+  ASSERT_TRUE(post);
+  EXPECT_EQ(post->body, "application/json; charset=UTF-8|{\"k\":\"v\"}");
+
+  auto fail = Fetch(Req(server.Url("/fail")));
+  ASSERT_TRUE(fail);
+  EXPECT_TRUE(fail->transportOk);
+  EXPECT_EQ(fail->status, 500);
+  EXPECT_FALSE(fail->Succeeded());
+}
+
+TEST(HttpClient, TimeoutAndRefusedAreTransportFailures) {
+  LocalServer server;
+  auto slowReq = Req(server.Url("/hang"));
+  slowReq.timeoutMs = 200;
+  auto slow = Fetch(slowReq);
+  ASSERT_TRUE(slow);
+  EXPECT_FALSE(slow->transportOk);
+  EXPECT_TRUE(slow->timedOut);
+
+  auto refusedReq = Req("http://127.0.0.1:1/x");
+  refusedReq.connectTimeoutMs = 1000;
+  auto refused = Fetch(refusedReq);
+  ASSERT_TRUE(refused);
+  EXPECT_FALSE(refused->transportOk);
+  EXPECT_FALSE(refused->error.empty());
+}
+
+TEST(HttpClient, CancelledRequestNeverCallsBack) {
+  LocalServer server;
+  auto& client = engine::HttpClient::Instance();
+  bool called = false;
+  auto id = client.Send(Req(server.Url("/hello")), [&](const engine::HttpResponse&) { called = true; });
+  client.Cancel(id);
+  EXPECT_EQ(client.Pending(), 0u);
+  auto after = Fetch(Req(server.Url("/hello")));  // drains whatever the first transfer left
+  ASSERT_TRUE(after);
+  EXPECT_FALSE(called);
+}
+
+TEST(HttpClient, OnlyHttpSchemesAreFetched) {
+  auto r = Fetch(Req("file:///etc/passwd"));
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(r->transportOk);
+  EXPECT_TRUE(r->body.empty());
+}
+
+TEST(HttpClient, EncodingHelpers) {
+  EXPECT_EQ(engine::HttpClient::RedactUrl("https://h/p?token=secret#f"), "https://h/p");
+  EXPECT_EQ(engine::HttpClient::Escape("a b&c=d/é"), "a%20b%26c%3Dd%2F%C3%A9");
+  EXPECT_EQ(engine::HttpClient::FormEncode({{"k 1", "v&"}, {"x", ""}}), "k%201=v%26&x=");
+}
+
+}  // namespace
