@@ -1,0 +1,1 @@
+client_bench(routine_bench engine_routine engine_time engine_core)

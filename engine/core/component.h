@@ -1,0 +1,87 @@
+#pragma once
+// Components attach to a game object. Behaviour is the base of every scripted component and
+// carries the life-cycle callbacks, called by the engine:
+//   Awake       once, when the component first exists on an object that is active in the hierarchy
+//               (on AddComponent, on instantiation, or when its object is activated later);
+//   OnEnable    each time it becomes enabled and active in the hierarchy (right after Awake the
+//               first time);
+//   Start       once, in the update pass of the first frame it is enabled and active, before its
+//               first Update;
+//   Update      every frame in the update pass, in the order the behaviours were enabled;
+//   LateUpdate  every frame after routines have resumed, for started behaviours;
+//   OnDisable   when it stops being enabled and active (disabled, object deactivated, destroyed);
+//   OnDestroy   when it or its object is destroyed, if Awake ran.
+// An exception thrown by a callback is logged and stops only that call.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  // The name of the component's object.
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(const std::string& tag) const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+ protected:
+  Component() = default;
+  // Copied for instantiation: the copy belongs to no object until it is attached.
+  Component(const Component& other) : Object(other) {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+  GameObject* gameObject_ = nullptr;
+  CloneFn clone_ = nullptr;
+};
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  // Enabled, on an object active in the hierarchy, and not destroyed.
+  bool isActiveAndEnabled() const { return live_; }
+
+ protected:
+  Behaviour() = default;
+  // The copy keeps `enabled` and has run no callback yet.
+  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class World;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // OnEnable ran and OnDisable has not; listed in the update pass
+  std::uint32_t updateSlot_ = 0;
+};
+
+}  // namespace engine

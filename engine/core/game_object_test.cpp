@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/time/clock.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+// Records each callback as "<object>.<callback>".
+class Recorder : public Behaviour {
+ public:
+  int value = 0;
+
+ protected:
+  void Note(const char* what) {
+    if (g_calls != nullptr) g_calls->push_back(name() + "." + what);
+  }
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+};
+
+class Thrower : public Behaviour {
+ protected:
+  void Update() override { throw std::runtime_error("boom"); }
+};
+
+class ObjectTest : public ::testing::Test {
+ protected:
+  ObjectTest() { g_calls = &calls; }
+  ~ObjectTest() override { g_calls = nullptr; }
+  std::vector<std::string> Take() { return std::exchange(calls, {}); }
+  std::vector<std::string> calls;
+  ManualClock clock;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(ObjectTest, LifeCycleRunsInOrder) {
+  GameObject* a = GameObject::Create("a");
+  auto* r = a->AddComponent<Recorder>();
+  EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable"}));
+
+  clock.Step();
+  EXPECT_EQ(Take(), (Calls{"a.Start", "a.Update", "a.LateUpdate"}));
+  clock.Step();
+  EXPECT_EQ(Take(), (Calls{"a.Update", "a.LateUpdate"}));
+
+  r->SetEnabled(false);
+  clock.Step();
+  r->SetEnabled(true);
+  EXPECT_EQ(Take(), (Calls{"a.OnDisable", "a.OnEnable"}));
+
+  a->SetActive(false);
+  clock.Step();
+  EXPECT_EQ(Take(), (Calls{"a.OnDisable"}));
+  a->SetActive(true);
+  EXPECT_EQ(Take(), (Calls{"a.OnEnable"}));
+
+  DestroyImmediate(a);
+  EXPECT_EQ(Take(), (Calls{"a.OnDisable", "a.OnDestroy"}));
+  EXPECT_TRUE(a->IsDestroyed());  // memory kept until the next frame begins
+}
+
+TEST_F(ObjectTest, InactiveHierarchyDelaysAwakeAndDisabledSkipsEnable) {
+  GameObject* parent = GameObject::Create("p");
+  parent->SetActive(false);
+  GameObject* child = GameObject::Create("c", parent);
+  child->AddComponent<Recorder>();
+  auto* off = GameObject::Create("d", parent)->AddComponent<Recorder>();
+  off->SetEnabled(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_TRUE(Take().empty());
+
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (Calls{"c.Awake", "c.OnEnable", "d.Awake"}));
+  clock.Step();
+  EXPECT_EQ(Take(), (Calls{"c.Start", "c.Update", "c.LateUpdate"}));
+
+  // A never-awoken behaviour gets no OnDestroy.
+  GameObject* sleeper = GameObject::Create("s");
+  sleeper->SetActive(false);
+  sleeper->AddComponent<Recorder>();
+  DestroyImmediate(sleeper);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(ObjectTest, ExceptionInUpdateIsLoggedAndOthersStillRun) {
+  log::Capture capture;
+  GameObject::Create("bad")->AddComponent<Thrower>();
+  GameObject::Create("good")->AddComponent<Recorder>();
+  Take();
+  clock.Step();
+  EXPECT_EQ(Take(), (Calls{"good.Start", "good.Update", "good.LateUpdate"}));
+  EXPECT_TRUE(capture.Contains("boom"));
+}
+
+TEST_F(ObjectTest, FindFollowsDirectChildrenOnly) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* a1 = GameObject::Create("A", root);
+  GameObject* a2 = GameObject::Create("A", root);
+  GameObject* b2 = GameObject::Create("B", a2);
+  GameObject* deep = GameObject::Create("B", GameObject::Create("X", a1));
+  GameObject* hidden = GameObject::Create("H", root);
+  GameObject* under = GameObject::Create("U", hidden);
+  hidden->SetActive(false);
+  (void)b2;
+  (void)deep;
+
+  struct Case {
+    const char* path;
+    GameObject* expected;
+  };
+  const Case cases[] = {
+      {"A", a1}, {"A/B", nullptr},  // only the first A is searched; its B is deeper
+      {"A/X/B", deep}, {"B", nullptr}, {"H/U", under},  // inactive parts are found
+      {"", nullptr},   {"A//X", nullptr}, {"A/", nullptr}, {"Z", nullptr},
+  };
+  for (const Case& c : cases) {
+    Transform* found = root->transform()->Find(c.path);
+    EXPECT_EQ(found != nullptr ? found->gameObject() : nullptr, c.expected) << c.path;
+  }
+}
+
+TEST_F(ObjectTest, InstantiateCopiesTheTreeAndWakesTheCopy) {
+  GameObject* tmpl = GameObject::Create("Item");
+  tmpl->SetLayer(5);
+  tmpl->SetTag("Pet");
+  tmpl->transform()->SetLocalPosition({1, 2, 3});
+  tmpl->AddComponent<Recorder>()->value = 7;
+  GameObject* icon = GameObject::Create("Icon", tmpl);
+  GameObject* off = GameObject::Create("Off", tmpl);
+  off->AddComponent<Recorder>();
+  off->SetActive(false);
+  GameObject* holder = GameObject::Create("Grid");
+  Take();
+
+  GameObject* copy = Instantiate(*tmpl, holder);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "Item(Clone)");
+  EXPECT_EQ(copy->parent(), holder);
+  EXPECT_EQ(copy->layer(), 5);
+  EXPECT_EQ(copy->tag(), "Pet");
+  EXPECT_EQ(copy->transform()->localPosition(), Vector3(1, 2, 3));
+  EXPECT_EQ(copy->GetComponent<Recorder>()->value, 7);
+  EXPECT_NE(copy->GetComponent<Recorder>(), tmpl->GetComponent<Recorder>());
+  ASSERT_EQ(copy->transform()->childCount(), 2);
+  EXPECT_EQ(copy->transform()->Find("Icon")->gameObject()->name(), "Icon");
+  EXPECT_NE(copy->transform()->Find("Icon")->gameObject(), icon);
+  EXPECT_FALSE(copy->transform()->Find("Off")->gameObject()->activeSelf());
+  // Only the active part of the copy comes to life.
+  EXPECT_EQ(Take(), (Calls{"Item(Clone).Awake", "Item(Clone).OnEnable"}));
+
+  // From a component: the copy's matching component comes back.
+  Recorder* fromComponent = Instantiate(*tmpl->GetComponent<Recorder>());
+  EXPECT_EQ(fromComponent->gameObject()->name(), "Item(Clone)");
+  EXPECT_EQ(fromComponent->value, 7);
+}
+
+TEST_F(ObjectTest, DestroyIsDeferredToTheFrameAndDelayCountsGameTime) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* child = GameObject::Create("child", a);
+  child->AddComponent<Recorder>();
+  ObjectRef<GameObject> ref(a);
+  ObjectRef<GameObject> childRef(child);
+  Take();
+
+  Destroy(a);
+  EXPECT_FALSE(a->IsDestroyed());
+  clock.Step();
+  EXPECT_TRUE(a->IsDestroyed());
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(GameObject::FindRoot("a"), nullptr);
+  // The child updated in the frame, then went in its deferred pass.
+  EXPECT_EQ(Take(), (Calls{"child.Start", "child.Update", "child.LateUpdate", "child.OnDisable", "child.OnDestroy"}));
+  clock.Step();  // memory released; the references stay null
+  EXPECT_EQ(ref.Get(), nullptr);
+
+  GameObject* later = GameObject::Create("later");
+  ObjectRef<GameObject> laterRef(later);
+  Time::SetTimeScale(0.5f);
+  Destroy(later, 1.0f);
+  clock.StepFrames(19, 0.1f);  // 0.95 s of game time
+  EXPECT_TRUE(laterRef);
+  clock.StepFrames(2, 0.1f);
+  EXPECT_FALSE(laterRef);
+}
+
+TEST_F(ObjectTest, DestroyingComponentsAndRefusals) {
+  log::Capture capture;
+  GameObject* a = GameObject::Create("a");
+  auto* r = a->AddComponent<Recorder>();
+  DestroyImmediate(a->transform());
+  EXPECT_FALSE(a->IsDestroyed());
+  EXPECT_TRUE(capture.Contains("Transform"));
+
+  Take();
+  DestroyImmediate(r);
+  EXPECT_EQ(Take(), (Calls{"a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(a->componentCount(), 1u);
+  DestroyImmediate(r);  // a second destroy is a no-op
+  clock.Step();
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(ObjectTest, SingleLoadKeepsOnlyDontDestroyOnLoadRoots) {
+  GameObject* kept = GameObject::Create("kept");
+  GameObject* keptChild = GameObject::Create("inner", kept);
+  GameObject* scene = GameObject::Create("scene");
+  DontDestroyOnLoad(keptChild);  // keeps the whole tree from its root
+  EXPECT_EQ(kept->scene(), World::kDontDestroyOnLoadScene);
+
+  World::Instance().DestroyRootsForSingleLoad();
+  EXPECT_TRUE(scene->IsDestroyed());
+  EXPECT_FALSE(kept->IsDestroyed());
+  EXPECT_EQ(GameObject::FindRoot("kept"), kept);
+  EXPECT_EQ(GameObject::FindRoot("scene"), nullptr);
+  EXPECT_EQ(GameObject::FindRoot("inner"), nullptr);  // roots only
+}
+
+TEST_F(ObjectTest, ReparentingKeepsWorldPlacementAndActiveState) {
+  GameObject* p = GameObject::Create("p");
+  p->transform()->SetPosition({10, 0, 0});
+  p->transform()->SetLocalEulerAngles({0, 90, 0});
+  p->transform()->SetLocalScale({2, 2, 2});
+  GameObject* c = GameObject::Create("c", p);
+  c->transform()->SetLocalPosition({0, 0, 1});
+  // Rotated 90 degrees about y, forward becomes right; scaled by 2.
+  EXPECT_EQ(c->transform()->position(), Vector3(12, 0, 0));
+  EXPECT_EQ(c->transform()->InverseTransformPoint(c->transform()->position()), Vector3::zero());
+  EXPECT_EQ(p->transform()->InverseTransformPoint({12, 0, 0}), Vector3(0, 0, 1));
+
+  c->transform()->SetParent(nullptr);
+  EXPECT_EQ(c->transform()->position(), Vector3(12, 0, 0));
+  EXPECT_EQ(c->transform()->localScale(), Vector3(2, 2, 2));
+  EXPECT_EQ(GameObject::FindRoot("c"), c);
+
+  log::Capture capture;
+  p->transform()->SetParent(c->transform());
+  c->transform()->SetParent(p->transform());  // would make a loop
+  EXPECT_EQ(c->transform()->parent(), nullptr);
+  EXPECT_TRUE(capture.Contains("below itself"));
+
+  c->SetActive(false);
+  EXPECT_FALSE(p->activeInHierarchy());
+  p->transform()->SetParent(nullptr, false);
+  EXPECT_TRUE(p->activeInHierarchy());
+}
+
+TEST(MathTest, RotationsRoundTripAndInterpolate) {
+  const Vector3 eulers[] = {{0, 0, 0}, {10, 20, 30}, {45, 270, 5}, {300, 10, 100}};
+  for (const Vector3& e : eulers) {
+    const Quaternion q = Quaternion::Euler(e);
+    EXPECT_EQ(Quaternion::Euler(q.eulerAngles()), q) << e.x << "," << e.y << "," << e.z;
+  }
+  EXPECT_EQ(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());
+  EXPECT_EQ(Quaternion::Euler(90, 0, 0) * Vector3::forward(), Vector3::down());
+  EXPECT_EQ(Quaternion::LookRotation(Vector3::right()) * Vector3::forward(), Vector3::right());
+  EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::Slerp(Quaternion::identity(), Quaternion::Euler(0, 90, 0), 0.5f)), 45.0f, 1e-3f);
+  EXPECT_NEAR(Vector3::Angle(Vector3::forward(), Vector3::right()), 90.0f, 1e-4f);
+  EXPECT_EQ(Vector3::Cross(Vector3::right(), Vector3::up()), Vector3::forward());
+  EXPECT_EQ(Vector3::MoveTowards({0, 0, 0}, {10, 0, 0}, 3), Vector3(3, 0, 0));
+  EXPECT_EQ(Vector3::MoveTowards({0, 0, 0}, {1, 0, 0}, 3), Vector3(1, 0, 0));
+  EXPECT_EQ(Vector3(0, 0, 0).normalized(), Vector3::zero());
+  EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, 1.5f), 10.0f);
+  EXPECT_FLOAT_EQ(Mathf::Repeat(-1.0f, 360.0f), 359.0f);
+  EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350.0f, 10.0f), 20.0f);
+  EXPECT_EQ(Mathf::RoundToInt(2.5f), 2);
+  EXPECT_TRUE(Rect(0, 0, 10, 5).Contains({0, 0}));
+  EXPECT_FALSE(Rect(0, 0, 10, 5).Contains({10, 1}));
+}
+
+}  // namespace
+}  // namespace engine

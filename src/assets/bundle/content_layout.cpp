@@ -1,0 +1,43 @@
+#include "assets/bundle/content_layout.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/assets/bundle_file.h"
+
+namespace fs = std::filesystem;
+
+engine::AssetKind ContentLayout::KindOfExtension(std::string_view extension) {
+  const std::string ext = engine::ToLowerName(extension);
+  if (ext == ".txt" || ext == ".json" || ext == ".lua" || ext == ".xml") return engine::AssetKind::Text;
+  if (ext == ".tpl") return engine::AssetKind::Template;
+  if (ext == ".scene") return engine::AssetKind::SceneData;
+  return engine::AssetKind::Bytes;
+}
+
+std::optional<ContentEntry> ContentLayout::FromRelativePath(std::string_view relativePath, const std::string& contentRoot) {
+  const fs::path rel{std::string(relativePath)};
+  if (!rel.has_parent_path() || rel.filename().string().starts_with(".")) return std::nullopt;
+  std::string folder = rel.parent_path().generic_string();
+  const std::string stem = rel.stem().string();
+  if (stem.empty()) return std::nullopt;
+  if (folder == "tables" || folder.starts_with("tables/")) folder = "config" + folder.substr(6);
+  ContentEntry e;
+  e.loadName = engine::ToLowerName(folder + "/" + stem);
+  e.assetName = engine::ToLowerName(stem);
+  e.kind = KindOfExtension(rel.extension().string());
+  e.filePath = (fs::path(contentRoot) / rel).string();
+  return e;
+}
+
+std::vector<ContentEntry> ContentLayout::Scan(const std::string& contentRoot) {
+  std::vector<ContentEntry> entries;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(contentRoot, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
+    const std::string rel = fs::relative(it->path(), contentRoot).generic_string();
+    if (auto e = FromRelativePath(rel, contentRoot)) entries.push_back(std::move(*e));
+  }
+  std::sort(entries.begin(), entries.end(), [](const ContentEntry& a, const ContentEntry& b) { return a.loadName < b.loadName; });
+  return entries;
+}

@@ -1,0 +1,41 @@
+#include "assets/manager/pre_load_streaming_assets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "assets/bundle/asset_bundle_const.h"
+#include "assets/manager/asset_bundle_mgr.h"
+#include "assets/path/asset_bundles_utility.h"
+#include "assets/path/resource_path.h"
+#include "core/util/md5_utility.h"
+#include "engine/log/log.h"
+
+void PreLoadStreamingAssets::Init(const std::vector<std::string>& names) {
+  if (AssetBundles::AssetBundleManager::IsEditorSimulateAssetBundle()) return;
+  abNameList = names;
+  for (const std::string& name : abNameList) {
+    if (!IsSafeLoadName(name)) {
+      ELOG_ERROR("pre-load: load name '{}' refused", name);
+      continue;
+    }
+    std::error_code ec;
+    // The device path of the name itself (hashed once inside the builder).
+    if (std::filesystem::exists(ResourcePath::GetPersistDataFilePathByHandleLocalUrl(name, false), ec)) continue;
+    const std::string packaged =
+        ResourcePath::GetStreamAssetsFilePathByHandleLocalUrl(MD5Utility::GetABPathMD5String(name));
+    std::ifstream in(packaged, std::ios::binary);
+    if (!in) {
+      ELOG_WARN("pre-load: '{}' is not in the package", name);
+      continue;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    AssetBundleMgr::Instance().AddDownLoadABInfo(bytes, name);
+  }
+  AssetBundleMgr::Instance().GetABCacheMgr().LoadAB(abNameList);
+}
+
+void PreLoadStreamingAssets::Clear() {
+  if (AssetBundles::AssetBundleManager::IsEditorSimulateAssetBundle()) return;
+  for (const std::string& name : abNameList) AssetBundleMgr::Instance().GetABCacheMgr().Unload(name, false);
+}
