@@ -1,0 +1,1 @@
+client_bench(game_mgr_bench client_core)

@@ -1,0 +1,1 @@
+client_bench(net_dispatch_bench client_net)

@@ -1,0 +1,50 @@
+#include "net/manager/server_time_mgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "core/services/time_mgr.h"
+#include "net/manager/net_mgr.h"
+#include "proto/server_time.pb.h"
+
+namespace {
+
+double DeviceUtcSeconds(const LocalClockReading& reading) { return static_cast<double>(reading.unixMillis) / 1000.0; }
+
+}  // namespace
+
+void ServerTimeMgr::Init() {
+  NetMgr::Instance().RegMsgAction(MSG_SERVER_TIME_STAMP_SYNC, this, &ServerTimeMgr::OnServerTimeStampSync);
+}
+
+void ServerTimeMgr::Release() {
+  NetMgr::Instance().UnRegMsgAction(MSG_SERVER_TIME_STAMP_SYNC, this, &ServerTimeMgr::OnServerTimeStampSync);
+}
+
+void ServerTimeMgr::OnServerTimeStampSync(NetMsgData data) {
+  const std::optional<pb::MsgServerTimeStampSync> msg = ProtocolTools::ParseFrom<pb::MsgServerTimeStampSync>(data);
+  if (!msg) throw std::runtime_error("MsgServerTimeStampSync does not decode");
+  const double diff = std::trunc(static_cast<double>(msg->servertimesync()) - DeviceUtcSeconds(ReadClock()));
+  clientServerDiff = static_cast<std::int32_t>(std::clamp(diff, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                                                          static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+}
+
+std::uint32_t ServerTimeMgr::GetServerTimestamp() const {
+  const double stamp = std::trunc(DeviceUtcSeconds(ReadClock()) + clientServerDiff);
+  // Wraps like the 32-bit stamp it is.
+  return static_cast<std::uint32_t>(static_cast<std::int64_t>(stamp));
+}
+
+std::chrono::local_seconds ServerTimeMgr::GetDateTime() const {
+  const LocalClockReading reading = ReadClock();
+  return std::chrono::local_seconds(std::chrono::seconds(static_cast<std::int64_t>(GetServerTimestamp()) +
+                                                         reading.utcOffsetSeconds));
+}
+
+std::uint32_t ServerTimeMgr::GetDateTimeValue() const {
+  const std::chrono::local_seconds local = GetDateTime();
+  const auto sinceMidnight = local - std::chrono::floor<std::chrono::days>(local);
+  return static_cast<std::uint32_t>(sinceMidnight.count());
+}
