@@ -1,0 +1,18 @@
+#include "net/values/block_mgr.h"
+
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/msg_types.h"
+#include "proto/social_small.pb.h"
+
+void BlockMgr::Init() { NetMgr::Instance().RegMsgAction(MSG_BLOCK_INFO_SYNC, this, &BlockMgr::OnBlockInfoSync); }
+
+void BlockMgr::Release() {
+  NetMgr::Instance().UnRegMsgAction(MSG_BLOCK_INFO_SYNC, this, &BlockMgr::OnBlockInfoSync);
+}
+
+void BlockMgr::OnBlockInfoSync(NetMsgData data) {
+  auto msg = ProtocolTools::ParseFrom<pb::MsgBlockInfoSync>(data);
+  if (!msg) return;
+  OnBlockTimeAction.Invoke(msg->blocktime(), msg->blockdesc());
+}

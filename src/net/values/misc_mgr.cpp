@@ -1,0 +1,41 @@
+#include "net/values/misc_mgr.h"
+
+#include <cmath>
+
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/misc.pb.h"
+#include "proto/msg_types.h"
+
+void MiscMgr::Init() {
+  NetMgr::Instance().RegMsgAction(MSG_MISC_INFO_SYNC, this, &MiscMgr::OnMiscInfoSync);
+  NetMgr::Instance().RegMsgAction(MSG_MISC_FIGHTPOWERCHANGE_SYNC, this, &MiscMgr::OnFightPowerChangeSync);
+  PetCanDeleteChecks::Instance().RegCheckPetCanDelete(this);
+}
+
+void MiscMgr::Release() {
+  NetMgr::Instance().UnRegMsgAction(MSG_MISC_INFO_SYNC, this, &MiscMgr::OnMiscInfoSync);
+  NetMgr::Instance().UnRegMsgAction(MSG_MISC_FIGHTPOWERCHANGE_SYNC, this, &MiscMgr::OnFightPowerChangeSync);
+  PetCanDeleteChecks::Instance().UnRegCheckPetCanDelete(this);
+}
+
+bool MiscMgr::IsMyGoSanKe(std::uint32_t _petCfgId) const {
+  const float group = std::ceil(static_cast<float>(_petCfgId) / 3.0f);
+  const float firstGroup = std::ceil(static_cast<float>(firstPetCfgId) / 3.0f);
+  return group == firstGroup;
+}
+
+void MiscMgr::OnMiscInfoSync(NetMsgData data) {
+  auto msg = ProtocolTools::ParseFrom<pb::MsgMiscInfoSync>(data);
+  if (!msg) return;
+  firstPetCfgId = msg->firstpetcfgid();
+  firstViipii = msg->firstviipii();
+  fightPower = msg->fightpower();
+  OnMiscInfoUpdateAction.Invoke();
+}
+
+void MiscMgr::OnFightPowerChangeSync(NetMsgData data) {
+  auto msg = ProtocolTools::ParseFrom<pb::MsgMiscFightPowerChangeSync>(data);
+  if (!msg) return;
+  OnChangeFightPowerAction.Invoke(msg->frompowervalue(), msg->topowervalue());
+}
