@@ -1,0 +1,1 @@
+client_bench(config_load_bench client_config)

@@ -1,0 +1,207 @@
+#include "config/framework/config_base.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/framework/config_utility.h"
+#include "core/services/language_mgr.h"
+
+namespace {
+
+// One row whose column V holds the cell; V sits between two filled columns so an empty cell
+// survives the line trim.
+class CellProbe {
+ public:
+  explicit CellProbe(const std::string& cell, const std::string& extraKeys = "", const std::string& extraCells = "")
+      : cells_(ConfigUtility::ParseFileToConfigDataDict(
+            "n\nID\tV\tEnd" + extraKeys + "\n1\t" + cell + "\tx" + extraCells + "\n", 2, "probe")) {
+    row_.LoadByLine(cells_.LineAt(0));
+  }
+  const ConfigBase& row() const { return row_; }
+
+ private:
+  ConfigCellTable cells_;
+  ConfigBase row_;
+};
+
+template <class T>
+std::optional<T> ReadOrError(const std::string& cell, const std::function<T(const ConfigBase&)>& read) {
+  CellProbe probe(cell);
+  try {
+    return read(probe.row());
+  } catch (const ConfigError&) {
+    return std::nullopt;
+  }
+}
+
+using IntList = std::vector<int32_t>;
+using TextList = std::vector<std::string>;
+
+TEST(ConfigBaseTest, ScalarCells) {
+  struct Case {
+    std::string cell;
+    std::optional<uint32_t> u;
+    std::optional<int32_t> i;
+  };
+  const Case cases[] = {{"5", 5, 5},       {"+5", 5, 5},    {"-5", std::nullopt, -5}, {"", std::nullopt, std::nullopt},
+                        {"4294967295", 4294967295u, std::nullopt},                  {"1.5", std::nullopt, std::nullopt},
+                        {"abc", std::nullopt, std::nullopt}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadOrError<uint32_t>(c.cell, [](const ConfigBase& r) { return r.GetUInt("V"); }), c.u) << c.cell;
+    EXPECT_EQ(ReadOrError<int32_t>(c.cell, [](const ConfigBase& r) { return r.GetInt("V"); }), c.i) << c.cell;
+  }
+  CellProbe probe("1.5");
+  EXPECT_EQ(probe.row().GetRequiredValue<float>("V"), 1.5f);
+  EXPECT_THROW(probe.row().GetRequiredValue<double>("V"), ConfigError);  // doubles are written as integers
+  EXPECT_THROW(probe.row().GetRequiredValue<float>("Missing"), ConfigError);
+  EXPECT_FALSE(probe.row().GetValue<float>("Missing"));
+  EXPECT_EQ(CellProbe("70000").row().GetValue<int64_t>("V"), 70000);
+  EXPECT_THROW(CellProbe("70000").row().GetValue<int16_t>("V"), ConfigError);
+  EXPECT_THROW(CellProbe("300").row().GetValue<uint8_t>("V"), ConfigError);
+  EXPECT_EQ(CellProbe("-2e1").row().GetValue<float>("V"), -20.0f);
+  EXPECT_THROW(CellProbe("nan").row().GetValue<float>("V"), ConfigError);
+}
+
+TEST(ConfigBaseTest, BooleanAndTextCells) {
+  EXPECT_EQ(CellProbe("0").row().GetValue<bool>("V"), false);
+  EXPECT_EQ(CellProbe("false").row().GetValue<bool>("V"), true);
+  EXPECT_EQ(CellProbe("1").row().GetValue<bool>("V"), true);
+  EXPECT_EQ(CellProbe("").row().GetString("V"), std::nullopt);
+  EXPECT_EQ(CellProbe("hello world").row().GetString("V"), "hello world");
+  EXPECT_EQ(CellProbe("x").row().GetString("Missing"), std::nullopt);
+  EXPECT_TRUE(CellProbe("").row().IsContainKey("V"));
+}
+
+TEST(ConfigBaseTest, ListCells) {
+  struct Case {
+    std::string cell;
+    std::optional<IntList> ints;
+    TextList texts;
+  };
+  const Case cases[] = {
+      {"1;2;3;", IntList{1, 2, 3}, {"1", "2", "3"}},
+      {"1;;3", IntList{1, 3}, {"1", "3"}},
+      {";", IntList{}, {}},
+      {"", IntList{}, {}},
+      {"1; ;3", std::nullopt, {"1", "", "3"}},
+      {"7", IntList{7}, {"7"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadOrError<IntList>(c.cell, [](const ConfigBase& r) { return r.GetList<int32_t>("V"); }), c.ints)
+        << c.cell;
+    EXPECT_EQ(CellProbe(c.cell).row().GetList<std::string>("V"), c.texts) << c.cell;
+  }
+  EXPECT_TRUE(CellProbe("1").row().GetList<int32_t>("Missing").empty());
+}
+
+TEST(ConfigBaseTest, ListListCells) {
+  using Lists = std::vector<IntList>;
+  struct Case {
+    std::string cell;
+    std::optional<Lists> lists;
+  };
+  const Case cases[] = {{"1,2;3", Lists{{1, 2}, {3}}}, {"1,2;", Lists{{1, 2}, {}}}, {"", std::nullopt},
+                        {"1,,2", Lists{{1, 2}}}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadOrError<Lists>(c.cell, [](const ConfigBase& r) { return r.GetListList<int32_t>("V"); }), c.lists)
+        << c.cell;
+  }
+}
+
+TEST(ConfigBaseTest, VectorCells) {
+  struct Case {
+    std::string cell;
+    std::optional<std::vector<float>> v;  // x, y, z; none: error
+  };
+  const Case cases[] = {{"1;2;3", std::vector<float>{1, 2, 3}}, {"1;2", std::vector<float>{0, 0, 0}},
+                        {"1;2;3;4", std::vector<float>{0, 0, 0}}, {"", std::vector<float>{0, 0, 0}},
+                        {"1;;3", std::nullopt},                   {"1.5;-2;0.25", std::vector<float>{1.5f, -2, 0.25f}}};
+  for (const Case& c : cases) {
+    auto v = ReadOrError<std::vector<float>>(c.cell, [](const ConfigBase& r) {
+      const engine::Vector3 v3 = r.GetVector3("V");
+      return std::vector<float>{v3.x, v3.y, v3.z};
+    });
+    EXPECT_EQ(v, c.v) << c.cell;
+  }
+
+  const struct {
+    std::string cell;
+    std::size_t count;
+  } lists[] = {{"1;2;3|4;5;6", 2}, {"1;2;3|4;5", 1}, {"1;2;3|", 1}, {"", 0}};
+  for (const auto& c : lists) {
+    EXPECT_EQ(CellProbe(c.cell).row().GetVector3List("V").size(), c.count) << c.cell;
+  }
+  const std::vector<engine::Vector3> two = CellProbe("1;2;3|4;5;6").row().GetVector3List("V");
+  EXPECT_EQ(two[1].x, 4.0f);
+  EXPECT_EQ(two[1].z, 6.0f);
+  EXPECT_TRUE(CellProbe("1").row().GetVector3List("Missing").empty());
+}
+
+TEST(ConfigBaseTest, PairCells) {
+  using IntPair = std::pair<int32_t, int32_t>;
+  const struct {
+    std::string cell;
+    IntPair pair;
+  } cases[] = {{"3;4", {3, 4}}, {"3", {0, 0}}, {"3;4;5", {0, 0}}, {"", {0, 0}}, {"-3;;4", {-3, 4}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(CellProbe(c.cell).row().ParseIntPair("V"), c.pair) << c.cell;
+  }
+  EXPECT_EQ(CellProbe("3;4").row().ParseUIntPair("V"), (std::pair<uint32_t, uint32_t>{3, 4}));
+  EXPECT_EQ(CellProbe("gold;;12").row().ParseStringIntPair("V"),
+            (std::pair<std::optional<std::string>, int32_t>{"gold", 12}));
+  EXPECT_EQ(CellProbe("gold").row().ParseStringIntPair("V"),
+            (std::pair<std::optional<std::string>, int32_t>{std::nullopt, 0}));
+  EXPECT_THROW(CellProbe("gold;x").row().ParseStringIntPair("V"), ConfigError);
+}
+
+TEST(ConfigBaseTest, LanguageColumnsFollowTheSuffix) {
+  const std::string keys = "\tMessage\tMessage_EN\tList_EN";
+  const std::string cells = "\tplain\tenglish\ta; b;;";
+  {
+    CellProbe probe("1", keys, cells);
+    EXPECT_EQ(probe.row().GetLangString("Message"), "plain");  // no suffix before a language is set
+  }
+  LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
+  {
+    CellProbe probe("1", keys, cells);
+    EXPECT_EQ(probe.row().GetLangString("Message"), "english");
+    EXPECT_EQ(probe.row().GetLangString("V"), std::nullopt);  // no V_EN column, no fallback
+    EXPECT_EQ(probe.row().GetLangStrList("List"), (TextList{"a", " b", ""}));
+    EXPECT_THROW(probe.row().GetRequiredLangValue<int32_t>("V"), ConfigError);
+  }
+  LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_ChineseSimplified);
+  EXPECT_EQ(CellProbe("1", keys, cells).row().GetLangString("Message"), "plain");
+}
+
+TEST(ConfigBaseTest, ReadsOutsideTheLoadStepFail) {
+  ConfigBase row;
+  EXPECT_THROW(row.GetString("V"), ConfigError);
+  CellProbe probe("1");
+  ConfigBase copy = probe.row();
+  copy.ResetLineValue();
+  EXPECT_THROW(copy.IsContainKey("V"), ConfigError);
+}
+
+TEST(StringToolTest, TextHelpers) {
+  const struct {
+    int32_t n;
+    const char* letter;
+  } letters[] = {{0, "A"}, {1, "B"}, {25, "Z"}, {26, "A"}, {-1, "A"}};
+  for (const auto& c : letters) EXPECT_EQ(StringTool::GetCharByNum(c.n), c.letter) << c.n;
+
+  EXPECT_EQ(StringTool::RemoveBBCode("[ff0000]Sparky[-]"), "Sparky");
+  EXPECT_EQ(StringTool::RemoveBBCode("plain name"), "plain name");
+  EXPECT_EQ(StringTool::RemoveBBCode("a[b\n]c"), "a[b\n]c");  // markup does not span lines
+  EXPECT_TRUE(StringTool::IsContainEmoji("hi \xF0\x9F\x98\x80"));
+  EXPECT_FALSE(StringTool::IsContainEmoji("\xE4\xBD\xA0\xE5\xA5\xBD"));
+
+  EXPECT_EQ(StringTool::GetList<int32_t>("", ','), IntList{});
+  EXPECT_EQ(StringTool::GetList<int32_t>("1,,2,", ','), (IntList{1, 2}));
+  EXPECT_EQ(StringTool::ParseValue<std::string>("  "), "");  // white space is not empty, trims to nothing
+  EXPECT_THROW(StringTool::ParseValue<int32_t>("  "), ConfigError);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#pragma once
+// Table texts to typed rows. A text is cut into rows of named cells (the cell table), every row
+// becomes a row object of the table's row class, and the rows fill the table's key-to-row
+// dictionary in file order.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "config/framework/config_base.h"
+#include "config/framework/config_error.h"
+#include "config/framework/config_line.h"
+#include "config/framework/config_text_source.h"
+#include "config/framework/string_tool.h"
+#include "core/util/event.h"
+
+// A table: rows by key, enumerated in the order they were added. Rows are shared so a reload never
+// leaves a dangling reference in a row of another table.
+template <class K, class V>
+using ConfigTable = SlotDictionary<K, std::shared_ptr<V>>;
+
+template <class K>
+concept ConfigKey = std::is_same_v<K, int32_t> || std::is_same_v<K, uint32_t> || std::is_same_v<K, std::string> ||
+                    NamedEnum<K>;
+
+class ConfigUtility {
+ public:
+  static constexpr int32_t FIELD_LINE = 2;
+
+  // Fetches the text of bundle "config/<_fileName>", fills the table from it and unloads the
+  // bundle. A missing asset leaves the table as it was. Returns whether the text was found.
+  template <ConfigKey K, class V>
+  static bool LoadConfig(const std::string& _fileName, ConfigTable<K, V>& _table, std::string_view _tableName) {
+    return LoadConfig<K, V>(_fileName, std::string(), _table, _tableName);
+  }
+  template <ConfigKey K, class V>
+  static bool LoadConfig(const std::string& _fileName, const std::string& _assetName, ConfigTable<K, V>& _table,
+                         std::string_view _tableName);
+
+  // Clears the table and fills it from the text.
+  template <ConfigKey K, class V>
+  static void FilleConfig(std::string_view _strContent, ConfigTable<K, V>& _table, std::string_view _tableName) {
+    _table.Clear();
+    const ConfigCellTable cells = ParseFileToConfigDataDict(_strContent, FIELD_LINE, _tableName);
+    ParseConfigDataDictToProgramData<K, V>(cells, _table);
+  }
+
+  static ConfigCellTable ParseFileToConfigDataDict(std::string_view _configContent, int32_t _fieldLine,
+                                                   std::string_view _tableName);
+
+  // One row object per line, added under its key column's value; the first row of a key wins.
+  // A bad key or a failing load step throws ConfigLoadError naming the table and the line; the
+  // rows added before it stay.
+  template <ConfigKey K, class V>
+  static void ParseConfigDataDictToProgramData(const ConfigCellTable& _tableInfo, ConfigTable<K, V>& _table);
+
+  // Reads a key cell as the table's key kind.
+  template <ConfigKey K>
+  static K ParseKey(std::string_view cell);
+
+  static void SetTextSource(std::shared_ptr<IConfigTextSource> source);
+  static IConfigTextSource& GetTextSource();
+};
+
+template <ConfigKey K>
+K ConfigUtility::ParseKey(std::string_view cell) {
+  if constexpr (std::is_same_v<K, std::string>) {
+    return std::string(cell);
+  } else if constexpr (std::is_enum_v<K>) {
+    auto v = StringTool::ParseValue<K>(cell);
+    if (!v) throw ConfigError("empty key");
+    return *v;
+  } else {
+    // Integer keys are written as 32-bit signed numbers whatever the key's own width.
+    auto n = StringTool::TryParseDecimal<int32_t>(StringTool::Trim(cell));
+    if (!n) StringTool::ThrowNotA("32-bit integer key", cell);
+    if (!std::in_range<K>(*n)) StringTool::ThrowNotA("key of the table's key kind", cell);
+    return static_cast<K>(*n);
+  }
+}
+
+template <ConfigKey K, class V>
+bool ConfigUtility::LoadConfig(const std::string& _fileName, const std::string& _assetName, ConfigTable<K, V>& _table,
+                               std::string_view _tableName) {
+  IConfigTextSource& source = GetTextSource();
+  const std::optional<std::string> text = source.LoadConfig(_fileName, _assetName);
+  if (!text) return false;
+  struct UnloadAfter {
+    IConfigTextSource& source;
+    const std::string& fileName;
+    ~UnloadAfter() { source.Unload("config/" + fileName, false); }
+  } unload{source, _fileName};
+  FilleConfig<K, V>(*text, _table, _tableName);
+  return true;
+}
+
+template <ConfigKey K, class V>
+void ConfigUtility::ParseConfigDataDictToProgramData(const ConfigCellTable& _tableInfo, ConfigTable<K, V>& _table) {
+  static_assert(std::is_base_of_v<ConfigBase, V>, "table rows derive from ConfigBase");
+  for (std::size_t i = 0; i < _tableInfo.Count(); ++i) {
+    const ConfigLine line = _tableInfo.LineAt(i);
+    auto row = std::make_shared<V>();
+    const std::optional<std::string_view> keyCell = line.Find(row->GetFirstKeyName());
+    if (!keyCell) continue;
+    try {
+      K key = ParseKey<K>(*keyCell);
+      row->LoadByLine(line);
+      row->ResetLineValue();
+      if (!_table.ContainsKey(key)) _table.Add(key, std::move(row));
+    } catch (const ConfigLoadError&) {
+      throw;
+    } catch (const ConfigError& e) {
+      throw ConfigLoadError(_tableInfo.TableName(), line.LineNumber(), e.what());
+    }
+  }
+}

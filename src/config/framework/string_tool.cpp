@@ -1,0 +1,85 @@
+#include "config/framework/string_tool.h"
+
+#include <re2/re2.h>
+
+#include <cmath>
+
+#include "core/util/utf8.h"
+
+namespace {
+
+bool IsAsciiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Length of the white-space code point at the front, 0 when the front is not white space.
+std::size_t LeadingSpaceLength(std::string_view text) {
+  const auto c = static_cast<unsigned char>(text.front());
+  if (c < 0x80) return IsAsciiSpace(c) ? 1 : 0;
+  std::size_t pos = 0;
+  const char32_t cp = Utf8::DecodeNext(text, pos);
+  return Utf8::IsWhiteSpace(cp) ? pos : 0;
+}
+
+// Length of the white-space code point at the back, 0 when the back is not white space.
+std::size_t TrailingSpaceLength(std::string_view text) {
+  const auto c = static_cast<unsigned char>(text.back());
+  if (c < 0x80) return IsAsciiSpace(c) ? 1 : 0;
+  // Step back over continuation bytes to the lead byte (at most three of them).
+  std::size_t start = text.size() - 1;
+  while (start > 0 && text.size() - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+  std::size_t pos = start;
+  const char32_t cp = Utf8::DecodeNext(text, pos);
+  return (pos == text.size() && Utf8::IsWhiteSpace(cp)) ? text.size() - start : 0;
+}
+
+}  // namespace
+
+std::string_view StringTool::Trim(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t n = LeadingSpaceLength(text);
+    if (n == 0) break;
+    text.remove_prefix(n);
+  }
+  while (!text.empty()) {
+    const std::size_t n = TrailingSpaceLength(text);
+    if (n == 0) break;
+    text.remove_suffix(n);
+  }
+  return text;
+}
+
+std::optional<float> StringTool::TryParseFloat(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  const std::size_t first = (!text.empty() && text.front() == '-') ? 1 : 0;
+  // from_chars also reads "inf" and "nan"; table floats are plain numbers.
+  if (text.size() <= first || !(std::isdigit(static_cast<unsigned char>(text[first])) || text[first] == '.')) {
+    return std::nullopt;
+  }
+  float value = 0.0f;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+void StringTool::ThrowNotA(std::string_view what, std::string_view text) {
+  throw ConfigError("not a " + std::string(what) + ": " + ConfigErrorQuote(text));
+}
+
+bool StringTool::IsContainEmoji(std::string_view str) { return Utf8::HasSurrogate(str); }
+
+std::string StringTool::GetCharByNum(int32_t _num) {
+  if (_num < 0 || _num > 25) return "A";
+  return std::string(1, static_cast<char>('A' + _num));
+}
+
+const re2::RE2& StringTool::removeBBCodeRegex() {
+  static const re2::RE2 regex(R"(\[.*?\])");
+  return regex;
+}
+
+std::string StringTool::RemoveBBCode(std::string_view _str) {
+  std::string text(_str);
+  if (text.empty()) return text;
+  re2::RE2::GlobalReplace(&text, removeBBCodeRegex(), "");
+  return text;
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The one value parser every table cell goes through, and small text helpers of the tables.
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "config/framework/config_error.h"
+#include "config/framework/enum_names.h"
+
+namespace re2 {
+class RE2;
+}
+
+class StringTool {
+ public:
+  // No value for a missing or empty text; otherwise the trimmed text read as T. A text that does
+  // not read as T, or a number outside T, throws ConfigError.
+  template <class T>
+  static std::optional<T> ParseValue(std::optional<std::string_view> _value);
+
+  // The text cut at every separator; pieces without a value (empty ones) are skipped.
+  template <class T>
+  static std::vector<T> GetList(std::string_view _strValue, char _strSplit);
+
+  // True when the text holds a character outside the Basic Multilingual Plane.
+  static bool IsContainEmoji(std::string_view str);
+  // "A" to "Z" for 0 to 25, "A" for anything else.
+  static std::string GetCharByNum(int32_t _num);
+  // The text without bracketed markup ("[ff0000]name[-]" gives "name").
+  static std::string RemoveBBCode(std::string_view _str);
+  static const re2::RE2& removeBBCodeRegex();
+
+  // White space at both ends removed, the way every cell is trimmed.
+  static std::string_view Trim(std::string_view text);
+
+  // Decimal integers of one width: optional sign, then digits only. None when it does not read.
+  template <class T>
+  static std::optional<T> TryParseDecimal(std::string_view text);
+  // Decimal floating-point text (sign, digits, point, exponent). None when it does not read.
+  static std::optional<float> TryParseFloat(std::string_view text);
+
+  [[noreturn]] static void ThrowNotA(std::string_view what, std::string_view text);
+
+ private:
+  template <class E>
+  static E ParseEnum(std::string_view text);
+};
+
+template <class T>
+std::optional<T> StringTool::TryParseDecimal(std::string_view text) {
+  static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+  }
+  if (text.empty()) return std::nullopt;
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value, 10);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+template <class E>
+E StringTool::ParseEnum(std::string_view text) {
+  static_assert(NamedEnum<E>, "an enumeration read from a cell needs an EnumNames table");
+  using U = std::underlying_type_t<E>;
+  const char c = text.empty() ? '\0' : text.front();
+  if ((c >= '0' && c <= '9') || c == '-' || c == '+') {
+    if (auto n = TryParseDecimal<U>(text)) return static_cast<E>(*n);
+    ThrowNotA("enumeration number", text);
+  }
+  U combined{};
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', start);
+    const std::string_view piece =
+        Trim(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    auto member = FindEnumByName<E>(piece);
+    if (!member) ThrowNotA("member name", piece);
+    combined = static_cast<U>(combined | static_cast<U>(*member));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return static_cast<E>(combined);
+}
+
+template <class T>
+std::optional<T> StringTool::ParseValue(std::optional<std::string_view> _value) {
+  if (!_value || _value->empty()) return std::nullopt;
+  const std::string_view text = Trim(*_value);
+  if constexpr (std::is_same_v<T, std::string>) {
+    return std::string(text);
+  } else if constexpr (std::is_enum_v<T>) {
+    return ParseEnum<T>(text);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return text != "0";
+  } else if constexpr (std::is_same_v<T, float>) {
+    if (auto f = TryParseFloat(text)) return *f;
+    ThrowNotA("float", text);
+  } else if constexpr (std::is_same_v<T, int16_t> || std::is_same_v<T, uint16_t> || std::is_same_v<T, uint32_t>) {
+    if (auto n = TryParseDecimal<T>(text)) return *n;
+    ThrowNotA("number of the column's width", text);
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    // The remaining kinds (32-bit signed, 64-bit, 8-bit, double) are written as 32-bit signed
+    // integers and widened or narrowed with a range check.
+    auto n = TryParseDecimal<int32_t>(text);
+    if (!n) ThrowNotA("32-bit integer", text);
+    if constexpr (std::is_integral_v<T>) {
+      if (!std::in_range<T>(*n)) ThrowNotA("number of the column's width", text);
+    }
+    return static_cast<T>(*n);
+  } else {
+    static_assert(std::is_same_v<T, void>, "no cell kind for this type");
+  }
+}
+
+template <class T>
+std::vector<T> StringTool::GetList(std::string_view _strValue, char _strSplit) {
+  std::vector<T> list;
+  if (_strValue.empty()) return list;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t sep = _strValue.find(_strSplit, start);
+    const std::size_t len = sep == std::string_view::npos ? std::string_view::npos : sep - start;
+    if (auto v = ParseValue<T>(_strValue.substr(start, len))) list.push_back(std::move(*v));
+    if (sep == std::string_view::npos) break;
+    start = sep + 1;
+  }
+  return list;
+}

@@ -1,0 +1,85 @@
+#include "config/tables/text_config.h"
+
+void MessageConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  Id = GetString("Id").value_or(std::string());
+  Message = GetLangString("Message");
+}
+
+void PreMessageConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  Id = GetString("Id").value_or(std::string());
+  Message = GetLangString("Message");
+}
+
+void LoadingTipsConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  Tip = GetLangString("Tip");
+}
+
+void ConstValueConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  ID = GetString("ID").value_or(std::string());
+  Value = GetString("Value");
+}
+
+int32_t ConstValueConfig::GetIntValue() const {
+  if (!Value) return 0;
+  return StringTool::TryParseDecimal<int32_t>(StringTool::Trim(*Value)).value_or(0);
+}
+
+uint32_t ConstValueConfig::GetUIntValue() const {
+  if (!Value) return 0;
+  return StringTool::TryParseDecimal<uint32_t>(StringTool::Trim(*Value)).value_or(0u);
+}
+
+float ConstValueConfig::GetFloatValue() const {
+  if (!Value) return 0.0f;
+  return StringTool::TryParseFloat(StringTool::Trim(*Value)).value_or(0.0f);
+}
+
+void ForbiddenTextConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  ID = GetLangString("ID");
+}
+
+void FirstNameConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  ID = GetInt("ID");
+  FirstName = GetLangString("FirstName");
+}
+
+void LastNameConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  ID = GetInt("ID");
+  LastName = GetLangString("LastName");
+}
+
+void CommonRuleConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  RuleType = GetInt("RuleType");
+  RuleName = GetLangString("RuleName");
+  const std::optional<std::string> description = GetLangString("Description");
+  if (!description) throw ConfigError("column '" + LangColumnKey("Description") + "' is missing");
+  Description = StringTool::GetList<std::string>(*description, ';');
+  TitleAtlas = GetString("TitleAtlas");
+  TitleBg = GetString("TitleBg");
+}
+
+bool CommonRuleConfig::HasTitlePicture() const { return TitleAtlas != "-" && TitleBg != "-"; }
+
+void AtlasConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  Id = GetInt("Id");
+  AtlasName = GetString("AtlasName");
+  SpriteName = GetString("SpriteName");
+}
+
+void PreMessageConfigMgr::Load(std::string_view _txtContent) {
+  ConfigUtility::FilleConfig<std::string, PreMessageConfig>(_txtContent, config, "premessage");
+}
+
+const PreMessageConfig* PreMessageConfigMgr::GetConfig(const std::string& key) const {
+  const std::shared_ptr<PreMessageConfig>* row = config.Find(key);
+  return row == nullptr ? nullptr : row->get();
+}

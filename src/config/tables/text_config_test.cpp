@@ -1,0 +1,115 @@
+#include "config/tables/text_config.h"
+
+#include <gtest/gtest.h>
+
+#include "config/framework/config_test_support.h"
+#include "core/services/language_mgr.h"
+
+namespace {
+
+TEST(TextConfigTest, ConstValueGetters) {
+  const struct {
+    std::string value;
+    int32_t i;
+    uint32_t u;
+    float f;
+  } cases[] = {{"1.5", 0, 0, 1.5f}, {"-3", -3, 0, -3.0f}, {"42", 42, 42, 42.0f}, {"abc", 0, 0, 0.0f}};
+  for (const auto& c : cases) {
+    ConstValueConfigMgr::Instance().Clear();
+    ConfigUtility::FilleConfig<std::string, ConstValueConfig>("n\nID\tValue\nK\t" + c.value + "\n",
+                                                              ConstValueConfigMgr::Instance().config, "ConstValue");
+    const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig("K");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetIntValue(), c.i) << c.value;
+    EXPECT_EQ(row->GetUIntValue(), c.u) << c.value;
+    EXPECT_EQ(row->GetFloatValue(), c.f) << c.value;
+    EXPECT_EQ(row->GetStringValue(), c.value);
+  }
+  ConfigUtility::FilleConfig<std::string, ConstValueConfig>("n\nID\tValue\tEnd\nK\t\tx\n",
+                                                            ConstValueConfigMgr::Instance().config, "ConstValue");
+  EXPECT_EQ(ConstValueConfigMgr::Instance().GetConfig("K")->GetStringValue(), std::nullopt);
+  EXPECT_EQ(ConstValueConfigMgr::Instance().GetConfig("K")->GetFloatValue(), 0.0f);
+}
+
+TEST(TextConfigTest, MessageLanguageColumns) {
+  auto& table = MessageConfigMgr::Instance().config;
+  ConfigUtility::FilleConfig<std::string, MessageConfig>("n\nId\tMessage\tEnd\nA\t\tx\n", table, "Message");
+  EXPECT_EQ(table.Find("A")->get()->Message, "");  // an empty cell is the empty text
+
+  LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
+  ConfigUtility::FilleConfig<std::string, MessageConfig>("n\nId\tMessage\nA\tplain\n", table, "Message");
+  EXPECT_EQ(table.Find("A")->get()->Message, std::nullopt);  // the file has no Message_EN
+  EXPECT_EQ(table.Find("A")->get()->Id, "A");
+}
+
+TEST(TextConfigTest, ForbiddenTextKeyedByPlainCellHoldsLanguageCell) {
+  LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
+  auto& table = ForbiddenTextConfigMgr::Instance().config;
+  ConfigUtility::FilleConfig<std::string, ForbiddenTextConfig>("n\nID\tID_EN\nbad\tevil\n", table, "ForbiddenText");
+  ASSERT_NE(ForbiddenTextConfigMgr::Instance().GetConfig("bad"), nullptr);
+  EXPECT_EQ(ForbiddenTextConfigMgr::Instance().GetConfig("bad")->ID, "evil");
+}
+
+TEST(TextConfigTest, CommonRuleRows) {
+  auto& table = CommonRuleConfigMgr::Instance().config;
+  ConfigUtility::FilleConfig<eRuleUIType, CommonRuleConfig>(
+      "n\nRuleType\tRuleName\tDescription\tTitleAtlas\tTitleBg\n"
+      "16\tTower\tClimb; Win ;Rest;\t-\tbg_tower\n"
+      "27\tArena\tFight\tui_rule\tbg_arena\n",
+      table, "CommonRule");
+  const CommonRuleConfig* tower = CommonRuleConfigMgr::Instance().GetConfig(eRuleUIType::RuneTower);
+  ASSERT_NE(tower, nullptr);
+  EXPECT_EQ(tower->Description, (std::vector<std::string>{"Climb", "Win", "Rest"}));
+  EXPECT_FALSE(tower->HasTitlePicture());
+  EXPECT_TRUE(table.ContainsKey(eRuleUIType::Arena));
+
+  // The field needs the number; a name is a load error of the row.
+  EXPECT_THROW((ConfigUtility::FilleConfig<eRuleUIType, CommonRuleConfig>(
+                   "n\nRuleType\tRuleName\tDescription\tTitleAtlas\tTitleBg\narena\tA\tB\tC\tD\n", table, "CommonRule")),
+               ConfigLoadError);
+  LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
+  EXPECT_THROW((ConfigUtility::FilleConfig<eRuleUIType, CommonRuleConfig>(
+                   "n\nRuleType\tRuleName\tDescription\tTitleAtlas\tTitleBg\n27\tA\tB\tC\tD\n", table, "CommonRule")),
+               ConfigLoadError);  // the Description language column is required
+}
+
+TEST(TextConfigTest, PreMessageLoadReplacesRows) {
+  PreMessageConfigMgr& pre = PreMessageConfigMgr::Instance();
+  pre.Load("n\nId\tMessage\nA\tfirst\nB\tsecond\n");
+  pre.Load("n\nId\tMessage\nC\tthird\n");
+  EXPECT_EQ(pre.GetConfig("A"), nullptr);
+  ASSERT_NE(pre.GetConfig("C"), nullptr);
+  EXPECT_EQ(pre.GetConfig("C")->Message, "third");
+}
+
+// The shipped table files load with their rows.
+TEST(TextConfigTest, ShippedTablesLoad) {
+  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>("content/tables"));
+  LanguageMgr::Instance().Init();
+  MessageConfigMgr::Instance().Init("Message");
+  LoadingTipsConfigMgr::Instance().Init("LoadingTips");
+  ConstValueConfigMgr::Instance().Init("ConstValue");
+  ForbiddenTextConfigMgr::Instance().Init("ForbiddenText");
+  FirstNameConfigMgr::Instance().Init("FirstName");
+  LastNameConfigMgr::Instance().Init("LastName");
+  CommonRuleConfigMgr::Instance().Init("CommonRule");
+  AtlasConfigMgr::Instance().Init("Atlas");
+  const MessageConfig* days = MessageConfigMgr::Instance().GetConfig("ChineseDays");
+  ASSERT_NE(days, nullptr);
+  EXPECT_FALSE(days->Message.value_or("").empty());
+  EXPECT_NE(MessageConfigMgr::Instance().GetConfig("ChineseNumber_999"), nullptr);
+  EXPECT_FALSE(LoadingTipsConfigMgr::Instance().config.Empty());
+  EXPECT_FALSE(ConstValueConfigMgr::Instance().config.Empty());
+  EXPECT_FALSE(ForbiddenTextConfigMgr::Instance().config.Empty());
+  EXPECT_FALSE(FirstNameConfigMgr::Instance().config.Empty());
+  EXPECT_FALSE(LastNameConfigMgr::Instance().config.Empty());
+  EXPECT_FALSE(CommonRuleConfigMgr::Instance().config.Empty());
+  EXPECT_FALSE(AtlasConfigMgr::Instance().config.Empty());
+
+  DirConfigTextSource source("content/tables");
+  EXPECT_TRUE(source.LoadConfig("sys/premessage", "PreMessage"));
+  EXPECT_FALSE(source.LoadConfig("sys/PreMessage", "Other"));
+  EXPECT_FALSE(source.LoadConfig("../tables/Message", ""));
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "config/tools/forbidden_text_tool.h"
+
+#include <array>
+#include <string>
+
+#include "config/framework/string_tool.h"
+#include "config/tables/text_config.h"
+#include "core/util/utf8.h"
+
+bool ForbiddenTextTool::IsContainsForbiddenText(std::string_view _str, bool _checkNewLine) {
+  if (StringTool::IsContainEmoji(_str)) return true;
+  if (_str.find_first_of(";#_-'/\\\t") != std::string_view::npos) return true;
+  if (_checkNewLine && _str.find('\n') != std::string_view::npos) return true;
+
+  std::string withoutAmp(_str);
+  std::erase(withoutAmp, '&');
+  // UTF-8 is self-synchronising, so a byte match of a whole fragment is a match of its characters.
+  const std::array<std::string, 5> forms = {std::string(_str), Utf8::ToLower(_str), Utf8::ToUpper(_str),
+                                            Utf8::RemoveWhiteSpace(_str), std::move(withoutAmp)};
+  for (const auto& [key, row] : ForbiddenTextConfigMgr::Instance().config) {
+    if (!row->ID) continue;
+    for (const std::string& form : forms) {
+      if (form.find(*row->ID) != std::string::npos) return true;
+    }
+  }
+  return false;
+}

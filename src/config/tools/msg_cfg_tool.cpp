@@ -1,0 +1,72 @@
+#include "config/tools/msg_cfg_tool.h"
+
+#include "config/tables/text_config.h"
+
+namespace {
+
+const std::string* MessageText(const std::string& id) {
+  const MessageConfig* row = MessageConfigMgr::Instance().GetConfig(id);
+  if (row == nullptr) return nullptr;
+  static const std::string kEmpty;
+  return row->Message ? &*row->Message : &kEmpty;
+}
+
+std::string FormatOrAsIs(const std::string& text, std::span<const FormatArg> objects) {
+  try {
+    return StringFormatArgs(text, objects);
+  } catch (const FormatError&) {
+    return text;
+  }
+}
+
+}  // namespace
+
+std::string MsgCfgTool::GetMsgCfgFormatArgs(const std::string& _msgId, std::span<const FormatArg> objects) {
+  const std::string* text = MessageText(_msgId);
+  return text == nullptr ? std::string() : FormatOrAsIs(*text, objects);
+}
+
+std::string MsgCfgTool::GetMsgByMsgId(const std::string& _msgId, bool) {
+  const std::string* text = MessageText(_msgId);
+  return text == nullptr ? std::string() : *text;
+}
+
+std::string MsgCfgTool::GetMessage(const std::string& configKey) {
+  const std::string* text = MessageText(configKey);
+  return text == nullptr ? configKey : *text;
+}
+
+std::string MsgCfgTool::GetEnglishCurrencyValue(uint64_t _curNumber) {
+  if (_curNumber >= 10'000'000'000ull) return std::to_string(_curNumber / 1'000'000'000ull) + "B";
+  if (_curNumber >= 10'000'000ull) return std::to_string(_curNumber / 1'000'000ull) + "M";
+  if (_curNumber >= 10'000ull) return std::to_string(_curNumber / 1'000ull) + "K";
+  return std::to_string(_curNumber);
+}
+
+std::string MsgCfgTool::GetChineseNumber(uint32_t _number) {
+  if (_number >= 1000) return std::to_string(_number);
+  if (_number == 0) return std::string();
+  return GetMsgByMsgId("ChineseNumber_" + std::to_string(_number));
+}
+
+std::string PreMsgCfgTool::GetMsgCfgFormatArgs(const std::string& _msgId, std::span<const FormatArg> objects) {
+  const PreMessageConfig* row = PreMessageConfigMgr::Instance().GetConfig(_msgId);
+  if (row == nullptr) return _msgId;
+  return FormatOrAsIs(row->Message.value_or(std::string()), objects);
+}
+
+std::string PreMsgCfgTool::GetMessage(const std::string& _msgId, const std::string& _defaultMsg) {
+  const PreMessageConfig* row = PreMessageConfigMgr::Instance().GetConfig(_msgId);
+  if (row != nullptr) return row->Message.value_or(std::string());
+  return _defaultMsg.empty() ? _msgId : _defaultMsg;
+}
+
+float ConstValueTool::GetFloatValue(const std::string& _key) {
+  const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig(_key);
+  return row == nullptr ? 0.0f : row->GetFloatValue();
+}
+
+uint32_t ConstValueTool::GetUInValue(const std::string& _key) {
+  const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig(_key);
+  return row == nullptr ? 0u : row->GetUIntValue();
+}
