@@ -1,0 +1,57 @@
+#pragma once
+// The pointer side of the UI: the screen size, the camera's hit test, and the driver through which
+// tests (and a person at the terminal) press, click and drag widgets found by path.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class GameObject;
+
+// The display the UI is laid out for, in pixels; 1920 x 1080 until the app says otherwise.
+class UIScreen {
+ public:
+  static std::int32_t width();
+  static std::int32_t height();
+  // Refused (logged, unchanged) unless both are positive.
+  static void SetResolution(std::int32_t w, std::int32_t h);
+};
+
+// Hit tests the colliders below the camera's root. UI world units are screen pixels with the
+// origin at the centre of the screen, scaled by the camera object's own scale.
+class UICamera : public Behaviour {
+ public:
+  // The object that a pointer at a screen position (pixels from the bottom-left) hits: among the
+  // enabled colliders on active objects below the camera's root whose rectangle holds the point
+  // and whose panels' clip regions show it, the one drawn on top (panel depth, then widget
+  // depth; the later one in the tree among equals). Null when nothing is hit.
+  GameObject* Raycast(Vector2 screenPos) const;
+  Vector3 ScreenToWorld(Vector2 screenPos) const;
+  // The first live camera, or null.
+  static UICamera* main();
+};
+
+// Pointer events by object path ("UI Root/LoginUI/StartButton": the first segment names a root
+// object). Each call returns false, with a log line, when the object is missing, inactive, or has
+// no enabled collider (it cannot be hit), and delivers nothing then.
+class UIDriver {
+ public:
+  static GameObject* Find(std::string_view path);
+  static bool Press(std::string_view path, bool isPressed);
+  // Press, release and click.
+  static bool Click(std::string_view path);
+  static bool Click(GameObject* go);
+  // Drag start, one drag of `delta` pixels, drag end, delivered to the nearest object at or above
+  // the target that takes drags (a scroll view below the item, a slider).
+  static bool Drag(std::string_view path, Vector2 delta);
+  // A click where the UI camera's hit test lands; false when it hits nothing.
+  static bool ClickAt(Vector2 screenPos);
+  // Whether the object can take pointer events now.
+  static bool IsHittable(const GameObject* go);
+};
+
+}  // namespace engine

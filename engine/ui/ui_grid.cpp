@@ -1,0 +1,135 @@
+#include "engine/ui/ui_grid.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/ui_widget.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Transform*> SortedChildren(const Transform* t, bool hideInactive, UISorting sorting,
+                                       const std::function<bool(const Transform*, const Transform*)>& custom) {
+  std::vector<Transform*> list;
+  for (Transform* child : t->children()) {
+    if (!hideInactive || child->gameObject()->activeSelf()) list.push_back(child);
+  }
+  switch (sorting) {
+    case UISorting::None: break;
+    case UISorting::Alphabetic: std::stable_sort(list.begin(), list.end(), UICompareByName); break;
+    case UISorting::Horizontal:
+      std::stable_sort(list.begin(), list.end(),
+                       [](const Transform* a, const Transform* b) { return a->localPosition().x < b->localPosition().x; });
+      break;
+    case UISorting::Vertical:
+      std::stable_sort(list.begin(), list.end(),
+                       [](const Transform* a, const Transform* b) { return a->localPosition().y > b->localPosition().y; });
+      break;
+    case UISorting::Custom:
+      if (custom) std::stable_sort(list.begin(), list.end(), custom);
+      break;
+  }
+  return list;
+}
+
+void Extend(Rect& bounds, bool& any, const Rect& r) {
+  if (!any) {
+    bounds = r;
+    any = true;
+    return;
+  }
+  bounds = Rect::MinMaxRect(std::min(bounds.xMin(), r.xMin()), std::min(bounds.yMin(), r.yMin()),
+                            std::max(bounds.xMax(), r.xMax()), std::max(bounds.yMax(), r.yMax()));
+}
+
+}  // namespace
+
+bool UICompareByName(const Transform* a, const Transform* b) { return a->gameObject()->name() < b->gameObject()->name(); }
+
+std::vector<Transform*> UIGrid::GetChildList() const { return SortedChildren(transform(), hideInactive, sorting, onCustomSort); }
+
+void UIGrid::Update() {
+  if (!repositionNow) return;
+  Reposition();
+}
+
+void UIGrid::Reposition() {
+  repositionNow = false;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  for (Transform* t : GetChildList()) {
+    const Vector3 p = t->localPosition();
+    const float fx = static_cast<float>(x);
+    const float fy = static_cast<float>(y);
+    if (arrangement == Arrangement::Horizontal) {
+      t->SetLocalPosition(Vector3(cellWidth * fx, -cellHeight * fy, p.z));
+    } else {
+      t->SetLocalPosition(Vector3(cellWidth * fy, -cellHeight * fx, p.z));
+    }
+    if (++x >= maxPerLine && maxPerLine > 0) {
+      x = 0;
+      ++y;
+    }
+  }
+  ++repositionCount_;
+  onReposition.Invoke();
+}
+
+std::vector<Transform*> UITable::GetChildList() const { return SortedChildren(transform(), hideInactive, sorting, onCustomSort); }
+
+void UITable::Update() {
+  if (!repositionNow) return;
+  Reposition();
+}
+
+void UITable::Reposition() {
+  repositionNow = false;
+  const std::vector<Transform*> children = GetChildList();
+  const std::size_t cols = columns > 0 ? static_cast<std::size_t>(columns) : 1;
+  std::vector<Rect> bounds;
+  bounds.reserve(children.size());
+  for (const Transform* t : children) bounds.push_back(CalculateRelativeWidgetBounds(t));
+  // Column widths and row heights are the largest cells in them.
+  std::vector<float> colWidth(cols, 0.0f);
+  std::vector<float> rowHeight((children.size() + cols - 1) / cols, 0.0f);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    colWidth[i % cols] = std::max(colWidth[i % cols], bounds[i].width);
+    rowHeight[i / cols] = std::max(rowHeight[i / cols], bounds[i].height);
+  }
+  float y = 0.0f;
+  for (std::size_t row = 0; row < rowHeight.size(); ++row) {
+    float x = 0.0f;
+    for (std::size_t col = 0; col < cols; ++col) {
+      const std::size_t i = row * cols + col;
+      if (i >= children.size()) break;
+      const Rect& b = bounds[i];
+      const Vector3 p = children[i]->localPosition();
+      // The cell's top-left corner lands on (x, y) below (or above) the previous rows.
+      const float px = x + padding.x - b.xMin();
+      const float py = direction == Direction::Down ? -(y + padding.y) - b.yMax() : (y + padding.y) - b.yMin();
+      children[i]->SetLocalPosition(Vector3(px, py, p.z));
+      x += colWidth[col] + padding.x * 2.0f;
+    }
+    y += rowHeight[row] + padding.y * 2.0f;
+  }
+  ++repositionCount_;
+  onReposition.Invoke();
+}
+
+Rect CalculateRelativeWidgetBounds(const Transform* root) {
+  Rect bounds;
+  bool any = false;
+  const Vector3 rootPos = root->position();
+  const Vector3 rootScale = root->lossyScale();
+  for (const UIWidget* w : root->gameObject()->GetComponentsInChildren<UIWidget>(false)) {
+    const Rect r = w->worldRect();
+    const float sx = rootScale.x != 0.0f ? rootScale.x : 1.0f;
+    const float sy = rootScale.y != 0.0f ? rootScale.y : 1.0f;
+    Extend(bounds, any, Rect((r.x - rootPos.x) / sx, (r.y - rootPos.y) / sy, r.width / sx, r.height / sy));
+  }
+  return bounds;
+}
+
+}  // namespace engine

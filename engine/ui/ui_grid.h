@@ -1,0 +1,83 @@
+#pragma once
+// Layouts of an object's children: a grid of fixed cells and a table sized by its children's
+// widgets. A reposition asked for (repositionNow) is done once in the next update pass, however
+// many times it was asked in between; Reposition() lays out at once.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/ui/ui_callback.h"
+
+namespace engine {
+
+class Transform;
+
+enum class UISorting : std::uint8_t { None, Alphabetic, Horizontal, Vertical, Custom };
+
+// Orders by object name, byte by byte ("990001" before "990002", "B" before "a").
+bool UICompareByName(const Transform* a, const Transform* b);
+
+class UIGrid : public Behaviour {
+ public:
+  enum class Arrangement : std::uint8_t { Horizontal, Vertical };
+  Arrangement arrangement = Arrangement::Horizontal;
+  UISorting sorting = UISorting::None;
+  float cellWidth = 200.0f;
+  float cellHeight = 200.0f;
+  // Cells per line; 0 = one line.
+  std::int32_t maxPerLine = 0;
+  // Inactive children take no cell.
+  bool hideInactive = true;
+  // Asks for a layout in the next update pass; many asks give one layout.
+  bool repositionNow = false;
+  std::function<bool(const Transform*, const Transform*)> onCustomSort;
+
+  UICallback<> onReposition;
+
+  // The children that take cells, in layout order.
+  std::vector<Transform*> GetChildList() const;
+  void Reposition();
+  // Layouts done so far (for whoever waits on one).
+  std::uint32_t repositionCount() const { return repositionCount_; }
+
+ protected:
+  void Start() override { repositionNow = true; }
+  void Update() override;
+
+ private:
+  std::uint32_t repositionCount_ = 0;
+};
+
+class UITable : public Behaviour {
+ public:
+  enum class Direction : std::uint8_t { Down, Up };
+  // Cells per row; 0 = one column.
+  std::int32_t columns = 0;
+  Direction direction = Direction::Down;
+  UISorting sorting = UISorting::None;
+  bool hideInactive = true;
+  Vector2 padding;
+  bool repositionNow = false;
+  std::function<bool(const Transform*, const Transform*)> onCustomSort;
+
+  UICallback<> onReposition;
+
+  std::vector<Transform*> GetChildList() const;
+  void Reposition();
+  std::uint32_t repositionCount() const { return repositionCount_; }
+
+ protected:
+  void Start() override { repositionNow = true; }
+  void Update() override;
+
+ private:
+  std::uint32_t repositionCount_ = 0;
+};
+
+// The rectangle covered by the widgets at and below an object, in that object's local space
+// (active ones only); zero size when there are none.
+Rect CalculateRelativeWidgetBounds(const Transform* root);
+
+}  // namespace engine

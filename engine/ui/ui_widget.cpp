@@ -1,0 +1,135 @@
+#include "engine/ui/ui_widget.h"
+
+#include <array>
+#include <cctype>
+
+#include "engine/core/transform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<const char*, 9> kPivotNames = {"TopLeft", "Top",        "TopRight", "Left",       "Center",
+                                                    "Right",   "BottomLeft", "Bottom",   "BottomRight"};
+
+Rect ToWorld(const Transform* t, Rect local) {
+  const Vector3 scale = t->lossyScale();
+  const Vector3 origin = t->position();
+  return Rect(origin.x + local.x * scale.x, origin.y + local.y * scale.y, local.width * scale.x, local.height * scale.y);
+}
+
+bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The length of the symbol starting at text[i] ('['), or 0 when it is not one.
+std::size_t SymbolLength(const std::string& text, std::size_t i) {
+  const std::size_t rest = text.size() - i;
+  if (rest >= 3 && text[i + 1] == '-' && text[i + 2] == ']') return 3;
+  if (rest >= 3 && text[i + 2] == ']') {
+    const char c = text[i + 1];
+    if (c == 'b' || c == 'i' || c == 'u' || c == 's' || c == 'c') return 3;
+  }
+  if (rest >= 4 && text[i + 1] == '/' && text[i + 3] == ']') {
+    const char c = text[i + 2];
+    if (c == 'b' || c == 'i' || c == 'u' || c == 's' || c == 'c') return 4;
+  }
+  for (std::size_t digits : {6u, 8u}) {
+    if (rest < digits + 2 || text[i + digits + 1] != ']') continue;
+    bool hex = true;
+    for (std::size_t k = 1; k <= digits; ++k) hex = hex && IsHex(text[i + k]);
+    if (hex) return digits + 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Vector2 PivotOffset(UIPivot pivot) {
+  const auto index = static_cast<std::uint8_t>(pivot);
+  const float x = static_cast<float>(index % 3) * 0.5f;
+  const float y = 1.0f - static_cast<float>(index / 3) * 0.5f;
+  return {x, y};
+}
+
+std::optional<UIPivot> PivotFromName(const std::string& name) {
+  for (std::size_t i = 0; i < kPivotNames.size(); ++i) {
+    if (name == kPivotNames[i]) return static_cast<UIPivot>(i);
+  }
+  return std::nullopt;
+}
+
+Rect UIPanel::finalClipRegion() const {
+  const Vector2 c = clipCenter + clipOffset;
+  return Rect(c.x - clipSize.x * 0.5f, c.y - clipSize.y * 0.5f, clipSize.x, clipSize.y);
+}
+
+Rect UIPanel::worldClipRegion() const { return ToWorld(transform(), finalClipRegion()); }
+
+bool UIPanel::IsVisible(Vector3 worldPoint) const {
+  if (!hasClipping()) return true;
+  const Rect r = worldClipRegion();
+  return worldPoint.x >= r.xMin() && worldPoint.x <= r.xMax() && worldPoint.y >= r.yMin() && worldPoint.y <= r.yMax();
+}
+
+UIPanel* UIPanel::Find(const GameObject* go) { return go != nullptr ? go->GetComponentInParent<UIPanel>() : nullptr; }
+
+float UIWidget::CalculateFinalAlpha() const {
+  float a = color.a;
+  for (const GameObject* o = gameObject()->parent(); o != nullptr; o = o->parent()) {
+    if (const auto* w = o->GetComponent<UIWidget>()) a *= w->color.a;
+    if (const auto* p = o->GetComponent<UIPanel>()) a *= p->alpha();
+  }
+  if (const auto* p = GetComponent<UIPanel>()) a *= p->alpha();
+  return a;
+}
+
+Rect UIWidget::localRect() const {
+  const Vector2 po = PivotOffset(pivot);
+  const auto w = static_cast<float>(width_);
+  const auto h = static_cast<float>(height_);
+  return Rect(-po.x * w, -po.y * h, w, h);
+}
+
+Rect UIWidget::worldRect() const { return ToWorld(transform(), localRect()); }
+
+std::int32_t UIWidget::GetDeepestDepth(const GameObject* root) {
+  std::int32_t deepest = 0;
+  bool any = false;
+  for (const UIWidget* w : root->GetComponentsInChildren<UIWidget>(true)) {
+    if (!any || w->depth > deepest) deepest = w->depth;
+    any = true;
+  }
+  return deepest;
+}
+
+bool UIAtlas::HasSprite(const std::string& name) const {
+  for (const auto& s : spriteNames) {
+    if (s == name) return true;
+  }
+  return false;
+}
+
+std::string UILabel::printedText() const { return supportEncoding ? StripSymbols(text_) : text_; }
+
+std::string UILabel::StripSymbols(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == '[') {
+      if (const std::size_t n = SymbolLength(text, i); n > 0) {
+        i += n;
+        continue;
+      }
+    }
+    out.push_back(text[i++]);
+  }
+  return out;
+}
+
+Rect UICollider::worldRect() const {
+  if (size.x == 0.0f && size.y == 0.0f) {
+    if (const auto* w = GetComponent<UIWidget>()) return w->worldRect();
+  }
+  return ToWorld(transform(), Rect(center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y));
+}
+
+}  // namespace engine

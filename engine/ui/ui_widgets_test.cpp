@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/time/clock.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_grid.h"
+#include "engine/ui/ui_scroll_view.h"
+#include "engine/ui/ui_template.h"
+#include "engine/ui/ui_tween.h"
+#include "engine/ui/ui_widget.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+class UIWidgetsTest : public ::testing::Test {
+ protected:
+  engine::ManualClock clock{0.1f};
+};
+
+TEST_F(UIWidgetsTest, AlphaTweenReachesItsTargetAndRunsAOneShotFinishOnce) {
+  GameObject* go = GameObject::Create("Fade");
+  auto* w = go->AddComponent<engine::UIWidget>();
+  auto* t = go->AddComponent<engine::TweenAlpha>();
+  t->SetEnabled(false);
+  t->from = 0.0f;
+  t->to = 1.0f;
+  t->duration = 0.35f;
+  int oneShot = 0;
+  int kept = 0;
+  t->AddOnFinished([&] { ++oneShot; }, true);
+  t->AddOnFinished([&] { ++kept; });
+  t->PlayForward();
+  EXPECT_FLOAT_EQ(w->alpha(), 0.0f);
+  clock.StepFrames(2);
+  EXPECT_NEAR(w->alpha(), 2.0f / 3.5f, 1e-4f);
+  EXPECT_EQ(oneShot, 0);
+  clock.StepFrames(2);
+  EXPECT_FLOAT_EQ(w->alpha(), 1.0f);
+  EXPECT_FALSE(t->enabled());
+  EXPECT_EQ(oneShot, 1);
+  EXPECT_EQ(kept, 1);
+  // Back and forth again: the one-shot is gone, the kept one runs at each end.
+  t->PlayReverse();
+  clock.StepFrames(4);
+  EXPECT_FLOAT_EQ(w->alpha(), 0.0f);
+  EXPECT_EQ(oneShot, 1);
+  EXPECT_EQ(kept, 2);
+}
+
+TEST_F(UIWidgetsTest, TweensOfEachPropertyLandOnTheirTargets) {
+  GameObject* go = GameObject::Create("Move");
+  go->AddComponent<engine::UISprite>();
+  engine::TweenPosition::Begin(go, 0.2f, Vector3(10, 20, 0));
+  engine::TweenScale::Begin(go, 0.2f, Vector3(2, 2, 2));
+  engine::TweenColor::Begin(go, 0.2f, engine::Color::red());
+  engine::TweenRotation::Begin(go, 0.2f, engine::Quaternion::Euler(0, 0, 90));
+  clock.StepFrames(3);
+  EXPECT_EQ(go->transform()->localPosition(), Vector3(10, 20, 0));
+  EXPECT_EQ(go->transform()->localScale(), Vector3(2, 2, 2));
+  EXPECT_EQ(go->GetComponent<engine::UISprite>()->color, engine::Color::red());
+  EXPECT_EQ(go->transform()->localRotation(), engine::Quaternion::Euler(0, 0, 90));
+}
+
+TEST_F(UIWidgetsTest, GridCoalescesRepositionRequestsAndSortsNamesByCharacterOrder) {
+  GameObject* grid = GameObject::Create("Grid");
+  auto* g = grid->AddComponent<engine::UIGrid>();
+  g->sorting = engine::UISorting::Alphabetic;
+  g->cellWidth = 100.0f;
+  g->maxPerLine = 2;
+  for (const char* n : {"990002", "990010", "990001", "Zed"}) GameObject::Create(n, grid);
+  GameObject* hidden = GameObject::Create("000000", grid);
+  hidden->SetActive(false);
+  int layouts = 0;
+  g->onReposition.Add([&] { ++layouts; });
+  g->repositionNow = true;
+  g->repositionNow = true;
+  clock.Step();
+  EXPECT_EQ(layouts, 1);
+  std::vector<std::string> order;
+  for (engine::Transform* t : g->GetChildList()) order.push_back(t->gameObject()->name());
+  EXPECT_EQ(order, (std::vector<std::string>{"990001", "990002", "990010", "Zed"}));
+  auto pos = [&](const char* n) { return grid->transform()->Find(n)->localPosition(); };
+  EXPECT_EQ(pos("990001"), Vector3(0, 0, 0));
+  EXPECT_EQ(pos("990002"), Vector3(100, 0, 0));
+  EXPECT_EQ(pos("990010"), Vector3(0, -200, 0));
+  clock.Step();
+  EXPECT_EQ(layouts, 1);  // nothing asked, nothing done
+}
+
+TEST_F(UIWidgetsTest, TableStacksRowsByTheirWidgetSizes) {
+  GameObject* table = GameObject::Create("Table");
+  auto* tb = table->AddComponent<engine::UITable>();
+  tb->columns = 1;
+  for (auto [name, h] : {std::pair{"a", 40}, std::pair{"b", 60}, std::pair{"c", 20}}) {
+    auto* w = GameObject::Create(name, table)->AddComponent<engine::UIWidget>();
+    w->SetDimensions(100, h);
+  }
+  tb->Reposition();
+  auto y = [&](const char* n) { return table->transform()->Find(n)->localPosition().y; };
+  EXPECT_FLOAT_EQ(y("a"), -20.0f);
+  EXPECT_FLOAT_EQ(y("b"), -70.0f);
+  EXPECT_FLOAT_EQ(y("c"), -110.0f);
+}
+
+constexpr const char* kScreen = R"({
+  "name": "Shop", "components": [{"type": "UIPanel", "depth": 3}, {"type": "UICamera"}],
+  "children": [
+    {"name": "Buy", "position": [100, 0, 0], "components": [
+      {"type": "UISprite", "width": 80, "height": 40, "depth": 5, "spriteName": "btn"},
+      {"type": "UICollider"}, {"type": "UIButton", "disabledSprite": "btn_gray"}]},
+    {"name": "Under", "position": [100, 0, 0], "components": [
+      {"type": "UIWidget", "width": 80, "height": 40, "depth": 1}, {"type": "UICollider"}, {"type": "UIEventListener"}]},
+    {"name": "Title", "active": false, "components": [{"type": "UILabel", "text": "[ff0000]Sale[-]", "supportEncoding": true}]},
+    {"name": "Tabs", "children": [
+      {"name": "T1", "components": [{"type": "UICollider", "size": [10, 10]}, {"type": "UIToggle", "group": 7, "startsActive": true}]},
+      {"name": "T2", "components": [{"type": "UICollider", "size": [10, 10]}, {"type": "UIToggle", "group": 7}]}]},
+    {"name": "Volume", "components": [
+      {"type": "UIWidget", "width": 200, "height": 20}, {"type": "UICollider"},
+      {"type": "UISlider", "value": 0.5, "foreground": "Fill"}],
+      "children": [{"name": "Fill", "components": [{"type": "UISprite", "spriteType": "Filled"}]}]}
+  ]})";
+
+TEST_F(UIWidgetsTest, TemplateBuildsTheTreeThatTheDriverClicksAndDrags) {
+  GameObject* root = engine::UITemplate::Instantiate(kScreen, nullptr, "test");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->name(), "Shop(Clone)");
+  root->SetName("Shop");
+  EXPECT_FALSE(root->transform()->Find("Title")->gameObject()->activeSelf());
+  EXPECT_EQ(root->transform()->Find("Title")->gameObject()->GetComponent<engine::UILabel>()->printedText(), "Sale");
+
+  auto* buy = root->transform()->Find("Buy")->gameObject()->GetComponent<engine::UIButton>();
+  int clicks = 0;
+  buy->onClick.Add([&] { ++clicks; });
+  EXPECT_TRUE(engine::UIDriver::Click("Shop/Buy"));
+  EXPECT_EQ(clicks, 1);
+  // The camera hits the deeper of two overlapping widgets.
+  EXPECT_TRUE(engine::UIDriver::ClickAt(Vector2(960 + 100, 540)));
+  EXPECT_EQ(clicks, 2);
+  buy->SetIsEnabled(false);
+  EXPECT_EQ(buy->GetComponent<engine::UISprite>()->spriteName, "btn_gray");
+  engine::log::Capture log;
+  EXPECT_FALSE(engine::UIDriver::Click("Shop/Buy"));
+  EXPECT_FALSE(engine::UIDriver::Click("Shop/Missing"));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(engine::UICamera::main()->Raycast(Vector2(960 + 100, 540))->name(), "Under");
+
+  auto* t1 = root->transform()->Find("Tabs/T1")->gameObject()->GetComponent<engine::UIToggle>();
+  auto* t2 = root->transform()->Find("Tabs/T2")->gameObject()->GetComponent<engine::UIToggle>();
+  EXPECT_TRUE(engine::UIDriver::Click("Shop/Tabs/T2"));
+  EXPECT_TRUE(t2->value());
+  EXPECT_FALSE(t1->value());
+  EXPECT_TRUE(engine::UIDriver::Click("Shop/Tabs/T2"));  // the one on stays on
+  EXPECT_TRUE(t2->value());
+
+  auto* slider = root->transform()->Find("Volume")->gameObject()->GetComponent<engine::UISlider>();
+  EXPECT_TRUE(engine::UIDriver::Drag("Shop/Volume", Vector2(50, 0)));
+  EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+  EXPECT_FLOAT_EQ(root->transform()->Find("Volume/Fill")->gameObject()->GetComponent<engine::UISprite>()->fillAmount, 0.75f);
+}
+
+TEST_F(UIWidgetsTest, BadTemplatesAreRefusedAndLeaveNothingBehind) {
+  GameObject* parent = GameObject::Create("Parent");
+  const std::size_t before = engine::World::Instance().ObjectCount();
+  for (const char* text : {
+           "not json",
+           R"({"name": "A", "components": [{"type": "UISprite", "widht": 3}]})",
+           R"({"name": "A", "children": [{"name": "B", "components": [{"type": "NoSuchThing"}]}]})",
+           R"({"name": "A", "children": [{"components": []}]})",
+           R"({"name": "A", "components": [{"type": "UIPanel", "clipping": "Hard"}]})",
+       }) {
+    engine::log::Capture log;
+    EXPECT_EQ(engine::UITemplate::Instantiate(text, parent, "bad"), nullptr) << text;
+    EXPECT_TRUE(log.Contains("refused")) << text;
+    EXPECT_TRUE(engine::UITemplate::Check(text).has_value());
+  }
+  EXPECT_EQ(parent->transform()->childCount(), 0);
+  clock.Step();
+  EXPECT_EQ(engine::World::Instance().ObjectCount(), before);
+}
+
+TEST_F(UIWidgetsTest, LabelsShowServerTextAsItIs) {
+  auto* label = GameObject::Create("Name")->AddComponent<engine::UILabel>();
+  label->SetText("[ff0000]King[-]");
+  EXPECT_EQ(label->printedText(), "[ff0000]King[-]");
+  label->supportEncoding = true;
+  EXPECT_EQ(label->printedText(), "King");
+}
+
+TEST_F(UIWidgetsTest, InputKeepsTheCharacterLimitAndSubmitsOnReturn) {
+  GameObject* go = GameObject::Create("Input");
+  auto* label = GameObject::Create("Label", go)->AddComponent<engine::UILabel>();
+  auto* input = go->AddComponent<engine::UIInput>();
+  input->characterLimit = 3;
+  input->labelPath = "Label";
+  int submits = 0;
+  input->onSubmit.Add([&] { ++submits; });
+  input->Insert("ignored");  // not selected
+  EXPECT_EQ(input->value(), "");
+  input->OnClick();
+  input->Insert("\xC3\xA9t\xC3\xA9s\n");
+  EXPECT_EQ(input->value(), "\xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(label->text(), input->value());
+  EXPECT_EQ(submits, 1);
+}
+
+TEST_F(UIWidgetsTest, ScrollViewDragsThenSpringsBackInside) {
+  GameObject* view = GameObject::Create("View");
+  auto* panel = view->AddComponent<engine::UIPanel>();
+  panel->clipping = engine::UIClipping::SoftClip;
+  panel->clipSize = Vector2(100, 100);
+  auto* sv = view->AddComponent<engine::UIScrollView>();
+  sv->movement = engine::UIScrollView::Movement::Vertical;
+  sv->momentumAmount = 0.0f;
+  auto* content = GameObject::Create("Item", view)->AddComponent<engine::UIWidget>();
+  content->SetDimensions(100, 300);
+  content->pivot = engine::UIPivot::Top;
+  content->transform()->SetLocalPosition(Vector3(0, 50, 0));
+  content->gameObject()->AddComponent<engine::UICollider>();
+  EXPECT_TRUE(engine::UIDriver::Drag("View/Item", Vector2(30, -40)));
+  EXPECT_EQ(view->transform()->localPosition(), Vector3(0, -40, 0));
+  EXPECT_EQ(panel->clipOffset, Vector2(0, 40));
+  clock.StepFrames(30);
+  EXPECT_EQ(view->transform()->localPosition(), Vector3(0, 0, 0));
+  EXPECT_FALSE(view->GetComponent<engine::SpringPanel>()->enabled());
+}
+
+}  // namespace
