@@ -12,6 +12,7 @@
 
 #include "engine/core/instance_registry.h"
 #include "engine/log/log.h"
+#include "engine/time/frame_driver.h"
 
 namespace engine {
 namespace {
@@ -233,8 +234,14 @@ struct HttpClient::Impl {
 HttpClient& HttpClient::Instance() {
   static HttpClient* instance = nullptr;
   if (instance == nullptr) {
+    // The frame driver is recorded first, so it is torn down after the client and its hook.
+    FrameDriver& driver = FrameDriver::Instance();
     instance = new HttpClient();
-    InstanceRegistry::Record([] {
+    const auto token = driver.earlyUpdate.Add([] {
+      if (instance != nullptr) instance->Poll();
+    });
+    InstanceRegistry::Record([token] {
+      FrameDriver::Instance().earlyUpdate.Remove(token);
       delete instance;
       instance = nullptr;
     });
@@ -300,6 +307,11 @@ bool HttpClient::WaitAndPoll(std::chrono::milliseconds limit) {
   const std::size_t before = impl_->callbacks.size();
   Poll();
   return impl_->callbacks.size() != before;
+}
+
+bool HttpClient::WaitForFinished(std::chrono::milliseconds limit) const {
+  std::unique_lock lock(impl_->mutex);
+  return impl_->finishedCv.wait_for(lock, limit, [this] { return !impl_->finished.empty(); });
 }
 
 std::size_t HttpClient::Pending() const { return impl_->callbacks.size(); }

@@ -42,7 +42,8 @@ class HttpClient {
   using RequestId = std::uint64_t;
   using Callback = std::function<void(const HttpResponse&)>;
 
-  // The process-wide client (recorded in the instance registry).
+  // The process-wide client (recorded in the instance registry). It polls itself in the frame
+  // driver's earlyUpdate phase, once per frame.
   static HttpClient& Instance();
 
   HttpClient();
@@ -61,6 +62,9 @@ class HttpClient {
   // Waits up to `limit` for at least one finished transfer, then polls. For tests and tools that
   // have no frame loop; returns whether a callback ran.
   bool WaitAndPoll(std::chrono::milliseconds limit);
+  // Waits up to `limit` until a finished transfer is queued, without running callbacks, so a
+  // test can then step a frame and see the completion arrive there. Returns whether one is queued.
+  bool WaitForFinished(std::chrono::milliseconds limit) const;
   // Transfers started and not yet handed to their callback.
   std::size_t Pending() const;
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <thread>
 
+#include "engine/time/clock.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -131,6 +133,19 @@ TEST(HttpClient, EncodingHelpers) {
   EXPECT_EQ(engine::HttpClient::RedactUrl("https://h/p?token=secret#f"), "https://h/p");
   EXPECT_EQ(engine::HttpClient::Escape("a b&c=d/é"), "a%20b%26c%3Dd%2F%C3%A9");
   EXPECT_EQ(engine::HttpClient::FormEncode({{"k 1", "v&"}, {"x", ""}}), "k%201=v%26&x=");
+}
+
+TEST(HttpClient, CompletionsRunInTheNextFrame) {
+  LocalServer server;
+  auto& client = engine::HttpClient::Instance();
+  bool called = false;
+  client.Send(Req(server.Url("/hello")), [&](const engine::HttpResponse& r) { called = r.Succeeded(); });
+  ASSERT_TRUE(client.WaitForFinished(10s));
+  EXPECT_FALSE(called);  // queued, not yet handed over
+  engine::ManualClock clock;
+  clock.Step();
+  EXPECT_TRUE(called);
+  EXPECT_EQ(client.Pending(), 0u);
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ TEST_F(TcpSocketTest, PeerCloseIsReportedAsLost) {
     std::lock_guard lock(outcomes.mutex);
     return outcomes.lost == 1;
   }));
-  EXPECT_FALSE(socket.IsConnected());
+  // The loss is reported just before the socket marks itself down.
+  EXPECT_TRUE(WaitFor([&] { return !socket.IsConnected(); }));
   socket.Write(Bytes{1, 2, 3});  // dropped, no crash
 }
 

@@ -1,0 +1,113 @@
+#pragma once
+// Animation as data: a controller holds clips, parameters, states and transitions; an animator
+// plays its states, advancing normalized time with the scaled frame time, and follows the first
+// transition whose condition holds. Triggers are consumed by the transition they fire.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+struct AnimationClip {
+  std::string name;
+  float length = 1.0f;  // seconds
+  bool loop = false;
+};
+
+enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+
+struct AnimatorParameter {
+  std::string name;
+  AnimatorParameterType type = AnimatorParameterType::Float;
+  float defaultFloat = 0.0f;
+  std::int32_t defaultInt = 0;
+  bool defaultBool = false;
+};
+
+struct AnimatorCondition {
+  enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
+  std::string parameter;
+  Mode mode = Mode::If;
+  float threshold = 0.0f;
+};
+
+struct AnimatorTransition {
+  std::string from;  // empty: from any state
+  std::string to;
+  std::vector<AnimatorCondition> conditions;  // all must hold; none: leaves at exit time
+  std::optional<float> exitTime;              // normalized time after which it may fire
+};
+
+struct AnimatorState {
+  std::string name;
+  std::string clip;
+  float speed = 1.0f;
+};
+
+struct AnimatorController {
+  std::string name;
+  std::vector<AnimationClip> animationClips;
+  std::vector<AnimatorParameter> parameters;
+  std::vector<AnimatorState> states;  // the first is the default state
+  std::vector<AnimatorTransition> transitions;
+
+  const AnimationClip* FindClip(const std::string& clipName) const;
+  const AnimatorState* FindState(const std::string& stateName) const;
+  const AnimatorParameter* FindParameter(const std::string& parameterName) const;
+};
+
+struct AnimatorStateInfo {
+  std::string name;
+  float normalizedTime = 0.0f;
+  float length = 0.0f;  // seconds of the state's clip, 0 without one
+};
+
+class Animator : public Behaviour {
+ public:
+  Animator() = default;
+  Animator(const Animator&) = default;
+
+  std::shared_ptr<const AnimatorController> runtimeAnimatorController() const { return controller_; }
+  void SetController(std::shared_ptr<const AnimatorController> controller);
+
+  float speed = 1.0f;
+
+  void SetFloat(const std::string& name, float value);
+  void SetInteger(const std::string& name, std::int32_t value);
+  void SetBool(const std::string& name, bool value);
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  float GetFloat(const std::string& name) const;
+  std::int32_t GetInteger(const std::string& name) const;
+  bool GetBool(const std::string& name) const;
+
+  // Starts a state from the given normalized time; an unknown state is ignored (logged).
+  void Play(const std::string& stateName, float normalizedTime = 0.0f);
+  AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
+  // Advances by seconds of game time; Update calls it with the frame's delta.
+  void Advance(float seconds);
+
+ protected:
+  void Update() override;
+
+ private:
+  struct Value {
+    float f = 0.0f;
+    std::int32_t i = 0;
+    bool b = false;
+  };
+  bool Holds(const AnimatorCondition& c) const;
+  void FollowTransitions();
+
+  std::shared_ptr<const AnimatorController> controller_;
+  std::map<std::string, Value> values_;
+  std::string state_;
+  float normalizedTime_ = 0.0f;
+};
+
+}  // namespace engine

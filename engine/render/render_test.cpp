@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/world.h"
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/time/clock.h"
+
+namespace {
+
+TEST(Renderer, OwnMaterialsAreCopiesMadeOnFirstUse) {
+  auto shared = std::make_shared<engine::Material>("Unlit");
+  shared->SetColor("_Color", engine::Color(1, 0, 0, 1));
+  auto* a = engine::GameObject::Create("a")->AddComponent<engine::Renderer>();
+  auto* b = engine::GameObject::Create("b")->AddComponent<engine::Renderer>();
+  a->SetSharedMaterial(shared);
+  b->SetSharedMaterial(shared);
+  a->material()->SetColor("_Color", engine::Color(0, 1, 0, 1));
+  EXPECT_EQ(b->sharedMaterial()->GetColor("_Color").r, 1.0f);
+  EXPECT_EQ(a->material()->GetColor("_Color").g, 1.0f);
+  EXPECT_NE(a->sharedMaterial(), shared);  // the copy stays this renderer's
+  EXPECT_EQ(a->material()->GetFloat("_Missing"), 0.0f);
+}
+
+std::shared_ptr<engine::AnimatorController> Controller() {
+  auto c = std::make_shared<engine::AnimatorController>();
+  c->animationClips = {{"idle", 2.0f, true}, {"attack", 1.0f, false}};
+  c->parameters = {{"Attack", engine::AnimatorParameterType::Trigger}, {"Speed", engine::AnimatorParameterType::Float}};
+  c->states = {{"Idle", "idle", 1.0f}, {"Attack", "attack", 1.0f}};
+  c->transitions = {{"Idle", "Attack", {{"Attack", engine::AnimatorCondition::Mode::If, 0}}, std::nullopt},
+                    {"Attack", "Idle", {}, 1.0f}};
+  return c;
+}
+
+TEST(Animator, TriggersFireOnceAndExitTimeReturns) {
+  engine::ManualClock clock;
+  auto* anim = engine::GameObject::Create("pet")->AddComponent<engine::Animator>();
+  anim->SetController(Controller());
+  EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().name, "Idle");
+  EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().length, 2.0f);
+
+  anim->SetTrigger("Attack");
+  clock.Step(0.1f);
+  EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().name, "Attack");
+  EXPECT_FALSE(anim->GetBool("Attack"));  // consumed
+  anim->speed = 2.0f;
+  clock.Step(0.3f);
+  EXPECT_NEAR(anim->GetCurrentAnimatorStateInfo().normalizedTime, 0.6f, 1e-5f);
+  clock.Step(0.3f);
+  EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().name, "Idle");
+
+  anim->SetFloat("Unknown", 3.0f);  // parameters the controller lacks are ignored
+  EXPECT_EQ(anim->GetFloat("Unknown"), 0.0f);
+  anim->Play("NoSuchState");
+  EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().name, "Idle");
+}
+
+TEST(Camera, MainIsFirstEnabledTaggedCameraAndPoolReusesBySize) {
+  auto* other = engine::GameObject::Create("ui")->AddComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::main(), nullptr);
+  auto* mainObject = engine::GameObject::Create("main");
+  mainObject->SetTag("MainCamera");
+  auto* main = mainObject->AddComponent<engine::Camera>();
+  EXPECT_EQ(engine::Camera::main(), main);
+  mainObject->SetActive(false);
+  EXPECT_EQ(engine::Camera::main(), nullptr);
+  EXPECT_EQ(engine::Camera::allCameras(), std::vector<engine::Camera*>{other});
+
+  auto& pool = engine::RenderTexturePool::Instance();
+  auto t = pool.Get(256, 256);
+  pool.Release(t);
+  pool.Release(t);
+  EXPECT_EQ(pool.FreeCount(), 1u);
+  EXPECT_NE(pool.Get(128, 128), t);
+  EXPECT_EQ(pool.Get(256, 256), t);
+}
+
+TEST(ParticleSystem, StopsAfterItsDurationUnlessLooping) {
+  engine::ManualClock clock;
+  auto* once = engine::GameObject::Create("hit")->AddComponent<engine::ParticleSystem>();
+  auto* looping = engine::GameObject::Create("aura")->AddComponent<engine::ParticleSystem>();
+  looping->loop = true;
+  EXPECT_TRUE(once->isPlaying());
+  clock.StepFrames(3, 0.5f);
+  EXPECT_FALSE(once->isPlaying());
+  EXPECT_TRUE(looping->isPlaying());
+}
+
+TEST(LayerMask, ProjectLayersByName) {
+  EXPECT_EQ(engine::LayerMask::NameToLayer("UI"), 5);
+  EXPECT_EQ(engine::LayerMask::NameToLayer("NPC"), 13);
+  EXPECT_EQ(engine::LayerMask::NameToLayer("Nothing"), -1);
+  engine::LayerMask::SetLayerName(20, "Extra");
+  EXPECT_EQ(engine::LayerMask::LayerToName(20), "Extra");
+}
+
+}  // namespace

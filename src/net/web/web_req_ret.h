@@ -1,0 +1,16 @@
+#pragma once
+// The backend's reply envelope.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class WebReqRet {
+ public:
+  std::int32_t code = 0;  // 0 is success
+  std::string message;    // text for the player
+  std::optional<nlohmann::json> data;  // always an object when present
+
+  bool IsContain(const std::string& _strVal) const { return data && data->contains(_strVal); }
+};

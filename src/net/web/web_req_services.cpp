@@ -1,0 +1,71 @@
+#include "net/web/web_req_services.h"
+
+#include "engine/log/log.h"
+
+namespace {
+
+// No game data yet: no base address, so backend requests are dropped.
+class DefaultContext final : public IWebReqContext {
+ public:
+  std::string GetGamePHPURL() const override { return {}; }
+  std::int32_t GetChannelType() const override { return 0; }
+  std::int32_t GetPlatformId() const override { return 0; }
+  std::int32_t GetChannelId() const override { return 0; }
+  std::string GetClientVersion() const override { return {}; }
+  WebPackageInfo GetPackageInfo() const override { return {"", "", "0"}; }
+  std::uint64_t GetAccountId() const override { return 0; }
+  std::int32_t GetServerId() const override { return 0; }
+  std::uint64_t GetRoleId() const override { return 0; }
+  bool IsVestEdition() const override { return false; }
+  std::optional<std::int32_t> GetSelectGateServerId() const override { return std::nullopt; }
+  std::uint32_t GetCurVipType() const override { return 0; }
+};
+
+// Headless: the box is logged and answered at once, so a request never waits on a missing screen.
+class DefaultHost final : public IWebReqHost {
+ public:
+  void ShowConfirmBoxOk(const std::string& content, std::function<void()> okAction) override {
+    ELOG_INFO("web: confirm box: {}", content);
+    if (okAction) okAction();
+  }
+  void ShowMessageBoxOk(const std::string& content, std::function<void()> okAction) override {
+    ELOG_INFO("web: message box: {}", content);
+    if (okAction) okAction();
+  }
+  void Logout() override { ELOG_WARN("web: logout asked, but no SDK logic is installed"); }
+};
+
+// No player: the name is empty, so no role report is sent.
+class DefaultRoleSource final : public IWebRoleSource {
+ public:
+  std::string GetRoleName() const override { return {}; }
+  std::int32_t GetLevel() const override { return 0; }
+  std::uint32_t GetHeadImage() const override { return 0; }
+  std::uint64_t GetDBID() const override { return 0; }
+};
+
+}  // namespace
+
+struct WebReqServices::Defaults {
+  DefaultContext context;
+  DefaultHost host;
+  DefaultRoleSource role;
+};
+
+WebReqServices::WebReqServices()
+    : defaults(std::make_unique<Defaults>()),
+      context(&defaults->context),
+      host(&defaults->host),
+      player(&defaults->role),
+      vestPlayer(&defaults->role) {}
+
+WebReqServices::~WebReqServices() = default;
+
+void WebReqServices::SetContext(const IWebReqContext* c) { context = c != nullptr ? c : &defaults->context; }
+void WebReqServices::SetHost(IWebReqHost* h) { host = h != nullptr ? h : &defaults->host; }
+void WebReqServices::SetPlayerSource(const IWebRoleSource* s) { player = s != nullptr ? s : &defaults->role; }
+void WebReqServices::SetVestPlayerSource(const IWebRoleSource* s) { vestPlayer = s != nullptr ? s : &defaults->role; }
+
+const IWebRoleSource& WebReqServices::RoleSource() const {
+  return context->IsVestEdition() ? *vestPlayer : *player;
+}
