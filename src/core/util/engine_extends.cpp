@@ -111,3 +111,26 @@ void EngineExtends::SetScaleX(engine::GameObject* go, float x) {
   if (!engine::IsPresent(go)) return;
   SetScaleX(go->transform(), x);
 }
+
+bool EngineExtends::HasParameter(const engine::Animator* animator, std::string_view name) {
+  const auto controller = animator->runtimeAnimatorController();
+  if (!controller) return false;
+  return std::any_of(controller->parameters.begin(), controller->parameters.end(),
+                     [&](const engine::AnimatorParameter& p) { return p.name == name; });
+}
+
+bool EngineExtends::HasAnimationClip(const engine::Animator* animator, std::string_view name) {
+  const auto controller = animator->runtimeAnimatorController();
+  if (!controller) return false;
+  return std::any_of(controller->animationClips.begin(), controller->animationClips.end(),
+                     [&](const engine::AnimationClip& c) { return c.name == name; });
+}
+
+void EngineExtends::SetMaterial(engine::GameObject* go, const std::function<void(engine::Material&)>& action) {
+  if (go == nullptr || !action) return;
+  for (engine::Renderer* renderer : go->GetComponentsInChildren<engine::Renderer>(true)) {
+    for (const auto& material : renderer->materials()) {
+      if (material) action(*material);
+    }
+  }
+}

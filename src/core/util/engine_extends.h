@@ -14,6 +14,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
+#include "engine/render/animator.h"
+#include "engine/render/renderer.h"
 
 namespace engine_extends_detail {
 template <class E, class Action>
@@ -78,6 +80,14 @@ class EngineExtends {
   static void SetScaleX(engine::GameObject* go, float x);
 
   // ---- values ----
+
+  // Whether the animator's controller has a parameter of exactly this name.
+  static bool HasParameter(const engine::Animator* animator, std::string_view name);
+  // False without a controller; otherwise whether one of its clips has exactly this name.
+  static bool HasAnimationClip(const engine::Animator* animator, std::string_view name);
+  // Calls the action for every own material of every renderer on the object and below it,
+  // inactive objects included.
+  static void SetMaterial(engine::GameObject* go, const std::function<void(engine::Material&)>& action);
 
   static engine::Vector3 SetX(engine::Vector3 v, float x) { return {x, v.y, v.z}; }
   static engine::Vector3 SetY(engine::Vector3 v, float y) { return {v.x, y, v.z}; }
