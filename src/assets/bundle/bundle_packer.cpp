@@ -45,22 +45,29 @@ std::vector<AssetBundleListRow> BundlePacker::Pack(const BundlePackOptions& opti
 
   std::string encryLog;
   std::vector<AssetBundleListRow> rows;
-  for (const ContentEntry& entry : ContentLayout::Scan(options.contentRoot)) {
-    if (!IsSafeLoadName(entry.loadName)) throw std::runtime_error("content name refused: " + entry.loadName);
+  const std::vector<ContentEntry> entries = ContentLayout::Scan(options.contentRoot);
+  for (std::size_t first = 0; first < entries.size();) {
+    const std::string& loadName = entries[first].loadName;
+    if (!IsSafeLoadName(loadName)) throw std::runtime_error("content name refused: " + loadName);
     engine::BundleFileWriter writer;
-    std::string content = ReadFile(entry.filePath);
-    const int64_t plainSize = static_cast<int64_t>(content.size());
-    writer.Add(entry.assetName, entry.kind, std::move(content));
+    int64_t plainSize = 0;
+    std::size_t next = first;
+    for (; next < entries.size() && entries[next].loadName == loadName; ++next) {
+      std::string content = ReadFile(entries[next].filePath);
+      plainSize += static_cast<int64_t>(content.size());
+      writer.Add(entries[next].assetName, entries[next].kind, std::move(content));
+    }
+    first = next;
     const std::string bundle = writer.Serialize();
-    const std::string lastSegment = fs::path(entry.loadName).filename().string();
-    const std::string enciphered = AssetBundleEncryption::EncryBytes(SevenZipArchive::PackOne(lastSegment, bundle), entry.loadName);
-    encryLog += entry.loadName + ":" + std::to_string(plainSize) + "\n";
+    const std::string lastSegment = fs::path(loadName).filename().string();
+    const std::string enciphered = AssetBundleEncryption::EncryBytes(SevenZipArchive::PackOne(lastSegment, bundle), loadName);
+    encryLog += loadName + ":" + std::to_string(plainSize) + "\n";
 
-    const std::string hashed = MD5Utility::GetABPathMD5String(entry.loadName);
+    const std::string hashed = MD5Utility::GetABPathMD5String(loadName);
     WriteFile(package / hashed, enciphered);
     WriteFile(server / hashed, enciphered);
     AssetBundleListRow row;
-    row.AssetName = entry.loadName;
+    row.AssetName = loadName;
     row.Size = static_cast<int64_t>(enciphered.size());
     row.Hash = AssetBundleConst::GetContentHash(enciphered);
     row.Version = options.version;

@@ -23,7 +23,13 @@ std::optional<ContentEntry> ContentLayout::FromRelativePath(std::string_view rel
   if (stem.empty()) return std::nullopt;
   if (folder == "tables" || folder.starts_with("tables/")) folder = "config" + folder.substr(6);
   ContentEntry e;
-  e.loadName = engine::ToLowerName(folder + "/" + stem);
+  // "<folder>/<bundle>.bundle/<entry>.<ext>": several entries packed into one bundle.
+  constexpr std::string_view kMulti = ".bundle";
+  if (folder.size() > kMulti.size() && folder.ends_with(kMulti) && folder.find('/') != std::string::npos) {
+    e.loadName = engine::ToLowerName(folder.substr(0, folder.size() - kMulti.size()));
+  } else {
+    e.loadName = engine::ToLowerName(folder + "/" + stem);
+  }
   e.assetName = engine::ToLowerName(stem);
   e.kind = KindOfExtension(rel.extension().string());
   e.filePath = (fs::path(contentRoot) / rel).string();

@@ -48,8 +48,11 @@ std::shared_ptr<engine::Asset> AssetBundleMgr::LoadSimulated(const std::string& 
   // The bundle's folder under the content root holds its source; tables live under "tables".
   std::string folder = fs::path(wantBundle).parent_path().generic_string();
   if (folder == "config" || folder.starts_with("config/")) folder = "tables" + folder.substr(6);
+  // A bundle's sources are files of its folder, or of "<bundle>.bundle" when it has several entries.
+  for (const fs::path& dir : {fs::path(root) / folder, fs::path(root) / (wantBundle + ".bundle")}) {
   std::error_code ec;
-  for (fs::directory_iterator it(fs::path(root) / folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file()) continue;
     const std::string rel = fs::relative(it->path(), root).generic_string();
     std::optional<ContentEntry> e = ContentLayout::FromRelativePath(rel, root);
     if (!e || e->loadName != wantBundle || e->assetName != wantAsset) continue;
@@ -63,6 +66,7 @@ std::shared_ptr<engine::Asset> AssetBundleMgr::LoadSimulated(const std::string& 
       default:
         return std::make_shared<engine::TextAsset>(e->assetName, e->kind, std::move(data));
     }
+  }
   }
   return nullptr;
 }

@@ -42,6 +42,8 @@ class PackedClientTest : public ::testing::Test {
     WriteAll(root_ / "content/tables/Stylish.txt", "stylish table");
     WriteAll(root_ / "content/ui/LoginUI.tpl", "<panel name=\"LoginUI\"/>");
     WriteAll(root_ / "content/effect/skill/fire.tpl", "<fx/>");
+    WriteAll(root_ / "content/resources/component.bundle/CloseOnBlur.tpl", "<blur/>");
+    WriteAll(root_ / "content/resources/component.bundle/ModalMask.tpl", "<mask/>");
     rows_ = BundlePacker::Pack({(root_ / "content").string(), (root_ / "pkg").string(), 4, "Android_GooglePlay_98"});
     ResourcesPath::SetDeviceFolders({(root_ / "data").string(), (root_ / "pkg").string(), (root_ / "persist").string(),
                                      (root_ / "cache").string()});
@@ -62,7 +64,7 @@ class PackedClientTest : public ::testing::Test {
 TEST_F(PackedClientTest, PackedListsDescribeTheBundles) {
   std::vector<std::string> names;
   for (const auto& r : rows_) names.push_back(r.AssetName);
-  EXPECT_EQ(names, (std::vector<std::string>{"config/stylish", "config/sys/loadabpolicy", "effect/skill/fire", "ui/loginui"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"config/stylish", "config/sys/loadabpolicy", "effect/skill/fire", "resources/component", "ui/loginui"}));
   const std::string list = AssetBundleEncryption::DecryBytes(
       ReadAll(ResourcePath::GetSTREAMASSETS_FILEPATH(AssetBundleConst::ENCRYABINFOFILE)), AssetBundleConst::LZMAASSETBUNDLEINFOFILE);
   auto map = AssetBundleBaseInfo::AnalysisAssetBundleInfo(true, list);
@@ -88,6 +90,11 @@ TEST_F(PackedClientTest, InstalledBundlesLoadThroughTheAssetDoor) {
   EXPECT_NE(assets.LoadSkillEffect("Fire", ""), nullptr);
   EXPECT_NE(assets.LoadSkillEffect("fire", "FIRE"), nullptr);
   EXPECT_EQ(assets.LoadUI("Missing"), nullptr);
+  // The files of a ".bundle" folder are the entries of one bundle.
+  auto blur = AssetBundleMgr::Instance().LoadAnyAsset("resources/component", "CloseOnBlur");
+  auto mask = AssetBundleMgr::Instance().LoadAnyAsset("resources/component", "ModalMask");
+  ASSERT_TRUE(blur && mask);
+  EXPECT_EQ(mask->bytes(), "<mask/>");
   EXPECT_EQ(assets.LoadRole(0), nullptr);
   EXPECT_EQ(assets.LoadConfig("../x", ""), nullptr);
   EXPECT_EQ(LocalAssetMgr::GetPetResName("Tazomir", true, 1), "TazomirFlash");
@@ -178,6 +185,9 @@ TEST_F(PackedClientTest, SimulatedBundlesReadTheContentFolder) {
   EXPECT_EQ(assets.LoadConfigText("sys/loadabpolicy", "loadabpolicy").value_or("").substr(0, 6), "policy");
   ASSERT_NE(assets.LoadUI("LoginUI"), nullptr);
   EXPECT_EQ(assets.LoadUI("Nothing"), nullptr);
+  auto mask = AssetBundleMgr::Instance().LoadAnyAsset("resources/component", "modalmask");
+  ASSERT_NE(mask, nullptr);
+  EXPECT_EQ(mask->bytes(), "<mask/>");
   EXPECT_FALSE(fs::exists(ResourcePath::GetPersistDataFilePath()));  // nothing installed or opened
 }
 
