@@ -2,7 +2,13 @@
 
 #include <array>
 
+#include "assets/update/res_full_warn_mgr.h"
 #include "config/framework/config_mgr.h"
+#include "core/loop/game_process_mgr.h"
+#include "core/loop/game_show_mgr.h"
+#include "core/loop/return_main_scene_mgr.h"
+#include "core/loop/screen_mgr.h"
+#include "core/loop/target_scene_object_mgr.h"
 #include "core/services/time_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "net/manager/server_time_mgr.h"
@@ -11,6 +17,7 @@
 #include "net/values/misc_mgr.h"
 #include "net/values/system_mgr.h"
 #include "net/values/value_mgr.h"
+#include "ui/ui_context_mgr.h"
 
 namespace {
 
@@ -23,7 +30,7 @@ IGameModule* Bind() {
 // binding belongs to a subsystem that is not built yet and is skipped at registration.
 constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"WebGameRoleInfoMgr", nullptr},
-    {"ScreenMgr", nullptr},
+    {"ScreenMgr", Bind<ScreenMgr>},
     {"ModelPreviewMgr", nullptr},
     {"TimeMgr", Bind<TimeMgr>},
     {"ServerTimeMgr", Bind<ServerTimeMgr>},
@@ -31,8 +38,8 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"InputMgr", nullptr},
     {"NetMgr", Bind<NetMgr>},
     {"RedpointMgr", nullptr},
-    {"GameShowMgr", nullptr},
-    {"GameProcessMgr", nullptr},
+    {"GameShowMgr", Bind<GameShowMgr>},
+    {"GameProcessMgr", Bind<GameProcessMgr>},
     {"ConfigMgr", Bind<ConfigMgr>},
     {"EffectPoolMgr", nullptr},
     {"SystemMgr", Bind<SystemMgr>},
@@ -57,7 +64,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ProxyPlayerMgr", nullptr},
     {"AutoWalkMgr", nullptr},
     {"MapMgr", nullptr},
-    {"TargetSceneObjectMgr", nullptr},
+    {"TargetSceneObjectMgr", Bind<TargetSceneObjectMgr>},
     {"GrassMgr", nullptr},
     {"MovieTalkMgr", nullptr},
     {"PlayerMgr", nullptr},
@@ -107,9 +114,9 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"UILogicToolMgr", nullptr},
     {"MainSceneUIMgr", nullptr},
     {"MainSceneOpenUIMgr", nullptr},
-    {"UIHelperMgr", nullptr},
+    {"UIHelperMgr", Bind<UIHelperMgr>},
     {"EnterGameOpenUIMgr", nullptr},
-    {"UIContextMgr", nullptr},
+    {"UIContextMgr", Bind<UIContextMgr>},
     {"MiscMgr", Bind<MiscMgr>},
     {"EvolveStoneZoneMgr", nullptr},
     {"GoldZoneMgr", nullptr},
@@ -145,9 +152,9 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"GrowthFundMgr", nullptr},
     {"LuckWheelMgr", nullptr},
     {"NewerRecruitMgr", nullptr},
-    {"ResFullWarnMgr", nullptr},
+    {"ResFullWarnMgr", Bind<ResFullWarnMgr>},
     {"ChannelMgr", nullptr},
-    {"ReturnMainSceneMgr", nullptr},
+    {"ReturnMainSceneMgr", Bind<ReturnMainSceneMgr>},
     {"BlockMgr", Bind<BlockMgr>},
     {"CommonMsgMgr", nullptr},
     {"CommonRewardMgr", nullptr},

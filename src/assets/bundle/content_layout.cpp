@@ -22,6 +22,8 @@ std::optional<ContentEntry> ContentLayout::FromRelativePath(std::string_view rel
   const std::string stem = rel.stem().string();
   if (stem.empty()) return std::nullopt;
   if (folder == "tables" || folder.starts_with("tables/")) folder = "config" + folder.substr(6);
+  // Scene files live under "scenes/"; their bundles are named "scene/...".
+  if (folder == "scenes" || folder.starts_with("scenes/")) folder = "scene" + folder.substr(6);
   ContentEntry e;
   // "<folder>/<bundle>.bundle/<entry>.<ext>": several entries packed into one bundle.
   constexpr std::string_view kMulti = ".bundle";

@@ -1,7 +1,8 @@
 #pragma once
 // How content files become bundles: one bundle per file. "tables/<path>.txt" is the table bundle
-// "config/<path>"; any other "<folder>/<name>.<ext>" is the bundle "<folder>/<name>". The entry is
-// the file's stem; its kind follows the extension. The files of a folder "<folder>/<name>.bundle"
+// "config/<path>" and "scenes/<path>.scene" the scene bundle "scene/<path>"; any other
+// "<folder>/<name>.<ext>" is the bundle "<folder>/<name>". The entry is the file's stem; its kind
+// follows the extension. The files of a folder "<folder>/<name>.bundle"
 // are the entries of the one bundle "<folder>/<name>". Names are lower case.
 #include <map>
 #include <optional>

@@ -35,12 +35,12 @@ la_ssize_t AppendToString(archive*, void* client, const void* buffer, size_t len
   return static_cast<la_ssize_t>(length);
 }
 
-bool Extract(archive* reader, const std::string& folder, std::string_view source) {
+int32_t Extract(archive* reader, const std::string& folder, std::string_view source, int32_t* progress) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
     ELOG_ERROR("archive '{}': cannot create folder {}: {}", source, folder, ec.message());
-    return false;
+    return SevenZipArchive::kWriteFailed;
   }
   archive_entry* entry = nullptr;
   int rc;
@@ -49,7 +49,12 @@ bool Extract(archive* reader, const std::string& folder, std::string_view source
     const std::string name = rawName ? rawName : "";
     if (!SevenZipArchive::IsSafeRelativeName(name)) {
       ELOG_ERROR("archive '{}': entry '{}' is absolute or climbs out; refused", source, name);
-      return false;
+      return SevenZipArchive::kRefusedEntry;
+    }
+    // A hard link names another path to write through; a symbolic one arrives as AE_IFLNK below.
+    if (archive_entry_hardlink(entry) != nullptr || archive_entry_symlink(entry) != nullptr) {
+      ELOG_ERROR("archive '{}': entry '{}' is a link; refused", source, name);
+      return SevenZipArchive::kRefusedEntry;
     }
     const fs::path target = fs::path(folder) / name;
     if (archive_entry_filetype(entry) == AE_IFDIR) {
@@ -58,13 +63,13 @@ bool Extract(archive* reader, const std::string& folder, std::string_view source
     }
     if (archive_entry_filetype(entry) != AE_IFREG) {
       ELOG_ERROR("archive '{}': entry '{}' is not a plain file; refused", source, name);
-      return false;
+      return SevenZipArchive::kRefusedEntry;
     }
     fs::create_directories(target.parent_path(), ec);
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     if (!out) {
       ELOG_ERROR("archive '{}': cannot write {}", source, target.string());
-      return false;
+      return SevenZipArchive::kWriteFailed;
     }
     const void* block = nullptr;
     size_t size = 0;
@@ -78,14 +83,15 @@ bool Extract(archive* reader, const std::string& folder, std::string_view source
       ELOG_ERROR("archive '{}': entry '{}' is damaged: {}", source, name, ErrorText(reader));
       out.close();
       fs::remove(target, ec);
-      return false;
+      return SevenZipArchive::kDamaged;
     }
+    if (progress != nullptr) ++*progress;
   }
   if (rc != ARCHIVE_EOF) {
     ELOG_ERROR("archive '{}' is damaged: {}", source, ErrorText(reader));
-    return false;
+    return SevenZipArchive::kDamaged;
   }
-  return true;
+  return SevenZipArchive::kOk;
 }
 
 std::unique_ptr<archive, ReadCloser> NewReader() {
@@ -121,19 +127,28 @@ std::string SevenZipArchive::PackOne(std::string_view entryName, std::string_vie
 }
 
 bool SevenZipArchive::ExtractToFolder(std::string_view archiveBytes, const std::string& folder) {
-  auto reader = NewReader();
-  if (archive_read_open_memory(reader.get(), archiveBytes.data(), archiveBytes.size()) != ARCHIVE_OK) {
-    ELOG_ERROR("archive in memory cannot be opened: {}", ErrorText(reader.get()));
-    return false;
-  }
-  return Extract(reader.get(), folder, "memory");
+  return ExtractToFolderAnswer(archiveBytes, folder) == kOk;
 }
 
 bool SevenZipArchive::ExtractFileToFolder(const std::string& archivePath, const std::string& folder) {
+  return ExtractFileToFolderAnswer(archivePath, folder) == kOk;
+}
+
+int32_t SevenZipArchive::ExtractToFolderAnswer(std::string_view archiveBytes, const std::string& folder, int32_t* progress) {
+  auto reader = NewReader();
+  if (archive_read_open_memory(reader.get(), archiveBytes.data(), archiveBytes.size()) != ARCHIVE_OK) {
+    ELOG_ERROR("archive in memory cannot be opened: {}", ErrorText(reader.get()));
+    return kCannotOpen;
+  }
+  return Extract(reader.get(), folder, "memory", progress);
+}
+
+int32_t SevenZipArchive::ExtractFileToFolderAnswer(const std::string& archivePath, const std::string& folder,
+                                                   int32_t* progress) {
   auto reader = NewReader();
   if (archive_read_open_filename(reader.get(), archivePath.c_str(), 64 * 1024) != ARCHIVE_OK) {
     ELOG_ERROR("archive '{}' cannot be opened: {}", archivePath, ErrorText(reader.get()));
-    return false;
+    return kCannotOpen;
   }
-  return Extract(reader.get(), folder, archivePath);
+  return Extract(reader.get(), folder, archivePath, progress);
 }

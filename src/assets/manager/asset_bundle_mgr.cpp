@@ -48,6 +48,7 @@ std::shared_ptr<engine::Asset> AssetBundleMgr::LoadSimulated(const std::string& 
   // The bundle's folder under the content root holds its source; tables live under "tables".
   std::string folder = fs::path(wantBundle).parent_path().generic_string();
   if (folder == "config" || folder.starts_with("config/")) folder = "tables" + folder.substr(6);
+  if (folder == "scene" || folder.starts_with("scene/")) folder = "scenes" + folder.substr(5);
   // A bundle's sources are files of its folder, or of "<bundle>.bundle" when it has several entries.
   for (const fs::path& dir : {fs::path(root) / folder, fs::path(root) / (wantBundle + ".bundle")}) {
   std::error_code ec;

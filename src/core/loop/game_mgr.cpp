@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 
 void GameMgr::Init() {
+  HOTFIX_VOID(GameMgr, Init);
   normalLogicInit();
   // The count is read before every step: a module registered from an Init joins this pass.
   for (std::size_t i = 0; i < gameMdlList.size(); ++i) {
@@ -13,6 +15,7 @@ void GameMgr::Init() {
 }
 
 void GameMgr::Run() {
+  HOTFIX_VOID(GameMgr, Run);
   for (std::size_t i = 0; i < gameMdlList.size(); ++i) {
     gameMdlList[i]->Run();
   }
@@ -22,6 +25,7 @@ void GameMgr::Run() {
 }
 
 void GameMgr::Release() {
+  HOTFIX_VOID(GameMgr, Release);
   for (std::size_t i = 0; i < gameMdlList.size(); ++i) {
     gameMdlList[i]->Release();
   }
@@ -29,6 +33,7 @@ void GameMgr::Release() {
 }
 
 void GameMgr::RegisterGameModule(IGameModule* _gameMdl) {
+  HOTFIX_VOID(GameMgr, RegisterGameModule, _gameMdl);
   if (_gameMdl == nullptr) {
     ELOG_ERROR("GameMgr: refused to register a null game module");
     return;
@@ -40,6 +45,7 @@ void GameMgr::RegisterGameModule(IGameModule* _gameMdl) {
 }
 
 void GameMgr::UnRegisterGameModule(IGameModule* _gameMdl) {
+  HOTFIX_VOID(GameMgr, UnRegisterGameModule, _gameMdl);
   auto it = std::find(gameMdlList.begin(), gameMdlList.end(), _gameMdl);
   if (it != gameMdlList.end()) {
     gameMdlList.erase(it);

@@ -1,0 +1,1 @@
+client_bench(hotfix_hook_bench client_hotfix)

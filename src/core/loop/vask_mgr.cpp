@@ -1,0 +1,41 @@
+#include "core/loop/vask_mgr.h"
+
+#include <algorithm>
+
+#include "engine/log/log.h"
+
+void VaskMgr::Init() {
+  for (const std::string_view name : kModuleNames) {
+    const auto entry = std::find_if(moduleCatalog.begin(), moduleCatalog.end(), [name](const GameModuleEntry& e) { return e.name == name; });
+    if (entry == moduleCatalog.end() || entry->instance == nullptr) continue;  // not built yet
+    IGameModule* module = entry->instance();
+    if (module == nullptr) {
+      ELOG_ERROR("VaskMgr: game module {} has no object; it is not registered", name);
+      continue;
+    }
+    RegisterGameModule(module);
+  }
+  for (std::size_t i = 0; i < gameMdlList.size(); ++i) gameMdlList[i]->Init();
+}
+
+void VaskMgr::Run() {
+  for (std::size_t i = 0; i < gameMdlList.size(); ++i) gameMdlList[i]->Run();
+}
+
+void VaskMgr::Release() {
+  for (std::size_t i = 0; i < gameMdlList.size(); ++i) gameMdlList[i]->Release();
+  gameMdlList.clear();
+}
+
+void VaskMgr::RegisterGameModule(IGameModule* _gameMdl) {
+  if (_gameMdl == nullptr) {
+    ELOG_ERROR("VaskMgr: refused to register a null game module");
+    return;
+  }
+  if (std::find(gameMdlList.begin(), gameMdlList.end(), _gameMdl) == gameMdlList.end()) gameMdlList.push_back(_gameMdl);
+}
+
+void VaskMgr::UnRegisterGameModule(IGameModule* _gameMdl) {
+  const auto it = std::find(gameMdlList.begin(), gameMdlList.end(), _gameMdl);
+  if (it != gameMdlList.end()) gameMdlList.erase(it);
+}
