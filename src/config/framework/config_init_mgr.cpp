@@ -4,8 +4,33 @@
 #include <utility>
 
 #include "config/framework/config_mgr_template.h"
-#include "config/framework/placeholder_config.h"
+#include "config/tables/achievement_config.h"
+#include "config/tables/activity_reward_config.h"
+#include "config/tables/character_config.h"
+#include "config/tables/charge_config.h"
+#include "config/tables/expedition_config.h"
+#include "config/tables/fish_area_config.h"
+#include "config/tables/guide_config.h"
+#include "config/tables/gym_config.h"
+#include "config/tables/item_config.h"
+#include "config/tables/lottery_config.h"
+#include "config/tables/npc_config.h"
+#include "config/tables/npc_fight_config.h"
+#include "config/tables/pet_config.h"
+#include "config/tables/pet_evolution_config.h"
+#include "config/tables/pet_item_config.h"
+#include "config/tables/pet_star_config.h"
+#include "config/tables/pet_train_config.h"
+#include "config/tables/power_config.h"
+#include "config/tables/pvp_grade_config.h"
+#include "config/tables/quest_config.h"
+#include "config/tables/rune_config.h"
+#include "config/tables/rune_tower_config.h"
+#include "config/tables/scene_config.h"
+#include "config/tables/skill_config.h"
+#include "config/tables/store_config.h"
 #include "config/tables/text_config.h"
+#include "config/tables/world_map_config.h"
 
 namespace {
 
@@ -16,17 +41,7 @@ ConfigLoadAction Generic(std::string file, std::string asset = std::string()) {
   return {std::move(name), [file = std::move(file), asset = std::move(asset)] { Mgr::Instance().Init(file, asset); }};
 }
 
-// A table whose row class is still to come: its file loads in its place through placeholder rows.
-// Tables keyed by an enumeration that does not exist yet read their keys as text.
-template <ConfigKey K, FixedName Row>
-ConfigLoadAction Pending(std::string file, std::string asset = std::string()) {
-  return Generic<ConfigMgrTemplate<K, PlaceholderConfig<Row>>>(std::move(file), std::move(asset));
-}
-
-// A table built from other tables' rows, with no file of its own.
-ConfigLoadAction NoFile(std::string name) { return {std::move(name), [] {}}; }
-
-using RuneTable = ConfigMgrTemplate<uint32_t, PlaceholderConfig<"RuneConfig">>;
+using RuneTable = RuneConfigMgr;
 
 }  // namespace
 
@@ -47,133 +62,134 @@ void ConfigInitMgr::initPreLoad() {
 void ConfigInitMgr::initBackThread() {
   // Tables refer to rows of tables before them, so this order is a dependency order.
   ConfigLoadAction actions[] = {
-      Pending<uint32_t, "CharacterConfig">("Character"),
-      Pending<uint32_t, "QuestTargetConfig">("QuestTarget"),
-      Pending<uint32_t, "QuestRewardConfig">("QuestReward"),
-      Pending<uint32_t, "QuestConfig">("Quest"),
-      Pending<uint32_t, "PetAreaPetConfigMgr">("scene/petareapet", "petareapet"),
-      Pending<uint32_t, "PetAreaConfigMgr">("scene/petarea", "petarea"),
-      Pending<uint32_t, "FishAreaConfigMgr">("scene/fisharea", "fisharea"),
-      Pending<uint32_t, "NpcInTheWayConfigMgr">("scene/npcintheway", "npcintheway"),
-      Pending<uint32_t, "NpcEventTriggerConfigMgr">("scene/npceventtrigger", "npceventtrigger"),
-      Pending<uint32_t, "NpcFightConfigMgr">("scene/npcfight", "npcfight"),
-      Pending<uint32_t, "NpcPetConfigMgr">("scene/npcpet", "npcpet"),
-      Pending<uint32_t, "NpcConfigMgr">("scene/npc", "npc"),
-      Pending<int32_t, "ConveyConfigMgr">("scene/convey", "convey"),
-      Pending<int32_t, "SceneConfigMgr">("scene/scene", "scene"),
-      Pending<uint32_t, "ItemConfig">("Item"),
-      Pending<int32_t, "PetConfigMgr">("pet", "pet"),
-      Pending<uint32_t, "PetMythConfig">("PetMyth"),
-      Pending<uint32_t, "PetPreviewConfig">("PetPreview"),
-      Pending<uint32_t, "ScenePetConfigMgr">("scene/scenepet", "scenepet"),
-      Pending<int32_t, "SkillConfig">("Skill"),
-      Pending<uint32_t, "PowerConfig">("power"),
-      Pending<uint32_t, "FatigueConfig">("fatigue"),
-      Pending<std::string, "RuneTypeConfig">("RuneType"),  // keys: eRuneTypeDef
-      Pending<uint32_t, "CharacteristicsConfig">("Characteristics"),
-      Pending<uint32_t, "PetStarConfig">("PetStar"),
-      Pending<std::string, "PetAbilityConfig">("PetAbility"),  // keys: ePetAbilityType
-      Pending<uint32_t, "PetTrainConfig">("PetTrain"),
-      Pending<uint32_t, "PetTrainItemConfig">("PetTrainItem"),
-      Pending<uint32_t, "PetTrainBreakConfig">("PetTrainBreak"),
+      Generic<CharacterConfigMgr>("Character"),
+      Generic<QuestTargetConfigMgr>("QuestTarget"),
+      Generic<QuestRewardConfigMgr>("QuestReward"),
+      Generic<QuestConfigMgr>("Quest"),
+      ConfigLoadAction{"scene/petareapet", [] { PetAreaPetConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/petarea", [] { PetAreaConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/fisharea", [] { FishAreaConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/npcintheway", [] { NpcInTheWayConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/npceventtrigger", [] { NpcEventTriggerConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/npcfight", [] { NpcFightConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/npcpet", [] { NpcPetConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/npc", [] { NpcConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/convey", [] { ConveyConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/scene", [] { SceneConfigMgr::Instance().Init(); }},
+      Generic<ItemConfigMgr>("Item"),
+      ConfigLoadAction{"pet", [] { PetConfigMgr::Instance().Init(); }},
+      Generic<PetMythConfigMgr>("PetMyth"),
+      Generic<PetPreviewConfigMgr>("PetPreview"),
+      ConfigLoadAction{"scene/scenepet", [] { ScenePetConfigMgr::Instance().Init(); }},
+      Generic<SkillConfigMgr>("Skill"),
+      Generic<PowerConfigMgr>("power"),
+      Generic<FatigueConfigMgr>("fatigue"),
+      Generic<RuneTypeConfigMgr>("RuneType"),
+      Generic<CharacteristicsConfigMgr>("Characteristics"),
+      Generic<PetStarConfigMgr>("PetStar"),
+      Generic<PetAbilityConfigMgr>("PetAbility"),
+      Generic<PetTrainConfigMgr>("PetTrain"),
+      Generic<PetTrainItemConfigMgr>("PetTrainItem"),
+      Generic<PetTrainBreakConfigMgr>("PetTrainBreak"),
       Generic<ConstValueConfigMgr>("ConstValue"),
-      Pending<uint32_t, "PetUpStarLvConfig">("PetUpStarLv"),
-      Pending<uint32_t, "PetAdvancedPromotionConfig">("PetAdvancedPromotion"),
-      Pending<uint32_t, "PetAdvancedCompositeConfig">("PetAdvancedComposite"),
-      Pending<uint32_t, "PetAdvancedConfig">("PetAdvanced"),
-      Pending<uint32_t, "PetIntimacyConfig">("PetIntimacy"),
-      Pending<std::string, "PetWashCharacterConfig">("PetWashCharacter"),  // keys: ePetRank
+      Generic<PetUpStarLvConfigMgr>("PetUpStarLv"),
+      Generic<PetAdvancedPromotionConfigMgr>("PetAdvancedPromotion"),
+      Generic<PetAdvancedCompositeConfigMgr>("PetAdvancedComposite"),
+      Generic<PetAdvancedConfigMgr>("PetAdvanced"),
+      Generic<PetIntimacyConfigMgr>("PetIntimacy"),
+      Generic<PetWashCharacterConfigMgr>("PetWashCharacter"),
       Generic<AtlasConfigMgr>("Atlas"),
-      Pending<uint32_t, "PetMoveMachineConfig">("PetMoveMachine"),
-      Pending<uint32_t, "MonthCardConfig">("MonthCard"),
-      Pending<uint32_t, "VipConfig">("Vip"),
-      Pending<uint32_t, "ItemSynthesisConfig">("ItemSynthesis"),
-      Pending<uint32_t, "ItemConvertConfig">("ItemConversion"),
-      Pending<uint32_t, "CommonStoreItemConfig">("commonstoreitem"),
-      Pending<uint32_t, "CommonStoreConfig">("commonstore"),
-      Pending<uint32_t, "AccumulateLoginConfigMgr">("reward/accumulatelogin", "accumulatelogin"),
-      Pending<uint32_t, "DailyDiamondRewardConfigMgr">("reward/dailydiamondreward", "dailydiamondreward"),
-      Pending<uint32_t, "DailyOnePayConfigMgr">("reward/dailyonepay", "dailyonepay"),
-      Pending<uint32_t, "DailySignConfigMgr">("reward/dailysign", "dailysign"),
-      Pending<uint32_t, "DailySignBoxConfig">("Reward/DailySignBox", "DailySignBox"),
-      Pending<uint32_t, "DailyQuestRwdConfig">("DailyQuestRwd"),
-      Pending<uint32_t, "FirstChargeRewardConfigMgr">("reward/firstchargereward", "firstchargereward"),
-      Pending<uint32_t, "InviteRewardConfigMgr">("reward/invitereward", "invitereward"),
-      Pending<uint32_t, "LevelRewardConfigMgr">("reward/levelreward", "levelreward"),
-      Pending<int32_t, "LimitedTimeChargeConfigMgr">("reward/limitedtimecharge", "limitedtimecharge"),
-      Pending<uint32_t, "OpenServAtyRewardConfigMgr">("reward/openservatyreward", "openservatyreward"),
-      Pending<uint32_t, "OpenServPointRewardConfigMgr">("reward/openservpointreward", "openservpointreward"),
-      Pending<uint32_t, "EnterInviteRewardConfigMgr">("reward/enterinviterreward", "enterinviterreward"),
-      Pending<uint32_t, "ChooseRewardConfigMgr">("reward/choosereward", "choosereward"),
-      Pending<uint32_t, "WorldMapConfigMgr">("worldmap", "worldmap"),
-      Pending<uint32_t, "DropItemConfigMgr">("scene/dropitem", "dropitem"),
-      Pending<uint32_t, "BerrySoftSoilConfigMgr">("scene/berrysoftsoil", "berrysoftsoil"),
-      Pending<uint32_t, "BerryPlantConfig">("berryplant"),
-      NoFile("PetDexConfigMgr"),  // builds its index from the pet table
-      Pending<std::string, "RunePrimaryStatsConfig">("RunePrimaryStats"),  // keys: eRuneStatsType
-      Pending<uint32_t, "RunePowerUpConfig">("RunePowerUp"),
-      Pending<std::string, "RuneSaleConfig">("RuneSale"),  // keys: eRuneStatsType
-      Pending<uint32_t, "RuneConvertConfig">("RuneConvert"),
+      Generic<PetMoveMachineConfigMgr>("PetMoveMachine"),
+      Generic<MonthCardConfigMgr>("MonthCard"),
+      Generic<VipConfigMgr>("Vip"),
+      Generic<ItemSynthesisConfigMgr>("ItemSynthesis"),
+      Generic<ItemConvertConfigMgr>("ItemConversion"),
+      Generic<CommonStoreItemConfigMgr>("commonstoreitem"),
+      Generic<CommonStoreConfigMgr>("commonstore"),
+      ConfigLoadAction{"reward/accumulatelogin", [] { AccumulateLoginConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"reward/dailydiamondreward", [] { DailyDiamondRewardConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"reward/dailyonepay", [] { DailyOnePayConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"reward/dailysign", [] { DailySignConfigMgr::Instance().Init(); }},
+      Generic<DailySignBoxConfigMgr>("Reward/DailySignBox", "DailySignBox"),
+      Generic<DailyQuestRwdConfigMgr>("DailyQuestRwd"),
+      ConfigLoadAction{"reward/firstchargereward", [] { FirstChargeRewardConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"reward/invitereward", [] { InviteRewardConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"reward/levelreward", [] { LevelRewardConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"reward/limitedtimecharge", [] { LimitedTimeChargeConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"reward/openservatyreward", [] { OpenServAtyRewardConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"reward/openservpointreward", [] { OpenServPointRewardConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"reward/enterinviterreward", [] { EnterInviteRewardConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"reward/choosereward", [] { ChooseRewardConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"worldmap", [] { WorldMapConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/dropitem", [] { DropItemConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/berrysoftsoil", [] { BerrySoftSoilConfigMgr::Instance().Init(); }},
+      Generic<BerryPlantConfigMgr>("berryplant"),
+      ConfigLoadAction{"PetDexConfigMgr", [] { PetDexConfigMgr::Instance().Init(); }},
+      Generic<RunePrimaryStatsConfigMgr>("RunePrimaryStats"),
+      Generic<RunePowerUpConfigMgr>("RunePowerUp"),
+      Generic<RuneSaleConfigMgr>("RuneSale"),
+      Generic<RuneConvertConfigMgr>("RuneConvert"),
       Generic<FirstNameConfigMgr>("FirstName"),
       Generic<LastNameConfigMgr>("LastName"),
-      Pending<uint32_t, "NpcStoreConfigMgr">("scene/npcstore", "npcstore"),
-      Pending<uint32_t, "NpcStylishStoreConfigMgr">("scene/npcstylishstore", "npcstylishstore"),
-      Pending<uint32_t, "NpcConveyConfigMgr">("scene/npcconvey", "npcconvey"),
-      Pending<int32_t, "PetExclusiveItemConfigMgr">("petexclusiveitem"),
-      Pending<int32_t, "EffectConfig">("Effect"),
-      Pending<int32_t, "CameraShakeConfig">("CameraShake"),
-      Pending<uint32_t, "PetEvolutionConfigMgr">("petevolution", "petevolution"),
-      Pending<uint32_t, "PetItemConfig">("PetItem"),
-      Pending<uint32_t, "AchievementConfig">("Achievement"),
-      Pending<uint32_t, "AchievementBoxConfig">("AchievementBox"),
-      Pending<uint32_t, "DailyConfig">("Daily"),
-      Pending<int32_t, "MovieTalkConfigMgr">("MovieTalk"),
-      Pending<uint32_t, "GymConfigMgr">("gym", "gym"),
-      Pending<uint32_t, "LevelConfig">("Level"),
-      Pending<uint32_t, "AttributeConfig">("Attribute"),
+      ConfigLoadAction{"scene/npcstore", [] { NpcStoreConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/npcstylishstore", [] { NpcStylishStoreConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/npcconvey", [] { NpcConveyConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"petexclusiveitem", [] { PetExclusiveItemConfigMgr::Instance().Init(); }},
+      Generic<EffectConfigMgr>("Effect"),
+      Generic<CameraShakeConfigMgr>("CameraShake"),
+      ConfigLoadAction{"petevolution", [] { PetEvolutionConfigMgr::Instance().Init(); }},
+      Generic<PetItemConfigMgr>("PetItem"),
+      Generic<AchievementConfigMgr>("Achievement"),
+      Generic<AchievementBoxConfigMgr>("AchievementBox"),
+      Generic<DailyConfigMgr>("Daily"),
+      ConfigLoadAction{"MovieTalk", [] { MovieTalkConfigMgr::Instance().Init("MovieTalk"); }},
+      ConfigLoadAction{"gym", [] { GymConfigMgr::Instance().Init(); }},
+      Generic<LevelConfigMgr>("Level"),
+      Generic<AttributeConfigMgr>("Attribute"),
       Generic<ForbiddenTextConfigMgr>("ForbiddenText"),
-      Pending<uint32_t, "StoreConfig">("Store"),
-      Pending<uint32_t, "ArenaGradeConfig">("ArenaGrade"),
-      Pending<uint32_t, "ChallengeEntryConfig">("ChallengeEntry"),
-      Pending<uint32_t, "LotteryLineRewardConfig">("LotteryLineReward"),
-      Pending<uint32_t, "BikeConfig">("Bike"),
-      Pending<uint32_t, "FunctionUnlockConfig">("FunctionUnlock"),
-      Pending<uint32_t, "FunctionNoticeConfig">("FunctionNotice"),
-      Pending<uint32_t, "ChargeConfigMgr">("charge", "charge"),
-      Pending<uint32_t, "PvpLeagueRankRewardConfig">("PvpLeagueRankReward"),
-      Pending<uint32_t, "PvpLeagueGradeConfigMgr">("pvpleaguegrade", "pvpleaguegrade"),
-      Pending<uint32_t, "StylishConfig">("Stylish"),
-      Pending<uint32_t, "StylishStoreConfig">("stylishstore"),
-      Pending<uint32_t, "NpcHairStoreConfigMgr">("scene/npchairstore", "npchairstore"),
-      Pending<uint32_t, "GuideConfigMgr">("guide"),
-      Pending<uint32_t, "GiftBagConfig">("giftbag"),
-      Pending<uint32_t, "EvolveStoneZoneConfig">("evolvestonezone"),
-      Pending<uint32_t, "GoldZoneConfig">("goldzone"),
-      Pending<uint32_t, "ScenePositionConfig">("sceneposition"),
-      Pending<uint32_t, "HuntingAreaConfigMgr">("hunting/huntingarea", "huntingarea"),
-      Pending<uint32_t, "HuntingDayAreaPetConfigMgr">("hunting/huntingdayareapet", "huntingdayareapet"),
-      Pending<std::string, "HuntingQuickCatchConfig">("HuntingQuickCatch"),  // keys: ePetRank
-      Pending<uint32_t, "RuneTowerConfigMgr">("runetower/runetower", "runetower"),
-      Pending<uint32_t, "RuneTowerNpcConfigMgr">("runetower/runetowernpc", "runetowernpc"),
-      Pending<uint32_t, "RuneTowerNpcPetConfigMgr">("runetower/runetowernpcpet", "runetowernpcpet"),
-      Pending<uint32_t, "RuneTowerOpenConfigMgr">("runetower/runetoweropen", "runetoweropen"),
-      Pending<uint32_t, "LargeAreaConfigMgr">("scene/largearea", "largearea"),
-      Pending<uint32_t, "LargeAreaConveyConfigMgr">("scene/largeareaconvey", "largeareaconvey"),
-      Pending<uint32_t, "PlayerTitleConfig">("PlayerTitle"),
-      Pending<uint32_t, "PowerBuyConfig">("powerbuy"),
-      Pending<uint32_t, "GoldBuyConfig">("goldbuy"),
-      Pending<int32_t, "LotteryEggCategoryConfig">("LotteryEggCategory"),
-      Pending<uint32_t, "PayPetExchangeCurrencyConfigMgr">("reward/payreward/paypetexchangecurrency", "paypetexchangecurrency"),
-      Pending<uint32_t, "ExpeditionConfigMgr">("expedition/expedition", "expedition"),
-      Pending<uint32_t, "ExpeditionNpcConfigMgr">("expedition/expeditionnpc", "expeditionnpc"),
-      Pending<uint32_t, "ExpeditionNpcPetConfigMgr">("expedition/expeditionnpcpet", "expeditionnpcpet"),
-      Pending<uint32_t, "ExpeditionRwdBoxConfig">("Expedition/ExpeditionRwdBox", "ExpeditionRwdBox"),
-      Pending<uint32_t, "ExpeditionLayerRwdConfig">("Expedition/ExpeditionLayerRwd", "ExpeditionLayerRwd"),
-      Pending<uint32_t, "PetConvertConfig">("petconvert"),
-      Pending<uint32_t, "StatusConfig">("Status"),
+      Generic<StoreConfigMgr>("Store"),
+      Generic<ArenaGradeConfigMgr>("ArenaGrade"),
+      Generic<ChallengeEntryConfigMgr>("ChallengeEntry"),
+      Generic<LotteryLineRewardConfigMgr>("LotteryLineReward"),
+      Generic<BikeConfigMgr>("Bike"),
+      Generic<FunctionUnlockConfigMgr>("FunctionUnlock"),
+      Generic<FunctionNoticeConfigMgr>("FunctionNotice"),
+      ConfigLoadAction{"charge", [] { ChargeConfigMgr::Instance().Init(); }},
+      Generic<PvpLeagueRankRewardConfigMgr>("PvpLeagueRankReward"),
+      ConfigLoadAction{"pvpleaguegrade", [] { PvpLeagueGradeConfigMgr::Instance().Init(); }},
+      Generic<StylishConfigMgr>("Stylish"),
+      Generic<StylishStoreConfigMgr>("stylishstore"),
+      ConfigLoadAction{"scene/npchairstore", [] { NpcHairStoreConfigMgr::Instance().Init(); }},
+      Generic<GuideConfigMgr>("guide"),
+      Generic<GiftBagConfigMgr>("giftbag"),
+      Generic<EvolveStoneZoneConfigMgr>("evolvestonezone"),
+      Generic<GoldZoneConfigMgr>("goldzone"),
+      Generic<ScenePositionConfigMgr>("sceneposition"),
+      ConfigLoadAction{"hunting/huntingarea", [] { HuntingAreaConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"hunting/huntingdayareapet", [] { HuntingDayAreaPetConfigMgr::Instance().Init(); }},
+      Generic<HuntingQuickCatchConfigMgr>("HuntingQuickCatch"),
+      ConfigLoadAction{"runetower/runetower", [] { RuneTowerConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"runetower/runetowernpc", [] { RuneTowerNpcConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"runetower/runetowernpcpet", [] { RuneTowerNpcPetConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"runetower/runetoweropen", [] { RuneTowerOpenConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/largearea", [] { LargeAreaConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"scene/largeareaconvey", [] { LargeAreaConveyConfigMgr::Instance().Init(); }},
+      Generic<PlayerTitleConfigMgr>("PlayerTitle"),
+      Generic<PowerBuyConfigMgr>("powerbuy"),
+      Generic<GoldBuyConfigMgr>("goldbuy"),
+      Generic<LotteryEggCategoryConfigMgr>("LotteryEggCategory"),
+      ConfigLoadAction{"reward/payreward/paypetexchangecurrency",
+                       [] { PayPetExchangeCurrencyConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"expedition/expedition", [] { ExpeditionConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"expedition/expeditionnpc", [] { ExpeditionNpcConfigMgr::Instance().Init(); }},
+      ConfigLoadAction{"expedition/expeditionnpcpet", [] { ExpeditionNpcPetConfigMgr::Instance().Init(); }},
+      Generic<ExpeditionRwdBoxConfigMgr>("Expedition/ExpeditionRwdBox", "ExpeditionRwdBox"),
+      Generic<ExpeditionLayerRwdConfigMgr>("Expedition/ExpeditionLayerRwd", "ExpeditionLayerRwd"),
+      Generic<PetConvertConfigMgr>("petconvert"),
+      Generic<StatusConfigMgr>("Status"),
       Generic<CommonRuleConfigMgr>("CommonRule"),
-      Pending<uint32_t, "PvpGradeConfig">("Grade"),
-      Pending<uint32_t, "PvpGradeRwdConfig">("GradeRwd"),
+      Generic<PvpGradeConfigMgr>("Grade"),
+      Generic<PvpGradeRwdConfigMgr>("GradeRwd"),
       Generic<RuneTable>("Rune"),
   };
   for (ConfigLoadAction& a : actions) backThreadCfgActionList.push_back(std::move(a));

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "config/framework/config_test_support.h"
-#include "config/framework/placeholder_config.h"
+#include "config/tables/character_config.h"
 #include "config/tables/text_config.h"
 #include "core/services/co_delegator.h"
 #include "engine/core/game_object.h"
@@ -35,7 +35,7 @@ class ConfigMgrTest : public ::testing::Test {
     engine::GameObject::Create("CoDelegator")->AddComponent<CoDelegator>();
     source->Put("Message", "n\nId\tMessage\nHello\tHi\n");
     source->Put("LoadingTips", "n\nID\tTip\n1\tTip one\n");
-    source->Put("Character", "n\nID\tName\n1\tA\n");
+    source->Put("Character", CharacterTable({"1"}));
     source->Put("Rune", "n\nID\tName\n1\tA\n");
     hotApp = std::make_shared<FakeHotApp>();
     ConfigInitMgr::Instance().SetHotApp(hotApp);
@@ -45,6 +45,14 @@ class ConfigMgrTest : public ::testing::Test {
   }
 
   void Start() { CoDelegator::Coroutine(ConfigMgr::Instance().LoadingConfig()); }
+  // The player-level table (the first back-load table) with one row per level key.
+  static std::string CharacterTable(const std::vector<std::string>& levels) {
+    std::string text =
+        "levels\nLv\tExp\tMaxPower\tAddPower\tPowerRestoreInterval\tPowerTopLimit\tMaxFatigue\tAddFatigue\t"
+        "FatigueRestoreInterval\tSpriteMaxLv\n";
+    for (const std::string& lv : levels) text += lv + "\t100\t100\t1\t360\t999\t50\t1\t600\t10\n";
+    return text;
+  }
   std::size_t Requests(const std::string& name) const {
     return static_cast<std::size_t>(std::count(source->requested.begin(), source->requested.end(), name));
   }
@@ -74,7 +82,7 @@ TEST_F(ConfigMgrTest, StartUpTimeline) {
   clock.Step();  // frame 3: hand-over and the first back-load table
   EXPECT_TRUE(initMgr.IsPreLoadLoadedFinished());
   EXPECT_EQ(initMgr.GetLoadedBackThreadCfgNumber(), 1u);
-  EXPECT_EQ((ConfigMgrTemplate<uint32_t, PlaceholderConfig<"CharacterConfig">>::Instance().config.Count()), 1u);
+  EXPECT_EQ(CharacterConfigMgr::Instance().config.Count(), 1u);
   EXPECT_EQ(hotApp->handOvers, 1);
   EXPECT_EQ(hotApp->moduleTests, 1);
 
@@ -127,17 +135,15 @@ TEST_F(ConfigMgrTest, DefaultHotAppIsFinishedAtOnce) {
 }
 
 TEST_F(ConfigMgrTest, BadOrMissingTablesDoNotStallStartUp) {
-  source->Put("Character", "n\nID\tName\n1\tA\n2\tB\nminus\tC\n4\tD\n");
-  source->Put("QuestTarget", "n\nID\tName\n7\tA\n");
+  source->Put("Character", CharacterTable({"1", "2", "minus", "4"}));
   source->Remove("LoadingTips");
   engine::log::Capture capture;
   Start();
   clock.StepFrames(3);
   EXPECT_TRUE(LoadingTipsConfigMgr::Instance().config.Empty());
-  EXPECT_EQ((ConfigMgrTemplate<uint32_t, PlaceholderConfig<"CharacterConfig">>::Instance().config.Keys()),
-            (std::vector<uint32_t>{1, 2}));
-  EXPECT_TRUE((ConfigMgrTemplate<uint32_t, PlaceholderConfig<"QuestTargetConfig">>::Instance().IsContain(7)));
+  EXPECT_EQ(CharacterConfigMgr::Instance().config.Keys(), (std::vector<uint32_t>{1, 2}));
   EXPECT_TRUE(capture.Contains("table 'Character' line 5"));
+  EXPECT_EQ(Requests("QuestTarget"), 1u);  // the next table was asked for all the same
   clock.StepFrames(130);
   hotApp->cfgFinished = true;
   EXPECT_TRUE(initMgr.IsBackThreadLoadedFinished());

@@ -1,0 +1,179 @@
+#include "config/tables/activity_reward_config.h"
+
+void AccumulateLoginConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  Id = GetUInt("Id");
+  Days = GetUInt("Days");
+  rwdCfgMgr.Load(*this);
+}
+
+void DailySignConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  Id = GetUInt("Id");
+  rwdCfgMgr.Load(*this);
+  VipDouble = GetUInt("VipDouble");
+}
+
+void DailySignBoxConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  Id = GetUInt("Id");
+  SignDay = GetUInt("SignDay");
+  rwdCfgMgr.Load(*this);
+}
+
+void DailyQuestRwdConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  ID = GetUInt("ID");
+  BoxRwdType = GetUInt("BoxRwdType");
+  NeedActiveness = GetUInt("NeedActiveness");
+  rwdCfgMgr.Load(*this);
+}
+
+std::vector<const DailyQuestRwdConfig*> DailyQuestRwdConfigMgr::GetConfigByType(eActiveRewardBoxType type) {
+  std::vector<const DailyQuestRwdConfig*> rows;
+  for (const auto& entry : Instance().config) {
+    if (entry.second->BoxRwdType == static_cast<uint32_t>(type)) rows.push_back(entry.second.get());
+  }
+  return rows;
+}
+
+void InviteRewardConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  ID = GetUInt("ID");
+  PlayerNumber = GetUInt("PlayerNumber");
+  Type = GetRequiredValue<eInviteRewardType>("Type");
+  Param = GetUInt("Param");
+  rwdCfgMgr.Load(*this);
+}
+
+void EnterInviteRewardConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  ID = GetUInt("ID");
+  ItemId = GetList<uint32_t>("ItemId");
+  ItemNumber = GetList<uint32_t>("ItemNumber");
+}
+
+void LevelRewardConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  Id = GetUInt("Id");
+  Level = GetUInt("Level");
+  rwdCfgMgr.Load(*this);
+  mirasoItemCfg.Load(this);
+}
+
+std::vector<RewardItem> LevelRewardConfig::GetRewardItemList(uint32_t firstPetCfgId) const {
+  std::vector<RewardItem> items = rwdCfgMgr.GetRewardItemList();
+  if (std::optional<RewardItem> partner = mirasoItemCfg.GetRewardItem(firstPetCfgId)) items.push_back(*partner);
+  return items;
+}
+
+void OpenServAtyRewardConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  ID = GetUInt("ID");
+  Day = GetUInt("Day");
+  AtyType = GetRequiredValue<eOpenServAtyType>("AtyType");
+  Param1 = GetUInt("Param1");
+  Param2 = GetUInt("Param2");
+  GetPoint = GetUInt("GetPoint");
+  Desc = GetLangString("Desc");
+  TabCategory = GetUInt("TabCategory");
+  rwdCfgMgr.Load(*this);
+}
+
+bool OpenServAtyRewardConfig::IsPetNumberType() const {
+  switch (AtyType) {
+    case eOpenServAtyType::eOSAT_PetLv:
+    case eOpenServAtyType::eOSAT_PetDegree:
+    case eOpenServAtyType::eOSAT_PetStar:
+    case eOpenServAtyType::eOSAT_PetTrain:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<RewardItem> OpenServAtyRewardConfig::GetRewardItemList() const {
+  std::vector<RewardItem> items = rwdCfgMgr.GetRewardItemList();
+  if (GetPoint != 0) items.emplace_back(eRewardItemType::eRTT_SevenDayActivityPoint, 0u, GetPoint, 0u);
+  return items;
+}
+
+void OpenServAtyRewardConfigMgr::Init() {
+  // The index follows the rows even when a bad row ends the load half-way.
+  struct Rebuild {
+    OpenServAtyRewardConfigMgr& mgr;
+    bool loaded = true;
+    ~Rebuild() {
+      if (loaded) mgr.InitDayRewardDict();
+    }
+  } rebuild{*this};
+  rebuild.loaded = FillFromBundle("reward/openservatyreward", "openservatyreward", "openservatyreward");
+}
+
+void OpenServAtyRewardConfigMgr::InitDayRewardDict() {
+  dayRewardDict_.clear();
+  for (const auto& entry : config) dayRewardDict_[entry.second->Day].push_back(entry.second);
+}
+
+const OpenServAtyRewardConfigMgr::RowList& OpenServAtyRewardConfigMgr::GetListByDayIndex(int32_t dayIndex) const {
+  if (dayIndex < 0) return empty_;
+  auto it = dayRewardDict_.find(static_cast<uint32_t>(dayIndex));
+  return it == dayRewardDict_.end() ? empty_ : it->second;
+}
+
+SlotDictionary<uint32_t, OpenServAtyRewardConfigMgr::RowList> OpenServAtyRewardConfigMgr::GetDictByDayIndex(
+    int32_t dayIndex) const {
+  SlotDictionary<uint32_t, RowList> byTab;
+  for (const auto& row : GetListByDayIndex(dayIndex)) {
+    RowList* tab = byTab.Find(row->TabCategory);
+    if (tab == nullptr) {
+      byTab.Add(row->TabCategory, RowList{});
+      tab = byTab.Find(row->TabCategory);
+    }
+    tab->push_back(row);
+  }
+  return byTab;
+}
+
+void OpenServPointRewardConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  ID = GetUInt("ID");
+  NeedPoint = GetUInt("NeedPoint");
+  rwdCfgMgr.Load(*this);
+}
+
+void OpenServPointRewardConfigMgr::Init() {
+  struct Rebuild {
+    OpenServPointRewardConfigMgr& mgr;
+    bool loaded = true;
+    ~Rebuild() {
+      if (loaded) mgr.SetMaxRewardConfig();
+    }
+  } rebuild{*this};
+  rebuild.loaded = FillFromBundle("reward/openservpointreward", "openservpointreward", "openservpointreward");
+}
+
+void OpenServPointRewardConfigMgr::SetMaxRewardConfig() {
+  MaxRewardConfig.reset();
+  for (const auto& entry : config) {
+    if (!MaxRewardConfig || entry.second->NeedPoint > MaxRewardConfig->NeedPoint) MaxRewardConfig = entry.second;
+  }
+}
+
+void DailyConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  Id = GetUInt("Id");
+  TaskTypeNumber = GetRequiredValue<DailyTaskType>("TaskTypeNumber");
+  Group = GetUInt("Group");
+  TaskName = GetLangString("TaskName");
+  Describe = GetLangString("Describe");
+  Param1 = GetUInt("Param1");
+  Activeness = GetUInt("Activeness");
+  GetPower = GetUInt("GetPower");
+  GetExp = GetUInt("GetExp");
+  GoldReward = GetUInt("GoldReward");
+  DiamondReward = GetUInt("DiamondReward");
+  LotteryEggPoint = GetUInt("LotteryEggPoint");
+  ItemID = GetUInt("ItemID");
+  ItemNumber = GetUInt("ItemNumber");
+}

@@ -1,0 +1,115 @@
+#include "config/tables/pet_train_config.h"
+
+#include <algorithm>
+
+void PetTrainConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  TrainLv = GetUInt("TrainLv");
+  Degree = GetUInt("Degree");
+  SubDegree = GetUInt("SubDegree");
+  NeedExpMyth = GetUInt("NeedExpMyth");
+  NeedExpLegend = GetUInt("NeedExpLegend");
+  NeedExpEpic = GetUInt("NeedExpEpic");
+  NeedExpOther = GetUInt("NeedExpOther");
+  TotalWeight = GetRequiredValue<float>("TotalWeight");
+}
+
+uint32_t PetTrainConfig::GetNeedExp(uint32_t trainRank) const {
+  switch (trainRank) {
+    case 4:
+      return NeedExpEpic;
+    case 5:
+      return NeedExpLegend;
+    case 6:
+      return NeedExpMyth;
+    default:
+      return NeedExpOther;
+  }
+}
+
+void PetTrainItemConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  Id = GetUInt("Id");
+  PetType = GetRequiredValue<ePetAttributeType>("PetType");
+  PetRank = GetRequiredValue<ePetRank>("PetRank");
+  ItemId = GetList<uint32_t>("ItemId");
+}
+
+void PetTrainBreakConfig::LoadByLine(const ConfigLine& _value) {
+  ConfigBase::LoadByLine(_value);
+  ID = GetUInt("ID");
+  Degree = GetUInt("Degree");
+  SubDegree = GetUInt("SubDegree");
+  CostGold = GetUInt("CostGold");
+  StarLimit = GetUInt("StarLimit");
+}
+
+const PetTrainConfig* PetTrainConfigTool::GetByLv(uint32_t _lv) {
+  for (const auto& [key, row] : PetTrainConfigMgr::Instance().config) {
+    if (row->TrainLv == _lv) return row.get();
+  }
+  return nullptr;
+}
+
+const PetTrainConfig* PetTrainConfigTool::GetDegreeByCfg(uint32_t degree, uint32_t subDegree) {
+  for (const auto& [key, row] : PetTrainConfigMgr::Instance().config) {
+    if (row->Degree == degree && row->SubDegree == subDegree) return row.get();
+  }
+  return nullptr;
+}
+
+const PetTrainConfig* PetTrainConfigTool::GetNextDegree(uint32_t _degree, uint32_t _subDegree) {
+  if (const PetTrainConfig* next = GetDegreeByCfg(_degree, _subDegree + 1)) return next;
+  return GetDegreeByCfg(_degree + 1, 0);
+}
+
+uint32_t PetTrainConfigTool::GetMaxLevel(uint32_t _degree, uint32_t _subDegree) {
+  uint32_t level = 0;
+  for (const auto& [key, row] : PetTrainConfigMgr::Instance().config) {
+    if (row->Degree == _degree && row->SubDegree == _subDegree) level = std::max(level, row->TrainLv);
+  }
+  return level;
+}
+
+uint32_t PetTrainConfigTool::GetMinLevel(uint32_t _degree, uint32_t _subDegree) {
+  uint32_t level = kNoMinLevel;
+  for (const auto& [key, row] : PetTrainConfigMgr::Instance().config) {
+    if (row->Degree == _degree && row->SubDegree == _subDegree) level = std::min(level, row->TrainLv);
+  }
+  return level;
+}
+
+uint32_t PetTrainConfigTool::GetNextMaxLevel(uint32_t _degree, uint32_t _subDegree) {
+  uint32_t nextSub = 0;
+  uint32_t nextDegree = 0;
+  for (const auto& [key, row] : PetTrainConfigMgr::Instance().config) {
+    if (row->Degree == _degree && row->SubDegree == _subDegree + 1) nextSub = std::max(nextSub, row->TrainLv);
+    if (row->Degree == _degree + 1 && row->SubDegree == 0) nextDegree = std::max(nextDegree, row->TrainLv);
+  }
+  return nextSub != 0 ? nextSub : nextDegree;
+}
+
+const PetTrainItemConfig* PetTrainItemConfigTool::GetByAttributeAndRank(ePetAttributeType _attributeType,
+                                                                        ePetRank _rank) {
+  for (const auto& [key, row] : PetTrainItemConfigMgr::Instance().config) {
+    if (row->PetType == _attributeType && row->PetRank == _rank) return row.get();
+  }
+  return nullptr;
+}
+
+std::vector<uint32_t> PetTrainItemConfigTool::GetItemIds(ePetRank _petRank, int32_t _itemRank) {
+  std::vector<uint32_t> ids;
+  if (_itemRank < 1) return ids;
+  const auto position = static_cast<std::size_t>(_itemRank - 1);
+  for (const auto& [key, row] : PetTrainItemConfigMgr::Instance().config) {
+    if (row->PetRank == _petRank && position < row->ItemId.size()) ids.push_back(row->ItemId[position]);
+  }
+  return ids;
+}
+
+const PetTrainBreakConfig* PetTrainBreakConfigTool::GetByDegree(uint32_t _degree, uint32_t _subDegree) {
+  for (const auto& [key, row] : PetTrainBreakConfigMgr::Instance().config) {
+    if (row->Degree == _degree && row->SubDegree == _subDegree) return row.get();
+  }
+  return nullptr;
+}
