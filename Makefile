@@ -4,7 +4,15 @@ JOBS ?= $(shell nproc)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 RUN_ARGS ?= --frames 600
 
-.PHONY: deps run test build-release build-test bench clean
+# `make fuzz` runs every fuzz target for FUZZ_SECONDS each in a clang tree.
+FUZZ_SECONDS ?= 60
+# The fuzz tree brings its own sanitizer flags: clang 14's function check cannot build our coroutines
+# together with coverage, so it is left out (after "undefined", which would turn it back on).
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined \
+	-fno-omit-frame-pointer
+FUZZ_DIR := build/fuzz/tests/fuzz
+
+.PHONY: deps run test build-release build-test bench clean build-fuzz fuzz
 
 deps:
 	@bash scripts/install-deps
@@ -23,6 +31,24 @@ build-test: deps
 test: build-test
 	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
+
+build-fuzz: deps
+	cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+		-DCLIENT_SANITIZE=OFF -DCLIENT_BENCH=OFF -DCLIENT_FUZZ=ON "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" \
+		"-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+	cmake --build build/fuzz --target fuzz_targets -j $(JOBS)
+
+# New inputs go to the build tree's corpus (listed first); the seeds in tests/fuzz/corpus stay as
+# they are. A finding is saved under $(FUZZ_DIR) and stops the run.
+fuzz: build-fuzz
+	@set -e; for t in $(FUZZ_DIR)/*_fuzz; do \
+		n=$$(basename $$t _fuzz); mkdir -p $(FUZZ_DIR)/corpus/$$n; echo "== fuzz $$n ($(FUZZ_SECONDS) s)"; \
+		extra=$$(cat tests/fuzz/$$n.options 2>/dev/null || true); \
+		$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 $$extra \
+			-artifact_prefix=$(FUZZ_DIR)/$$n- $(FUZZ_DIR)/corpus/$$n tests/fuzz/corpus/$$n 2>$(FUZZ_DIR)/$$n.log \
+			|| { tail -n 60 $(FUZZ_DIR)/$$n.log; exit 1; }; \
+		grep -h "stat::number_of_executed_units" $(FUZZ_DIR)/$$n.log || true; \
+	done
 
 bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DCLIENT_TESTS=OFF -DCLIENT_BENCH=ON

@@ -22,7 +22,8 @@ pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.4)
 pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 
 add_library(dep_asio INTERFACE)
-target_compile_definitions(dep_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
+# One allocation scheme in every file, whatever the include order (mixed schemes abort under ASan).
+target_compile_definitions(dep_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED ASIO_DISABLE_STD_ALIGNED_ALLOC)
 target_link_libraries(dep_asio INTERFACE Threads::Threads)
 
 # Debian ships cpp-httplib compiled, with its feature macros in the pkg-config flags.

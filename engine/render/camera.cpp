@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/instance_registry.h"
+#include "engine/core/process_global.h"
 
 namespace engine {
 namespace {
@@ -35,17 +36,7 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() { return Enabled(); }
 
-RenderTexturePool& RenderTexturePool::Instance() {
-  static RenderTexturePool* pool = nullptr;
-  if (pool == nullptr) {
-    pool = new RenderTexturePool();
-    InstanceRegistry::Record([] {
-      delete pool;
-      pool = nullptr;
-    });
-  }
-  return *pool;
-}
+RenderTexturePool& RenderTexturePool::Instance() { return ProcessGlobal<RenderTexturePool>(); }
 
 std::shared_ptr<RenderTexture> RenderTexturePool::Get(std::int32_t width, std::int32_t height, std::int32_t depth) {
   auto it = std::find_if(free_.begin(), free_.end(), [&](const auto& t) {

@@ -15,23 +15,6 @@ namespace engine {
 
 namespace {
 
-struct ScreenSize {
-  std::int32_t w = 1920;
-  std::int32_t h = 1080;
-};
-ScreenSize* screenSize = nullptr;
-
-ScreenSize& Size() {
-  if (screenSize == nullptr) {
-    screenSize = new ScreenSize();
-    InstanceRegistry::Record([] {
-      delete screenSize;
-      screenSize = nullptr;
-    });
-  }
-  return *screenSize;
-}
-
 std::vector<UIEventReceiver*> Receivers(const GameObject* go) {
   std::vector<UIEventReceiver*> out;
   for (std::size_t i = 0; i < go->componentCount(); ++i) {
@@ -82,21 +65,11 @@ bool ShownByPanels(const GameObject* go, Vector3 world) {
 
 }  // namespace
 
-std::int32_t UIScreen::width() { return Size().w; }
-std::int32_t UIScreen::height() { return Size().h; }
-void UIScreen::SetResolution(std::int32_t w, std::int32_t h) {
-  if (w <= 0 || h <= 0) {
-    ELOG_ERROR("ui screen: resolution {}x{} refused", w, h);
-    return;
-  }
-  Size() = {w, h};
-}
-
 Vector3 UICamera::ScreenToWorld(Vector2 screenPos) const {
   const Vector3 s = transform()->lossyScale();
   const Vector3 origin = transform()->position();
-  const float cx = screenPos.x - static_cast<float>(UIScreen::width()) * 0.5f;
-  const float cy = screenPos.y - static_cast<float>(UIScreen::height()) * 0.5f;
+  const float cx = screenPos.x - static_cast<float>(Screen::width()) * 0.5f;
+  const float cy = screenPos.y - static_cast<float>(Screen::height()) * 0.5f;
   return {origin.x + cx * s.x, origin.y + cy * s.y, 0.0f};
 }
 

@@ -7,20 +7,13 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/screen.h"
 
 namespace engine {
 
 class GameObject;
 
 // The display the UI is laid out for, in pixels; 1920 x 1080 until the app says otherwise.
-class UIScreen {
- public:
-  static std::int32_t width();
-  static std::int32_t height();
-  // Refused (logged, unchanged) unless both are positive.
-  static void SetResolution(std::int32_t w, std::int32_t h);
-};
-
 // Hit tests the colliders below the camera's root. UI world units are screen pixels with the
 // origin at the centre of the screen, scaled by the camera object's own scale.
 class UICamera : public Behaviour {

@@ -10,6 +10,8 @@
 #include "core/loop/screen_mgr.h"
 #include "core/loop/target_scene_object_mgr.h"
 #include "core/services/time_mgr.h"
+#include "login/login_mgr.h"
+#include "login/login_version_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "net/manager/server_time_mgr.h"
 #include "net/manager/test_net_mgr.h"
@@ -17,6 +19,11 @@
 #include "net/values/misc_mgr.h"
 #include "net/values/system_mgr.h"
 #include "net/values/value_mgr.h"
+#include "net/web/web_game_role_info_mgr.h"
+#include "ui/dialog/brocast_mgr.h"
+#include "ui/dialog/redpoint_mgr.h"
+#include "ui/dialog/status_mgr.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_context_mgr.h"
 
 namespace {
@@ -29,7 +36,7 @@ IGameModule* Bind() {
 // The order is behaviour: construction, Init, Run and Release all follow it. An entry without a
 // binding belongs to a subsystem that is not built yet and is skipped at registration.
 constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
-    {"WebGameRoleInfoMgr", nullptr},
+    {"WebGameRoleInfoMgr", Bind<WebGameRoleInfoMgr>},
     {"ScreenMgr", Bind<ScreenMgr>},
     {"ModelPreviewMgr", nullptr},
     {"TimeMgr", Bind<TimeMgr>},
@@ -37,7 +44,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"CameraCtrlMgr", nullptr},
     {"InputMgr", nullptr},
     {"NetMgr", Bind<NetMgr>},
-    {"RedpointMgr", nullptr},
+    {"RedpointMgr", Bind<RedpointMgr>},
     {"GameShowMgr", Bind<GameShowMgr>},
     {"GameProcessMgr", Bind<GameProcessMgr>},
     {"ConfigMgr", Bind<ConfigMgr>},
@@ -45,8 +52,8 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"SystemMgr", Bind<SystemMgr>},
     {"SelectRoleMgr", nullptr},
     {"SelectPetMgr", nullptr},
-    {"LoginMgr", nullptr},
-    {"LoginVersionMgr", nullptr},
+    {"LoginMgr", Bind<LoginMgr>},
+    {"LoginVersionMgr", Bind<LoginVersionMgr>},
     {"LineUpMgr", nullptr},
     {"ShareMgr", nullptr},
     {"NpcMgr", nullptr},
@@ -106,12 +113,12 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LotteryMgr", nullptr},
     {"LotterySceneMgr", nullptr},
     {"LotteryEggMgr", nullptr},
-    {"BrocastMgr", nullptr},
+    {"BrocastMgr", Bind<BrocastMgr>},
     {"PvpLeagueMgr", nullptr},
     {"BikeMgr", nullptr},
     {"StylishWearMgr", nullptr},
     {"StylishBagMgr", nullptr},
-    {"UILogicToolMgr", nullptr},
+    {"UILogicToolMgr", Bind<UILogicToolMgr>},
     {"MainSceneUIMgr", nullptr},
     {"MainSceneOpenUIMgr", nullptr},
     {"UIHelperMgr", Bind<UIHelperMgr>},
@@ -123,7 +130,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"DropItemMgr", nullptr},
     {"BerryMgr", nullptr},
     {"PetHatchMgr", nullptr},
-    {"StatusMgr", nullptr},
+    {"StatusMgr", Bind<StatusMgr>},
     {"FishMgr", nullptr},
     {"DailySignMgr", nullptr},
     {"AccumulateLoginMgr", nullptr},

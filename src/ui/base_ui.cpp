@@ -4,6 +4,7 @@
 #include "assets/manager/local_asset_mgr.h"
 #include "core/loop/game_tool.h"
 #include "core/services/co_delegator.h"
+#include "engine/core/screen.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -231,7 +232,7 @@ void BaseUI::OnClickEmptyCloseWindow() { DoClose(false); }
 
 void BaseUI::OnAdapterScreen() {
   if (!parentGO) return;
-  const float ratio = static_cast<float>(engine::UIScreen::width()) / static_cast<float>(engine::UIScreen::height());
+  const float ratio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
   const float s = std::min(ratio / DESIGN_WIDTH_HEIGHT_RATIO, 1.0f);
   parentGO->transform()->SetLocalScale(engine::Vector3(s, s, s));
 }

@@ -5,8 +5,10 @@
 #include <exception>
 
 #include "engine/log/log.h"
+#include "ui/dialog/dialog_screens.h"
 #include "ui/ui_framework_hooks.h"
 #include "ui/ui_init_mgr.h"
+#include "ui/widgets/widget_template_components.h"
 
 namespace {
 
@@ -25,7 +27,11 @@ constexpr std::array<const char*, 3> kSparedScreens = {"TimeCountUI", "GuideUI",
 
 }  // namespace
 
-UIMgr::UIMgr() { BaseUIInfo::RegisterTemplateComponent(); }
+UIMgr::UIMgr() {
+  BaseUIInfo::RegisterTemplateComponent();
+  RegisterWidgetTemplateComponents();
+  RegisterDialogScreens(*this);
+}
 
 UIMgr::~UIMgr() {
   if (subscribed_ && UIFrameworkHooks::HasInstance()) {

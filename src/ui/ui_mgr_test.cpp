@@ -9,6 +9,7 @@
 
 #include "assets/path/asset_bundles_utility.h"
 #include "core/services/co_delegator.h"
+#include "engine/core/screen.h"
 #include "engine/core/transform.h"
 #include "engine/time/clock.h"
 #include "engine/time/frame_driver.h"
@@ -206,11 +207,11 @@ TEST_F(UIMgrTest, AMutexScreenClosesWhenAnotherOpens) {
 }
 
 TEST_F(UIMgrTest, NarrowDisplaysShrinkTheScreenUniformly) {
-  engine::UIScreen::SetResolution(1024, 768);
+  engine::Screen::SetResolution(1024, 768);
   auto* a = TBaseUI<FadeAUI>::Instance();
   a->CheckLoadResource();
   EXPECT_EQ(a->GetParentGO()->transform()->localScale(), engine::Vector3(0.75f, 0.75f, 0.75f));
-  engine::UIScreen::SetResolution(2400, 1080);
+  engine::Screen::SetResolution(2400, 1080);
   a->OnAdapterScreen();
   EXPECT_EQ(a->GetParentGO()->transform()->localScale(), engine::Vector3(1, 1, 1));
 }

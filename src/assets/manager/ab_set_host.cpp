@@ -2,7 +2,7 @@
 
 #include "assets/manager/ab_cache_mgr.h"
 #include "assets/path/asset_bundles_utility.h"
-#include "engine/core/instance_registry.h"
+#include "engine/core/process_global.h"
 
 namespace {
 
@@ -27,22 +27,7 @@ struct HostState {
   IABSetHost* current = nullptr;
 };
 
-HostState*& StatePtr() {
-  static HostState* state = nullptr;
-  return state;
-}
-
-HostState& S() {
-  HostState*& s = StatePtr();
-  if (s == nullptr) {
-    s = new HostState();
-    engine::InstanceRegistry::Record([] {
-      delete StatePtr();
-      StatePtr() = nullptr;
-    });
-  }
-  return *s;
-}
+HostState& S() { return engine::ProcessGlobal<HostState>(); }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/core/instance_registry.h"
+#include "engine/core/process_global.h"
 
 namespace AssetBundles {
 namespace {
@@ -16,22 +16,7 @@ struct State {
   int lastToken = 0;
 };
 
-State*& StatePtr() {
-  static State* state = nullptr;
-  return state;
-}
-
-State& S() {
-  State*& s = StatePtr();
-  if (s == nullptr) {
-    s = new State();
-    engine::InstanceRegistry::Record([] {
-      delete StatePtr();
-      StatePtr() = nullptr;
-    });
-  }
-  return *s;
-}
+State& S() { return engine::ProcessGlobal<State>(); }
 
 }  // namespace
 

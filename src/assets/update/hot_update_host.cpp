@@ -1,6 +1,6 @@
 #include "assets/update/hot_update_host.h"
 
-#include "engine/core/instance_registry.h"
+#include "engine/core/process_global.h"
 #include "engine/log/log.h"
 
 namespace {
@@ -29,22 +29,7 @@ struct HostState {
   IHotUpdateHost* current = nullptr;
 };
 
-HostState*& StatePtr() {
-  static HostState* state = nullptr;
-  return state;
-}
-
-HostState& S() {
-  HostState*& s = StatePtr();
-  if (s == nullptr) {
-    s = new HostState();
-    engine::InstanceRegistry::Record([] {
-      delete StatePtr();
-      StatePtr() = nullptr;
-    });
-  }
-  return *s;
-}
+HostState& S() { return engine::ProcessGlobal<HostState>(); }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/loop/loop_ports.h"
-#include "engine/scene/screen.h"
+#include "engine/core/screen.h"
 
 engine::Vector2 ScreenMgr::GetFillScreenVector2() const { return GetFillScreenVector2(engine::Screen::width(), engine::Screen::height()); }
 

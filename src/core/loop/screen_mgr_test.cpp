@@ -4,7 +4,7 @@
 
 #include "core/loop/loop_ports.h"
 #include "core/loop/vask_mgr.h"
-#include "engine/scene/screen.h"
+#include "engine/core/screen.h"
 
 namespace {
 

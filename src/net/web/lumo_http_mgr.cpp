@@ -110,8 +110,10 @@ LumoHttpMgr::RequestId LumoHttpMgr::RequestStringRaw(const std::string& reqUrl, 
   request.connectTimeoutMs = connectTimeout;
   request.timeoutMs = timeout;
   for (const auto& [name, value] : headers) {
+    // Through a plain reference: clang 14 cannot capture a structured binding.
+    const std::string& headerName = name;
     const bool present = std::any_of(request.headers.begin(), request.headers.end(),
-                                     [&](const auto& h) { return SameName(h.first, name); });
+                                     [&](const auto& h) { return SameName(h.first, headerName); });
     if (present) {
       ELOG_ERROR("({}) duplicate header: {}", engine::HttpClient::RedactUrl(reqUrl), name);
       continue;

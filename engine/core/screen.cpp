@@ -1,6 +1,6 @@
-#include "engine/scene/screen.h"
+#include "engine/core/screen.h"
 
-#include "engine/core/instance_registry.h"
+#include "engine/core/process_global.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -13,22 +13,7 @@ struct DisplayState {
   std::int32_t qualityLevel = 2;
 };
 
-DisplayState*& StatePtr() {
-  static DisplayState* state = nullptr;
-  return state;
-}
-
-DisplayState& State() {
-  DisplayState*& state = StatePtr();
-  if (state == nullptr) {
-    state = new DisplayState();
-    InstanceRegistry::Record([] {
-      delete StatePtr();
-      StatePtr() = nullptr;
-    });
-  }
-  return *state;
-}
+DisplayState& State() { return ProcessGlobal<DisplayState>(); }
 
 }  // namespace
 

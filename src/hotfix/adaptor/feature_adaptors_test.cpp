@@ -1,0 +1,105 @@
+#include "hotfix/adaptor/feature_adaptors.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace es = engine::script;
+
+// A script class implementing every feature interface with no method at all: each wrapper gives
+// the default its consumers rely on (a missing check refuses).
+TEST(FeatureAdaptorTest, WrappersOfScriptsWithoutTheMethodsGiveTheDefaults) {
+  es::ScriptDomain domain;
+  std::string source;
+  const std::vector<std::string> served = {
+      "IBasePresser", "ICheckCanFight", "ICheckCanWalk", "ICheckChangeScene", "ICheckDeleteNpc",
+      "ICheckPetCanDelete", "ICommonStoreHandler", "IMainSceneUICheck", "IPetExtraAddValueEvent",
+      "IPetExtraAttrSystemEvent", "IPvpLeagueWaitingHandler", "IStoreItemInfo", "ICommonPetSelector", "IGuideModule"};
+  for (const std::string& s : served) source += "hot.class('Hot.Empty" + s + "', { static = { NativeBase = '" + s + "' } })\n";
+  // A walk check declared with a parameter is not the operation: walking stays refused.
+  source += "local W = hot.class('Hot.WalkWithArg', { static = { NativeBase = 'ICheckCanWalk' } })\n"
+            "function W:IsCanWalk(x) return true end\n";
+  domain.LoadAssembly(es::BuildAssembly({{"f", source}}), "f");
+  ILAdaptorRegistry& reg = ILAdaptorRegistry::Instance();
+  reg.RegisterAll(domain);
+  auto make = [&](const std::string& s) { return "Hot.Empty" + s; };
+  const pb::MsgPetInfo pet;
+  const std::vector<uint64_t> ids{1, 2};
+
+  struct Case {
+    std::string served;
+    std::function<void(const std::string&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"IBasePresser", [&](const std::string& n) {
+         auto w = reg.CreateInstance<IBasePresser>(n);
+         EXPECT_FALSE(w->CheckBase(pet));
+         EXPECT_FALSE(w->CanPressNext(nullptr, 3u, pet));
+         EXPECT_FALSE(w->CheckFinal());
+         EXPECT_EQ(w->GetClonePetInfo(), nullptr);
+       }},
+      {"ICheckCanFight", [&](const std::string& n) { EXPECT_FALSE(reg.CreateInstance<ICheckCanFight>(n)->IsCanFight()); }},
+      {"ICheckCanWalk", [&](const std::string& n) { EXPECT_FALSE(reg.CreateInstance<ICheckCanWalk>(n)->IsCanWalk()); }},
+      {"ICheckChangeScene",
+       [&](const std::string& n) { EXPECT_FALSE(reg.CreateInstance<ICheckChangeScene>(n)->IsCanChangeScene()); }},
+      {"ICheckDeleteNpc", [&](const std::string& n) { EXPECT_FALSE(reg.CreateInstance<ICheckDeleteNpc>(n)->IsCanDelete(9u)); }},
+      {"ICheckPetCanDelete", [&](const std::string& n) {
+         auto w = reg.CreateInstance<ICheckPetCanDelete>(n);
+         EXPECT_FALSE(w->IsCanPetDelete(UINT64_MAX));
+         EXPECT_EQ(w->GetPetCanDeleteType(), ePCDT_None);
+       }},
+      {"ICommonStoreHandler", [&](const std::string& n) {
+         EXPECT_EQ(reg.CreateInstance<ICommonStoreHandler>(n)->GetCurrencyType(), eCurrencyType::eCT_None);
+       }},
+      {"IMainSceneUICheck",
+       [&](const std::string& n) { EXPECT_FALSE(reg.CreateInstance<IMainSceneUICheck>(n)->IsCanOpenMainSceneUI()); }},
+      {"IPetExtraAddValueEvent", [&](const std::string& n) {
+         EXPECT_EQ(reg.CreateInstance<IPetExtraAddValueEvent>(n)->GetPetExtraAddValue(pet, ePetValueType::ePVT_Hp), 0.0f);
+       }},
+      {"IPetExtraAttrSystemEvent", [&](const std::string& n) {
+         EXPECT_EQ(reg.CreateInstance<IPetExtraAttrSystemEvent>(n)->GetPetExtraAttrSystemEvent(pet), nullptr);
+       }},
+      {"IPvpLeagueWaitingHandler", [&](const std::string& n) {
+         EXPECT_FALSE(reg.CreateInstance<IPvpLeagueWaitingHandler>(n)->IsGiveUpButtonVisible());
+       }},
+      {"IStoreItemInfo", [&](const std::string& n) {
+         auto w = reg.CreateInstance<IStoreItemInfo>(n);
+         EXPECT_EQ(w->GetStoreId(), 0u);
+         EXPECT_EQ(w->GetStoreType(), eStoreType::eST_None);
+         EXPECT_EQ(w->GetItemConfig(), nullptr);
+         EXPECT_EQ(w->GetPrice(), 0u);
+         EXPECT_FALSE(w->IsBuyCntLimit());
+         EXPECT_EQ(w->GetLeftCnt(), 0u);
+       }},
+      {"ICommonPetSelector", [&](const std::string& n) {
+         auto w = reg.CreateInstance<ICommonPetSelector>(n);
+         EXPECT_EQ(w->GetParentGOName(), std::nullopt);
+         EXPECT_FALSE(w->Fliter(pet));
+         EXPECT_FALSE(w->IsForbid(pet));
+         EXPECT_FALSE(w->OnAdd(ids, pet));
+         EXPECT_FALSE(w->OnRemove(ids, pet));
+         w->RefreshContainer(ids, true);
+       }},
+      {"IGuideModule", [&](const std::string& n) { EXPECT_FALSE(reg.CreateInstance<IGuideModule>(n)->IsGuiding()); }},
+  };
+  ASSERT_EQ(cases.size(), served.size());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.served);
+    c.check(make(c.served));
+  }
+  EXPECT_FALSE(reg.CreateInstance<ICheckCanWalk>("Hot.WalkWithArg")->IsCanWalk());
+}
+
+TEST(FeatureAdaptorTest, PresserReceivesItsThreeArgumentsInOrder) {
+  es::ScriptDomain domain;
+  domain.LoadAssembly(es::BuildAssembly({{"p", R"(
+    local P = hot.class("Hot.Presser", { static = { NativeBase = "IBasePresser" } })
+    function P:CanPressNext(cfg, added, pet) return cfg == nil and added == 41 and pet.petObjId == 77 end
+  )"}}), "p");
+  ILAdaptorRegistry::Instance().RegisterAll(domain);
+  auto w = ILAdaptorRegistry::Instance().CreateInstance<IBasePresser>("Hot.Presser");
+  pb::MsgPetInfo pet;
+  pet.set_petobjid(77);
+  EXPECT_TRUE(w->CanPressNext(nullptr, 41u, pet));
+  EXPECT_FALSE(w->CanPressNext(nullptr, 40u, pet));
+}

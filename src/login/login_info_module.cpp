@@ -1,0 +1,68 @@
+#include "login/login_info_module.h"
+
+#include <charconv>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/services/local_save.h"
+#include "core/services/local_save_def.h"
+#include "engine/log/log.h"
+#include "engine/storage/storage.h"
+#include "net/manager/net_mgr.h"
+#include "proto/login.pb.h"
+
+void LoginInfoModule::Init() {
+  MovePlainAccessToken();
+  NetMgr::Instance().RegMsgAction(MSG_LOGINSERVER_INFO_SYNC, this, &LoginInfoModule::onLoginServerInfo);
+  NetMgr::Instance().RegMsgAction(MSG_CLIENT_LOGIN_SUCCESS_SYNC, this, &LoginInfoModule::onLoginSuccessSync);
+}
+
+void LoginInfoModule::Release() {
+  NetMgr::Instance().UnRegMsgAction(MSG_LOGINSERVER_INFO_SYNC, this, &LoginInfoModule::onLoginServerInfo);
+  NetMgr::Instance().UnRegMsgAction(MSG_CLIENT_LOGIN_SUCCESS_SYNC, this, &LoginInfoModule::onLoginSuccessSync);
+}
+
+void LoginInfoModule::Logout() {
+  LocalSave::DeleteKey(LocalSaveDef::LOGIN_ACCOUNTID);
+  LocalSave::DeleteKey(LocalSaveDef::LOGIN_ACCESSTOKEN);
+}
+
+void LoginInfoModule::MovePlainAccessToken() {
+  using engine::storage::SettingChange;
+  using engine::storage::Storage;
+  const std::string key(LocalSaveDef::LOGIN_ACCESSTOKEN);
+  auto& plain = Storage::Settings();
+  if (!plain.HasKey(key)) return;
+  const auto value = plain.Get(key);
+  // The plain entry goes in any case: a token must not stay readable at rest.
+  if (value && std::holds_alternative<std::string>(*value) && !Storage::Credentials().HasKey(key)) {
+    LocalSave::SetString(key, std::get<std::string>(*value));
+  }
+  const std::vector<SettingChange> drop{{key, std::nullopt}, {key + "_encryption_check", std::nullopt},
+                                        {key + "_used_key", std::nullopt}};
+  plain.Apply(drop);
+  ELOG_INFO("login: moved the stored access token into the credential store");
+}
+
+void LoginInfoModule::onLoginServerInfo(NetMsgData) { OnLoginInfoUpdateAction.Invoke(); }
+
+void LoginInfoModule::onLoginSuccessSync(NetMsgData data) {
+  const auto sync = ProtocolTools::ParseFrom<pb::MsgClientLoginSuccessSync>(data);
+  if (!sync) {
+    ELOG_WARN("login: unreadable login success record ignored");
+    return;
+  }
+  LocalSave::SetString(LocalSaveDef::WEB_ACCOUNTID, sync->webaccountid());
+  LocalSave::SetString(LocalSaveDef::LOGIN_ACCOUNTID, std::to_string(sync->accountid()));
+  LocalSave::SetString(LocalSaveDef::LOGIN_ACCESSTOKEN, sync->accesstoken());
+  LocalSave::SetString(LocalSaveDef::LOGIN_ACCOUNT_CREATETIME, std::to_string(sync->createtimestamp()));
+  OnLoginCheckSuccessAction.Invoke();
+}
+
+std::uint64_t LoginInfoModule::StoredAccountId() {
+  const std::string text = LocalSave::GetString(LocalSaveDef::LOGIN_ACCOUNTID, "0");
+  std::uint64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The entry of the login road: the login modules, the start of the road and the way back to it.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "core/loop/i_game_module.h"
+#include "core/loop/loop_ports.h"
+#include "core/loop/singleton.h"
+#include "core/services/login_events.h"
+#include "core/util/event.h"
+#include "login/i_login_module.h"
+#include "net/web/tirq_php_return.h"
+
+class LoginMgr : public Singleton<LoginMgr>, public IGameModule {
+ public:
+  // Within this long after start the first road needs no version re-check.
+  static constexpr float kFirstCheckSeconds = 300.0f;
+
+  LoginMgr();
+  ~LoginMgr() override;
+
+  Event<> OnTryConnectAction;
+  Event<> OnDisConnecAction;
+  Event<> OnSDKLoginSuccessAction;
+  Event<const std::vector<TirqPHPReturn_GameBeforeNoticeItem>&> OnShowNoticeAction;
+
+  void Init() override;
+  void Run() override;
+  void Release() override;
+
+  template <class T>
+  T& GetLoginModule() {
+    const auto it = loginModuleDict.find(std::type_index(typeid(T)));
+    if (it == loginModuleDict.end()) throw std::logic_error("login module not registered");
+    return static_cast<T&>(*it->second);
+  }
+
+  void EnterGameHandler();
+  void SDKPHPLoginReq(const std::string& token, const std::string& extValue);
+  void Logout();
+  void LogoutDirectly();
+  void TriggerDisconnEvent();
+
+  bool IsShowedNoticeUI() const { return isShowedNoticeUI; }
+  float LastCheckTime() const { return lastCheckTime; }
+
+ private:
+  void onPhpVersionVersionRes();
+  void connectLoginServAction();
+  void connectStep();
+  void ForEachModule(void (ILoginModule::*step)());
+
+  // Creation order is the order every step reaches them.
+  std::vector<std::unique_ptr<ILoginModule>> modules;
+  std::unordered_map<std::type_index, ILoginModule*> loginModuleDict;
+  std::shared_ptr<ILoginEntry> entryPort;
+  std::unique_ptr<ILoginEvents> eventsPort;
+  bool isShowedNoticeUI = false;
+  float lastCheckTime = 0.0f;
+  bool isInit = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// One purchase through the native SDK for channel type 0: the charge row, a guard against
+// repeated taps, the backend's game order id, then the SDK's buy request.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace TirqSDKFrameWork {
+
+class TirqSDKAPIPayMgr {
+ public:
+  using BuyCallback = std::function<void(bool)>;
+
+  // Seconds a purchase blocks the next one, counted in whole seconds since start.
+  static constexpr std::int64_t kPayGuardSeconds = 5;
+
+  // The callback runs at most once per accepted purchase; an unknown product or a repeated tap
+  // is not accepted and never calls back.
+  void Buy(std::uint32_t gameProductId, BuyCallback callback);
+  void SetExtValue(const std::string& value) { extValue = value; }
+  void Init() {}
+
+  std::string extValue;
+
+ private:
+  void _onReqBuyGoodsCallBack(bool suc);
+  void report(bool suc);
+
+  BuyCallback _m_dOnBuyCallBack;
+  std::int64_t _m_lNextClickTimeByPay = 0;
+};
+
+// A price as decimal text: up to seven significant digits, no trailing zeros ("6", "0.99").
+std::string TirqSDKPriceText(float price);
+
+}  // namespace TirqSDKFrameWork

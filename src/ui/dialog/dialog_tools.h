@@ -1,0 +1,21 @@
+#pragma once
+// Small null-safe helpers the dialogs share.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_widget.h"
+
+namespace dialog_tools {
+
+inline void SetShown(engine::Component* c, bool shown) {
+  if (c != nullptr) c->gameObject()->SetActive(shown);
+}
+inline void SetText(engine::UILabel* label, std::string text) {
+  if (label != nullptr) label->SetText(std::move(text));
+}
+inline void ClearClick(engine::UIButton* button) {
+  if (button != nullptr) button->onClick.Clear();
+}
+
+}  // namespace dialog_tools

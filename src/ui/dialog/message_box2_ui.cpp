@@ -1,0 +1,92 @@
+#include "ui/dialog/message_box2_ui.h"
+
+#include "engine/log/log.h"
+#include "ui/dialog/dialog_tools.h"
+#include "ui/dialog/ui_dialog_hooks.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
+
+using dialog_tools::ClearClick;
+using dialog_tools::SetShown;
+using dialog_tools::SetText;
+
+void MessageBox2UI::Release() {
+  BaseUI::Release();
+  requests_.Clear();
+  presentedId_ = 0;
+}
+
+void MessageBox2UI::OnInitUICtrl() {
+  contentLabel = GetChildControl<engine::UILabel>("ContentLabel");
+  okButton = GetChildControl<engine::UIButton>("OkButton");
+  yesButton = GetChildControl<engine::UIButton>("YesButton");
+  noButton = GetChildControl<engine::UIButton>("NoButton");
+  Clear();
+}
+
+void MessageBox2UI::OnPreOpen() {
+  BaseUI::OnPreOpen();
+  if (const BoxRequest* top = requests_.Top(); top != nullptr && top->id != presentedId_) Present(*top);
+}
+
+void MessageBox2UI::OnPreClose() {
+  BaseUI::OnPreClose();
+  Clear();
+}
+
+void MessageBox2UI::Clear() {
+  SetShown(okButton.Get(), false);
+  SetShown(yesButton.Get(), false);
+  SetShown(noButton.Get(), false);
+  ClearClick(okButton.Get());
+  ClearClick(yesButton.Get());
+  ClearClick(noButton.Get());
+  SetText(contentLabel.Get(), "");
+  presentedId_ = 0;
+}
+
+void MessageBox2UI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& content, Action okAction, Action noAction,
+                                 bool immediatelyOpen) {
+  if (!IsKnownMessageBoxType(eMBT)) {
+    ELOG_WARN("MessageBox2UI: box type {} is neither one-button nor two-button; not shown", static_cast<int>(eMBT));
+    return;
+  }
+  requests_.Push(BoxRequest{0, eMBT, {}, content, {}, {}, std::move(okAction), std::move(noAction)});
+  CheckLoadResource();
+  Present(*requests_.Top());
+  if (immediatelyOpen || !UIDialogHooks::Instance().mainSceneOpenUI) {
+    SetVisible(true, false);
+  } else {
+    UIDialogHooks::Instance().mainSceneOpenUI(this);
+  }
+}
+
+void MessageBox2UI::Present(const BoxRequest& r) {
+  Clear();
+  SetText(contentLabel.Get(), r.content);
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  const std::uint64_t id = r.id;
+  if (r.type == eMessageBoxType::eMBT_YesNo) {
+    SetShown(yesButton.Get(), true);
+    SetShown(noButton.Get(), true);
+    tools.SetButtonEvent(yesButton.Get(), [this, id] { Answer(id, true); });
+    tools.SetButtonEvent(noButton.Get(), [this, id] { Answer(id, false); });
+  } else {
+    SetShown(okButton.Get(), true);
+    tools.SetButtonEvent(okButton.Get(), [this, id] { Answer(id, true); });
+  }
+  presentedId_ = id;
+}
+
+void MessageBox2UI::Answer(std::uint64_t id, bool ok) {
+  std::optional<BoxRequest> r = requests_.Take(id);
+  if (!r) return;
+  presentedId_ = 0;
+  const Action& action = ok ? r->okAction : r->noAction;
+  if (action) action();
+  if (const BoxRequest* top = requests_.Top()) {
+    if (top->id != presentedId_) Present(*top);
+    SetVisible(true, false);
+  } else {
+    SetVisible(false, false);
+  }
+}

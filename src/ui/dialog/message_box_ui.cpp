@@ -1,0 +1,144 @@
+#include "ui/dialog/message_box_ui.h"
+
+#include "config/tools/msg_cfg_tool.h"
+#include "core/loop/game_process_mgr.h"
+#include "net/manager/server_time_mgr.h"
+#include "net/values/block_mgr.h"
+#include "ui/dialog/dialog_tools.h"
+#include "ui/dialog/ui_dialog_hooks.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/ui_framework_hooks.h"
+
+using dialog_tools::ClearClick;
+using dialog_tools::SetShown;
+using dialog_tools::SetText;
+
+std::string MessageBoxUI::ResourceName() const {
+  return UIFrameworkHooks::Instance().VaskLaunchRunning() ? "VaskMessageBoxUI" : "MessageBoxUI";
+}
+
+void MessageBoxUI::Init() {
+  GameProcessMgr::Instance().OnEnterMainGameAction.Add(this, &MessageBoxUI::OnEnterMainGameAction);
+  BlockMgr::Instance().OnBlockTimeAction.Add(this, &MessageBoxUI::OnBlockTimeAction);
+  StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &MessageBoxUI::OnStartSwitchGameStageAction);
+}
+
+void MessageBoxUI::Release() {
+  BaseUI::Release();
+  GameProcessMgr::Instance().OnEnterMainGameAction.Remove(this, &MessageBoxUI::OnEnterMainGameAction);
+  BlockMgr::Instance().OnBlockTimeAction.Remove(this, &MessageBoxUI::OnBlockTimeAction);
+  StageMgr::Instance().OnStartSwitchGameStageAction.Remove(this, &MessageBoxUI::OnStartSwitchGameStageAction);
+  requests_.Clear();
+  presentedId_ = 0;
+}
+
+void MessageBoxUI::OnInitUICtrl() {
+  titleLabel = GetChildControl<engine::UILabel>("TitleLabel");
+  contentLabel = GetChildControl<engine::UILabel>("ContentLabel");
+  okButton = GetChildControl<engine::UIButton>("OkButton");
+  okLabel = GetChildControl<engine::UILabel>("OkButton/Label");
+  yesButton = GetChildControl<engine::UIButton>("YesButton");
+  yesLabel = GetChildControl<engine::UILabel>("YesButton/Label");
+  noButton = GetChildControl<engine::UIButton>("NoButton");
+  noLabel = GetChildControl<engine::UILabel>("NoButton/Label");
+  // The re-skinned box leaves the main camera sharp.
+  if (UIFrameworkHooks::Instance().VaskLaunchRunning() && baseUIInfo) baseUIInfo->isBlurMainCamera = false;
+  Clear();
+}
+
+void MessageBoxUI::OnPreOpen() {
+  BaseUI::OnPreOpen();
+  // A close that ran between a show and this open cleared the box: the request on top comes back.
+  if (const BoxRequest* top = requests_.Top(); top != nullptr && top->id != presentedId_) Present(*top);
+}
+
+void MessageBoxUI::OnPreClose() {
+  BaseUI::OnPreClose();
+  Clear();
+}
+
+void MessageBoxUI::Clear() {
+  SetShown(okButton.Get(), false);
+  SetShown(yesButton.Get(), false);
+  SetShown(noButton.Get(), false);
+  ClearClick(okButton.Get());
+  ClearClick(yesButton.Get());
+  ClearClick(noButton.Get());
+  SetText(contentLabel.Get(), "");
+  presentedId_ = 0;
+}
+
+void MessageBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& title, const std::string& content,
+                                const std::string& ok, const std::string& no, Action okAction, Action noAction,
+                                bool immediatelyOpen) {
+  requests_.Push(BoxRequest{0, eMBT, title, content, ok, no, std::move(okAction), std::move(noAction)});
+  CheckLoadResource();
+  Present(*requests_.Top());
+  if (immediatelyOpen || !UIDialogHooks::Instance().mainSceneOpenUI) {
+    SetVisible(true, false);
+  } else {
+    UIDialogHooks::Instance().mainSceneOpenUI(this);
+  }
+}
+
+void MessageBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& content, Action okAction, Action noAction,
+                                bool immediatelyOpen) {
+  ShowMsgBoxUI(eMBT, MsgCfgTool::GetMessage("NpcFightFacade_3"), content, MsgCfgTool::GetMessage("TirqSDKGameOrderIdMgr_5"),
+               MsgCfgTool::GetMessage("TirqSDKAPIPayMgr_12"), std::move(okAction), std::move(noAction), immediatelyOpen);
+}
+
+void MessageBoxUI::Present(const BoxRequest& r) {
+  Clear();
+  SetText(titleLabel.Get(), r.title);
+  SetText(contentLabel.Get(), r.content);
+  if (r.type == eMessageBoxType::eMBT_Ok) {
+    SetShown(okButton.Get(), true);
+  } else {
+    SetShown(yesButton.Get(), true);
+    SetShown(noButton.Get(), true);
+  }
+  SetText(okLabel.Get(), r.ok);
+  SetText(yesLabel.Get(), r.ok);
+  SetText(noLabel.Get(), r.no);
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  const std::uint64_t id = r.id;
+  tools.SetButtonEvent(okButton.Get(), [this, id] { Answer(id, true); });
+  tools.SetButtonEvent(yesButton.Get(), [this, id] { Answer(id, true); });
+  tools.SetButtonEvent(noButton.Get(), [this, id] { Answer(id, false); });
+  presentedId_ = id;
+}
+
+void MessageBoxUI::Answer(std::uint64_t id, bool ok) {
+  std::optional<BoxRequest> r = requests_.Take(id);
+  if (!r) return;
+  presentedId_ = 0;
+  const Action& action = ok ? r->okAction : r->noAction;
+  if (action) action();
+  if (const BoxRequest* top = requests_.Top()) {
+    // A box the action opened is already on display; otherwise the replaced one returns.
+    if (top->id != presentedId_) Present(*top);
+    SetVisible(true, false);
+  } else {
+    SetVisible(false, false);
+  }
+}
+
+void MessageBoxUI::CloseAndDrop() {
+  requests_.Clear();
+  if (IsVisible()) SetVisible(false, false);
+}
+
+void MessageBoxUI::OnEnterMainGameAction() { CloseAndDrop(); }
+
+void MessageBoxUI::OnStartSwitchGameStageAction(eGameStage, eGameStage) { CloseAndDrop(); }
+
+void MessageBoxUI::OnBlockTimeAction(std::uint32_t timeStamp, const std::string& blockDesc) {
+  const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
+  if (now >= timeStamp) return;
+  std::string text = blockDesc;
+  if (text.empty()) text = MsgCfgTool::GetMsgCfgFormat("MessageBoxUI_UserBlock", (timeStamp - now) / 60u + 1u);
+  auto quit = [] {
+    if (auto& q = UIDialogHooks::Instance().quitApplication) q();
+  };
+  ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, text, quit, quit, true);
+}

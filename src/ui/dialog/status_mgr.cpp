@@ -1,0 +1,19 @@
+#include "ui/dialog/status_mgr.h"
+
+#include "engine/log/log.h"
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/status.pb.h"
+
+void StatusMgr::Init() { NetMgr::Instance().RegMsgAction(MSG_STATUS_EXPIRED_SYNC, this, &StatusMgr::OnStatusExpiredSync); }
+
+void StatusMgr::Release() { NetMgr::Instance().UnRegMsgAction(MSG_STATUS_EXPIRED_SYNC, this, &StatusMgr::OnStatusExpiredSync); }
+
+void StatusMgr::OnStatusExpiredSync(NetMsgData data) {
+  const auto msg = ProtocolTools::ParseFrom<pb::MsgStatusExpiredSync>(data);
+  if (!msg) {
+    ELOG_ERROR("StatusMgr: status-expired record does not decode ({} bytes)", data.size());
+    return;
+  }
+  OnStatusExpiredAction.Invoke(static_cast<eStatusType>(msg->statustype()));
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Lines of text shown one at a time on "InfoLabel"; each click of "NextButton" shows the next,
+// and a click after the last hides the widget and runs the finished action one frame later.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class GameObject;
+class UIButton;
+class UILabel;
+}  // namespace engine
+
+class TalkLabelWidget {
+ public:
+  TalkLabelWidget() = default;
+  explicit TalkLabelWidget(engine::GameObject* go);
+
+  // Ignored for an empty list; otherwise replaces what was shown and starts at the first line.
+  void ShowTips(std::vector<std::string> lines, std::function<void()> finished);
+  void SetLocalPosition(float x, float y, float z);
+  void Clear();
+
+  engine::GameObject* gameObject() const { return root_.Get(); }
+  engine::UILabel* infoLabel() const { return infoLabel_.Get(); }
+  engine::UIButton* nextButton() const { return nextButton_.Get(); }
+
+ private:
+  void OnNext();
+
+  engine::ObjectRef<engine::GameObject> root_;
+  engine::ObjectRef<engine::UILabel> infoLabel_;
+  engine::ObjectRef<engine::UIButton> nextButton_;
+  std::vector<std::string> lines_;
+  std::size_t index_ = 0;
+  std::function<void()> finished_;
+};

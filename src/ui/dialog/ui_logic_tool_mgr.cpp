@@ -1,0 +1,224 @@
+#include "ui/dialog/ui_logic_tool_mgr.h"
+
+#include <vector>
+
+#include "assets/manager/local_asset_mgr.h"
+#include "config/tables/text_config.h"
+#include "config/tools/msg_cfg_tool.h"
+#include "core/services/co_delegator.h"
+#include "core/util/engine_extends.h"
+#include "core/util/utf8.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/render/animator.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_template.h"
+#include "engine/ui/ui_widget.h"
+#include "net/manager/net_msg_callcack_mgr.h"
+#include "ui/dialog/ui_dialog_hooks.h"
+#include "ui/dialog/ui_tool.h"
+#include "ui/ui_framework_hooks.h"
+
+namespace {
+
+void PlaySelectSound() {
+  auto& hooks = UIFrameworkHooks::Instance();
+  if (hooks.playSFX) hooks.playSFX("SFX_SELECT");
+}
+
+engine::UIButton* FindButton(engine::GameObject* root, std::string_view path) {
+  if (root == nullptr) return nullptr;
+  if (path.empty()) return root->GetComponent<engine::UIButton>();
+  return EngineExtends::GetChildControl<engine::UIButton>(root, path);
+}
+
+}  // namespace
+
+void UILogicToolMgr::Init() {
+  uiEffectCameraGO = engine::GameObject::FindRoot("UIEffectCamera");
+  if (!registered_) {
+    TimeMgr::Instance().RegisterTimeModule(this);
+    registered_ = true;
+  }
+}
+
+void UILogicToolMgr::Release() {
+  if (registered_) {
+    TimeMgr::Instance().UnRegisterTimeModule(this);
+    registered_ = false;
+  }
+}
+
+void UILogicToolMgr::OnTimeEvent(eTimeEventType _eTET) {
+  if (_eTET != eTimeEventType::eTET_Second || disableButtonDict.empty()) return;
+  const float now = engine::Time::time();
+  std::vector<const engine::UIButton*> due;
+  for (const auto& [key, entry] : disableButtonDict) {
+    if (!entry.button || entry.releaseTime <= now) due.push_back(key);
+  }
+  for (const engine::UIButton* key : due) {
+    auto it = disableButtonDict.find(key);
+    UITool::SetUIButton(it->second.button.Get(), true);
+    disableButtonDict.erase(it);
+  }
+}
+
+engine::UIButton* UILogicToolMgr::SetButtonEvent(engine::UIButton* button, Callback callBack) {
+  if (button == nullptr) return nullptr;
+  button->onClick.Clear();
+  button->onClick.Add([cb = std::move(callBack)] {
+    PlaySelectSound();
+    if (cb) cb();
+  });
+  return button;
+}
+
+engine::UIButton* UILogicToolMgr::SetButtonEvent(engine::GameObject* root, std::string_view path, Callback callBack) {
+  return SetButtonEvent(FindButton(root, path), std::move(callBack));
+}
+
+engine::UIButton* UILogicToolMgr::SetButtonEvent_MsgCallbackResumeNormal(engine::UIButton* button, Callback btnAction,
+                                                                         MsgTypes msgType, ReplyAction callBackAction) {
+  if (button == nullptr) return nullptr;
+  button->onClick.Clear();
+  engine::ObjectRef<engine::UIButton> ref(button);
+  button->onClick.Add([this, ref, action = std::move(btnAction), msgType, reply = std::move(callBackAction)] {
+    if (engine::UIButton* b = ref.Get()) OnGuardedClick(b, action, msgType, reply);
+  });
+  return button;
+}
+
+engine::UIButton* UILogicToolMgr::SetButtonEvent_MsgCallbackResumeNormal(engine::GameObject* parentGO,
+                                                                         std::string_view strBtnPath, Callback btnAction,
+                                                                         MsgTypes msgType, ReplyAction callBackAction) {
+  return SetButtonEvent_MsgCallbackResumeNormal(FindButton(parentGO, strBtnPath), std::move(btnAction), msgType,
+                                                std::move(callBackAction));
+}
+
+void UILogicToolMgr::OnGuardedClick(engine::UIButton* button, const Callback& btnAction, MsgTypes msgType,
+                                    const ReplyAction& callBackAction) {
+  PlaySelectSound();
+  requestRefused_ = false;
+  if (btnAction) btnAction();
+  const bool refused = requestRefused_;
+  requestRefused_ = false;
+  if (msgType == MSG_UNKNOWN) return;
+  engine::ObjectRef<engine::UIButton> ref(button);
+  if (refused || !ref) {
+    // Nothing went out, so no answer will come: the button stays usable.
+    UITool::SetUIButton(ref.Get(), true);
+    return;
+  }
+  UITool::SetUIButton(button, false);
+  disableButtonDict[button] = DisabledButton{ref, engine::Time::time() + MAX_BUTTON_DISABLED_TIME};
+  NetMsgCallcackMgr::Instance().AddPreMsgAction(msgType, [ref, callBackAction](NetMsgData data) {
+    UITool::SetUIButton(ref.Get(), true);
+    if (callBackAction) callBackAction(data);
+  });
+}
+
+UILogicToolMgr::Callback UILogicToolMgr::CreateNetBlockLimitAction(Callback action, MsgTypes msgType, float blockSeconds) {
+  return [this, action = std::move(action), msgType, blockSeconds] {
+    const float now = engine::Time::realtimeSinceStartup();
+    if (auto it = blockMessageTimeDict.find(msgType); it != blockMessageTimeDict.end() && now - it->second < blockSeconds) {
+      UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMessage("UILogicMgr_0"));
+      MarkRequestRefused();
+      return;
+    }
+    blockMessageTimeDict[msgType] = now;
+    if (action) action();
+  };
+}
+
+const float* UILogicToolMgr::GetDisabledReleaseTime(const engine::UIButton* button) const {
+  auto it = disableButtonDict.find(button);
+  return it == disableButtonDict.end() ? nullptr : &it->second.releaseTime;
+}
+
+void UILogicToolMgr::SetRedpoint(engine::UIButton* button, bool _active) {
+  if (button == nullptr) return;
+  if (engine::Transform* red = button->gameObject()->transform()->Find("RedSprite")) red->gameObject()->SetActive(_active);
+}
+
+engine::UILabel* UILogicToolMgr::FillLabelWithMsgCfgId(engine::GameObject* parent, std::string_view path,
+                                                      const std::string& msgKey) {
+  engine::UILabel* label = EngineExtends::GetChildControl<engine::UILabel>(parent, path);
+  if (label != nullptr) label->SetText(MsgCfgTool::GetMsgByMsgId(msgKey));
+  return label;
+}
+
+void UILogicToolMgr::SetSpriteWithAtlasName(engine::UISprite* sprite, const std::string& atlasName,
+                                            const std::string& spriteName) {
+  if (sprite == nullptr) return;
+  sprite->SetAtlas(GetAtlas(atlasName));
+  sprite->spriteName = spriteName;
+}
+
+void UILogicToolMgr::SetSpriteWithAtlasCfgId(engine::UISprite* sprite, std::int32_t atlasCfgId) {
+  const AtlasConfig* row = AtlasConfigMgr::Instance().GetConfig(atlasCfgId, true);
+  if (row == nullptr) {
+    ELOG_WARN("UILogicToolMgr: atlas table has no row {}", atlasCfgId);
+    return;
+  }
+  if (sprite == nullptr) return;
+  SetSpriteWithAtlasName(sprite, row->AtlasName.value_or(""), row->SpriteName.value_or(""));
+}
+
+engine::UIAtlas* UILogicToolMgr::GetAtlas(const std::string& atlasName) {
+  std::string name = atlasName;
+  if (UIFrameworkHooks::Instance().VaskLaunchRunning() && Utf8::ToLowerAscii(name) == "ui1atlas") name = "VaskAtlas1";
+  if (auto it = atlasDict.find(name); it != atlasDict.end()) {
+    if (it->second) return it->second.Get();
+    atlasDict.erase(it);
+  }
+  const std::string bundle = "dependent/ui/atlas/" + name;
+  LocalAssetMgr::Template asset = LocalAssetMgr::Instance().LoadBundleObject(bundle, name);
+  if (!asset) return nullptr;
+  if (!atlasRoot_) {
+    // Atlases are shared by every screen and outlive scene loads.
+    engine::GameObject* root = engine::GameObject::Create("UIAtlasCache");
+    engine::DontDestroyOnLoad(root);
+    atlasRoot_ = root;
+  }
+  engine::GameObject* go = engine::UITemplate::Instantiate(asset->bytes(), atlasRoot_.Get(), bundle);
+  engine::UIAtlas* atlas = go != nullptr ? go->GetComponentInChildren<engine::UIAtlas>(true) : nullptr;
+  if (atlas == nullptr) {
+    if (go != nullptr) engine::Destroy(go);
+    ELOG_WARN("UILogicToolMgr: {} holds no atlas", bundle);
+    return nullptr;
+  }
+  go->SetName(name);
+  atlasDict[name] = atlas;
+  return atlas;
+}
+
+engine::GameObject* UILogicToolMgr::GetUIEffect(const std::string& effectFolder, const std::string& effectName) {
+  LocalAssetMgr::Template asset = LocalAssetMgr::Instance().LoadUIEffect(effectFolder, effectName);
+  if (!asset) return nullptr;
+  return engine::UITemplate::Instantiate(asset->bytes(), nullptr, "effect/ui/" + effectFolder);
+}
+
+void UILogicToolMgr::PlayUIEffectOnce(engine::GameObject* parentGO, const std::string& effectFolder,
+                                      const std::string& effectName) {
+  if (parentGO == nullptr) return;
+  engine::GameObject* effect = GetUIEffect(effectFolder, effectName);
+  if (effect == nullptr) return;
+  effect->transform()->SetParent(parentGO->transform(), false);
+  auto& hooks = UIDialogHooks::Instance();
+  const float duration = hooks.effectMaxDuration ? hooks.effectMaxDuration(effect) : 0.0f;
+  engine::ObjectRef<engine::GameObject> ref(effect);
+  CoDelegator::DelaySecondsAction(duration, [ref] {
+    if (ref) engine::Destroy(ref.Get());
+  });
+}
+
+void UILogicToolMgr::PlayItemShake(engine::GameObject* target) {
+  if (target == nullptr) return;
+  engine::Animator* animator = target->GetComponent<engine::Animator>();
+  if (animator == nullptr) return;
+  animator->SetEnabled(true);
+  animator->Play("UI_ItemShake");
+}

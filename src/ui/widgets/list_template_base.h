@@ -1,0 +1,133 @@
+#pragma once
+// What the three keyed list templates share: the map of live items (owned, in the managed
+// dictionary's order), the pool of hidden item objects, the clipped scroll view the list sits
+// in, and the lookups and scrolling that do not depend on the layout kind.
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/services/co_delegator.h"
+#include "core/util/event.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/ui/ui_scroll_view.h"
+#include "engine/ui/ui_widget.h"
+
+namespace list_template_detail {
+// The name a removed item's object carries until its next item renames it; sorts after any
+// real name made of digits.
+inline constexpr const char* kRemovedName = "99999999999";
+
+// Throws when a template's required part is missing: a screen template fault, not bad input.
+template <class T>
+T* Require(T* part, const char* what) {
+  if (part == nullptr) throw std::logic_error(std::string("list template: missing ") + what);
+  return part;
+}
+}  // namespace list_template_detail
+
+template <class TKey, class TValue>
+class UIListTemplateBase {
+ public:
+  using Map = SlotDictionary<TKey, std::unique_ptr<TValue>>;
+
+  UIListTemplateBase(const UIListTemplateBase&) = delete;
+  UIListTemplateBase& operator=(const UIListTemplateBase&) = delete;
+
+  engine::UIScrollView* GetScrollView() const { return uiScrollView.Get(); }
+  const Map& GetAllGridItem() const { return keyValueDict; }
+
+  // The item under the key, or null.
+  TValue* GetValue(const TKey& _key) const {
+    const auto* v = keyValueDict.Find(_key);
+    return v != nullptr ? v->get() : nullptr;
+  }
+  // The key of the first item (map order) whose object is _gameObject; the key kind's default
+  // when none.
+  TKey GetKeyByGameObject(const engine::GameObject* _gameObject) const {
+    for (const auto& [key, value] : keyValueDict) {
+      if (value->GetGameObject() == _gameObject && _gameObject != nullptr) return key;
+    }
+    return TKey{};
+  }
+  TValue* GetValueByGameObject(const engine::GameObject* _gameObject) const {
+    for (const auto& [key, value] : keyValueDict) {
+      if (value->GetGameObject() == _gameObject && _gameObject != nullptr) return value.get();
+    }
+    return nullptr;
+  }
+
+  void SpringBegin(engine::Vector3 _pos, float _strength) {
+    if (engine::UIPanel* panel = scrollViewPanel.Get()) engine::SpringPanel::Begin(panel->gameObject(), _pos, _strength);
+  }
+  void SpringBeginDefault(float _strength) { SpringBegin(defaultSpringBegin, _strength); }
+
+ protected:
+  UIListTemplateBase() = default;
+  ~UIListTemplateBase() = default;
+
+  // Map order; the keys _keyList does not hold (linear test, as callers pass short lists).
+  std::vector<TKey> CollectNotIn(const std::vector<TKey>& _keyList) const {
+    std::vector<TKey> out;
+    for (const auto& kv : keyValueDict) {
+      if (std::find(_keyList.begin(), _keyList.end(), kv.first) == _keyList.end()) out.push_back(kv.first);
+    }
+    return out;
+  }
+
+  // The pool entry with the smallest local x; among equals the latest one.
+  engine::GameObject* TakeLeftmostPooled() {
+    PrunePool();
+    if (tempGoList.empty()) return nullptr;
+    std::size_t best = 0;
+    float bestX = 3.4028235e38f;
+    for (std::size_t i = 0; i < tempGoList.size(); ++i) {
+      const float x = tempGoList[i]->transform()->localPosition().x;
+      if (x <= bestX) {
+        bestX = x;
+        best = i;
+      }
+    }
+    return TakePooledAt(best);
+  }
+  // The entry pooled earliest.
+  engine::GameObject* TakeFirstPooled() {
+    PrunePool();
+    return tempGoList.empty() ? nullptr : TakePooledAt(0);
+  }
+
+  static void PlacePanel(const engine::ObjectRef<engine::UIPanel>& panelRef, engine::Vector3 pos, engine::Vector2 offset) {
+    engine::UIPanel* panel = panelRef.Get();
+    if (panel == nullptr) return;
+    panel->transform()->SetLocalPosition(pos);
+    panel->clipOffset = offset;
+  }
+  // After the layout of the current frame: the panel, not the template, is captured, so a list
+  // torn down meanwhile leaves nothing dangling.
+  void PlacePanelNextFrame(engine::Vector3 pos, engine::Vector2 offset) {
+    engine::ObjectRef<engine::UIPanel> panel = scrollViewPanel;
+    CoDelegator::DelayFrameAction([panel, pos, offset] { PlacePanel(panel, pos, offset); });
+  }
+
+  Map keyValueDict;
+  std::vector<engine::ObjectRef<engine::GameObject>> tempGoList;
+  engine::ObjectRef<engine::UIScrollView> uiScrollView;
+  engine::ObjectRef<engine::UIPanel> scrollViewPanel;
+  engine::ObjectRef<engine::GameObject> itemPrefabGO;
+  engine::Vector3 defaultSpringBegin;
+
+ private:
+  // Objects a screen destroyed itself cannot be reused.
+  void PrunePool() {
+    std::erase_if(tempGoList, [](const engine::ObjectRef<engine::GameObject>& r) { return !r; });
+  }
+  engine::GameObject* TakePooledAt(std::size_t i) {
+    engine::GameObject* go = tempGoList[i].Get();
+    tempGoList.erase(tempGoList.begin() + static_cast<std::ptrdiff_t>(i));
+    return go;
+  }
+};

@@ -1,0 +1,3 @@
+#pragma once
+// Makes the list and toggle components readable from screen templates.
+void RegisterWidgetTemplateComponents();

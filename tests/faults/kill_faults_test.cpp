@@ -1,0 +1,140 @@
+// The process killed in the middle of a write: a child process writes in a loop and reports each
+// write it finished; it is killed as soon as enough reports arrived (it may have run on a little),
+// and the next start must find the last reported state or a later whole one, never a half-written
+// one.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "assets/bundle/asset_bundle_const.h"
+#include "assets/bundle/asset_bundle_encryption.h"
+#include "assets/bundle/asset_bundle_info.h"
+#include "assets/bundle/seven_zip_archive.h"
+#include "assets/manager/asset_bundle_mgr.h"
+#include "assets/path/resource_path.h"
+#include "core/services/local_save.h"
+#include "engine/storage/storage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::storage::Storage;
+
+class KillFaultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override {
+    Storage::UseMemory();
+    fs::remove_all(dir);
+  }
+
+  // Runs `write(n)` for n = from, from + 1, ... in a child, reporting each finished n, and kills
+  // the child as soon as `reports` of them have arrived. The last n reported, or 0 when the child
+  // died or stalled first.
+  std::int32_t RunAndKill(const std::function<void(std::int32_t)>& write, std::int32_t from, int reports) {
+    int fds[2];
+    if (::pipe(fds) != 0) return 0;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(fds[0]);
+      for (std::int32_t n = from;; ++n) {
+        write(n);
+        if (::write(fds[1], &n, sizeof n) != sizeof n) ::_exit(3);
+      }
+    }
+    ::close(fds[1]);
+    std::int32_t last = 0;
+    for (int i = 0; i < reports; ++i) {
+      pollfd p{fds[0], POLLIN, 0};
+      std::int32_t n = 0;
+      if (::poll(&p, 1, 10000) != 1 || ::read(fds[0], &n, sizeof n) != sizeof n) break;
+      last = n;
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(fds[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    return last;
+  }
+
+  const fs::path dir = fs::temp_directory_path() / ("faults_kill_" + std::to_string(std::random_device{}()));
+};
+
+std::string Numbered(std::int32_t n) { return "note " + std::to_string(n) + " " + std::string(4000 + n % 97, 'x'); }
+
+TEST_F(KillFaultsTest, LocalSaveKilledMidWriteKeepsTheLastWrite) {
+  const auto write = [this](std::int32_t n) {
+    Storage::UseFiles({dir, std::nullopt});
+    LocalSave::SetInt("counter", n);
+    LocalSave::SetString("note", Numbered(n));
+  };
+  std::int32_t last = 0;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const std::int32_t reported = RunAndKill(write, last + 1, 20 + round * 7);
+    ASSERT_GT(reported, last);
+    Storage::UseFiles({dir, std::nullopt});
+    // The note is written after the counter, so it is the counter's or the one before.
+    const std::int32_t counter = LocalSave::GetInt("counter", -1);
+    EXPECT_GE(counter, reported);
+    const std::string note = LocalSave::GetString("note", "absent");
+    EXPECT_TRUE(note == Numbered(counter) || note == Numbered(counter - 1)) << note.substr(0, 16);
+    last = counter;
+    Storage::UseMemory();
+  }
+}
+
+TEST_F(KillFaultsTest, BundleInstallKilledMidWriteNeverLeavesAHalfBundle) {
+  const std::string name = "ui/bagui";
+  const auto content = [](std::int32_t v) {
+    return "version " + std::to_string(v) + "\n" + std::string(1 << 20, static_cast<char>('a' + v % 26));
+  };
+  const DeviceFolders folders{(dir / "data").string(), (dir / "package").string(), (dir / "persist").string(),
+                              (dir / "cache").string()};
+  const auto start = [&] {
+    Storage::UseFiles({dir / "storage", std::nullopt});
+    ResourcesPath::SetDeviceFolders(folders);
+  };
+  const auto install = [&](std::int32_t v) {
+    start();
+    const std::string bytes =
+        AssetBundleEncryption::EncryBytes(SevenZipArchive::PackOne("bagui", content(v)), name);
+    if (!AssetBundleMgr::Instance().AddDownLoadABInfo(bytes, name)) ::_exit(2);
+    Storage::Settings().SetInt(AssetBundleConst::GetLocalABFileName(name), v);
+  };
+  std::int32_t last = 0;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const std::int32_t reported = RunAndKill(install, last + 1, 3 + round);
+    ASSERT_GT(reported, last);
+    start();
+    const std::string path = ResourcePath::GetPersistDataFilePathByHandleLocalUrl(name, false);
+    const std::int32_t recorded = Storage::Settings().GetInt(AssetBundleConst::GetLocalABFileName(name), 0);
+    EXPECT_GE(recorded, reported);
+    if (fs::exists(path)) {
+      // Whatever file is in place is one whole bundle: the recorded one or the next.
+      std::ifstream in(path, std::ios::binary);
+      std::stringstream bytes;
+      bytes << in.rdbuf();
+      EXPECT_TRUE(bytes.str() == content(recorded) || bytes.str() == content(recorded + 1));
+    } else {
+      // Gone only while the next install was under way; the record alone never counts as installed.
+      EXPECT_FALSE(AssetBundleLocalData::IsNoDiffLocalAssetBundle(name, recorded, path));
+    }
+    last = recorded;
+    Storage::UseMemory();
+  }
+}
+
+}  // namespace

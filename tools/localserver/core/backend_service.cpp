@@ -1,0 +1,205 @@
+#include "tools/localserver/core/backend_service.h"
+
+#include <fmt/format.h>
+#include <openssl/rand.h>
+
+#include <charconv>
+#include <exception>
+#include <stdexcept>
+
+#include "core/util/aes.h"
+#include "engine/log/log.h"
+#include "tools/localserver/core/server_clock.h"
+
+namespace {
+
+// A request the backend turns down: the client shows the message.
+class Refusal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string Param(const nlohmann::json& params, const char* name) {
+  const auto it = params.find(name);
+  return it != params.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The web account id the client sends (the decimal account id), or none.
+std::optional<std::uint64_t> WebAccountId(const nlohmann::json& params) {
+  const std::string web = Param(params, "accountId");
+  std::uint64_t id = 0;
+  const auto [end, err] = std::from_chars(web.data(), web.data() + web.size(), id);
+  if (err != std::errc() || end != web.data() + web.size() || id == 0) return std::nullopt;
+  return id;
+}
+
+std::string OrderNumber() {
+  unsigned char raw[8];
+  if (RAND_bytes(raw, sizeof raw) != 1) throw std::runtime_error("no random bytes");
+  std::string out = "LS";
+  for (unsigned char b : raw) out += fmt::format("{:02x}", b);
+  return out;
+}
+
+}  // namespace
+
+BackendService::BackendService(const LocalServerOptions& options_, AccountStore& store_, Ports ports_)
+    : options(options_), store(store_), ports(std::move(ports_)) {
+  resVersion = options.resVersion > 0 ? options.resVersion : FindResVersion(options.resFolder).value_or(1);
+}
+
+BackendService::~BackendService() { Stop(); }
+
+std::string BackendService::BaseUrl() const {
+  return std::string("http://") + LocalServerOptions::LOOPBACK + ":" + std::to_string(port);
+}
+
+std::optional<std::int32_t> BackendService::FindResVersion(const std::filesystem::path& resFolder) {
+  std::optional<std::int32_t> best;
+  if (resFolder.empty()) return best;
+  std::error_code ec;
+  const auto root = resFolder / "assetbundle";
+  if (!std::filesystem::is_directory(root, ec)) return best;
+  for (const auto& platform : std::filesystem::directory_iterator(root, ec)) {
+    if (!platform.is_directory(ec)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(platform.path(), ec)) {
+      const std::string name = entry.path().filename().string();
+      std::int32_t v = 0;
+      const auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), v);
+      if (err == std::errc() && end == name.data() + name.size() && v > 0 && entry.is_directory(ec)) {
+        if (!best || v > *best) best = v;
+      }
+    }
+  }
+  return best;
+}
+
+std::string BackendService::Seal(const Json& envelope) const {
+  return AES::Encrypt(envelope.dump(-1, ' ', false, Json::error_handler_t::replace), options.aesKey, options.aesIv);
+}
+
+void BackendService::Route(const std::string& path, Handler handler) {
+  server.Post(path, [this, path, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+    Json params;
+    try {
+      params = Json::parse(AES::Decrypt(req.body, options.aesKey, options.aesIv));
+    } catch (const std::exception& e) {
+      ELOG_WARN("localserver: {} refused: the body does not decipher ({})", path, e.what());
+      res.status = 400;
+      res.set_content("bad request", "text/plain");
+      return;
+    }
+    if (!params.is_object()) {
+      ELOG_WARN("localserver: {} refused: the parameters are not an object", path);
+      res.status = 400;
+      res.set_content("bad request", "text/plain");
+      return;
+    }
+    Json envelope;
+    try {
+      envelope = {{"code", 0}, {"message", ""}, {"data", handler(params)}};
+    } catch (const Refusal& e) {
+      ELOG_INFO("localserver: {} turned down: {}", path, e.what());
+      envelope = {{"code", 1}, {"message", e.what()}, {"data", Json::object()}};
+    } catch (const std::exception& e) {
+      ELOG_ERROR("localserver: {} failed: {}", path, e.what());
+      envelope = {{"code", 1}, {"message", "The server could not answer."}, {"data", Json::object()}};
+    }
+    res.set_content(Seal(envelope), "text/plain");
+  });
+}
+
+BackendService::Json BackendService::ServerItem(const std::optional<RoleRecord>& role) const {
+  Json item = {{"id", options.serverId},
+               {"number", options.serverId},
+               {"name", options.serverName},
+               {"ip", LocalServerOptions::LOOPBACK},
+               {"port", ports.gate()},
+               {"state", 1},
+               {"isRecommended", 1}};
+  if (role) {
+    item["playerName"] = role->name;
+    item["playerLevel"] = role->level;
+    item["playerHeadId"] = role->headImage;
+  }
+  return item;
+}
+
+BackendService::Json BackendService::LoginVerify(const Json& params) {
+  // The platform's own account id names the account; a platform that sends only a token is
+  // known by its token.
+  std::string channelAccount = Param(params, "channelAccountId");
+  if (channelAccount.empty()) channelAccount = Param(params, "token");
+  if (channelAccount.empty()) throw Refusal("Login failed: no account was given.");
+  const std::string key = "sdk:" + Param(params, "loginType") + ":" + channelAccount;
+  const std::uint32_t now = UnixNow();
+  const AccountRecord account = store.FindOrCreateChannelAccount(key, now);
+  ELOG_INFO("localserver: platform login of account {}", account.accountId);
+  return {{"token", store.IssuePhpToken(account.accountId, now)}};
+}
+
+BackendService::Json BackendService::PlayerServers(const Json& params) {
+  std::optional<RoleRecord> role;
+  if (const auto accountId = WebAccountId(params)) role = store.FindRole(*accountId, options.serverId);
+  Json recent = Json::array();
+  if (role) recent.push_back(ServerItem(role));
+  return {{"serverCount", 1}, {"recentServers", recent}, {"recommendServers", Json::array({ServerItem(role)})}};
+}
+
+void BackendService::Start() {
+  const auto empty = [](const Json&) { return Json::object(); };
+  Route("/api/v1/client-state", [](const Json&) { return Json{{"state", 0}}; });
+  Route("/api/v1/backend-url", [this](const Json&) { return Json{{"backendUrl", BaseUrl()}}; });
+  Route("/api/v1/language", [](const Json&) { return Json{{"languageCode", 1}}; });
+  Route("/api/v1/sdk-params", [](const Json&) { return Json{{"gameId", "localserver"}, {"sdkSecret", "localserver"}}; });
+  Route("/api/v1/res-url", [this](const Json&) { return Json{{"resUrl", BaseUrl() + "/res/"}}; });
+  Route("/api/v1/version", [this](const Json&) {
+    return Json{{"latestVersion", options.clientVersion},
+                {"updateTag", 0},
+                {"resNumber", resVersion},
+                {"resUrl", BaseUrl() + "/res/"}};
+  });
+  Route("/api/v1/download-url", [this](const Json&) { return Json{{"downloadUrl", BaseUrl() + "/res/"}}; });
+  Route("/api/v1/check-channel", empty);
+  Route("/api/v1/announcements", [](const Json&) { return Json{{"annnouncements", Json::array()}}; });
+  Route("/api/v1/login-server", [this](const Json&) {
+    return Json{{"ip", LocalServerOptions::LOOPBACK}, {"port", ports.login()}};
+  });
+  Route("/api/v1/player-servers", [this](const Json& p) { return PlayerServers(p); });
+  Route("/api/v1/servers", [this](const Json& p) {
+    std::optional<RoleRecord> role;
+    if (const auto accountId = WebAccountId(p)) role = store.FindRole(*accountId, options.serverId);
+    return Json{{"servers", Json::array({ServerItem(role)})}};
+  });
+  Route("/api/v1/role-info", empty);
+  Route("/api/v1/order", [](const Json&) { return Json{{"orderNo", OrderNumber()}}; });
+  for (const char* path : {"/api/v1/account-quick", "/api/v1/account-nusk-gp98", "/api/v1/account-nusk-ios31"}) {
+    Route(path, [this](const Json& p) { return LoginVerify(p); });
+  }
+  for (const char* path : {"/api/sdk/xss/notify", "/api/v1/present-code", "/api/v1/remotectrlhotchange",
+                           "/api/v1/order-notify-nusk", "/api/v1/order-notify-nusk-gp98",
+                           "/api/v1/order-notify-nusk-ios31"}) {
+    Route(path, empty);
+  }
+  if (!options.resFolder.empty()) {
+    if (!server.set_mount_point("/res", options.resFolder.string())) {
+      ELOG_WARN("localserver: the resource folder {} does not exist; nothing is served", options.resFolder.string());
+    }
+  }
+  server.set_keep_alive_max_count(1);
+  const int bound = options.httpPort == 0 ? server.bind_to_any_port(LocalServerOptions::LOOPBACK)
+                                          : (server.bind_to_port(LocalServerOptions::LOOPBACK, options.httpPort)
+                                                 ? options.httpPort
+                                                 : -1);
+  if (bound <= 0) throw std::runtime_error("the backend cannot listen on port " + std::to_string(options.httpPort));
+  port = static_cast<std::uint16_t>(bound);
+  thread = std::thread([this] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+  ELOG_INFO("localserver: backend on {} (resource version {})", BaseUrl(), resVersion);
+}
+
+void BackendService::Stop() {
+  if (!thread.joinable()) return;
+  server.stop();
+  thread.join();
+}

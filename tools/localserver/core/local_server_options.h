@@ -1,0 +1,38 @@
+#pragma once
+// What the local server is told at start: its ports (0 picks a free one), its data folder, the
+// resource folder it serves, the backend cipher pair and the one game server it stands for.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "net/web/lumo_http_mgr.h"
+
+struct LocalServerOptions {
+  // Every listener binds this address only; it is not a flag.
+  static constexpr const char* LOOPBACK = "127.0.0.1";
+
+  std::uint16_t httpPort = 18600;
+  std::uint16_t loginPort = 18601;
+  std::uint16_t gatePort = 18602;
+  // Holds "localserver.db" (accounts and roles) and "settings.db" (the cipher settings).
+  std::filesystem::path dataFolder = "localserver-data";
+  // The bundle packer's output root, served below "/res/"; empty serves nothing.
+  std::filesystem::path resFolder;
+  // The resource version the backend announces; 0 takes the highest version folder found in the
+  // resource folder (1 when there is none).
+  std::int32_t resVersion = 0;
+
+  std::string aesKey = std::string(LumoHttpMgr::DEFAULT_AES_KEY);
+  std::string aesIv = std::string(LumoHttpMgr::DEFAULT_AES_IV);
+
+  std::uint32_t serverId = 1;
+  std::string serverName = "Local 1";
+  std::string clientVersion = "1.0.0";
+
+  // Where a new role stands when it first enters the world.
+  std::uint32_t startSceneId = 101;
+  float startX = 12.0f;
+  float startY = 0.0f;
+  float startZ = 10.0f;
+  float moveSpeed = 5.0f;
+};

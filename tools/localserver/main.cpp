@@ -1,0 +1,92 @@
+// localserver: the game server and web backend on loopback, for the quick start and tests.
+//   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
+//               [--res-version N]
+// Runs until SIGINT or SIGTERM. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
+// and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
+#include <pthread.h>
+
+#include <csignal>
+
+#include <charconv>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/log/log.h"
+#include "engine/storage/sqlite_settings_store.h"
+#include "tools/localserver/core/local_server.h"
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return err == std::errc() && end == text.data() + text.size();
+}
+
+int Usage() {
+  ELOG_ERROR(
+      "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
+      "[--res-version N]");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  LocalServerOptions options;
+  for (int i = 1; i < argc; i += 2) {
+    const std::string_view key = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const std::string_view value = argv[i + 1];
+    bool ok = true;
+    if (key == "--http-port") {
+      ok = ParseNumber(value, options.httpPort);
+    } else if (key == "--login-port") {
+      ok = ParseNumber(value, options.loginPort);
+    } else if (key == "--gate-port") {
+      ok = ParseNumber(value, options.gatePort);
+    } else if (key == "--data") {
+      options.dataFolder = std::string(value);
+    } else if (key == "--res") {
+      options.resFolder = std::string(value);
+    } else if (key == "--res-version") {
+      ok = ParseNumber(value, options.resVersion);
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      ELOG_ERROR("localserver: bad option {} {}", key, value);
+      return Usage();
+    }
+  }
+
+  // Signals are taken by sigwait below, so every thread started from here on keeps them blocked.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  try {
+    std::filesystem::create_directories(options.dataFolder);
+    {
+      const engine::storage::SqliteSettingsStore settings(options.dataFolder / "settings.db");
+      options.aesKey = settings.GetString(LumoHttpMgr::AES_KEY_SETTING, LumoHttpMgr::DEFAULT_AES_KEY);
+      options.aesIv = settings.GetString(LumoHttpMgr::AES_IV_SETTING, LumoHttpMgr::DEFAULT_AES_IV);
+    }
+    LocalServer server(options);
+    server.Start();
+    ELOG_INFO("localserver: ready; backend {}, login server port {}, gateway port {}", server.BackendUrl(),
+              server.LoginPort(), server.GatePort());
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    ELOG_INFO("localserver: stopping on signal {}", signal);
+    server.Stop();
+  } catch (const std::exception& e) {
+    ELOG_ERROR("localserver: {}", e.what());
+    return 1;
+  }
+  return 0;
+}
