@@ -1,5 +1,5 @@
-// The headless client: runs the frame loop with the game modules driven the way the launcher
-// drives them (catalog, Init, one Run per frame in the update phase, Release at the end).
+// The headless client: loads the link scene, which picks the edition and loads its launcher scene;
+// from then on the launcher runs the start-up sequence and the main loop, frame by frame.
 #include <charconv>
 #include <csignal>
 #include <cstdint>
@@ -7,10 +7,19 @@
 #include <optional>
 #include <string_view>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "boot/launch/launch.h"
+#include "boot/launch/link_scene.h"
+#include "boot/state/start_up_flow.h"
 #include "core/loop/game_mgr.h"
+#include "core/services/co_delegator.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/scene/scene_data.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
-#include "engine/time/frame_driver.h"
 #include "modules/game_module_list.h"
 
 namespace {
@@ -46,38 +55,44 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
 
 }  // namespace
 
+namespace {
+
+// The content folder: CLIENT_CONTENT_DIR when set, else the one the build was made from.
+std::filesystem::path ContentDir() {
+  if (const char* dir = std::getenv("CLIENT_CONTENT_DIR"); dir != nullptr && *dir != '\0') return dir;
+  return CLIENT_DEFAULT_CONTENT_DIR;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::optional<Options> options = ParseArgs(argc, argv);
   if (!options) return 2;
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
-  GameMgr& game = GameMgr::Instance();
-  game.SetModuleCatalog(GameModuleList());
-  try {
-    game.Init();
-  } catch (const std::exception& e) {
-    ELOG_ERROR("client: start-up failed: {}", e.what());
-    return 1;
-  }
-  ELOG_INFO("client: {} game modules running", game.GameModules().size());
+  GameMgr::Instance().SetModuleCatalog(GameModuleList());
+  engine::SceneComponentTypes::Register<CoDelegator>("CoDelegator");
+  engine::SceneComponentTypes::Register<LinkScene>("LinkScene");
+  engine::SceneComponentTypes::Register<Launch>("Launch");
+  engine::SceneComponentTypes::Register<VaskLaunch>("VaskLaunch");
+  engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>(ContentDir() / "scenes"));
+  engine::SceneManager::LoadSceneAsync("Link");
 
-  // A throwing module ends its frame's pass; the driver logs it and the next frame starts over.
-  engine::FrameDriver& driver = engine::FrameDriver::Instance();
-  const auto token = driver.update.Add([&game] { game.Run(); });
+  // A throwing step ends its frame's pass; the driver logs it and the next frame starts over.
   engine::RealClock clock;
   std::int64_t ran = 0;
   clock.RunWhile([&] {
-    if (interrupted != 0) return false;
+    if (interrupted != 0 || StartUpFlow::Instance().quitRequested) return false;
     if (options->frames && ran >= *options->frames) return false;
     ++ran;
     return true;
   });
-  driver.update.Remove(token);
 
   int status = 0;
   try {
-    game.Release();
+    // Destroys the launcher, which releases the managers.
+    engine::World::Instance().Shutdown();
   } catch (const std::exception& e) {
     ELOG_ERROR("client: shutdown failed: {}", e.what());
     status = 1;

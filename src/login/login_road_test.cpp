@@ -118,8 +118,10 @@ class LoginRoadTest : public ::testing::Test {
   // Steps short frames, letting socket and HTTP I/O finish between them, until pred holds.
   template <class Pred>
   bool StepUntil(Pred pred) {
+    // Short frames: waiting for loopback I/O uses at most 0.2 s of the login time-outs, which the
+    // tests check with that much slack, however slow the machine.
     for (int i = 0; i < 200; ++i) {
-      clock.Step(0.01f);
+      clock.Step(0.001f);
       if (pred()) return true;
       if (engine::HttpClient::Instance().Pending() > 0) engine::HttpClient::Instance().WaitForFinished(50ms);
       net.GetSocket().WaitForIo(20ms);
@@ -143,6 +145,7 @@ class LoginRoadTest : public ::testing::Test {
     login.EnterGameHandler();
     ASSERT_TRUE(StepUntil([&] { return process().GetLoginState() == eLS_LSConnecting; }));
     ASSERT_TRUE(StepUntil([&] { return process().IsConnectLoginServer(); }));
+    ASSERT_TRUE(loginServer.WaitAccepted());  // the client may see the connection before the server does
     Push(loginServer, MSG_LOGINSERVER_INFO_SYNC, pb::MsgLoginServerInfoSync());
     ASSERT_TRUE(StepUntil([&] { return Types(loginServer.Received()) == std::vector<std::uint32_t>{11001}; }));
     const auto check = ProtocolTools::ParseFrom<pb::MsgClientLoginCheckAccessTokenReq>(loginServer.Received());
@@ -196,9 +199,9 @@ TEST_F(LoginRoadTest, StoredTokenLeadsIntoTheWorldAndTheWaitForDataTimesOut) {
   EXPECT_TRUE(host.boxes.empty());
 
   // No player data: the box comes once 13 s have passed, not before.
-  clock.StepSeconds(12.9f);
+  clock.StepSeconds(12.7f);
   EXPECT_TRUE(host.boxes.empty());
-  clock.StepSeconds(0.2f);
+  clock.StepSeconds(0.5f);
   EXPECT_EQ(host.boxes, std::vector<std::string>{"LoginProcessModule_2"});
   EXPECT_FALSE(host.waiting);
 
@@ -208,9 +211,9 @@ TEST_F(LoginRoadTest, StoredTokenLeadsIntoTheWorldAndTheWaitForDataTimesOut) {
 
 TEST_F(LoginRoadTest, UnansweredVerificationShowsItsBoxAfterEightSeconds) {
   RunToVerification();
-  clock.StepSeconds(7.9f);
+  clock.StepSeconds(7.7f);
   EXPECT_TRUE(host.boxes.empty());
-  clock.StepSeconds(0.2f);
+  clock.StepSeconds(0.5f);
   EXPECT_EQ(host.boxes, std::vector<std::string>{"LoginProcessModule_1"});
 }
 
@@ -223,6 +226,7 @@ TEST_F(LoginRoadTest, RefusedTokenIsForgottenAndThePlatformLoginRuns) {
     if (code == 1u) {
       login.EnterGameHandler();
       ASSERT_TRUE(StepUntil([&] { return process().IsConnectLoginServer(); }));
+    ASSERT_TRUE(loginServer.WaitAccepted());  // the client may see the connection before the server does
     }
     Push(loginServer, MSG_LOGINSERVER_INFO_SYNC, pb::MsgLoginServerInfoSync());
     pb::MsgClientLoginCheckAccessTokenRes refused;

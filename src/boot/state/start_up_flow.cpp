@@ -1,0 +1,150 @@
+#include "boot/state/start_up_flow.h"
+
+#include "assets/manager/game_ab_mgr.h"
+#include "assets/manager/vask_ab_mgr.h"
+#include "assets/path/asset_bundles_utility.h"
+#include "boot/data/game_data_center.h"
+#include "boot/state/ab_start_states.h"
+#include "boot/state/backend_states.h"
+#include "boot/state/sdk_states.h"
+#include "config/tools/msg_cfg_tool.h"
+#include "core/loop/loop_ports.h"
+#include "core/loop/platform_utility.h"
+#include "core/services/co_delegator.h"
+#include "engine/log/log.h"
+#include "ui/dialog/confirm_box_ui.h"
+
+namespace {
+
+class DefaultHost final : public IStartUpHost {
+ public:
+  static constexpr float kRetryWithoutBoxSeconds = 5.0f;
+  void ShowRetryDialog(std::function<void()> onRetry) override {
+    const std::string content =
+        PreMsgCfgTool::GetMessage("DownloadPHPConfigState_1", "CONNECT SERVER FAILED, PLEASE TRY AGAIN");
+    ELOG_WARN("start-up: {}", content);
+    ConfirmBoxUI* box = ConfirmBoxUI::Instance();
+    if (box == nullptr) {
+      ELOG_ERROR("start-up: no confirm box to offer a retry; retrying in {} s", kRetryWithoutBoxSeconds);
+      CoDelegator::DelaySecondsAction(kRetryWithoutBoxSeconds, std::move(onRetry));
+      return;
+    }
+    box->ShowMsgBoxUI(
+        eMessageBoxType::eMBT_YesNo, PreMsgCfgTool::GetMessage("TirqSDKGameOrderIdMgr_3", "ERROR"), content,
+        PreMsgCfgTool::GetMessage("TirqSDKAPIPayMgr_11", "TRY"),
+        PreMsgCfgTool::GetMessage("VersionUI_UpdateForcedExit", "QUIT"), std::move(onRetry),
+        [this] { QuitApplication(); });
+  }
+  void QuitApplication() override {
+    ELOG_INFO("start-up: the player chose to quit");
+    StartUpFlow::Instance().quitRequested = true;
+  }
+  void StartBundleUpdate(bool vest) override {
+    if (vest) {
+      VaskABMgr::Instance().Start();
+    } else {
+      GameABMgr::Instance().Start();
+    }
+  }
+};
+
+// No SDK linked in: every step succeeds at once.
+class DefaultSDK final : public IStartUpSDK {
+ public:
+  bool IsEnableSDK() override { return false; }
+  void Permission(Done done) override { done(true); }
+  void GetSDKConfig(Done done) override { done(true); }
+  void InitSDK(std::function<void()> onFinish, std::function<void(const std::string&)>) override { onFinish(); }
+  void GetIsUseSDKExitGameBox() override {}
+  void GetUserCenterConfig() override {}
+  void UpdateSDK(Done done) override { done(true); }
+};
+
+}  // namespace
+
+struct StartUpFlow::Defaults {
+  DefaultHost host;
+  DefaultSDK sdk;
+};
+
+StartUpOptions StartUpOptions::Current() {
+  StartUpOptions options;
+  options.isEL = PlatformUtility::IsEL();
+  options.isEditor = PlatformUtility::IsEditor();
+  options.isAndroid = PlatformUtility::IsAndroid();
+  options.simulateBundles = AssetBundles::AssetBundleManager::IsEditorSimulateAssetBundle();
+  options.sdkEnabled = StartUpFlow::Instance().SDK().IsEnableSDK();
+  options.vest = LoopPorts::IsVask() || GameDataCenter::Instance().isVestPack;
+  options.channelType = GameDataCenter::Instance().GetChannelType();
+  return options;
+}
+
+StartUpFlow::StartUpFlow() : defaults(std::make_unique<Defaults>()), host(&defaults->host), sdk(&defaults->sdk) {}
+
+StartUpFlow::~StartUpFlow() = default;
+
+void StartUpFlow::SetHost(IStartUpHost* h) { host = h != nullptr ? h : &defaults->host; }
+void StartUpFlow::SetSDK(IStartUpSDK* s) { sdk = s != nullptr ? s : &defaults->sdk; }
+
+void StartUpFlow::Start(Event<>& frameEvent) {
+  CoDelegator::DelayFrameAction([this, event = &frameEvent, alive = std::weak_ptr<int>(life)] {
+    if (alive.expired()) return;
+    pendingEvent = event;
+    BuildSequence(StartUpOptions::Current());
+  });
+}
+
+void StartUpFlow::BuildSequence(const StartUpOptions& o) {
+  machine.Clear();
+  machine.RegisterState(std::make_unique<ReqBackEndUrlState>());
+  if (!o.vest) machine.RegisterState(std::make_unique<PreHandlePreMsgCfgState>());
+  if (o.isEL && !o.isEditor) machine.RegisterState(std::make_unique<ReqSdkParamCfgState>());
+  machine.RegisterState(std::make_unique<DownloadPHPConfigState>());
+  if (pendingEvent != nullptr) {
+    // The event belongs to the launcher, which may outlive this flow or die first: the step
+    // holds no reference to either and does nothing once the flow has gone.
+    pendingEvent->Add([alive = std::weak_ptr<int>(life)] {
+      if (!alive.expired()) StartUpFlow::Instance().Execute();
+    });
+    pendingEvent = nullptr;
+  }
+  if (o.isEL) {
+    machine.RegisterState(std::make_unique<CheckClientVersionConfigState>());
+    machine.RegisterState(std::make_unique<RemoteCtrlHotChangeState>());
+    machine.RegisterState(std::make_unique<InitSDKState>());
+  } else {
+    if (o.simulateBundles || !o.sdkEnabled) {
+      machine.RegisterState(std::make_unique<GetSdkChannelDataState>());
+    } else if (o.channelType == static_cast<std::int32_t>(TirqSDKEnumChannelType::QUICK_0)) {
+      if (o.isAndroid) {
+        machine.RegisterState(std::make_unique<PermissionState>());
+        machine.RegisterState(std::make_unique<SDKConfigState>());
+      }
+      machine.RegisterState(std::make_unique<InitSDKState>());
+      machine.RegisterState(std::make_unique<UpdateSDKState>());
+    } else if (o.channelType >= static_cast<std::int32_t>(TirqSDKEnumChannelType::Quillan_Android) &&
+               o.channelType <= static_cast<std::int32_t>(TirqSDKEnumChannelType::HOLVE)) {
+      machine.RegisterState(std::make_unique<InitSDKState>());
+    }
+    machine.RegisterState(std::make_unique<CheckClientVersionConfigState>());
+    machine.RegisterState(std::make_unique<RemoteCtrlHotChangeState>());
+  }
+  if (o.vest) {
+    machine.RegisterState(std::make_unique<VaskABStartState>());
+  } else {
+    machine.RegisterState(std::make_unique<GameABStartState>());
+  }
+}
+
+LoginVersionError StartUpFlow::CompareGameVersion() {
+  GameDataCenter& data = GameDataCenter::Instance();
+  const auto latest = ClientVersionNumbers::Parse(data.gameClientInfo().newClientVersion);
+  const auto own = ClientVersionNumbers::Parse(data.GetVersionInfo().clientVersion);
+  if (!latest || !own) return LoginVersionError::OtherError;
+  if (latest->big > own->big) return LoginVersionError::Big;
+  if (latest->big < own->big) return LoginVersionError::None;
+  if (latest->small > own->small) return LoginVersionError::Small;
+  if (latest->small < own->small) return LoginVersionError::None;
+  if (latest->bug > own->bug) return LoginVersionError::Bug;
+  return LoginVersionError::None;
+}
