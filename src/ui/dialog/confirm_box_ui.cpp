@@ -6,7 +6,6 @@
 #include "ui/dialog/dialog_tools.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 
-using dialog_tools::ClearClick;
 using dialog_tools::SetShown;
 using dialog_tools::SetText;
 
@@ -47,12 +46,7 @@ void ConfirmBoxUI::OnPreClose() {
 }
 
 void ConfirmBoxUI::Clear() {
-  SetShown(okButton.Get(), false);
-  SetShown(yesButton.Get(), false);
-  SetShown(noButton.Get(), false);
-  ClearClick(okButton.Get());
-  ClearClick(yesButton.Get());
-  ClearClick(noButton.Get());
+  dialog_tools::ResetButtons({okButton.Get(), yesButton.Get(), noButton.Get()});
   SetText(titleLabel.Get(), "");
   SetText(contentLabel.Get(), "");
   presentedId_ = 0;

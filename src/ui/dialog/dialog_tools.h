@@ -1,5 +1,6 @@
 #pragma once
 // Small null-safe helpers the dialogs share.
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -16,6 +17,13 @@ inline void SetText(engine::UILabel* label, std::string text) {
 }
 inline void ClearClick(engine::UIButton* button) {
   if (button != nullptr) button->onClick.Clear();
+}
+// Hides the buttons of a box and drops their actions, so no earlier request's action survives.
+inline void ResetButtons(std::initializer_list<engine::UIButton*> buttons) {
+  for (engine::UIButton* b : buttons) {
+    SetShown(b, false);
+    ClearClick(b);
+  }
 }
 
 }  // namespace dialog_tools

@@ -5,7 +5,6 @@
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
-using dialog_tools::ClearClick;
 using dialog_tools::SetShown;
 using dialog_tools::SetText;
 
@@ -34,12 +33,7 @@ void MessageBox2UI::OnPreClose() {
 }
 
 void MessageBox2UI::Clear() {
-  SetShown(okButton.Get(), false);
-  SetShown(yesButton.Get(), false);
-  SetShown(noButton.Get(), false);
-  ClearClick(okButton.Get());
-  ClearClick(yesButton.Get());
-  ClearClick(noButton.Get());
+  dialog_tools::ResetButtons({okButton.Get(), yesButton.Get(), noButton.Get()});
   SetText(contentLabel.Get(), "");
   presentedId_ = 0;
 }

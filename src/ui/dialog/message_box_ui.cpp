@@ -9,7 +9,6 @@
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_framework_hooks.h"
 
-using dialog_tools::ClearClick;
 using dialog_tools::SetShown;
 using dialog_tools::SetText;
 
@@ -58,12 +57,7 @@ void MessageBoxUI::OnPreClose() {
 }
 
 void MessageBoxUI::Clear() {
-  SetShown(okButton.Get(), false);
-  SetShown(yesButton.Get(), false);
-  SetShown(noButton.Get(), false);
-  ClearClick(okButton.Get());
-  ClearClick(yesButton.Get());
-  ClearClick(noButton.Get());
+  dialog_tools::ResetButtons({okButton.Get(), yesButton.Get(), noButton.Get()});
   SetText(contentLabel.Get(), "");
   presentedId_ = 0;
 }
