@@ -115,7 +115,7 @@ class Value {
 
 // A client object by pointer; wrappers of script objects are recognised.
 template <class T>
-  requires(std::is_class_v<T>)
+  requires(std::is_object_v<T>)
 ClientObject MakeClientObject(T* p) {
   ClientObject o;
   o.ptr = const_cast<std::remove_const_t<T>*>(p);
@@ -141,6 +141,11 @@ Value ToValue(T&& x) {
     return Value(Record(std::move(copy)));
   } else if constexpr (std::is_constructible_v<Value, T&&>) {
     return Value(std::forward<T>(x));
+  } else if constexpr (std::is_pointer_v<D> && std::is_object_v<std::remove_pointer_t<D>>) {
+    return x == nullptr ? Value() : Value(MakeClientObject(x));
+  } else if constexpr (std::is_class_v<D>) {
+    // Any other native value crosses as a handle to the argument, valid for the call.
+    return Value(MakeClientObject(&x));
   } else {
     static_assert(sizeof(D) == 0, "this type cannot cross to a script");
   }
@@ -206,6 +211,23 @@ T FromValue(const Value& v) {
       if (o->type != nullptr && *o->type == typeid(C)) return static_cast<C*>(o->ptr);
     }
     ThrowCast(v, "client object of the expected type");
+  } else if constexpr (std::is_pointer_v<T> && std::is_object_v<std::remove_pointer_t<T>>) {
+    using C = std::remove_const_t<std::remove_pointer_t<T>>;
+    if (v.IsNil()) return nullptr;
+    if (auto o = v.get_if<ClientObject>()) {
+      if (o->type != nullptr && *o->type == typeid(C)) return static_cast<C*>(o->ptr);
+    }
+    ThrowCast(v, "client object of the expected type");
+  } else if constexpr (std::is_class_v<T> && std::is_copy_constructible_v<T>) {
+    // Other native values come back as a handle to a native value of the same type (copied), or
+    // nil for the type's empty value.
+    if (auto o = v.get_if<ClientObject>()) {
+      if (o->type != nullptr && *o->type == typeid(T)) return *static_cast<const T*>(o->ptr);
+    }
+    if constexpr (std::is_default_constructible_v<T>) {
+      if (v.IsNil()) return T{};
+    }
+    ThrowCast(v, "native value of the expected type");
   } else {
     static_assert(sizeof(T) == 0, "this type cannot come from a script");
   }

@@ -1,4 +1,5 @@
 #include "net/encryptor.h"
+#include "core/util/hotfix_hook.h"
 
 #include <charconv>
 
@@ -21,7 +22,10 @@ void XorWords(Encryptor::Table& table, std::uint32_t word) {
 
 }  // namespace
 
-Encryptor::Encryptor() { Init(); }
+Encryptor::Encryptor() {
+  Init();
+  HOTFIX_CTOR(Encryptor, ctor);
+}
 
 void Encryptor::Init() {
   Reset();
@@ -29,14 +33,19 @@ void Encryptor::Init() {
   FillTable(m_bufEncrypt2, 0x3A, 11, 17, 0x61);
 }
 
-void Encryptor::Reset() { m_nPos1 = m_nPos2 = m_nPos3 = m_nPos4 = 0; }
+void Encryptor::Reset() {
+  HOTFIX_VOID(Encryptor, Reset);
+  m_nPos1 = m_nPos2 = m_nPos3 = m_nPos4 = 0;
+}
 
 void Encryptor::ChangeCode(std::uint32_t dwData) {
+  HOTFIX_VOID(Encryptor, ChangeCode_0, dwData);
   XorWords(m_bufEncrypt1, dwData);
   XorWords(m_bufEncrypt2, dwData * dwData);
 }
 
 void Encryptor::ChangeCode(std::string_view pszKey) {
+  HOTFIX_VOID(Encryptor, ChangeCode_1, pszKey);
   std::uint32_t value = 0;
   const auto [end, error] = std::from_chars(pszKey.data(), pszKey.data() + pszKey.size(), value);
   if (pszKey.empty() || error != std::errc() || end != pszKey.data() + pszKey.size()) return;

@@ -1,4 +1,5 @@
 #include "ui/base_ui.h"
+#include "core/util/hotfix_hook.h"
 
 #include "assets/manager/asset_bundle_mgr.h"
 #include "assets/manager/local_asset_mgr.h"
@@ -53,9 +54,12 @@ BaseUIInfo::BaseUIInfo(const BaseUIInfo& o)
       openAnimTypeMask(o.openAnimTypeMask),
       closeAnimTypeMask(o.closeAnimTypeMask),
       MoveOutAnimTypeMask(o.MoveOutAnimTypeMask),
-      isPlaySoundSFX(o.isPlaySoundSFX) {}
+      isPlaySoundSFX(o.isPlaySoundSFX) {
+  HOTFIX_CTOR(BaseUIInfo, ctor_1, o);
+}
 
 void BaseUIInfo::InitBaseInfo() {
+  HOTFIX_VOID(BaseUIInfo, InitBaseInfo);
   InitPrefab();
   InitAnimTemp();
 }
@@ -120,10 +124,12 @@ void BaseUIInfo::InitAnimTemp() {
 }
 
 void BaseUIInfo::ClearLabel() {
+  HOTFIX_VOID(BaseUIInfo, ClearLabel);
   for (engine::UILabel* l : gameObject()->GetComponentsInChildren<engine::UILabel>(true)) l->SetText("");
 }
 
 void BaseUIInfo::RegisterTemplateComponent() {
+  HOTFIX_STATIC_VOID(BaseUIInfo, RegisterTemplateComponent);
   engine::UITemplate::RegisterComponent("BaseUIInfo", [](engine::GameObject* go, engine::UITemplateFields& f) {
     auto* info = go->GetComponent<BaseUIInfo>();
     if (info == nullptr) info = go->AddComponent<BaseUIInfo>();
@@ -146,6 +152,7 @@ void BaseUIInfo::RegisterTemplateComponent() {
 BaseUI::~BaseUI() { engine::StopRoutine(sequence_); }
 
 void BaseUI::CheckLoadResource() {
+  HOTFIX_VOID(BaseUI, CheckLoadResource);
   // Only a fresh load leaves the root hidden; an open screen stays as it is.
   if (parentGO) return;
   LoadResource();
@@ -153,6 +160,7 @@ void BaseUI::CheckLoadResource() {
 }
 
 void BaseUI::LoadResource() {
+  HOTFIX_VOID(BaseUI, LoadResource);
   if (parentGO) return;
   const std::string name = ResourceName();
   engine::GameObject* uiRoot = UIMgr::Instance().GetUIRoot();
@@ -231,6 +239,7 @@ void BaseUI::OnResourceLoaded() {
 void BaseUI::OnClickEmptyCloseWindow() { DoClose(false); }
 
 void BaseUI::OnAdapterScreen() {
+  HOTFIX_VOID(BaseUI, OnAdapterScreen);
   if (!parentGO) return;
   const float ratio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
   const float s = std::min(ratio / DESIGN_WIDTH_HEIGHT_RATIO, 1.0f);
@@ -240,6 +249,7 @@ void BaseUI::OnAdapterScreen() {
 // ---- BaseUI: visibility ----
 
 void BaseUI::SetVisible(bool _val, bool _isPlayPositionAnim) {
+  HOTFIX_VOID(BaseUI, SetVisible, _val, _isPlayPositionAnim);
   CheckLoadResource();
   if (!parentGO) return;  // logged by the load; a screen without its object cannot show or hide
   uiVisibleStateList.push_back(_val);
@@ -253,6 +263,7 @@ void BaseUI::SetVisible(bool _val, bool _isPlayPositionAnim) {
 }
 
 void BaseUI::Run() {
+  HOTFIX_VOID(BaseUI, Run);
   if (uiVisibleStateList.empty() || isUIAnimating) return;
   const bool head = uiVisibleStateList.front();
   if (head == IsVisible()) {
@@ -271,12 +282,14 @@ void BaseUI::PopVisibleHead() {
 }
 
 void BaseUI::DoOpen(bool _isPlayPositionAnim) {
+  HOTFIX_VOID(BaseUI, DoOpen, _isPlayPositionAnim);
   isUIAnimating = true;
   const std::int32_t mask = !baseUIInfo ? 0 : (_isPlayPositionAnim ? baseUIInfo->MoveOutAnimTypeMask : baseUIInfo->openAnimTypeMask);
   sequence_ = CoDelegator::Coroutine(DoOpenCO(mask));
 }
 
 void BaseUI::DoClose(bool _isPlayPositionAnim) {
+  HOTFIX_VOID(BaseUI, DoClose, _isPlayPositionAnim);
   isUIAnimating = true;
   const std::int32_t mask = !baseUIInfo ? 0 : (_isPlayPositionAnim ? baseUIInfo->MoveOutAnimTypeMask : baseUIInfo->closeAnimTypeMask);
   sequence_ = CoDelegator::Coroutine(DoCloseCO(mask));
@@ -345,6 +358,7 @@ void BaseUI::AfterAnimaClose() {
 }
 
 void BaseUI::OnPreOpen() {
+  HOTFIX_VOID(BaseUI, OnPreOpen);
   auto& hooks = UIFrameworkHooks::Instance();
   if (baseUIInfo && baseUIInfo->isBlurMainCamera && hooks.getMainCamera) {
     blurCamera = hooks.getMainCamera();
@@ -354,6 +368,7 @@ void BaseUI::OnPreOpen() {
 }
 
 void BaseUI::OnAfterOpen() {
+  HOTFIX_VOID(BaseUI, OnAfterOpen);
   isUIAnimating = false;
   PopVisibleHead();
   auto& hooks = UIFrameworkHooks::Instance();
@@ -361,6 +376,7 @@ void BaseUI::OnAfterOpen() {
 }
 
 void BaseUI::OnAfterClose() {
+  HOTFIX_VOID(BaseUI, OnAfterClose);
   auto& hooks = UIFrameworkHooks::Instance();
   if (baseUIInfo && baseUIInfo->isBlurMainCamera && blurCamera) {
     bool keep = false;
@@ -388,6 +404,7 @@ void BaseUI::SetMark(bool _active) {
 }
 
 void BaseUI::Release() {
+  HOTFIX_VOID(BaseUI, Release);
   // A sequence cut short by the release ends here, with its request: the screen can be shown
   // again from a clean state.
   if (isUIAnimating) {

@@ -1,4 +1,5 @@
 #include "ui/ui_context_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 
@@ -6,6 +7,7 @@
 #include "ui/ui_mgr.h"
 
 void UIContextMgr::Init() {
+  HOTFIX_VOID(UIContextMgr, Init);
   if (subscribed_) return;
   subscribed_ = true;
   UIMgr::Instance().OnCloseUIAction.Add(this, &UIContextMgr::OnCloseUIAction);
@@ -13,6 +15,7 @@ void UIContextMgr::Init() {
 }
 
 void UIContextMgr::Release() {
+  HOTFIX_VOID(UIContextMgr, Release);
   if (!subscribed_) return;
   subscribed_ = false;
   UIMgr::Instance().OnCloseUIAction.Remove(this, &UIContextMgr::OnCloseUIAction);
@@ -20,21 +23,25 @@ void UIContextMgr::Release() {
 }
 
 void UIContextMgr::Push(BaseUI* popUI, std::function<void()> openUIAction) {
+  HOTFIX_VOID(UIContextMgr, Push, popUI, openUIAction);
   if (popUI == nullptr || isConainBaseUI(popUI)) return;
   contexBaseUIList.emplace_back(popUI, std::move(openUIAction));
 }
 
 void UIContextMgr::Pop(BaseUI* ui) {
+  HOTFIX_VOID(UIContextMgr, Pop, ui);
   for (std::size_t i = contexBaseUIList.size(); i-- > 0;) {
     if (contexBaseUIList[i].baseUI == ui) contexBaseUIList.erase(contexBaseUIList.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 
 bool UIContextMgr::isConainBaseUI(const BaseUI* ui) const {
+  HOTFIX_RET(UIContextMgr, isConainBaseUI, ui);
   return std::any_of(contexBaseUIList.begin(), contexBaseUIList.end(), [ui](const UIContextInfo& c) { return c.baseUI == ui; });
 }
 
 void UIContextMgr::OnCloseUIAction(BaseUI* ui) {
+  HOTFIX_VOID(UIContextMgr, OnCloseUIAction, ui);
   if (contexBaseUIList.empty() || contexBaseUIList.back().baseUI != ui) return;
   contexBaseUIList.pop_back();
   if (contexBaseUIList.empty()) return;
@@ -56,6 +63,7 @@ void UIContextMgr::OnStarSwitchGameStageAction(std::int32_t, std::int32_t) {
 }
 
 void PreUIMgr::Init() {
+  HOTFIX_VOID(PreUIMgr, Init);
   if (isInit) return;
   UIMgr& mgr = UIMgr::Instance();
   BaseUI* versionBox = mgr.GetUI("VersionBoxUI");
@@ -70,18 +78,21 @@ void PreUIMgr::Init() {
 }
 
 void UIHelperMgr::Init() {
+  HOTFIX_VOID(UIHelperMgr, Init);
   if (subscribed_) return;
   subscribed_ = true;
   UIFrameworkHooks::Instance().OnStartSwitchGameStageAction.Add(this, &UIHelperMgr::OnStartSwitchGameStageAction);
 }
 
 void UIHelperMgr::Release() {
+  HOTFIX_VOID(UIHelperMgr, Release);
   if (!subscribed_) return;
   subscribed_ = false;
   UIFrameworkHooks::Instance().OnStartSwitchGameStageAction.Remove(this, &UIHelperMgr::OnStartSwitchGameStageAction);
 }
 
 void UIHelperMgr::OnStartSwitchGameStageAction(std::int32_t targetStage, std::int32_t curStage) {
+  HOTFIX_VOID(UIHelperMgr, OnStartSwitchGameStageAction, targetStage, curStage);
   if (curStage == UIGameStage::eGS_Launch) return;
   if (UIFrameworkHooks::Instance().VaskLaunchRunning()) {
     if (targetStage == UIGameStage::eGS_Login) UIMgr::Instance().CloseAllUI();

@@ -1,4 +1,5 @@
 #include "ui/ui_init_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/assets/bundle_file.h"
 #include "ui/ui_framework_hooks.h"
@@ -27,6 +28,7 @@ const std::vector<std::string>& UIInitMgr::EnterGameUINames() {
 }
 
 void UIInitMgr::Init() {
+  HOTFIX_VOID(UIInitMgr, Init);
   if (isInited) return;
   UIMgr& mgr = UIMgr::Instance();
   for (const std::string& n : PreLoadUINames()) preLoadUIList.push_back(mgr.GetUI(n));
@@ -37,6 +39,7 @@ void UIInitMgr::Init() {
 }
 
 bool UIInitMgr::IsContainUIName(const std::string& assetName) const {
+  HOTFIX_RET(UIInitMgr, IsContainUIName, assetName);
   if (!assetName.ends_with("ui")) return false;
   for (const std::string& n : uiNameList) {
     if (assetName.find(n) != std::string::npos) return true;
@@ -45,6 +48,7 @@ bool UIInitMgr::IsContainUIName(const std::string& assetName) const {
 }
 
 bool UIInitMgr::IsInitUIAllLoaded() const {
+  HOTFIX_RET(UIInitMgr, IsInitUIAllLoaded);
   if (!isInitUIAllLoaded) return false;
   const auto& hooks = UIFrameworkHooks::Instance();
   return hooks.isHotUILoadFinished && hooks.isHotUILoadFinished();

@@ -1,4 +1,5 @@
 #include "ui/ui_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,7 @@ UIMgr::UIMgr() {
   BaseUIInfo::RegisterTemplateComponent();
   RegisterWidgetTemplateComponents();
   RegisterDialogScreens(*this);
+  HOTFIX_CTOR(UIMgr, ctor);
 }
 
 UIMgr::~UIMgr() {
@@ -39,9 +41,12 @@ UIMgr::~UIMgr() {
   }
 }
 
-void UIMgr::RegisterUIType(const std::string& name, Factory factory) { factories_[name] = factory; }
+void UIMgr::RegisterUIType(const std::string& name, Factory factory) {
+  factories_[name] = factory;
+}
 
 void UIMgr::Init() {
+  HOTFIX_VOID(UIMgr, Init);
   auto& hooks = UIFrameworkHooks::Instance();
   if (!hooks.VaskLaunchRunning()) UIInitMgr::Instance().Init();
   uiRoot = engine::GameObject::FindRoot("UI Root");
@@ -52,6 +57,7 @@ void UIMgr::Init() {
 }
 
 std::vector<BaseUI*> UIMgr::GetAllUI() const {
+  HOTFIX_RET(UIMgr, GetAllUI);
   std::vector<BaseUI*> out;
   out.reserve(uiDict.size());
   for (const auto& [name, ui] : uiDict) out.push_back(ui.get());
@@ -59,6 +65,7 @@ std::vector<BaseUI*> UIMgr::GetAllUI() const {
 }
 
 void UIMgr::Run() {
+  HOTFIX_VOID(UIMgr, Run);
   if (!isInited) return;
   // A screen created while the screens run joins from the next frame.
   for (BaseUI* ui : GetAllUI()) {
@@ -67,6 +74,7 @@ void UIMgr::Run() {
 }
 
 void UIMgr::Release() {
+  HOTFIX_VOID(UIMgr, Release);
   if (subscribed_) {
     subscribed_ = false;
     UIFrameworkHooks::Instance().OnResourceLoadFinishedAction.Remove(this, &UIMgr::OnResourceLoadFinishedAction);
@@ -86,6 +94,7 @@ void UIMgr::Release() {
 }
 
 BaseUI* UIMgr::GetUI(const std::string& name) {
+  HOTFIX_RET(UIMgr, GetUI, name);
   for (const std::string& key : {name, "Hot." + name, "Vask." + name}) {
     if (auto it = index_.find(key); it != index_.end()) return uiDict[it->second].second.get();
   }
@@ -117,6 +126,7 @@ const std::vector<BaseUI*>& UIMgr::GetGroupOpenList(WindowGroupType group) const
 }
 
 void UIMgr::AddHasOpenWindowList(BaseUI* win, WindowGroupType group) {
+  HOTFIX_VOID(UIMgr, AddHasOpenWindowList, win, group);
   std::vector<BaseUI*>& list = GroupList(group);
   if (!Contains(list, win)) list.push_back(win);
   if (!Contains(allOpenWindowList, win)) allOpenWindowList.push_back(win);
@@ -131,6 +141,7 @@ void UIMgr::AddHasOpenWindowList(BaseUI* win, WindowGroupType group) {
 }
 
 void UIMgr::DelHasOpenWindowList(BaseUI* win, WindowGroupType group) {
+  HOTFIX_VOID(UIMgr, DelHasOpenWindowList, win, group);
   Erase(allOpenWindowList, win);
   Erase(GroupList(group), win);
   OnCloseUIAction.Invoke(win);
@@ -166,6 +177,7 @@ std::vector<BaseUI*> UIMgr::Snapshot(bool spareFixed) const {
 }
 
 void UIMgr::CloseAllUI() {
+  HOTFIX_VOID(UIMgr, CloseAllUI_0);
   ELOG_INFO("CloseAllUI A");
   try {
     for (BaseUI* ui : Snapshot(true)) {
@@ -177,6 +189,7 @@ void UIMgr::CloseAllUI() {
 }
 
 void UIMgr::CloseAllUI(const std::string& containsStr) {
+  HOTFIX_VOID(UIMgr, CloseAllUI_1, containsStr);
   ELOG_INFO("CloseAllUI B");
   try {
     for (BaseUI* ui : Snapshot(true)) {
@@ -189,6 +202,7 @@ void UIMgr::CloseAllUI(const std::string& containsStr) {
 }
 
 void UIMgr::CloseAllUIExceptMainUI() {
+  HOTFIX_VOID(UIMgr, CloseAllUIExceptMainUI);
   auto& hooks = UIFrameworkHooks::Instance();
   try {
     for (BaseUI* ui : Snapshot(true)) {
@@ -200,6 +214,7 @@ void UIMgr::CloseAllUIExceptMainUI() {
 }
 
 void UIMgr::CloseAllChildTopUI() {
+  HOTFIX_VOID(UIMgr, CloseAllChildTopUI);
   const std::vector<BaseUI*> list = childTopUIDict;
   for (BaseUI* ui : list) {
     if (ui != nullptr) ui->SetVisible(false, false);

@@ -1,4 +1,5 @@
 #include "ui/ui_open_close_animate.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
@@ -35,6 +36,7 @@ void UIOpenCloseAnimate::HandleAnimate(float passedTime) {
 }
 
 void UIOpenCloseAnimate::Reset() {
+  HOTFIX_VOID(UIOpenCloseAnimate, Reset);
   isOpen = false;
   lastIsOpen = false;
   HandleAnimate(1.0f);

@@ -1,4 +1,5 @@
 #include "ui/ui_prefabs.h"
+#include "core/util/hotfix_hook.h"
 
 #include "assets/manager/local_asset_mgr.h"
 #include "engine/core/world.h"
@@ -16,6 +17,7 @@ engine::GameObject* UIPrefabs::Holder() {
 }
 
 engine::GameObject* UIPrefabs::Load(const std::string& folder, const std::string& name) {
+  HOTFIX_RET(UIPrefabs, Load, folder, name);
   const std::string key = folder + "/" + name;
   if (auto it = cache_.find(key); it != cache_.end() && it->second) return it->second.Get();
   auto& hooks = UIFrameworkHooks::Instance();

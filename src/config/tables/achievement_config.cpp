@@ -1,8 +1,10 @@
 #include "config/tables/achievement_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 
 void AchievementConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(AchievementConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Achievement = GetLangString("Achievement");
@@ -21,6 +23,7 @@ void AchievementConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 std::vector<RewardItem> AchievementConfig::GetAchieveRwdList() const {
+  HOTFIX_RET(AchievementConfig, GetAchieveRwdList);
   std::vector<RewardItem> list;
   if (GetExp != 0) list.emplace_back(eRewardItemType::eRTT_Exp, 0u, GetExp, 0u);
   if (GoldReward != 0) list.emplace_back(eRewardItemType::eRTT_Gold, 0u, GoldReward, 0u);
@@ -37,6 +40,7 @@ std::vector<RewardItem> AchievementConfig::GetAchieveRwdList() const {
 }
 
 void AchievementBoxConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(AchievementBoxConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   NeedAchievePoint = GetUInt("NeedAchievePoint");
@@ -44,6 +48,7 @@ void AchievementBoxConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void FunctionUnlockConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(FunctionUnlockConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Function = GetUInt("Function");
   SystemName = GetLangString("SystemName");
@@ -53,6 +58,7 @@ void FunctionUnlockConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void FunctionNoticeConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(FunctionNoticeConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   FunctionID = GetUInt("FunctionID");
@@ -83,9 +89,13 @@ const AchievementConfigTool::SortedDict& SortedAchievements(ConfigDerived<Achiev
 
 }  // namespace
 
-void AchievementConfigTool::init() { SortedAchievements(Instance().sortedCfgDict); }
+void AchievementConfigTool::init() {
+  HOTFIX_STATIC_VOID(AchievementConfigTool, init);
+  SortedAchievements(Instance().sortedCfgDict);
+}
 
 const AchievementConfig* AchievementConfigTool::GetConfigByProcess(eAchievementType _achievementType) {
+  HOTFIX_STATIC_RET(AchievementConfigTool, GetConfigByProcess, _achievementType);
   const SortedDict& dict = SortedAchievements(Instance().sortedCfgDict);
   const auto it = dict.find(_achievementType);
   if (it == dict.end() || it->second.empty()) return nullptr;

@@ -1,6 +1,8 @@
 #include "config/tables/activity_reward_config.h"
+#include "core/util/hotfix_hook.h"
 
 void AccumulateLoginConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(AccumulateLoginConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Id = GetUInt("Id");
   Days = GetUInt("Days");
@@ -8,6 +10,7 @@ void AccumulateLoginConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void DailySignConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(DailySignConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Id = GetUInt("Id");
   rwdCfgMgr.Load(*this);
@@ -15,6 +18,7 @@ void DailySignConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void DailySignBoxConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(DailySignBoxConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Id = GetUInt("Id");
   SignDay = GetUInt("SignDay");
@@ -22,6 +26,7 @@ void DailySignBoxConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void DailyQuestRwdConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(DailyQuestRwdConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   BoxRwdType = GetUInt("BoxRwdType");
@@ -30,6 +35,7 @@ void DailyQuestRwdConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 std::vector<const DailyQuestRwdConfig*> DailyQuestRwdConfigMgr::GetConfigByType(eActiveRewardBoxType type) {
+  HOTFIX_STATIC_RET(DailyQuestRwdConfigMgr, GetConfigByType, type);
   std::vector<const DailyQuestRwdConfig*> rows;
   for (const auto& entry : Instance().config) {
     if (entry.second->BoxRwdType == static_cast<uint32_t>(type)) rows.push_back(entry.second.get());
@@ -38,6 +44,7 @@ std::vector<const DailyQuestRwdConfig*> DailyQuestRwdConfigMgr::GetConfigByType(
 }
 
 void InviteRewardConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(InviteRewardConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   PlayerNumber = GetUInt("PlayerNumber");
@@ -47,6 +54,7 @@ void InviteRewardConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void EnterInviteRewardConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(EnterInviteRewardConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   ItemId = GetList<uint32_t>("ItemId");
@@ -54,6 +62,7 @@ void EnterInviteRewardConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void LevelRewardConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(LevelRewardConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Id = GetUInt("Id");
   Level = GetUInt("Level");
@@ -62,12 +71,14 @@ void LevelRewardConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 std::vector<RewardItem> LevelRewardConfig::GetRewardItemList(uint32_t firstPetCfgId) const {
+  HOTFIX_RET(LevelRewardConfig, GetRewardItemList, firstPetCfgId);
   std::vector<RewardItem> items = rwdCfgMgr.GetRewardItemList();
   if (std::optional<RewardItem> partner = mirasoItemCfg.GetRewardItem(firstPetCfgId)) items.push_back(*partner);
   return items;
 }
 
 void OpenServAtyRewardConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(OpenServAtyRewardConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Day = GetUInt("Day");
@@ -81,6 +92,7 @@ void OpenServAtyRewardConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 bool OpenServAtyRewardConfig::IsPetNumberType() const {
+  HOTFIX_RET(OpenServAtyRewardConfig, IsPetNumberType);
   switch (AtyType) {
     case eOpenServAtyType::eOSAT_PetLv:
     case eOpenServAtyType::eOSAT_PetDegree:
@@ -93,12 +105,14 @@ bool OpenServAtyRewardConfig::IsPetNumberType() const {
 }
 
 std::vector<RewardItem> OpenServAtyRewardConfig::GetRewardItemList() const {
+  HOTFIX_RET(OpenServAtyRewardConfig, GetRewardItemList);
   std::vector<RewardItem> items = rwdCfgMgr.GetRewardItemList();
   if (GetPoint != 0) items.emplace_back(eRewardItemType::eRTT_SevenDayActivityPoint, 0u, GetPoint, 0u);
   return items;
 }
 
 void OpenServAtyRewardConfigMgr::Init() {
+  HOTFIX_VOID(OpenServAtyRewardConfigMgr, Init);
   // The index follows the rows even when a bad row ends the load half-way.
   struct Rebuild {
     OpenServAtyRewardConfigMgr& mgr;
@@ -111,6 +125,7 @@ void OpenServAtyRewardConfigMgr::Init() {
 }
 
 void OpenServAtyRewardConfigMgr::InitDayRewardDict() {
+  HOTFIX_VOID(OpenServAtyRewardConfigMgr, InitDayRewardDict);
   dayRewardDict_.clear();
   for (const auto& entry : config) dayRewardDict_[entry.second->Day].push_back(entry.second);
 }
@@ -123,6 +138,7 @@ const OpenServAtyRewardConfigMgr::RowList& OpenServAtyRewardConfigMgr::GetListBy
 
 SlotDictionary<uint32_t, OpenServAtyRewardConfigMgr::RowList> OpenServAtyRewardConfigMgr::GetDictByDayIndex(
     int32_t dayIndex) const {
+  HOTFIX_RET(OpenServAtyRewardConfigMgr, GetDictByDayIndex, dayIndex);
   SlotDictionary<uint32_t, RowList> byTab;
   for (const auto& row : GetListByDayIndex(dayIndex)) {
     RowList* tab = byTab.Find(row->TabCategory);
@@ -136,6 +152,7 @@ SlotDictionary<uint32_t, OpenServAtyRewardConfigMgr::RowList> OpenServAtyRewardC
 }
 
 void OpenServPointRewardConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(OpenServPointRewardConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   NeedPoint = GetUInt("NeedPoint");
@@ -143,6 +160,7 @@ void OpenServPointRewardConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void OpenServPointRewardConfigMgr::Init() {
+  HOTFIX_VOID(OpenServPointRewardConfigMgr, Init);
   struct Rebuild {
     OpenServPointRewardConfigMgr& mgr;
     bool loaded = true;
@@ -161,6 +179,7 @@ void OpenServPointRewardConfigMgr::SetMaxRewardConfig() {
 }
 
 void DailyConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(DailyConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Id = GetUInt("Id");
   TaskTypeNumber = GetRequiredValue<DailyTaskType>("TaskTypeNumber");

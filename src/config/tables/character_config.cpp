@@ -1,4 +1,5 @@
 #include "config/tables/character_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/core/instance_registry.h"
 
@@ -10,6 +11,7 @@ void CharacterConfig::RaiseMaxLv(uint32_t lv) {
 }
 
 void CharacterConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(CharacterConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Lv = GetUInt("Lv");
   Exp = GetUInt("Exp");
@@ -25,18 +27,21 @@ void CharacterConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void LevelConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(LevelConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   MonsterType = GetUInt("MonsterType");
   Exp = GetList<uint32_t>("Exp");
 }
 
 void PlayerTitleConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PlayerTitleConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   TitleType = GetUInt("TitleType");
   TitleName = GetString("TitleName");
 }
 
 void AttributeConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(AttributeConfig, LoadByLine, _value);
   static const char* const kColumns[kAttributeCount] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
                                                         "10", "11", "12", "13", "14", "15", "16", "17", "18"};
   ConfigBase::LoadByLine(_value);

@@ -1,16 +1,19 @@
 #include "config/tables/charge_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <cmath>
 
 #include "core/loop/platform_utility.h"
 
 std::string_view ChargeConfig::ProductIdColumn(bool isAndroid, bool isIOS) {
+  HOTFIX_STATIC_RET(ChargeConfig, ProductIdColumn, isAndroid, isIOS);
   if (isAndroid) return "ProductId_GooglePlay";
   if (isIOS) return "ProductId_AppStore";
   return "ProductId";
 }
 
 void ChargeConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ChargeConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   ChargeType = GetRequiredValue<eChargeItemType>("ChargeType");
@@ -23,6 +26,7 @@ void ChargeConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 uint32_t ChargeConfigMgr::GetDiamondByPrice(float price) const {
+  HOTFIX_RET(ChargeConfigMgr, GetDiamondByPrice, price);
   for (const auto& entry : config) {
     const ChargeConfig& row = *entry.second;
     if (row.ChargeType == eChargeItemType::eCIT_Diamond && std::fabs(row.Price - price) <= 0.01f) return row.Diamond;
@@ -31,6 +35,7 @@ uint32_t ChargeConfigMgr::GetDiamondByPrice(float price) const {
 }
 
 const ChargeConfig* ChargeConfigMgr::GetConfigByDailyGiftRwdCfgId(uint32_t dailyGiftRwdCfgId) const {
+  HOTFIX_RET(ChargeConfigMgr, GetConfigByDailyGiftRwdCfgId, dailyGiftRwdCfgId);
   for (const auto& entry : config) {
     const ChargeConfig& row = *entry.second;
     if (row.ChargeType == eChargeItemType::eCIT_NewGiftBag && row.Param1 == dailyGiftRwdCfgId) return &row;
@@ -39,6 +44,7 @@ const ChargeConfig* ChargeConfigMgr::GetConfigByDailyGiftRwdCfgId(uint32_t daily
 }
 
 void FirstChargeRewardConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(FirstChargeRewardConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Tab = GetUInt("Tab");
@@ -51,6 +57,7 @@ void FirstChargeRewardConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const FirstChargeRewardConfig* FirstChargeRewardConfigMgr::GetConfigByTab(uint32_t tab) const {
+  HOTFIX_RET(FirstChargeRewardConfigMgr, GetConfigByTab, tab);
   for (const auto& entry : config) {
     if (entry.second->Tab == tab) return entry.second.get();
   }
@@ -58,6 +65,7 @@ const FirstChargeRewardConfig* FirstChargeRewardConfigMgr::GetConfigByTab(uint32
 }
 
 void MonthCardConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(MonthCardConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   CardType = GetUInt("CardType");
   BuyGetDiamond = GetUInt("BuyGetDiamond");
@@ -65,6 +73,7 @@ void MonthCardConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void VipConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(VipConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   VIPType = GetUInt("VIPType");
   uint32_t& max = ClassWideValue<VipConfig, uint32_t>::Instance().value;
@@ -87,6 +96,7 @@ void VipConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void LimitedTimeChargeConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(LimitedTimeChargeConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Id = GetUInt("Id");
   ChargeNumber = GetUInt("ChargeNumber");
@@ -94,6 +104,7 @@ void LimitedTimeChargeConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void DailyOnePayConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(DailyOnePayConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   ItemId = GetList<uint32_t>("ItemId");
@@ -101,6 +112,7 @@ void DailyOnePayConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void DailyDiamondRewardConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(DailyDiamondRewardConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Id = GetUInt("Id");
   DayCostDiamond = GetUInt("DayCostDiamond");
@@ -108,6 +120,7 @@ void DailyDiamondRewardConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void GoldBuyConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(GoldBuyConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Time = GetUInt("Time");
@@ -121,6 +134,7 @@ void GoldBuyConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const GoldBuyConfig* GoldBuyConfigTool::GetGoldConfigByTime(uint32_t time) {
+  HOTFIX_STATIC_RET(GoldBuyConfigTool, GetGoldConfigByTime, time);
   const GoldBuyConfigMgr& table = GoldBuyConfigMgr::Instance();
   for (const auto& entry : table.config) {
     if (entry.second->Time == time) return entry.second.get();
@@ -129,6 +143,7 @@ const GoldBuyConfig* GoldBuyConfigTool::GetGoldConfigByTime(uint32_t time) {
 }
 
 void PayPetExchangeCurrencyConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PayPetExchangeCurrencyConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   PetId = GetUInt("PetId");
@@ -137,6 +152,7 @@ void PayPetExchangeCurrencyConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const PayPetExchangeCurrencyConfig* PayPetExchangeCurrencyConfigMgr::GetConfigByPetId(uint32_t petId) const {
+  HOTFIX_RET(PayPetExchangeCurrencyConfigMgr, GetConfigByPetId, petId);
   for (const auto& entry : config) {
     if (entry.second->PetId == petId) return entry.second.get();
   }

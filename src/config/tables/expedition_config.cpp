@@ -1,4 +1,5 @@
 #include "config/tables/expedition_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ std::vector<std::shared_ptr<const typename Mgr::RowType>> SortedRows(const Mgr& 
 }  // namespace
 
 void ExpeditionConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ExpeditionConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   TimePeriod = GetUInt("TimePeriod");
   StartTime = GetString("StartTime");
@@ -25,6 +27,7 @@ void ExpeditionConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void ExpeditionNpcConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ExpeditionNpcConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   PeriodNumber = GetUInt("PeriodNumber");
@@ -43,6 +46,7 @@ void ExpeditionNpcConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void ExpeditionNpcPetConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ExpeditionNpcPetConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   NpcId = GetUInt("NpcId");
@@ -50,6 +54,7 @@ void ExpeditionNpcPetConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void ExpeditionLayerRwdConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ExpeditionLayerRwdConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Layer = GetUInt("Layer");
   BackGroundMusic = GetString("BackGroundMusic");
@@ -57,6 +62,7 @@ void ExpeditionLayerRwdConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void ExpeditionRwdBoxConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ExpeditionRwdBoxConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   PassLevel = GetUInt("PassLevel");
@@ -65,6 +71,7 @@ void ExpeditionRwdBoxConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const ExpeditionConfig* ExpeditionConfigMgr::GetConfigByTimePeriod(uint32_t _timePeriod) const {
+  HOTFIX_RET(ExpeditionConfigMgr, GetConfigByTimePeriod, _timePeriod);
   const ExpeditionConfig* found = nullptr;
   for (const auto& [key, row] : config) {
     if (row->TimePeriod == _timePeriod) found = row.get();
@@ -74,6 +81,7 @@ const ExpeditionConfig* ExpeditionConfigMgr::GetConfigByTimePeriod(uint32_t _tim
 
 std::vector<const ExpeditionNpcConfig*> ExpeditionNpcConfigMgr::GetExpeditionNpcCfgs(
     uint32_t _timePeriod, eExpeditionDiffcultyType _eDiffculty) const {
+  HOTFIX_RET(ExpeditionNpcConfigMgr, GetExpeditionNpcCfgs, _timePeriod, _eDiffculty);
   std::vector<const ExpeditionNpcConfig*> list;
   for (const auto& [key, row] : config) {
     if (row->PeriodNumber == _timePeriod && row->Diffculty == _eDiffculty) list.push_back(row.get());
@@ -84,6 +92,7 @@ std::vector<const ExpeditionNpcConfig*> ExpeditionNpcConfigMgr::GetExpeditionNpc
 const ExpeditionNpcConfig* ExpeditionNpcConfigMgr::GetExpeditionNpcCfg(uint32_t _timePeriod,
                                                                        eExpeditionDiffcultyType _diffculty,
                                                                        uint32_t _npcIndex) const {
+  HOTFIX_RET(ExpeditionNpcConfigMgr, GetExpeditionNpcCfg, _timePeriod, _diffculty, _npcIndex);
   for (const auto& [key, row] : config) {
     if (row->PeriodNumber == _timePeriod && row->Diffculty == _diffculty && row->NpcIndex == _npcIndex) {
       return row.get();
@@ -94,6 +103,7 @@ const ExpeditionNpcConfig* ExpeditionNpcConfigMgr::GetExpeditionNpcCfg(uint32_t 
 
 std::vector<const ExpeditionNpcPetConfig*> ExpeditionNpcPetConfigMgr::GetExpeditionNpcPet(
     uint32_t _expectionNpcCfgId) const {
+  HOTFIX_RET(ExpeditionNpcPetConfigMgr, GetExpeditionNpcPet, _expectionNpcCfgId);
   std::vector<const ExpeditionNpcPetConfig*> list;
   for (const auto& [key, row] : config) {
     if (row->NpcId == _expectionNpcCfgId) list.push_back(row.get());
@@ -114,6 +124,7 @@ const ExpeditionRwdBoxConfigTool::SortedList& ExpeditionRwdBoxConfigTool::GetSor
 }
 
 const ExpeditionRwdBoxConfig* ExpeditionRwdBoxConfigTool::GetByPassLevel(uint32_t _passLevel) {
+  HOTFIX_STATIC_RET(ExpeditionRwdBoxConfigTool, GetByPassLevel, _passLevel);
   const ExpeditionRwdBoxConfig* found = nullptr;
   for (const auto& row : GetSortedConfigs()) {
     if (row->PassLevel <= _passLevel) found = row.get();

@@ -1,4 +1,5 @@
 #include "config/tables/fish_area_config.h"
+#include "core/util/hotfix_hook.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ Polygon2D ReadGroundPolygon(const std::vector<std::string>& points) {
 }  // namespace
 
 void BerrySoftSoilConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(BerrySoftSoilConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   SceneId = GetUInt("SceneId");
@@ -39,12 +41,14 @@ void BerrySoftSoilConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void BerryPlantConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(BerryPlantConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Model = GetString("Model");
 }
 
 void FishAreaConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(FishAreaConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   SceneId = GetUInt("SceneId");

@@ -1,4 +1,5 @@
 #include "config/tables/guide_config.h"
+#include "core/util/hotfix_hook.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ int32_t LenientInt(const ConfigBase& row, std::string_view key) {
 }  // namespace
 
 void GuideConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(GuideConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   GuideType = GetUInt("GuideType");
@@ -43,6 +45,7 @@ void GuideConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void GuideConfigMgr::Init(const std::string& _configPath, const std::string& _assetName) {
+  HOTFIX_VOID(GuideConfigMgr, Init_1, _configPath, _assetName);
   // The processes follow the rows even when a row fails the load.
   struct Rebuild {
     GuideConfigMgr& mgr;
@@ -52,6 +55,7 @@ void GuideConfigMgr::Init(const std::string& _configPath, const std::string& _as
 }
 
 void GuideConfigMgr::InitFinished() {
+  HOTFIX_VOID(GuideConfigMgr, InitFinished);
   guideProcessCfgDict.Clear();
   for (const auto& [id, step] : config) {
     GuideProcessConfig* process = guideProcessCfgDict.Find(step->GuideType);
@@ -68,11 +72,13 @@ void GuideConfigMgr::InitFinished() {
 }
 
 const GuideProcessConfig* GuideConfigMgr::GetGuideProcessCfg(uint32_t _guideType) const {
+  HOTFIX_RET(GuideConfigMgr, GetGuideProcessCfg, _guideType);
   return guideProcessCfgDict.Find(_guideType);
 }
 
 std::vector<const GuideProcessConfig*> GuideConfigMgr::GetGuideProcessCfgListByTriggerType(
     eGuideTriggerType _triggerType) const {
+  HOTFIX_RET(GuideConfigMgr, GetGuideProcessCfgListByTriggerType, _triggerType);
   std::vector<const GuideProcessConfig*> list;
   for (const auto& [type, process] : guideProcessCfgDict) {
     if (process.TriggerType == _triggerType) list.push_back(&process);
@@ -81,6 +87,7 @@ std::vector<const GuideProcessConfig*> GuideConfigMgr::GetGuideProcessCfgListByT
 }
 
 std::vector<const GuideConfig*> GuideConfigMgr::GetTipsConfig() {
+  HOTFIX_STATIC_RET(GuideConfigMgr, GetTipsConfig);
   std::vector<const GuideConfig*> list;
   for (const auto& [id, step] : Instance().config) {
     if (step->IsTips) list.push_back(step.get());
@@ -89,6 +96,7 @@ std::vector<const GuideConfig*> GuideConfigMgr::GetTipsConfig() {
 }
 
 void MovieTalkConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(MovieTalkConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetInt("ID");
   MovieID = GetInt("MovieID");
@@ -97,6 +105,7 @@ void MovieTalkConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void MovieTalkConfigMgr::Init(const std::string& _configPath) {
+  HOTFIX_VOID(MovieTalkConfigMgr, Init, _configPath);
   struct Rebuild {
     MovieTalkConfigMgr& mgr;
     ~Rebuild() { mgr.InitFinished(); }
@@ -105,6 +114,7 @@ void MovieTalkConfigMgr::Init(const std::string& _configPath) {
 }
 
 void MovieTalkConfigMgr::InitFinished() {
+  HOTFIX_VOID(MovieTalkConfigMgr, InitFinished);
   movieTalkListDict.Clear();
   for (const auto& [id, line] : config) {
     TalkList* list = movieTalkListDict.Find(line->MovieID);

@@ -1,4 +1,5 @@
 #include "config/tables/gym_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 
@@ -48,6 +49,7 @@ const typename Mgr::RowType* FirstWhere(const Mgr& mgr, Pred pred) {
 }  // namespace
 
 void GymConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(GymConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   SceneId = GetUInt("SceneId");
@@ -76,6 +78,7 @@ void GymConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 std::vector<uint32_t> GymConfig::GetNoBossNpcIdList() const {
+  HOTFIX_RET(GymConfig, GetNoBossNpcIdList);
   std::vector<uint32_t> list;
   for (const std::vector<uint32_t>& group : Npc) {
     for (uint32_t id : group) {
@@ -86,6 +89,7 @@ std::vector<uint32_t> GymConfig::GetNoBossNpcIdList() const {
 }
 
 void HuntingAreaConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(HuntingAreaConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Name = GetLangString("Name");
@@ -94,6 +98,7 @@ void HuntingAreaConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void HuntingDayAreaPetConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(HuntingDayAreaPetConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Day = GetUInt("Day");
   const uint32_t area = GetUInt("PetArea");
@@ -108,10 +113,12 @@ void HuntingDayAreaPetConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 bool HuntingDayAreaPetConfig::IsHavePetAreaPetId(uint32_t _areaPetId) const {
+  HOTFIX_RET(HuntingDayAreaPetConfig, IsHavePetAreaPetId, _areaPetId);
   return ListHas(PetAreaPetId, _areaPetId);
 }
 
 void HuntingQuickCatchConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(HuntingQuickCatchConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   PetRank = GetRequiredValue<ePetRank>("PetRank");
   CostItemId = GetUInt("CostItemId");
@@ -119,6 +126,7 @@ void HuntingQuickCatchConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void GoldZoneConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(GoldZoneConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   SceneId = GetUInt("SceneId");
@@ -129,6 +137,7 @@ void GoldZoneConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void EvolveStoneZoneConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(EvolveStoneZoneConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   SceneId = GetUInt("SceneId");
@@ -139,6 +148,7 @@ void EvolveStoneZoneConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void ChallengeEntryConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ChallengeEntryConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   FunctionType = GetInt("FunctionType");
@@ -147,27 +157,33 @@ void ChallengeEntryConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const HuntingQuickCatchConfig* HuntingQuickCatchConfigMgr::GetConfigByItemId(uint32_t itemId) {
+  HOTFIX_STATIC_RET(HuntingQuickCatchConfigMgr, GetConfigByItemId, itemId);
   return FirstWhere(Instance(), [&](const HuntingQuickCatchConfig& r) { return r.CostItemId == itemId; });
 }
 
 const GymConfig* GymConfigMgr::GetGymConfig(uint32_t sceneCfgId, uint32_t difficulty) const {
+  HOTFIX_RET(GymConfigMgr, GetGymConfig, sceneCfgId, difficulty);
   return FirstWhere(*this, [&](const GymConfig& r) { return r.SceneId == sceneCfgId && r.Difficulty == difficulty; });
 }
 
 std::vector<const GymConfig*> GymConfigMgr::GetGymConfigListBySceneId(uint32_t _sceneCfgId) const {
+  HOTFIX_RET(GymConfigMgr, GetGymConfigListBySceneId, _sceneCfgId);
   return RowsWhere(*this, [&](const GymConfig& r) { return r.SceneId == _sceneCfgId; });
 }
 
 std::vector<const GymConfig*> GymConfigMgr::GetGymConfigListByGymIndex(uint32_t _gymIndex) const {
+  HOTFIX_RET(GymConfigMgr, GetGymConfigListByGymIndex, _gymIndex);
   return RowsWhere(*this, [&](const GymConfig& r) { return r.GymIndex == _gymIndex; });
 }
 
 const HuntingAreaConfig* HuntingAreaConfigMgr::GetConfigByPetAreaId(uint32_t _petAreaId) const {
+  HOTFIX_RET(HuntingAreaConfigMgr, GetConfigByPetAreaId, _petAreaId);
   return FirstWhere(*this, [&](const HuntingAreaConfig& r) { return ListHas(r.PetAreaCfgId, _petAreaId); });
 }
 
 const HuntingDayAreaPetConfig* HuntingDayAreaPetConfigMgr::GetConfigByDayAndAreaId(uint32_t _day,
                                                                                    uint32_t _petAreaId) const {
+  HOTFIX_RET(HuntingDayAreaPetConfigMgr, GetConfigByDayAndAreaId, _day, _petAreaId);
   return FirstWhere(*this, [&](const HuntingDayAreaPetConfig& r) {
     return r.Day == _day && r.PetArea != 0 && r.PetArea == _petAreaId;
   });
@@ -175,12 +191,14 @@ const HuntingDayAreaPetConfig* HuntingDayAreaPetConfigMgr::GetConfigByDayAndArea
 
 const HuntingDayAreaPetConfig* HuntingDayAreaPetConfigMgr::GetConfigByDayAndFishAreaId(uint32_t _day,
                                                                                        uint32_t _fishAreaId) const {
+  HOTFIX_RET(HuntingDayAreaPetConfigMgr, GetConfigByDayAndFishAreaId, _day, _fishAreaId);
   return FirstWhere(*this, [&](const HuntingDayAreaPetConfig& r) {
     return r.Day == _day && r.FishArea != 0 && r.FishArea == _fishAreaId;
   });
 }
 
 uint32_t HuntingDayAreaPetConfigMgr::GetPetAreaConfigByPetAreaPetId(uint32_t _weekDay, uint32_t _petAreaPetId) const {
+  HOTFIX_RET(HuntingDayAreaPetConfigMgr, GetPetAreaConfigByPetAreaPetId, _weekDay, _petAreaPetId);
   const HuntingDayAreaPetConfig* row = FirstWhere(*this, [&](const HuntingDayAreaPetConfig& r) {
     return r.Day == _weekDay && r.PetArea != 0 && r.IsHavePetAreaPetId(_petAreaPetId);
   });
@@ -188,6 +206,7 @@ uint32_t HuntingDayAreaPetConfigMgr::GetPetAreaConfigByPetAreaPetId(uint32_t _we
 }
 
 uint32_t HuntingDayAreaPetConfigMgr::GetFishAreaConfigByPetAreaPetId(uint32_t _weekDay, uint32_t _petAreaPetId) const {
+  HOTFIX_RET(HuntingDayAreaPetConfigMgr, GetFishAreaConfigByPetAreaPetId, _weekDay, _petAreaPetId);
   const HuntingDayAreaPetConfig* row = FirstWhere(*this, [&](const HuntingDayAreaPetConfig& r) {
     return r.Day == _weekDay && r.FishArea != 0 && r.IsHavePetAreaPetId(_petAreaPetId);
   });

@@ -1,9 +1,11 @@
 #include "config/tables/item_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <string>
 
 void ItemConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ItemConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Name = GetLangString("Name");
@@ -40,6 +42,7 @@ void ItemConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 std::vector<std::pair<eAccessType, int32_t>> ItemConfig::GetAccessApproach() const {
+  HOTFIX_RET(ItemConfig, GetAccessApproach);
   std::vector<std::pair<eAccessType, int32_t>> approach;
   // A way without a sub-list of its own (a short SubAccess cell) contributes nothing.
   const std::size_t ways = std::min(MainAccess.size(), SubAccess.size());
@@ -50,12 +53,14 @@ std::vector<std::pair<eAccessType, int32_t>> ItemConfig::GetAccessApproach() con
 }
 
 std::string ItemConfigMgr::GetItemName(uint32_t itemId) {
+  HOTFIX_STATIC_RET(ItemConfigMgr, GetItemName, itemId);
   const ItemConfig* row = Instance().GetConfig(itemId);
   if (row == nullptr) return std::to_string(itemId);
   return row->Name.value_or(std::string());
 }
 
 void ItemSynthesisConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ItemSynthesisConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   OldItemId = GetUInt("OldItem");
@@ -80,14 +85,17 @@ std::vector<const typename Mgr::RowType*> RowsWhere(Match&& match) {
 }  // namespace
 
 std::vector<const ItemSynthesisConfig*> ItemSynthesisConfigMgr::GetByNewItemId(uint32_t newItemId) {
+  HOTFIX_STATIC_RET(ItemSynthesisConfigMgr, GetByNewItemId, newItemId);
   return RowsWhere<ItemSynthesisConfigMgr>([&](const ItemSynthesisConfig& r) { return r.NewItemId == newItemId; });
 }
 
 std::vector<const ItemSynthesisConfig*> ItemSynthesisConfigMgr::GetByOldItemId(uint32_t oldItemId) {
+  HOTFIX_STATIC_RET(ItemSynthesisConfigMgr, GetByOldItemId, oldItemId);
   return RowsWhere<ItemSynthesisConfigMgr>([&](const ItemSynthesisConfig& r) { return r.OldItemId == oldItemId; });
 }
 
 void ItemConvertConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ItemConvertConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   OldItemId = GetInt("OldItem");
@@ -100,6 +108,7 @@ void ItemConvertConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 std::vector<RewardItem> ItemConvertConfig::GetConvertRewardItem() const {
+  HOTFIX_RET(ItemConvertConfig, GetConvertRewardItem);
   std::vector<RewardItem> items;
   if (NewItemId > 0) {
     items.emplace_back(eRewardItemType::eRTT_Item, static_cast<uint32_t>(NewItemId),
@@ -112,14 +121,17 @@ std::vector<RewardItem> ItemConvertConfig::GetConvertRewardItem() const {
 }
 
 std::vector<const ItemConvertConfig*> ItemConvertConfigMgr::GetByOldItemId(int32_t oldItemId) {
+  HOTFIX_STATIC_RET(ItemConvertConfigMgr, GetByOldItemId, oldItemId);
   return RowsWhere<ItemConvertConfigMgr>([&](const ItemConvertConfig& r) { return r.OldItemId == oldItemId; });
 }
 
 std::vector<const ItemConvertConfig*> ItemConvertConfigMgr::GetByNewItemId(int32_t newItemId) {
+  HOTFIX_STATIC_RET(ItemConvertConfigMgr, GetByNewItemId, newItemId);
   return RowsWhere<ItemConvertConfigMgr>([&](const ItemConvertConfig& r) { return r.NewItemId == newItemId; });
 }
 
 void DropItemConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(DropItemConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Type = GetUInt("Type");
@@ -133,6 +145,7 @@ void DropItemConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void GiftBagConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(GiftBagConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Atlas = GetUInt("Atlas");
@@ -174,6 +187,7 @@ void GiftBagConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void ChooseRewardConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ChooseRewardConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Id = GetUInt("ID");
   PetItem = GetUInt("PetItem");
@@ -183,6 +197,7 @@ void ChooseRewardConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 eRewardItemType ChooseRewardConfig::getRewardType() const {
+  HOTFIX_RET(ChooseRewardConfig, getRewardType);
   if (PetItem != 0) return eRewardItemType::eRTT_PetItem;
   if (PetId != 0) return eRewardItemType::eRTT_Pet;
   return eRewardItemType::eRTT_Item;

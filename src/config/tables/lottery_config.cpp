@@ -1,10 +1,12 @@
 #include "config/tables/lottery_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <string>
 
 #include "config/framework/config_error.h"
 
 void LotteryEggCategoryConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(LotteryEggCategoryConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetInt("ID");
   LotteryEggType = GetUInt("LotteryEggType");
@@ -13,6 +15,7 @@ void LotteryEggCategoryConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void LotteryLineRewardConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(LotteryLineRewardConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Weight = GetUInt("Weight");
@@ -33,6 +36,7 @@ std::optional<std::size_t> MirasoFirstPetIndex(uint32_t firstPetCfgId) {
 }
 
 void MirasoItemConfig::Load(const ConfigBase* cfgBase) {
+  HOTFIX_VOID(MirasoItemConfig, Load, cfgBase);
   if (cfgBase == nullptr || !cfgBase->IsContainKey("MirasoItem")) return;
   const std::vector<std::string> pairs = cfgBase->GetList<std::string>("MirasoItem");
   // A lone pair is no per-pet list at all.
@@ -52,6 +56,7 @@ std::optional<RewardItem> MirasoItemConfig::GetRewardItem(uint32_t firstPetCfgId
 }
 
 void MirasoPetConfig::Load(const ConfigBase* cfgBase) {
+  HOTFIX_VOID(MirasoPetConfig, Load, cfgBase);
   if (cfgBase == nullptr || !cfgBase->IsContainKey("MirasoPet")) return;
   const std::optional<std::string> cell = cfgBase->GetString("MirasoPet");
   if (!cell) StringTool::ThrowNotA("partner pet list", "");

@@ -1,4 +1,5 @@
 #include "config/tables/npc_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include "config/tables/quest_config.h"
 
@@ -14,6 +15,7 @@ engine::Rect ReadRect(const ConfigBase& row, std::string_view key) {
 }  // namespace
 
 void NpcEventTriggerConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(NpcEventTriggerConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   NpcId = GetUInt("NpcId");
@@ -27,6 +29,7 @@ void NpcEventTriggerConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void NpcInTheWayConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(NpcInTheWayConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   NpcId = GetUInt("NpcId");
   CheckRectRotationY = GetRequiredValue<float>("CheckRectRotationY");
@@ -41,6 +44,7 @@ void NpcInTheWayConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void NpcConveyConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(NpcConveyConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   SceneId = GetUInt("SceneId");
@@ -49,6 +53,7 @@ void NpcConveyConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void NpcConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(NpcConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   SceneId = GetInt("SceneId");
@@ -122,6 +127,7 @@ void NpcConfig::GatherDerived() {
 }
 
 const NpcEventTriggerConfig* NpcConfig::GetEvtTriggerCfgByCfgId(uint32_t _cfgId) const {
+  HOTFIX_RET(NpcConfig, GetEvtTriggerCfgByCfgId, _cfgId);
   for (const auto& trigger : NpcEventTriggerCfgList) {
     if (trigger->ID == _cfgId) return trigger.get();
   }
@@ -130,6 +136,7 @@ const NpcEventTriggerConfig* NpcConfig::GetEvtTriggerCfgByCfgId(uint32_t _cfgId)
 
 std::vector<const NpcEventTriggerConfig*> NpcConfig::GetEvtTriggerCfgByTriggerType(
     const std::vector<eNpcEventTriggerType>& _triggerTypeList) const {
+  HOTFIX_RET(NpcConfig, GetEvtTriggerCfgByTriggerType, _triggerTypeList);
   std::vector<const NpcEventTriggerConfig*> list;
   for (const auto& trigger : NpcEventTriggerCfgList) {
     for (eNpcEventTriggerType type : _triggerTypeList) {
@@ -141,6 +148,7 @@ std::vector<const NpcEventTriggerConfig*> NpcConfig::GetEvtTriggerCfgByTriggerTy
 
 std::vector<const NpcEventTriggerConfig*> NpcConfig::GetEvtTriggerCfgByEventType(
     const std::vector<eNpcEventType>& _npcEvtTypeList) const {
+  HOTFIX_RET(NpcConfig, GetEvtTriggerCfgByEventType, _npcEvtTypeList);
   std::vector<const NpcEventTriggerConfig*> list;
   for (const auto& trigger : NpcEventTriggerCfgList) {
     for (eNpcEventType type : _npcEvtTypeList) {

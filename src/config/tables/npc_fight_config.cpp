@@ -1,4 +1,5 @@
 #include "config/tables/npc_fight_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ void ReadOptionalList(const ConfigBase& row, std::string_view key, std::optional
 }  // namespace
 
 void NpcFightSweepRewardCfgMgr::Load(const ConfigBase& _cfgBase, std::string_view _columnName) {
+  HOTFIX_VOID(NpcFightSweepRewardCfgMgr, Load, _cfgBase, _columnName);
   if (!_cfgBase.IsContainKey(_columnName)) return;
   const std::vector<std::string> entries = _cfgBase.GetList<std::string>(_columnName);
   // A single entry is not a reward list.
@@ -30,6 +32,7 @@ void NpcFightSweepRewardCfgMgr::Load(const ConfigBase& _cfgBase, std::string_vie
 }
 
 void NpcFightConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(NpcFightConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   NpcId = GetUInt("NpcId");
@@ -47,6 +50,7 @@ void NpcFightConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 std::vector<RewardItem> NpcFightConfig::GetSweepRwdItemList() const {
+  HOTFIX_RET(NpcFightConfig, GetSweepRwdItemList);
   std::vector<RewardItem> list;
   for (const NpcFightSweepRwdCfg& entry : SweepReward.sweepRwdInfoPtrList) {
     // An item id of 0 matches any item reward already in the list.
@@ -59,6 +63,7 @@ std::vector<RewardItem> NpcFightConfig::GetSweepRwdItemList() const {
 }
 
 void NpcPetAddValueConfig::Load(const ConfigBase& _cfgBase) {
+  HOTFIX_VOID(NpcPetAddValueConfig, Load, _cfgBase);
   ReadOptional(_cfgBase, "IncreaseHP", IncreaseHP);
   ReadOptional(_cfgBase, "IncreaseAtk", IncreaseAtk);
   ReadOptional(_cfgBase, "IncreaseDef", IncreaseDef);
@@ -68,6 +73,7 @@ void NpcPetAddValueConfig::Load(const ConfigBase& _cfgBase) {
 }
 
 void NpcPetFightInfoConfig::Load(const ConfigBase& _cfgBase) {
+  HOTFIX_VOID(NpcPetFightInfoConfig, Load, _cfgBase);
   ReadOptional(_cfgBase, "PetId", petId);
   ReadOptional(_cfgBase, "Level", Level);
   ReadOptional(_cfgBase, "SexType", SexType);
@@ -82,6 +88,7 @@ void NpcPetFightInfoConfig::Load(const ConfigBase& _cfgBase) {
 }
 
 uint32_t NpcPetFightInfoConfig::GetPetId() const {
+  HOTFIX_RET(NpcPetFightInfoConfig, GetPetId);
   if (petId < 10000u) return petId;
   // The first pets 1, 4 and 7 each head a line of three; relative ids wrap round those nine.
   const uint32_t v = FirstPetCfgIdQuery::Instance().Get() + petId - 9994u;
@@ -89,6 +96,7 @@ uint32_t NpcPetFightInfoConfig::GetPetId() const {
 }
 
 void NpcPetConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(NpcPetConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   NpcId = GetUInt("NpcId");

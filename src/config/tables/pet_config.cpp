@@ -1,4 +1,5 @@
 #include "config/tables/pet_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <utility>
@@ -45,6 +46,7 @@ void PetConfig::RaiseMaxPetDexNumber(uint32_t petDex) {
 }
 
 void PetConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetInt("ID");
   PetDex = GetUInt("PetDex");
@@ -106,6 +108,7 @@ void PetConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 uint32_t PetConfig::GetPetValue(ePetValueType _ePVT, ePetType _ePT) const {
+  HOTFIX_RET(PetConfig, GetPetValue, _ePVT, _ePT);
   const bool shiny = _ePT == ePetType::ePT_Shiny;
   switch (_ePVT) {
     case ePetValueType::ePVT_Hp:
@@ -125,6 +128,7 @@ uint32_t PetConfig::GetPetValue(ePetValueType _ePVT, ePetType _ePT) const {
 }
 
 std::vector<int32_t> PetConfig::GetCurCanLearnSkillIdList(int32_t _level) const {
+  HOTFIX_RET(PetConfig, GetCurCanLearnSkillIdList, _level);
   std::vector<int32_t> skills;
   for (std::size_t i = 0; i < LearnSkillId.size(); ++i) {
     if (i < LearnSkillLv.size() && _level < LearnSkillLv[i]) continue;
@@ -134,6 +138,7 @@ std::vector<int32_t> PetConfig::GetCurCanLearnSkillIdList(int32_t _level) const 
 }
 
 void PetConfigMgr::Init() {
+  HOTFIX_VOID(PetConfigMgr, Init);
   const std::optional<std::string> text = ConfigUtility::GetTextSource().LoadConfig("pet", "pet");
   if (!text) return;
   // The index follows whatever rows a failing load leaves behind.
@@ -153,12 +158,14 @@ void PetConfigMgr::BuildTieIndex() {
 }
 
 const PetConfig* PetConfigMgr::GetConfig(int32_t key, bool isLog) const {
+  HOTFIX_RET(PetConfigMgr, GetConfig, key, isLog);
   (void)isLog;
   const std::shared_ptr<PetConfig>* row = config.Find(key);
   return row == nullptr ? nullptr : row->get();
 }
 
 std::shared_ptr<const PetConfig> PetConfigMgr::GetSharedConfig(int32_t key) const {
+  HOTFIX_RET(PetConfigMgr, GetSharedConfig, key);
   const std::shared_ptr<PetConfig>* row = config.Find(key);
   return row == nullptr ? nullptr : *row;
 }
@@ -170,6 +177,7 @@ const PetConfigList& PetConfigMgr::GetPetCfgByTieId(uint32_t _tieId) const {
 }
 
 PetConfigList PetConfigMgr::GetPetCfgByPetDex(uint32_t _petDex) const {
+  HOTFIX_RET(PetConfigMgr, GetPetCfgByPetDex, _petDex);
   PetConfigList rows;
   for (const auto& [id, row] : config) {
     if (row->PetDex == _petDex) rows.push_back(row);
@@ -178,6 +186,7 @@ PetConfigList PetConfigMgr::GetPetCfgByPetDex(uint32_t _petDex) const {
 }
 
 const PetConfig* PetConfigMgr::GetConfigByModelName(std::string_view _modelName) const {
+  HOTFIX_RET(PetConfigMgr, GetConfigByModelName, _modelName);
   const PetConfig* found = nullptr;
   for (const auto& [id, row] : config) {
     if (row->ResourceName && *row->ResourceName == _modelName) found = row.get();
@@ -185,7 +194,10 @@ const PetConfig* PetConfigMgr::GetConfigByModelName(std::string_view _modelName)
   return found;
 }
 
-void PetDexConfigMgr::Init() { Index(); }
+void PetDexConfigMgr::Init() {
+  HOTFIX_VOID(PetDexConfigMgr, Init);
+  Index();
+}
 
 const PetDexConfigMgr::DexIndex& PetDexConfigMgr::Index() const {
   return index_.Get(PetConfigMgr::Instance().GetLoadVersion(), [] { return Build(); });
@@ -219,6 +231,7 @@ PetDexConfigMgr::DexIndex PetDexConfigMgr::Build() {
 }
 
 int32_t PetDexConfigMgr::GetIndexByPetDex(uint32_t _petDex) const {
+  HOTFIX_RET(PetDexConfigMgr, GetIndexByPetDex, _petDex);
   const PetConfigList& order = PetDexOrderList();
   for (std::size_t i = 0; i < order.size(); ++i) {
     if (order[i]->PetDex == _petDex) return static_cast<int32_t>(i);
@@ -227,11 +240,13 @@ int32_t PetDexConfigMgr::GetIndexByPetDex(uint32_t _petDex) const {
 }
 
 const PetConfig* PetDexConfigMgr::GetFirstPetConfigByPetDex(uint32_t _petDex) const {
+  HOTFIX_RET(PetDexConfigMgr, GetFirstPetConfigByPetDex, _petDex);
   const int32_t index = GetIndexByPetDex(_petDex);
   return index < 0 ? nullptr : PetDexOrderList()[static_cast<std::size_t>(index)].get();
 }
 
 const PetConfig* PetDexConfigMgr::GetPetCfgByPetName(std::string_view _petName) const {
+  HOTFIX_RET(PetDexConfigMgr, GetPetCfgByPetName, _petName);
   if (_petName.empty()) return nullptr;
   for (const auto& row : PetDexOrderList()) {
     if (row->Name && *row->Name == _petName) return row.get();
@@ -249,6 +264,7 @@ std::optional<PetConfigList> PetDexConfigMgr::GetPetCfgsByContainName(std::strin
 }
 
 const PetConfig* PetDexConfigMgr::GetBasePetCfgBySuperPetId(int32_t _petId) const {
+  HOTFIX_RET(PetDexConfigMgr, GetBasePetCfgBySuperPetId, _petId);
   const PetConfig* form = PetConfigMgr::Instance().GetConfig(_petId);
   if (form == nullptr) return nullptr;
   if (!form->IsSurge && !form->IsVeyra) return form;
@@ -271,12 +287,14 @@ std::optional<PetConfigList> PetDexConfigMgr::GetVeyraPetCfgByPetId(int32_t _pet
 }
 
 const PetConfigList* PetDexConfigMgr::GetSameDexPetListByPetCfgId(uint32_t _petCfgId) const {
+  HOTFIX_RET(PetDexConfigMgr, GetSameDexPetListByPetCfgId, _petCfgId);
   const auto& sameDex = sameDexPetListDict();
   const auto it = sameDex.find(_petCfgId);
   return it == sameDex.end() ? nullptr : it->second.get();
 }
 
 void PetPreviewConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetPreviewConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Position = GetVector3("Position");
@@ -309,6 +327,7 @@ const PetPreviewConfig& PetPreviewConfigTool::defaultCfg() {
 }
 
 float PetPreviewConfigTool::GetScale(uint32_t _petCfgId) {
+  HOTFIX_STATIC_RET(PetPreviewConfigTool, GetScale, _petCfgId);
   const PetPreviewConfig* row = PetPreviewConfigMgr::Instance().GetConfig(_petCfgId);
   return row == nullptr ? 1.0f : row->Scale;
 }
@@ -319,6 +338,7 @@ const PetPreviewConfig& PetPreviewConfigTool::SafeGet(uint32_t _petCfgId) {
 }
 
 void PetMythConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetMythConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
 }

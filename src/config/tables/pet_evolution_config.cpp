@@ -1,4 +1,5 @@
 #include "config/tables/pet_evolution_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,6 +8,7 @@
 #include "engine/log/log.h"
 
 void PetEvolutionConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetEvolutionConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   FromSpecies = GetUInt("FromSpecies");
@@ -27,6 +29,7 @@ void PetEvolutionConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void PetEvolutionConfigMgr::Init() {
+  HOTFIX_VOID(PetEvolutionConfigMgr, Init);
   const std::optional<std::string> text = ConfigUtility::GetTextSource().LoadConfig("petevolution", "petevolution");
   if (!text) return;
   // The links follow whatever rows a failing load leaves behind.
@@ -67,6 +70,7 @@ void PetEvolutionConfigMgr::Link() {
 }
 
 const PetEvolutionConfig* PetEvolutionConfigMgr::GetConfig(uint32_t key, bool _isShowErr) const {
+  HOTFIX_RET(PetEvolutionConfigMgr, GetConfig, key, _isShowErr);
   (void)_isShowErr;
   const std::shared_ptr<PetEvolutionConfig>* row = config.Find(key);
   return row == nullptr ? nullptr : row->get();
@@ -96,6 +100,7 @@ const PetEvolutionConfigList& PetEvolutionConfigMgr::GetChainPetEvoCfgListByPetC
 }
 
 void PetIntimacyConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetIntimacyConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   IntimacyLv = GetUInt("IntimacyLv");
   MinValue = GetUInt("MinValue");
@@ -110,6 +115,7 @@ void PetIntimacyConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void PetWashCharacterConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetWashCharacterConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Rank = GetRequiredValue<ePetRank>("Rank");
   CostGold = GetUInt("CostGold");
@@ -117,6 +123,7 @@ void PetWashCharacterConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void CharacteristicsConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(CharacteristicsConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Name = GetLangString("Name");
@@ -125,6 +132,7 @@ void CharacteristicsConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void PetAbilityConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetAbilityConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetRequiredValue<ePetAbilityType>("ID");
   Name = GetLangString("Name");

@@ -1,4 +1,5 @@
 #include "config/tables/pet_item_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <array>
@@ -33,6 +34,7 @@ const std::array<MachineColumn, PetMoveMachineConfig::kMachineCount>& MachineCol
 }  // namespace
 
 void PetItemConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetItemConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   IsEgg = GetUInt("IsEgg") != 0;
@@ -41,6 +43,7 @@ void PetItemConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void PetExclusiveItemConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetExclusiveItemConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   PetID = GetUInt("PetID");
@@ -51,17 +54,20 @@ void PetExclusiveItemConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void PetExclusiveItemConfigMgr::Init() {
+  HOTFIX_VOID(PetExclusiveItemConfigMgr, Init);
   const std::optional<std::string> text = ConfigUtility::GetTextSource().LoadConfig("petexclusiveitem", "");
   if (!text) return;
   ConfigUtility::FilleConfig<int32_t, PetExclusiveItemConfig>(*text, config, "petexclusiveitem");
 }
 
 const PetExclusiveItemConfig* PetExclusiveItemConfigMgr::GetConfig(int32_t key) const {
+  HOTFIX_RET(PetExclusiveItemConfigMgr, GetConfig, key);
   const std::shared_ptr<PetExclusiveItemConfig>* row = config.Find(key);
   return row == nullptr ? nullptr : row->get();
 }
 
 const PetExclusiveItemConfig* PetExclusiveItemConfigMgr::GetConfigByPetId(uint32_t _petId) const {
+  HOTFIX_RET(PetExclusiveItemConfigMgr, GetConfigByPetId, _petId);
   for (const auto& [id, row] : config) {
     if (row->PetID == _petId) return row.get();
   }
@@ -69,6 +75,7 @@ const PetExclusiveItemConfig* PetExclusiveItemConfigMgr::GetConfigByPetId(uint32
 }
 
 void PetMoveMachineConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetMoveMachineConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   PetID = GetUInt("PetID");
   for (const MachineColumn& column : MachineColumns()) {
@@ -77,10 +84,12 @@ void PetMoveMachineConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 bool PetMoveMachineConfig::IsContain(uint32_t _itemId) const {
+  HOTFIX_RET(PetMoveMachineConfig, IsContain, _itemId);
   return std::find(TMList.begin(), TMList.end(), _itemId) != TMList.end();
 }
 
 void PetConvertConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetConvertConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   PetId = GetUInt("PetId");
@@ -89,6 +98,7 @@ void PetConvertConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const PetConvertConfig* PetConvertConfigTool::GetCfgByPetIdAndItemId(uint32_t petCfgId, uint32_t convertItemId) {
+  HOTFIX_STATIC_RET(PetConvertConfigTool, GetCfgByPetIdAndItemId, petCfgId, convertItemId);
   for (const auto& [id, row] : PetConvertConfigMgr::Instance().config) {
     if (row->PetId == petCfgId && row->ConverItemId == convertItemId) return row.get();
   }

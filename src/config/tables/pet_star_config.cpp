@@ -1,4 +1,5 @@
 #include "config/tables/pet_star_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,7 @@ PetAdvancedItemParamLookup& ItemParamLookup() {
 }  // namespace
 
 void PetStarConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetStarConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Star = GetUInt("Star");
   SubStar = GetUInt("SubStar");
@@ -34,6 +36,7 @@ void PetStarConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void PetUpStarLvConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetUpStarLvConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   PetType = GetList<ePetAttributeType>("PetType");
   Star = GetUInt("Star");
@@ -48,7 +51,10 @@ void PetUpStarLvConfig::LoadByLine(const ConfigLine& _value) {
   ItemNumber = GetList<uint32_t>("ItemNumber");
 }
 
-bool PetUpStarLvConfig::IsHavePetType(ePetAttributeType _ePAT) const { return HoldsType(PetType, _ePAT); }
+bool PetUpStarLvConfig::IsHavePetType(ePetAttributeType _ePAT) const {
+  HOTFIX_RET(PetUpStarLvConfig, IsHavePetType, _ePAT);
+  return HoldsType(PetType, _ePAT);
+}
 
 void PetAdvancedConfig::RaiseMaxAdvancedLevel(uint32_t level) {
   if (level <= MAX_ADVANCED_LEVEL) return;
@@ -58,6 +64,7 @@ void PetAdvancedConfig::RaiseMaxAdvancedLevel(uint32_t level) {
 }
 
 void PetAdvancedConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetAdvancedConfig, LoadByLine, _value);
   static constexpr std::string_view kItemKeys[kItemColumns] = {"Item1", "Item2", "Item3", "Item4", "Item5", "Item6"};
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
@@ -75,9 +82,13 @@ void PetAdvancedConfig::LoadByLine(const ConfigLine& _value) {
   RaiseMaxAdvancedLevel(AdvancedLevel);
 }
 
-bool PetAdvancedConfig::IsHavePetType(ePetAttributeType _ePAT) const { return HoldsType(PetType, _ePAT); }
+bool PetAdvancedConfig::IsHavePetType(ePetAttributeType _ePAT) const {
+  HOTFIX_RET(PetAdvancedConfig, IsHavePetType, _ePAT);
+  return HoldsType(PetType, _ePAT);
+}
 
 void PetAdvancedPromotionConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetAdvancedPromotionConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   AdvancedLevel = GetUInt("AdvancedLevel");
   LastPromotionDegree = GetUInt("LastPromotionDegree");
@@ -86,6 +97,7 @@ void PetAdvancedPromotionConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void PetAdvancedCompositeConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetAdvancedCompositeConfig, LoadByLine, _value);
   static constexpr std::string_view kNeedKeys[kMaterialColumns] = {"NeedItem1", "NeedItem2", "NeedItem3", "NeedItem4",
                                                                    "NeedItem5"};
   static constexpr std::string_view kNumberKeys[kMaterialColumns] = {"ItemNumber1", "ItemNumber2", "ItemNumber3",
@@ -103,6 +115,7 @@ void PetAdvancedCompositeConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const PetStarConfig* PetStarConfigTool::GetStarByCfg(uint32_t star, uint32_t subStar) {
+  HOTFIX_STATIC_RET(PetStarConfigTool, GetStarByCfg, star, subStar);
   for (const auto& [key, row] : PetStarConfigMgr::Instance().config) {
     if (row->Star == star && row->SubStar == subStar) return row.get();
   }
@@ -110,12 +123,14 @@ const PetStarConfig* PetStarConfigTool::GetStarByCfg(uint32_t star, uint32_t sub
 }
 
 const PetStarConfig* PetStarConfigTool::GetNextStarByCfg(uint32_t _star, uint32_t _subStar) {
+  HOTFIX_STATIC_RET(PetStarConfigTool, GetNextStarByCfg, _star, _subStar);
   if (const PetStarConfig* next = GetStarByCfg(_star, _subStar + 1)) return next;
   return GetStarByCfg(_star + 1, 0);
 }
 
 const PetUpStarLvConfig* PetUpStarLvConfigTool::GetStarByCfg(ePetAttributeType _ePAT, uint32_t star,
                                                              uint32_t subStar) {
+  HOTFIX_STATIC_RET(PetUpStarLvConfigTool, GetStarByCfg, _ePAT, star, subStar);
   for (const auto& [key, row] : PetUpStarLvConfigMgr::Instance().config) {
     if (row->Star == star && row->SubStar == subStar && row->IsHavePetType(_ePAT)) return row.get();
   }
@@ -124,11 +139,13 @@ const PetUpStarLvConfig* PetUpStarLvConfigTool::GetStarByCfg(ePetAttributeType _
 
 const PetUpStarLvConfig* PetUpStarLvConfigTool::GetNextStarCfg(ePetAttributeType _ePAT, uint32_t star,
                                                                uint32_t subStar) {
+  HOTFIX_STATIC_RET(PetUpStarLvConfigTool, GetNextStarCfg, _ePAT, star, subStar);
   if (const PetUpStarLvConfig* next = GetStarByCfg(_ePAT, star, subStar + 1)) return next;
   return GetStarByCfg(_ePAT, star + 1, 0);
 }
 
 uint32_t PetUpStarLvConfigTool::GetMaxSubStar(ePetAttributeType _ePAT, uint32_t _star) {
+  HOTFIX_STATIC_RET(PetUpStarLvConfigTool, GetMaxSubStar, _ePAT, _star);
   uint32_t subStar = 0;
   for (const auto& [key, row] : PetUpStarLvConfigMgr::Instance().config) {
     if (row->Star == _star && row->IsHavePetType(_ePAT)) subStar = std::max(subStar, row->SubStar);
@@ -137,6 +154,7 @@ uint32_t PetUpStarLvConfigTool::GetMaxSubStar(ePetAttributeType _ePAT, uint32_t 
 }
 
 const PetAdvancedConfig* PetAdvancedConfigTool::GetPetAdvancedConfig(ePetAttributeType petAttrType, uint32_t _degree) {
+  HOTFIX_STATIC_RET(PetAdvancedConfigTool, GetPetAdvancedConfig, petAttrType, _degree);
   for (const auto& [key, row] : PetAdvancedConfigMgr::Instance().config) {
     if (row->AdvancedLevel == _degree && row->IsHavePetType(petAttrType)) return row.get();
   }
@@ -144,6 +162,7 @@ const PetAdvancedConfig* PetAdvancedConfigTool::GetPetAdvancedConfig(ePetAttribu
 }
 
 void PetAdvancedConfigTool::SetItemParamLookup(PetAdvancedItemParamLookup _lookup) {
+  HOTFIX_STATIC_VOID(PetAdvancedConfigTool, SetItemParamLookup, _lookup);
   static bool recorded = false;
   if (!recorded) {
     recorded = true;
@@ -157,6 +176,7 @@ void PetAdvancedConfigTool::SetItemParamLookup(PetAdvancedItemParamLookup _looku
 
 uint32_t PetAdvancedConfigTool::GetPetAdvancedCfgAddPetTypeValue(const PetAdvancedConfig* _petAdvancedCfg,
                                                                  ePetValueType _ePVT) {
+  HOTFIX_STATIC_RET(PetAdvancedConfigTool, GetPetAdvancedCfgAddPetTypeValue, _petAdvancedCfg, _ePVT);
   if (_petAdvancedCfg == nullptr) return 0;
   const PetAdvancedItemParamLookup& lookup = ItemParamLookup();
   if (!lookup) return 0;
@@ -173,6 +193,7 @@ uint32_t PetAdvancedConfigTool::GetPetAdvancedCfgAddPetTypeValue(const PetAdvanc
 }
 
 const PetAdvancedPromotionConfig* PetAdvancedPromotionConfigTool::GetPetAdvancedPromotionCfgPtr(uint32_t unPetDegree) {
+  HOTFIX_STATIC_RET(PetAdvancedPromotionConfigTool, GetPetAdvancedPromotionCfgPtr, unPetDegree);
   const PetAdvancedPromotionConfig* found = nullptr;
   for (const auto& [key, row] : PetAdvancedPromotionConfigMgr::Instance().config) {
     if (row->AdvancedLevel == unPetDegree) found = row.get();
@@ -181,6 +202,7 @@ const PetAdvancedPromotionConfig* PetAdvancedPromotionConfigTool::GetPetAdvanced
 }
 
 const PetAdvancedCompositeConfig* PetAdvancedCompositeConfigTool::GetConfigByComposeCfg(uint32_t _itemId) {
+  HOTFIX_STATIC_RET(PetAdvancedCompositeConfigTool, GetConfigByComposeCfg, _itemId);
   for (const auto& [key, row] : PetAdvancedCompositeConfigMgr::Instance().config) {
     if (row->CompositeItem == _itemId) return row.get();
   }

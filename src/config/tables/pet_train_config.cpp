@@ -1,8 +1,10 @@
 #include "config/tables/pet_train_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 
 void PetTrainConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetTrainConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   TrainLv = GetUInt("TrainLv");
   Degree = GetUInt("Degree");
@@ -15,6 +17,7 @@ void PetTrainConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 uint32_t PetTrainConfig::GetNeedExp(uint32_t trainRank) const {
+  HOTFIX_RET(PetTrainConfig, GetNeedExp, trainRank);
   switch (trainRank) {
     case 4:
       return NeedExpEpic;
@@ -28,6 +31,7 @@ uint32_t PetTrainConfig::GetNeedExp(uint32_t trainRank) const {
 }
 
 void PetTrainItemConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetTrainItemConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Id = GetUInt("Id");
   PetType = GetRequiredValue<ePetAttributeType>("PetType");
@@ -36,6 +40,7 @@ void PetTrainItemConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void PetTrainBreakConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetTrainBreakConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Degree = GetUInt("Degree");
@@ -45,6 +50,7 @@ void PetTrainBreakConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const PetTrainConfig* PetTrainConfigTool::GetByLv(uint32_t _lv) {
+  HOTFIX_STATIC_RET(PetTrainConfigTool, GetByLv, _lv);
   for (const auto& [key, row] : PetTrainConfigMgr::Instance().config) {
     if (row->TrainLv == _lv) return row.get();
   }
@@ -52,6 +58,7 @@ const PetTrainConfig* PetTrainConfigTool::GetByLv(uint32_t _lv) {
 }
 
 const PetTrainConfig* PetTrainConfigTool::GetDegreeByCfg(uint32_t degree, uint32_t subDegree) {
+  HOTFIX_STATIC_RET(PetTrainConfigTool, GetDegreeByCfg, degree, subDegree);
   for (const auto& [key, row] : PetTrainConfigMgr::Instance().config) {
     if (row->Degree == degree && row->SubDegree == subDegree) return row.get();
   }
@@ -59,11 +66,13 @@ const PetTrainConfig* PetTrainConfigTool::GetDegreeByCfg(uint32_t degree, uint32
 }
 
 const PetTrainConfig* PetTrainConfigTool::GetNextDegree(uint32_t _degree, uint32_t _subDegree) {
+  HOTFIX_STATIC_RET(PetTrainConfigTool, GetNextDegree, _degree, _subDegree);
   if (const PetTrainConfig* next = GetDegreeByCfg(_degree, _subDegree + 1)) return next;
   return GetDegreeByCfg(_degree + 1, 0);
 }
 
 uint32_t PetTrainConfigTool::GetMaxLevel(uint32_t _degree, uint32_t _subDegree) {
+  HOTFIX_STATIC_RET(PetTrainConfigTool, GetMaxLevel, _degree, _subDegree);
   uint32_t level = 0;
   for (const auto& [key, row] : PetTrainConfigMgr::Instance().config) {
     if (row->Degree == _degree && row->SubDegree == _subDegree) level = std::max(level, row->TrainLv);
@@ -72,6 +81,7 @@ uint32_t PetTrainConfigTool::GetMaxLevel(uint32_t _degree, uint32_t _subDegree) 
 }
 
 uint32_t PetTrainConfigTool::GetMinLevel(uint32_t _degree, uint32_t _subDegree) {
+  HOTFIX_STATIC_RET(PetTrainConfigTool, GetMinLevel, _degree, _subDegree);
   uint32_t level = kNoMinLevel;
   for (const auto& [key, row] : PetTrainConfigMgr::Instance().config) {
     if (row->Degree == _degree && row->SubDegree == _subDegree) level = std::min(level, row->TrainLv);
@@ -80,6 +90,7 @@ uint32_t PetTrainConfigTool::GetMinLevel(uint32_t _degree, uint32_t _subDegree) 
 }
 
 uint32_t PetTrainConfigTool::GetNextMaxLevel(uint32_t _degree, uint32_t _subDegree) {
+  HOTFIX_STATIC_RET(PetTrainConfigTool, GetNextMaxLevel, _degree, _subDegree);
   uint32_t nextSub = 0;
   uint32_t nextDegree = 0;
   for (const auto& [key, row] : PetTrainConfigMgr::Instance().config) {
@@ -91,6 +102,7 @@ uint32_t PetTrainConfigTool::GetNextMaxLevel(uint32_t _degree, uint32_t _subDegr
 
 const PetTrainItemConfig* PetTrainItemConfigTool::GetByAttributeAndRank(ePetAttributeType _attributeType,
                                                                         ePetRank _rank) {
+  HOTFIX_STATIC_RET(PetTrainItemConfigTool, GetByAttributeAndRank, _attributeType, _rank);
   for (const auto& [key, row] : PetTrainItemConfigMgr::Instance().config) {
     if (row->PetType == _attributeType && row->PetRank == _rank) return row.get();
   }
@@ -98,6 +110,7 @@ const PetTrainItemConfig* PetTrainItemConfigTool::GetByAttributeAndRank(ePetAttr
 }
 
 std::vector<uint32_t> PetTrainItemConfigTool::GetItemIds(ePetRank _petRank, int32_t _itemRank) {
+  HOTFIX_STATIC_RET(PetTrainItemConfigTool, GetItemIds, _petRank, _itemRank);
   std::vector<uint32_t> ids;
   if (_itemRank < 1) return ids;
   const auto position = static_cast<std::size_t>(_itemRank - 1);
@@ -108,6 +121,7 @@ std::vector<uint32_t> PetTrainItemConfigTool::GetItemIds(ePetRank _petRank, int3
 }
 
 const PetTrainBreakConfig* PetTrainBreakConfigTool::GetByDegree(uint32_t _degree, uint32_t _subDegree) {
+  HOTFIX_STATIC_RET(PetTrainBreakConfigTool, GetByDegree, _degree, _subDegree);
   for (const auto& [key, row] : PetTrainBreakConfigMgr::Instance().config) {
     if (row->Degree == _degree && row->SubDegree == _subDegree) return row.get();
   }

@@ -1,10 +1,12 @@
 #include "config/tables/power_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 
 #include "engine/core/instance_registry.h"
 
 void PowerConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PowerConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   StartTime = GetUInt("StartTime");
@@ -14,6 +16,7 @@ void PowerConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void FatigueConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(FatigueConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   StartTime = GetUInt("StartTime");
@@ -35,6 +38,7 @@ void PowerBuyConfig::RecordReset() {
 }
 
 void PowerBuyConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PowerBuyConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Time = GetUInt("Time");
@@ -67,6 +71,7 @@ const PowerConfigTool::PowerList& PowerConfigTool::GetSortedCfgs() {
 }
 
 const PowerBuyConfig* PowerBuyConfigTool::GetPowerConfigByTime(uint32_t _time) {
+  HOTFIX_STATIC_RET(PowerBuyConfigTool, GetPowerConfigByTime, _time);
   const PowerBuyConfigMgr& table = PowerBuyConfigMgr::Instance();
   for (const auto& [id, row] : table.config) {
     if (row->Time == _time) return row.get();

@@ -1,4 +1,5 @@
 #include "config/tables/pvp_grade_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 
@@ -36,6 +37,7 @@ std::vector<const Row*> SortedByGrade(const ConfigTable<uint32_t, Row>& table, P
 }  // namespace
 
 void PvpGradeConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PvpGradeConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   LeagueType = GetRequiredValue<eGradeLeagueType>("LeagueType");
@@ -48,6 +50,7 @@ void PvpGradeConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void PvpGradeRwdConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PvpGradeRwdConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   LeagueType = GetRequiredValue<eGradeLeagueType>("LeagueType");
@@ -57,6 +60,7 @@ void PvpGradeRwdConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void PvpLeagueGradeConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PvpLeagueGradeConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   GradeName = GetLangString("GradeName");
@@ -69,6 +73,7 @@ void PvpLeagueGradeConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void PvpLeagueRankRewardConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PvpLeagueRankRewardConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   RankRange = GetList<uint32_t>("RankRange");
@@ -82,6 +87,7 @@ void PvpLeagueRankRewardConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void ArenaGradeConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ArenaGradeConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Grade = GetUInt("Grade");
@@ -100,6 +106,7 @@ void ArenaGradeConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void ConsortiaSciTechConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ConsortiaSciTechConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   AttrType = GetInt("AttrType");
@@ -113,6 +120,7 @@ void ConsortiaSciTechConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const PvpGradeConfig* PvpGradeConfigMgr::GetGradeConfig(eGradeLeagueType _leagueType, uint32_t _grade) {
+  HOTFIX_STATIC_RET(PvpGradeConfigMgr, GetGradeConfig, _leagueType, _grade);
   for (const auto& [key, row] : Instance().config) {
     if (row->LeagueType == _leagueType && row->Grade == _grade) return row.get();
   }
@@ -120,10 +128,12 @@ const PvpGradeConfig* PvpGradeConfigMgr::GetGradeConfig(eGradeLeagueType _league
 }
 
 std::vector<const PvpGradeConfig*> PvpGradeConfigMgr::GetGradeConfigList(eGradeLeagueType _leagueType) {
+  HOTFIX_STATIC_RET(PvpGradeConfigMgr, GetGradeConfigList, _leagueType);
   return SortedByGrade(Instance().config, [&](const PvpGradeConfig& r) { return r.LeagueType == _leagueType; });
 }
 
 const PvpGradeConfig* PvpGradeConfigMgr::GetNextGradeConfig(eGradeLeagueType _leagueType, uint32_t _point) {
+  HOTFIX_STATIC_RET(PvpGradeConfigMgr, GetNextGradeConfig, _leagueType, _point);
   for (const PvpGradeConfig* row : GetGradeConfigList(_leagueType)) {
     if (row->GradePoint > _point) return row;
   }
@@ -131,6 +141,7 @@ const PvpGradeConfig* PvpGradeConfigMgr::GetNextGradeConfig(eGradeLeagueType _le
 }
 
 const PvpGradeConfig* PvpGradeConfigMgr::GetMaxGradeConfig(eGradeLeagueType _leagueType) {
+  HOTFIX_STATIC_RET(PvpGradeConfigMgr, GetMaxGradeConfig, _leagueType);
   const PvpGradeConfig* best = nullptr;
   uint32_t bestPoint = 0;
   for (const PvpGradeConfig* row : GetGradeConfigList(_leagueType)) {
@@ -144,6 +155,7 @@ const PvpGradeConfig* PvpGradeConfigMgr::GetMaxGradeConfig(eGradeLeagueType _lea
 
 const PvpGradeRwdConfig* PvpGradeRwdConfigMgr::GetGradeRwdConfig(eGradeLeagueType leagueType,
                                                                  eGradeRwdType _rwdType, uint32_t _grade) {
+  HOTFIX_STATIC_RET(PvpGradeRwdConfigMgr, GetGradeRwdConfig_0, leagueType, _rwdType, _grade);
   for (const auto& [key, row] : Instance().config) {
     if (row->LeagueType == leagueType && row->RwdType == _rwdType && row->Grade == _grade) return row.get();
   }
@@ -152,12 +164,14 @@ const PvpGradeRwdConfig* PvpGradeRwdConfigMgr::GetGradeRwdConfig(eGradeLeagueTyp
 
 std::vector<const PvpGradeRwdConfig*> PvpGradeRwdConfigMgr::GetGradeRwdConfig(eGradeLeagueType leagueType,
                                                                               eGradeRwdType _rwdType) {
+  HOTFIX_STATIC_RET(PvpGradeRwdConfigMgr, GetGradeRwdConfig_1, leagueType, _rwdType);
   return SortedByGrade(Instance().config, [&](const PvpGradeRwdConfig& r) {
     return r.LeagueType == leagueType && r.RwdType == _rwdType;
   });
 }
 
 const PvpLeagueGradeConfig* PvpLeagueGradeConfigMgr::GetConfigByGrade(uint32_t _grade, uint32_t _subGrade) const {
+  HOTFIX_RET(PvpLeagueGradeConfigMgr, GetConfigByGrade, _grade, _subGrade);
   for (const auto& [key, row] : config) {
     if (row->Grade == _grade && row->SubGrade == _subGrade) return row.get();
   }
@@ -165,6 +179,7 @@ const PvpLeagueGradeConfig* PvpLeagueGradeConfigMgr::GetConfigByGrade(uint32_t _
 }
 
 const ConsortiaSciTechConfig* ConsortiaSciTechConfigTool::Get(ePetAttributeType _attrType, uint32_t _techLv) {
+  HOTFIX_STATIC_RET(ConsortiaSciTechConfigTool, Get, _attrType, _techLv);
   const int32_t attr = static_cast<int32_t>(_attrType);
   for (const auto& [key, row] : ConsortiaSciTechConfigMgr::Instance().config) {
     if (row->AttrType == attr && row->SciTechLv == _techLv) return row.get();
@@ -173,6 +188,7 @@ const ConsortiaSciTechConfig* ConsortiaSciTechConfigTool::Get(ePetAttributeType 
 }
 
 const ConsortiaSciTechConfig* ConsortiaSciTechConfigTool::GetNext(ePetAttributeType _attrType, uint32_t _techLv) {
+  HOTFIX_STATIC_RET(ConsortiaSciTechConfigTool, GetNext, _attrType, _techLv);
   if (const ConsortiaSciTechConfig* next = Get(_attrType, _techLv + 1u)) return next;
   return Get(_attrType, _techLv);
 }

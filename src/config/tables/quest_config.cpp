@@ -1,8 +1,10 @@
 #include "config/tables/quest_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include "config/tables/npc_fight_config.h"
 
 void QuestTargetConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(QuestTargetConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   TargetType = GetRequiredValue<eQuestTargetType>("TargetType");
@@ -30,6 +32,7 @@ std::vector<uint32_t> NoneOrList(const ConfigBase& row, std::string_view key) {
 }  // namespace
 
 void QuestRewardConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(QuestRewardConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Exp = GetUInt("Exp");
@@ -47,6 +50,7 @@ void QuestRewardConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 std::vector<RewardItem> QuestRewardConfig::GetRewardItemList() const {
+  HOTFIX_RET(QuestRewardConfig, GetRewardItemList);
   std::vector<RewardItem> list;
   if (Exp != 0) list.emplace_back(eRewardItemType::eRTT_Exp, 0u, Exp, 0u);
   if (Diamond != 0) list.emplace_back(eRewardItemType::eRTT_Diamond, 0u, Diamond, 0u);
@@ -69,6 +73,7 @@ std::vector<RewardItem> QuestRewardConfig::GetRewardItemList() const {
 }
 
 void QuestConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(QuestConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   QuestType = GetRequiredValue<eQuestType>("QuestType");

@@ -1,10 +1,12 @@
 #include "config/tables/rune_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <string>
 
 #include "core/loop/platform_utility.h"
 
 void RuneConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(RuneConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   RuneID = GetUInt("RuneID");
   Type = GetRequiredValue<eRuneTypeDef>("Type");
@@ -27,6 +29,7 @@ void RuneConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void RuneTypeConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(RuneTypeConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Type = GetRequiredValue<eRuneTypeDef>("Type");
   SuitNumber = GetUInt("SuitNumber");
@@ -34,6 +37,7 @@ void RuneTypeConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void RunePrimaryStatsConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(RunePrimaryStatsConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   StatsType = GetUInt("StatsType");
   StarInfoList.clear();
@@ -48,12 +52,14 @@ void RunePrimaryStatsConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const RunePrimaryStarConfigInfo* RunePrimaryStatsConfig::GetStarInfo(uint32_t unStar) const {
+  HOTFIX_RET(RunePrimaryStatsConfig, GetStarInfo, unStar);
   // Star 0 wraps round to a large index and misses like any other grade out of range.
   const uint32_t index = unStar - 1u;
   return index < StarInfoList.size() ? &StarInfoList[index] : nullptr;
 }
 
 void RunePowerUpConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(RunePowerUpConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   Lv = GetUInt("Lv");
   StarGold.clear();
@@ -66,22 +72,26 @@ void RunePowerUpConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 uint32_t RunePowerUpConfig::GetStarCost(uint32_t _star) const {
+  HOTFIX_RET(RunePowerUpConfig, GetStarCost, _star);
   const uint32_t index = _star - 1u;
   return index < StarGold.size() ? StarGold[index] : OUT_OF_RANGE_COST;
 }
 
 uint32_t RunePowerUpConfig::GetDustNumber(uint32_t _star) const {
+  HOTFIX_RET(RunePowerUpConfig, GetDustNumber, _star);
   const uint32_t index = _star - 1u;
   return index < StarDustNumber.size() ? StarDustNumber[index] : OUT_OF_RANGE_COST;
 }
 
 void RuneSaleConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(RuneSaleConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   StatsType = GetInt("StatsType");
   UnitPrice = GetRequiredValue<float>("UnitPrice");
 }
 
 void RuneConvertConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(RuneConvertConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   RuneStar = GetUInt("RuneStar");
   Rare = GetUInt("Rare");
@@ -97,6 +107,7 @@ void RuneConvertConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const RuneConvertConfig* RuneConvertConfigTool::GetRuneConvertCfg(uint32_t _star, uint32_t _rare, uint32_t _lv) {
+  HOTFIX_STATIC_RET(RuneConvertConfigTool, GetRuneConvertCfg, _star, _rare, _lv);
   for (const auto& [key, row] : RuneConvertConfigMgr::Instance().config) {
     if (row->RuneStar != _star || row->Rare != _rare || row->Power.size() < 2) continue;
     if (row->Power[0] <= _lv && _lv <= row->Power[1]) return row.get();
@@ -105,6 +116,7 @@ const RuneConvertConfig* RuneConvertConfigTool::GetRuneConvertCfg(uint32_t _star
 }
 
 void RuneCapsuleConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(RuneCapsuleConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Type = GetRequiredValue<eRuneTypeDef>("Type");

@@ -1,6 +1,8 @@
 #include "config/tables/rune_tower_config.h"
+#include "core/util/hotfix_hook.h"
 
 void RuneTowerConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(RuneTowerConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Type = GetUInt("Type");
@@ -15,6 +17,7 @@ void RuneTowerConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void RuneTowerNpcConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(RuneTowerNpcConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   TowerType = GetUInt("TowerType");
@@ -29,6 +32,7 @@ void RuneTowerNpcConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void RuneTowerNpcPetConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(RuneTowerNpcPetConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   RuneTowerNpcId = GetUInt("RuneTowerNpcId");
@@ -36,6 +40,7 @@ void RuneTowerNpcPetConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void RuneTowerOpenConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(RuneTowerOpenConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   TypeID = GetUInt("TypeID");
   OpenLimit = GetInt("OpenLimit");
@@ -43,6 +48,7 @@ void RuneTowerOpenConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 std::vector<const RuneTowerConfig*> RuneTowerConfigMgr::GetRuneTowerCfg(uint32_t _type) const {
+  HOTFIX_RET(RuneTowerConfigMgr, GetRuneTowerCfg, _type);
   std::vector<const RuneTowerConfig*> list;
   for (const auto& [key, row] : config) {
     if (row->Type == _type) list.push_back(row.get());
@@ -52,6 +58,7 @@ std::vector<const RuneTowerConfig*> RuneTowerConfigMgr::GetRuneTowerCfg(uint32_t
 
 std::vector<const RuneTowerNpcConfig*> RuneTowerNpcConfigMgr::GetRuneTowerNpcCfg(uint32_t _towerType, uint32_t _layer,
                                                                                  bool _isAlternative) const {
+  HOTFIX_RET(RuneTowerNpcConfigMgr, GetRuneTowerNpcCfg, _towerType, _layer, _isAlternative);
   std::vector<const RuneTowerNpcConfig*> list;
   for (const auto& [key, row] : config) {
     if (row->TowerType == _towerType && row->TowerLayer == _layer && row->IsAlternative == _isAlternative) {
@@ -63,6 +70,7 @@ std::vector<const RuneTowerNpcConfig*> RuneTowerNpcConfigMgr::GetRuneTowerNpcCfg
 
 std::vector<const RuneTowerNpcPetConfig*> RuneTowerNpcPetConfigMgr::GetRuneTowerNpcPet(
     uint32_t _runeTowerNpcCfgId) const {
+  HOTFIX_RET(RuneTowerNpcPetConfigMgr, GetRuneTowerNpcPet, _runeTowerNpcCfgId);
   std::vector<const RuneTowerNpcPetConfig*> list;
   for (const auto& [key, row] : config) {
     if (row->RuneTowerNpcId == _runeTowerNpcCfgId) list.push_back(row.get());

@@ -1,4 +1,5 @@
 #include "config/tables/scene_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <cmath>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "engine/log/log.h"
 
 void ConveyConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ConveyConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetInt("ID");
   SceneId = GetInt("SceneId");
@@ -20,6 +22,7 @@ void ConveyConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void SceneConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(SceneConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetInt("ID");
   Name = GetLangString("Name");
@@ -66,6 +69,7 @@ void SceneConfig::GatherFishAreas() {
 }
 
 bool SceneConfig::IsConveyToSceneId(int32_t _sceneId) const {
+  HOTFIX_RET(SceneConfig, IsConveyToSceneId, _sceneId);
   for (const auto& [id, convey] : ConveyCfgMgr.config) {
     if (convey->ToScene == _sceneId) return true;
   }
@@ -73,6 +77,7 @@ bool SceneConfig::IsConveyToSceneId(int32_t _sceneId) const {
 }
 
 void ScenePetConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ScenePetConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   SceneId = GetInt("SceneId");
@@ -91,6 +96,7 @@ void ScenePetConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void ScenePositionConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ScenePositionConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   SceneId = GetInt("SceneId");
@@ -98,6 +104,7 @@ void ScenePositionConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const SceneConfig* SceneConfigMgr::GetConfigByName(std::string_view _sceneName) const {
+  HOTFIX_RET(SceneConfigMgr, GetConfigByName, _sceneName);
   for (const auto& [id, row] : config) {
     if (row->Scene == _sceneName) return row.get();
   }
@@ -105,6 +112,7 @@ const SceneConfig* SceneConfigMgr::GetConfigByName(std::string_view _sceneName) 
 }
 
 std::vector<const ScenePetConfig*> ScenePetConfigMgr::GetScenePetConfigList(uint32_t _sceneId) const {
+  HOTFIX_RET(ScenePetConfigMgr, GetScenePetConfigList, _sceneId);
   std::vector<const ScenePetConfig*> list;
   for (const auto& [id, row] : config) {
     if (std::cmp_equal(row->SceneId, _sceneId)) list.push_back(row.get());

@@ -1,4 +1,5 @@
 #include "config/tables/skill_config.h"
+#include "core/util/hotfix_hook.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ int32_t RecallNumber(std::string_view part) {
 }  // namespace
 
 std::vector<SkillRecallCostItem> SkillConfig::getList(std::string_view _value) {
+  HOTFIX_STATIC_RET(SkillConfig, getList, _value);
   std::vector<SkillRecallCostItem> items;
   std::size_t start = 0;
   while (true) {
@@ -30,6 +32,7 @@ std::vector<SkillRecallCostItem> SkillConfig::getList(std::string_view _value) {
 }
 
 void SkillConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(SkillConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetInt("NewID");
   Name = GetLangString("Name");
@@ -51,6 +54,7 @@ void SkillConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void StatusConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(StatusConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   StatusType = GetRequiredValue<eStatusType>("StatusType");
@@ -61,6 +65,7 @@ void StatusConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void EffectConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(EffectConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetInt("ID");
   EffectFolder = GetString("EffectFolder");
@@ -68,6 +73,7 @@ void EffectConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void CameraShakeConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(CameraShakeConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetInt("ID");
   DistanceX = GetRequiredValue<float>("DistanceX");

@@ -1,6 +1,8 @@
 #include "config/tables/store_config.h"
+#include "core/util/hotfix_hook.h"
 
 void StoreConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(StoreConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   ItemId = GetUInt("ItemId");
@@ -15,6 +17,7 @@ void StoreConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void CommonStoreConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(CommonStoreConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   StoreType = GetUInt("StoreType");
@@ -24,6 +27,7 @@ void CommonStoreConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void CommonStoreItemConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(CommonStoreItemConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   StoreType = GetUInt("StoreType");
@@ -41,6 +45,7 @@ std::optional<RewardItem> CommonStoreItemConfig::GetRewardItem() const {
 }
 
 void NpcStoreConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(NpcStoreConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   NpcId = GetUInt("NpcId");
@@ -52,6 +57,7 @@ void NpcStoreConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void NpcStylishStoreConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(NpcStylishStoreConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   NpcId = GetUInt("NpcId");
@@ -64,6 +70,7 @@ void NpcStylishStoreConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void NpcHairStoreConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(NpcHairStoreConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   NpcId = GetUInt("NpcId");
@@ -76,6 +83,7 @@ void NpcHairStoreConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void StylishConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(StylishConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   StylishType = GetRequiredValue<eStylishType>("StylishType");
@@ -86,6 +94,7 @@ void StylishConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void StylishStoreConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(StylishStoreConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   StylishId = GetUInt("StylishId");
@@ -99,6 +108,7 @@ void StylishStoreConfig::LoadByLine(const ConfigLine& _value) {
 
 const StylishConfig* StylishConfigTool::GetStylishCfgByTypeAndParam(ePlayerRoleType sexType, eStylishType type,
                                                                     uint32_t param) {
+  HOTFIX_STATIC_RET(StylishConfigTool, GetStylishCfgByTypeAndParam, sexType, type, param);
   for (const auto& entry : StylishConfigMgr::Instance().config) {
     const StylishConfig& row = *entry.second;
     if (row.SexType == sexType && row.StylishType == type && row.Param == param) return &row;
@@ -107,6 +117,7 @@ const StylishConfig* StylishConfigTool::GetStylishCfgByTypeAndParam(ePlayerRoleT
 }
 
 std::vector<const StylishConfig*> StylishConfigTool::GetAllStylishConfig(ePlayerRoleType sexType, eStylishType type) {
+  HOTFIX_STATIC_RET(StylishConfigTool, GetAllStylishConfig, sexType, type);
   std::vector<const StylishConfig*> rows;
   for (const auto& entry : StylishConfigMgr::Instance().config) {
     if (entry.second->SexType == sexType && entry.second->StylishType == type) rows.push_back(entry.second.get());
@@ -116,6 +127,7 @@ std::vector<const StylishConfig*> StylishConfigTool::GetAllStylishConfig(ePlayer
 
 std::vector<const StylishStoreConfig*> StylishConfigTool::GetAllStylishStoreConfig(ePlayerRoleType sexType,
                                                                                    eStylishType type) {
+  HOTFIX_STATIC_RET(StylishConfigTool, GetAllStylishStoreConfig, sexType, type);
   const auto& stylish = StylishConfigMgr::Instance();
   std::vector<const StylishStoreConfig*> rows;
   for (const auto& entry : StylishStoreConfigMgr::Instance().config) {
@@ -126,6 +138,7 @@ std::vector<const StylishStoreConfig*> StylishConfigTool::GetAllStylishStoreConf
 }
 
 uint32_t StylishConfigTool::GetMaxHairCnt(ePlayerRoleType sexType) {
+  HOTFIX_STATIC_RET(StylishConfigTool, GetMaxHairCnt, sexType);
   switch (sexType) {
     case ePlayerRoleType::ePST_RoleMale:
       return 5;
@@ -138,6 +151,7 @@ uint32_t StylishConfigTool::GetMaxHairCnt(ePlayerRoleType sexType) {
 
 std::vector<const NpcHairStoreConfig*> StylishConfigTool::GetAllStylishHairConfig(uint32_t npcId,
                                                                                   ePlayerRoleType sexType) {
+  HOTFIX_STATIC_RET(StylishConfigTool, GetAllStylishHairConfig, npcId, sexType);
   std::vector<const NpcHairStoreConfig*> rows;
   for (const auto& entry : NpcHairStoreConfigMgr::Instance().config) {
     if (entry.second->NpcId == npcId && entry.second->SexType == sexType) rows.push_back(entry.second.get());
@@ -146,6 +160,7 @@ std::vector<const NpcHairStoreConfig*> StylishConfigTool::GetAllStylishHairConfi
 }
 
 uint32_t StylishConfigTool::GetStylishHairConfigIdByParam(uint32_t npcId, ePlayerRoleType sexType, uint32_t param) {
+  HOTFIX_STATIC_RET(StylishConfigTool, GetStylishHairConfigIdByParam, npcId, sexType, param);
   for (const NpcHairStoreConfig* row : GetAllStylishHairConfig(npcId, sexType)) {
     if (row->Param == param) return row->ID;
   }

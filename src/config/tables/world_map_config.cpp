@@ -1,4 +1,5 @@
 #include "config/tables/world_map_config.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,6 +7,7 @@
 #include "config/tables/pet_config.h"
 
 engine::Vector2 Polygon2D::Center() const {
+  HOTFIX_RET(Polygon2D, Center);
   if (vertices.empty()) return engine::Vector2::zero();
   engine::Vector2 sum;
   for (const engine::Vector2& v : vertices) sum += v;
@@ -13,6 +15,7 @@ engine::Vector2 Polygon2D::Center() const {
 }
 
 bool Polygon2D::Contains(engine::Vector2 _point) const {
+  HOTFIX_RET(Polygon2D, Contains, _point);
   if (vertices.size() < 3) return false;
   bool inside = false;
   for (std::size_t i = 0, j = vertices.size() - 1; i < vertices.size(); j = i++) {
@@ -28,6 +31,7 @@ bool Polygon2D::Contains(engine::Vector2 _point) const {
 }
 
 void WorldMapConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(WorldMapConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   SceneName = GetLangString("SceneName");
@@ -51,11 +55,13 @@ void WorldMapConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 int32_t WorldMapConfig::GetSceneIdIndex(uint32_t _sceneCfgId) const {
+  HOTFIX_RET(WorldMapConfig, GetSceneIdIndex, _sceneCfgId);
   const auto it = std::find(SceneId.begin(), SceneId.end(), _sceneCfgId);
   return it == SceneId.end() ? -1 : static_cast<int32_t>(it - SceneId.begin());
 }
 
 std::vector<RewardItem> WorldMapConfig::GetRewardItemList() const {
+  HOTFIX_RET(WorldMapConfig, GetRewardItemList);
   std::vector<RewardItem> list;
   if (GetGold != 0) list.emplace_back(eRewardItemType::eRTT_Gold, 0u, GetGold, 0u);
   if (GetDiamond != 0) list.emplace_back(eRewardItemType::eRTT_Diamond, 0u, GetDiamond, 0u);
@@ -69,12 +75,14 @@ std::vector<RewardItem> WorldMapConfig::GetRewardItemList() const {
 }
 
 void LargeAreaConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(LargeAreaConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   LargeAreaId = GetUInt("LargeAreaId");
   SceneId = GetList<uint32_t>("SceneId");
 }
 
 void LargeAreaConveyConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(LargeAreaConveyConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   FromLargeAreaId = GetUInt("FromLargeAreaId");
@@ -84,6 +92,7 @@ void LargeAreaConveyConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void PetAreaPetConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetAreaPetConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   SceneId = GetUInt("SceneId");
@@ -94,6 +103,7 @@ void PetAreaPetConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const PetConfig* PetAreaPetConfig::GetPetConfig() const {
+  HOTFIX_RET(PetAreaPetConfig, GetPetConfig);
   // The pet table is keyed by signed ids.
   if (!std::in_range<int32_t>(PetId)) return nullptr;
   return PetConfigMgr::Instance().GetConfig(static_cast<int32_t>(PetId));
@@ -127,6 +137,7 @@ Polygon2D ReadPolygon(const std::vector<std::string>& corners) {
 }  // namespace
 
 void PetAreaConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(PetAreaConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   SceneId = GetUInt("SceneId");
@@ -141,6 +152,7 @@ void PetAreaConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 void BikeConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(BikeConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
   Name = GetLangString("Name");
@@ -157,6 +169,7 @@ void BikeConfig::LoadByLine(const ConfigLine& _value) {
 }
 
 const WorldMapConfig* WorldMapConfigMgr::GetConfigBySceneId(uint32_t _sceneId) const {
+  HOTFIX_RET(WorldMapConfigMgr, GetConfigBySceneId, _sceneId);
   for (const auto& [id, row] : config) {
     if (row->GetSceneIdIndex(_sceneId) >= 0) return row.get();
   }
@@ -164,11 +177,13 @@ const WorldMapConfig* WorldMapConfigMgr::GetConfigBySceneId(uint32_t _sceneId) c
 }
 
 uint32_t WorldMapConfigMgr::GetIDBySceneId(uint32_t _sceneId) const {
+  HOTFIX_RET(WorldMapConfigMgr, GetIDBySceneId, _sceneId);
   const WorldMapConfig* row = GetConfigBySceneId(_sceneId);
   return row == nullptr ? 0u : row->ID;
 }
 
 const LargeAreaConfig* LargeAreaConfigMgr::GetCfgBySceneId(uint32_t _sceneId) const {
+  HOTFIX_RET(LargeAreaConfigMgr, GetCfgBySceneId, _sceneId);
   for (const auto& [id, row] : config) {
     if (std::find(row->SceneId.begin(), row->SceneId.end(), _sceneId) != row->SceneId.end()) return row.get();
   }
@@ -177,6 +192,7 @@ const LargeAreaConfig* LargeAreaConfigMgr::GetCfgBySceneId(uint32_t _sceneId) co
 
 const LargeAreaConveyConfig* LargeAreaConveyConfigMgr::GetCfgByFromAndToLargeAreaId(uint32_t _fromLargeAreaId,
                                                                                     uint32_t _toLargeAreaId) const {
+  HOTFIX_RET(LargeAreaConveyConfigMgr, GetCfgByFromAndToLargeAreaId, _fromLargeAreaId, _toLargeAreaId);
   for (const auto& [id, row] : config) {
     if (row->FromLargeAreaId == _fromLargeAreaId && row->ToLargeAreaId == _toLargeAreaId) return row.get();
   }
@@ -184,6 +200,7 @@ const LargeAreaConveyConfig* LargeAreaConveyConfigMgr::GetCfgByFromAndToLargeAre
 }
 
 std::vector<const LargeAreaConveyConfig*> LargeAreaConveyConfigMgr::GetAllLargeAreaConveyCfg(uint32_t _largeAreaId) const {
+  HOTFIX_RET(LargeAreaConveyConfigMgr, GetAllLargeAreaConveyCfg, _largeAreaId);
   std::vector<const LargeAreaConveyConfig*> list;
   for (const auto& [id, row] : config) {
     if (row->FromLargeAreaId == _largeAreaId) list.push_back(row.get());
@@ -192,6 +209,7 @@ std::vector<const LargeAreaConveyConfig*> LargeAreaConveyConfigMgr::GetAllLargeA
 }
 
 std::vector<uint32_t> PetAreaPetConfigMgr::GetSceneIdListByPetId(uint32_t _petId) const {
+  HOTFIX_RET(PetAreaPetConfigMgr, GetSceneIdListByPetId, _petId);
   std::vector<uint32_t> scenes;
   for (const auto& [id, row] : config) {
     if (row->PetId == _petId && std::find(scenes.begin(), scenes.end(), row->SceneId) == scenes.end()) {

@@ -1,4 +1,5 @@
 #include "config/tools/forbidden_text_tool.h"
+#include "core/util/hotfix_hook.h"
 
 #include <array>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/util/utf8.h"
 
 bool ForbiddenTextTool::IsContainsForbiddenText(std::string_view _str, bool _checkNewLine) {
+  HOTFIX_STATIC_RET(ForbiddenTextTool, IsContainsForbiddenText, _str, _checkNewLine);
   if (StringTool::IsContainEmoji(_str)) return true;
   if (_str.find_first_of(";#_-'/\\\t") != std::string_view::npos) return true;
   if (_checkNewLine && _str.find('\n') != std::string_view::npos) return true;

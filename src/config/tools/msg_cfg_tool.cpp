@@ -1,4 +1,5 @@
 #include "config/tools/msg_cfg_tool.h"
+#include "core/util/hotfix_hook.h"
 
 #include "config/tables/text_config.h"
 
@@ -22,6 +23,7 @@ std::string FormatOrAsIs(const std::string& text, std::span<const FormatArg> obj
 }  // namespace
 
 std::string MsgCfgTool::GetMsgCfgFormatArgs(const std::string& _msgId, std::span<const FormatArg> objects) {
+  HOTFIX_STATIC_RET(MsgCfgTool, GetMsgCfgFormatArgs, _msgId, objects);
   const std::string* text = MessageText(_msgId);
   return text == nullptr ? std::string() : FormatOrAsIs(*text, objects);
 }
@@ -32,11 +34,13 @@ std::string MsgCfgTool::GetMsgByMsgId(const std::string& _msgId, bool) {
 }
 
 std::string MsgCfgTool::GetMessage(const std::string& configKey) {
+  HOTFIX_STATIC_RET(MsgCfgTool, GetMessage, configKey);
   const std::string* text = MessageText(configKey);
   return text == nullptr ? configKey : *text;
 }
 
 std::string MsgCfgTool::GetEnglishCurrencyValue(uint64_t _curNumber) {
+  HOTFIX_STATIC_RET(MsgCfgTool, GetEnglishCurrencyValue, _curNumber);
   if (_curNumber >= 10'000'000'000ull) return std::to_string(_curNumber / 1'000'000'000ull) + "B";
   if (_curNumber >= 10'000'000ull) return std::to_string(_curNumber / 1'000'000ull) + "M";
   if (_curNumber >= 10'000ull) return std::to_string(_curNumber / 1'000ull) + "K";
@@ -44,29 +48,34 @@ std::string MsgCfgTool::GetEnglishCurrencyValue(uint64_t _curNumber) {
 }
 
 std::string MsgCfgTool::GetChineseNumber(uint32_t _number) {
+  HOTFIX_STATIC_RET(MsgCfgTool, GetChineseNumber, _number);
   if (_number >= 1000) return std::to_string(_number);
   if (_number == 0) return std::string();
   return GetMsgByMsgId("ChineseNumber_" + std::to_string(_number));
 }
 
 std::string PreMsgCfgTool::GetMsgCfgFormatArgs(const std::string& _msgId, std::span<const FormatArg> objects) {
+  HOTFIX_STATIC_RET(PreMsgCfgTool, GetMsgCfgFormatArgs, _msgId, objects);
   const PreMessageConfig* row = PreMessageConfigMgr::Instance().GetConfig(_msgId);
   if (row == nullptr) return _msgId;
   return FormatOrAsIs(row->Message.value_or(std::string()), objects);
 }
 
 std::string PreMsgCfgTool::GetMessage(const std::string& _msgId, const std::string& _defaultMsg) {
+  HOTFIX_STATIC_RET(PreMsgCfgTool, GetMessage, _msgId, _defaultMsg);
   const PreMessageConfig* row = PreMessageConfigMgr::Instance().GetConfig(_msgId);
   if (row != nullptr) return row->Message.value_or(std::string());
   return _defaultMsg.empty() ? _msgId : _defaultMsg;
 }
 
 float ConstValueTool::GetFloatValue(const std::string& _key) {
+  HOTFIX_STATIC_RET(ConstValueTool, GetFloatValue, _key);
   const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig(_key);
   return row == nullptr ? 0.0f : row->GetFloatValue();
 }
 
 uint32_t ConstValueTool::GetUInValue(const std::string& _key) {
+  HOTFIX_STATIC_RET(ConstValueTool, GetUInValue, _key);
   const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig(_key);
   return row == nullptr ? 0u : row->GetUIntValue();
 }

@@ -1,4 +1,5 @@
 #include "config/tools/time_tool.h"
+#include "core/util/hotfix_hook.h"
 
 #include <ctime>
 #include <limits>
@@ -30,14 +31,19 @@ std::size_t RunLength(std::string_view p, std::size_t i) {
 
 }  // namespace
 
-void TimeTool::SetTimeScale(float _value) { engine::Time::SetTimeScale(GetNormalTimeScale() * _value); }
+void TimeTool::SetTimeScale(float _value) {
+  HOTFIX_STATIC_VOID(TimeTool, SetTimeScale, _value);
+  engine::Time::SetTimeScale(GetNormalTimeScale() * _value);
+}
 
 double TimeTool::GetCurrentTime() {
+  HOTFIX_STATIC_RET(TimeTool, GetCurrentTime);
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return std::chrono::duration<double>(now).count();
 }
 
 int32_t TimeTool::GetWeekDay() {
+  HOTFIX_STATIC_RET(TimeTool, GetWeekDay);
   const std::time_t t = std::time(nullptr);
   std::tm local{};
   localtime_r(&t, &local);
@@ -45,33 +51,42 @@ int32_t TimeTool::GetWeekDay() {
 }
 
 std::string TimeTool::SecondsToTime_0000(uint32_t s) {
+  HOTFIX_STATIC_RET(TimeTool, SecondsToTime_0000, s);
   if (s < 3600) return Two(s / 60) + ":" + Two(s % 60);
   return Two(s / 3600) + ":" + Two((s / 60) % 60);
 }
 
 std::string TimeTool::SecondsToTime_HourMin(uint32_t s) {
+  HOTFIX_STATIC_RET(TimeTool, SecondsToTime_HourMin, s);
   if (s < 3600) return Two(s / 60);
   return Two(s / 3600) + ":" + Two((s / 60) % 60);
 }
 
 std::string TimeTool::SecondsToTime_HourMinSec(uint32_t s) {
+  HOTFIX_STATIC_RET(TimeTool, SecondsToTime_HourMinSec, s);
   return Two(s / 3600) + ":" + Two((s / 60) % 60) + ":" + Two(s % 60) + " ";
 }
 
 std::string TimeTool::SecondsToTime_DayHourMinSec(uint32_t s) {
+  HOTFIX_STATIC_RET(TimeTool, SecondsToTime_DayHourMinSec, s);
   const std::string clock = Two((s / 3600) % 24) + ":" + Two((s / 60) % 60) + ":" + Two(s % 60);
   if (s < 86400) return clock;
   return std::to_string(s / 86400) + MsgCfgTool::GetMessage("TimeTool_3") + clock;
 }
 
 std::string TimeTool::SecondsToTime_MinSec(uint32_t s) {
+  HOTFIX_STATIC_RET(TimeTool, SecondsToTime_MinSec, s);
   const uint32_t minutes = s / 60 > 99 ? 99 : s / 60;
   return Two(minutes) + ":" + Two(s % 60);
 }
 
-std::string TimeTool::STT_HMS(uint32_t s) { return Two((s / 3600) % 24) + ":" + Two((s / 60) % 60) + ":" + Two(s % 60); }
+std::string TimeTool::STT_HMS(uint32_t s) {
+  HOTFIX_STATIC_RET(TimeTool, STT_HMS, s);
+  return Two((s / 3600) % 24) + ":" + Two((s / 60) % 60) + ":" + Two(s % 60);
+}
 
 std::string TimeTool::SecondsToChineseDesc(uint32_t t) {
+  HOTFIX_STATIC_RET(TimeTool, SecondsToChineseDesc, t);
   if (t >= 86400) return MsgCfgTool::GetMsgCfgFormat("ChineseDays", t / 86400);
   if (t < 60) return MsgCfgTool::GetMsgCfgFormat("ChineseSeconds", t);
   if (t < 3600) return MsgCfgTool::GetMsgCfgFormat("ChineseMinus", t / 60);
@@ -79,19 +94,42 @@ std::string TimeTool::SecondsToChineseDesc(uint32_t t) {
 }
 
 std::string TimeTool::SeondsToChineseDesc2(uint32_t t) {
+  HOTFIX_STATIC_RET(TimeTool, SeondsToChineseDesc2, t);
   if (t < 86400) return MsgCfgTool::GetMsgCfgFormat("TimeHourMinSecond", t / 3600, (t % 3600) / 60, t % 60);
   return MsgCfgTool::GetMsgCfgFormat("TimeDayHourMin", t / 86400, (t % 86400) / 3600, (t % 3600) / 60);
 }
 
-std::string TimeTool::SecondsToTime_YMD(uint64_t s) { return FormatLocal(s, "yyyy-MM-dd"); }
-std::string TimeTool::SecondsToTime_YMDHM(uint64_t s) { return FormatLocal(s, "yyyy/MM/dd HH:mm"); }
-std::string TimeTool::SecondsToTime_MS(uint64_t s) { return FormatLocal(s, "HH:mm"); }
-std::string TimeTool::SecondsToTime_HMS(uint64_t s) { return FormatLocal(s, "HH:mm:ss"); }
-std::string TimeTool::SecondsToTimeFULL(uint64_t seconds) { return FormatLocal(seconds, MsgCfgTool::GetMessage("TimeTool_0")); }
-std::string TimeTool::SecondsToTimeNY(uint64_t seconds) { return FormatLocal(seconds, MsgCfgTool::GetMessage("TimeTool_1")); }
-std::string TimeTool::SecondsToTimeMMdd(uint64_t seconds) { return FormatLocal(seconds, MsgCfgTool::GetMessage("TimeTool_2")); }
+std::string TimeTool::SecondsToTime_YMD(uint64_t s) {
+  HOTFIX_STATIC_RET(TimeTool, SecondsToTime_YMD, s);
+  return FormatLocal(s, "yyyy-MM-dd");
+}
+std::string TimeTool::SecondsToTime_YMDHM(uint64_t s) {
+  HOTFIX_STATIC_RET(TimeTool, SecondsToTime_YMDHM, s);
+  return FormatLocal(s, "yyyy/MM/dd HH:mm");
+}
+std::string TimeTool::SecondsToTime_MS(uint64_t s) {
+  HOTFIX_STATIC_RET(TimeTool, SecondsToTime_MS, s);
+  return FormatLocal(s, "HH:mm");
+}
+std::string TimeTool::SecondsToTime_HMS(uint64_t s) {
+  HOTFIX_STATIC_RET(TimeTool, SecondsToTime_HMS, s);
+  return FormatLocal(s, "HH:mm:ss");
+}
+std::string TimeTool::SecondsToTimeFULL(uint64_t seconds) {
+  HOTFIX_STATIC_RET(TimeTool, SecondsToTimeFULL, seconds);
+  return FormatLocal(seconds, MsgCfgTool::GetMessage("TimeTool_0"));
+}
+std::string TimeTool::SecondsToTimeNY(uint64_t seconds) {
+  HOTFIX_STATIC_RET(TimeTool, SecondsToTimeNY, seconds);
+  return FormatLocal(seconds, MsgCfgTool::GetMessage("TimeTool_1"));
+}
+std::string TimeTool::SecondsToTimeMMdd(uint64_t seconds) {
+  HOTFIX_STATIC_RET(TimeTool, SecondsToTimeMMdd, seconds);
+  return FormatLocal(seconds, MsgCfgTool::GetMessage("TimeTool_2"));
+}
 
 std::string TimeTool::FormatLocal(uint64_t seconds, std::string_view p) {
+  HOTFIX_STATIC_RET(TimeTool, FormatLocal, seconds, p);
   std::tm tm{};
   if (!ToLocal(seconds, tm)) return std::string();
   std::string out;

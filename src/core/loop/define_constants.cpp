@@ -1,4 +1,5 @@
 #include "core/loop/define_constants.h"
+#include "core/util/hotfix_hook.h"
 
 #include <charconv>
 #include <string>
@@ -25,6 +26,7 @@ std::uint32_t ReadKey(std::string_view setting, std::uint32_t defaultValue) {
 }  // namespace
 
 void DefineConstants::LoadSettings() {
+  HOTFIX_STATIC_VOID(DefineConstants, LoadSettings);
   static bool resetRecorded = false;
   if (!resetRecorded) {
     resetRecorded = true;

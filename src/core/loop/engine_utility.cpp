@@ -1,4 +1,5 @@
 #include "core/loop/engine_utility.h"
+#include "core/util/hotfix_hook.h"
 
 #include <cstdlib>
 
@@ -15,6 +16,7 @@ std::string_view Territory(std::string_view locale) {
 }  // namespace
 
 std::string EngineUtility::GetCountryEnglishName() {
+  HOTFIX_STATIC_RET(EngineUtility, GetCountryEnglishName);
   const char* locale = std::getenv("LC_ALL");
   if (locale == nullptr || *locale == '\0') locale = std::getenv("LANG");
   if (locale == nullptr) return "Empty";

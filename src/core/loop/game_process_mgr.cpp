@@ -1,4 +1,5 @@
 #include "core/loop/game_process_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/log/log.h"
 
 void GameProcessMgr::Init() {
+  HOTFIX_VOID(GameProcessMgr, Init);
   LoopPorts& ports = LoopPorts::Get();
   if (ports.world) ports.world->RegCheckChangeScene(this);
   StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &GameProcessMgr::OnSwitchGameStageSuccess);
@@ -20,6 +22,7 @@ void GameProcessMgr::Init() {
 }
 
 void GameProcessMgr::Release() {
+  HOTFIX_VOID(GameProcessMgr, Release);
   LoopPorts& ports = LoopPorts::Get();
   if (ports.world) ports.world->UnRegCheckChangeScene(this);
   StageMgr::Instance().OnSwitchGameStageSuccessAction.Remove(this, &GameProcessMgr::OnSwitchGameStageSuccess);
@@ -30,6 +33,7 @@ void GameProcessMgr::Release() {
 }
 
 void GameProcessMgr::Start() {
+  HOTFIX_VOID(GameProcessMgr, Start);
   const auto& tables = LoopPorts::Get().tables;
   if (tables == nullptr) {
     ELOG_ERROR("game process: no table loader installed, start-up cannot go on");
@@ -39,6 +43,7 @@ void GameProcessMgr::Start() {
 }
 
 void GameProcessMgr::FirstEnterMainScene() {
+  HOTFIX_VOID(GameProcessMgr, FirstEnterMainScene);
   isFirstEnterMainScene = true;
   OnFirstEnterSceneFinshedAction.Invoke();
 }

@@ -1,4 +1,5 @@
 #include "core/loop/game_show_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@ void GameShowMgr::AddShowModuleFactory(std::type_index type, Factory factory) {
 }
 
 void GameShowMgr::Init() {
+  HOTFIX_VOID(GameShowMgr, Init);
   if (showMdlDict.empty()) {
     for (const auto& [type, factory] : moduleTypes) showMdlDict.emplace_back(type, factory());
   }
@@ -23,10 +25,12 @@ void GameShowMgr::Init() {
 }
 
 void GameShowMgr::Release() {
+  HOTFIX_VOID(GameShowMgr, Release);
   for (const auto& entry : showMdlDict) entry.second->Release();
 }
 
 void GameShowMgr::Run() {
+  HOTFIX_VOID(GameShowMgr, Run);
   for (const auto& entry : showMdlDict) entry.second->Run();
   if (!isCanShow() || IsHaveShowModuleHandling()) return;
   for (const auto& entry : showMdlDict) {
@@ -35,6 +39,7 @@ void GameShowMgr::Run() {
 }
 
 bool GameShowMgr::IsHaveShowModuleHandling() const {
+  HOTFIX_RET(GameShowMgr, IsHaveShowModuleHandling);
   bool handling = false;
   for (const auto& entry : showMdlDict) handling = entry.second->IsHandling() || handling;
   return handling;

@@ -1,4 +1,5 @@
 #include "core/loop/game_tool.h"
+#include "core/util/hotfix_hook.h"
 
 #include <cmath>
 
@@ -7,12 +8,14 @@
 #include "engine/core/world.h"
 
 void GameTool::DontDestroyChildOnLoad(engine::GameObject* child) {
+  HOTFIX_STATIC_VOID(GameTool, DontDestroyChildOnLoad, child);
   if (child == nullptr) return;
   engine::GameObject* root = child->transform()->root()->gameObject();
   if (root->GetComponent<DontDestoryOnLoad>() == nullptr) root->AddComponent<DontDestoryOnLoad>();
 }
 
 engine::GameObject* GameTool::AddChild(engine::GameObject* parent, const engine::GameObject* prefab) {
+  HOTFIX_STATIC_RET(GameTool, AddChild, parent, prefab);
   if (prefab == nullptr) return nullptr;
   engine::GameObject* go = engine::Instantiate(*prefab);
   if (go == nullptr || parent == nullptr) return go;
@@ -27,12 +30,14 @@ engine::GameObject* GameTool::AddChild(engine::GameObject* parent, const engine:
 }
 
 void GameTool::SetLayerRecursively(engine::GameObject* _go, std::int32_t _layerNumber) {
+  HOTFIX_STATIC_VOID(GameTool, SetLayerRecursively, _go, _layerNumber);
   if (_go == nullptr) return;
   _go->SetLayer(_layerNumber);
   for (engine::Transform* child : _go->transform()->children()) SetLayerRecursively(child->gameObject(), _layerNumber);
 }
 
 std::int32_t GameTool::GetListValueByRandom(const std::vector<std::int32_t>& _list) {
+  HOTFIX_STATIC_RET(GameTool, GetListValueByRandom, _list);
   if (_list.size() == 1) return _list.front();
   if (_list.empty()) throw std::out_of_range("GameTool::GetListValueByRandom: empty list");
   // The shared seeded source: two calls in one clock tick still draw independently.
@@ -82,15 +87,18 @@ engine::Routine GameTool::NumberChangeInterval(std::int32_t _total, std::int32_t
 }
 
 float GameTool::Round2(float value) {
+  HOTFIX_STATIC_RET(GameTool, Round2, value);
   const double scaled = static_cast<double>(value) * 100.0;
   return static_cast<float>(std::round(scaled) / 100.0);
 }
 
 engine::Vector3 GameTool::GetVector3(engine::Vector3 _pos) {
+  HOTFIX_STATIC_RET(GameTool, GetVector3, _pos);
   return engine::Vector3(Round2(_pos.x), Round2(_pos.y), Round2(_pos.z));
 }
 
 void GameTool::SetTransformPosition(engine::Transform* _ts, engine::Vector3 _pos) {
+  HOTFIX_STATIC_VOID(GameTool, SetTransformPosition, _ts, _pos);
   if (_ts == nullptr) return;
   _ts->SetPosition(GetVector3(_pos));
 }

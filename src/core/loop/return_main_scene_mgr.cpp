@@ -1,16 +1,20 @@
 #include "core/loop/return_main_scene_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include "core/loop/loop_ports.h"
 
 void ReturnMainSceneMgr::Init() {
+  HOTFIX_VOID(ReturnMainSceneMgr, Init);
   StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &ReturnMainSceneMgr::OnSwitchGameStageSuccess);
 }
 
 void ReturnMainSceneMgr::Release() {
+  HOTFIX_VOID(ReturnMainSceneMgr, Release);
   StageMgr::Instance().OnSwitchGameStageSuccessAction.Remove(this, &ReturnMainSceneMgr::OnSwitchGameStageSuccess);
 }
 
 void ReturnMainSceneMgr::SetReturnMainSceneAction(std::function<void()> _returnMainSceneAction) {
+  HOTFIX_VOID(ReturnMainSceneMgr, SetReturnMainSceneAction, _returnMainSceneAction);
   returnMainSceneAction = std::move(_returnMainSceneAction);
 }
 
@@ -25,6 +29,7 @@ void ReturnMainSceneMgr::OnSwitchGameStageSuccess(eGameStage current, eGameStage
 }
 
 void ReturnMainSceneMgr::HanleReturnMainSceneAction() {
+  HOTFIX_VOID(ReturnMainSceneMgr, HanleReturnMainSceneAction);
   std::function<void()> action = std::move(returnMainSceneAction);
   returnMainSceneAction = nullptr;
   if (!action) return;

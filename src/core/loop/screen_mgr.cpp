@@ -1,13 +1,18 @@
 #include "core/loop/screen_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <cmath>
 
 #include "core/loop/loop_ports.h"
 #include "engine/core/screen.h"
 
-engine::Vector2 ScreenMgr::GetFillScreenVector2() const { return GetFillScreenVector2(engine::Screen::width(), engine::Screen::height()); }
+engine::Vector2 ScreenMgr::GetFillScreenVector2() const {
+  HOTFIX_RET(ScreenMgr, GetFillScreenVector2_0);
+  return GetFillScreenVector2(engine::Screen::width(), engine::Screen::height());
+}
 
 engine::Vector2 ScreenMgr::GetFillScreenVector2(std::int32_t width, std::int32_t height) {
+  HOTFIX_STATIC_RET(ScreenMgr, GetFillScreenVector2_1, width, height);
   const float w = static_cast<float>(width);
   const float h = static_cast<float>(height);
   const float a = w / h;
@@ -20,6 +25,7 @@ engine::Vector2 ScreenMgr::GetFillScreenVector2(std::int32_t width, std::int32_t
 }
 
 void ScreenMgr::Init() {
+  HOTFIX_VOID(ScreenMgr, Init);
   if (isInit) return;
   isInit = true;
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
@@ -35,4 +41,7 @@ void ScreenMgr::Init() {
   StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &ScreenMgr::OnSwitchGameStageSuccess);
 }
 
-void ScreenMgr::Release() { StageMgr::Instance().OnSwitchGameStageSuccessAction.Remove(this, &ScreenMgr::OnSwitchGameStageSuccess); }
+void ScreenMgr::Release() {
+  HOTFIX_VOID(ScreenMgr, Release);
+  StageMgr::Instance().OnSwitchGameStageSuccessAction.Remove(this, &ScreenMgr::OnSwitchGameStageSuccess);
+}

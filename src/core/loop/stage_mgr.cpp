@@ -2,6 +2,7 @@
 
 #include "core/loop/platform_utility.h"
 #include "core/services/co_delegator.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
@@ -21,6 +22,7 @@ engine::Routine ReportUnansweredBundle(std::shared_ptr<bool> answered, std::stri
 }  // namespace
 
 void StageMgr::SwitchStage(eGameStage _state, const std::string& _fightStageName) {
+  HOTFIX_VOID(StageMgr, SwitchStage, _state, _fightStageName);
   if (_state < eGS_Launch || _state >= eGS_Cnt) {
     ELOG_ERROR("stage switch to unknown stage {} refused", static_cast<std::int32_t>(_state));
     return;
@@ -32,12 +34,14 @@ void StageMgr::SwitchStage(eGameStage _state, const std::string& _fightStageName
 }
 
 void StageMgr::SwitchScene(const std::shared_ptr<const SceneConfig>& _sceneCfg) {
+  HOTFIX_VOID(StageMgr, SwitchScene, _sceneCfg);
   if (_sceneCfg == nullptr) return;
   isInSwitchStage = true;
   CoDelegator::Coroutine(switchMainStageCOMiddleHandle(_sceneCfg));
 }
 
 std::shared_ptr<engine::SceneOperation> StageMgr::ForceSwitchStage(eGameStage _stage, const std::string& _fightStageName) {
+  HOTFIX_RET(StageMgr, ForceSwitchStage, _stage, _fightStageName);
   currentGameStage = _stage;
   return engine::SceneManager::LoadSceneAsync(_fightStageName, engine::LoadSceneMode::Single);
 }

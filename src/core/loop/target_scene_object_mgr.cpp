@@ -1,6 +1,8 @@
 #include "core/loop/target_scene_object_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 void TargetSceneObjectMgr::Init() {
+  HOTFIX_VOID(TargetSceneObjectMgr, Init);
   if (const auto& objects = LoopPorts::Get().sceneObjects) {
     touchToken = objects->OnTouchSceneObjectAction().Add([this](engine::Vector3 hitPoint, engine::GameObject* hitObject) {
       OnTouchSceneObject(hitPoint, hitObject);
@@ -9,6 +11,7 @@ void TargetSceneObjectMgr::Init() {
 }
 
 void TargetSceneObjectMgr::Release() {
+  HOTFIX_VOID(TargetSceneObjectMgr, Release);
   if (const auto& objects = LoopPorts::Get().sceneObjects; objects != nullptr && touchToken != 0) {
     objects->OnTouchSceneObjectAction().Remove(touchToken);
   }

@@ -1,4 +1,5 @@
 #include "core/loop/vask_process_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include "core/loop/game_process_mgr.h"
 #include "core/loop/loop_ports.h"
@@ -7,6 +8,7 @@
 #include "engine/log/log.h"
 
 void VaskProcessMgr::Init() {
+  HOTFIX_VOID(VaskProcessMgr, Init);
   const auto& net = LoopPorts::Get().net;
   if (net == nullptr) {
     ELOG_ERROR("VaskProcessMgr: no network manager installed, the world entry is never seen");
@@ -17,6 +19,7 @@ void VaskProcessMgr::Init() {
 }
 
 void VaskProcessMgr::Release() {
+  HOTFIX_VOID(VaskProcessMgr, Release);
   if (const auto& net = LoopPorts::Get().net) {
     if (roleToken != 0) net->UnRegMsgAction(kMsgSelectRoleAnswer, roleToken);
     if (enterWorldToken != 0) net->UnRegMsgAction(kMsgPlayerEnterWorld, enterWorldToken);
@@ -26,6 +29,7 @@ void VaskProcessMgr::Release() {
 }
 
 void VaskProcessMgr::Start() {
+  HOTFIX_VOID(VaskProcessMgr, Start);
   StageMgr::Instance().SwitchStage(eGS_Login, "VaskLogin");
   CoDelegator::Coroutine(GameProcessMgr::WaitingSwitchLoginStage());
 }

@@ -1,13 +1,16 @@
 #include "core/services/integer_value_trigger.h"
+#include "core/util/hotfix_hook.h"
 
 #include <stdexcept>
 
 IntegerValueTrigger::IntegerValueTrigger(std::function<void(std::int32_t)> _onChangeValAction)
     : OnChangeValueAction(std::move(_onChangeValAction)) {
   if (!OnChangeValueAction) throw std::invalid_argument("IntegerValueTrigger needs a change callback");
+  HOTFIX_CTOR(IntegerValueTrigger, ctor, _onChangeValAction);
 }
 
 void IntegerValueTrigger::AddValue(const std::string& _strValue, std::function<void(std::int32_t)> _action) {
+  HOTFIX_VOID(IntegerValueTrigger, AddValue, _strValue, _action);
   if (!_strValue.empty()) {
     InterValueChangeTriggerInfo& info = dict[_strValue];
     ++info.number;
@@ -21,6 +24,7 @@ void IntegerValueTrigger::AddValue(const std::string& _strValue, std::function<v
 }
 
 void IntegerValueTrigger::SubtractValue(const std::string& _strValue) {
+  HOTFIX_VOID(IntegerValueTrigger, SubtractValue, _strValue);
   if (nVal <= 0) return;
   if (!_strValue.empty()) {
     const auto it = dict.find(_strValue);
@@ -35,6 +39,7 @@ void IntegerValueTrigger::SubtractValue(const std::string& _strValue) {
 }
 
 const IntegerValueTrigger::InterValueChangeTriggerInfo* IntegerValueTrigger::Find(const std::string& _strValue) const {
+  HOTFIX_RET(IntegerValueTrigger, Find, _strValue);
   const auto it = dict.find(_strValue);
   return it == dict.end() ? nullptr : &it->second;
 }

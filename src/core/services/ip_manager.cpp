@@ -1,4 +1,5 @@
 #include "core/services/ip_manager.h"
+#include "core/util/hotfix_hook.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -17,6 +18,7 @@ std::optional<std::string> IPManager::GetIP(ADDRESSFAM Addfam) {
 }
 
 std::string IPManager::LastOfFamily(std::span<const InterfaceAddress> addresses, ADDRESSFAM Addfam) {
+  HOTFIX_STATIC_RET(IPManager, LastOfFamily, addresses, Addfam);
   std::string result;
   for (const InterfaceAddress& a : addresses) {
     if (a.family == Addfam) result = a.text;
@@ -25,6 +27,7 @@ std::string IPManager::LastOfFamily(std::span<const InterfaceAddress> addresses,
 }
 
 std::vector<IPManager::InterfaceAddress> IPManager::ListAddresses() {
+  HOTFIX_STATIC_RET(IPManager, ListAddresses);
   std::vector<InterfaceAddress> out;
   ifaddrs* list = nullptr;
   if (::getifaddrs(&list) != 0) {
@@ -53,6 +56,7 @@ std::vector<IPManager::InterfaceAddress> IPManager::ListAddresses() {
 }
 
 bool IPManager::SupportsIPv6() {
+  HOTFIX_STATIC_RET(IPManager, SupportsIPv6);
   const int fd = ::socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   ::close(fd);

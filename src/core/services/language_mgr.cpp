@@ -1,13 +1,19 @@
 #include "core/services/language_mgr.h"
+#include "core/util/hotfix_hook.h"
 
-void LanguageMgr::Init() { SetLanguageType(eLanguageType::eLT_English); }
+void LanguageMgr::Init() {
+  HOTFIX_VOID(LanguageMgr, Init);
+  SetLanguageType(eLanguageType::eLT_English);
+}
 
 void LanguageMgr::SetLanguageType(eLanguageType _eLT) {
+  HOTFIX_VOID(LanguageMgr, SetLanguageType, _eLT);
   eLT = _eLT;
   handleConfigSubFix();
 }
 
 void LanguageMgr::handleConfigSubFix() {
+  HOTFIX_VOID(LanguageMgr, handleConfigSubFix);
   // The suffixes must match the column keys of the table files letter for letter.
   switch (eLT) {
     case eLanguageType::eLT_English: subfix = "EN"; break;

@@ -1,4 +1,5 @@
 #include "core/services/local_save.h"
+#include "core/util/hotfix_hook.h"
 
 #include <cmath>
 #include <cstdio>
@@ -138,6 +139,7 @@ std::string FloatText(float value) {
 }  // namespace
 
 void LocalSave::InitSaveKeys() {
+  HOTFIX_STATIC_VOID(LocalSave, InitSaveKeys);
   LocalSaveKeys& k = LocalSaveKeys::Instance();
   const ISettingsStore& settings = Storage::Settings();
 
@@ -166,13 +168,18 @@ void LocalSave::InitSaveKeys() {
 }
 
 bool LocalSave::IsCredentialKey(std::string_view key) {
+  HOTFIX_STATIC_RET(LocalSave, IsCredentialKey, key);
   return key == LocalSaveDef::LOGIN_PASSWORD || key == LocalSaveDef::LOGIN_ACCESSTOKEN ||
          key == LocalSaveDef::WEB_SDK_SECRET;
 }
 
-std::string LocalSave::Md5(std::string_view strToEncrypt) { return MD5Utility::Md5Hex(strToEncrypt, false); }
+std::string LocalSave::Md5(std::string_view strToEncrypt) {
+  HOTFIX_STATIC_RET(LocalSave, Md5, strToEncrypt);
+  return MD5Utility::Md5Hex(strToEncrypt, false);
+}
 
 void LocalSave::SaveEncryption(std::string_view key, std::string_view type, std::string_view value) {
+  HOTFIX_STATIC_VOID(LocalSave, SaveEncryption, key, type, value);
   std::vector<SettingChange> changes;
   changes.reserve(2);
   AppendDigestEntries(changes, key, type, value);
@@ -180,6 +187,7 @@ void LocalSave::SaveEncryption(std::string_view key, std::string_view type, std:
 }
 
 bool LocalSave::CheckEncryption(std::string_view key, std::string_view type, std::string_view value) {
+  HOTFIX_STATIC_RET(LocalSave, CheckEncryption, key, type, value);
   LocalSaveKeys& k = Keys();
   const ISettingsStore& store = StoreFor(key);
   const std::int32_t index = store.GetInt(Joined(key, kUsedKeySuffix), 0);
@@ -195,46 +203,58 @@ bool LocalSave::CheckEncryption(std::string_view key, std::string_view type, std
 }
 
 void LocalSave::SetInt(std::string_view key, std::int32_t value) {
+  HOTFIX_STATIC_VOID(LocalSave, SetInt, key, value);
   WriteWithDigest(key, SettingValue(value), kTypeInt, IntText(value));
 }
 
 void LocalSave::SetFloat(std::string_view key, float value) {
+  HOTFIX_STATIC_VOID(LocalSave, SetFloat, key, value);
   WriteWithDigest(key, SettingValue(value), kTypeFloat, FloatText(value));
 }
 
 void LocalSave::SetString(std::string_view key, std::string_view value) {
+  HOTFIX_STATIC_VOID(LocalSave, SetString, key, value);
   WriteWithDigest(key, SettingValue(std::string(value)), kTypeString, value);
 }
 
 void LocalSave::SetBool(std::string_view key, bool value) {
+  HOTFIX_STATIC_VOID(LocalSave, SetBool, key, value);
   const std::int32_t v = value ? 1 : 0;
   WriteWithDigest(key, SettingValue(v), kTypeInt, IntText(v));
 }
 
 std::int32_t LocalSave::GetInt(std::string_view key, std::int32_t defaultValue) {
+  HOTFIX_STATIC_RET(LocalSave, GetInt, key, defaultValue);
   const std::int32_t v = StoreFor(key).GetInt(key, 0);
   return CheckEncryption(key, kTypeInt, IntText(v)) ? v : defaultValue;
 }
 
 float LocalSave::GetFloat(std::string_view key, float defaultValue) {
+  HOTFIX_STATIC_RET(LocalSave, GetFloat, key, defaultValue);
   const float v = StoreFor(key).GetFloat(key, 0.0f);
   return CheckEncryption(key, kTypeFloat, FloatText(v)) ? v : defaultValue;
 }
 
 std::string LocalSave::GetString(std::string_view key, std::string_view defaultValue) {
+  HOTFIX_STATIC_RET(LocalSave, GetString, key, defaultValue);
   std::string v = StoreFor(key).GetString(key);
   if (CheckEncryption(key, kTypeString, v)) return v;
   return std::string(defaultValue);
 }
 
 bool LocalSave::GetBool(std::string_view key, bool defaultValue) {
+  HOTFIX_STATIC_RET(LocalSave, GetBool, key, defaultValue);
   const std::int32_t v = StoreFor(key).GetInt(key, 0);
   return CheckEncryption(key, kTypeInt, IntText(v)) ? v == 1 : defaultValue;
 }
 
-bool LocalSave::HasKey(std::string_view key) { return StoreFor(key).HasKey(key); }
+bool LocalSave::HasKey(std::string_view key) {
+  HOTFIX_STATIC_RET(LocalSave, HasKey, key);
+  return StoreFor(key).HasKey(key);
+}
 
 void LocalSave::DeleteKey(std::string_view key) {
+  HOTFIX_STATIC_VOID(LocalSave, DeleteKey, key);
   const std::array<SettingChange, 3> changes = {SettingChange{std::string(key), std::nullopt},
                                                 SettingChange{Joined(key, kCheckSuffix), std::nullopt},
                                                 SettingChange{Joined(key, kUsedKeySuffix), std::nullopt}};
@@ -242,6 +262,7 @@ void LocalSave::DeleteKey(std::string_view key) {
 }
 
 void LocalSave::DeleteAll() {
+  HOTFIX_STATIC_VOID(LocalSave, DeleteAll);
   Storage::Settings().DeleteAll();
   Storage::Credentials().DeleteAll();
 }

@@ -1,9 +1,11 @@
 #include "core/services/local_save_tool.h"
+#include "core/util/hotfix_hook.h"
 
 #include "core/services/local_save.h"
 #include "core/services/local_save_def.h"
 
 void LocalSaveTool::DeleteRestarGameCache() {
+  HOTFIX_STATIC_VOID(LocalSaveTool, DeleteRestarGameCache);
   LocalSave::DeleteKey(LocalSaveDef::IS_OPEN_QUEST_TRACE_UI);
   LocalSave::DeleteKey(LocalSaveDef::IS_OPEN_CHAT_MINI_UI);
   LocalSave::DeleteKey(LocalSaveDef::IS_OPEN_MAINICON_BOTTOM_UI);

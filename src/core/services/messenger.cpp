@@ -1,4 +1,5 @@
 #include "core/services/messenger.h"
+#include "core/util/hotfix_hook.h"
 
 #include <fmt/format.h>
 
@@ -31,13 +32,18 @@ std::vector<std::string>& Messenger::permanentMessages() {
 }
 
 bool Messenger::HasListeners(std::string_view eventType) {
+  HOTFIX_STATIC_RET(Messenger, HasListeners, eventType);
   const Table& table = eventTable();
   return table.find(eventType) != table.end();
 }
 
-void Messenger::MarkAsPermanent(std::string_view eventType) { permanentMessages().emplace_back(eventType); }
+void Messenger::MarkAsPermanent(std::string_view eventType) {
+  HOTFIX_STATIC_VOID(Messenger, MarkAsPermanent, eventType);
+  permanentMessages().emplace_back(eventType);
+}
 
 void Messenger::Cleanup() {
+  HOTFIX_STATIC_VOID(Messenger, Cleanup);
   Table& table = eventTable();
   const std::vector<std::string>& permanent = permanentMessages();
   std::vector<std::string> doomed;

@@ -1,4 +1,5 @@
 #include "core/services/time_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <ctime>
@@ -37,6 +38,7 @@ std::int64_t NextWhole(std::int64_t now, std::int64_t unit) { return now - Floor
 }  // namespace
 
 LocalClockReading TimeMgr::ReadDeviceClock() {
+  HOTFIX_STATIC_RET(TimeMgr, ReadDeviceClock);
   using namespace std::chrono;
   const auto nowMs = time_point_cast<milliseconds>(system_clock::now());
   LocalClockReading reading;
@@ -50,6 +52,7 @@ LocalClockReading TimeMgr::ReadDeviceClock() {
 }
 
 void TimeMgr::SetClockSource(ClockSource source) {
+  HOTFIX_STATIC_VOID(TimeMgr, SetClockSource, source);
   Source() = std::move(source);
   if (!SourceResetRecorded()) {
     SourceResetRecorded() = true;
@@ -61,12 +64,14 @@ void TimeMgr::SetClockSource(ClockSource source) {
 }
 
 std::int64_t TimeMgr::GetCurrentTimeStamp() {
+  HOTFIX_STATIC_RET(TimeMgr, GetCurrentTimeStamp);
   const ClockSource& source = Source();
   const LocalClockReading reading = source ? source() : ReadDeviceClock();
   return reading.unixMillis + static_cast<std::int64_t>(reading.utcOffsetSeconds) * MILLIS_PER_SECOND;
 }
 
 void TimeMgr::RegisterTimeModule(ITimeModule* _timeModule) {
+  HOTFIX_VOID(TimeMgr, RegisterTimeModule, _timeModule);
   if (_timeModule == nullptr) {
     ELOG_ERROR("TimeMgr: refused to register a null time module");
     return;
@@ -77,6 +82,7 @@ void TimeMgr::RegisterTimeModule(ITimeModule* _timeModule) {
 }
 
 void TimeMgr::UnRegisterTimeModule(ITimeModule* _timeModule) {
+  HOTFIX_VOID(TimeMgr, UnRegisterTimeModule, _timeModule);
   auto it = std::find(timeModuleList.begin(), timeModuleList.end(), _timeModule);
   if (it != timeModuleList.end()) {
     timeModuleList.erase(it);
@@ -84,6 +90,7 @@ void TimeMgr::UnRegisterTimeModule(ITimeModule* _timeModule) {
 }
 
 void TimeMgr::Init() {
+  HOTFIX_VOID(TimeMgr, Init);
   const std::int64_t now = GetCurrentTimeStamp();
   nextSecondStamp = NextWhole(now, MILLIS_PER_SECOND);
   nextMinuteStamp = nextSecondStamp + (59 - SecondOf(now)) * MILLIS_PER_SECOND;
@@ -92,6 +99,7 @@ void TimeMgr::Init() {
 }
 
 void TimeMgr::Run() {
+  HOTFIX_VOID(TimeMgr, Run);
   // Strict comparisons: an event fires in the first frame at least 1 ms past its boundary. However
   // many boundaries a long frame skipped, each kind fires once and its stamp moves past now.
   const std::int64_t now = GetCurrentTimeStamp();

@@ -1,4 +1,5 @@
 #include "core/services/times_value_trigger.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 
@@ -6,11 +7,17 @@
 #include "engine/time/time.h"
 
 TimesValueTrigger::TimesValueTrigger(float _originVal, float _maxVal, std::function<void(float)> _onChangeValueAction)
-    : curValue(_originVal), maxValue(_maxVal), onChangeValueAction(std::move(_onChangeValueAction)) {}
+    : curValue(_originVal), maxValue(_maxVal), onChangeValueAction(std::move(_onChangeValueAction)) {
+  HOTFIX_CTOR(TimesValueTrigger, ctor, _originVal, _maxVal, _onChangeValueAction);
+}
 
-float TimesValueTrigger::GetValue() const { return GameTool::Round2(std::min(maxValue, curValue)); }
+float TimesValueTrigger::GetValue() const {
+  HOTFIX_RET(TimesValueTrigger, GetValue);
+  return GameTool::Round2(std::min(maxValue, curValue));
+}
 
 void TimesValueTrigger::AddValue(const std::string& _strKey, float _addValue, float _timeVal) {
+  HOTFIX_VOID(TimesValueTrigger, AddValue, _strKey, _addValue, _timeVal);
   if (TimesValueTriggerInfo* info = dict.Find(_strKey)) {
     curValue -= info->addValue;
     if (GameTool::FloatLarge(_timeVal, info->curTimeValue)) info->curTimeValue = _timeVal;
@@ -23,6 +30,7 @@ void TimesValueTrigger::AddValue(const std::string& _strKey, float _addValue, fl
 }
 
 void TimesValueTrigger::RemoveValue(const std::string& _strKey) {
+  HOTFIX_VOID(TimesValueTrigger, RemoveValue, _strKey);
   const TimesValueTriggerInfo* info = dict.Find(_strKey);
   if (info == nullptr) return;
   curValue -= info->addValue;
@@ -32,6 +40,7 @@ void TimesValueTrigger::RemoveValue(const std::string& _strKey) {
 }
 
 void TimesValueTrigger::Run() {
+  HOTFIX_VOID(TimesValueTrigger, Run);
   if (dict.Empty()) return;
   delKeys.clear();
   const float dt = engine::Time::deltaTime();

@@ -1,4 +1,5 @@
 #include "core/util/aes.h"
+#include "core/util/hotfix_hook.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -80,6 +81,7 @@ void AES::Validate_KeyIV_Length(std::string_view key, std::string_view iv) {
 }
 
 std::string AES::Encrypt(std::string_view plain, std::string_view key, std::string_view iv) {
+  HOTFIX_STATIC_RET(AES, Encrypt, plain, key, iv);
   Validate_KeyIV_Length(key, iv);
   CipherCtx ctx = MakeCipher(key, iv, true);
   std::string cipherText;
@@ -89,6 +91,7 @@ std::string AES::Encrypt(std::string_view plain, std::string_view key, std::stri
 }
 
 std::string AES::Decrypt(std::string_view base64, std::string_view key, std::string_view iv) {
+  HOTFIX_STATIC_RET(AES, Decrypt, base64, key, iv);
   Validate_KeyIV_Length(key, iv);
   CipherCtx ctx = MakeCipher(key, iv, false);
   std::optional<std::string> cipherText = Base64::Decode(base64);

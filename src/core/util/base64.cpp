@@ -1,4 +1,5 @@
 #include "core/util/base64.h"
+#include "core/util/hotfix_hook.h"
 
 #include <openssl/evp.h>
 
@@ -6,6 +7,7 @@
 #include <limits>
 
 std::string Base64::Encode(std::span<const uint8_t> bytes) {
+  HOTFIX_STATIC_RET(Base64, Encode_0, bytes);
   std::string out;
   if (bytes.empty()) return out;
   out.resize(4 * ((bytes.size() + 2) / 3) + 1);
@@ -22,6 +24,7 @@ std::string Base64::Encode(std::span<const uint8_t> bytes) {
 }
 
 std::string Base64::Encode(std::string_view bytes) {
+  HOTFIX_STATIC_RET(Base64, Encode_1, bytes);
   return Encode(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 

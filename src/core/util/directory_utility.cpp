@@ -1,4 +1,5 @@
 #include "core/util/directory_utility.h"
+#include "core/util/hotfix_hook.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -89,16 +90,19 @@ void ListFiles(const fs::path& folder, const std::string& pattern, bool recursiv
 }  // namespace
 
 void DirectoryUtility::CreateDictory(const std::string& path) {
+  HOTFIX_STATIC_VOID(DirectoryUtility, CreateDictory, path);
   if (fs::is_directory(path)) return;
   fs::create_directories(path);
 }
 
 void DirectoryUtility::DeleteAndCreateDictory(const std::string& path) {
+  HOTFIX_STATIC_VOID(DirectoryUtility, DeleteAndCreateDictory, path);
   if (fs::exists(path)) fs::remove_all(path);
   CreateDictory(path);
 }
 
 void DirectoryUtility::DeleteAllFile(const std::string& path) {
+  HOTFIX_STATIC_VOID(DirectoryUtility, DeleteAllFile, path);
   if (path.empty()) return;
   // The folder that holds the path; for "a/b/" that is "a/b" itself.
   fs::path holder = fs::path(path).parent_path();
@@ -113,6 +117,7 @@ void DirectoryUtility::DeleteAllFile(const std::string& path) {
 }
 
 void DirectoryUtility::CopyDirectory(const std::string& source, const std::string& target) {
+  HOTFIX_STATIC_VOID(DirectoryUtility, CopyDirectory, source, target);
   const fs::path root(source);
   std::vector<fs::path> folders;
   std::vector<fs::path> files;
@@ -129,6 +134,7 @@ void DirectoryUtility::CopyDirectory(const std::string& source, const std::strin
 
 std::vector<std::string> DirectoryUtility::GetFileListWithFullPath(const std::string& path, const std::string& pattern,
                                                                    bool recursive) {
+  HOTFIX_STATIC_RET(DirectoryUtility, GetFileListWithFullPath, path, pattern, recursive);
   std::vector<std::string> out;
   ListFiles(fs::path(GetDataPath() + "/" + path), pattern, recursive, out);
   return out;
@@ -136,12 +142,14 @@ std::vector<std::string> DirectoryUtility::GetFileListWithFullPath(const std::st
 
 std::vector<std::string> DirectoryUtility::GetFileListWithAssetPath(const std::string& path,
                                                                     const std::string& pattern, bool recursive) {
+  HOTFIX_STATIC_RET(DirectoryUtility, GetFileListWithAssetPath, path, pattern, recursive);
   std::vector<std::string> out = GetFileListWithFullPath(path, pattern, recursive);
   for (std::string& p : out) p = GetAssetPath(p);
   return out;
 }
 
 std::string DirectoryUtility::GetAssetPath(const std::string& fullPath) {
+  HOTFIX_STATIC_RET(DirectoryUtility, GetAssetPath, fullPath);
   std::string text = fullPath;
   std::replace(text.begin(), text.end(), '\\', '/');
   std::string dataPath = GetDataPath();
@@ -151,6 +159,7 @@ std::string DirectoryUtility::GetAssetPath(const std::string& fullPath) {
 }
 
 void DirectoryUtility::OpenTargetFile(const std::string& path) {
+  HOTFIX_STATIC_VOID(DirectoryUtility, OpenTargetFile, path);
   std::error_code ec;
   if (!fs::is_directory(path, ec)) return;
   // The path goes to the opener as one argument, never through a shell.
@@ -169,17 +178,20 @@ void DirectoryUtility::OpenTargetFile(const std::string& path) {
 }
 
 std::string DirectoryUtility::GetDataPath() {
+  HOTFIX_STATIC_RET(DirectoryUtility, GetDataPath);
   if (!DataPathSlot()) return (fs::current_path() / "Assets").generic_string();
   return *DataPathSlot();
 }
 
 void DirectoryUtility::SetDataPath(const std::string& path) {
+  HOTFIX_STATIC_VOID(DirectoryUtility, SetDataPath, path);
   const bool first = !DataPathSlot().has_value();
   DataPathSlot() = path;
   if (first) engine::InstanceRegistry::Record([] { DataPathSlot().reset(); });
 }
 
 bool DirectoryUtility::MatchPattern(const std::string& name, const std::string& pattern) {
+  HOTFIX_STATIC_RET(DirectoryUtility, MatchPattern, name, pattern);
   // "*.*" and a trailing ".*" also match names without an extension.
   if (pattern == "*" || pattern == "*.*") return true;
   if (EndsWith(pattern, ".*") && MatchFrom(name, std::string_view(pattern).substr(0, pattern.size() - 2))) return true;

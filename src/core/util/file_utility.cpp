@@ -1,4 +1,5 @@
 #include "core/util/file_utility.h"
+#include "core/util/hotfix_hook.h"
 
 #include <filesystem>
 #include <system_error>
@@ -18,11 +19,13 @@ void CreateTargetFolder(const std::string& target) {
 }  // namespace
 
 void FileUtility::CopyFile(const std::string& source, const std::string& target) {
+  HOTFIX_STATIC_VOID(FileUtility, CopyFile, source, target);
   CreateTargetFolder(target);
   fs::copy_file(source, target, fs::copy_options::overwrite_existing);
 }
 
 void FileUtility::MoveFile(const std::string& source, const std::string& target) {
+  HOTFIX_STATIC_VOID(FileUtility, MoveFile, source, target);
   std::error_code ec;
   if (!fs::is_regular_file(source, ec)) return;
   CreateTargetFolder(target);

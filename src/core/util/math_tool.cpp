@@ -1,4 +1,5 @@
 #include "core/util/math_tool.h"
+#include "core/util/hotfix_hook.h"
 
 #include <cmath>
 #include <limits>
@@ -7,10 +8,12 @@
 #include "core/util/random_source.h"
 
 float MathTool::Remap(float value, float from1, float to1, float from2, float to2) {
+  HOTFIX_STATIC_RET(MathTool, Remap, value, from1, to1, from2, to2);
   return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
 }
 
 engine::Vector3 MathTool::GetCircleRandomPositon(const engine::Vector3& centre, float walkRange) {
+  HOTFIX_STATIC_RET(MathTool, GetCircleRandomPositon, centre, walkRange);
   const double u1 = RandomSource::NextDouble();
   const double u2 = RandomSource::NextDouble();
   const auto angle = static_cast<float>(u1 * static_cast<double>(3.1415927f) * 2.0);
@@ -21,6 +24,7 @@ engine::Vector3 MathTool::GetCircleRandomPositon(const engine::Vector3& centre, 
 
 engine::Vector3 MathTool::GetPosistionFromDistanceTargetPos(const engine::Vector3& start, const engine::Vector3& target,
                                                             float fromDistance) {
+  HOTFIX_STATIC_RET(MathTool, GetPosistionFromDistanceTargetPos, start, target, fromDistance);
   const float dx = target.x - start.x;
   const float dz = target.z - start.z;
   const float d = std::sqrt(dx * dx + dz * dz);
@@ -36,6 +40,7 @@ engine::Vector3 MathTool::GetPosistionFromDistanceTargetPos(const engine::Vector
 }
 
 bool MathTool::IsInHourSpan(int32_t hour, int32_t startHour, int32_t endHour) {
+  HOTFIX_STATIC_RET(MathTool, IsInHourSpan, hour, startHour, endHour);
   if (startHour == endHour) return false;
   if (startHour < endHour) return hour >= startHour && hour < endHour;
   return hour >= startHour || hour < endHour;
@@ -68,16 +73,28 @@ U LerpU(U start, U end, float time) {
 }  // namespace
 
 uint32_t MathTool::UClamp(uint32_t value, uint32_t minValue, uint32_t maxValue) {
+  HOTFIX_STATIC_RET(MathTool, UClamp_0, value, minValue, maxValue);
   return ClampU(value, minValue, maxValue);
 }
 uint64_t MathTool::UClamp(uint64_t value, uint64_t minValue, uint64_t maxValue) {
+  HOTFIX_STATIC_RET(MathTool, UClamp_1, value, minValue, maxValue);
   return ClampU(value, minValue, maxValue);
 }
-uint32_t MathTool::ULerp(uint32_t start, uint32_t end, float time) { return LerpU(start, end, time); }
-uint64_t MathTool::ULerp(uint64_t start, uint64_t end, float time) { return LerpU(start, end, time); }
+uint32_t MathTool::ULerp(uint32_t start, uint32_t end, float time) {
+  HOTFIX_STATIC_RET(MathTool, ULerp_0, start, end, time);
+  return LerpU(start, end, time);
+}
+uint64_t MathTool::ULerp(uint64_t start, uint64_t end, float time) {
+  HOTFIX_STATIC_RET(MathTool, ULerp_1, start, end, time);
+  return LerpU(start, end, time);
+}
 
-uint32_t MathTool::GetLeftCount(uint32_t total, uint32_t cur) { return total > cur ? total - cur : 0; }
+uint32_t MathTool::GetLeftCount(uint32_t total, uint32_t cur) {
+  HOTFIX_STATIC_RET(MathTool, GetLeftCount, total, cur);
+  return total > cur ? total - cur : 0;
+}
 
 std::string MathTool::FormatLeftCount(uint32_t total, uint32_t cur) {
+  HOTFIX_STATIC_RET(MathTool, FormatLeftCount, total, cur);
   return StringFormat("{0}/{1}", GetLeftCount(total, cur), total);
 }

@@ -1,4 +1,5 @@
 #include "core/util/md5_utility.h"
+#include "core/util/hotfix_hook.h"
 
 #include <openssl/evp.h>
 
@@ -84,6 +85,7 @@ std::vector<std::string_view> SplitAt(std::string_view text, char sep) {
 }  // namespace
 
 std::string MD5Utility::Md5Hex(std::string_view bytes, bool upperCase) {
+  HOTFIX_STATIC_RET(MD5Utility, Md5Hex, bytes, upperCase);
   MdCtx ctx = NewMd5();
   if (EVP_DigestUpdate(ctx.get(), bytes.data(), bytes.size()) != 1) {
     throw std::runtime_error("MD5 update failed");
@@ -92,6 +94,7 @@ std::string MD5Utility::Md5Hex(std::string_view bytes, bool upperCase) {
 }
 
 std::string MD5Utility::GetFileHashMd5String(std::string_view input) {
+  HOTFIX_STATIC_RET(MD5Utility, GetFileHashMd5String, input);
   const std::string d = HashKeyDigits(input);
   std::string out;
   out.reserve(36);
@@ -101,6 +104,7 @@ std::string MD5Utility::GetFileHashMd5String(std::string_view input) {
 }
 
 std::string MD5Utility::GetFileHashMd5String_16(std::string_view input) {
+  HOTFIX_STATIC_RET(MD5Utility, GetFileHashMd5String_16, input);
   const std::string d = HashKeyDigits(input);
   std::string out;
   out.reserve(9);
@@ -109,6 +113,7 @@ std::string MD5Utility::GetFileHashMd5String_16(std::string_view input) {
 }
 
 std::string MD5Utility::GetABPathMD5String(std::string_view abInfo) {
+  HOTFIX_STATIC_RET(MD5Utility, GetABPathMD5String, abInfo);
   if (abInfo.empty()) return std::string(abInfo);
   std::vector<std::string_view> parts;
   // A path holding both separators is split at "\" only.
@@ -136,6 +141,7 @@ std::string MD5Utility::GetABPathMD5String(std::string_view abInfo) {
 }
 
 std::string MD5Utility::GetFileInfoHashMd5String(const std::string& filePath) {
+  HOTFIX_STATIC_RET(MD5Utility, GetFileInfoHashMd5String, filePath);
   std::ifstream in(filePath, std::ios::binary);
   if (!in) {
     throw std::filesystem::filesystem_error("cannot open file for MD5", filePath,

@@ -1,4 +1,5 @@
 #include "core/util/random_source.h"
+#include "core/util/hotfix_hook.h"
 
 #include <chrono>
 
@@ -27,12 +28,14 @@ void Install(std::unique_ptr<IRandomSource> source) {
 }  // namespace
 
 int32_t SeededRandomSource::Range(int32_t min, int32_t max) {
+  HOTFIX_RET(SeededRandomSource, Range, min, max);
   if (min >= max) return min;
   std::uniform_int_distribution<int64_t> dist(min, static_cast<int64_t>(max) - 1);
   return static_cast<int32_t>(dist(engine_));
 }
 
 double SeededRandomSource::NextDouble() {
+  HOTFIX_RET(SeededRandomSource, NextDouble);
   // 53 random bits give every double step of [0, 1) without ever reaching 1.
   return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
@@ -44,9 +47,13 @@ IRandomSource& RandomSource::Current() {
   return *Slot();
 }
 
-void RandomSource::Seed(uint64_t seed) { Install(std::make_unique<SeededRandomSource>(seed)); }
+void RandomSource::Seed(uint64_t seed) {
+  HOTFIX_STATIC_VOID(RandomSource, Seed, seed);
+  Install(std::make_unique<SeededRandomSource>(seed));
+}
 
 void RandomSource::Replace(std::unique_ptr<IRandomSource> source) {
+  HOTFIX_STATIC_VOID(RandomSource, Replace, source);
   if (source == nullptr) source = std::make_unique<SeededRandomSource>(ClockSeed());
   Install(std::move(source));
 }

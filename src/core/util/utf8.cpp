@@ -1,4 +1,5 @@
 #include "core/util/utf8.h"
+#include "core/util/hotfix_hook.h"
 
 namespace {
 
@@ -7,6 +8,7 @@ constexpr bool IsCont(unsigned char b) { return (b & 0xC0) == 0x80; }
 }  // namespace
 
 char32_t Utf8::DecodeNext(std::string_view text, std::size_t& pos) {
+  HOTFIX_STATIC_RET(Utf8, DecodeNext, text, pos);
   const auto b0 = static_cast<unsigned char>(text[pos]);
   if (b0 < 0x80) {
     ++pos;
@@ -46,6 +48,7 @@ char32_t Utf8::DecodeNext(std::string_view text, std::size_t& pos) {
 }
 
 void Utf8::Append(std::string& out, char32_t cp) {
+  HOTFIX_STATIC_VOID(Utf8, Append, out, cp);
   if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
@@ -65,6 +68,7 @@ void Utf8::Append(std::string& out, char32_t cp) {
 }
 
 bool Utf8::IsValid(std::string_view text) {
+  HOTFIX_STATIC_RET(Utf8, IsValid, text);
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t before = pos;
     const char32_t cp = DecodeNext(text, pos);
@@ -75,6 +79,7 @@ bool Utf8::IsValid(std::string_view text) {
 }
 
 std::size_t Utf8::Utf16Length(std::string_view text) {
+  HOTFIX_STATIC_RET(Utf8, Utf16Length, text);
   std::size_t units = 0;
   for (std::size_t pos = 0; pos < text.size();) {
     const auto b = static_cast<unsigned char>(text[pos]);
@@ -89,6 +94,7 @@ std::size_t Utf8::Utf16Length(std::string_view text) {
 }
 
 bool Utf8::HasSurrogate(std::string_view text) {
+  HOTFIX_STATIC_RET(Utf8, HasSurrogate, text);
   for (std::size_t pos = 0; pos < text.size();) {
     if (IsSurrogatePairCodePoint(DecodeNext(text, pos))) return true;
   }
@@ -96,6 +102,7 @@ bool Utf8::HasSurrogate(std::string_view text) {
 }
 
 bool Utf8::IsWhiteSpace(char32_t cp) {
+  HOTFIX_STATIC_RET(Utf8, IsWhiteSpace, cp);
   if (cp <= 0x20) return cp == 0x20 || (cp >= 0x09 && cp <= 0x0D);
   if (cp < 0x85) return false;
   switch (cp) {
@@ -107,6 +114,7 @@ bool Utf8::IsWhiteSpace(char32_t cp) {
 }
 
 bool Utf8::HasWhiteSpace(std::string_view text) {
+  HOTFIX_STATIC_RET(Utf8, HasWhiteSpace, text);
   for (std::size_t pos = 0; pos < text.size();) {
     if (IsWhiteSpace(DecodeNext(text, pos))) return true;
   }
@@ -114,6 +122,7 @@ bool Utf8::HasWhiteSpace(std::string_view text) {
 }
 
 std::string Utf8::RemoveWhiteSpace(std::string_view text) {
+  HOTFIX_STATIC_RET(Utf8, RemoveWhiteSpace, text);
   std::string out;
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
@@ -124,6 +133,7 @@ std::string Utf8::RemoveWhiteSpace(std::string_view text) {
 }
 
 std::string Utf8::Trim(std::string_view text) {
+  HOTFIX_STATIC_RET(Utf8, Trim, text);
   std::size_t begin = text.size();
   std::size_t end = 0;
   for (std::size_t pos = 0; pos < text.size();) {
@@ -138,6 +148,7 @@ std::string Utf8::Trim(std::string_view text) {
 }
 
 char32_t Utf8::ToLower(char32_t cp) {
+  HOTFIX_STATIC_RET(Utf8, ToLower_0, cp);
   if (cp >= 'A' && cp <= 'Z') return cp + 32;
   if (cp < 0xC0) return cp;
   if (cp <= 0xDE) return (cp == 0xD7) ? cp : cp + 32;  // À..Þ except ×
@@ -153,6 +164,7 @@ char32_t Utf8::ToLower(char32_t cp) {
 }
 
 char32_t Utf8::ToUpper(char32_t cp) {
+  HOTFIX_STATIC_RET(Utf8, ToUpper_0, cp);
   if (cp >= 'a' && cp <= 'z') return cp - 32;
   if (cp < 0xDF) return cp == 0xB5 ? 0x39C : cp;
   if (cp <= 0xFF) {
@@ -199,14 +211,17 @@ std::string MapText(std::string_view text, Map map) {
 }  // namespace
 
 std::string Utf8::ToLower(std::string_view text) {
+  HOTFIX_STATIC_RET(Utf8, ToLower_1, text);
   return MapText(text, [](char32_t c) { return Utf8::ToLower(c); });
 }
 
 std::string Utf8::ToUpper(std::string_view text) {
+  HOTFIX_STATIC_RET(Utf8, ToUpper_1, text);
   return MapText(text, [](char32_t c) { return Utf8::ToUpper(c); });
 }
 
 std::string Utf8::ToLowerAscii(std::string_view text) {
+  HOTFIX_STATIC_RET(Utf8, ToLowerAscii, text);
   std::string out(text);
   for (char& c : out) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);

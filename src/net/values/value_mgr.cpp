@@ -1,4 +1,5 @@
 #include "net/values/value_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include "core/services/login_events.h"
 #include "net/manager/net_mgr.h"
@@ -6,23 +7,27 @@
 #include "proto/msg_types.h"
 
 void ValueMgr::Init() {
+  HOTFIX_VOID(ValueMgr, Init);
   NetMgr::Instance().RegMsgAction(MSG_VALUE_INFO_SYNC, this, &ValueMgr::OnValueInfoSync);
   NetMgr::Instance().RegMsgAction(MSG_FLOATVALUE_INFO_SYNC, this, &ValueMgr::OnFloatValueInfoSync);
   LoginEventsHost::Instance().Get().OnDisConnecAction().Add(this, &ValueMgr::OnDisConnec);
 }
 
 void ValueMgr::Release() {
+  HOTFIX_VOID(ValueMgr, Release);
   NetMgr::Instance().UnRegMsgAction(MSG_VALUE_INFO_SYNC, this, &ValueMgr::OnValueInfoSync);
   NetMgr::Instance().UnRegMsgAction(MSG_FLOATVALUE_INFO_SYNC, this, &ValueMgr::OnFloatValueInfoSync);
   LoginEventsHost::Instance().Get().OnDisConnecAction().Remove(this, &ValueMgr::OnDisConnec);
 }
 
 std::uint32_t ValueMgr::GetValueNumber(std::uint32_t _eFTT) const {
+  HOTFIX_RET(ValueMgr, GetValueNumber_1, _eFTT);
   auto it = valueNumberDict.find(_eFTT);
   return it == valueNumberDict.end() ? 0u : it->second;
 }
 
 float ValueMgr::GetFloatValueNumber(std::uint32_t _eFTT) const {
+  HOTFIX_RET(ValueMgr, GetFloatValueNumber_1, _eFTT);
   auto it = floatValueNumberDict.find(_eFTT);
   return it == floatValueNumberDict.end() ? 0.0f : it->second;
 }

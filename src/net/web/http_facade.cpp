@@ -1,4 +1,5 @@
 #include "net/web/http_facade.h"
+#include "core/util/hotfix_hook.h"
 
 #include <utility>
 
@@ -20,6 +21,7 @@ void Send(engine::HttpRequest request, HTTPFacade::RespAction respAction) {
 }  // namespace
 
 void HTTPFacade::RequestByGet(const std::string& url, RespAction respAction) {
+  HOTFIX_STATIC_VOID(HTTPFacade, RequestByGet, url, respAction);
   engine::HttpRequest request;
   request.method = "GET";
   request.url = url;
@@ -28,6 +30,7 @@ void HTTPFacade::RequestByGet(const std::string& url, RespAction respAction) {
 }
 
 void HTTPFacade::RequestByPost(const std::string& url, const engine::HttpHeaders& dict, RespAction respAction) {
+  HOTFIX_STATIC_VOID(HTTPFacade, RequestByPost, url, dict, respAction);
   engine::HttpRequest request;
   request.method = "POST";
   request.url = url;

@@ -1,9 +1,11 @@
 #include "net/web/php_url_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include "core/loop/platform_utility.h"
 #include "net/web/web_req_services.h"
 
 void PhpUrlMgr::Init() {
+  HOTFIX_VOID(PhpUrlMgr, Init);
   if (!urlTypeDict.empty()) return;
   const std::int32_t channel = WebReqServices::Instance().Context().GetChannelType();
   const bool gp = channel == PlatformUtility::CHANNEL_Quillan_Android;
@@ -34,18 +36,21 @@ void PhpUrlMgr::Init() {
 }
 
 std::string PhpUrlMgr::GetPhpUrl(eWebPhpUrlType _urlType) const {
+  HOTFIX_RET(PhpUrlMgr, GetPhpUrl, _urlType);
   const auto it = urlTypeDict.find(_urlType);
   if (it == urlTypeDict.end()) return {};
   return GetPhpUrlByShortName(it->second);
 }
 
 std::string PhpUrlMgr::GetPhpUrlByShortName(const std::string& _shortUrlName) const {
+  HOTFIX_RET(PhpUrlMgr, GetPhpUrlByShortName, _shortUrlName);
   const std::string base = WebReqServices::Instance().Context().GetGamePHPURL();
   if (base.empty()) return {};
   return Combine(base, _shortUrlName);
 }
 
 std::string PhpUrlMgr::Combine(const std::string& uri1, const std::string& uri2) {
+  HOTFIX_STATIC_RET(PhpUrlMgr, Combine, uri1, uri2);
   const auto end = uri1.find_last_not_of('/');
   const auto begin = uri2.find_first_not_of('/');
   std::string out = end == std::string::npos ? std::string() : uri1.substr(0, end + 1);

@@ -1,14 +1,17 @@
 #include "net/web/tirq_php_return.h"
+#include "core/util/hotfix_hook.h"
 
 #include <charconv>
 #include <limits>
 
 std::string WebReqJson::Text(const nlohmann::json& value) {
+  HOTFIX_STATIC_RET(WebReqJson, Text, value);
   if (value.is_string()) return value.get_ref<const std::string&>();
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::int32_t WebReqJson::ParseInt32(const nlohmann::json& value) {
+  HOTFIX_STATIC_RET(WebReqJson, ParseInt32, value);
   const std::string text = Text(value);
   std::int32_t out = 0;
   const char* begin = text.data();
@@ -40,6 +43,7 @@ std::optional<std::string> WebReqJson::StringMember(const nlohmann::json& object
 }
 
 const nlohmann::json* WebReqJson::Find(const nlohmann::json& object, const char* name) {
+  HOTFIX_STATIC_RET(WebReqJson, Find, object, name);
   if (!object.is_object()) return nullptr;
   const auto it = object.find(name);
   if (it == object.end() || it->is_null()) return nullptr;
@@ -47,6 +51,7 @@ const nlohmann::json* WebReqJson::Find(const nlohmann::json& object, const char*
 }
 
 void TirqPHPReturn_GameServerInfoItem::SetData(const nlohmann::json& data) {
+  HOTFIX_VOID(TirqPHPReturn_GameServerInfoItem, SetData, data);
   const auto* v = WebReqJson::Find(data, "id");
   if (v == nullptr) {
     isEnable = false;
@@ -88,6 +93,7 @@ std::optional<std::vector<TirqPHPReturn_GameServerInfoItem>> TirqPHPReturn_GameS
 }
 
 const TirqPHPReturn_GameServerInfoItem* TirqPHPReturn_GameServerInfoList::getServerInfo(std::int32_t serverId) const {
+  HOTFIX_RET(TirqPHPReturn_GameServerInfoList, getServerInfo, serverId);
   for (const auto& item : allServerInfoList) {
     if (item.id == serverId) return &item;
   }

@@ -1,4 +1,5 @@
 #include "net/web/web_game_role_info_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "net/web/web_role_events.h"
 
 void WebGameRoleInfoMgr::Init() {
+  HOTFIX_VOID(WebGameRoleInfoMgr, Init);
   WebRoleEvents& events = WebRoleEvents::Instance();
   events.OnEnterMainGameAction.Add(this, &WebGameRoleInfoMgr::OnEnterMainGame);
   events.OnVaskEnterMainGameAction.Add(this, &WebGameRoleInfoMgr::OnEnterMainGame);
@@ -21,6 +23,7 @@ void WebGameRoleInfoMgr::Init() {
 }
 
 void WebGameRoleInfoMgr::Release() {
+  HOTFIX_VOID(WebGameRoleInfoMgr, Release);
   if (NetMgr::HasInstance()) NetMgr::Instance().OnDisconnectAction.Remove(this, &WebGameRoleInfoMgr::OnDisconnect);
   if (!WebRoleEvents::HasInstance()) return;
   WebRoleEvents& events = WebRoleEvents::Instance();
@@ -48,6 +51,7 @@ void WebGameRoleInfoMgr::SyncIfInWorld(std::int32_t type) {
 }
 
 void WebGameRoleInfoMgr::SyncPlayerinfoToWeb(std::int32_t type) {
+  HOTFIX_VOID(WebGameRoleInfoMgr, SyncPlayerinfoToWeb, type);
   const WebReqServices& services = WebReqServices::Instance();
   const IWebReqContext& ctx = services.Context();
   const IWebRoleSource& role = services.RoleSource();

@@ -1,4 +1,5 @@
 #include "net/web/web_req.h"
+#include "core/util/hotfix_hook.h"
 
 #include <exception>
 #include <utility>
@@ -39,11 +40,13 @@ void SendForData(eWebPhpUrlType kind, WebReqParams params, T failure, Read read,
 }  // namespace
 
 WebReqParams WebReqParamTool::Channel() {
+  HOTFIX_STATIC_RET(WebReqParamTool, Channel);
   const IWebReqContext& ctx = WebReqServices::Instance().Context();
   return {{"platformId", std::to_string(ctx.GetPlatformId())}, {"channelId", std::to_string(ctx.GetChannelId())}};
 }
 
 WebReqParams WebReqParamTool::Device() {
+  HOTFIX_STATIC_RET(WebReqParamTool, Device);
   WebReqParams params = Channel();
   params.emplace_back("version", WebReqServices::Instance().Context().GetClientVersion());
   params.emplace_back("ip", EngineUtility::GetIP());
@@ -51,15 +54,20 @@ WebReqParams WebReqParamTool::Device() {
   return params;
 }
 
-std::string WebReqParamTool::AccountId() { return LocalSave::GetString(LocalSaveDef::WEB_ACCOUNTID, ""); }
+std::string WebReqParamTool::AccountId() {
+  HOTFIX_STATIC_RET(WebReqParamTool, AccountId);
+  return LocalSave::GetString(LocalSaveDef::WEB_ACCOUNTID, "");
+}
 
 void WebReqBackEndAddr::Req(std::function<void(const std::optional<std::string>&)> onFinished) {
+  HOTFIX_STATIC_VOID(WebReqBackEndAddr, Req, onFinished);
   SendForData<std::optional<std::string>>(
       eWPUT_BackEndUrl, WebReqParamTool::Device(), std::nullopt,
       [](const Json& data) { return WebReqJson::StringMember(data, "backendUrl"); }, std::move(onFinished));
 }
 
 void WebReqLanguage::Req(std::function<void(std::int32_t)> onFinished) {
+  HOTFIX_STATIC_VOID(WebReqLanguage, Req, onFinished);
   std::function<void(const std::int32_t&)> done;
   if (onFinished) done = [onFinished = std::move(onFinished)](const std::int32_t& v) { onFinished(v); };
   SendForData<std::int32_t>(
@@ -68,6 +76,7 @@ void WebReqLanguage::Req(std::function<void(std::int32_t)> onFinished) {
 }
 
 void WebReqSdkParam::Req(std::function<void(const std::optional<WebReqSdkParamRet>&)> onFinished) {
+  HOTFIX_STATIC_VOID(WebReqSdkParam, Req, onFinished);
   SendForData<std::optional<WebReqSdkParamRet>>(
       eWPUT_SdkParam, WebReqParamTool::Device(), std::nullopt,
       [](const Json& data) -> std::optional<WebReqSdkParamRet> {
@@ -80,6 +89,7 @@ void WebReqSdkParam::Req(std::function<void(const std::optional<WebReqSdkParamRe
 }
 
 void WebReqResAddr::Req(std::function<void(const std::string&)> onFinished) {
+  HOTFIX_STATIC_VOID(WebReqResAddr, Req, onFinished);
   SendForData<std::string>(
       eWPUT_ResUrl, WebReqParamTool::Device(), std::string(),
       [](const Json& data) { return WebReqJson::StringMember(data, "resUrl").value_or(std::string()); },
@@ -87,6 +97,7 @@ void WebReqResAddr::Req(std::function<void(const std::string&)> onFinished) {
 }
 
 void WebReqBeforceNotice::Req(std::function<void(const std::vector<TirqPHPReturn_GameBeforeNoticeItem>&)> onFinished) {
+  HOTFIX_STATIC_VOID(WebReqBeforceNotice, Req, onFinished);
   using List = std::vector<TirqPHPReturn_GameBeforeNoticeItem>;
   SendForData<List>(
       eWPUT_GameBeforeNotice, WebReqParamTool::Channel(), List(),
@@ -111,6 +122,7 @@ void WebReqBeforceNotice::Req(std::function<void(const std::vector<TirqPHPReturn
 }
 
 void WebReqLoginServerInfo::Req(std::function<void(const std::optional<TirqPHPReturn_GameLoginServerInfo>&)> onFinished) {
+  HOTFIX_STATIC_VOID(WebReqLoginServerInfo, Req, onFinished);
   SendForData<std::optional<TirqPHPReturn_GameLoginServerInfo>>(
       eWPUT_GameLoginServerInfo, WebReqParamTool::Channel(), std::nullopt,
       [](const Json& data) -> std::optional<TirqPHPReturn_GameLoginServerInfo> {
@@ -124,6 +136,7 @@ void WebReqLoginServerInfo::Req(std::function<void(const std::optional<TirqPHPRe
 
 void WebReqPlayerServers::Req(
     std::function<void(const std::optional<TirqPHPReturn_GameRecentServerInfoList>&)> onFinished) {
+  HOTFIX_STATIC_VOID(WebReqPlayerServers, Req, onFinished);
   WebReqParams params = WebReqParamTool::Channel();
   params.emplace_back("accountId", WebReqParamTool::AccountId());
   params.emplace_back("version", WebReqServices::Instance().Context().GetClientVersion());
@@ -147,6 +160,7 @@ void WebReqPlayerServers::Req(
 
 void WebReqGameServers::Req(std::int32_t areaId,
                             std::function<void(const std::optional<TirqPHPReturn_GameServerInfoList>&)> onFinished) {
+  HOTFIX_STATIC_VOID(WebReqGameServers, Req, areaId, onFinished);
   WebReqParams params = WebReqParamTool::Channel();
   params.emplace_back("areaId", std::to_string(areaId));
   params.emplace_back("accountId", WebReqParamTool::AccountId());
@@ -164,6 +178,7 @@ void WebReqGameServers::Req(std::int32_t areaId,
 void WebReqGetOrderId::Req(std::uint32_t productType, std::uint32_t productId,
                            const std::optional<std::string>& extValue,
                            std::function<void(const std::optional<TirqPHPReturn_GameOrderId>&)> onFinished) {
+  HOTFIX_STATIC_VOID(WebReqGetOrderId, Req, productType, productId, extValue, onFinished);
   const IWebReqContext& ctx = WebReqServices::Instance().Context();
   WebReqParams params = WebReqParamTool::Channel();
   params.emplace_back("accountId", WebReqParamTool::AccountId());
@@ -186,6 +201,7 @@ void WebReqLoginVerify::Req(
     std::int32_t loginType, const std::string& token, const std::string& channelAccountId,
     const std::optional<std::string>& extValue,
     std::function<void(TirqSDKEnumLoginVerifyCallBackType, const TirqPHPReturn_SDKLoginVerify&)> onFinished) {
+  HOTFIX_STATIC_VOID(WebReqLoginVerify, Req, loginType, token, channelAccountId, extValue, onFinished);
   WebReqParams params = WebReqParamTool::Channel();
   params.emplace_back("loginType", std::to_string(loginType));
   params.emplace_back("token", token);
@@ -208,6 +224,7 @@ void WebReqLoginVerify::Req(
 }
 
 void WebReqGiftCode::Req(const std::string& presentCode, std::function<void()> onFinished) {
+  HOTFIX_STATIC_VOID(WebReqGiftCode, Req, presentCode, onFinished);
   const IWebReqContext& ctx = WebReqServices::Instance().Context();
   WebReqParams params = WebReqParamTool::Channel();
   params.emplace_back("accountId", WebReqParamTool::AccountId());
@@ -222,6 +239,7 @@ void WebReqGiftCode::Req(const std::string& presentCode, std::function<void()> o
 
 void WebReqNuskOrderNotify::Req(const std::string& gameOrderNo, const std::string& channelOrderNo,
                                 std::function<void(bool)> onFinished) {
+  HOTFIX_STATIC_VOID(WebReqNuskOrderNotify, Req, gameOrderNo, channelOrderNo, onFinished);
   WebReqParams params = WebReqParamTool::Channel();
   params.emplace_back("gameOrderNo", gameOrderNo);
   params.emplace_back("channelOrderNo", channelOrderNo);

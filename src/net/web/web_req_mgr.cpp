@@ -1,10 +1,12 @@
 #include "net/web/web_req_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/log/log.h"
 #include "net/web/tirq_php_return.h"
 #include "net/web/web_req_services.h"
 
 void WebReqMgr::SetParam(WebReqParams& params, const std::string& key, std::string value) {
+  HOTFIX_STATIC_VOID(WebReqMgr, SetParam, params, key, value);
   for (auto& [k, v] : params) {
     if (k == key) {
       v = std::move(value);
@@ -15,10 +17,12 @@ void WebReqMgr::SetParam(WebReqParams& params, const std::string& key, std::stri
 }
 
 void WebReqMgr::Req(eWebPhpUrlType _phpUrlType, WebReqParams _reqParam, CallBack _callBackAction) {
+  HOTFIX_VOID(WebReqMgr, Req_0, _phpUrlType, _reqParam, _callBackAction);
   Req(PhpUrlMgr::Instance().GetPhpUrl(_phpUrlType), std::move(_reqParam), std::move(_callBackAction));
 }
 
 void WebReqMgr::Req(const std::string& _reqUrl, WebReqParams _reqParam, CallBack _callBackAction) {
+  HOTFIX_VOID(WebReqMgr, Req_1, _reqUrl, _reqParam, _callBackAction);
   WebPackageInfo package = WebReqServices::Instance().Context().GetPackageInfo();
   SetParam(_reqParam, "packageName", std::move(package.packageName));
   SetParam(_reqParam, "packageVersion", std::move(package.packageVersion));
@@ -34,6 +38,7 @@ void WebReqMgr::Req(const std::string& _reqUrl, WebReqParams _reqParam, CallBack
 }
 
 void WebReqMgr::onReqCallBack(const std::optional<std::string>& text, const CallBack& callBack) {
+  HOTFIX_STATIC_VOID(WebReqMgr, onReqCallBack, text, callBack);
   if (!callBack) return;
   if (!text || text->empty()) {
     callBack(false, std::nullopt);

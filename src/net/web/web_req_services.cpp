@@ -1,4 +1,5 @@
 #include "net/web/web_req_services.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/log/log.h"
 
@@ -57,14 +58,28 @@ WebReqServices::WebReqServices()
       context(&defaults->context),
       host(&defaults->host),
       player(&defaults->role),
-      vestPlayer(&defaults->role) {}
+      vestPlayer(&defaults->role) {
+  HOTFIX_CTOR(WebReqServices, ctor);
+}
 
 WebReqServices::~WebReqServices() = default;
 
-void WebReqServices::SetContext(const IWebReqContext* c) { context = c != nullptr ? c : &defaults->context; }
-void WebReqServices::SetHost(IWebReqHost* h) { host = h != nullptr ? h : &defaults->host; }
-void WebReqServices::SetPlayerSource(const IWebRoleSource* s) { player = s != nullptr ? s : &defaults->role; }
-void WebReqServices::SetVestPlayerSource(const IWebRoleSource* s) { vestPlayer = s != nullptr ? s : &defaults->role; }
+void WebReqServices::SetContext(const IWebReqContext* c) {
+  HOTFIX_VOID(WebReqServices, SetContext, c);
+  context = c != nullptr ? c : &defaults->context;
+}
+void WebReqServices::SetHost(IWebReqHost* h) {
+  HOTFIX_VOID(WebReqServices, SetHost, h);
+  host = h != nullptr ? h : &defaults->host;
+}
+void WebReqServices::SetPlayerSource(const IWebRoleSource* s) {
+  HOTFIX_VOID(WebReqServices, SetPlayerSource, s);
+  player = s != nullptr ? s : &defaults->role;
+}
+void WebReqServices::SetVestPlayerSource(const IWebRoleSource* s) {
+  HOTFIX_VOID(WebReqServices, SetVestPlayerSource, s);
+  vestPlayer = s != nullptr ? s : &defaults->role;
+}
 
 const IWebRoleSource& WebReqServices::RoleSource() const {
   return context->IsVestEdition() ? *vestPlayer : *player;
