@@ -46,6 +46,12 @@ using RuneTable = RuneConfigMgr;
 }  // namespace
 
 void ConfigInitMgr::Init() {
+  // The advancement bonus reads its items' effect parameters from the item table.
+  PetAdvancedConfigTool::SetItemParamLookup([](uint32_t _itemId) -> std::optional<PetAdvancedItemParams> {
+    const ItemConfig* item = ItemConfigMgr::Instance().GetConfig(_itemId);
+    if (item == nullptr) return std::nullopt;
+    return PetAdvancedItemParams{item->Param1, item->Param2};
+  });
   initPreLoad();
   initBackThread();
 }

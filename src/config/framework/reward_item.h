@@ -17,11 +17,13 @@ enum class eRewardItemType : int32_t {
   eRTT_Power = 101,
   eRTT_Fatigue = 102,
   eRTT_Item = 200,
+  eRTT_Egg = 300,
   eRTT_RuneId = 401,
   eRTT_Pet = 500,
   eRTT_PetItem = 501,
   eRTT_Bike = 600,
   eRTT_GiftBag = 700,
+  eRTT_AchievementPoint = 901,
   eRTT_SevenDayActivityPoint = 1100,
 };
 

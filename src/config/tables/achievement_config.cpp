@@ -35,7 +35,7 @@ std::vector<RewardItem> AchievementConfig::GetAchieveRwdList() const {
     }
     list.emplace_back(eRewardItemType::eRTT_Item, ItemId[i], ItemNumber[i], 0u);
   }
-  if (AchievePoint != 0) list.emplace_back(kRewardTypeAchievementPoint, 0u, AchievePoint, 0u);
+  if (AchievePoint != 0) list.emplace_back(eRewardItemType::eRTT_AchievementPoint, 0u, AchievePoint, 0u);
   return list;
 }
 

@@ -15,9 +15,6 @@
 #include "config/framework/reward_item.h"
 #include "core/loop/singleton.h"
 
-// A reward kind the shared reward enumeration does not name.
-inline constexpr eRewardItemType kRewardTypeAchievementPoint = static_cast<eRewardItemType>(901);
-
 enum class eAchievementType : int32_t {
   eAT_Unknown = -1,
   eAT_CatchPet = 1,

@@ -69,7 +69,7 @@ TEST(AchievementTest, RewardList) {
   EXPECT_EQ(AchievementConfigMgr::Instance().GetConfig(1)->GetAchieveRwdList(),
             (std::vector<RewardItem>{{eRewardItemType::eRTT_Gold, 0, 500, 0},
                                      {eRewardItemType::eRTT_Diamond, 0, 20, 0},
-                                     {kRewardTypeAchievementPoint, 0, 10, 0}}));
+                                     {eRewardItemType::eRTT_AchievementPoint, 0, 10, 0}}));
   EXPECT_THROW(AchievementConfigMgr::Instance().GetConfig(2)->GetAchieveRwdList(), ConfigError);
 }
 

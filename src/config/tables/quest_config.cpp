@@ -64,7 +64,7 @@ std::vector<RewardItem> QuestRewardConfig::GetRewardItemList() const {
   }
   for (uint32_t pet : PetId) list.emplace_back(eRewardItemType::eRTT_Pet, pet, 0u, 0u);
   for (uint32_t item : PetItemId) list.emplace_back(eRewardItemType::eRTT_PetItem, item, 0u, 0u);
-  if (PetEgg != 0) list.emplace_back(kRewardTypeEgg, PetEgg, 0u, 0u);
+  if (PetEgg != 0) list.emplace_back(eRewardItemType::eRTT_Egg, PetEgg, 0u, 0u);
   if (RuneId != 0) list.emplace_back(eRewardItemType::eRTT_RuneId, RuneId, 0u, 0u);
   const uint32_t firstPet = FirstPetCfgIdQuery::Instance().Get();
   if (auto item = mirasoItemCfg.GetRewardItem(firstPet)) list.push_back(*item);

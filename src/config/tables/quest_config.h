@@ -18,9 +18,6 @@
 class NpcConfig;
 class QuestConfig;
 
-// A reward kind the shared reward enumeration does not name.
-inline constexpr eRewardItemType kRewardTypeEgg = static_cast<eRewardItemType>(300);
-
 enum class eQuestType : int32_t {
   eQT_None = 0,
   eQT_MainLine = 1,

@@ -103,7 +103,7 @@ TEST_F(QuestConfigTest, RewardList) {
                                      {eRewardItemType::eRTT_Pet, 25, 0, 0},
                                      {eRewardItemType::eRTT_Pet, 0, 0, 0},
                                      {eRewardItemType::eRTT_PetItem, 31, 0, 0},
-                                     {kRewardTypeEgg, 6, 0, 0},
+                                     {eRewardItemType::eRTT_Egg, 6, 0, 0},
                                      {eRewardItemType::eRTT_RuneId, 4, 0, 0}}));
 }
 

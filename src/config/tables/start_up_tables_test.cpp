@@ -235,6 +235,19 @@ TEST_F(StartUpTablesTest, FullListLoadsEveryTableFromTheShippedFiles) {
   }
 }
 
+// The start-up joins the advancement bonus to the item table: the fire row's stone adds its attack.
+TEST_F(StartUpTablesTest, AdvancementBonusReadsTheItemTable) {
+  ConfigInitMgr& initMgr = ConfigInitMgr::Instance();
+  initMgr.Init();
+  for (const ConfigLoadAction& action : initMgr.GetBackThreadCfgActionList()) {
+    if (action.tableName == "Item" || action.tableName == "PetAdvanced") action.load();
+  }
+  const PetAdvancedConfig* fire = PetAdvancedConfigMgr::Instance().GetConfig(2);
+  ASSERT_NE(fire, nullptr);
+  EXPECT_EQ(PetAdvancedConfigTool::GetPetAdvancedCfgAddPetTypeValue(fire, ePetValueType::ePVT_Attack), 15u);
+  EXPECT_EQ(PetAdvancedConfigTool::GetPetAdvancedCfgAddPetTypeValue(fire, ePetValueType::ePVT_Defense), 0u);
+}
+
 // The item, store, charge, lottery and activity tables, loaded alone in their start-up order from
 // the shipped files: every lookup finds something in the sample rows.
 TEST_F(StartUpTablesTest, ShopAndRewardTablesAnswerFromTheShippedFiles) {
