@@ -1,18 +1,21 @@
-# The two commands: `make run` builds a release tree and runs the client; `make test` builds a
-# sanitizer tree and runs every test.
+# The two commands: `make run` builds a release tree and runs the client against the local server,
+# from start-up into the world; `make test` builds a sanitizer tree and runs every test.
 JOBS ?= $(shell nproc)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
-RUN_ARGS ?= --frames 600
+# Extra client arguments for `make run`.
+RUN_ARGS ?=
 
-# `make fuzz` runs every fuzz target for FUZZ_SECONDS each in a clang tree.
+# `make fuzz` runs every fuzz target for FUZZ_SECONDS each in a clang tree; `make test` ends with a
+# short run of each (FUZZ_SMOKE_SECONDS) so a regression is caught in CI.
 FUZZ_SECONDS ?= 60
+FUZZ_SMOKE_SECONDS ?= 2
 # The fuzz tree brings its own sanitizer flags: clang 14's function check cannot build our coroutines
 # together with coverage, so it is left out (after "undefined", which would turn it back on).
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined \
 	-fno-omit-frame-pointer
 FUZZ_DIR := build/fuzz/tests/fuzz
 
-.PHONY: deps run test build-release build-test bench clean build-fuzz fuzz
+.PHONY: deps run test build-release build-test bench clean build-fuzz fuzz fuzz-smoke
 
 deps:
 	@bash scripts/install-deps
@@ -22,7 +25,7 @@ build-release: deps
 	cmake --build build/release -j $(JOBS)
 
 run: build-release
-	./build/release/app/client/client $(RUN_ARGS)
+	@bash tools/localserver/quick-start.sh build/release build/run $(RUN_ARGS)
 
 build-test: deps
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF
@@ -31,10 +34,15 @@ build-test: deps
 test: build-test
 	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
+	@$(MAKE) --no-print-directory fuzz-smoke
+
+# Each fuzz target for a few seconds from its seed corpus (the CTest entries of the fuzz tree).
+fuzz-smoke: build-fuzz
+	cd build/fuzz && ctest -L fuzz --output-on-failure -j $(JOBS) --timeout 120
 
 build-fuzz: deps
 	cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-		-DCLIENT_SANITIZE=OFF -DCLIENT_BENCH=OFF -DCLIENT_FUZZ=ON "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" \
+		-DCLIENT_SANITIZE=OFF -DCLIENT_BENCH=OFF -DCLIENT_FUZZ=ON -DCLIENT_FUZZ_SMOKE_SECONDS=$(FUZZ_SMOKE_SECONDS) "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" \
 		"-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
 	cmake --build build/fuzz --target fuzz_targets -j $(JOBS)
 

@@ -34,3 +34,8 @@ target_link_libraries(dep_httplib INTERFACE PkgConfig::HTTPLIB OpenSSL::SSL Open
 add_library(dep_recast INTERFACE)
 target_include_directories(dep_recast SYSTEM INTERFACE /usr/include/recastnavigation)
 target_link_libraries(dep_recast INTERFACE Recast Detour DetourCrowd)
+
+# stb_image: header-only; the implementation is compiled in engine/render alone.
+find_path(STB_INCLUDE_DIR NAMES stb_image.h PATH_SUFFIXES stb REQUIRED)
+add_library(dep_stb INTERFACE)
+target_include_directories(dep_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})

@@ -1,26 +1,35 @@
-// The headless client: loads the link scene, which picks the edition and loads its launcher scene;
-// from then on the launcher runs the start-up sequence and the main loop, frame by frame.
+// The headless client: prepares the stores and content, loads the link scene, which picks the
+// edition and loads its launcher scene; from then on the launcher runs the start-up sequence and
+// the main loop, frame by frame. A play file or the terminal stands in for a person's touches.
+//   client [--frames N] [--backend URL] [--data DIR] [--content DIR] [--packages DIR]
+//          [--play FILE ... | --console]
 #include <charconv>
 #include <csignal>
 #include <cstdint>
-#include <exception>
-#include <optional>
-#include <string_view>
-
 #include <cstdlib>
+#include <deque>
+#include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
-#include "boot/launch/launch.h"
-#include "boot/launch/link_scene.h"
+#include "boot/launch/client_start.h"
 #include "boot/state/start_up_flow.h"
 #include "core/loop/game_mgr.h"
-#include "core/services/co_delegator.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "engine/scene/scene_data.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
 #include "modules/game_module_list.h"
+#include "play/client_play_world.h"
+#include "play/play_runner.h"
 
 namespace {
 
@@ -29,14 +38,38 @@ volatile std::sig_atomic_t interrupted = 0;
 extern "C" void OnInterrupt(int) { interrupted = 1; }
 
 struct Options {
-  std::optional<std::int64_t> frames;  // none: run until interrupted
+  std::optional<std::int64_t> frames;  // none: run until interrupted or the play file ends
+  ClientStartOptions start;
+  // Run one after another.
+  std::vector<std::filesystem::path> playFiles;
+  bool console = false;
 };
+
+// The content folder: CLIENT_CONTENT_DIR when set, else the one the build was made from.
+std::filesystem::path DefaultContentDir() {
+  if (const char* dir = std::getenv("CLIENT_CONTENT_DIR"); dir != nullptr && *dir != '\0') return dir;
+  return CLIENT_DEFAULT_CONTENT_DIR;
+}
+
+constexpr const char* kUsage =
+    "usage: client [--frames N] [--backend URL] [--data DIR] [--content DIR] [--packages DIR] "
+    "[--play FILE ... | --console]";
 
 std::optional<Options> ParseArgs(int argc, char** argv) {
   Options options;
+  options.start.contentDir = DefaultContentDir();
+  options.start.packageDir = CLIENT_DEFAULT_PACKAGE_DIR;
+  options.start.dataDir = "client-data";
+  options.start.backendUrl = "http://127.0.0.1:18600";
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg(argv[i]);
-    if (arg == "--frames" && i + 1 < argc) {
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--console") {
+      options.console = true;
+    } else if (!hasValue) {
+      ELOG_ERROR("client: unknown argument '{}' or missing value; {}", arg, kUsage);
+      return std::nullopt;
+    } else if (arg == "--frames") {
       const std::string_view value(argv[++i]);
       std::int64_t frames = 0;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
@@ -45,23 +78,65 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
         return std::nullopt;
       }
       options.frames = frames;
+    } else if (arg == "--backend") {
+      options.start.backendUrl = argv[++i];
+    } else if (arg == "--data") {
+      options.start.dataDir = argv[++i];
+    } else if (arg == "--content") {
+      options.start.contentDir = argv[++i];
+    } else if (arg == "--packages") {
+      options.start.packageDir = argv[++i];
+    } else if (arg == "--play") {
+      options.playFiles.emplace_back(argv[++i]);
     } else {
-      ELOG_ERROR("client: unknown argument '{}'; usage: client [--frames N]", arg);
+      ELOG_ERROR("client: unknown argument '{}'; {}", arg, kUsage);
       return std::nullopt;
     }
+  }
+  if (!options.playFiles.empty() && options.console) {
+    ELOG_ERROR("client: --play and --console exclude each other; {}", kUsage);
+    return std::nullopt;
   }
   return options;
 }
 
-}  // namespace
+// Terminal lines, read on their own thread so that frames go on while nobody types.
+class ConsoleLines {
+ public:
+  ConsoleLines() {
+    std::thread([state = state] {
+      std::string line;
+      while (std::getline(std::cin, line)) {
+        const std::lock_guard lock(state->mutex);
+        state->lines.push_back(line);
+      }
+      const std::lock_guard lock(state->mutex);
+      state->ended = true;
+    }).detach();
+  }
+  // Hands the lines typed so far to the runner; false once the terminal has closed and all
+  // lines were handed over.
+  bool Drain(PlayRunner& runner) {
+    std::deque<std::string> lines;
+    bool ended = false;
+    {
+      const std::lock_guard lock(state->mutex);
+      lines.swap(state->lines);
+      ended = state->ended;
+    }
+    for (const std::string& line : lines) runner.AddLine(line);
+    return !ended;
+  }
 
-namespace {
-
-// The content folder: CLIENT_CONTENT_DIR when set, else the one the build was made from.
-std::filesystem::path ContentDir() {
-  if (const char* dir = std::getenv("CLIENT_CONTENT_DIR"); dir != nullptr && *dir != '\0') return dir;
-  return CLIENT_DEFAULT_CONTENT_DIR;
-}
+ private:
+  struct State {
+    std::mutex mutex;
+    std::deque<std::string> lines;
+    bool ended = false;
+  };
+  // Shared with the reader thread, which outlives this object when the terminal stays open.
+  std::shared_ptr<State> state = std::make_shared<State>();
+};
 
 }  // namespace
 
@@ -71,25 +146,62 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [](const std::string& line) { std::cout << line << std::endl; });
+  runner.SetStopOnError(!options->console);
+  for (const std::filesystem::path& path : options->playFiles) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+      ELOG_ERROR("client: cannot read the play file {}", path.string());
+      return 2;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    try {
+      runner.Add(PlayScript::Parse(text.str()));
+    } catch (const PlayError& e) {
+      ELOG_ERROR("client: {}: {}", path.string(), e.what());
+      return 2;
+    }
+  }
+  const bool playing = !options->playFiles.empty();
+  std::unique_ptr<ConsoleLines> console;
+  if (options->console) console = std::make_unique<ConsoleLines>();
+
   GameMgr::Instance().SetModuleCatalog(GameModuleList());
-  engine::SceneComponentTypes::Register<CoDelegator>("CoDelegator");
-  engine::SceneComponentTypes::Register<LinkScene>("LinkScene");
-  engine::SceneComponentTypes::Register<Launch>("Launch");
-  engine::SceneComponentTypes::Register<VaskLaunch>("VaskLaunch");
-  engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>(ContentDir() / "scenes"));
-  engine::SceneManager::LoadSceneAsync("Link");
+  try {
+    ClientStart::Instance().Prepare(options->start);
+  } catch (const std::exception& e) {
+    ELOG_ERROR("client: cannot start: {}", e.what());
+    return 1;
+  }
+  ClientStart::Instance().Start();
 
   // A throwing step ends its frame's pass; the driver logs it and the next frame starts over.
   engine::RealClock clock;
   std::int64_t ran = 0;
+  int status = 0;
+  bool consoleOpen = true;
   clock.RunWhile([&] {
     if (interrupted != 0 || StartUpFlow::Instance().quitRequested) return false;
-    if (options->frames && ran >= *options->frames) return false;
+    if (options->frames && ran >= *options->frames) {
+      // A play file cut short by the frame limit has not done what it says.
+      if (playing && !runner.Idle()) {
+        ELOG_ERROR("client: the play file was not finished within {} frames", *options->frames);
+        status = 1;
+      }
+      return false;
+    }
+    if (console) consoleOpen = console->Drain(runner);
+    const PlayRunner::Status play = runner.Tick();
+    if (play == PlayRunner::Status::Failed) {
+      status = 1;
+      return false;
+    }
+    if (play == PlayRunner::Status::Finished && (playing || (console && !consoleOpen))) return false;
     ++ran;
     return true;
   });
 
-  int status = 0;
   try {
     // Destroys the launcher, which releases the managers.
     engine::World::Instance().Shutdown();

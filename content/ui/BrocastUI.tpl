@@ -43,7 +43,8 @@
          "type": "UILabel",
          "width": 600,
          "height": 36,
-         "pivot": "Left"
+         "pivot": "Left",
+         "overflow": "ResizeFreely"
         },
         {
          "type": "TweenPosition",

@@ -37,6 +37,10 @@
        "type": "UILabel",
        "width": 860,
        "height": 60
+      },
+      {
+       "type": "TypewriterEffect",
+       "charsPerSecond": 30
       }
      ]
     },

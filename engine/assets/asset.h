@@ -13,6 +13,8 @@ enum class AssetKind : uint8_t {
   Bytes = 2,
   Template = 3,
   SceneData = 4,
+  AudioClip = 5,  // encoded sound, kept as packed (nothing plays in the headless engine)
+  Texture = 6,    // encoded PNG or JPEG, decoded by the one who shows it
 };
 
 // Name of a kind for log lines; "unknown" for a value outside the enumeration.
@@ -62,5 +64,22 @@ class SceneDataAsset : public Asset {
   using Asset::Asset;
   static bool Accepts(AssetKind kind) { return kind == AssetKind::SceneData; }
 };
+
+// A sound clip: its encoded bytes, for the audio channels to play.
+class AudioClipAsset : public Asset {
+ public:
+  using Asset::Asset;
+  static bool Accepts(AssetKind kind) { return kind == AssetKind::AudioClip; }
+};
+
+// An image as packed; engine::Texture2D::Decode turns it into pixels.
+class TextureAsset : public Asset {
+ public:
+  using Asset::Asset;
+  static bool Accepts(AssetKind kind) { return kind == AssetKind::Texture; }
+};
+
+// The asset object of an entry's kind.
+std::shared_ptr<Asset> MakeAsset(std::string name, AssetKind kind, std::shared_ptr<const std::string> data);
 
 }  // namespace engine

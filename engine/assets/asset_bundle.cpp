@@ -118,19 +118,7 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(const BundleEntryInfo& entry) {
   auto it = loaded_.find(entry.name);
   if (it != loaded_.end()) return it->second;
   auto data = std::make_shared<const std::string>(bytes_, index_.dataStart + entry.offset, entry.size);
-  std::shared_ptr<Asset> asset;
-  switch (entry.kind) {
-    case AssetKind::Text:
-    case AssetKind::Bytes:
-      asset = std::make_shared<TextAsset>(entry.name, entry.kind, std::move(data));
-      break;
-    case AssetKind::Template:
-      asset = std::make_shared<TemplateAsset>(entry.name, entry.kind, std::move(data));
-      break;
-    case AssetKind::SceneData:
-      asset = std::make_shared<SceneDataAsset>(entry.name, entry.kind, std::move(data));
-      break;
-  }
+  std::shared_ptr<Asset> asset = MakeAsset(entry.name, entry.kind, std::move(data));
   loaded_.emplace(entry.name, asset);
   return asset;
 }

@@ -59,6 +59,36 @@ NativeRule NativeRule::Compute(std::function<NativeAnswer(const NativeRequest&)>
   return r;
 }
 
+NativeFuncRule NativeFuncRule::Reply(std::vector<std::string> answers) {
+  NativeFuncRule r;
+  r.answers = std::move(answers);
+  return r;
+}
+
+NativeFuncRule NativeFuncRule::ReplyLater(std::vector<std::string> answers, std::int32_t frames) {
+  NativeFuncRule r = Reply(std::move(answers));
+  r.when = NativeRule::When::Later;
+  r.frames = frames;
+  return r;
+}
+
+NativeFuncRule NativeFuncRule::Compute(std::function<std::vector<std::string>(const NativeFuncRequest&)> make) {
+  NativeFuncRule r;
+  r.make = std::move(make);
+  return r;
+}
+
+std::string NativeFuncRule::Result(const std::string& type, bool succ, const std::string& extra) {
+  nlohmann::ordered_json j;
+  j["type"] = type;
+  j["succ"] = succ ? "true" : "false";
+  const nlohmann::ordered_json more = nlohmann::ordered_json::parse(extra, nullptr, false);
+  if (more.is_object()) {
+    for (const auto& [key, value] : more.items()) j[key] = value;
+  }
+  return j.dump();
+}
+
 NativeSdk& NativeSdk::Instance() {
   static NativeSdk* instance = nullptr;
   if (instance == nullptr) {
@@ -84,6 +114,10 @@ void NativeSdk::connectGameToSDK(const std::string& envelope) {
   try {
     const nlohmann::json j = nlohmann::json::parse(envelope);
     if (!j.is_object()) throw std::runtime_error("not a JSON object");
+    if (const auto func = j.find("func"); func != j.end() && func->is_string()) {
+      OnFuncRequest(NativeFuncRequest{func->get<std::string>(), envelope});
+      return;
+    }
     req.mainId = IntMember(j, "mainId");
     req.subId = IntMember(j, "subId");
     req.callback = IntMember(j, "callback");
@@ -114,6 +148,47 @@ void NativeSdk::connectGameToSDK(const std::string& envelope) {
 
 void NativeSdk::SetMessageTarget(MessageTarget target) { target_ = std::move(target); }
 
+void NativeSdk::SetFuncTarget(MessageTarget target) { funcTarget_ = std::move(target); }
+
+void NativeSdk::SetFuncRule(std::string func, NativeFuncRule rule) { funcRules_[std::move(func)] = std::move(rule); }
+
+void NativeSdk::PushFunc(std::string text, std::int32_t frames) {
+  if (frames <= 0) {
+    Deliver(text, true);
+  } else {
+    Schedule(std::move(text), frames, true);
+  }
+}
+
+const NativeFuncRequest* NativeSdk::LastFuncRequest(const std::string& func) const {
+  for (auto it = funcRequests_.rbegin(); it != funcRequests_.rend(); ++it) {
+    if (it->func == func) return &*it;
+  }
+  return nullptr;
+}
+
+void NativeSdk::OnFuncRequest(NativeFuncRequest req) {
+  funcRequests_.push_back(req);
+  const auto it = funcRules_.find(req.func);
+  if (it == funcRules_.end() || it->second.when == NativeRule::When::Never) return;
+  // Copied first: an answer's handler may change the rules.
+  const NativeRule::When when = it->second.when;
+  const std::int32_t frames = it->second.frames;
+  const std::vector<std::string> answers = it->second.make ? it->second.make(req) : it->second.answers;
+  for (const std::string& text : answers) {
+    if (when == NativeRule::When::AtOnce) {
+      Deliver(text, true);
+    } else {
+      Schedule(text, frames < 1 ? 1 : frames, true);
+    }
+  }
+}
+
+void NativeSdk::UseHeadlessDevice() {
+  for (const std::int32_t subId : {1, 2, 3, 4}) SetRule(1, subId, NativeRule::Reply("{}"));
+  SetFuncRule("init", NativeFuncRule::Reply({NativeFuncRule::Result("initResult", true)}));
+}
+
 void NativeSdk::SetRule(std::int32_t mainId, std::int32_t subId, NativeRule rule) {
   rules_[{mainId, subId}] = std::move(rule);
 }
@@ -124,6 +199,7 @@ void NativeSdk::SetDefaultRule(NativeRule rule) { defaultRule_ = std::move(rule)
 
 void NativeSdk::ClearRules() {
   rules_.clear();
+  funcRules_.clear();
   defaultRule_ = NativeRule::Silent();
 }
 
@@ -187,13 +263,14 @@ std::string NativeSdk::MakeAnswerText(std::int32_t errorcode, std::int32_t callb
   return j.dump();
 }
 
-void NativeSdk::Deliver(const std::string& text) {
-  if (!target_) {
+void NativeSdk::Deliver(const std::string& text, bool func) {
+  const MessageTarget& installed = func ? funcTarget_ : target_;
+  if (!installed) {
     ELOG_WARN("native sdk: no message target, message dropped");
     return;
   }
   // A copy: the target may replace itself while it runs.
-  const MessageTarget target = target_;
+  const MessageTarget target = installed;
   try {
     target(text);
   } catch (const std::exception& e) {
@@ -201,22 +278,22 @@ void NativeSdk::Deliver(const std::string& text) {
   }
 }
 
-void NativeSdk::Schedule(std::string text, std::int32_t frames) {
-  queue_.push_back(Due{frame_ + frames, std::move(text)});
+void NativeSdk::Schedule(std::string text, std::int32_t frames, bool func) {
+  queue_.push_back(Due{frame_ + frames, std::move(text), func});
 }
 
 void NativeSdk::OnEarlyUpdate() {
   ++frame_;
-  std::vector<std::string> due;
+  std::vector<Due> due;
   for (auto it = queue_.begin(); it != queue_.end();) {
     if (it->frame <= frame_) {
-      due.push_back(std::move(it->text));
+      due.push_back(std::move(*it));
       it = queue_.erase(it);
     } else {
       ++it;
     }
   }
-  for (const std::string& text : due) Deliver(text);
+  for (const Due& d : due) Deliver(d.text, d.func);
 }
 
 const NativeRule& NativeSdk::RuleFor(std::int32_t mainId, std::int32_t subId) const {

@@ -4,12 +4,15 @@
 // and when it answers ({"errorcode","callback","data"}). It can also start messages of its own
 // (callback = mainId * 100000 + subId). Answers go to the message target the game installs (the
 // SDK receiver), at once inside the send or in the early-update phase of a later frame.
-// Main thread only.
+// Some channels speak function JSON instead: a request {"func": name, ...} is answered by the
+// texts of the rule for that name, delivered to a second target (the channel manager). The stand-in
+// also plays the activity's package query. Main thread only.
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +52,28 @@ struct NativeRule {
   static NativeRule Compute(std::function<NativeAnswer(const NativeRequest&)> make);
 };
 
+// A function-JSON request as the native side received it.
+struct NativeFuncRequest {
+  std::string func;
+  std::string raw;  // the request text as received
+};
+
+// How the native side answers the function requests of one name: each answer text is delivered
+// in order (none for a request it never answers).
+struct NativeFuncRule {
+  NativeRule::When when = NativeRule::When::AtOnce;
+  std::int32_t frames = 1;
+  std::vector<std::string> answers;
+  // When set, builds the answers from the request.
+  std::function<std::vector<std::string>(const NativeFuncRequest&)> make;
+
+  static NativeFuncRule Reply(std::vector<std::string> answers);
+  static NativeFuncRule ReplyLater(std::vector<std::string> answers, std::int32_t frames = 1);
+  static NativeFuncRule Compute(std::function<std::vector<std::string>(const NativeFuncRequest&)> make);
+  // {"type": type, "succ": "true"|"false"} merged with the members of `extra` (a JSON object text).
+  static std::string Result(const std::string& type, bool succ, const std::string& extra = "{}");
+};
+
 class NativeSdk {
  public:
   using MessageTarget = std::function<void(const std::string&)>;
@@ -85,6 +110,24 @@ class NativeSdk {
   // Delivers any text as it stands (malformed envelopes included), after `frames` steps.
   void SendRaw(std::string text, std::int32_t frames = 0);
 
+  // Function JSON: rules by "func", where answers go, native-initiated answers.
+  void SetFuncRule(std::string func, NativeFuncRule rule);
+  void SetFuncTarget(MessageTarget target);
+  bool HasFuncTarget() const { return static_cast<bool>(funcTarget_); }
+  void PushFunc(std::string text, std::int32_t frames = 0);
+  const std::vector<NativeFuncRequest>& FuncRequests() const { return funcRequests_; }
+  // The latest function request of that name, or null.
+  const NativeFuncRequest* LastFuncRequest(const std::string& func) const;
+
+  // The activity's "IsInstallApk": 1 for an installed package, else 0.
+  void SetInstalledPackages(std::set<std::string> packages) { installed_ = std::move(packages); }
+  std::int32_t IsInstallApk(const std::string& packageName) const { return installed_.count(packageName) ? 1 : 0; }
+
+  // A device without a publisher's SDK behind it, as a headless client runs: the start-up steps
+  // (group 1: permission, initialisation, update, configuration) and a function-JSON "init" are
+  // answered with success at once; everything else keeps its rule.
+  void UseHeadlessDevice();
+
   // Requests received so far, oldest first.
   const std::vector<NativeRequest>& Requests() const { return requests_; }
   // The latest request of (mainId, subId), or null.
@@ -99,15 +142,21 @@ class NativeSdk {
   struct Due {
     std::int64_t frame = 0;
     std::string text;
+    bool func = false;
   };
-  void Deliver(const std::string& text);
-  void Schedule(std::string text, std::int32_t frames);
+  void Deliver(const std::string& text, bool func = false);
+  void Schedule(std::string text, std::int32_t frames, bool func = false);
+  void OnFuncRequest(NativeFuncRequest req);
   void OnEarlyUpdate();
   const NativeRule& RuleFor(std::int32_t mainId, std::int32_t subId) const;
 
   std::map<std::pair<std::int32_t, std::int32_t>, NativeRule> rules_;
   NativeRule defaultRule_ = NativeRule::Silent();
   MessageTarget target_;
+  MessageTarget funcTarget_;
+  std::map<std::string, NativeFuncRule> funcRules_;
+  std::vector<NativeFuncRequest> funcRequests_;
+  std::set<std::string> installed_;
   std::vector<NativeRequest> requests_;
   std::deque<Due> queue_;
   std::int64_t frame_ = 0;  // early updates seen

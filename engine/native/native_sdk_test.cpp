@@ -98,4 +98,32 @@ TEST_F(NativeSdkTest, BadInputIsRefusedAndLosesNothing) {
   EXPECT_EQ(got[1], R"({"errorcode":2,"callback":2,"data":""})");
 }
 
+TEST_F(NativeSdkTest, FunctionRequestsAnswerTheirOwnTarget) {
+  std::vector<std::string> funcGot;
+  native().SetFuncTarget([&](const std::string& text) { funcGot.push_back(text); });
+  native().SetFuncRule("login", engine::NativeFuncRule::Reply({engine::NativeFuncRule::Result("loginResult", true, R"({"userId":"u1"})")}));
+  native().SetFuncRule("pay", engine::NativeFuncRule::ReplyLater({engine::NativeFuncRule::Result("payResult", false)}, 2));
+
+  native().connectGameToSDK(R"({"func":"login","loginType":""})");
+  native().connectGameToSDK(R"({"func":"pay","price":"499"})");
+  native().connectGameToSDK(R"({"func":"logout"})");  // no rule: no answer
+  ASSERT_EQ(funcGot.size(), 1u);
+  EXPECT_EQ(funcGot[0], R"({"type":"loginResult","succ":"true","userId":"u1"})");
+  clock.Step();
+  EXPECT_EQ(funcGot.size(), 1u);
+  clock.Step();
+  ASSERT_EQ(funcGot.size(), 2u);
+  EXPECT_EQ(funcGot[1], R"({"type":"payResult","succ":"false"})");
+  // Function requests never reach the envelope side.
+  EXPECT_TRUE(got.empty());
+  EXPECT_TRUE(native().Requests().empty());
+  ASSERT_EQ(native().FuncRequests().size(), 3u);
+  ASSERT_NE(native().LastFuncRequest("pay"), nullptr);
+  EXPECT_EQ(native().LastFuncRequest("pay")->raw, R"({"func":"pay","price":"499"})");
+
+  native().SetInstalledPackages({"com.example.app"});
+  EXPECT_EQ(native().IsInstallApk("com.example.app"), 1);
+  EXPECT_EQ(native().IsInstallApk("com.other"), 0);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ class IHookTarget {
  public:
   virtual ~IHookTarget() = default;
   virtual Value Call(std::span<const Value> args) = 0;
+  // Every result in order; a replacement of a method with out or by-reference parameters returns
+  // the method's result first (none for a method without one), then one value per such parameter.
+  virtual std::vector<Value> CallAll(std::span<const Value> args) { return {Call(args)}; }
 };
 
 struct HookSlot {
@@ -109,6 +113,46 @@ Value CallHook(IHookTarget& target, A&&... args) {
   } else {
     const std::array<Value, sizeof...(A)> values{ToValue(std::forward<A>(args))...};
     return target.Call(values);
+  }
+}
+
+// A parameter declared as a non-const lvalue reference to a type a script value converts back to
+// is an out parameter: the replacement's value for it is stored before the method returns.
+template <class D>
+inline constexpr bool kIsOutParam = [] {
+  if constexpr (!std::is_lvalue_reference_v<D> || std::is_const_v<std::remove_reference_t<D>>) {
+    return false;
+  } else {
+    using T = std::remove_reference_t<D>;
+    return !std::is_array_v<T> && !std::is_function_v<T> && std::is_copy_assignable_v<T> &&
+           (!std::is_class_v<T> || std::is_copy_constructible_v<T>);
+  }
+}();
+
+template <class D, class A>
+void StoreOutParam(A& arg, const std::vector<Value>& results, std::size_t& next) {
+  if constexpr (kIsOutParam<D>) {
+    if (next < results.size()) arg = FromValue<std::remove_reference_t<D>>(results[next]);
+    ++next;
+  }
+}
+
+// CallHook with the declared parameter types D (the receiver's first for an instance method), so
+// out parameters get the replacement's values back. HasResult: the method returns a value, which
+// comes first among the replacement's results.
+template <bool HasResult, class... D, class... A>
+Value CallHookTyped(IHookTarget& target, A&&... args) {
+  static_assert(sizeof...(D) == sizeof...(A), "one declared type per argument");
+  constexpr std::size_t outs = (std::size_t{0} + ... + (kIsOutParam<D> ? std::size_t{1} : std::size_t{0}));
+  if constexpr (outs == 0) {
+    return CallHook(target, std::forward<A>(args)...);
+  } else {
+    const std::array<Value, sizeof...(A)> values{ToValue(args)...};
+    const std::vector<Value> results = target.CallAll(values);
+    std::size_t next = HasResult ? 1 : 0;
+    (StoreOutParam<D>(args, results, next), ...);
+    if constexpr (HasResult) return results.empty() ? Value() : results.front();
+    return Value();
   }
 }
 

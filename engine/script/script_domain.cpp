@@ -212,6 +212,12 @@ struct ScriptDomain::Impl {
   }
 
   Value CallRef(int ref, const Value* receiver, std::span<const Value> args) {
+    std::vector<Value> r = CallRefAll(ref, receiver, args, 1);
+    return std::move(r.front());
+  }
+
+  // Every result when nresults is LUA_MULTRET, otherwise exactly nresults (nil-padded).
+  std::vector<Value> CallRefAll(int ref, const Value* receiver, std::span<const Value> args, int nresults) {
     const int top = lua_gettop(L);
     if (!lua_checkstack(L, static_cast<int>(args.size()) + 4)) throw ScriptError("script stack overflow");
     lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
@@ -223,12 +229,14 @@ struct ScriptDomain::Impl {
     for (const Value& a : args) Push(a);
     n += static_cast<int>(args.size());
     try {
-      PCall(n, 1);
+      PCall(n, nresults);
     } catch (...) {
       lua_settop(L, top);
       throw;
     }
-    Value r = To(-1);
+    std::vector<Value> r;
+    r.reserve(static_cast<std::size_t>(lua_gettop(L) - top));
+    for (int i = top + 1; i <= lua_gettop(L); ++i) r.push_back(To(i));
     lua_settop(L, top);
     return r;
   }
@@ -743,6 +751,10 @@ Value ScriptDomain::Call(const ScriptRef& function, std::span<const Value> args)
   return impl_->CallRef(function.ref(), nullptr, args);
 }
 
+std::vector<Value> ScriptDomain::CallAll(const ScriptRef& function, std::span<const Value> args) {
+  return impl_->CallRefAll(function.ref(), nullptr, args, LUA_MULTRET);
+}
+
 Value ScriptDomain::InvokeStatic(std::string_view fullName, std::string_view method, std::span<const Value> args) {
   if (!HasType(fullName)) throw ScriptNotFound("no script type " + std::string(fullName));
   const std::optional<ScriptMethod> m = FindStaticMethod(fullName, method, static_cast<int32_t>(args.size()));
@@ -844,6 +856,7 @@ class LuaHookTarget final : public IHookTarget {
  public:
   LuaHookTarget(ScriptDomain& domain, std::shared_ptr<ScriptRef> fn) : domain_(domain), fn_(std::move(fn)) {}
   Value Call(std::span<const Value> args) override { return domain_.Call(*fn_, args); }
+  std::vector<Value> CallAll(std::span<const Value> args) override { return domain_.CallAll(*fn_, args); }
 
  private:
   ScriptDomain& domain_;

@@ -100,6 +100,8 @@ class ScriptDomain {
   Value Invoke(const ScriptMethod& method, const Value& receiver, std::span<const Value> args);
   // Calls any script function value.
   Value Call(const ScriptRef& function, std::span<const Value> args);
+  // The same, keeping every result in order (none for a function that returns nothing).
+  std::vector<Value> CallAll(const ScriptRef& function, std::span<const Value> args);
   // Finds and calls a static method by its argument count; ScriptNotFound when there is none.
   Value InvokeStatic(std::string_view fullName, std::string_view method, std::span<const Value> args);
 

@@ -211,3 +211,22 @@ TEST(ScriptDomainTest, ReferencesOutliveTheirDomainSafely) {
   }
   EXPECT_NE(kept.script(), nullptr);  // released without touching the closed state
 }
+
+TEST(ScriptDomainTest, ReplacementsReturnEveryResultInOrder) {
+  es::HookSlot& slot = es::declaredSlot<"MultiProbe", "__Hotfix_Split">.slot;
+  auto d = Load({{"multi", R"lua(
+local P = hot.class("Hot.MultiPatch", { patch = "MultiProbe" })
+function P.Split(probe, text) return #text, "tail", nil end
+hot.replace(P, "Split")
+)lua"}});
+  ASSERT_EQ(d->InstallHooks("LinuxPlayer"), 1);
+  ASSERT_NE(slot.target, nullptr);
+  const Value args[] = {Value(), Value("abcd")};
+  const std::vector<Value> all = slot.target->CallAll(args);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(es::FromValue<int64_t>(all[0]), 4);
+  EXPECT_EQ(es::FromValue<std::string>(all[1]), "tail");
+  EXPECT_TRUE(all[2].IsNil());
+  EXPECT_EQ(es::FromValue<int64_t>(slot.target->Call(args)), 4);
+  es::HookRegistry::ClearAll();
+}

@@ -7,6 +7,7 @@
 #include "engine/core/instance_registry.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/ui/ui_event_receiver.h"
 #include "engine/ui/ui_widget.h"
@@ -103,6 +104,21 @@ UICamera* UICamera::main() {
     }
   }
   return nullptr;
+}
+
+GameObject* UICamera::hoveredObject() {
+  const UICamera* cam = main();
+  if (cam == nullptr || !Input::mousePresent()) return nullptr;
+  return cam->Raycast(Input::mousePosition());
+}
+
+bool UICamera::isOverUI() {
+  const UICamera* cam = main();
+  if (cam == nullptr) return false;
+  for (const Touch& t : Input::touches()) {
+    if (t.phase != TouchPhase::Canceled && cam->Raycast(t.position) != nullptr) return true;
+  }
+  return hoveredObject() != nullptr;
 }
 
 GameObject* UIDriver::Find(std::string_view path) {

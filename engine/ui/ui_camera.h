@@ -26,6 +26,11 @@ class UICamera : public Behaviour {
   Vector3 ScreenToWorld(Vector2 screenPos) const;
   // The first live camera, or null.
   static UICamera* main();
+  // The object the mouse lies over, by the first camera's hit test; null without a mouse
+  // position or a camera.
+  static GameObject* hoveredObject();
+  // Whether a current touch or the mouse lies over an object the first camera hits.
+  static bool isOverUI();
 };
 
 // Pointer events by object path ("UI Root/LoginUI/StartButton": the first segment names a root

@@ -136,13 +136,16 @@ void UIScrollView::OnDrag(Vector2 delta) {
   const Vector3 move = Constrain(delta);
   MoveRelative(move);
   momentum_ = move;
+  onMomentumMove.Invoke();
 }
 
 void UIScrollView::OnDragEnd() {
   dragging_ = false;
   if (momentumAmount <= 0.0f) momentum_ = Vector3::zero();
-  if (momentum_.sqrMagnitude() < 0.01f && restrictWithinPanel) RestrictWithinBounds(false);
+  const bool resting = momentum_.sqrMagnitude() < 0.01f;
+  if (resting && restrictWithinPanel) RestrictWithinBounds(false);
   onDragFinished.Invoke();
+  if (resting) onStoppedMoving.Invoke();
 }
 
 void UIScrollView::Update() {
@@ -151,9 +154,13 @@ void UIScrollView::Update() {
   const float dt = Time::deltaTime();
   MoveRelative(momentum_ * std::min(1.0f, dt * 10.0f));
   momentum_ = momentum_ * std::exp(-dt * 100.0f / std::max(momentumAmount, 1.0f));
+  ObjectRef<UIScrollView> self(this);
+  onMomentumMove.Invoke();
+  if (!self) return;
   if (momentum_.sqrMagnitude() < 0.01f) {
     momentum_ = Vector3::zero();
     if (restrictWithinPanel) RestrictWithinBounds(false);
+    onStoppedMoving.Invoke();
   }
 }
 

@@ -38,6 +38,10 @@ class UIScrollView : public Behaviour, public UIEventReceiver {
 
   UICallback<> onDragStarted;
   UICallback<> onDragFinished;
+  // Each move the view makes by a drag or by its momentum after one.
+  UICallback<> onMomentumMove;
+  // The view came to rest after a drag (its momentum spent).
+  UICallback<> onStoppedMoving;
 
   UIPanel* panel() const;
   // Moves the view by a local offset (the panel's position one way, its clip offset the other).

@@ -11,10 +11,12 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_drag_drop_item.h"
 #include "engine/ui/ui_event_receiver.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_tween.h"
+#include "engine/ui/ui_typewriter.h"
 #include "engine/ui/ui_widget.h"
 
 namespace engine {
@@ -103,6 +105,8 @@ void RegisterBuiltIns(std::map<std::string, UITemplate::Builder>& m) {
     f.Bool("supportEncoding", l->supportEncoding);
     f.Int("fontSize", l->fontSize);
     f.Int("maxLineCount", l->maxLineCount);
+    f.Enum("overflow", l->overflowMethod, {"ShrinkContent", "ClampContent", "ResizeFreely", "ResizeHeight"});
+    l->SetText(l->text());  // sized once the font and overflow are known
   };
   m["UITexture"] = [](GameObject* go, UITemplateFields& f) {
     auto* t = Add<UITexture>(go);
@@ -117,6 +121,16 @@ void RegisterBuiltIns(std::map<std::string, UITemplate::Builder>& m) {
     bool enabled = true;
     f.Bool("enabled", enabled);
     c->SetEnabled(enabled);
+  };
+  m["TypewriterEffect"] = [](GameObject* go, UITemplateFields& f) {
+    f.Int("charsPerSecond", Add<TypewriterEffect>(go)->charsPerSecond);
+  };
+  m["UIDragDropItem"] = [](GameObject* go, UITemplateFields& f) {
+    auto* d = Add<UIDragDropItem>(go);
+    f.Enum("restriction", d->restriction, {"None", "Horizontal", "Vertical", "PressAndHold"});
+    f.Bool("cloneOnDrag", d->cloneOnDrag);
+    f.Float("pressAndHoldDelay", d->pressAndHoldDelay);
+    f.Bool("interactable", d->interactable);
   };
   m["UIButton"] = [](GameObject* go, UITemplateFields& f) {
     auto* b = Add<UIButton>(go);

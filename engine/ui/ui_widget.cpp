@@ -1,7 +1,9 @@
 #include "engine/ui/ui_widget.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/transform.h"
 
@@ -106,6 +108,33 @@ bool UIAtlas::HasSprite(const std::string& name) const {
     if (s == name) return true;
   }
   return false;
+}
+
+void UILabel::SetText(std::string value) {
+  text_ = std::move(value);
+  if (overflowMethod == Overflow::ResizeFreely) {
+    const Vector2 size = MeasureText(printedText(), fontSize);
+    SetDimensions(static_cast<std::int32_t>(std::ceil(size.x)), static_cast<std::int32_t>(std::ceil(size.y)));
+  }
+}
+
+Vector2 UILabel::MeasureText(const std::string& printed, std::int32_t fontSize) {
+  float widest = 0.0f;
+  float line = 0.0f;
+  std::int32_t lines = 1;
+  for (std::size_t i = 0; i < printed.size();) {
+    const auto b = static_cast<unsigned char>(printed[i]);
+    const std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+    i += len;
+    if (b == '\n') {
+      widest = std::max(widest, line);
+      line = 0.0f;
+      ++lines;
+      continue;
+    }
+    line += static_cast<float>(fontSize) * (len <= 2 ? 0.5f : 1.0f);
+  }
+  return {std::max(widest, line), static_cast<float>(fontSize * lines)};
 }
 
 std::string UILabel::printedText() const { return supportEncoding ? StripSymbols(text_) : text_; }

@@ -4,6 +4,7 @@
 // colliders that make an object hit by the pointer. Nothing is drawn; the state is what tests and
 // the screens read.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "engine/core/object.h"
 
 namespace engine {
+
+class RenderTexture;
 
 enum class UIPivot : std::uint8_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 // The pivot as fractions of the size from the bottom-left corner (0..1 on each axis).
@@ -98,6 +101,8 @@ class UISprite : public UIWidget {
   std::string spriteName;
   float fillAmount = 1.0f;
   bool invert = false;
+  // Drawn in grey (the disabled look of a sprite that keeps its own name).
+  bool isGray = false;
 
   void SetAtlas(UIAtlas* a) {
     atlas = a;
@@ -111,12 +116,18 @@ class UILabel : public UIWidget {
  public:
   // Colour codes in brackets ("[ff0000]", "[-]") are read only when the template asks for it;
   // texts from the server are never read as markup.
+  // ResizeFreely sizes the widget to its printed text whenever the text is set.
+  enum class Overflow : std::uint8_t { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
   bool supportEncoding = false;
   std::int32_t fontSize = 20;
   std::int32_t maxLineCount = 0;
+  Overflow overflowMethod = Overflow::ShrinkContent;
 
   const std::string& text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value);
+  // The printed size of a text at a font size: each character below U+0800 advances half the
+  // font size, wider scripts the whole; lines stack by the font size. The headless font.
+  static Vector2 MeasureText(const std::string& printed, std::int32_t fontSize);
   // The text as shown: markup removed when supportEncoding, else the text itself.
   std::string printedText() const;
   // Colour codes stripped: "[rrggbb]", "[rrggbbaa]", "[-]", "[b]" "[/b]" "[i]" "[/i]" "[u]" "[/u]"
@@ -130,6 +141,8 @@ class UILabel : public UIWidget {
 class UITexture : public UIWidget {
  public:
   std::string mainTexture;
+  // What a camera renders, shown instead of mainTexture when set.
+  std::shared_ptr<RenderTexture> renderTexture;
   Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 

@@ -1,4 +1,5 @@
 #include "login/login_host.h"
+#include "core/util/hotfix_hook.h"
 
 #include <cstdlib>
 
@@ -48,5 +49,7 @@ class DefaultLoginHost final : public ILoginHost {
 
 }  // namespace
 
-LoginHost::LoginHost() : fallback(std::make_unique<DefaultLoginHost>()) {}
+LoginHost::LoginHost() : fallback(std::make_unique<DefaultLoginHost>()) {
+  HOTFIX_CTOR(LoginHost, ctor);
+}
 LoginHost::~LoginHost() = default;

@@ -1,4 +1,5 @@
 #include "login/login_info_module.h"
+#include "core/util/hotfix_hook.h"
 
 #include <charconv>
 #include <string>
@@ -13,22 +14,26 @@
 #include "proto/login.pb.h"
 
 void LoginInfoModule::Init() {
+  HOTFIX_VOID(LoginInfoModule, Init);
   MovePlainAccessToken();
   NetMgr::Instance().RegMsgAction(MSG_LOGINSERVER_INFO_SYNC, this, &LoginInfoModule::onLoginServerInfo);
   NetMgr::Instance().RegMsgAction(MSG_CLIENT_LOGIN_SUCCESS_SYNC, this, &LoginInfoModule::onLoginSuccessSync);
 }
 
 void LoginInfoModule::Release() {
+  HOTFIX_VOID(LoginInfoModule, Release);
   NetMgr::Instance().UnRegMsgAction(MSG_LOGINSERVER_INFO_SYNC, this, &LoginInfoModule::onLoginServerInfo);
   NetMgr::Instance().UnRegMsgAction(MSG_CLIENT_LOGIN_SUCCESS_SYNC, this, &LoginInfoModule::onLoginSuccessSync);
 }
 
 void LoginInfoModule::Logout() {
+  HOTFIX_VOID(LoginInfoModule, Logout);
   LocalSave::DeleteKey(LocalSaveDef::LOGIN_ACCOUNTID);
   LocalSave::DeleteKey(LocalSaveDef::LOGIN_ACCESSTOKEN);
 }
 
 void LoginInfoModule::MovePlainAccessToken() {
+  HOTFIX_STATIC_VOID(LoginInfoModule, MovePlainAccessToken);
   using engine::storage::SettingChange;
   using engine::storage::Storage;
   const std::string key(LocalSaveDef::LOGIN_ACCESSTOKEN);
@@ -61,6 +66,7 @@ void LoginInfoModule::onLoginSuccessSync(NetMsgData data) {
 }
 
 std::uint64_t LoginInfoModule::StoredAccountId() {
+  HOTFIX_STATIC_RET(LoginInfoModule, StoredAccountId);
   const std::string text = LocalSave::GetString(LocalSaveDef::LOGIN_ACCOUNTID, "0");
   std::uint64_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

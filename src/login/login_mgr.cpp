@@ -1,4 +1,5 @@
 #include "login/login_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "login/login_info_module.h"
 #include "login/login_process_module.h"
 #include "login/login_reconnect_module.h"
+#include "login/vorla/login_vorla_module.h"
 #include "net/manager/net_mgr.h"
 #include "net/web/web_req.h"
 #include "proto/login.pb.h"
@@ -38,6 +40,7 @@ constexpr std::int32_t kChannelSentAsZero = 2;
 LoginMgr::LoginMgr() : entryPort(std::make_shared<EntryPort>()), eventsPort(std::make_unique<EventsPort>(*this)) {
   LoginEventsHost::Instance().Set(eventsPort.get());
   LoopPorts::Get().login = entryPort;
+  HOTFIX_CTOR(LoginMgr, ctor);
 }
 
 LoginMgr::~LoginMgr() {
@@ -46,24 +49,33 @@ LoginMgr::~LoginMgr() {
 }
 
 void LoginMgr::Init() {
+  HOTFIX_VOID(LoginMgr, Init);
   if (isInit) return;
   isInit = true;
   modules.push_back(std::make_unique<LoginInfoModule>());
+  modules.push_back(std::make_unique<LoginVorlaModule>());
   modules.push_back(std::make_unique<LoginProcessModule>());
   modules.push_back(std::make_unique<LoginReconnectModule>());
   for (const auto& m : modules) loginModuleDict.emplace(std::type_index(typeid(*m)), m.get());
   ForEachModule(&ILoginModule::Init);
 }
 
-void LoginMgr::Run() { ForEachModule(&ILoginModule::Run); }
+void LoginMgr::Run() {
+  HOTFIX_VOID(LoginMgr, Run);
+  ForEachModule(&ILoginModule::Run);
+}
 
-void LoginMgr::Release() { ForEachModule(&ILoginModule::Release); }
+void LoginMgr::Release() {
+  HOTFIX_VOID(LoginMgr, Release);
+  ForEachModule(&ILoginModule::Release);
+}
 
 void LoginMgr::ForEachModule(void (ILoginModule::*step)()) {
   for (const auto& m : modules) ((*m).*step)();
 }
 
 void LoginMgr::EnterGameHandler() {
+  HOTFIX_VOID(LoginMgr, EnterGameHandler);
   const float last = lastCheckTime;
   const float now = engine::Time::time();
   const bool neverChecked = std::fabs(last) < 0.01f;
@@ -109,6 +121,7 @@ void LoginMgr::connectLoginServAction() {
 }
 
 void LoginMgr::SDKPHPLoginReq(const std::string& token, const std::string& extValue) {
+  HOTFIX_VOID(LoginMgr, SDKPHPLoginReq, token, extValue);
   pb::MsgSdkPHPLoginReq req;
   req.set_phptoken(token);
   req.set_extvalue(extValue.empty() ? "0" : extValue);
@@ -118,6 +131,7 @@ void LoginMgr::SDKPHPLoginReq(const std::string& token, const std::string& extVa
 }
 
 void LoginMgr::Logout() {
+  HOTFIX_VOID(LoginMgr, Logout);
   ILoginHost& host = LoginHost::Instance().Get();
   host.DeleteRestartGameCache();
   host.SDKLogout();
@@ -125,11 +139,13 @@ void LoginMgr::Logout() {
 }
 
 void LoginMgr::LogoutDirectly() {
+  HOTFIX_VOID(LoginMgr, LogoutDirectly);
   LoginHost::Instance().Get().DeleteRestartGameCache();
   ForEachModule(&ILoginModule::Logout);
 }
 
 void LoginMgr::TriggerDisconnEvent() {
+  HOTFIX_VOID(LoginMgr, TriggerDisconnEvent);
   ILoginHost& host = LoginHost::Instance().Get();
   host.SwitchToLoginStage(host.IsVask() ? "VaskLogin" : "");
   isShowedNoticeUI = true;

@@ -39,6 +39,13 @@ class LoginMgr : public Singleton<LoginMgr>, public IGameModule {
     return static_cast<T&>(*it->second);
   }
 
+  // The registered instance of T, or null (before Init); for code that may run during teardown.
+  template <class T>
+  T* FindLoginModule() {
+    const auto it = loginModuleDict.find(std::type_index(typeid(T)));
+    return it != loginModuleDict.end() ? static_cast<T*>(it->second) : nullptr;
+  }
+
   void EnterGameHandler();
   void SDKPHPLoginReq(const std::string& token, const std::string& extValue);
   void Logout();

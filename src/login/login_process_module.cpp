@@ -1,4 +1,5 @@
 #include "login/login_process_module.h"
+#include "core/util/hotfix_hook.h"
 
 #include <charconv>
 
@@ -32,6 +33,7 @@ T ParseOr(const std::string& text, T fallback) {
 LoginProcessModule::~LoginProcessModule() { *alive = false; }
 
 void LoginProcessModule::Init() {
+  HOTFIX_VOID(LoginProcessModule, Init);
   NetMgr& net = NetMgr::Instance();
   net.OnConnectSuccEvent.Add(this, &LoginProcessModule::onConnectSuccEvent);
   auto& info = LoginMgr::Instance().GetLoginModule<LoginInfoModule>();
@@ -43,6 +45,7 @@ void LoginProcessModule::Init() {
 }
 
 void LoginProcessModule::Release() {
+  HOTFIX_VOID(LoginProcessModule, Release);
   NetMgr& net = NetMgr::Instance();
   net.OnConnectSuccEvent.Remove(this, &LoginProcessModule::onConnectSuccEvent);
   auto& info = LoginMgr::Instance().GetLoginModule<LoginInfoModule>();
@@ -56,12 +59,14 @@ void LoginProcessModule::Release() {
 }
 
 void LoginProcessModule::Logout() {
+  HOTFIX_VOID(LoginProcessModule, Logout);
   loginServIp.clear();
   loginServPort = 0;
   switchLoginState(eLS_None);
 }
 
 void LoginProcessModule::switchLoginState(eLoginState state) {
+  HOTFIX_VOID(LoginProcessModule, switchLoginState, state);
   loginState = state;
   const float now = Now();
   platformLoginReqTime = connectLoginServerReqTime = webInfoReqTime = sendVerifyTime = waitingGSRetTime = 0.0f;
@@ -80,6 +85,7 @@ void LoginProcessModule::switchLoginState(eLoginState state) {
 }
 
 void LoginProcessModule::ConnenctLoginServer() {
+  HOTFIX_VOID(LoginProcessModule, ConnenctLoginServer);
   reconnectTime = Now();
   if (!loginServIp.empty()) {
     if (loginState != eLS_LSConnecting) {
@@ -110,6 +116,7 @@ bool LoginProcessModule::IsConnectedTo(const std::string& ip, std::int32_t port)
 }
 
 bool LoginProcessModule::IsConnectLoginServer() const {
+  HOTFIX_RET(LoginProcessModule, IsConnectLoginServer);
   return IsConnectedTo(loginServIp, static_cast<std::int32_t>(loginServPort));
 }
 
@@ -197,11 +204,13 @@ engine::Routine LoginProcessModule::retryServerListCO() {
 }
 
 void LoginProcessModule::SetSelectGateServer(const TirqPHPReturn_GameServerInfoItem& item) {
+  HOTFIX_VOID(LoginProcessModule, SetSelectGateServer, item);
   serverInfoItem = item;
   OnSelectLoginGateServerAction.Invoke();
 }
 
 void LoginProcessModule::ConnectGateServer() {
+  HOTFIX_VOID(LoginProcessModule, ConnectGateServer);
   if (!serverInfoItem) return;
   LocalSave::SetString(LocalSaveDef::LOGIN_SERVERID, std::to_string(serverInfoItem->id));
   LocalSave::SetString(LocalSaveDef::LOGIN_SERVERNAME, serverInfoItem->name.value_or(""));
@@ -230,6 +239,7 @@ void LoginProcessModule::onGateServerVerifyRes(NetMsgData data) {
 void LoginProcessModule::onEnterMainGameAction() { switchLoginState(eLS_EnterGame); }
 
 void LoginProcessModule::ShowMsgBox(const std::string& text, std::function<void()> onOk) {
+  HOTFIX_VOID(LoginProcessModule, ShowMsgBox, text, onOk);
   ILoginHost& host = LoginHost::Instance().Get();
   host.ShowWaiting(false);
   if (host.IsInSwitchStage() || host.CurrentStage() == eGS_Main) return;
@@ -237,6 +247,7 @@ void LoginProcessModule::ShowMsgBox(const std::string& text, std::function<void(
 }
 
 void LoginProcessModule::Run() {
+  HOTFIX_VOID(LoginProcessModule, Run);
   ILoginHost& host = LoginHost::Instance().Get();
   if (!isInited || host.CurrentStage() != eGS_Login || host.IsInSwitchStage() || host.IsBlockingScreenVisible()) return;
   const float now = Now();

@@ -1,4 +1,5 @@
 #include "login/login_reconnect_module.h"
+#include "core/util/hotfix_hook.h"
 
 #include "core/loop/game_process_mgr.h"
 #include "core/loop/vask_process_mgr.h"
@@ -14,6 +15,7 @@
 #include "proto/login.pb.h"
 
 void LoginReconnectModule::Init() {
+  HOTFIX_VOID(LoginReconnectModule, Init);
   reconStateTimeDict.fill(0.0f);
   LoginHost::Instance().Get().RegCheckCanWalk(this);
   subscribedVask = LoginHost::Instance().Get().IsVask();
@@ -29,6 +31,7 @@ void LoginReconnectModule::Init() {
 }
 
 void LoginReconnectModule::Release() {
+  HOTFIX_VOID(LoginReconnectModule, Release);
   LoginHost::Instance().Get().UnRegCheckCanWalk(this);
   if (subscribedVask) {
     VaskProcessMgr::Instance().OnEnterMainGameAction.Remove(this, &LoginReconnectModule::onEnterMainGameAction);
@@ -105,6 +108,7 @@ void LoginReconnectModule::onEnterMainGameAction() {
 }
 
 void LoginReconnectModule::Run() {
+  HOTFIX_VOID(LoginReconnectModule, Run);
   if (backToLoginFrame && engine::Time::frameCount() >= *backToLoginFrame) {
     backToLoginFrame.reset();
     if (LoginHost::Instance().Get().CurrentStage() != eGS_Login) LoginMgr::Instance().TriggerDisconnEvent();

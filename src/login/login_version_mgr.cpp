@@ -1,4 +1,5 @@
 #include "login/login_version_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <array>
 #include <charconv>
@@ -7,6 +8,7 @@
 #include "net/manager/net_mgr.h"
 
 GameVersionParseInfo GameVersionParseInfo::Parse(std::string_view text) {
+  HOTFIX_STATIC_RET(GameVersionParseInfo, Parse, text);
   std::array<std::uint32_t, 3> parts{};
   std::size_t index = 0;
   const char* at = text.data();
@@ -25,6 +27,7 @@ GameVersionParseInfo GameVersionParseInfo::Parse(std::string_view text) {
 }
 
 bool GameVersionParseInfo::IsEqual(const GameVersionParseInfo* other) const {
+  HOTFIX_RET(GameVersionParseInfo, IsEqual, other);
   return other != nullptr && other->bigVersion == bigVersion && other->smallVersion == smallVersion &&
          other->bugVersion == bugVersion;
 }
@@ -42,11 +45,13 @@ LoginVersionError CompareGameVersion(std::string_view newClientVersion, std::str
 }
 
 void LoginVersionMgr::Init() {
+  HOTFIX_VOID(LoginVersionMgr, Init);
   NetMgr::Instance().OnConnectSuccEvent.Add(this, &LoginVersionMgr::onConnectSuccEvent);
   NetMgr::Instance().RegMsgAction(MSG_CLIENT_TO_LOGINSERVER_CHECK_VERSION_RES, this, &LoginVersionMgr::onCheckVersionRes);
 }
 
 void LoginVersionMgr::Release() {
+  HOTFIX_VOID(LoginVersionMgr, Release);
   NetMgr::Instance().OnConnectSuccEvent.Remove(this, &LoginVersionMgr::onConnectSuccEvent);
   NetMgr::Instance().UnRegMsgAction(MSG_CLIENT_TO_LOGINSERVER_CHECK_VERSION_RES, this,
                                     &LoginVersionMgr::onCheckVersionRes);

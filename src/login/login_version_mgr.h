@@ -6,18 +6,18 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "hotfix/loader/hot_fixed_il_ab_mgr.h"
 #include "net/net_msg_action.h"
 #include "proto/login.pb.h"
 
-// The verdict as the servers send it; any 32-bit value may arrive.
-enum LoginVersionError : std::int32_t {
-  LoginVersionError_None = 0,
-  LoginVersionError_BigVersionError = 1,
-  LoginVersionError_SmallVersionError = 2,
-  LoginVersionError_BugVersionError = 3,
-  LoginVersionError_OtherError = 4,
-  LoginVersionError_Unknown = 5,
-};
+// The verdict as the servers send it (any 32-bit value may arrive); one type with the start-up
+// version check, so one screen can take both verdicts.
+inline constexpr LoginVersionError LoginVersionError_None = LoginVersionError::None;
+inline constexpr LoginVersionError LoginVersionError_BigVersionError = LoginVersionError::Big;
+inline constexpr LoginVersionError LoginVersionError_SmallVersionError = LoginVersionError::Small;
+inline constexpr LoginVersionError LoginVersionError_BugVersionError = LoginVersionError::Bug;
+inline constexpr LoginVersionError LoginVersionError_OtherError = LoginVersionError::OtherError;
+inline constexpr LoginVersionError LoginVersionError_Unknown = LoginVersionError::Unknown;
 
 class GameVersionParseInfo {
  public:

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "assets/update/res_full_warn_mgr.h"
+#include "boot/channel/channel_mgr.h"
 #include "config/framework/config_mgr.h"
 #include "core/loop/game_process_mgr.h"
 #include "core/loop/game_show_mgr.h"
@@ -12,6 +13,9 @@
 #include "core/services/time_mgr.h"
 #include "login/login_mgr.h"
 #include "login/login_version_mgr.h"
+#include "login/role/select_role_mgr.h"
+#include "login/setting/report_bug_mgr.h"
+#include "login/setting/setting_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "net/manager/server_time_mgr.h"
 #include "net/manager/test_net_mgr.h"
@@ -50,7 +54,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ConfigMgr", Bind<ConfigMgr>},
     {"EffectPoolMgr", nullptr},
     {"SystemMgr", Bind<SystemMgr>},
-    {"SelectRoleMgr", nullptr},
+    {"SelectRoleMgr", Bind<SelectRoleMgr>},
     {"SelectPetMgr", nullptr},
     {"LoginMgr", Bind<LoginMgr>},
     {"LoginVersionMgr", Bind<LoginVersionMgr>},
@@ -102,8 +106,8 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LearnNewSkillMgr", nullptr},
     {"InvitePvpMgr", nullptr},
     {"MonthCardMgr", nullptr},
-    {"SettingMgr", nullptr},
-    {"ReportBugMgr", nullptr},
+    {"SettingMgr", Bind<SettingMgr>},
+    {"ReportBugMgr", Bind<ReportBugMgr>},
     {"RedeemCodeMgr", nullptr},
     {"VipMgr", nullptr},
     {"ChargeMgr", nullptr},
@@ -160,7 +164,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LuckWheelMgr", nullptr},
     {"NewerRecruitMgr", nullptr},
     {"ResFullWarnMgr", Bind<ResFullWarnMgr>},
-    {"ChannelMgr", nullptr},
+    {"ChannelMgr", Bind<ChannelMgr>},
     {"ReturnMainSceneMgr", Bind<ReturnMainSceneMgr>},
     {"BlockMgr", Bind<BlockMgr>},
     {"CommonMsgMgr", nullptr},

@@ -1,4 +1,5 @@
 #include "net/nomra_socket.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/log/log.h"
 
@@ -16,7 +17,9 @@ eSocketState ToSocketState(engine::TcpConnectOutcome outcome) {
 
 }  // namespace
 
-NomraSocket::NomraSocket() : ioThread(std::make_unique<engine::TcpIoThread>()) {}
+NomraSocket::NomraSocket() : ioThread(std::make_unique<engine::TcpIoThread>()) {
+  HOTFIX_CTOR(NomraSocket, ctor_0);
+}
 
 NomraSocket::~NomraSocket() { socket.reset(); }
 
@@ -27,6 +30,7 @@ void NomraSocket::Report(eSocketState state) {
 }
 
 void NomraSocket::Connect(const std::string& IP, std::int32_t Port) {
+  HOTFIX_VOID(NomraSocket, Connect, IP, Port);
   if (isConnecting) return;
   socket.reset();
   sendBuffer.clear();
@@ -64,15 +68,18 @@ void NomraSocket::Connect(const std::string& IP, std::int32_t Port) {
 }
 
 void NomraSocket::Close() {
+  HOTFIX_VOID(NomraSocket, Close);
   if (socket) socket->Close();
   socket.reset();
 }
 
 void NomraSocket::CloseTest() {
+  HOTFIX_VOID(NomraSocket, CloseTest);
   if (socket) socket->Close();
 }
 
 void NomraSocket::Send(std::vector<std::uint8_t> data) {
+  HOTFIX_VOID(NomraSocket, Send, data);
   if (!socket || !socket->IsConnected()) return;
   sendBuffer.push_back(std::move(data));
 }
@@ -83,6 +90,7 @@ std::optional<std::vector<std::uint8_t>> NomraSocket::GetReceiveData() {
 }
 
 void NomraSocket::Run() {
+  HOTFIX_VOID(NomraSocket, Run);
   if (isConnecting || !socket) return;
   if (!socket->IsConnected()) {
     socket->Close();
@@ -99,8 +107,17 @@ void NomraSocket::Run() {
   }
 }
 
-bool NomraSocket::IsConnected() const { return socket && socket->IsConnected(); }
+bool NomraSocket::IsConnected() const {
+  HOTFIX_RET(NomraSocket, IsConnected);
+  return socket && socket->IsConnected();
+}
 
-std::string NomraSocket::GetIpAndPort() const { return connectIp + ":" + std::to_string(connectPort); }
+std::string NomraSocket::GetIpAndPort() const {
+  HOTFIX_RET(NomraSocket, GetIpAndPort);
+  return connectIp + ":" + std::to_string(connectPort);
+}
 
-bool NomraSocket::WaitForIo(std::chrono::milliseconds limit) { return ioThread->WaitForCompletion(limit); }
+bool NomraSocket::WaitForIo(std::chrono::milliseconds limit) {
+  HOTFIX_RET(NomraSocket, WaitForIo, limit);
+  return ioThread->WaitForCompletion(limit);
+}

@@ -1,4 +1,5 @@
 #include "net/protocol_tools.h"
+#include "core/util/hotfix_hook.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/unknown_field_set.h>
@@ -163,6 +164,7 @@ std::optional<std::vector<std::uint8_t>> ProtocolTools::ToByteArray(std::uint32_
 }
 
 std::vector<std::uint8_t> ProtocolTools::MakeFrame(std::uint32_t uiType, std::span<const std::uint8_t> body) {
+  HOTFIX_STATIC_RET(ProtocolTools, MakeFrame, uiType, body);
   std::vector<std::uint8_t> frame(body.size() + HEAD_SIZE);
   PutUInt(frame.data(), static_cast<std::uint32_t>(frame.size()));
   PutUInt(frame.data() + 4, uiType);
@@ -178,9 +180,12 @@ bool ProtocolTools::ParseFresh(std::span<const std::uint8_t> frame, Message& int
   return into.ParsePartialFromArray(frame.data() + HEAD_SIZE, static_cast<int>(bodySize));
 }
 
-bool ProtocolTools::HasMistypedField(const Message& record) { return MistypedIn(record); }
+bool ProtocolTools::HasMistypedField(const Message& record) {
+  return MistypedIn(record);
+}
 
 bool ProtocolTools::HasNestedRecords(const Descriptor& descriptor) {
+  HOTFIX_STATIC_RET(ProtocolTools, HasNestedRecords, descriptor);
   for (int i = 0; i < descriptor.field_count(); ++i) {
     if (descriptor.field(i)->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) return true;
   }

@@ -32,6 +32,7 @@ UIMgr::UIMgr() {
   BaseUIInfo::RegisterTemplateComponent();
   RegisterWidgetTemplateComponents();
   RegisterDialogScreens(*this);
+  RegisterWidgetScreens(*this);
   HOTFIX_CTOR(UIMgr, ctor);
 }
 

@@ -122,17 +122,77 @@ TEST_F(KillFaultsTest, BundleInstallKilledMidWriteNeverLeavesAHalfBundle) {
     const std::string path = ResourcePath::GetPersistDataFilePathByHandleLocalUrl(name, false);
     const std::int32_t recorded = Storage::Settings().GetInt(AssetBundleConst::GetLocalABFileName(name), 0);
     EXPECT_GE(recorded, reported);
-    if (fs::exists(path)) {
-      // Whatever file is in place is one whole bundle: the recorded one or the next.
-      std::ifstream in(path, std::ios::binary);
-      std::stringstream bytes;
-      bytes << in.rdbuf();
-      EXPECT_TRUE(bytes.str() == content(recorded) || bytes.str() == content(recorded + 1));
-    } else {
-      // Gone only while the next install was under way; the record alone never counts as installed.
-      EXPECT_FALSE(AssetBundleLocalData::IsNoDiffLocalAssetBundle(name, recorded, path));
-    }
+    // The installed copy is replaced only by a whole one, so a file is always in place: the
+    // recorded bundle, or the next one when the kill came between its move and its record.
+    ASSERT_TRUE(fs::exists(path));
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_TRUE(bytes.str() == content(recorded) || bytes.str() == content(recorded + 1));
     last = recorded;
+    Storage::UseMemory();
+  }
+}
+
+// The same install stopped at each of its steps by a child that exits there: the next start finds
+// a whole bundle and a record that never claims more than the file in place.
+TEST_F(KillFaultsTest, BundleInstallStoppedAtEachStepLeavesTheLastCompleteState) {
+  const std::string name = "ui/shopui";
+  const auto content = [](std::int32_t v) { return "shop " + std::to_string(v) + std::string(64 * 1024, 'z'); };
+  const auto bytesOf = [&](std::int32_t v) {
+    return AssetBundleEncryption::EncryBytes(SevenZipArchive::PackOne("shopui", content(v)), name);
+  };
+  const DeviceFolders folders{(dir / "data").string(), (dir / "package").string(), (dir / "persist").string(),
+                              (dir / "cache").string()};
+  const auto start = [&] {
+    Storage::UseFiles({dir / "storage", std::nullopt});
+    ResourcesPath::SetDeviceFolders(folders);
+  };
+  const auto record = [&](std::int32_t v) { Storage::Settings().SetInt(AssetBundleConst::GetLocalABFileName(name), v); };
+  const auto readInstalled = [&] {
+    std::ifstream in(ResourcePath::GetPersistDataFilePathByHandleLocalUrl(name, false), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  };
+  struct Case {
+    const char* step;
+    std::int32_t fileAfter;  // the version whose file the next start finds
+  };
+  for (const Case& c : {Case{"unpacked", 1}, Case{"moved", 2}}) {
+    SCOPED_TRACE(c.step);
+    fs::remove_all(dir);
+    start();
+    ASSERT_TRUE(AssetBundleMgr::Instance().AddDownLoadABInfo(bytesOf(1), name));
+    record(1);
+    Storage::UseMemory();
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+      start();
+      AssetBundleMgr::Instance().installStepHook = [&](std::string_view step) {
+        if (step == c.step) ::_exit(9);
+      };
+      AssetBundleMgr::Instance().AddDownLoadABInfo(bytesOf(2), name);
+      record(2);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 9);
+
+    start();
+    const std::string path = ResourcePath::GetPersistDataFilePathByHandleLocalUrl(name, false);
+    EXPECT_EQ(readInstalled(), content(c.fileAfter));
+    EXPECT_EQ(Storage::Settings().GetInt(AssetBundleConst::GetLocalABFileName(name), 0), 1);
+    EXPECT_TRUE(AssetBundleLocalData::IsNoDiffLocalAssetBundle(name, 1, path));
+    // Version 2 is not recorded, so the next update installs it again, over whatever is there.
+    EXPECT_FALSE(AssetBundleLocalData::IsNoDiffLocalAssetBundle(name, 2, path));
+    ASSERT_TRUE(AssetBundleMgr::Instance().AddDownLoadABInfo(bytesOf(2), name));
+    record(2);
+    EXPECT_EQ(readInstalled(), content(2));
+    EXPECT_TRUE(fs::is_empty(ResourcePath::GetPersistTEMPPath()));
     Storage::UseMemory();
   }
 }

@@ -360,7 +360,7 @@ TEST_F(HotUpdateTest, CorruptArchiveIsRefusedWithItsErrorLine) {
   engine::log::Capture log;
   GameABMgr::Instance().Start();
   ASSERT_TRUE(RunUntil([this] { return !failures.empty(); }));
-  EXPECT_TRUE(log.Contains("archive in memory cannot be opened"));
+  EXPECT_TRUE(log.Contains("archive in memory refused: not a 7z archive"));
   EXPECT_TRUE(log.Contains("bundle install: 'ui/bagui' failed"));
   EXPECT_EQ(failures, std::vector<std::string>{"ui/bagui"});
   EXPECT_EQ(Installed("ui/bagui"), 0);

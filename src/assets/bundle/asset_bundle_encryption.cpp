@@ -1,4 +1,5 @@
 #include "assets/bundle/asset_bundle_encryption.h"
+#include "core/util/hotfix_hook.h"
 
 #include <chrono>
 #include <filesystem>
@@ -136,16 +137,21 @@ void Encipher(std::istream& in, std::string_view loadPath, std::ostream& out, in
 }  // namespace
 
 void AssetBundleEncryption::SetKeyTables(const Keys1& keys1, const Keys2& keys2) {
+  HOTFIX_STATIC_VOID(AssetBundleEncryption, SetKeyTables, keys1, keys2);
   Tables().keys1 = keys1;
   Tables().keys2 = keys2;
 }
 const AssetBundleEncryption::Keys1& AssetBundleEncryption::KEYS_1() { return Tables().keys1; }
 const AssetBundleEncryption::Keys2& AssetBundleEncryption::KEYS_2() { return Tables().keys2; }
 
-std::string AssetBundleEncryption::ToBase64(std::string_view text) { return Base64::Encode(text); }
+std::string AssetBundleEncryption::ToBase64(std::string_view text) {
+  HOTFIX_STATIC_RET(AssetBundleEncryption, ToBase64, text);
+  return Base64::Encode(text);
+}
 
 int64_t AssetBundleEncryption::EncryFile(const std::string& sourcePath, std::string_view loadPath,
                                          const std::string& outPath) {
+  HOTFIX_STATIC_RET(AssetBundleEncryption, EncryFile, sourcePath, loadPath, outPath);
   KeyString(loadPath);  // refuse an empty path before touching the output
   std::ifstream in(sourcePath, std::ios::binary);
   if (!in) throw AssetBundleEncryptionError("bundle cipher: cannot open source " + sourcePath);
@@ -157,6 +163,7 @@ int64_t AssetBundleEncryption::EncryFile(const std::string& sourcePath, std::str
 }
 
 std::string AssetBundleEncryption::EncryBytes(std::string_view plain, std::string_view loadPath) {
+  HOTFIX_STATIC_RET(AssetBundleEncryption, EncryBytes, plain, loadPath);
   std::istringstream in{std::string(plain)};
   std::ostringstream out;
   int64_t length = 0;
@@ -165,6 +172,7 @@ std::string AssetBundleEncryption::EncryBytes(std::string_view plain, std::strin
 }
 
 void AssetBundleEncryption::DecryStream(std::istream& in, std::string_view loadPath, std::ostream& out) {
+  HOTFIX_STATIC_VOID(AssetBundleEncryption, DecryStream, in, loadPath, out);
   const std::string key = KeyString(loadPath);
   const Header h = ReadHeader(in, key);
   std::array<uint8_t, kChunk> buffer;
@@ -183,12 +191,14 @@ void AssetBundleEncryption::DecryStream(std::istream& in, std::string_view loadP
 }
 
 void AssetBundleEncryption::DecryFile(const std::string& path, std::string_view loadPath, std::ostream& out) {
+  HOTFIX_STATIC_VOID(AssetBundleEncryption, DecryFile_0, path, loadPath, out);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw AssetBundleEncryptionError("bundle cipher: cannot open " + path);
   DecryStream(in, loadPath, out);
 }
 
 void AssetBundleEncryption::DecryFile(const std::string& path, std::string_view loadPath, const std::string& outPath) {
+  HOTFIX_STATIC_VOID(AssetBundleEncryption, DecryFile_1, path, loadPath, outPath);
   KeyString(loadPath);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw AssetBundleEncryptionError("bundle cipher: cannot open " + path);
@@ -198,6 +208,7 @@ void AssetBundleEncryption::DecryFile(const std::string& path, std::string_view 
 }
 
 std::string AssetBundleEncryption::DecryBytes(std::string_view enciphered, std::string_view loadPath) {
+  HOTFIX_STATIC_RET(AssetBundleEncryption, DecryBytes, enciphered, loadPath);
   std::istringstream in{std::string(enciphered)};
   std::ostringstream out;
   DecryStream(in, loadPath, out);
@@ -207,9 +218,11 @@ std::string AssetBundleEncryption::DecryBytes(std::string_view enciphered, std::
 AssetBundleEncryptionFileStream::AssetBundleEncryptionFileStream(const std::string& path)
     : file_(path, std::ios::binary) {
   if (!file_) throw AssetBundleEncryptionError("bundle cipher: cannot open " + path);
+  HOTFIX_CTOR(AssetBundleEncryptionFileStream, ctor, path);
 }
 
 void AssetBundleEncryptionFileStream::Init(std::string_view loadPath) {
+  HOTFIX_VOID(AssetBundleEncryptionFileStream, Init, loadPath);
   const std::string key = KeyString(loadPath);
   const Header h = ReadHeader(file_, key);
   offset_ = static_cast<int32_t>(key.size() + 4);
@@ -220,6 +233,7 @@ void AssetBundleEncryptionFileStream::Init(std::string_view loadPath) {
 }
 
 int32_t AssetBundleEncryptionFileStream::Read(std::span<uint8_t> array, int32_t start, int32_t count) {
+  HOTFIX_RET(AssetBundleEncryptionFileStream, Read, array, start, count);
   if (!inited_) throw AssetBundleEncryptionError("bundle cipher: stream read before Init");
   if (start < 0 || count < 0 || static_cast<std::size_t>(start) > array.size()) {
     throw AssetBundleEncryptionError("bundle cipher: read outside the caller's array");
@@ -244,6 +258,7 @@ int32_t AssetBundleEncryptionFileStream::Read(std::span<uint8_t> array, int32_t 
 }
 
 int64_t AssetBundleEncryptionFileStream::Seek(int64_t position, SeekOrigin origin) {
+  HOTFIX_RET(AssetBundleEncryptionFileStream, Seek, position, origin);
   if (position < 0 || position > INT32_MAX - offset_) throw AssetBundleEncryptionError("bundle cipher: seek outside the content");
   readPos_ = static_cast<int32_t>(position);
   isSeek_ = true;

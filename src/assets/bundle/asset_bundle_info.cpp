@@ -1,4 +1,5 @@
 #include "assets/bundle/asset_bundle_info.h"
+#include "core/util/hotfix_hook.h"
 
 #include <filesystem>
 
@@ -12,6 +13,7 @@
 namespace fs = std::filesystem;
 
 AssetBundleBaseInfo::Map AssetBundleBaseInfo::AnalysisAssetBundleInfo(bool isLzmaAB, std::string_view text) {
+  HOTFIX_STATIC_RET(AssetBundleBaseInfo, AnalysisAssetBundleInfo, isLzmaAB, text);
   Map result;
   for (AssetBundleListRow& row : AssetBundleListTable::Read(text, isLzmaAB ? "ABHash" : "Hash")) {
     std::string loadName = row.AssetName + std::string(AssetBundleConst::LZMAFILE_POSTFIX);
@@ -30,6 +32,7 @@ AssetBundleBaseInfo::Map AssetBundleBaseInfo::AnalysisAssetBundleInfo(bool isLzm
 }
 
 std::vector<AssetBundleDownloadInfo> AssetBundleDownloadInfo::GetNeedRemoteABList(const std::vector<AssetBundleDownloadInfo>& list) {
+  HOTFIX_STATIC_RET(AssetBundleDownloadInfo, GetNeedRemoteABList, list);
   std::vector<AssetBundleDownloadInfo> out;
   for (const auto& e : list) {
     if (!e.IsStreamingAssets) out.push_back(e);
@@ -38,6 +41,7 @@ std::vector<AssetBundleDownloadInfo> AssetBundleDownloadInfo::GetNeedRemoteABLis
 }
 
 std::vector<AssetBundleDownloadInfo> AssetBundleDownloadInfo::GetNeedStreamingAssetsABList(const std::vector<AssetBundleDownloadInfo>& list) {
+  HOTFIX_STATIC_RET(AssetBundleDownloadInfo, GetNeedStreamingAssetsABList, list);
   std::vector<AssetBundleDownloadInfo> out;
   for (const auto& e : list) {
     if (e.IsStreamingAssets) out.push_back(e);
@@ -46,6 +50,7 @@ std::vector<AssetBundleDownloadInfo> AssetBundleDownloadInfo::GetNeedStreamingAs
 }
 
 int64_t AssetBundleDownloadInfo::GetLzmaAssetsFileListTotalSize(const std::vector<AssetBundleDownloadInfo>& list) {
+  HOTFIX_STATIC_RET(AssetBundleDownloadInfo, GetLzmaAssetsFileListTotalSize, list);
   int64_t total = 0;
   for (const auto& e : list) {
     if (!e.IsFilter) total += e.FileSize;
@@ -68,6 +73,7 @@ std::string TargetFolder(const std::string& targetPath) {
 }  // namespace
 
 void AssetBundleDownloadInfo::DecompressLocalLzmaAssetBundle(std::string_view archiveBytes, const std::string& targetPath) const {
+  HOTFIX_VOID(AssetBundleDownloadInfo, DecompressLocalLzmaAssetBundle, archiveBytes, targetPath);
   if (archiveBytes.empty() || targetPath.empty()) throw AssetBundleDownloadError("AssetBundleDownloadInfo_0");
   RemoveTarget(targetPath);
   if (!SevenZipArchive::ExtractToFolder(archiveBytes, TargetFolder(targetPath))) {
@@ -76,6 +82,7 @@ void AssetBundleDownloadInfo::DecompressLocalLzmaAssetBundle(std::string_view ar
 }
 
 void AssetBundleDownloadInfo::DecompressLocalLzmaAssetBundleFile(const std::string& archivePath, const std::string& targetPath) const {
+  HOTFIX_VOID(AssetBundleDownloadInfo, DecompressLocalLzmaAssetBundleFile, archivePath, targetPath);
   std::error_code ec;
   if (archivePath.empty() || !fs::is_regular_file(archivePath, ec) || targetPath.empty()) {
     throw AssetBundleDownloadError("AssetBundleDownloadInfo_0");
@@ -97,15 +104,18 @@ bool UpToDate(const std::string& key, int32_t version, const std::string& path) 
 }  // namespace
 
 bool AssetBundleLocalData::IsNoDiffLocalAssetBundle(std::string_view loadName, int32_t version, const std::string& localFullPath) {
+  HOTFIX_STATIC_RET(AssetBundleLocalData, IsNoDiffLocalAssetBundle, loadName, version, localFullPath);
   return UpToDate(AssetBundleConst::GetLocalABFileName(loadName), version, localFullPath);
 }
 
 bool AssetBundleLocalData::IsNoDiffDownloadAB(std::string_view loadName, int32_t version) {
+  HOTFIX_STATIC_RET(AssetBundleLocalData, IsNoDiffDownloadAB, loadName, version);
   return UpToDate(AssetBundleConst::GetLocalDownloadFileName(loadName), version,
                   ResourcePath::GetPersistDataFilePathByHandleLocalUrl(loadName, false));
 }
 
 bool AssetBundleLocalData::IsNoDiffCopyAB(std::string_view loadName, int32_t version) {
+  HOTFIX_STATIC_RET(AssetBundleLocalData, IsNoDiffCopyAB, loadName, version);
   return UpToDate(AssetBundleConst::GetLocalCopyFileName(loadName), version,
                   ResourcePath::GetPersistDataFilePathByHandleLocalUrl(loadName, false));
 }

@@ -1,4 +1,5 @@
 #include "assets/bundle/asset_bundle_list_table.h"
+#include "core/util/hotfix_hook.h"
 
 #include <charconv>
 #include <optional>
@@ -43,6 +44,7 @@ int32_t ParseInt32(std::string_view cell, std::string_view column, std::string_v
 }  // namespace
 
 std::vector<AssetBundleListRow> AssetBundleListTable::Read(std::string_view text, std::string_view hashColumn) {
+  HOTFIX_STATIC_RET(AssetBundleListTable, Read, text, hashColumn);
   std::vector<AssetBundleListRow> rows;
   std::vector<std::string_view> lines = Split(text, '\n');
   if (lines.size() < 2) return rows;
@@ -83,6 +85,7 @@ std::vector<AssetBundleListRow> AssetBundleListTable::Read(std::string_view text
 }
 
 std::string AssetBundleListTable::Write(const std::vector<AssetBundleListRow>& rows, std::string_view hashColumn) {
+  HOTFIX_STATIC_RET(AssetBundleListTable, Write, rows, hashColumn);
   std::string out = "bundle list\n";
   out += "AssetName\tSize\t";
   out += hashColumn;

@@ -1,4 +1,5 @@
 #include "assets/bundle/bundle_packer.h"
+#include "core/util/hotfix_hook.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }  // namespace
 
 std::vector<AssetBundleListRow> BundlePacker::Pack(const BundlePackOptions& options) {
+  HOTFIX_STATIC_RET(BundlePacker, Pack, options);
   if (!fs::is_directory(options.contentRoot)) throw std::runtime_error("no content folder " + options.contentRoot);
   const fs::path out(options.outputRoot);
   const fs::path package = out / std::string(ResourceNames::GET_STREAMASSETS_PATHNAME);

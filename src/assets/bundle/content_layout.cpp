@@ -1,4 +1,5 @@
 #include "assets/bundle/content_layout.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,10 +9,13 @@
 namespace fs = std::filesystem;
 
 engine::AssetKind ContentLayout::KindOfExtension(std::string_view extension) {
+  HOTFIX_STATIC_RET(ContentLayout, KindOfExtension, extension);
   const std::string ext = engine::ToLowerName(extension);
   if (ext == ".txt" || ext == ".json" || ext == ".lua" || ext == ".xml") return engine::AssetKind::Text;
   if (ext == ".tpl") return engine::AssetKind::Template;
   if (ext == ".scene") return engine::AssetKind::SceneData;
+  if (ext == ".wav" || ext == ".ogg" || ext == ".mp3") return engine::AssetKind::AudioClip;
+  if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") return engine::AssetKind::Texture;
   return engine::AssetKind::Bytes;
 }
 
@@ -39,6 +43,7 @@ std::optional<ContentEntry> ContentLayout::FromRelativePath(std::string_view rel
 }
 
 std::vector<ContentEntry> ContentLayout::Scan(const std::string& contentRoot) {
+  HOTFIX_STATIC_RET(ContentLayout, Scan, contentRoot);
   std::vector<ContentEntry> entries;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(contentRoot, ec), end; !ec && it != end; it.increment(ec)) {

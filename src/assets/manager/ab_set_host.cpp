@@ -1,4 +1,5 @@
 #include "assets/manager/ab_set_host.h"
+#include "core/util/hotfix_hook.h"
 
 #include "assets/manager/ab_cache_mgr.h"
 #include "assets/path/asset_bundles_utility.h"
@@ -36,4 +37,7 @@ IABSetHost& ABSetHost::Current() {
   return s.current != nullptr ? *s.current : s.local;
 }
 
-void ABSetHost::Set(IABSetHost* host) { S().current = host; }
+void ABSetHost::Set(IABSetHost* host) {
+  HOTFIX_STATIC_VOID(ABSetHost, Set, host);
+  S().current = host;
+}

@@ -1,4 +1,5 @@
 #include "assets/manager/asset_bundle_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,7 @@ void ClearTempFolder(const std::string& folder) {
 }  // namespace
 
 std::shared_ptr<engine::Asset> AssetBundleMgr::LoadAnyAsset(const std::string& bundleName, const std::string& assetName) {
+  HOTFIX_RET(AssetBundleMgr, LoadAnyAsset, bundleName, assetName);
   if (AssetBundles::AssetBundleManager::IsEditorSimulateAssetBundle()) return LoadSimulated(bundleName, assetName);
   std::shared_ptr<engine::AssetBundle> bundle = GetABCacheMgr().GetOrLoadAB(bundleName);
   return bundle ? bundle->LoadAsset(assetName) : nullptr;
@@ -59,20 +61,14 @@ std::shared_ptr<engine::Asset> AssetBundleMgr::LoadSimulated(const std::string& 
     if (!e || e->loadName != wantBundle || e->assetName != wantAsset) continue;
     std::ifstream in(e->filePath, std::ios::binary);
     auto data = std::make_shared<std::string>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    switch (e->kind) {
-      case engine::AssetKind::Template:
-        return std::make_shared<engine::TemplateAsset>(e->assetName, e->kind, std::move(data));
-      case engine::AssetKind::SceneData:
-        return std::make_shared<engine::SceneDataAsset>(e->assetName, e->kind, std::move(data));
-      default:
-        return std::make_shared<engine::TextAsset>(e->assetName, e->kind, std::move(data));
-    }
+    return engine::MakeAsset(e->assetName, e->kind, std::move(data));
   }
   }
   return nullptr;
 }
 
 void AssetBundleMgr::Unload(const std::string& bundleName, bool unloadAllLoadedObjects) {
+  HOTFIX_VOID(AssetBundleMgr, Unload, bundleName, unloadAllLoadedObjects);
   if (AssetBundles::AssetBundleManager::IsEditorSimulateAssetBundle()) return;
   GetABCacheMgr().Unload(engine::ToLowerName(bundleName), unloadAllLoadedObjects);
 }
@@ -81,6 +77,7 @@ ABCacheMgr& AssetBundleMgr::GetABCacheMgr() { return ABSetHost::Current().GetABC
 
 bool AssetBundleMgr::AddDownLoadABInfo(std::string_view fileBytes, const std::string& loadABName,
                                        const std::optional<std::string>& listedHash) {
+  HOTFIX_RET(AssetBundleMgr, AddDownLoadABInfo, fileBytes, loadABName, listedHash);
   if (!IsSafeLoadName(loadABName)) {
     ELOG_ERROR("bundle install: load name '{}' refused", loadABName);
     return false;
@@ -93,18 +90,20 @@ bool AssetBundleMgr::AddDownLoadABInfo(std::string_view fileBytes, const std::st
   const std::string tempFile = ResourcePath::Combine(tempFolder, loadABName);
   const std::string target = ResourcePath::Combine(ResourcePath::GetPersistDataFilePath(), MD5Utility::GetABPathMD5String(loadABName));
   std::error_code ec;
+  // The installed bundle is replaced only by a fully unpacked one: the move over it is atomic, and
+  // a bundle that fails to decipher or unpack leaves the old one in place.
   try {
     const std::string archive = AssetBundleEncryption::DecryBytes(fileBytes, loadABName);
     fs::remove(tempFile, ec);
-    fs::remove(target, ec);
     AssetBundleDownloadInfo info;
     info.LoadABName = loadABName;
     info.DecompressLocalLzmaAssetBundle(archive, tempFile);
     if (!fs::is_regular_file(tempFile, ec)) throw AssetBundleDownloadError("AssetBundleDownloadInfo_1" + tempFile);
+    if (installStepHook) installStepHook("unpacked");
     FileUtility::MoveFile(tempFile, target);
+    if (installStepHook) installStepHook("moved");
   } catch (const std::exception& e) {
-    ELOG_ERROR("bundle install: '{}' failed: {}", loadABName, e.what());
-    fs::remove(target, ec);
+    ELOG_ERROR("bundle install: '{}' failed, the installed copy is kept: {}", loadABName, e.what());
     ClearTempFolder(tempFolder);
     return false;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The narrow door to open bundles: typed assets out of the running edition's cache, closing
 // bundles callers no longer need, and installing a fetched bundle file.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,11 +31,16 @@ class AssetBundleMgr : public Singleton<AssetBundleMgr> {
 
   // Installs a fetched bundle file: decipher for the load name, unpack the 7z inside into the
   // temporary folder, move the bundle to its hashed name in the device data folder. With a listed
-  // digest the bytes must match it first. False (logged) on any failure; nothing half-written is left.
+  // digest the bytes must match it first. False (logged) on any failure, keeping the installed copy;
+  // nothing half-written is left.
   bool AddDownLoadABInfo(std::string_view fileBytes, const std::string& loadABName,
                          const std::optional<std::string>& listedHash = std::nullopt);
 
   Event<> OnLoadAssetBundleFinishedAction;
+
+  // Fault injection: called between the install's steps with "unpacked" (the new file lies in the
+  // temporary folder, the installed copy untouched) and "moved" (the new file is in place).
+  std::function<void(std::string_view step)> installStepHook;
 
  private:
   std::shared_ptr<engine::Asset> LoadSimulated(const std::string& bundleName, const std::string& assetName);

@@ -1,4 +1,5 @@
 #include "assets/manager/game_ab_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <array>
 #include <string_view>
@@ -16,25 +17,34 @@
 GameABMgr::~GameABMgr() { engine::StopRoutine(openRoutine_); }
 
 void GameABMgr::Init() {
+  HOTFIX_VOID(GameABMgr, Init);
   if (isInited) return;
   isInited = true;
   LoadABPolicyConfigMgr::Instance().Init();
   ABSetHost::Set(this);
 }
 
-void GameABMgr::Run() { AssetBundleVersionMgr::Instance().Update(); }
+void GameABMgr::Run() {
+  HOTFIX_VOID(GameABMgr, Run);
+  AssetBundleVersionMgr::Instance().Update();
+}
 
 ABCacheMgr& GameABMgr::GetABCacheMgr() {
   return HotUpdateHost::Current().IsVaskEdition() ? VaskABMgr::Instance().GetABCacheMgr() : abCacheMgr;
 }
 
 std::shared_ptr<engine::AssetBundle> GameABMgr::GetAssetBundle(const std::string& name) {
+  HOTFIX_RET(GameABMgr, GetAssetBundle, name);
   return GetABCacheMgr().GetAssetBundle(name);
 }
 
-bool GameABMgr::IsHaveAB(const std::string& name) { return GetAssetBundle(name) != nullptr; }
+bool GameABMgr::IsHaveAB(const std::string& name) {
+  HOTFIX_RET(GameABMgr, IsHaveAB, name);
+  return GetAssetBundle(name) != nullptr;
+}
 
 void GameABMgr::Start() {
+  HOTFIX_VOID(GameABMgr, Start);
   if (AssetBundles::AssetBundleManager::IsEditorSimulateAssetBundle()) {
     // Simulated bundles are read from the content folder; there is nothing to install or open.
     OnAssetBundleDownloaded();
@@ -57,6 +67,7 @@ void GameABMgr::RunUpdate() {
 }
 
 bool GameABMgr::IsOpenedOnDemand(const std::string& name) {
+  HOTFIX_STATIC_RET(GameABMgr, IsOpenedOnDemand, name);
   static constexpr std::array<std::string_view, 11> kFamilies = {
       "sound/petcry", "sound/bg",      "scene/battle", "scene/map",           "model/human/npc",        "effect/skill",
       "effect/ui",    "effect/scene", "effect/pet",   "model/role/male/male", "model/role/female/female"};
@@ -86,12 +97,14 @@ engine::Routine GameABMgr::OpenLoadableCO() {
 }
 
 void GameABMgr::OnAssetBundleDownloaded() {
+  HOTFIX_VOID(GameABMgr, OnAssetBundleDownloaded);
   IHotUpdateHost& host = HotUpdateHost::Current();
   host.StartGameProcess();
   LocalSave::SetInt(LocalSaveDef::RES_VERSION, host.GetRemoteResVersion());
 }
 
 void GameABMgr::LoadABList(const std::vector<std::string>& names, std::function<void()> completion, bool blocking) {
+  HOTFIX_VOID(GameABMgr, LoadABList, names, completion, blocking);
   if (AssetBundles::AssetBundleManager::IsEditorSimulateAssetBundle()) {
     if (completion) completion();
     return;

@@ -1,4 +1,5 @@
 #include "assets/manager/load_ab_policy_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <charconv>
 
@@ -42,6 +43,7 @@ std::optional<int32_t> ToInt(std::string_view cell) {
 }  // namespace
 
 void LoadABPolicyConfigMgr::Init() {
+  HOTFIX_VOID(LoadABPolicyConfigMgr, Init);
   config.clear();
   std::shared_ptr<engine::TextAsset> text = LocalAssetMgr::Instance().LoadConfig("sys/loadabpolicy", "loadabpolicy");
   if (!text) {
@@ -52,6 +54,7 @@ void LoadABPolicyConfigMgr::Init() {
 }
 
 void LoadABPolicyConfigMgr::LoadText(const std::string& text) {
+  HOTFIX_VOID(LoadABPolicyConfigMgr, LoadText, text);
   config.clear();
   const std::vector<std::string_view> lines = Split(text, '\n');
   if (lines.size() < 2) return;
@@ -92,15 +95,18 @@ void LoadABPolicyConfigMgr::LoadText(const std::string& text) {
 }
 
 std::shared_ptr<const LoadABPolicyConfig> LoadABPolicyConfigMgr::GetConfig(const std::string& assetName) const {
+  HOTFIX_RET(LoadABPolicyConfigMgr, GetConfig, assetName);
   auto it = config.find(assetName);
   return it == config.end() ? nullptr : it->second;
 }
 
 void ABNameSet::Add(std::string name) {
+  HOTFIX_VOID(ABNameSet, Add, name);
   if (seen_.insert(name).second) names_.push_back(std::move(name));
 }
 
 void LoadABPolicyMgr::SetTables(ILoadABPolicyTables* tables) {
+  HOTFIX_STATIC_VOID(LoadABPolicyMgr, SetTables, tables);
   TablesPtr() = tables;
   // A registration lives until the next test reset, like every engine global.
   static bool recorded = false;
@@ -113,9 +119,13 @@ void LoadABPolicyMgr::SetTables(ILoadABPolicyTables* tables) {
   }
 }
 
-ILoadABPolicyTables* LoadABPolicyMgr::GetTables() { return TablesPtr(); }
+ILoadABPolicyTables* LoadABPolicyMgr::GetTables() {
+  HOTFIX_STATIC_RET(LoadABPolicyMgr, GetTables);
+  return TablesPtr();
+}
 
 void LoadABPolicyMgr::CheckAB(const std::string& name, Completion completion, bool blocking) {
+  HOTFIX_VOID(LoadABPolicyMgr, CheckAB, name, completion, blocking);
   const std::string lower = engine::ToLowerName(name);
   if (ABSetHost::Current().IsHaveAB(lower)) {
     if (completion) completion();
@@ -141,6 +151,7 @@ void LoadABPolicyMgr::onFinishedHandler() {
 }
 
 void LoadABPolicyMgr::CheckScene(const SceneABRequest& scene, Completion completion) {
+  HOTFIX_VOID(LoadABPolicyMgr, CheckScene, scene, completion);
   if (ILoadABPolicyTables* tables = TablesPtr()) tables->MarkSceneChecked(scene.ID);
   ABNameSet names;
   if (scene.IsMiniMap) names.Add(engine::ToLowerName("scene/map/" + scene.Scene + "_map"));
@@ -153,13 +164,18 @@ void LoadABPolicyMgr::CheckScene(const SceneABRequest& scene, Completion complet
   loadABList(names.Names(), std::move(completion), false);
 }
 
-void LoadABPolicyMgr::CheckPet(const std::string& petResourceName) { CheckAB("model/sprite/" + petResourceName, nullptr, true); }
+void LoadABPolicyMgr::CheckPet(const std::string& petResourceName) {
+  HOTFIX_VOID(LoadABPolicyMgr, CheckPet, petResourceName);
+  CheckAB("model/sprite/" + petResourceName, nullptr, true);
+}
 
 void LoadABPolicyMgr::CheckFightRes(Completion completion) {
+  HOTFIX_VOID(LoadABPolicyMgr, CheckFightRes, completion);
   if (completion) completion();
 }
 
 bool LoadABPolicyMgr::IsFilter(const AssetBundleDownloadInfo& info) const {
+  HOTFIX_RET(LoadABPolicyMgr, IsFilter, info);
   const std::string& name = info.LoadABName;
   for (const char* deferred : {"rpg", "vask", "sound/petcry"}) {
     if (name.find(deferred) != std::string::npos) return true;
@@ -172,6 +188,7 @@ bool LoadABPolicyMgr::IsFilter(const AssetBundleDownloadInfo& info) const {
 }
 
 void LoadABPolicyMgr::handlePet(int32_t petId, ABNameSet& names, bool withFamily) const {
+  HOTFIX_VOID(LoadABPolicyMgr, handlePet, petId, names, withFamily);
   const ILoadABPolicyTables* tables = TablesPtr();
   if (tables == nullptr) return;
   std::optional<ILoadABPolicyTables::PetRow> pet = tables->GetPetConfig(petId);
@@ -184,6 +201,7 @@ void LoadABPolicyMgr::handlePet(int32_t petId, ABNameSet& names, bool withFamily
 }
 
 void LoadABPolicyMgr::handlePetInfo(const PetABInfo* pet, ABNameSet& names, bool withFamily) const {
+  HOTFIX_VOID(LoadABPolicyMgr, handlePetInfo, pet, names, withFamily);
   const ILoadABPolicyTables* tables = TablesPtr();
   if (pet == nullptr || tables == nullptr) return;
   handlePet(pet->petId, names, withFamily);

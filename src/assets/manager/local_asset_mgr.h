@@ -7,13 +7,22 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "assets/manager/asset_bundle_mgr.h"
 #include "assets/manager/load_ab_policy_mgr.h"
 #include "core/loop/singleton.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/bundle_file.h"
+#include "engine/core/object.h"
 #include "engine/log/log.h"
+#include "engine/render/texture2d.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+class GameObject;
+class UIAtlas;
+}  // namespace engine
 
 class LocalAssetMgr : public Singleton<LocalAssetMgr> {
  public:
@@ -28,6 +37,9 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
   std::optional<std::string> LoadConfigText(const std::string& configTextName, const std::string& assetName);
 
   Template LoadUI(const std::string& name) { return LoadABAsset<engine::TemplateAsset>("ui/" + name, name); }
+  // The atlas component of the atlas template, built once per loaded template and kept across
+  // scene loads; none when the template is missing or holds no atlas.
+  engine::UIAtlas* LoadAtlas(const std::string& name);
   Template LoadUITemplate(const std::string& name) { return LoadABAsset<engine::TemplateAsset>("dependent/ui/prefab/" + name, name); }
   Template LoadPet(const std::string& petResName, bool isShiny, int32_t sex) {
     return LoadABAsset<engine::TemplateAsset>("model/sprite/" + petResName, GetPetResName(petResName, isShiny, sex));
@@ -43,12 +55,31 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
   Template LoadDropItem(const std::string& model) { return LoadABAsset<engine::TemplateAsset>("model/drop/" + model, model); }
   Template LoadBerry(const std::string& model) { return LoadABAsset<engine::TemplateAsset>("model/berry/" + model, model); }
   Template LoadRole(int32_t roleType);
+  // One fashion part of a role model; none for a role other than male or female, without loading.
+  Template LoadAvatarPart(int32_t partType, uint32_t partId, int32_t roleType);
+  // "<main name>-<id, at least three digits>": the asset name of one item of one part.
+  static std::string GetAvatarFullName(int32_t partType, uint32_t partId);
   Template LoadSkillEffect(const std::string& folder, const std::string& effect) { return LoadEffect("effect/skill/", folder, effect); }
   Template LoadUIEffect(const std::string& folder, const std::string& effect) { return LoadEffect("effect/ui/", folder, effect); }
   Template LoadSceneEffect(const std::string& folder, const std::string& effect) { return LoadEffect("effect/scene/", folder, effect); }
   Template LoadPetEffect(const std::string& folder, const std::string& effect) { return LoadEffect("effect/pet/", folder, effect); }
+  std::shared_ptr<engine::AudioClipAsset> LoadSound(const std::string& name) {
+    return LoadABAsset<engine::AudioClipAsset>("sound/" + name, name);
+  }
+  std::shared_ptr<engine::AudioClipAsset> LoadVaskSound(const std::string& name) {
+    return LoadABAsset<engine::AudioClipAsset>("sound/VASK/" + name, name);
+  }
+  // The scene's minimap image, decoded; none when missing or when its bytes are not an image (logged).
+  std::shared_ptr<engine::Texture2D> LoadSceneMinimap(const std::string& sceneName);
+  // Battle scenes come with the battle itself; this routine ends at its first step.
+  engine::Routine LoadBattleScene(std::string battleSceneName);
   Template LoadResource(const std::string& folderPath, const std::string& assetName) {
     return LoadABAsset<engine::TemplateAsset>("resources/" + folderPath, assetName);
+  }
+  // The callers' older form; the flag and the path are not used.
+  Template LoadResource(const std::string& folderPath, const std::string& assetName, bool /*unused*/,
+                        const std::string& /*unused*/) {
+    return LoadResource(folderPath, assetName);
   }
   template <class T>
   std::shared_ptr<T> LoadResource(const std::string& folderPath, const std::string& assetName) {
@@ -69,4 +100,12 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
     return LoadABAsset<engine::TemplateAsset>(family + folder, effect.empty() ? folder : effect);
   }
   static bool IsSafeName(const std::string& loadName);
+
+  // Built atlas templates by bundle name, with the asset each was built from.
+  struct BuiltAtlas {
+    std::weak_ptr<engine::Asset> source;
+    engine::ObjectRef<engine::GameObject> object;
+  };
+  std::unordered_map<std::string, BuiltAtlas> atlases_;
+  engine::ObjectRef<engine::GameObject> atlasRoot_;
 };

@@ -15,6 +15,9 @@
 #include "assets/path/resource_path.h"
 #include "core/util/md5_utility.h"
 #include "engine/assets/bundle_file.h"
+#include "engine/render/texture2d_test_image.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/ui_widget.h"
 
 namespace {
 
@@ -44,11 +47,13 @@ class PackedClientTest : public ::testing::Test {
     WriteAll(root_ / "content/effect/skill/fire.tpl", "<fx/>");
     WriteAll(root_ / "content/resources/component.bundle/CloseOnBlur.tpl", "<blur/>");
     WriteAll(root_ / "content/resources/component.bundle/ModalMask.tpl", "<mask/>");
+    WriteMoreContent();
     rows_ = BundlePacker::Pack({(root_ / "content").string(), (root_ / "pkg").string(), 4, "Android_GooglePlay_98"});
     ResourcesPath::SetDeviceFolders({(root_ / "data").string(), (root_ / "pkg").string(), (root_ / "persist").string(),
                                      (root_ / "cache").string()});
   }
   void TearDown() override { fs::remove_all(root_); }
+  virtual void WriteMoreContent() {}
 
   std::string Packaged(const std::string& loadName) {
     return ReadAll(ResourcePath::GetSTREAMASSETS_FILEPATH(MD5Utility::GetABPathMD5String(loadName)));
@@ -95,6 +100,8 @@ TEST_F(PackedClientTest, InstalledBundlesLoadThroughTheAssetDoor) {
   auto mask = AssetBundleMgr::Instance().LoadAnyAsset("resources/component", "ModalMask");
   ASSERT_TRUE(blur && mask);
   EXPECT_EQ(mask->bytes(), "<mask/>");
+  ASSERT_NE(assets.LoadResource("Component", "CloseOnBlur", true, "ignored/path"), nullptr);
+  EXPECT_EQ(assets.LoadResource<engine::TemplateAsset>("component", "ModalMask")->bytes(), "<mask/>");
   EXPECT_EQ(assets.LoadRole(0), nullptr);
   EXPECT_EQ(assets.LoadConfig("../x", ""), nullptr);
   EXPECT_EQ(LocalAssetMgr::GetPetResName("Tazomir", true, 1), "TazomirFlash");
@@ -189,6 +196,70 @@ TEST_F(PackedClientTest, SimulatedBundlesReadTheContentFolder) {
   ASSERT_NE(mask, nullptr);
   EXPECT_EQ(mask->bytes(), "<mask/>");
   EXPECT_FALSE(fs::exists(ResourcePath::GetPersistDataFilePath()));  // nothing installed or opened
+}
+
+// Every asset family the features load, packed and installed like the boot bundles.
+class LoaderFamiliesTest : public PackedClientTest {
+ protected:
+  void WriteMoreContent() override {
+    WriteAll(root_ / "content/dependent/ui/atlas/Common.tpl",
+             R"({"name": "Common", "children": [{"name": "Atlas", "components": [{"type": "UIAtlas", "sprites": ["btn", "bg"]}]}]})");
+    WriteAll(root_ / "content/dependent/ui/atlas/Plain.tpl", R"({"name": "Plain"})");
+    WriteAll(root_ / "content/sound/Click.wav", "RIFF-click");
+    WriteAll(root_ / "content/sound/VASK/Theme.ogg", "OggS-theme");
+    WriteAll(root_ / "content/scenes/map/Town_map.png", engine::test::MakePng(8, 4));
+    WriteAll(root_ / "content/scenes/map/broken_map.png", "this is no image");
+    WriteAll(root_ / "content/model/role/male/male_hair-007.bundle/hair-007.tpl", "<hair/>");
+    WriteAll(root_ / "content/model/role/female/female_shoe-1234.bundle/shoe-1234.tpl", "<shoe/>");
+  }
+};
+
+TEST_F(LoaderFamiliesTest, AtlasIsBuiltOnceAndKeptAcrossLoads) {
+  InstallAll();
+  auto& assets = LocalAssetMgr::Instance();
+  engine::UIAtlas* atlas = assets.LoadAtlas("Common");
+  ASSERT_NE(atlas, nullptr);
+  EXPECT_TRUE(atlas->HasSprite("bg"));
+  EXPECT_EQ(assets.LoadAtlas("COMMON"), atlas);
+  EXPECT_EQ(assets.LoadAtlas("Missing"), nullptr);
+  engine::log::Capture log;
+  EXPECT_EQ(assets.LoadAtlas("Plain"), nullptr);
+  EXPECT_TRUE(log.Contains("holds no atlas"));
+}
+
+TEST_F(LoaderFamiliesTest, SoundsMinimapsAndAvatarPartsUseTheirFamilyNames) {
+  InstallAll();
+  auto& assets = LocalAssetMgr::Instance();
+  ASSERT_NE(assets.LoadSound("Click"), nullptr);
+  EXPECT_EQ(assets.LoadSound("Click")->bytes(), "RIFF-click");
+  ASSERT_NE(assets.LoadVaskSound("Theme"), nullptr);
+  EXPECT_EQ(assets.LoadVaskSound("Theme")->bytes(), "OggS-theme");
+  EXPECT_EQ(assets.LoadSound("Theme"), nullptr);
+  // A sound is not a template, nor a template a sound.
+  EXPECT_EQ(assets.LoadResource<engine::TemplateAsset>("../sound", "click"), nullptr);
+
+  auto map = assets.LoadSceneMinimap("Town");
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->width, 8);
+  EXPECT_EQ(map->height, 4);
+  EXPECT_EQ(map->name, "town_map");
+  engine::log::Capture log;
+  EXPECT_EQ(assets.LoadSceneMinimap("broken"), nullptr);
+  EXPECT_TRUE(log.Contains("minimap broken_map refused"));
+  EXPECT_EQ(assets.LoadSceneMinimap("Nowhere"), nullptr);
+
+  EXPECT_EQ(LocalAssetMgr::GetAvatarFullName(1, 7), "hair-007");
+  EXPECT_EQ(LocalAssetMgr::GetAvatarFullName(7, 1234), "shoe-1234");
+  ASSERT_NE(assets.LoadAvatarPart(1, 7, LocalAssetMgr::kRoleMale), nullptr);
+  EXPECT_EQ(assets.LoadAvatarPart(1, 7, LocalAssetMgr::kRoleMale)->bytes(), "<hair/>");
+  ASSERT_NE(assets.LoadAvatarPart(7, 1234, LocalAssetMgr::kRoleFemale), nullptr);
+  EXPECT_EQ(assets.LoadAvatarPart(1, 7, LocalAssetMgr::kRoleFemale), nullptr);
+  EXPECT_EQ(assets.LoadAvatarPart(1, 7, 0), nullptr);
+}
+
+TEST_F(LoaderFamiliesTest, BattleSceneRoutineEndsAtItsFirstStep) {
+  engine::RoutineHandle h = engine::StartRoutine(LocalAssetMgr::Instance().LoadBattleScene("Arena"));
+  EXPECT_FALSE(h.IsRunning());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "assets/manager/pre_load_streaming_assets.h"
+#include "core/util/hotfix_hook.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "engine/log/log.h"
 
 void PreLoadStreamingAssets::Init(const std::vector<std::string>& names) {
+  HOTFIX_VOID(PreLoadStreamingAssets, Init, names);
   if (AssetBundles::AssetBundleManager::IsEditorSimulateAssetBundle()) return;
   abNameList = names;
   for (const std::string& name : abNameList) {
@@ -36,6 +38,7 @@ void PreLoadStreamingAssets::Init(const std::vector<std::string>& names) {
 }
 
 void PreLoadStreamingAssets::Clear() {
+  HOTFIX_VOID(PreLoadStreamingAssets, Clear);
   if (AssetBundles::AssetBundleManager::IsEditorSimulateAssetBundle()) return;
   for (const std::string& name : abNameList) AssetBundleMgr::Instance().GetABCacheMgr().Unload(name, false);
 }

@@ -1,4 +1,5 @@
 #include "assets/manager/vask_ab_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include "assets/bundle/asset_bundle_const.h"
 #include "assets/manager/asset_bundle_mgr.h"
@@ -13,6 +14,7 @@
 #include "engine/log/log.h"
 
 void VaskABFileNameMgr::Init() {
+  HOTFIX_VOID(VaskABFileNameMgr, Init);
   static constexpr const char* kNames[] = {
       // configuration
       "config/vask/atlas", "config/vask/beidongskill", "config/vask/characteristics", "config/vask/charge",
@@ -45,10 +47,12 @@ void VaskABFileNameMgr::Init() {
 VaskABMgr::~VaskABMgr() { engine::StopRoutine(installRoutine_); }
 
 std::string VaskABMgr::getLocalSaveFilePath(std::string_view fileName) {
+  HOTFIX_STATIC_RET(VaskABMgr, getLocalSaveFilePath, fileName);
   return ResourcePath::Combine(ResourcePath::GetPersistDataFilePath(), engine::ToLowerName(fileName));
 }
 
 void VaskABMgr::Start() {
+  HOTFIX_VOID(VaskABMgr, Start);
   if (AssetBundles::AssetBundleManager::IsEditorSimulateAssetBundle()) {
     OnConfigLoaded();
     return;

@@ -1,4 +1,5 @@
 #include "assets/path/asset_bundles_utility.h"
+#include "core/util/hotfix_hook.h"
 
 #include <mutex>
 
@@ -37,20 +38,37 @@ std::optional<std::string> Utility::GetPlatformForAssetBundles(RuntimePlatform p
   }
 }
 
-std::string Utility::GetPlatformName() { return GetPlatformForAssetBundles(S().platform).value_or(""); }
-void Utility::SetRuntimePlatform(RuntimePlatform platform) { S().platform = platform; }
-RuntimePlatform Utility::GetRuntimePlatform() { return S().platform; }
+std::string Utility::GetPlatformName() {
+  HOTFIX_STATIC_RET(Utility, GetPlatformName);
+  return GetPlatformForAssetBundles(S().platform).value_or("");
+}
+void Utility::SetRuntimePlatform(RuntimePlatform platform) {
+  HOTFIX_STATIC_VOID(Utility, SetRuntimePlatform, platform);
+  S().platform = platform;
+}
+RuntimePlatform Utility::GetRuntimePlatform() {
+  HOTFIX_STATIC_RET(Utility, GetRuntimePlatform);
+  return S().platform;
+}
 
-bool AssetBundleManager::IsEditorSimulateAssetBundle() { return S().simulateFolder.has_value(); }
+bool AssetBundleManager::IsEditorSimulateAssetBundle() {
+  HOTFIX_STATIC_RET(AssetBundleManager, IsEditorSimulateAssetBundle);
+  return S().simulateFolder.has_value();
+}
 void AssetBundleManager::SetSimulateAssetBundleFolder(std::optional<std::string> contentFolder) {
+  HOTFIX_STATIC_VOID(AssetBundleManager, SetSimulateAssetBundleFolder, contentFolder);
   S().simulateFolder = std::move(contentFolder);
 }
 const std::optional<std::string>& AssetBundleManager::GetSimulateAssetBundleFolder() { return S().simulateFolder; }
 
 const std::string& AssetBundleManager::BaseDownloadingURL() { return S().baseUrl; }
-void AssetBundleManager::SetBaseDownloadingURL(std::string url) { S().baseUrl = std::move(url); }
+void AssetBundleManager::SetBaseDownloadingURL(std::string url) {
+  HOTFIX_STATIC_VOID(AssetBundleManager, SetBaseDownloadingURL, url);
+  S().baseUrl = std::move(url);
+}
 
 std::string AssetBundleManager::GetAssetBundleBaseDownloadingURL(std::string_view bundleName) {
+  HOTFIX_STATIC_RET(AssetBundleManager, GetAssetBundleBaseDownloadingURL, bundleName);
   std::vector<UrlOverride> overrides;
   {
     std::lock_guard lock(S().overridesLock);
@@ -64,12 +82,14 @@ std::string AssetBundleManager::GetAssetBundleBaseDownloadingURL(std::string_vie
 }
 
 int AssetBundleManager::AddOverrideBaseDownloadingURL(UrlOverride fn) {
+  HOTFIX_STATIC_RET(AssetBundleManager, AddOverrideBaseDownloadingURL, fn);
   std::lock_guard lock(S().overridesLock);
   S().overrides.emplace_back(++S().lastToken, std::move(fn));
   return S().lastToken;
 }
 
 void AssetBundleManager::RemoveOverrideBaseDownloadingURL(int token) {
+  HOTFIX_STATIC_VOID(AssetBundleManager, RemoveOverrideBaseDownloadingURL, token);
   std::lock_guard lock(S().overridesLock);
   std::erase_if(S().overrides, [token](const auto& e) { return e.first == token; });
 }

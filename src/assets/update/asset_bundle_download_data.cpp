@@ -1,4 +1,5 @@
 #include "assets/update/asset_bundle_download_data.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -59,6 +60,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 RoutineOwner::~RoutineOwner() { engine::StopRoutine(handle_); }
 
 void RoutineOwner::Stop() {
+  HOTFIX_VOID(RoutineOwner, Stop);
   engine::StopRoutine(handle_);
   handle_ = {};
 }
@@ -71,6 +73,7 @@ void RoutineOwner::Run(engine::Routine routine) {
 // ---- packaged list
 
 void AssetBundleStreamingAssetsData::Init(std::function<void()> onInitDone) {
+  HOTFIX_VOID(AssetBundleStreamingAssetsData, Init, onInitDone);
   onInitDoneDelegate = std::move(onInitDone);
   Run(InitCO());
 }
@@ -100,6 +103,7 @@ engine::Routine AssetBundleStreamingAssetsData::InitCO() {
 // ---- remote list
 
 void AssetBundleRemoteData::Init(std::function<void()> onInitDone) {
+  HOTFIX_VOID(AssetBundleRemoteData, Init, onInitDone);
   onInitDoneDelegate = std::move(onInitDone);
   Run(InitCO());
 }
@@ -155,6 +159,7 @@ engine::Routine AssetBundleRemoteData::InitCO() {
 // ---- run set
 
 void AssetBundleGameNewestData::Init(std::function<void()> onInitDone) {
+  HOTFIX_VOID(AssetBundleGameNewestData, Init, onInitDone);
   onInitDoneDelegate = std::move(onInitDone);
   Run(ReadStreamingCO());
 }
@@ -202,6 +207,7 @@ void AssetBundleGameNewestData::Merge() {
 // ---- needed list
 
 void AssetBundleDownloadData::Refresh(std::function<void()> onDone) {
+  HOTFIX_VOID(AssetBundleDownloadData, Refresh, onDone);
   Stop();  // a needed-list pass of the old run set must not outlive it
   _mDNewestAbData = std::make_unique<AssetBundleGameNewestData>();
   _mDNewestAbData->Init([this, onDone = std::move(onDone)] { Run(NeedListCO(onDone)); });
@@ -245,18 +251,24 @@ engine::Routine AssetBundleDownloadData::NeedListCO(std::function<void()> onDone
   if (onDone) onDone();
 }
 
-std::vector<AssetBundleDownloadInfo> AssetBundleDownloadData::GetNeedLzmaAssetList() const { return needLzmaAssetDict.Values(); }
+std::vector<AssetBundleDownloadInfo> AssetBundleDownloadData::GetNeedLzmaAssetList() const {
+  HOTFIX_RET(AssetBundleDownloadData, GetNeedLzmaAssetList);
+  return needLzmaAssetDict.Values();
+}
 
 int64_t AssetBundleDownloadData::GetRemoteFileSize() const {
+  HOTFIX_RET(AssetBundleDownloadData, GetRemoteFileSize);
   return AssetBundleDownloadInfo::GetLzmaAssetsFileListTotalSize(AssetBundleDownloadInfo::GetNeedRemoteABList(GetNeedLzmaAssetList()));
 }
 
 int64_t AssetBundleDownloadData::GetStreamAssetsFileSize() const {
+  HOTFIX_RET(AssetBundleDownloadData, GetStreamAssetsFileSize);
   return AssetBundleDownloadInfo::GetLzmaAssetsFileListTotalSize(
       AssetBundleDownloadInfo::GetNeedStreamingAssetsABList(GetNeedLzmaAssetList()));
 }
 
 std::vector<AssetBundleDownloadInfo> AssetBundleDownloadData::GetABDownloadDataListByNameList(const std::vector<std::string>& names) const {
+  HOTFIX_RET(AssetBundleDownloadData, GetABDownloadDataListByNameList, names);
   std::vector<AssetBundleDownloadInfo> out;
   for (const std::string& name : names) {
     const AssetBundleDownloadInfo* need = needLzmaAssetDict.Find(name);

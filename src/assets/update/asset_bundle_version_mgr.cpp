@@ -1,4 +1,5 @@
 #include "assets/update/asset_bundle_version_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <optional>
 
@@ -80,14 +81,17 @@ void AssetBundleInstallPhase::Install(const AssetBundleDownloadInfo& info, const
 StreamingAssetsControl::StreamingAssetsControl()
     : AssetBundleInstallPhase(0, TirqEnumAssetBundleProgressState::STATE_STREAMING_COMPRESS) {
   adaptLocalUrl_ = true;
+  HOTFIX_CTOR(StreamingAssetsControl, ctor);
 }
 
 void StreamingAssetsControl::Init(std::vector<AssetBundleDownloadInfo> list, std::function<void()> onDone, ABCopyAction copyAction) {
+  HOTFIX_VOID(StreamingAssetsControl, Init, list, onDone, copyAction);
   Setup(std::move(list), std::move(onDone), TirqEnumAssetBundleProgressState::STATE_STREAMING_START);
   _m_dCopyAction = std::move(copyAction);
 }
 
 void StreamingAssetsControl::Start(bool block) {
+  HOTFIX_VOID(StreamingAssetsControl, Start, block);
   if (_m_lNeedProcessABList.empty()) {
     Finished();
     return;
@@ -103,13 +107,17 @@ void StreamingAssetsControl::Finished() {
 // ---- server phase
 
 RemoteAssetBundleControl::RemoteAssetBundleControl()
-    : AssetBundleInstallPhase(kDownloadTimeoutMs, TirqEnumAssetBundleProgressState::STATE_REMOTE_DOWNLOAD) {}
+    : AssetBundleInstallPhase(kDownloadTimeoutMs, TirqEnumAssetBundleProgressState::STATE_REMOTE_DOWNLOAD) {
+  HOTFIX_CTOR(RemoteAssetBundleControl, ctor);
+}
 
 void RemoteAssetBundleControl::Init(std::vector<AssetBundleDownloadInfo> list, std::function<void()> onDone) {
+  HOTFIX_VOID(RemoteAssetBundleControl, Init, list, onDone);
   Setup(std::move(list), std::move(onDone), TirqEnumAssetBundleProgressState::STATE_REMOTE_START);
 }
 
 void RemoteAssetBundleControl::Start(bool block) {
+  HOTFIX_VOID(RemoteAssetBundleControl, Start, block);
   if (_m_lNeedProcessABList.empty()) {
     _m_eProgressState = TirqEnumAssetBundleProgressState::STATE_REMOTE_DONE;
     Finished();
@@ -129,6 +137,7 @@ void RemoteAssetBundleControl::Finished() {
 
 void AssetBundleVersionDownloadControl::Start(bool block, const std::vector<AssetBundleDownloadInfo>& list,
                                               std::function<void()> onDone, FailTarget onFail, ABCopyAction copyAction) {
+  HOTFIX_VOID(AssetBundleVersionDownloadControl, Start, block, list, onDone, onFail, copyAction);
   onDoneDelegate = std::move(onDone);
   onFailDelegate = std::move(onFail);
   _m_bIsDone = false;
@@ -174,6 +183,7 @@ void AssetBundleVersionDownloadControl::ReportFailure() {
 }
 
 void AssetBundleVersionDownloadControl::Update() {
+  HOTFIX_VOID(AssetBundleVersionDownloadControl, Update);
   retired_.clear();
   ReportFailure();
 }
@@ -203,6 +213,7 @@ void AssetBundleVersionMgr::Refresh(std::function<void()> onDone) {
 }
 
 void AssetBundleVersionMgr::CheckRemoteAssets(std::function<void(int64_t)> sizeCallback) {
+  HOTFIX_VOID(AssetBundleVersionMgr, CheckRemoteAssets, sizeCallback);
   if (AssetBundles::AssetBundleManager::IsEditorSimulateAssetBundle() || HotUpdateHost::Current().IsVaskEdition()) {
     if (sizeCallback) sizeCallback(0);
     return;
@@ -213,6 +224,7 @@ void AssetBundleVersionMgr::CheckRemoteAssets(std::function<void(int64_t)> sizeC
 }
 
 void AssetBundleVersionMgr::StartHotUpdate(bool _isRefreshNeedLzmaRes, bool isFilter, std::function<void()> completion) {
+  HOTFIX_VOID(AssetBundleVersionMgr, StartHotUpdate, _isRefreshNeedLzmaRes, isFilter, completion);
   if (completion) onAssetBundleReadyDone = std::move(completion);
   isRuning = true;
   checkDevSize();
@@ -256,6 +268,7 @@ void AssetBundleVersionMgr::onABReadyDoneAction() {
 }
 
 void AssetBundleVersionMgr::ReadyAB(bool block, std::vector<AssetBundleDownloadInfo> list, std::function<void()> completion) {
+  HOTFIX_VOID(AssetBundleVersionMgr, ReadyAB, block, list, completion);
   if (list.empty()) {
     if (completion) completion();
     return;
@@ -271,11 +284,13 @@ void AssetBundleVersionMgr::ReadyAB(bool block, std::vector<AssetBundleDownloadI
 }
 
 void AssetBundleVersionMgr::Update() {
+  HOTFIX_VOID(AssetBundleVersionMgr, Update);
   retiredData_.clear();
   _m_dABDownloadControl.Update();
 }
 
 void AssetBundleVersionMgr::_androidCopyStreamingAssetsFile(const std::string& loadName, const std::string& targetPath,
                                                             std::function<void(bool)> completion) {
+  HOTFIX_VOID(AssetBundleVersionMgr, _androidCopyStreamingAssetsFile, loadName, targetPath, completion);
   HotUpdateHost::Current().CopyStreamingAssetsFile(loadName, targetPath, std::move(completion));
 }

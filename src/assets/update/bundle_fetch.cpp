@@ -1,4 +1,5 @@
 #include "assets/update/bundle_fetch.h"
+#include "core/util/hotfix_hook.h"
 
 #include <chrono>
 #include <fstream>
@@ -26,15 +27,21 @@ BundleFetch::BundleFetch(const std::string& address, int64_t timeoutMs) : addres
     return;
   }
   fileOk_ = true;
+  HOTFIX_CTOR(BundleFetch, ctor_0, address, timeoutMs);
 }
 
 bool BundleFetch::IsWebAddress(std::string_view address) {
+  HOTFIX_STATIC_RET(BundleFetch, IsWebAddress, address);
   return address.starts_with("http://") || address.starts_with("https://");
 }
 
-bool BundleFetch::IsDone() const { return web_ == nullptr || web_->IsDone(); }
+bool BundleFetch::IsDone() const {
+  HOTFIX_RET(BundleFetch, IsDone);
+  return web_ == nullptr || web_->IsDone();
+}
 
 bool BundleFetch::Succeeded() const {
+  HOTFIX_RET(BundleFetch, Succeeded);
   if (web_ == nullptr) return fileOk_;
   return web_->IsDone() && web_->Response().Succeeded();
 }
@@ -42,6 +49,7 @@ bool BundleFetch::Succeeded() const {
 const std::string& BundleFetch::Body() const { return web_ == nullptr ? fileBody_ : web_->Response().body; }
 
 std::string BundleFetch::ErrorText() const {
+  HOTFIX_RET(BundleFetch, ErrorText);
   if (web_ == nullptr) return address_ + ": " + fileError_;
   const engine::HttpResponse& r = web_->Response();
   if (!web_->IsDone()) return address_ + ": not done";
@@ -50,5 +58,6 @@ std::string BundleFetch::ErrorText() const {
 }
 
 void BundleFetch::Block() {
+  HOTFIX_VOID(BundleFetch, Block);
   while (!IsDone()) engine::HttpClient::Instance().WaitAndPoll(std::chrono::milliseconds(10));
 }

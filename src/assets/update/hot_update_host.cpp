@@ -1,4 +1,5 @@
 #include "assets/update/hot_update_host.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/core/process_global.h"
 #include "engine/log/log.h"
@@ -38,4 +39,7 @@ IHotUpdateHost& HotUpdateHost::Current() {
   return s.current != nullptr ? *s.current : s.headless;
 }
 
-void HotUpdateHost::Set(IHotUpdateHost* host) { S().current = host; }
+void HotUpdateHost::Set(IHotUpdateHost* host) {
+  HOTFIX_STATIC_VOID(HotUpdateHost, Set, host);
+  S().current = host;
+}

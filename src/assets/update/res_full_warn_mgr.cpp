@@ -1,4 +1,5 @@
 #include "assets/update/res_full_warn_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/core/instance_registry.h"
 #include "engine/log/log.h"
@@ -13,11 +14,13 @@ IResFullWarnSources*& Sources() {
 }  // namespace
 
 void ResFullWarnMgr::SetSources(IResFullWarnSources* sources) {
+  HOTFIX_STATIC_VOID(ResFullWarnMgr, SetSources, sources);
   Sources() = sources;
   if (sources != nullptr) engine::InstanceRegistry::Record([] { Sources() = nullptr; });
 }
 
 void ResFullWarnMgr::Init() {
+  HOTFIX_VOID(ResFullWarnMgr, Init);
   IResFullWarnSources* s = Sources();
   if (s == nullptr) {
     ELOG_WARN("ResFullWarnMgr: no bag sources registered; nothing is watched");
@@ -30,6 +33,7 @@ void ResFullWarnMgr::Init() {
 }
 
 void ResFullWarnMgr::Release() {
+  HOTFIX_VOID(ResFullWarnMgr, Release);
   if (subscribed_ == nullptr) return;
   subscribed_->OnBagPetInfoSyncAction().Remove(this, &ResFullWarnMgr::OnBagPetInfoSyncAction);
   subscribed_->OnItemSyncAction().Remove(this, &ResFullWarnMgr::OnItemSyncAction);
@@ -47,6 +51,7 @@ void ResFullWarnMgr::Show(const char* msgId, const std::function<void()>& okActi
 }
 
 void ResFullWarnMgr::OnItemSyncAction() {
+  HOTFIX_VOID(ResFullWarnMgr, OnItemSyncAction);
   if (subscribed_ == nullptr || subscribed_->GetAllItemInfoCount() < kItemWarnCount) return;
   if (!itemOkAction_) {
     itemOkAction_ = [this] {
@@ -57,6 +62,7 @@ void ResFullWarnMgr::OnItemSyncAction() {
 }
 
 void ResFullWarnMgr::OnBagPetInfoSyncAction() {
+  HOTFIX_VOID(ResFullWarnMgr, OnBagPetInfoSyncAction);
   // Signed: a capacity below the margin warns at any count.
   if (subscribed_ == nullptr || subscribed_->GetBagAllPetInfoCount() < subscribed_->GetBagCapacity() - kPetWarnMargin) return;
   if (!petOkAction_) {

@@ -1,4 +1,5 @@
 #include "assets/update/tirq_local_asset_bundle_patch_file.h"
+#include "core/util/hotfix_hook.h"
 
 #include <charconv>
 #include <filesystem>
@@ -61,9 +62,13 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
-std::string TirqLocalAssetBundlePatchFile::_m_sPatchLocalPath() { return ResourcesPath::LocalBasePath(); }
+std::string TirqLocalAssetBundlePatchFile::_m_sPatchLocalPath() {
+  HOTFIX_STATIC_RET(TirqLocalAssetBundlePatchFile, _m_sPatchLocalPath);
+  return ResourcesPath::LocalBasePath();
+}
 
 std::string TirqLocalAssetBundlePatchFile::FormatLine(const LocalAssetBundleTempInfo& info) {
+  HOTFIX_STATIC_RET(TirqLocalAssetBundlePatchFile, FormatLine, info);
   return Escape(info.LoadABName) + ":" + Escape(info.ABHash) + ":" + std::to_string(info.Version);
 }
 
@@ -106,6 +111,7 @@ std::optional<TirqLocalAssetBundlePatchFile::RecordMap> TirqLocalAssetBundlePatc
 }
 
 void TirqLocalAssetBundlePatchFile::Init(std::string_view patchFileName) {
+  HOTFIX_VOID(TirqLocalAssetBundlePatchFile, Init, patchFileName);
   _m_sPatchFileName = std::string(patchFileName);
   _m_sSaveThreadFilePath = _m_sPatchLocalPath() + _m_sPatchFileName;
   std::optional<RecordMap> read = ReadFile(_m_sSaveThreadFilePath);
@@ -120,6 +126,7 @@ std::optional<TirqLocalAssetBundlePatchFile::RecordMap> TirqLocalAssetBundlePatc
 
 void TirqLocalAssetBundlePatchFile::AddFileContent(const std::string& loadABName, const std::string& abHash, int32_t version,
                                                    int64_t size) {
+  HOTFIX_VOID(TirqLocalAssetBundlePatchFile, AddFileContent, loadABName, abHash, version, size);
   std::lock_guard lock(mapLock_);
   if (LocalAssetBundleTempInfo* info = _m_dLocalAssetBundleDic.Find(loadABName)) {
     info->ABHash = abHash;
@@ -131,20 +138,24 @@ void TirqLocalAssetBundlePatchFile::AddFileContent(const std::string& loadABName
 }
 
 void TirqLocalAssetBundlePatchFile::Update() {
+  HOTFIX_VOID(TirqLocalAssetBundlePatchFile, Update);
   if (GetNeedSaveFileTotalSize() > kSaveThreshold && !_m_bIsSaveThreadRuning) SavePatchFile();
 }
 
 int64_t TirqLocalAssetBundlePatchFile::GetNeedSaveFileTotalSize() const {
+  HOTFIX_RET(TirqLocalAssetBundlePatchFile, GetNeedSaveFileTotalSize);
   std::lock_guard lock(mapLock_);
   return _m_lNeedSaveFileSize;
 }
 
 TirqLocalAssetBundlePatchFile::RecordMap TirqLocalAssetBundlePatchFile::GetRecords() const {
+  HOTFIX_RET(TirqLocalAssetBundlePatchFile, GetRecords);
   std::lock_guard lock(mapLock_);
   return _m_dLocalAssetBundleDic;
 }
 
 bool TirqLocalAssetBundlePatchFile::SavePatchFile() {
+  HOTFIX_RET(TirqLocalAssetBundlePatchFile, SavePatchFile);
   if (_m_bIsSaveThreadRuning.exchange(true)) return false;
   std::lock_guard listLock(listLock_);
   int64_t saving = 0;

@@ -1,4 +1,5 @@
 #include "boot/data/game_data_center.h"
+#include "core/util/hotfix_hook.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,7 @@ std::optional<std::string> LoadVersionAssetFromBundle() {
 GameDataCenter::GameDataCenter() {
   WebReqServices::Instance().SetContext(this);
   TirqSDKFrameWork::TirqSDKGameData::SetSource(this);
+  HOTFIX_CTOR(GameDataCenter, ctor);
 }
 
 GameDataCenter::~GameDataCenter() {
@@ -35,7 +37,15 @@ GameDataCenter::~GameDataCenter() {
   TirqSDKFrameWork::TirqSDKGameData::SetSource(nullptr);
 }
 
-void GameDataCenter::SetVersionAssetSource(VersionAssetSource source) { versionSource = std::move(source); }
+void GameDataCenter::SetChannelId(std::int32_t id) {
+  HOTFIX_VOID(GameDataCenter, SetChannelId, id);
+  GetVersionInfo().channelId = static_cast<std::uint32_t>(id);
+}
+
+void GameDataCenter::SetVersionAssetSource(VersionAssetSource source) {
+  HOTFIX_VOID(GameDataCenter, SetVersionAssetSource, source);
+  versionSource = std::move(source);
+}
 
 GameVersionInfo GameDataCenter::ParseVersionAsset(const std::string& text) {
   GameVersionInfo info;
@@ -67,6 +77,7 @@ GameVersionInfo GameDataCenter::ParseVersionAsset(const std::string& text) {
 }
 
 void GameDataCenter::InitGameVersionInfo() {
+  HOTFIX_VOID(GameDataCenter, InitGameVersionInfo);
   if (gameVersionInfo) return;
   const std::optional<std::string> text = versionSource ? versionSource() : LoadVersionAssetFromBundle();
   if (!text) ELOG_WARN("GameDataCenter: the build has no version asset; the build defaults apply");
@@ -76,12 +87,19 @@ void GameDataCenter::InitGameVersionInfo() {
   LanguageMgr::Instance().Init();
 }
 
-void GameDataCenter::Init() { inited = true; }
+void GameDataCenter::Init() {
+  HOTFIX_VOID(GameDataCenter, Init);
+  inited = true;
+}
 
-void GameDataCenter::Release() { inited = false; }
+void GameDataCenter::Release() {
+  HOTFIX_VOID(GameDataCenter, Release);
+  inited = false;
+}
 
 void GameDataCenter::OnPlayerInfoChanged(std::uint64_t roleId, const std::string& roleName, std::uint32_t roleLevel,
                                          std::int32_t roleType) {
+  HOTFIX_VOID(GameDataCenter, OnPlayerInfoChanged, roleId, roleName, roleLevel, roleType);
   if (!inited) return;
   _m_cGameInfo.roleId = roleId;
   _m_cGameInfo.roleName = roleName;
@@ -91,6 +109,7 @@ void GameDataCenter::OnPlayerInfoChanged(std::uint64_t roleId, const std::string
 
 void GameDataCenter::OnCurrencyUpdated(std::optional<std::int32_t> vipLevel, std::uint64_t gold,
                                        std::uint64_t diamond, std::uint64_t pvpPoint, std::uint64_t arenaPoint) {
+  HOTFIX_VOID(GameDataCenter, OnCurrencyUpdated, vipLevel, gold, diamond, pvpPoint, arenaPoint);
   if (!inited) return;
   // Before the VIP state is known the snapshot reports the entry grade.
   _m_cGameInfo.vipLevel = vipLevel.value_or(1);
@@ -111,11 +130,13 @@ const GameVersionInfo& GameDataCenter::Version() const {
 }
 
 bool GameDataCenter::IsStreamResVersionLargeRemoteResVersion() {
+  HOTFIX_RET(GameDataCenter, IsStreamResVersionLargeRemoteResVersion);
   return GetVersionInfo().streamingResVersion >= _m_cGameClientInfo.remoteResVersion;
 }
 
 void GameDataCenter::SetVaskPlayerInfo(std::uint64_t dbid, const std::string& name, std::uint32_t level,
                                        std::int32_t roleType) {
+  HOTFIX_VOID(GameDataCenter, SetVaskPlayerInfo, dbid, name, level, roleType);
   _m_cGameInfo.roleId = dbid;
   _m_cGameInfo.roleName = name;
   _m_cGameInfo.roleLevel = level;
@@ -123,6 +144,7 @@ void GameDataCenter::SetVaskPlayerInfo(std::uint64_t dbid, const std::string& na
 }
 
 bool GameDataCenter::IsAcceptableBackendUrl(const std::string& url) {
+  HOTFIX_STATIC_RET(GameDataCenter, IsAcceptableBackendUrl, url);
   const auto starts = [&](std::string_view prefix) { return url.rfind(prefix, 0) == 0; };
   if (starts("https://")) return url.size() > 8;
   if (!starts("http://")) return false;
@@ -139,6 +161,7 @@ bool GameDataCenter::IsAcceptableBackendUrl(const std::string& url) {
 }
 
 bool GameDataCenter::AcceptBackendUrl(const std::string& url) {
+  HOTFIX_RET(GameDataCenter, AcceptBackendUrl, url);
   if (!IsAcceptableBackendUrl(url)) {
     ELOG_WARN("GameDataCenter: ignoring backend address '{}' (only https, or http to a loopback host)", url);
     return false;
@@ -148,16 +171,43 @@ bool GameDataCenter::AcceptBackendUrl(const std::string& url) {
   return true;
 }
 
-std::string GameDataCenter::GetGamePHPURL() const { return Version().GamePHPURL; }
-std::int32_t GameDataCenter::GetChannelType() const { return static_cast<std::int32_t>(Version().channelType); }
-std::int32_t GameDataCenter::GetPlatformId() const { return static_cast<std::int32_t>(Version().platformId); }
-std::int32_t GameDataCenter::GetChannelId() const { return static_cast<std::int32_t>(Version().channelId); }
-std::string GameDataCenter::GetClientVersion() const { return Version().clientVersion; }
+std::string GameDataCenter::GetGamePHPURL() const {
+  HOTFIX_RET(GameDataCenter, GetGamePHPURL);
+  return Version().GamePHPURL;
+}
+std::int32_t GameDataCenter::GetChannelType() const {
+  HOTFIX_RET(GameDataCenter, GetChannelType);
+  return static_cast<std::int32_t>(Version().channelType);
+}
+std::int32_t GameDataCenter::GetPlatformId() const {
+  HOTFIX_RET(GameDataCenter, GetPlatformId);
+  return static_cast<std::int32_t>(Version().platformId);
+}
+std::int32_t GameDataCenter::GetChannelId() const {
+  HOTFIX_RET(GameDataCenter, GetChannelId);
+  return static_cast<std::int32_t>(Version().channelId);
+}
+std::string GameDataCenter::GetClientVersion() const {
+  HOTFIX_RET(GameDataCenter, GetClientVersion);
+  return Version().clientVersion;
+}
 // The headless build has no package manager to ask.
-WebPackageInfo GameDataCenter::GetPackageInfo() const { return {"", "", "0"}; }
-std::uint64_t GameDataCenter::GetAccountId() const { return account != nullptr ? account->GetAccountId() : 0; }
-std::int32_t GameDataCenter::GetServerId() const { return account != nullptr ? account->GetServerId() : 0; }
+WebPackageInfo GameDataCenter::GetPackageInfo() const {
+  HOTFIX_RET(GameDataCenter, GetPackageInfo);
+  return {"", "", "0"};
+}
+std::uint64_t GameDataCenter::GetAccountId() const {
+  HOTFIX_RET(GameDataCenter, GetAccountId);
+  return account != nullptr ? account->GetAccountId() : 0;
+}
+std::int32_t GameDataCenter::GetServerId() const {
+  HOTFIX_RET(GameDataCenter, GetServerId);
+  return account != nullptr ? account->GetServerId() : 0;
+}
 std::optional<std::int32_t> GameDataCenter::GetSelectGateServerId() const {
   return account != nullptr ? account->GetSelectGateServerId() : std::nullopt;
 }
-std::uint32_t GameDataCenter::GetCurVipType() const { return account != nullptr ? account->GetCurVipType() : 0; }
+std::uint32_t GameDataCenter::GetCurVipType() const {
+  HOTFIX_RET(GameDataCenter, GetCurVipType);
+  return account != nullptr ? account->GetCurVipType() : 0;
+}

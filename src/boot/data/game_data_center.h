@@ -112,6 +112,7 @@ class GameDataCenter : public Singleton<GameDataCenter>,
   std::int32_t GetChannelType() const override;
   std::int32_t GetPlatformId() const override;
   std::int32_t GetChannelId() const override;
+  void SetChannelId(std::int32_t id) override;
   std::string GetClientVersion() const override;
   WebPackageInfo GetPackageInfo() const override;
   std::uint64_t GetAccountId() const override;

@@ -1,12 +1,16 @@
 #include "boot/launch/launch_steps.h"
+#include "core/util/hotfix_hook.h"
 
 #include <array>
 
 #include "assets/manager/game_ab_mgr.h"
 #include "assets/manager/pre_load_streaming_assets.h"
+#include "boot/channel/sdk_mgr.h"
+#include "boot/launch/boot_hot_update_host.h"
 #include "boot/data/game_data_center.h"
 #include "boot/state/start_up_flow.h"
 #include "boot/ui/background_ui.h"
+#include "boot/ui/vask_loading_ui.h"
 #include "config/tools/time_tool.h"
 #include "core/loop/game_mgr.h"
 #include "core/loop/screen_mgr.h"
@@ -36,6 +40,22 @@ constexpr std::array<const char*, 30> kNames{
     "SDKLogicRun",         "GameMgrRelease",    "VaskMgrRelease",    "UIMgrRelease",      "GameDataCenterRelease"};
 static_assert(kNames.size() == static_cast<std::size_t>(LaunchStep::GameDataCenterRelease) + 1);
 
+// The loading screen shows each start-up step as it begins; the screen is looked up when the step
+// begins, so a screen released in between is not reached.
+void FollowStartUpSteps() {
+  StartUpFlow& flow = StartUpFlow::Instance();
+  const auto to = [](void (LoadingUI::*step)()) {
+    return [step] {
+      if (LoadingUI* ui = LoadingUI::Instance()) (ui->*step)();
+    };
+  };
+  flow.OnStartPermissionAction.Add(to(&LoadingUI::OnPermissionStart));
+  flow.OnStartGetSDKConfigAction.Add(to(&LoadingUI::OnSDKConfigStart));
+  flow.OnStartInitSDKAction.Add(to(&LoadingUI::OnSDKInitStart));
+  flow.OnStartUpdateSDKAction.Add(to(&LoadingUI::OnSDKUpdateStart));
+  flow.OnStartDownloadPHPConfigAction.Add(to(&LoadingUI::OnBackendConfigStart));
+}
+
 }  // namespace
 
 const char* LaunchStepName(LaunchStep step) {
@@ -47,12 +67,21 @@ struct DefaultLaunchSteps::Held {
   // The launcher's own bundles stay open while it lives; a local set is closed again once the
   // start-up screens that need it have loaded.
   std::vector<std::unique_ptr<PreLoadStreamingAssets>> kept;
+  // The bundle update's view of the start-up, for as long as the launchers use these steps.
+  BootHotUpdateHost hotUpdateHost;
 };
 
-DefaultLaunchSteps::DefaultLaunchSteps() : held(std::make_unique<Held>()) {}
-DefaultLaunchSteps::~DefaultLaunchSteps() = default;
+DefaultLaunchSteps::DefaultLaunchSteps() : held(std::make_unique<Held>()) {
+  HotUpdateHost::Set(&held->hotUpdateHost);
+  HOTFIX_CTOR(DefaultLaunchSteps, ctor);
+}
+
+DefaultLaunchSteps::~DefaultLaunchSteps() {
+  if (&HotUpdateHost::Current() == &held->hotUpdateHost) HotUpdateHost::Set(nullptr);
+}
 
 void DefaultLaunchSteps::PreLoad(const std::vector<std::string>& names, bool keep) {
+  HOTFIX_VOID(DefaultLaunchSteps, PreLoad, names, keep);
   auto preLoad = std::make_unique<PreLoadStreamingAssets>();
   preLoad->Init(names);
   if (keep) {
@@ -62,9 +91,13 @@ void DefaultLaunchSteps::PreLoad(const std::vector<std::string>& names, bool kee
   }
 }
 
-void DefaultLaunchSteps::StartVersionMgr(Event<>& frameEvent) { StartUpFlow::Instance().Start(frameEvent); }
+void DefaultLaunchSteps::StartVersionMgr(Event<>& frameEvent) {
+  HOTFIX_VOID(DefaultLaunchSteps, StartVersionMgr, frameEvent);
+  StartUpFlow::Instance().Start(frameEvent);
+}
 
 void DefaultLaunchSteps::Run(LaunchStep step) {
+  HOTFIX_VOID(DefaultLaunchSteps, Run, step);
   switch (step) {
     case LaunchStep::InitGameVersionInfo: GameDataCenter::Instance().InitGameVersionInfo(); break;
     case LaunchStep::DeleteAccessToken: LocalSave::DeleteKey(LocalSaveDef::LOGIN_ACCESSTOKEN); break;
@@ -75,27 +108,27 @@ void DefaultLaunchSteps::Run(LaunchStep step) {
     case LaunchStep::UIMgrInit: UIMgr::Instance().Init(); break;
     case LaunchStep::BackgroundUIInit: BackgroundUI::Instance().Init(); break;
     case LaunchStep::ShowLoadingUI:
-    case LaunchStep::ShowVaskLoadingUI:
-      // The vest loading screen belongs to the vest edition's screens; until they are built the
-      // vest edition starts behind the main loading screen.
       if (LoadingUI* ui = LoadingUI::Instance()) {
         ui->LoadResource();
         ui->SetVisible(true, false);
+      }
+      break;
+    case LaunchStep::ShowVaskLoadingUI:
+      if (VaskLoadingUI* ui = VaskLoadingUI::Instance()) {
+        ui->LoadResource();
+        ui->Init();
+        ui->SetActive(true);
       }
       break;
     case LaunchStep::SetTimeScale: TimeTool::SetTimeScale(1.0f); break;
     case LaunchStep::PhpUrlMgrInit: PhpUrlMgr::Instance().Init(); break;
     case LaunchStep::LoadingUIInit:
       if (LoadingUI* ui = LoadingUI::Instance()) ui->Init();
+      FollowStartUpSteps();
       break;
     case LaunchStep::GameDataCenterInit: GameDataCenter::Instance().Init(); break;
     case LaunchStep::SetVestPack: GameDataCenter::Instance().isVestPack = true; break;
-    case LaunchStep::SdkMgrInit: {
-      // The SDK access object: an empty object that outlives scene loads.
-      engine::GameObject* access = engine::GameObject::Create("SdkMgr");
-      engine::DontDestroyOnLoad(access);
-      break;
-    }
+    case LaunchStep::SdkMgrInit: SdkMgr::Instance().Init(); break;
     case LaunchStep::GameMgrInit: GameMgr::Instance().Init(); break;
     case LaunchStep::PreUIMgrInit: PreUIMgr::Instance().Init(); break;
     case LaunchStep::VaskMgrInit: VaskMgr::Instance().Init(); break;

@@ -1,4 +1,5 @@
 #include "boot/launch/link_scene.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "net/web/web_req.h"
 #include "net/web/web_req_mgr.h"
 #include "sdk/channel/sdk_mgr.h"
+#include "sdk/framework/sdk_framework_host.h"
 
 namespace {
 
@@ -33,10 +35,12 @@ class SceneLoaderHolder : public Singleton<SceneLoaderHolder> {
 }  // namespace
 
 void LinkScene::SetSceneLoader(std::function<void(const std::string&)> loader) {
+  HOTFIX_STATIC_VOID(LinkScene, SetSceneLoader, loader);
   SceneLoaderHolder::Instance().loader = std::move(loader);
 }
 
 float LinkScene::RetryDelaySeconds(std::int32_t retry) {
+  HOTFIX_STATIC_RET(LinkScene, RetryDelaySeconds, retry);
   const float delay = kFirstRetrySeconds * std::ldexp(1.0f, std::clamp(retry, 0, 16));
   return std::min(delay, kMaxRetrySeconds);
 }
@@ -51,6 +55,13 @@ void LinkScene::Awake() {
     preLoad.Init({"config/sys/premessage", "dependent/ui/atlas/font"});
   }
   if (PlatformUtility::IsEditor()) LocalSave::DeleteKey(LocalSaveDef::WEB_PHP_URL);
+  // The SDK framework's host carries the bridge's receiver; a scene may bring its own.
+  engine::GameObject* placed = engine::GameObject::FindRoot("SdkFrameworkHost");
+  if (placed == nullptr || placed->GetComponent<SdkFrameworkHost>() == nullptr) {
+    engine::GameObject* host = engine::GameObject::Create("SdkFrameworkHost");
+    host->AddComponent<SdkFrameworkHost>();
+    engine::DontDestroyOnLoad(host);
+  }
   // The bridge picks its channel implementation from the version asset, loaded above.
   engine::GameObject* sdk = engine::GameObject::Create("SDKMgr");
   sdk->AddComponent<PlovFramework::SDKMgr>();
@@ -59,6 +70,7 @@ void LinkScene::Awake() {
 }
 
 void LinkScene::checkBackEndUrl() {
+  HOTFIX_VOID(LinkScene, checkBackEndUrl);
   if (!LocalSave::GetString(LocalSaveDef::WEB_PHP_URL, "").empty() ||
       PhpUrlMgr::Instance().GetPhpUrl(eWPUT_BackEndUrl).empty()) {
     checkClientState();
@@ -73,6 +85,7 @@ void LinkScene::checkBackEndUrl() {
 }
 
 void LinkScene::checkClientState() {
+  HOTFIX_VOID(LinkScene, checkClientState);
   if (!LocalSave::HasKey(LocalSaveDef::CLIENT_STATE)) LocalSave::SetInt(LocalSaveDef::CLIENT_STATE, 1);
   if (LocalSave::GetInt(LocalSaveDef::CLIENT_STATE, 0) == 0) {
     checkScene(0);
@@ -82,6 +95,7 @@ void LinkScene::checkClientState() {
 }
 
 void LinkScene::ReqClientState() {
+  HOTFIX_VOID(LinkScene, ReqClientState);
   GameDataCenter& data = GameDataCenter::Instance();
   WebReqParams params;
   WebReqMgr::SetParam(params, "platformId", std::to_string(data.GetPlatformId()));
@@ -126,6 +140,7 @@ void LinkScene::ReqClientState() {
 }
 
 void LinkScene::checkScene(std::int32_t state) {
+  HOTFIX_VOID(LinkScene, checkScene, state);
   const std::string scene = state == 0 ? "Launch" : "VaskLaunch";
   ELOG_INFO("LinkScene: client state {}, loading '{}'", state, scene);
   if (const auto& loader = SceneLoaderHolder::Instance().loader) {

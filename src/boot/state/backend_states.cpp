@@ -1,4 +1,5 @@
 #include "boot/state/backend_states.h"
+#include "core/util/hotfix_hook.h"
 
 #include <filesystem>
 #include <fstream>
@@ -236,6 +237,7 @@ void GetChannelDownloadUrlState::OnEnter() {
 RemoteCtrlHotChangeState::RemoteCtrlHotChangeState() {
   HotFixedILABMgr::Instance().OnILHotfixedFinishedAction.Add(this, &RemoteCtrlHotChangeState::OnILHotfixedFinished);
   subscribed = true;
+  HOTFIX_CTOR(RemoteCtrlHotChangeState, ctor);
 }
 
 RemoteCtrlHotChangeState::~RemoteCtrlHotChangeState() {

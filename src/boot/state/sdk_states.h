@@ -2,12 +2,29 @@
 // The platform SDK's start-up states, and the channel file read when the SDK is off. A refusal
 // brings up the retry box instead of holding the sequence without a word.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "boot/state/start_up_state.h"
 
-class PermissionState final : public StartUpState {
+// A step the SDK answers. An SDK that does not answer at all gets the same retry box as a refusal
+// after a while, so the start never stands still without a word.
+class SDKStepState : public StartUpState {
+ public:
+  static constexpr float kAnswerWaitSeconds = 30.0f;
+
+ protected:
+  // Starts waiting for the answer of one request; `resend` asks again.
+  void AwaitAnswer(const char* step, std::function<void()> resend);
+  // The answer of the current request arrived.
+  void Answered() { ++asked; }
+
+ private:
+  std::int32_t asked = 0;
+};
+
+class PermissionState final : public SDKStepState {
  public:
   const char* Name() const override { return "PermissionState"; }
 
@@ -18,7 +35,7 @@ class PermissionState final : public StartUpState {
   void Ask();
 };
 
-class SDKConfigState final : public StartUpState {
+class SDKConfigState final : public SDKStepState {
  public:
   const char* Name() const override { return "SDKConfigState"; }
 
@@ -29,7 +46,7 @@ class SDKConfigState final : public StartUpState {
   void Ask();
 };
 
-class InitSDKState final : public StartUpState {
+class InitSDKState final : public SDKStepState {
  public:
   const char* Name() const override { return "InitSDKState"; }
 
@@ -40,7 +57,7 @@ class InitSDKState final : public StartUpState {
   void Ask();
 };
 
-class UpdateSDKState final : public StartUpState {
+class UpdateSDKState final : public SDKStepState {
  public:
   const char* Name() const override { return "UpdateSDKState"; }
 

@@ -1,4 +1,5 @@
 #include "boot/state/start_up_flow.h"
+#include "core/util/hotfix_hook.h"
 
 #include "assets/manager/game_ab_mgr.h"
 #include "assets/manager/vask_ab_mgr.h"
@@ -7,6 +8,7 @@
 #include "boot/state/ab_start_states.h"
 #include "boot/state/backend_states.h"
 #include "boot/state/sdk_states.h"
+#include "boot/state/tirq_start_up_sdk.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/loop/loop_ports.h"
 #include "core/loop/platform_utility.h"
@@ -48,26 +50,15 @@ class DefaultHost final : public IStartUpHost {
   }
 };
 
-// No SDK linked in: every step succeeds at once.
-class DefaultSDK final : public IStartUpSDK {
- public:
-  bool IsEnableSDK() override { return false; }
-  void Permission(Done done) override { done(true); }
-  void GetSDKConfig(Done done) override { done(true); }
-  void InitSDK(std::function<void()> onFinish, std::function<void(const std::string&)>) override { onFinish(); }
-  void GetIsUseSDKExitGameBox() override {}
-  void GetUserCenterConfig() override {}
-  void UpdateSDK(Done done) override { done(true); }
-};
-
 }  // namespace
 
 struct StartUpFlow::Defaults {
   DefaultHost host;
-  DefaultSDK sdk;
+  TirqStartUpSDK sdk;
 };
 
 StartUpOptions StartUpOptions::Current() {
+  HOTFIX_STATIC_RET(StartUpOptions, Current);
   StartUpOptions options;
   options.isEL = PlatformUtility::IsEL();
   options.isEditor = PlatformUtility::IsEditor();
@@ -79,14 +70,23 @@ StartUpOptions StartUpOptions::Current() {
   return options;
 }
 
-StartUpFlow::StartUpFlow() : defaults(std::make_unique<Defaults>()), host(&defaults->host), sdk(&defaults->sdk) {}
+StartUpFlow::StartUpFlow() : defaults(std::make_unique<Defaults>()), host(&defaults->host), sdk(&defaults->sdk) {
+  HOTFIX_CTOR(StartUpFlow, ctor);
+}
 
 StartUpFlow::~StartUpFlow() = default;
 
-void StartUpFlow::SetHost(IStartUpHost* h) { host = h != nullptr ? h : &defaults->host; }
-void StartUpFlow::SetSDK(IStartUpSDK* s) { sdk = s != nullptr ? s : &defaults->sdk; }
+void StartUpFlow::SetHost(IStartUpHost* h) {
+  HOTFIX_VOID(StartUpFlow, SetHost, h);
+  host = h != nullptr ? h : &defaults->host;
+}
+void StartUpFlow::SetSDK(IStartUpSDK* s) {
+  HOTFIX_VOID(StartUpFlow, SetSDK, s);
+  sdk = s != nullptr ? s : &defaults->sdk;
+}
 
 void StartUpFlow::Start(Event<>& frameEvent) {
+  HOTFIX_VOID(StartUpFlow, Start, frameEvent);
   CoDelegator::DelayFrameAction([this, event = &frameEvent, alive = std::weak_ptr<int>(life)] {
     if (alive.expired()) return;
     pendingEvent = event;
@@ -95,6 +95,7 @@ void StartUpFlow::Start(Event<>& frameEvent) {
 }
 
 void StartUpFlow::BuildSequence(const StartUpOptions& o) {
+  HOTFIX_VOID(StartUpFlow, BuildSequence, o);
   machine.Clear();
   machine.RegisterState(std::make_unique<ReqBackEndUrlState>());
   if (!o.vest) machine.RegisterState(std::make_unique<PreHandlePreMsgCfgState>());
@@ -137,6 +138,7 @@ void StartUpFlow::BuildSequence(const StartUpOptions& o) {
 }
 
 LoginVersionError StartUpFlow::CompareGameVersion() {
+  HOTFIX_STATIC_RET(StartUpFlow, CompareGameVersion);
   GameDataCenter& data = GameDataCenter::Instance();
   const auto latest = ClientVersionNumbers::Parse(data.gameClientInfo().newClientVersion);
   const auto own = ClientVersionNumbers::Parse(data.GetVersionInfo().clientVersion);

@@ -2,7 +2,8 @@
 // The start-up sequence: builds the state queue for the build's platform, SDK flag, channel type
 // and edition, drives it from the running launcher's per-frame event and carries the version
 // manager's step notifications. What the states need of the layers around them (dialogs, quitting,
-// the SDK, the bundle update) comes through two small interfaces with headless defaults.
+// the SDK, the bundle update) comes through two small interfaces; the defaults are the client's
+// confirm box and bundle managers and its SDK layer.
 #include <cstdint>
 #include <functional>
 #include <memory>

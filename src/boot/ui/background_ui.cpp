@@ -1,4 +1,5 @@
 #include "boot/ui/background_ui.h"
+#include "core/util/hotfix_hook.h"
 
 #include <cmath>
 
@@ -37,6 +38,7 @@ engine::UISprite* SpriteAt(engine::GameObject* root, std::string_view path) {
 
 BackgroundUI::Layout BackgroundUI::ComputeLayout(std::int32_t W, std::int32_t H, std::int32_t designWidth,
                                                  std::int32_t designHeight) {
+  HOTFIX_STATIC_RET(BackgroundUI, ComputeLayout, W, H, designWidth, designHeight);
   Layout layout;
   if (W <= 0 || H <= 0 || AspectMatches(W, H)) return layout;
   const float w = static_cast<float>(W);
@@ -58,6 +60,7 @@ BackgroundUI::Layout BackgroundUI::ComputeLayout(std::int32_t W, std::int32_t H,
 }
 
 void BackgroundUI::Init() {
+  HOTFIX_VOID(BackgroundUI, Init);
   if (!rootObject) {
     const bool vest = GameDataCenter::Instance().isVestPack;
     const char* name = vest ? "VaskBackgroundUI" : "BackgroundUI";
@@ -75,6 +78,7 @@ void BackgroundUI::Init() {
 }
 
 void BackgroundUI::Attach(engine::GameObject* root) {
+  HOTFIX_VOID(BackgroundUI, Attach, root);
   rootObject = root;
   if (!rootObject) return;
   Bind();
@@ -101,6 +105,7 @@ void BackgroundUI::Bind() {
 }
 
 void BackgroundUI::Update() {
+  HOTFIX_VOID(BackgroundUI, Update);
   if (!rootObject) Init();
   if (!rootObject) return;
   if (topDownWidget) topDownWidget->SetActive(false);
@@ -141,15 +146,20 @@ void BackgroundUI::Update() {
 }
 
 void BackgroundUI::SetActive(bool show) {
+  HOTFIX_VOID(BackgroundUI, SetActive, show);
   if (StageMgr::Instance().IsInGameStage(eGameStage::eGS_Launch) && !IsMoreSquare()) return;
   if (!rootObject) return;
   rootObject->SetActive(show);
   if (show) Update();
 }
 
-bool BackgroundUI::IsVisible() const { return rootObject && rootObject->activeSelf(); }
+bool BackgroundUI::IsVisible() const {
+  HOTFIX_RET(BackgroundUI, IsVisible);
+  return rootObject && rootObject->activeSelf();
+}
 
 bool BackgroundUI::IsMoreSquare() const {
+  HOTFIX_RET(BackgroundUI, IsMoreSquare);
   const ScreenMgr& screen = ScreenMgr::Instance();
   const std::int32_t w = screen.originScreenWidth;
   const std::int32_t h = screen.originScreenHeight;
@@ -157,6 +167,7 @@ bool BackgroundUI::IsMoreSquare() const {
 }
 
 std::uint32_t BackgroundUI::GetMarginWidth() const {
+  HOTFIX_RET(BackgroundUI, GetMarginWidth);
   const ScreenMgr& screen = ScreenMgr::Instance();
   const Layout layout = ComputeLayout(screen.originScreenWidth, screen.originScreenHeight, screen.originDesignWidth,
                                       screen.originDesignHeight);
@@ -164,6 +175,7 @@ std::uint32_t BackgroundUI::GetMarginWidth() const {
 }
 
 std::int32_t BackgroundUI::GetTopDownSpriteHeight() const {
+  HOTFIX_RET(BackgroundUI, GetTopDownSpriteHeight);
   if (!topDownWidget || !topDownWidget->activeSelf() || !downSprite) return 0;
   return downSprite->width();
 }

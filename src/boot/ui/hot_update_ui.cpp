@@ -1,4 +1,5 @@
 #include "boot/ui/hot_update_ui.h"
+#include "core/util/hotfix_hook.h"
 
 #include <fmt/format.h>
 
@@ -21,12 +22,14 @@ void SetPosition(engine::Component* c, engine::Vector3 p) {
 }  // namespace
 
 std::string HotUpdateUI::GetSizeText(std::int64_t byteSize) {
+  HOTFIX_STATIC_RET(HotUpdateUI, GetSizeText, byteSize);
   if (byteSize < kKiB) return fmt::format("{}B", byteSize);
   if (byteSize < kMiB) return fmt::format("{:.2f}KB", static_cast<float>(byteSize) / static_cast<float>(kKiB));
   return fmt::format("{:.2f}MB", static_cast<float>(byteSize) / static_cast<float>(kMiB));
 }
 
 HotUpdateUI::SizeLayout HotUpdateUI::GetSizeLayout(std::int64_t byteSize) {
+  HOTFIX_STATIC_RET(HotUpdateUI, GetSizeLayout, byteSize);
   SizeLayout layout;
   layout.showWifi = byteSize >= kWifiHintBytes;
   const float buttonsY = layout.showWifi ? -105.0f : -88.0f;
@@ -37,6 +40,7 @@ HotUpdateUI::SizeLayout HotUpdateUI::GetSizeLayout(std::int64_t byteSize) {
 }
 
 void HotUpdateUI::ShowABSize(std::int64_t byteSize, std::function<void()> onOk) {
+  HOTFIX_VOID(HotUpdateUI, ShowABSize, byteSize, onOk);
   if (byteSize < 1) return;
   CheckLoadResource();
   const SizeLayout layout = GetSizeLayout(byteSize);
@@ -54,6 +58,7 @@ void HotUpdateUI::ShowABSize(std::int64_t byteSize, std::function<void()> onOk) 
 }
 
 void HotUpdateUI::OnInitUICtrl() {
+  HOTFIX_VOID(HotUpdateUI, OnInitUICtrl);
   downSizeLabel = GetChildControl<engine::UILabel>("ResourceSizeTitleLabel/ABSizeTitleLabel");
   wifiLabel = GetChildControl<engine::UILabel>("WifiLabel");
   noButton = GetChildControl<engine::UIButton>("NoButton");
@@ -63,6 +68,7 @@ void HotUpdateUI::OnInitUICtrl() {
 }
 
 void HotUpdateUI::OnPreOpen() {
+  HOTFIX_VOID(HotUpdateUI, OnPreOpen);
   BaseUI::OnPreOpen();
   const auto fill = [this](std::string_view path, const char* key) {
     if (engine::UILabel* label = GetChildControl<engine::UILabel>(path)) label->SetText(PreMsgCfgTool::GetMessage(key));

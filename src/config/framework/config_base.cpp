@@ -1,4 +1,5 @@
 #include "config/framework/config_base.h"
+#include "core/util/hotfix_hook.h"
 
 #include <array>
 
@@ -45,6 +46,7 @@ engine::Vector3 ConfigBase::VectorOf(std::string_view text, bool& ok) const {
 }
 
 engine::Vector3 ConfigBase::GetVector3(std::string_view _value) const {
+  HOTFIX_RET(ConfigBase, GetVector3, _value);
   const std::optional<std::string_view> cell = Line().Find(_value);
   if (!cell) return engine::Vector3(0.0f, 0.0f, 0.0f);
   bool ok = false;
@@ -52,6 +54,7 @@ engine::Vector3 ConfigBase::GetVector3(std::string_view _value) const {
 }
 
 std::vector<engine::Vector3> ConfigBase::GetVector3List(std::string_view _value) const {
+  HOTFIX_RET(ConfigBase, GetVector3List, _value);
   std::vector<engine::Vector3> list;
   const std::optional<std::string_view> cell = Line().Find(_value);
   if (!cell) return list;
@@ -77,12 +80,14 @@ std::pair<int32_t, int32_t> ConfigBase::ParseIntPair(std::string_view key, std::
 }
 
 std::pair<uint32_t, uint32_t> ConfigBase::ParseUIntPair(std::string_view key) const {
+  HOTFIX_RET(ConfigBase, ParseUIntPair, key);
   const std::vector<uint32_t> list = GetList<uint32_t>(key);
   if (list.size() != 2) return {0u, 0u};
   return {list[0], list[1]};
 }
 
 std::pair<std::optional<std::string>, int32_t> ConfigBase::ParseStringIntPair(std::string_view key) const {
+  HOTFIX_RET(ConfigBase, ParseStringIntPair, key);
   std::vector<std::string> list = GetList<std::string>(key);
   if (list.size() != 2) return {std::nullopt, 0};
   auto n = StringTool::TryParseDecimal<int32_t>(list[1]);
@@ -91,6 +96,7 @@ std::pair<std::optional<std::string>, int32_t> ConfigBase::ParseStringIntPair(st
 }
 
 std::string ConfigBase::LangColumnKey(std::string_view key) {
+  HOTFIX_STATIC_RET(ConfigBase, LangColumnKey, key);
   const std::optional<std::string>& subfix = LanguageMgr::Instance().GetConfigSubfix();
   std::string column(key);
   if (subfix && !subfix->empty()) {
@@ -106,6 +112,7 @@ std::optional<std::string> ConfigBase::GetLangString(std::string_view _value) co
 }
 
 std::vector<std::string> ConfigBase::GetLangStrList(std::string_view key) const {
+  HOTFIX_RET(ConfigBase, GetLangStrList, key);
   std::vector<std::string> list;
   const std::optional<std::string_view> cell = LangCell(key);
   if (!cell || cell->empty()) return list;

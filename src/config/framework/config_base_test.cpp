@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -202,6 +204,63 @@ TEST(StringToolTest, TextHelpers) {
   EXPECT_EQ(StringTool::GetList<int32_t>("1,,2,", ','), (IntList{1, 2}));
   EXPECT_EQ(StringTool::ParseValue<std::string>("  "), "");  // white space is not empty, trims to nothing
   EXPECT_THROW(StringTool::ParseValue<int32_t>("  "), ConfigError);
+}
+
+// The hand-written number readers take the same texts as from_chars and give the same values.
+template <class T>
+std::optional<T> FromChars(std::string_view text) {
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+  }
+  T value{};
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+TEST(StringToolTest, NumberReadersAgreeWithFromChars) {
+  const std::vector<std::string> integers = {
+      "0",     "7",     "+7",          "-7",          "-0",          "+-7",         "-+7",     "--7",
+      "",      "+",     "-",           "12a",         " 1",          "127",         "128",     "-128",
+      "-129",  "255",   "256",         "32767",       "32768",       "-32768",      "-32769",  "65535",
+      "65536", "00042", "2147483647",  "2147483648",  "-2147483648", "-2147483649", "4294967295",
+      "4294967296",     "9999999999999999999",        "18446744073709551616",      "000000000000000000001",
+      "99999999999999999999"};
+  for (const std::string& t : integers) {
+    EXPECT_EQ(StringTool::TryParseDecimal<int32_t>(t), FromChars<int32_t>(t)) << t;
+    EXPECT_EQ(StringTool::TryParseDecimal<uint32_t>(t), FromChars<uint32_t>(t)) << t;
+    EXPECT_EQ(StringTool::TryParseDecimal<int16_t>(t), FromChars<int16_t>(t)) << t;
+    EXPECT_EQ(StringTool::TryParseDecimal<uint16_t>(t), FromChars<uint16_t>(t)) << t;
+    EXPECT_EQ(StringTool::TryParseDecimal<int8_t>(t), FromChars<int8_t>(t)) << t;
+    EXPECT_EQ(StringTool::TryParseDecimal<int64_t>(t), FromChars<int64_t>(t)) << t;
+  }
+  std::vector<std::string> floats = {"0",      "-0",        "5.",       ".5",      "-.5",     "0.25",   "1.2.3",
+                                     ".",      "-",         "00001.5",  "1e3",     "3.14159", "9999999", "99999999",
+                                     "0.1",    "0.3",       "16777217", "1677721.7", "0.0000001", "1.0000001"};
+  for (int i = 0; i < 3000; ++i) {
+    const int digits = 1 + i % 7;
+    const int point = i % (digits + 1);
+    std::string t = std::to_string(1000003LL * (i + 1) % 10000000LL);
+    t = t.substr(0, static_cast<std::size_t>(std::min<int>(digits, static_cast<int>(t.size()))));
+    t.insert(t.size() - static_cast<std::size_t>(std::min<int>(point, static_cast<int>(t.size()))), ".");
+    floats.push_back((i % 2 ? "-" : "") + t);
+  }
+  for (const std::string& t : floats) {
+    std::optional<float> expected;
+    float v = 0.0f;
+    const char* end = t.data() + t.size();
+    const auto [ptr, ec] = std::from_chars(t.data(), end, v, std::chars_format::general);
+    const std::size_t first = !t.empty() && t.front() == '-' ? 1 : 0;
+    const bool startsRight = t.size() > first && (std::isdigit(static_cast<unsigned char>(t[first])) || t[first] == '.');
+    if (startsRight && ec == std::errc() && ptr == end && std::isfinite(v)) expected = v;
+    const std::optional<float> got = StringTool::TryParseFloat(t);
+    ASSERT_EQ(got.has_value(), expected.has_value()) << t;
+    if (got) {
+      EXPECT_EQ(std::signbit(*got), std::signbit(*expected)) << t;
+      EXPECT_EQ(*got, *expected) << t;
+    }
+  }
 }
 
 }  // namespace

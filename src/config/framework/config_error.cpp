@@ -1,4 +1,5 @@
 #include "config/framework/config_error.h"
+#include "core/util/hotfix_hook.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +7,9 @@ ConfigLoadError::ConfigLoadError(std::string_view tableName, uint32_t lineNumber
     : ConfigError(fmt::format("table '{}' line {}: {}", tableName, lineNumber, reason)),
       tableName_(tableName),
       lineNumber_(lineNumber),
-      reason_(reason) {}
+      reason_(reason) {
+  HOTFIX_CTOR(ConfigLoadError, ctor, tableName, lineNumber, reason);
+}
 
 std::string ConfigErrorQuote(std::string_view text) {
   constexpr std::size_t kMax = 64;

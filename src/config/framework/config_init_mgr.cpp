@@ -1,4 +1,5 @@
 #include "config/framework/config_init_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <string>
 #include <utility>
@@ -46,6 +47,7 @@ using RuneTable = RuneConfigMgr;
 }  // namespace
 
 void ConfigInitMgr::Init() {
+  HOTFIX_VOID(ConfigInitMgr, Init);
   // The advancement bonus reads its items' effect parameters from the item table.
   PetAdvancedConfigTool::SetItemParamLookup([](uint32_t _itemId) -> std::optional<PetAdvancedItemParams> {
     const ItemConfig* item = ItemConfigMgr::Instance().GetConfig(_itemId);
@@ -57,6 +59,7 @@ void ConfigInitMgr::Init() {
 }
 
 void ConfigInitMgr::initPreLoad() {
+  HOTFIX_VOID(ConfigInitMgr, initPreLoad);
   // The loading screen shows messages and tips while the rest loads.
   ConfigLoadAction actions[] = {
       Generic<MessageConfigMgr>("Message"),
@@ -66,6 +69,7 @@ void ConfigInitMgr::initPreLoad() {
 }
 
 void ConfigInitMgr::initBackThread() {
+  HOTFIX_VOID(ConfigInitMgr, initBackThread);
   // Tables refer to rows of tables before them, so this order is a dependency order.
   ConfigLoadAction actions[] = {
       Generic<CharacterConfigMgr>("Character"),
@@ -202,17 +206,20 @@ void ConfigInitMgr::initBackThread() {
 }
 
 bool ConfigInitMgr::IsBackThreadLoadedFinished() const {
+  HOTFIX_RET(ConfigInitMgr, IsBackThreadLoadedFinished);
   if (!isBackThreadFinished) return false;
   return GetHotApp().IsCfgLoadFinished();
 }
 
 void ConfigInitMgr::LoadMostCostTimeCfg() {
+  HOTFIX_VOID(ConfigInitMgr, LoadMostCostTimeCfg);
   if (isLoadMostCostTimeCfg) return;
   RuneTable::Instance().Init("Rune");
   isLoadMostCostTimeCfg = true;
 }
 
 std::shared_ptr<IConfigHotApp> ConfigInitMgr::GetHotAppShared() const {
+  HOTFIX_RET(ConfigInitMgr, GetHotAppShared);
   if (!hotApp_) hotApp_ = std::make_shared<FinishedConfigHotApp>();
   return hotApp_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The cell table: the rows of a table text cut into named cells, before they become row objects.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,9 +17,19 @@ class ConfigHeader {
   std::size_t ColumnCount() const { return keys_.size(); }
   const std::vector<std::string>& Keys() const { return keys_; }
   // The position whose cell is stored under the key (the later of two equal keys), or none.
-  std::optional<std::size_t> IndexOf(std::string_view key) const;
+  std::optional<std::size_t> IndexOf(std::string_view key) const {
+    if (hint_ < keys_.size()) {
+      const std::string& next = keys_[hint_];
+      if (next.size() == key.size() && std::memcmp(next.data(), key.data(), key.size()) == 0) {
+        return resolved_[hint_++];
+      }
+    }
+    return Lookup(key);
+  }
 
  private:
+  std::optional<std::size_t> Lookup(std::string_view key) const;
+
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -53,7 +64,8 @@ class ConfigLine {
   uint32_t lineNumber_;
 };
 
-// Rows keyed by their first cell, in file order; owns a copy of the text the cells point into.
+// Rows keyed by their first cell, in file order; the cells point into the text, which the table
+// owns a copy of unless the loader reads it only while the caller holds it.
 class ConfigCellTable {
  public:
   struct Row {

@@ -1,10 +1,12 @@
 #include "config/framework/config_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include "config/framework/config_error.h"
 #include "core/services/co_delegator.h"
 #include "engine/log/log.h"
 
 void ConfigMgr::RunLoadAction(const ConfigLoadAction& action) {
+  HOTFIX_STATIC_VOID(ConfigMgr, RunLoadAction, action);
   try {
     action.load();
   } catch (const ConfigError& e) {

@@ -1,4 +1,5 @@
 #include "config/framework/config_text_source.h"
+#include "core/util/hotfix_hook.h"
 
 #include <fstream>
 #include <sstream>
@@ -32,6 +33,7 @@ DirConfigTextSource::DirConfigTextSource(fs::path root) : root_(std::move(root))
     rel.replace_extension();
     files_.emplace(Utf8::ToLowerAscii(rel.generic_string()), it->path());
   }
+  HOTFIX_CTOR(DirConfigTextSource, ctor, root);
 }
 
 std::optional<std::string> DirConfigTextSource::LoadConfig(std::string_view configTextName,

@@ -1,5 +1,7 @@
 #include "config/framework/config_utility.h"
+#include "core/util/hotfix_hook.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
@@ -27,27 +29,28 @@ LineCut CutLine(std::string_view content, std::size_t pos) {
   return {content.substr(pos, end - pos), end + 1};
 }
 
-// Cuts at tabs, keeping empty pieces; calls on(piece) for each and returns the count.
+// Cuts at tabs, keeping empty pieces; calls on(piece) for each and returns the count. Cells are
+// short, so a plain scan beats a library call per cell.
 template <class F>
 std::size_t ForEachTabPiece(std::string_view line, F&& on) {
   std::size_t count = 0;
-  std::size_t pos = 0;
-  while (true) {
-    const void* tab = std::memchr(line.data() + pos, '\t', line.size() - pos);
-    if (tab == nullptr) {
-      on(line.substr(pos));
-      return count + 1;
+  std::size_t start = 0;
+  const char* data = line.data();
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (data[i] == '\t') {
+      on(line.substr(start, i - start));
+      ++count;
+      start = i + 1;
     }
-    const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(tab) - line.data());
-    on(line.substr(pos, end - pos));
-    ++count;
-    pos = end + 1;
   }
+  on(line.substr(start));
+  return count + 1;
 }
 
 }  // namespace
 
 void ConfigUtility::SetTextSource(std::shared_ptr<IConfigTextSource> source) {
+  HOTFIX_STATIC_VOID(ConfigUtility, SetTextSource, source);
   ConfigTextSourceSlot::Instance().source = std::move(source);
 }
 
@@ -59,10 +62,15 @@ IConfigTextSource& ConfigUtility::GetTextSource() {
 
 ConfigCellTable ConfigUtility::ParseFileToConfigDataDict(std::string_view _configContent, int32_t _fieldLine,
                                                          std::string_view _tableName) {
+  return ParseCells(_configContent, _fieldLine, _tableName, true);
+}
+
+ConfigCellTable ConfigUtility::ParseCells(std::string_view _configContent, int32_t _fieldLine,
+                                          std::string_view _tableName, bool keepCopy) {
   ConfigCellTable table;
   table.tableName_ = std::string(_tableName);
-  table.text_ = std::make_unique<std::string>(_configContent);
-  const std::string_view content = *table.text_;
+  if (keepCopy) table.text_ = std::make_unique<std::string>(_configContent);
+  const std::string_view content = keepCopy ? std::string_view(*table.text_) : _configContent;
   if (_fieldLine < 1) return table;
 
   // Find the header line; a text with fewer lines has no rows.
@@ -80,9 +88,15 @@ ConfigCellTable ConfigUtility::ParseFileToConfigDataDict(std::string_view _confi
   table.header_ = std::make_unique<ConfigHeader>(std::move(keys));
   const std::size_t columns = table.header_->ColumnCount();
 
-  // A guess of one cell per 16 bytes saves most of the regrowth of the cell array.
-  table.cells_.reserve(content.size() / 16);
+  // Every kept line has exactly one cell per column, so the line count bounds the cell array and
+  // it is allocated once.
+  const std::size_t lines =
+      static_cast<std::size_t>(std::count(content.begin() + static_cast<std::ptrdiff_t>(std::min(pos, content.size())),
+                                          content.end(), '\n')) + 1;
+  table.cells_.reserve(lines * columns);
+  table.rows_.reserve(lines);
   std::unordered_set<std::string_view> firstCells;
+  firstCells.reserve(lines);
   while (pos <= content.size()) {
     ++lineNumber;
     cut = CutLine(content, pos);

@@ -42,7 +42,8 @@ class ConfigUtility {
   template <ConfigKey K, class V>
   static void FilleConfig(std::string_view _strContent, ConfigTable<K, V>& _table, std::string_view _tableName) {
     _table.Clear();
-    const ConfigCellTable cells = ParseFileToConfigDataDict(_strContent, FIELD_LINE, _tableName);
+    // The cells live only for this call, so they may point into the caller's text.
+    const ConfigCellTable cells = ParseCells(_strContent, FIELD_LINE, _tableName, false);
     ParseConfigDataDictToProgramData<K, V>(cells, _table);
   }
 
@@ -61,6 +62,12 @@ class ConfigUtility {
 
   static void SetTextSource(std::shared_ptr<IConfigTextSource> source);
   static IConfigTextSource& GetTextSource();
+
+ private:
+  // keepCopy: the cell table holds its own copy of the text; otherwise its cells point into the
+  // given text, which must outlive the table.
+  static ConfigCellTable ParseCells(std::string_view _configContent, int32_t _fieldLine, std::string_view _tableName,
+                                    bool keepCopy);
 };
 
 template <ConfigKey K>

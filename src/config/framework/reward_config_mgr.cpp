@@ -1,4 +1,5 @@
 #include "config/framework/reward_config_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <utility>
@@ -68,6 +69,7 @@ void LoadItems(const ConfigBase& row, std::string_view prefix, std::string_view 
 }  // namespace
 
 void RewardConfigMgr::Load(const ConfigBase& cfgBase, std::string_view _prefix) {
+  HOTFIX_VOID(RewardConfigMgr, Load_1, cfgBase, _prefix);
   for (const ScalarColumn& c : kScalars) {
     const std::string key = Column(_prefix, c.name);
     if (cfgBase.IsContainKey(key)) this->*c.field = cfgBase.GetRequiredValue<uint32_t>(key);
@@ -81,6 +83,7 @@ void RewardConfigMgr::Load(const ConfigBase& cfgBase, std::string_view _prefix) 
 }
 
 std::vector<RewardItem> RewardConfigMgr::GetRewardItemList() const {
+  HOTFIX_RET(RewardConfigMgr, GetRewardItemList);
   std::vector<RewardItem> list;
   for (const ScalarColumn& c : kScalars) {
     if (this->*c.field != 0) list.emplace_back(c.type, 0u, this->*c.field, 0u);

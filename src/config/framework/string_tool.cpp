@@ -1,8 +1,10 @@
 #include "config/framework/string_tool.h"
+#include "core/util/hotfix_hook.h"
 
 #include <re2/re2.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/util/utf8.h"
 
@@ -33,7 +35,7 @@ std::size_t TrailingSpaceLength(std::string_view text) {
 
 }  // namespace
 
-std::string_view StringTool::Trim(std::string_view text) {
+std::string_view StringTool::TrimEdges(std::string_view text) {
   while (!text.empty()) {
     const std::size_t n = LeadingSpaceLength(text);
     if (n == 0) break;
@@ -54,6 +56,33 @@ std::optional<float> StringTool::TryParseFloat(std::string_view text) {
   if (text.size() <= first || !(std::isdigit(static_cast<unsigned char>(text[first])) || text[first] == '.')) {
     return std::nullopt;
   }
+  // Short plain decimals ("12.25"): at most seven digits over a power of ten of at most seven are
+  // both exact in double, and the double quotient lies nearer the true value than any float
+  // rounding boundary, so rounding it to float gives what from_chars gives.
+  {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+    std::uint32_t mantissa = 0;
+    int digits = 0;
+    int fraction = 0;
+    bool point = false;
+    std::size_t i = first;
+    for (; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c >= '0' && c <= '9') {
+        mantissa = mantissa * 10u + static_cast<std::uint32_t>(c - '0');
+        fraction += point ? 1 : 0;
+        if (++digits > 7) break;
+      } else if (c == '.' && !point) {
+        point = true;
+      } else {
+        break;
+      }
+    }
+    if (i == text.size() && digits > 0) {
+      const auto v = static_cast<float>(static_cast<double>(mantissa) / kPow10[fraction]);
+      return first == 1 ? -v : v;
+    }
+  }
   float value = 0.0f;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
@@ -65,9 +94,13 @@ void StringTool::ThrowNotA(std::string_view what, std::string_view text) {
   throw ConfigError("not a " + std::string(what) + ": " + ConfigErrorQuote(text));
 }
 
-bool StringTool::IsContainEmoji(std::string_view str) { return Utf8::HasSurrogate(str); }
+bool StringTool::IsContainEmoji(std::string_view str) {
+  HOTFIX_STATIC_RET(StringTool, IsContainEmoji, str);
+  return Utf8::HasSurrogate(str);
+}
 
 std::string StringTool::GetCharByNum(int32_t _num) {
+  HOTFIX_STATIC_RET(StringTool, GetCharByNum, _num);
   if (_num < 0 || _num > 25) return "A";
   return std::string(1, static_cast<char>('A' + _num));
 }
@@ -78,6 +111,7 @@ const re2::RE2& StringTool::removeBBCodeRegex() {
 }
 
 std::string StringTool::RemoveBBCode(std::string_view _str) {
+  HOTFIX_STATIC_RET(StringTool, RemoveBBCode, _str);
   std::string text(_str);
   if (text.empty()) return text;
   re2::RE2::GlobalReplace(&text, removeBBCodeRegex(), "");

@@ -37,7 +37,11 @@ class StringTool {
   static const re2::RE2& removeBBCodeRegex();
 
   // White space at both ends removed, the way every cell is trimmed.
-  static std::string_view Trim(std::string_view text);
+  static std::string_view Trim(std::string_view text) {
+    // Nearly every cell starts and ends with a visible ASCII character: nothing to look at.
+    if (!text.empty() && IsPlainEdge(text.front()) && IsPlainEdge(text.back())) return text;
+    return TrimEdges(text);
+  }
 
   // Decimal integers of one width: optional sign, then digits only. None when it does not read.
   template <class T>
@@ -50,6 +54,12 @@ class StringTool {
  private:
   template <class E>
   static E ParseEnum(std::string_view text);
+  // A byte that is neither ASCII white space nor part of a multi-byte character.
+  static bool IsPlainEdge(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u > 0x20 && u < 0x80;
+  }
+  static std::string_view TrimEdges(std::string_view text);
 };
 
 template <class T>
@@ -60,6 +70,28 @@ std::optional<T> StringTool::TryParseDecimal(std::string_view text) {
     if (!text.empty() && text.front() == '-') return std::nullopt;
   }
   if (text.empty()) return std::nullopt;
+  // The digits are read here rather than by from_chars: the same texts are accepted (a sign only
+  // for signed kinds, digits only, no overflow), at a fraction of the cost per cell. Nineteen
+  // digits cannot overflow the 64-bit sum; longer texts and 64-bit kinds take from_chars.
+  if constexpr (sizeof(T) <= 4) {
+    const bool negative = std::is_signed_v<T> && text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    if (!digits.empty() && digits.size() <= 19) {
+      std::uint64_t value = 0;
+      for (const char ch : digits) {
+        const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(ch)) - std::uint64_t{'0'};
+        if (digit > 9u) return std::nullopt;
+        value = value * 10u + digit;
+      }
+      if (negative) {
+        const std::uint64_t magnitude = static_cast<std::uint64_t>(-static_cast<std::int64_t>(std::numeric_limits<T>::min()));
+        if (value > magnitude) return std::nullopt;
+        return static_cast<T>(-static_cast<std::int64_t>(value));
+      }
+      if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
+      return static_cast<T>(value);
+    }
+  }
   T value{};
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value, 10);
@@ -125,6 +157,9 @@ template <class T>
 std::vector<T> StringTool::GetList(std::string_view _strValue, char _strSplit) {
   std::vector<T> list;
   if (_strValue.empty()) return list;
+  std::size_t pieces = 1;
+  for (const char ch : _strValue) pieces += ch == _strSplit ? 1u : 0u;
+  list.reserve(pieces);
   std::size_t start = 0;
   while (true) {
     const std::size_t sep = _strValue.find(_strSplit, start);

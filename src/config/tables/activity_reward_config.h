@@ -411,7 +411,7 @@ class OpenServAtyRewardConfigMgr
 
  private:
   std::unordered_map<uint32_t, RowList> dayRewardDict_;
-  const RowList empty_;
+  const RowList empty_{};
 };
 
 class OpenServPointRewardConfig : public ConfigBase {

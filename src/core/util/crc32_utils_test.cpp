@@ -33,4 +33,18 @@ TEST(CRC32Utils, TableDrivenLoopAgreesWithCompute) {
   EXPECT_EQ(CRC32Utils::Compute(data), ~c);
 }
 
+// Every length and start alignment around the eight-byte steps agrees with the byte loop.
+TEST(CRC32Utils, ShortAndUnalignedRangesAgreeWithTheByteLoop) {
+  const auto& tab = CRC32Utils::crc32tab();
+  std::vector<uint8_t> data(80);
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 197 + 11);
+  for (int32_t offset = 0; offset < 8; ++offset) {
+    for (int32_t length = 1; length <= 70; ++length) {
+      uint32_t c = 0xFFFFFFFFu;
+      for (int32_t i = 0; i < length; ++i) c = tab[(c ^ data[offset + i]) & 0xFF] ^ (c >> 8);
+      ASSERT_EQ(CRC32Utils::Compute(data, offset, length), ~c) << offset << " " << length;
+    }
+  }
+}
+
 }  // namespace

@@ -149,6 +149,12 @@ ComponentILAdaptor::ComponentILAdaptor(ScriptDomain& domain) {
   domain.RegisterNative("GameObject", "GetComponents", bind(&GetComponents));
 }
 
+bool ComponentILAdaptor::IsDragDropItemClass(ScriptDomain& domain, const std::string& type) {
+  if (!domain.HasStaticField(type, "NativeBase")) return false;
+  const auto base = engine::script::FromValue<std::optional<std::string>>(domain.GetStaticField(type, "NativeBase"));
+  return base && *base == "UIDragDropItem";
+}
+
 Value ComponentILAdaptor::AddComponent(ScriptDomain& domain, const Value& receiver, const std::string& type) {
   engine::GameObject& go = Receiver(receiver, "AddComponent");
   if (!domain.HasType(type)) {
@@ -158,6 +164,15 @@ Value ComponentILAdaptor::AddComponent(ScriptDomain& domain, const Value& receiv
   }
   Value script = NewWithoutConstructor(domain, type);
   // Added empty: the engine's own creation and enable find no script object and do nothing.
+  if (IsDragDropItemClass(domain, type)) {
+    auto* w = go.AddComponent<UIDragDropItemILAdaptor::Adaptor>();
+    w->SetILInstance(script);
+    w->SetAppDomain(&domain);
+    domain.SetCounterpart(script, w->ServedObject());
+    w->CallAwake();
+    w->CallOnEnable();
+    return script;
+  }
   Adaptor* w = go.AddComponent<Adaptor>();
   w->SetILInstance(script);
   w->SetAppDomain(&domain);
@@ -166,6 +181,42 @@ Value ComponentILAdaptor::AddComponent(ScriptDomain& domain, const Value& receiv
   w->OnEnable();
   return script;
 }
+
+namespace {
+
+// The script object of the first wrapper of the kind whose script class is the type or derives
+// from it; nil for none.
+template <class W>
+Value FirstMatching(ScriptDomain& domain, std::vector<W*>& cache, engine::GameObject& go, const std::string& type) {
+  cache = go.GetComponents<W>();
+  Value found;
+  for (W* w : cache) {
+    if (!w->ILInstance().IsNil() && IsInstanceOf(domain, w->ILInstance(), type)) {
+      found = w->ILInstance();
+      break;
+    }
+  }
+  cache.clear();
+  return found;
+}
+
+// The wrappers themselves (not their script objects) whose script class matches, in order.
+template <class W>
+std::vector<Value> AllMatching(ScriptDomain& domain, std::vector<W*>& cache, std::vector<W*>& toArray,
+                               engine::GameObject& go, const std::string& type) {
+  toArray.clear();
+  cache = go.GetComponents<W>();
+  for (W* w : cache) {
+    if (!w->ILInstance().IsNil() && IsInstanceOf(domain, w->ILInstance(), type)) toArray.push_back(w);
+  }
+  cache.clear();
+  std::vector<Value> items;
+  for (W* w : toArray) items.push_back(Value(w->ServedObject()));
+  toArray.clear();
+  return items;
+}
+
+}  // namespace
 
 Value ComponentILAdaptor::GetComponent(ScriptDomain& domain, const Value& receiver, const std::string& type) {
   engine::GameObject& go = Receiver(receiver, "GetComponent");
@@ -177,37 +228,24 @@ Value ComponentILAdaptor::GetComponent(ScriptDomain& domain, const Value& receiv
     getClrComponetCache.clear();
     return r;
   }
-  getIlComponentCache = go.GetComponents<Adaptor>();
-  Value found;
-  for (Adaptor* w : getIlComponentCache) {
-    if (!w->ILInstance().IsNil() && IsInstanceOf(domain, w->ILInstance(), type)) {
-      found = w->ILInstance();
-      break;
-    }
-  }
-  getIlComponentCache.clear();
-  return found;
+  if (IsDragDropItemClass(domain, type)) return FirstMatching(domain, getUIDragDropItemIlComponentCache, go, type);
+  return FirstMatching(domain, getIlComponentCache, go, type);
 }
 
 Value ComponentILAdaptor::GetComponents(ScriptDomain& domain, const Value& receiver, const std::string& type) {
   engine::GameObject& go = Receiver(receiver, "GetComponents");
-  std::vector<Value> items;
   if (!domain.HasType(type)) {
     auto it = nativeTypes().find(type);
     if (it == nativeTypes().end()) throw ScriptError("GetComponents: no component type " + type);
+    std::vector<Value> items;
     getClrComponetCache = it->second.getAll(go);
     for (engine::Component* c : getClrComponetCache) items.push_back(engine::script::ToValue(c));
     getClrComponetCache.clear();
     return MakeArray(domain, items);
   }
-  getILComponentToArrayCache.clear();
-  getIlComponentCache = go.GetComponents<Adaptor>();
-  for (Adaptor* w : getIlComponentCache) {
-    if (!w->ILInstance().IsNil() && IsInstanceOf(domain, w->ILInstance(), type)) getILComponentToArrayCache.push_back(w);
-  }
-  getIlComponentCache.clear();
-  // The wrappers themselves, in component order.
-  for (Adaptor* w : getILComponentToArrayCache) items.push_back(Value(w->ServedObject()));
-  getILComponentToArrayCache.clear();
+  const std::vector<Value> items =
+      IsDragDropItemClass(domain, type)
+          ? AllMatching(domain, getUIDragDropItemIlComponentCache, getUIDragDropItemILComponentToArrayCache, go, type)
+          : AllMatching(domain, getIlComponentCache, getILComponentToArrayCache, go, type);
   return MakeArray(domain, items);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Script classes as components of engine objects. The wrapper is a real engine behaviour that
-// passes each engine callback on to its script object. Script code adds and finds script
-// components (and native ones) through client.GameObject.AddComponent / GetComponent /
-// GetComponents (engine object, type name).
+// passes each engine callback on to its script object: life cycle, physics contacts and the
+// pointer over its collider (engine/physics), and the callbacks the host application raises.
+// Script code adds and finds script components (plain or drag-and-drop items) and native ones
+// through client.GameObject.AddComponent / GetComponent / GetComponents (engine object, type
+// name).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,16 +13,18 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/physics.h"
 #include "hotfix/adaptor/cross_binding_adaptor.h"
+#include "hotfix/adaptor/ui_drag_drop_item_il_adaptor.h"
 
 class ComponentILAdaptor : public CrossBindingAdaptor {
  public:
-  class Adaptor : public engine::Behaviour, public CrossBindingWrapper {
+  class Adaptor : public engine::Behaviour, public engine::PhysicsReceiver, public CrossBindingWrapper {
    public:
     Adaptor() = default;
     Adaptor(ScriptDomain* domain, Value script) : CrossBindingWrapper(domain, std::move(script)) {}
     // A copy made by instantiating a template stands for no script object.
-    Adaptor(const Adaptor& o) : engine::Behaviour(o), CrossBindingWrapper() {}
+    Adaptor(const Adaptor& o) : engine::Behaviour(o), engine::PhysicsReceiver(o), CrossBindingWrapper() {}
     engine::script::ClientObject ServedObject() override;
 
     // Creation and enable as the engine runs them; the add operation calls them once linked.
@@ -32,13 +36,48 @@ class ComponentILAdaptor : public CrossBindingAdaptor {
     void OnDisable() override { Forward("OnDisable"); }
     void OnDestroy() override { Forward("OnDestroy"); }
 
-    // Callbacks the host application raises.
-    void FixedUpdate() { Forward("FixedUpdate"); }
+    // Physics steps and contacts.
+    void FixedUpdate() override { Forward("FixedUpdate"); }
+    void OnCollisionEnter(const engine::Collision& c) override { ForwardOne("OnCollisionEnter", engine::script::ToValue(c)); }
+    void OnCollisionStay(const engine::Collision& c) override { ForwardOne("OnCollisionStay", engine::script::ToValue(c)); }
+    void OnCollisionExit(const engine::Collision& c) override { ForwardOne("OnCollisionExit", engine::script::ToValue(c)); }
+    void OnCollisionEnter2D(const engine::Collision2D& c) override {
+      ForwardOne("OnCollisionEnter2D", engine::script::ToValue(c));
+    }
+    void OnCollisionStay2D(const engine::Collision2D& c) override {
+      ForwardOne("OnCollisionStay2D", engine::script::ToValue(c));
+    }
+    void OnCollisionExit2D(const engine::Collision2D& c) override {
+      ForwardOne("OnCollisionExit2D", engine::script::ToValue(c));
+    }
+    void OnTriggerEnter(engine::Collider* o) override { ForwardOne("OnTriggerEnter", engine::script::ToValue(o)); }
+    void OnTriggerStay(engine::Collider* o) override { ForwardOne("OnTriggerStay", engine::script::ToValue(o)); }
+    void OnTriggerExit(engine::Collider* o) override { ForwardOne("OnTriggerExit", engine::script::ToValue(o)); }
+    void OnTriggerEnter2D(engine::Collider2D* o) override { ForwardOne("OnTriggerEnter2D", engine::script::ToValue(o)); }
+    void OnTriggerStay2D(engine::Collider2D* o) override { ForwardOne("OnTriggerStay2D", engine::script::ToValue(o)); }
+    void OnTriggerExit2D(engine::Collider2D* o) override { ForwardOne("OnTriggerExit2D", engine::script::ToValue(o)); }
+    void OnJointBreak(float breakForce) override { ForwardOne("OnJointBreak", Value(static_cast<double>(breakForce))); }
+    void OnJointBreak2D(engine::Joint2D* joint) override { ForwardOne("OnJointBreak2D", engine::script::ToValue(joint)); }
+    // The pointer over the object's collider.
+    void OnMouseDown() override { Forward("OnMouseDown"); }
+    void OnMouseDrag() override { Forward("OnMouseDrag"); }
+    void OnMouseEnter() override { Forward("OnMouseEnter"); }
+    void OnMouseExit() override { Forward("OnMouseExit"); }
+    void OnMouseOver() override { Forward("OnMouseOver"); }
+    void OnMouseUp() override { Forward("OnMouseUp"); }
+    void OnMouseUpAsButton() override { Forward("OnMouseUpAsButton"); }
+
+    // Callbacks the host application and its renderer raise.
     void OnBecameVisible() { Forward("OnBecameVisible"); }
     void OnBecameInvisible() { Forward("OnBecameInvisible"); }
+    void OnWillRenderObject() { Forward("OnWillRenderObject"); }
+    void OnGUI() { Forward("OnGUI"); }
     void OnApplicationQuit();
     void OnApplicationPause(bool _pause) { ForwardOne("OnApplicationPause", Value(_pause)); }
     void OnApplicationFocus(bool _focus) { ForwardOne("OnApplicationFocus", Value(_focus)); }
+    // Editor steps.
+    void Reset() { Forward("Reset"); }
+    void OnValidate() { Forward("OnValidate"); }
 
     // Script ToString, else "<object name> (<script class>)".
     std::string ToString();
@@ -86,7 +125,12 @@ class ComponentILAdaptor : public CrossBindingAdaptor {
 
  private:
   static std::unordered_map<std::string, NativeType>& nativeTypes();
+  // Whether a script class's components are drag-and-drop items (its client base says so).
+  static bool IsDragDropItemClass(engine::script::ScriptDomain& domain, const std::string& type);
+
   static inline std::vector<engine::Component*> getClrComponetCache;
   static inline std::vector<Adaptor*> getIlComponentCache;
+  static inline std::vector<UIDragDropItemILAdaptor::Adaptor*> getUIDragDropItemIlComponentCache;
   static inline std::vector<Adaptor*> getILComponentToArrayCache;
+  static inline std::vector<UIDragDropItemILAdaptor::Adaptor*> getUIDragDropItemILComponentToArrayCache;
 };

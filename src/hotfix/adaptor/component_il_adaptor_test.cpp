@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
+#include "engine/time/clock.h"
 #include "engine/time/frame_driver.h"
 
 namespace es = engine::script;
@@ -19,6 +22,13 @@ class ComponentAdaptorTest : public ::testing::Test {
       function C:Update() C.log = C.log .. "update;" end
       local D = hot.class("Hot.SubCounter", { base = "Hot.Counter" })
       hot.class("Hot.Other", { static = { NativeBase = "Behaviour" } })
+      local G = hot.class("Hot.DragItem", { static = { NativeBase = "UIDragDropItem", log = "" } })
+      function G:OnEnable() G.log = G.log .. "enable;" end
+      function G:OnDragDropRelease(surface) G.log = G.log .. "drop " .. (surface == nil and "nowhere" or "somewhere") .. ";" end
+      local S = hot.class("Hot.Sensor", { static = { NativeBase = "Behaviour", log = "" } })
+      function S:OnTriggerEnter(other) S.log = S.log .. "trigger;" end
+      function S:OnJointBreak(force) S.log = S.log .. "break " .. math.tointeger(force) .. ";" end
+      function S:OnApplicationPause(paused) S.log = S.log .. "pause " .. tostring(paused) .. ";" end
       local T = hot.class("Hot.Tests", { static = { result = hot.null } })
       function T.Add(go, name)
         local c = client.GameObject.AddComponent(go, name)
@@ -72,4 +82,44 @@ TEST_F(ComponentAdaptorTest, OperationsOnADestroyedObjectRaiseANullReference) {
       EXPECT_NE(std::string(e.what()).find("NullReferenceException"), std::string::npos) << op;
     }
   }
+}
+
+TEST_F(ComponentAdaptorTest, ScriptDragDropItemsKeepTheToolkitBehaviourForStepsTheyLackAndStopOnFocusLoss) {
+  engine::GameObject* go = engine::GameObject::Create("Holder");
+  Call("Add", go, "Hot.DragItem");
+  Call("Add", go, "Hot.Counter");
+  auto* item = go->GetComponent<UIDragDropItemILAdaptor::Adaptor>();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(es::FromValue<std::string>(domain.GetStaticField("Hot.DragItem", "log")), "enable;");
+  // Each kind is looked up among its own wrappers only.
+  EXPECT_EQ(es::FromValue<std::string>(Call("Get", go, "Hot.DragItem")), "Hot.DragItem");
+  EXPECT_EQ(es::FromValue<int64_t>(Call("Count", go, "Hot.DragItem")), 1);
+  EXPECT_EQ(es::FromValue<int64_t>(Call("Count", go, "Hot.Counter")), 1);
+
+  item->OnPress(true);
+  item->OnDragStart();
+  ASSERT_TRUE(item->isDragging());
+  item->OnDrag(engine::Vector2(5.0f, 0.0f));  // no script step: the toolkit moves the item
+  EXPECT_EQ(go->transform()->localPosition(), engine::Vector3(5.0f, 0.0f, 0.0f));
+  item->OnApplicationFocus(true);
+  EXPECT_TRUE(item->isDragging());
+  item->OnApplicationFocus(false);
+  EXPECT_FALSE(item->isDragging());
+  EXPECT_EQ(es::FromValue<std::string>(domain.GetStaticField("Hot.DragItem", "log")), "enable;drop nowhere;");
+  EXPECT_EQ(item->ToString(), "Hot.DragItem");
+}
+
+TEST_F(ComponentAdaptorTest, PhysicsAndApplicationCallbacksReachTheScriptComponent) {
+  engine::ManualClock clock(0.1f);
+  engine::GameObject* sensor = engine::GameObject::Create("Sensor");
+  sensor->AddComponent<engine::SphereCollider>()->isTrigger = true;
+  Call("Add", sensor, "Hot.Sensor");
+  engine::GameObject* box = engine::GameObject::Create("Box");
+  box->AddComponent<engine::BoxCollider>();
+  clock.Step();
+  engine::Joint* joint = sensor->AddComponent<engine::Joint>();
+  joint->breakForce = 10.0f;
+  EXPECT_TRUE(engine::Physics::ApplyJointForce(joint, 250.0f));
+  sensor->GetComponent<ComponentILAdaptor::Adaptor>()->OnApplicationPause(true);
+  EXPECT_EQ(es::FromValue<std::string>(domain.GetStaticField("Hot.Sensor", "log")), "trigger;break 250;pause true;");
 }

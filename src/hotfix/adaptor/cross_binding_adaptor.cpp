@@ -4,6 +4,7 @@
 #include "hotfix/adaptor/component_il_adaptor.h"
 #include "hotfix/adaptor/feature_adaptors.h"
 #include "hotfix/adaptor/framework_adaptors.h"
+#include "hotfix/adaptor/ui_drag_drop_item_il_adaptor.h"
 #include "hotfix/loader/hot_fixed_il_ab_mgr.h"
 #include "ui/ui_framework_hooks.h"
 
@@ -55,19 +56,28 @@ void ILAdaptorRegistry::RegisterAll(ScriptDomain& d) {
   RegisterCrossBindingAdaptor(std::make_unique<IItemMergeHandleILAdaptor>());
   RegisterCrossBindingAdaptor(std::make_unique<ILoginModuleILAdaptor>());
   RegisterCrossBindingAdaptor(std::make_unique<IMainSceneUICheckILAdaptor>());
+  RegisterCrossBindingAdaptor(std::make_unique<INpcTalkInjectorILAdaptor>());
+  RegisterCrossBindingAdaptor(std::make_unique<IPetInfoContainerILAdaptor>());
   RegisterCrossBindingAdaptor(std::make_unique<IPvpLeagueWaitingHandlerILAdaptor>());
+  RegisterCrossBindingAdaptor(std::make_unique<IRewardPreviewContainerILAdaptor>());
   RegisterCrossBindingAdaptor(std::make_unique<ISocketILAdaptor>());
   RegisterCrossBindingAdaptor(std::make_unique<IStoreItemInfoILAdaptor>());
   RegisterCrossBindingAdaptor(std::make_unique<ISwitchObjectILAdaptor>());
   RegisterCrossBindingAdaptor(std::make_unique<ITimeModuleILAdaptor>());
   RegisterCrossBindingAdaptor(std::make_unique<ComponentILAdaptor>(d));
+  RegisterCrossBindingAdaptor(std::make_unique<UIDragDropItemILAdaptor>());
+  RegisterCrossBindingAdaptor(std::make_unique<IPvpLeagueMatchHandlerILAdaptor>());
   RegisterCrossBindingAdaptor(std::make_unique<ICommonPetSelectorILAdaptor>());
+  RegisterCrossBindingAdaptor(std::make_unique<ICommonPvpRankUIHandlerILAdaptor>());
   RegisterCrossBindingAdaptor(std::make_unique<IPetExtraAttrSystemEventILAdaptor>());
   RegisterCrossBindingAdaptor(std::make_unique<IPetExtraAddValueEventILAdaptor>());
   BaseUIILAdaptor::RegisterBaseCalls(d);
 }
 
 void ILAdaptorRegistry::Install() {
+  ILAdaptorRegistry& registry = Instance();
+  if (registry.installed) return;  // start-up may run its steps again
+  registry.installed = true;
   HotFixedILABMgr::Instance().onAppDomainCreateAction.Add(
       [](ScriptDomain& d) { ILAdaptorRegistry::Instance().RegisterAll(d); });
   UIFrameworkHooks::Instance().createScriptUI = [](const std::string& name) -> std::unique_ptr<BaseUI> {

@@ -88,7 +88,7 @@ class ILAdaptorRegistry : public Singleton<ILAdaptorRegistry> {
   // Creates every adaptor for the domain, in the fixed order, replacing those of an earlier one.
   void RegisterAll(engine::script::ScriptDomain& domain);
   // Subscribes RegisterAll to the hot-fix manager's domain creation and fills the UI framework's
-  // script-screen slot.
+  // script-screen slot; once per run (the hot-fix manager's Init calls it).
   static void Install();
 
   void RegisterCrossBindingAdaptor(std::unique_ptr<CrossBindingAdaptor> adaptor);
@@ -116,6 +116,7 @@ class ILAdaptorRegistry : public Singleton<ILAdaptorRegistry> {
 
  private:
   engine::script::ScriptDomain* domain = nullptr;
+  bool installed = false;
   std::vector<std::unique_ptr<CrossBindingAdaptor>> adaptors;
   std::unordered_map<std::string, const CrossBindingAdaptor*> byName;
 };

@@ -7,21 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "activity/i_reward_preview_container.h"
 #include "battle/i_check_can_fight.h"
 #include "core/services/pet_can_delete_check.h"
 #include "engine/core/game_object.h"
 #include "hotfix/adaptor/cross_binding_adaptor.h"
+#include "hotfix/adaptor/script_list.h"
 #include "item/i_base_presser.h"
 #include "item/i_item_merge_handle.h"
 #include "mainui/i_main_scene_ui_check.h"
 #include "npc/i_check_delete_npc.h"
+#include "npc/i_npc_talk_injector.h"
 #include "pet/i_common_pet_selector.h"
 #include "pet/i_pet_extra_add_value_event.h"
 #include "pet/i_pet_extra_attr_system_event.h"
+#include "pet/i_pet_info_container.h"
+#include "pvp/i_common_pvp_rank_ui_handler.h"
+#include "pvp/i_pvp_league_match_handler.h"
 #include "pvp/i_pvp_league_waiting_handler.h"
 #include "quest/i_guide_module.h"
 #include "store/i_common_store_handler.h"
 #include "store/i_store_item_info.h"
+#include "ui/ui_mgr.h"
 #include "ui/widgets/switch_around_tool.h"
 #include "world/i_check_can_walk.h"
 #include "world/i_check_change_scene.h"
@@ -35,6 +42,16 @@ std::shared_ptr<R> CopyRecord(const engine::script::Record& r, std::string_view 
   auto* typed = dynamic_cast<R*>(r.get());
   if (typed == nullptr) throw engine::script::ScriptCastError(std::string(method) + " answered a record of another type");
   return std::make_shared<R>(*typed);
+}
+
+// An object of a subsystem not built here, handed to scripts as it is; scripts only pass it on.
+template <class T>
+engine::script::Value Opaque(T* p) {
+  if (p == nullptr) return {};
+  engine::script::ClientObject o;
+  o.ptr = p;
+  o.type = &typeid(T*);
+  return engine::script::Value(o);
 }
 }  // namespace il_adaptor_detail
 
@@ -301,4 +318,143 @@ class ICommonPetSelectorILAdaptor : public CrossBindingAdaptor {
     static inline std::vector<Value> args2 = std::vector<Value>(2);
   };
   IL_ADAPTOR_SERVES(ICommonPetSelector)
+};
+
+class INpcTalkInjectorILAdaptor : public CrossBindingAdaptor {
+ public:
+  class Adaptor : public ILWrapper<INpcTalkInjector> {
+   public:
+    using ILWrapper::ILWrapper;
+    std::optional<std::vector<NpcTalkItem>> GetNpcTalkItems(std::uint32_t _npcId) override {
+      Value r;
+      if (!model.InvokeSingleArg<Value>("GetNpcTalkItems", Value(_npcId), r)) return std::nullopt;
+      return il_adaptor_detail::ReadList<NpcTalkItem>(AppDomain(), r, "GetNpcTalkItems");
+    }
+    void OnItemSelected(NpcObject* _npcObject, const TalkItemParam& _itemParam) override {
+      args2[0] = il_adaptor_detail::Opaque(_npcObject);
+      args2[1] = engine::script::ToValue(_itemParam);
+      model.Invoke("OnItemSelected", std::span<const Value>(args2));
+    }
+
+   private:
+    static inline std::vector<Value> args2 = std::vector<Value>(2);
+  };
+  IL_ADAPTOR_SERVES(INpcTalkInjector)
+};
+
+class IPetInfoContainerILAdaptor : public CrossBindingAdaptor {
+ public:
+  class Adaptor : public ILWrapper<IPetInfoContainer> {
+   public:
+    using ILWrapper::ILWrapper;
+    void SetVisible(bool _isVisible) override { model.InvokeSingleArg("SetVisible", Value(_isVisible)); }
+    bool IsVaild(const PetInfoContainerData& _data) override {
+      return model.GetMethodReturn<bool>("IsVaild", engine::script::ToValue(_data));
+    }
+    void Refresh(const PetInfoContainerData& _data) override {
+      model.InvokeSingleArg("Refresh", engine::script::ToValue(_data));
+    }
+    void Clear() override { model.Invoke("Clear"); }
+  };
+  IL_ADAPTOR_SERVES(IPetInfoContainer)
+};
+
+class IRewardPreviewContainerILAdaptor : public CrossBindingAdaptor {
+ public:
+  class Adaptor : public ILWrapper<IRewardPreviewContainer> {
+   public:
+    using ILWrapper::ILWrapper;
+    void Refresh(eActivityType _atyType, const std::vector<RewardPreviewUIData>& _previewDatas,
+                 std::int32_t _selectedIndex) override {
+      args2[0] = Value(static_cast<std::int64_t>(_atyType));
+      args2[1] = engine::script::ToValue(&_previewDatas);
+      args2[2] = Value(_selectedIndex);
+      model.Invoke("Refresh", std::span<const Value>(args2));
+    }
+    void OnSelectTab(const RewardPreviewUIData& _data) override {
+      model.InvokeSingleArg("OnSelectTab", engine::script::ToValue(_data));
+    }
+
+   private:
+    static inline std::vector<Value> args2 = std::vector<Value>(3);
+  };
+  IL_ADAPTOR_SERVES(IRewardPreviewContainer)
+};
+
+// A script rank handler: each step the script lacks runs the handler base.
+class ICommonPvpRankUIHandlerILAdaptor : public CrossBindingAdaptor {
+ public:
+  class Adaptor : public ICommonPvpRankUIHandler, public CrossBindingWrapper {
+   public:
+    Adaptor(ScriptDomain* domain, Value script)
+        : ICommonPvpRankUIHandler(nullptr, nullptr), CrossBindingWrapper(domain, std::move(script)) {}
+    engine::script::ClientObject ServedObject() override {
+      engine::script::ClientObject o = engine::script::MakeClientObject(static_cast<ICommonPvpRankUIHandler*>(this));
+      o.backed = this;
+      return o;
+    }
+    void Refresh() override {
+      if (!model.Invoke("Refresh")) ICommonPvpRankUIHandler::Refresh();
+    }
+    void GetRankReq() override {
+      if (!model.Invoke("GetRankReq")) ICommonPvpRankUIHandler::GetRankReq();
+    }
+    void OnGetRankRes(bool _refresh) override {
+      args1[0] = Value(_refresh);
+      if (!model.Invoke("OnGetRankRes", std::span<const Value>(args1))) ICommonPvpRankUIHandler::OnGetRankRes(_refresh);
+    }
+    void OnPreOpen() override {
+      if (!model.Invoke("OnPreOpen")) ICommonPvpRankUIHandler::OnPreOpen();
+    }
+    void OnPreClose() override {
+      if (!model.Invoke("OnPreClose")) ICommonPvpRankUIHandler::OnPreClose();
+    }
+
+   private:
+    static inline std::vector<Value> args1 = std::vector<Value>(1);
+  };
+  IL_ADAPTOR_SERVES(ICommonPvpRankUIHandler)
+};
+
+// A script league match handler, made for the league match screen of the moment.
+class IPvpLeagueMatchHandlerILAdaptor : public CrossBindingAdaptor {
+ public:
+  class Adaptor : public IPvpLeagueMatchHandler, public CrossBindingWrapper {
+   public:
+    Adaptor(ScriptDomain* domain, Value script)
+        : IPvpLeagueMatchHandler(UIMgr::Instance().GetUI("PvpLeagueMatchUI")),
+          CrossBindingWrapper(domain, std::move(script)) {}
+    engine::script::ClientObject ServedObject() override {
+      engine::script::ClientObject o = engine::script::MakeClientObject(static_cast<IPvpLeagueMatchHandler*>(this));
+      o.backed = this;
+      return o;
+    }
+    void OnAddPet(const pb::MsgPetInfo& _petInfo) override {
+      const std::vector<Value> args1{engine::script::ToValue(_petInfo)};
+      if (!model.Invoke("OnAddPet", std::span<const Value>(args1))) IPvpLeagueMatchHandler::OnAddPet(_petInfo);
+    }
+    void OnRemovePet(const pb::MsgPetInfo& _petInfo) override {
+      const std::vector<Value> args1{engine::script::ToValue(_petInfo)};
+      if (!model.Invoke("OnRemovePet", std::span<const Value>(args1))) IPvpLeagueMatchHandler::OnRemovePet(_petInfo);
+    }
+    void OnPreOpen() override {
+      if (!model.Invoke("OnPreOpen")) IPvpLeagueMatchHandler::OnPreOpen();
+    }
+    void OnPreClose() override {
+      if (!model.Invoke("OnPreClose")) IPvpLeagueMatchHandler::OnPreClose();
+    }
+    void Refresh() override {
+      if (!model.Invoke("Refresh")) IPvpLeagueMatchHandler::Refresh();
+    }
+    void OnStartMatchButtonClicked() override {
+      if (!model.Invoke("OnStartMatchButtonClicked")) IPvpLeagueMatchHandler::OnStartMatchButtonClicked();
+    }
+    // No fallback: a script without it answers no list even though the base has one.
+    std::optional<std::vector<pb::MsgPetInfo>> GetTeamPetList(std::int32_t _teamIndex) override {
+      Value r;
+      if (!model.InvokeSingleArg<Value>("GetTeamPetList", Value(_teamIndex), r)) return std::nullopt;
+      return il_adaptor_detail::ReadList<pb::MsgPetInfo>(AppDomain(), r, "GetTeamPetList");
+    }
+  };
+  IL_ADAPTOR_SERVES(IPvpLeagueMatchHandler)
 };

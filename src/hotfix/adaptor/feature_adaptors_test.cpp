@@ -14,7 +14,9 @@ TEST(FeatureAdaptorTest, WrappersOfScriptsWithoutTheMethodsGiveTheDefaults) {
   const std::vector<std::string> served = {
       "IBasePresser", "ICheckCanFight", "ICheckCanWalk", "ICheckChangeScene", "ICheckDeleteNpc",
       "ICheckPetCanDelete", "ICommonStoreHandler", "IMainSceneUICheck", "IPetExtraAddValueEvent",
-      "IPetExtraAttrSystemEvent", "IPvpLeagueWaitingHandler", "IStoreItemInfo", "ICommonPetSelector", "IGuideModule"};
+      "IPetExtraAttrSystemEvent", "IPvpLeagueWaitingHandler", "IStoreItemInfo", "ICommonPetSelector", "IGuideModule",
+      "INpcTalkInjector", "IPetInfoContainer", "IRewardPreviewContainer", "ICommonPvpRankUIHandler",
+      "IPvpLeagueMatchHandler"};
   for (const std::string& s : served) source += "hot.class('Hot.Empty" + s + "', { static = { NativeBase = '" + s + "' } })\n";
   // A walk check declared with a parameter is not the operation: walking stays refused.
   source += "local W = hot.class('Hot.WalkWithArg', { static = { NativeBase = 'ICheckCanWalk' } })\n"
@@ -81,6 +83,40 @@ TEST(FeatureAdaptorTest, WrappersOfScriptsWithoutTheMethodsGiveTheDefaults) {
          w->RefreshContainer(ids, true);
        }},
       {"IGuideModule", [&](const std::string& n) { EXPECT_FALSE(reg.CreateInstance<IGuideModule>(n)->IsGuiding()); }},
+      {"INpcTalkInjector", [&](const std::string& n) {
+         auto w = reg.CreateInstance<INpcTalkInjector>(n);
+         EXPECT_EQ(w->GetNpcTalkItems(12u), std::nullopt);
+         w->OnItemSelected(nullptr, TalkItemParam{1, 2, 3});
+       }},
+      {"IPetInfoContainer", [&](const std::string& n) {
+         auto w = reg.CreateInstance<IPetInfoContainer>(n);
+         const PetInfoContainerData data(nullptr, ePetType::ePT_Shiny);
+         EXPECT_FALSE(w->IsVaild(data));
+         w->SetVisible(true);
+         w->Refresh(data);
+         w->Clear();
+       }},
+      {"IRewardPreviewContainer", [&](const std::string& n) {
+         auto w = reg.CreateInstance<IRewardPreviewContainer>(n);
+         const std::vector<RewardPreviewUIData> tabs(2);
+         w->Refresh(static_cast<eActivityType>(30), tabs, 1);
+         w->OnSelectTab(tabs[0]);
+       }},
+      // The two class wrappers run the handler base: the request goes out once a minute has passed.
+      {"ICommonPvpRankUIHandler", [&](const std::string& n) {
+         auto w = reg.CreateInstance<ICommonPvpRankUIHandler>(n);
+         EXPECT_EQ(w->rankUI, nullptr);
+         w->OnGetRankRes(true);
+         EXPECT_FALSE(w->AutoRefresh());
+         w->last_req_timer = engine::Time::time() - ICommonPvpRankUIHandler::REQUEST_LIMIT;
+         EXPECT_TRUE(w->AutoRefresh());
+       }},
+      {"IPvpLeagueMatchHandler", [&](const std::string& n) {
+         auto w = reg.CreateInstance<IPvpLeagueMatchHandler>(n);
+         EXPECT_EQ(w->GetTeamPetList(0), std::nullopt);
+         w->OnAddPet(pet);
+         w->OnStartMatchButtonClicked();
+       }},
   };
   ASSERT_EQ(cases.size(), served.size());
   for (const Case& c : cases) {
@@ -102,4 +138,62 @@ TEST(FeatureAdaptorTest, PresserReceivesItsThreeArgumentsInOrder) {
   pet.set_petobjid(77);
   EXPECT_TRUE(w->CanPressNext(nullptr, 41u, pet));
   EXPECT_FALSE(w->CanPressNext(nullptr, 40u, pet));
+}
+
+TEST(FeatureAdaptorTest, ClassWrappersFallBackPerStepAndListsComeBackFromScriptArrays) {
+  es::ScriptDomain domain;
+  domain.LoadAssembly(es::BuildAssembly({{"h", R"(
+    local R = hot.class("Hot.RankHandler", { static = { NativeBase = "ICommonPvpRankUIHandler", refreshed = 0 } })
+    function R:Refresh() R.refreshed = R.refreshed + 1 end
+    local M = hot.class("Hot.MatchHandler", { static = { NativeBase = "IPvpLeagueMatchHandler" },
+                                              fields = { first = hot.null, second = hot.null } })
+    function M:GetTeamPetList(team)
+      if team == 0 then return hot.null end
+      return { self.first, self.second }
+    end
+    local T = hot.class("Hot.Talk", { static = { NativeBase = "INpcTalkInjector" } })
+    function T:GetNpcTalkItems(npcId) return {} end
+  )"}}), "h");
+  ILAdaptorRegistry& reg = ILAdaptorRegistry::Instance();
+  reg.RegisterAll(domain);
+
+  auto rank = reg.CreateInstance<ICommonPvpRankUIHandler>("Hot.RankHandler");
+  rank->OnGetRankRes(true);  // the base keeps the time and calls the script's Refresh
+  rank->AutoRefresh();
+  EXPECT_EQ(es::FromValue<int64_t>(domain.GetStaticField("Hot.RankHandler", "refreshed")), 2);
+
+  auto match = reg.CreateInstance<IPvpLeagueMatchHandler>("Hot.MatchHandler");
+  auto& w = dynamic_cast<CrossBindingWrapper&>(*match);
+  pb::MsgPetInfo a, b;
+  a.set_petobjid(1);
+  b.set_petobjid(2);
+  domain.SetField(w.ILInstance(), "first", es::ToValue(a));
+  domain.SetField(w.ILInstance(), "second", es::ToValue(b));
+  EXPECT_EQ(match->GetTeamPetList(0), std::nullopt);
+  const std::optional<std::vector<pb::MsgPetInfo>> team = match->GetTeamPetList(1);
+  ASSERT_TRUE(team);
+  ASSERT_EQ(team->size(), 2u);
+  EXPECT_EQ((*team)[0].petobjid(), 1u);
+  EXPECT_EQ((*team)[1].petobjid(), 2u);
+
+  const auto items = reg.CreateInstance<INpcTalkInjector>("Hot.Talk")->GetNpcTalkItems(5u);
+  ASSERT_TRUE(items);
+  EXPECT_TRUE(items->empty());  // an empty list, not none
+}
+
+TEST(FeatureAdaptorTest, AllThirtyAdaptorsAreRegisteredInTheirOrder) {
+  es::ScriptDomain domain;
+  domain.LoadAssembly(es::BuildAssembly({{"e", "hot.class('Hot.Nothing', {})"}}), "e");
+  ILAdaptorRegistry& reg = ILAdaptorRegistry::Instance();
+  reg.RegisterAll(domain);
+  std::vector<std::string> names;
+  for (const auto& a : reg.Adaptors()) names.emplace_back(a->BaseCLRTypeName());
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "BaseUI", "ConfigBase", "IBasePresser", "ICheckCanFight", "ICheckCanWalk", "ICheckChangeScene",
+                       "ICheckDeleteNpc", "ICheckPetCanDelete", "ICommonStoreHandler", "IFollowView", "IGameModule",
+                       "IGuideModule", "IItemMergeHandle", "ILoginModule", "IMainSceneUICheck", "INpcTalkInjector",
+                       "IPetInfoContainer", "IPvpLeagueWaitingHandler", "IRewardPreviewContainer", "ISocket",
+                       "IStoreItemInfo", "ISwitchObject", "ITimeModule", "Behaviour", "UIDragDropItem",
+                       "IPvpLeagueMatchHandler", "ICommonPetSelector", "ICommonPvpRankUIHandler",
+                       "IPetExtraAttrSystemEvent", "IPetExtraAddValueEvent"}));
 }

@@ -13,6 +13,7 @@
 #include "engine/log/log.h"
 #include "engine/net/http_client.h"
 #include "engine/storage/storage.h"
+#include "hotfix/adaptor/cross_binding_adaptor.h"
 #include "hotfix/app/il_app.h"
 #include "hotfix/bridge/script_net_bridge.h"
 #include "hotfix/loader/hot_fix_names.h"
@@ -205,6 +206,8 @@ void HotFixedILABMgr::onHotfixedVersionHandleFinished(const std::shared_ptr<ILHo
 }
 
 void HotFixedILABMgr::onLoadLuaHotFixedProgress(const std::string& name) { onLoadILHotFixedProgressAction.Invoke(name); }
+
+void HotFixedILABMgr::InstallAdaptors() { ILAdaptorRegistry::Install(); }
 
 void HotFixedILABMgr::InitILHotMgr(const std::string& file) {
   HOTFIX_VOID(HotFixedILABMgr, InitILHotMgr, file);

@@ -47,11 +47,14 @@ class HotFixedILABMgr : public Singleton<HotFixedILABMgr> {
   uint32_t lastBugVersion = 0;
 
   // Subscribes to the version check's verdict event (any Event<LoginVersionError, std::string>).
+  // Also installs the cross-binding adaptors, so every domain made from here on has them.
   template <class VerdictEvent>
   void Init(VerdictEvent& verdictEvent) {
+    InstallAdaptors();
     verdictEvent.Add(this, &HotFixedILABMgr::OnCheckLoginVersionAction);
   }
   void OnCheckLoginVersionAction(LoginVersionError verdict, std::string downloadUrl);
+  static void InstallAdaptors();
   void NextLuaHotFixedVersion();
   void InitILHotMgr(const std::string& file);
   void InitDefaultILHotMgr();

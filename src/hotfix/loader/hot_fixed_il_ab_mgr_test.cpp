@@ -9,8 +9,10 @@
 #include <thread>
 
 #include "engine/log/log.h"
+#include "hotfix/adaptor/cross_binding_adaptor.h"
 #include "hotfix/app/il_app.h"
 #include "hotfix/hotfix_test_support.h"
+#include "ui/ui_framework_hooks.h"
 
 namespace {
 
@@ -94,6 +96,18 @@ TEST_F(LoaderTest, NoUpdateLoadsTheBuiltInAssemblyWithoutARequest) {
   // Verdicts that ask for a new installation load nothing and finish nothing.
   HotFixedILABMgr::Instance().OnCheckLoginVersionAction(LoginVersionError::Big, "");
   EXPECT_EQ(finished, 1);
+}
+
+TEST_F(LoaderTest, InitInstallsTheAdaptorsForTheDomainItLoads) {
+  Event<LoginVersionError, std::string> verdict;
+  mgr.Init(verdict);
+  ILAdaptorRegistry::Install();  // again: still one installation
+  EXPECT_EQ(mgr.onAppDomainCreateAction.Count(), 1u);
+  verdict.Invoke(LoginVersionError::None, "");
+  ASSERT_NE(mgr.AppDomain(), nullptr);
+  EXPECT_EQ(ILAdaptorRegistry::Instance().Domain(), mgr.AppDomain());
+  EXPECT_EQ(ILAdaptorRegistry::Instance().Adaptors().size(), 30u);
+  EXPECT_TRUE(UIFrameworkHooks::Instance().createScriptUI);
 }
 
 TEST_F(LoaderTest, NewerBugVersionFetchesVerifiesAndLoadsTheHighestRow) {

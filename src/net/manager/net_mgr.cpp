@@ -1,4 +1,5 @@
 #include "net/manager/net_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,49 +21,62 @@ std::uint32_t ReadUInt(const std::uint8_t* at) {
 
 }  // namespace
 
-NetMgr::NetMgr() : encryptor(std::make_unique<Encryptor>()) { backStreamBuffer.resize(STREAM_BUFFER_CAPACITY); }
+NetMgr::NetMgr() : encryptor(std::make_unique<Encryptor>()) {
+  backStreamBuffer.resize(STREAM_BUFFER_CAPACITY);
+  HOTFIX_CTOR(NetMgr, ctor);
+}
 
 NetMgr::~NetMgr() = default;
 
 void NetMgr::Init() {
+  HOTFIX_VOID(NetMgr, Init);
   socket.OnSocketConnectAction.Add(this, &NetMgr::OnSocketConnect);
   socket.OnDisconnectAction.Add(this, &NetMgr::OnSocketDisconnect);
   TimeMgr::Instance().RegisterTimeModule(this);
 }
 
 void NetMgr::Release() {
+  HOTFIX_VOID(NetMgr, Release);
   OnReceiveNetMsgActionDict.clear();
+  lastAction = {};
   if (TimeMgr::HasInstance()) TimeMgr::Instance().UnRegisterTimeModule(this);
 }
 
 void NetMgr::Connect(const std::string& Ip, std::int32_t nPort) {
+  HOTFIX_VOID(NetMgr, Connect, Ip, nPort);
   socket.Connect(Ip, nPort);
   isInit = true;
 }
 
 void NetMgr::Close() {
+  HOTFIX_VOID(NetMgr, Close);
   ELOG_ERROR("NetMgr.Close");
   socket.CloseTest();
 }
 
 bool NetMgr::IsSocketConnect(const std::string& _strIp, std::int32_t _port) const {
+  HOTFIX_RET(NetMgr, IsSocketConnect, _strIp, _port);
   return GetIsSocketConnect(_strIp + ":" + std::to_string(_port));
 }
 
 bool NetMgr::GetIsSocketConnect(const std::string& _ipandport) const {
+  HOTFIX_RET(NetMgr, GetIsSocketConnect, _ipandport);
   return socket.IsConnected() && socket.GetIpAndPort() == _ipandport;
 }
 
 void NetMgr::Flush() {
+  HOTFIX_VOID(NetMgr, Flush);
   streamBegin = streamEnd = 0;
   ++flushCount;
 }
 
 NetMsgAction::Token NetMgr::RegMsgAction(MsgTypes _msgType, NetMsgAction::Handler _msgAction) {
-  return OnReceiveNetMsgActionDict[_msgType].Add(std::move(_msgAction));
+  HOTFIX_RET(NetMgr, RegMsgAction_1, _msgType, _msgAction);
+  return ActionsOf(_msgType).Add(std::move(_msgAction));
 }
 
 void NetMgr::UnRegMsgAction(MsgTypes _msgType, NetMsgAction::Token token) {
+  HOTFIX_VOID(NetMgr, UnRegMsgAction_1, _msgType, token);
   if (auto it = OnReceiveNetMsgActionDict.find(_msgType); it != OnReceiveNetMsgActionDict.end()) {
     it->second.Remove(token);
   }
@@ -94,6 +108,7 @@ void NetMgr::OnSocketDisconnect() {
 }
 
 void NetMgr::Run() {
+  HOTFIX_VOID(NetMgr, Run);
   if (!isInit) return;
   std::optional<eSocketState> outcome;
   {
@@ -141,8 +156,16 @@ void NetMgr::OnReceiveSocketStreamHandler() {
 }
 
 void NetMgr::OnReceiveBytes(NetMsgData bytes) {
-  Append(bytes);
-  CutAndDispatch();
+  HOTFIX_VOID(NetMgr, OnReceiveBytes, bytes);
+  if (BufferedBytes() != 0) {
+    Append(bytes);
+    CutAndDispatch();
+    return;
+  }
+  // Nothing held back: whole frames are dispatched straight from the caller's bytes and only an
+  // unfinished tail is copied, so a large read is not copied first.
+  const std::size_t consumed = CutAndDispatchFrom(bytes);
+  if (consumed != kDropped) Append(bytes.subspan(consumed));
 }
 
 void NetMgr::Append(NetMsgData bytes) {
@@ -163,49 +186,83 @@ void NetMgr::Append(NetMsgData bytes) {
   streamEnd += bytes.size();
 }
 
+NetMgr::FrameCheck NetMgr::CheckFrame(const std::uint8_t* at, std::size_t available, std::uint32_t& length) {
+  constexpr std::size_t head = ProtocolTools::HEAD_SIZE;
+  length = ReadUInt(at);
+  const std::uint32_t type = ReadUInt(at + 4);
+  if (length < head || length >= static_cast<std::uint32_t>(ProtocolTools::MAX_PACKET_SIZE)) {
+    ELOG_ERROR("NetMgr: broken stream, frame header says type {} length {}", type, length);
+    OnBrokenStreamEvent.Invoke();
+    return FrameCheck::Broken;
+  }
+  if (length >= LOG_FRAME_SIZE) ELOG_WARN("type -> {}  length -> {}", type, length);
+  if (available < length) return FrameCheck::Incomplete;
+  const std::uint32_t checksum = ReadUInt(at + 8);
+  const std::uint32_t actual =
+      length == head ? 0u : CRC32Utils::Compute(NetMsgData(at + head, length - head));
+  if (actual != checksum) {
+    // The stream can no longer be trusted: nothing more is cut from it, and the connection is
+    // closed so the next tick raises the disconnect.
+    ELOG_ERROR("NetMgr: checksum of message {} is {:#010x}, header says {:#010x}; connection dropped", type,
+               actual, checksum);
+    Flush();
+    socket.CloseTest();
+    return FrameCheck::BadChecksum;
+  }
+  return FrameCheck::Whole;
+}
+
 void NetMgr::CutAndDispatch() {
   constexpr std::size_t head = ProtocolTools::HEAD_SIZE;
   while (streamEnd - streamBegin >= head) {
     const std::uint8_t* at = backStreamBuffer.data() + streamBegin;
-    const std::uint32_t length = ReadUInt(at);
-    const std::uint32_t type = ReadUInt(at + 4);
-    if (length < head || length >= static_cast<std::uint32_t>(ProtocolTools::MAX_PACKET_SIZE)) {
-      ELOG_ERROR("NetMgr: broken stream, frame header says type {} length {}", type, length);
-      OnBrokenStreamEvent.Invoke();
-      return;
-    }
-    if (length >= LOG_FRAME_SIZE) ELOG_WARN("type -> {}  length -> {}", type, length);
-    if (streamEnd - streamBegin < length) return;
-
-    const NetMsgData frame(at, length);
-    const std::uint32_t checksum = ReadUInt(at + 8);
-    const std::uint32_t actual = length == head ? 0u : CRC32Utils::Compute(frame.subspan(head));
-    if (actual != checksum) {
-      // The stream can no longer be trusted: nothing more is cut from it, and the connection is
-      // closed so the next tick raises the disconnect.
-      ELOG_ERROR("NetMgr: checksum of message {} is {:#010x}, header says {:#010x}; connection dropped", type,
-                 actual, checksum);
-      Flush();
-      socket.CloseTest();
-      return;
-    }
-
+    std::uint32_t length = 0;
+    if (CheckFrame(at, streamEnd - streamBegin, length) != FrameCheck::Whole) return;
     // Consumed before it runs, so a handler that flushes or reads on sees the stream after it.
     streamBegin += length;
     const std::uint64_t flushesBefore = flushCount;
-    Dispatch(static_cast<MsgTypes>(type), frame);
+    Dispatch(static_cast<MsgTypes>(ReadUInt(at + 4)), NetMsgData(at, length));
     if (flushCount != flushesBefore) return;
   }
   if (streamBegin == streamEnd) streamBegin = streamEnd = 0;
+}
+
+std::size_t NetMgr::CutAndDispatchFrom(NetMsgData bytes) {
+  constexpr std::size_t head = ProtocolTools::HEAD_SIZE;
+  std::size_t pos = 0;
+  while (bytes.size() - pos >= head) {
+    const std::uint8_t* at = bytes.data() + pos;
+    std::uint32_t length = 0;
+    const std::uint64_t flushesBefore = flushCount;
+    const FrameCheck check = CheckFrame(at, bytes.size() - pos, length);
+    if (flushCount != flushesBefore) return kDropped;
+    if (check != FrameCheck::Whole) return pos;
+    pos += length;
+    Dispatch(static_cast<MsgTypes>(ReadUInt(at + 4)), NetMsgData(at, length));
+    if (flushCount != flushesBefore) return kDropped;
+  }
+  return pos;
+}
+
+NetMsgAction* NetMgr::FindAction(MsgTypes type) {
+  if (lastAction.valid && lastAction.type == type) return lastAction.action;
+  auto it = OnReceiveNetMsgActionDict.find(type);
+  NetMsgAction* action = it != OnReceiveNetMsgActionDict.end() ? &it->second : nullptr;
+  lastAction = {true, type, action};
+  return action;
+}
+
+NetMsgAction& NetMgr::ActionsOf(MsgTypes type) {
+  // A new entry may fill the type the last lookup found empty; the map's nodes never move.
+  lastAction = {};
+  return OnReceiveNetMsgActionDict[type];
 }
 
 void NetMgr::Dispatch(MsgTypes type, NetMsgData frame) {
   try {
     NetMsgCallcackMgr& hooks = NetMsgCallcackMgr::Instance();
     hooks.PreMsgHandle(type, frame);
-    if (auto it = OnReceiveNetMsgActionDict.find(type); it != OnReceiveNetMsgActionDict.end()) {
-      it->second.Invoke(frame);
-    }
+    if (NetMsgAction* action = FindAction(type)) action->Invoke(frame);
     hooks.AfterMsgHandle(type, frame);
   } catch (const std::exception& e) {
     // Only this frame is lost; the frames behind it are still dispatched.

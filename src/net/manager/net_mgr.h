@@ -58,7 +58,7 @@ class NetMgr : public Singleton<NetMgr>, public IGameModule, public ITimeModule 
   // ignored.
   template <class C>
   void RegMsgAction(MsgTypes _msgType, C* owner, void (C::*method)(NetMsgData)) {
-    OnReceiveNetMsgActionDict[_msgType].Add(owner, method);
+    ActionsOf(_msgType).Add(owner, method);
   }
   template <class C>
   void UnRegMsgAction(MsgTypes _msgType, C* owner, void (C::*method)(NetMsgData)) {
@@ -98,11 +98,28 @@ class NetMgr : public Singleton<NetMgr>, public IGameModule, public ITimeModule 
   void OnSocketDisconnect();
   void HeartBeat();
   void OnReceiveSocketStreamHandler();
+  enum class FrameCheck { Whole, Incomplete, Broken, BadChecksum };
+  // The header and checksum of the frame at `at` with `available` bytes behind it; length is
+  // read from the header. A broken header raises OnBrokenStreamEvent, a bad checksum flushes and
+  // closes the connection.
+  FrameCheck CheckFrame(const std::uint8_t* at, std::size_t available, std::uint32_t& length);
   void CutAndDispatch();
+  // Dispatches the whole frames at the front of bytes; the count of bytes used, or kDropped when
+  // the rest must be dropped (a flush).
+  std::size_t CutAndDispatchFrom(NetMsgData bytes);
+  static constexpr std::size_t kDropped = static_cast<std::size_t>(-1);
   void Dispatch(MsgTypes type, NetMsgData frame);
+  // The handlers of a type, or null; the last answer is kept, since streams mostly repeat types.
+  NetMsgAction* FindAction(MsgTypes type);
+  NetMsgAction& ActionsOf(MsgTypes type);
   void Append(NetMsgData bytes);
 
   std::unordered_map<MsgTypes, NetMsgAction> OnReceiveNetMsgActionDict;
+  struct LastAction {
+    bool valid = false;
+    MsgTypes type{};
+    NetMsgAction* action = nullptr;
+  } lastAction;
   std::mutex connectEvtMutex;
   std::deque<eSocketState> connectEvtList;
   std::unique_ptr<IEncryptor> encryptor;

@@ -147,6 +147,37 @@ TEST_F(DispatchTest, FlushInsideAHandlerDropsTheRest) {
   EXPECT_EQ(net.BufferedBytes(), 0u);
 }
 
+// Whole frames of a read go out before its unfinished tail is held back; the tail completes with
+// the next read, behind nothing else.
+TEST_F(DispatchTest, WholeFramesOfAReadGoFirstAndItsTailWaitsForTheRest) {
+  Record(MSG_PLAYER_ENTERWORLD, "a");
+  const Bytes second = Frame(MSG_PLAYER_ENTERWORLD, 20);
+  const Bytes read = Concat({Frame(MSG_PLAYER_ENTERWORLD, 1), Bytes(second.begin(), second.begin() + 7)});
+  net.OnReceiveBytes(read);
+  EXPECT_EQ(seen, std::vector<std::string>{"a:13"});
+  EXPECT_EQ(net.BufferedBytes(), 7u);
+  net.OnReceiveBytes(Concat({Bytes(second.begin() + 7, second.end()), Frame(MSG_PLAYER_ENTERWORLD, 2)}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"a:13", "a:32", "a:14"}));
+  EXPECT_EQ(net.BufferedBytes(), 0u);
+}
+
+// A type that had no handler when its last frame came gets the next one once a handler is added,
+// also from inside a handler of the same read.
+TEST_F(DispatchTest, HandlerAddedAfterAFrameOfItsTypeSeesTheNextOne) {
+  net.OnReceiveBytes(Frame(MSG_PLAYER_SELFINFO_SYNC, 1));
+  Record(MSG_PLAYER_SELFINFO_SYNC, "late");
+  net.OnReceiveBytes(Frame(MSG_PLAYER_SELFINFO_SYNC, 1));
+  EXPECT_EQ(seen, std::vector<std::string>{"late:13"});
+  seen.clear();
+  net.RegMsgAction(MSG_PLAYER_ENTERWORLD, [this](NetMsgData) {
+    seen.push_back("first");
+    Record(MSG_PLAYER_CHANGE_LV_SYNC, "added");
+  });
+  net.OnReceiveBytes(Concat({Frame(MSG_PLAYER_CHANGE_LV_SYNC, 0), Frame(MSG_PLAYER_ENTERWORLD, 0),
+                             Frame(MSG_PLAYER_CHANGE_LV_SYNC, 0)}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"first", "added:12"}));
+}
+
 TEST(NetMgrSendTest, OversizeBodyIsRefusedWithAnError) {
   engine::log::Capture log;
   nettest::AllKinds record;

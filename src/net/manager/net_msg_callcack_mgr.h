@@ -38,8 +38,12 @@ class NetMsgCallcackMgr : public Singleton<NetMsgCallcackMgr> {
 
   // Run the type's hooks in the order they were added, then empty its entry (also when a hook
   // throws). A hook added while they run joins the entry being emptied.
-  void PreMsgHandle(MsgTypes _type, NetMsgData _data) { Handle(OnPreHandleDict, _type, _data); }
-  void AfterMsgHandle(MsgTypes _type, NetMsgData _data) { Handle(OnAfterHandleDict, _type, _data); }
+  void PreMsgHandle(MsgTypes _type, NetMsgData _data) {
+    if (!OnPreHandleDict.empty()) Handle(OnPreHandleDict, _type, _data);
+  }
+  void AfterMsgHandle(MsgTypes _type, NetMsgData _data) {
+    if (!OnAfterHandleDict.empty()) Handle(OnAfterHandleDict, _type, _data);
+  }
 
  private:
   using HookDict = std::unordered_map<MsgTypes, NetMsgAction>;

@@ -1,4 +1,5 @@
 #include "net/manager/server_time_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,10 +17,12 @@ double DeviceUtcSeconds(const LocalClockReading& reading) { return static_cast<d
 }  // namespace
 
 void ServerTimeMgr::Init() {
+  HOTFIX_VOID(ServerTimeMgr, Init);
   NetMgr::Instance().RegMsgAction(MSG_SERVER_TIME_STAMP_SYNC, this, &ServerTimeMgr::OnServerTimeStampSync);
 }
 
 void ServerTimeMgr::Release() {
+  HOTFIX_VOID(ServerTimeMgr, Release);
   NetMgr::Instance().UnRegMsgAction(MSG_SERVER_TIME_STAMP_SYNC, this, &ServerTimeMgr::OnServerTimeStampSync);
 }
 
@@ -32,18 +35,21 @@ void ServerTimeMgr::OnServerTimeStampSync(NetMsgData data) {
 }
 
 std::uint32_t ServerTimeMgr::GetServerTimestamp() const {
+  HOTFIX_RET(ServerTimeMgr, GetServerTimestamp);
   const double stamp = std::trunc(DeviceUtcSeconds(ReadClock()) + clientServerDiff);
   // Wraps like the 32-bit stamp it is.
   return static_cast<std::uint32_t>(static_cast<std::int64_t>(stamp));
 }
 
 std::chrono::local_seconds ServerTimeMgr::GetDateTime() const {
+  HOTFIX_RET(ServerTimeMgr, GetDateTime);
   const LocalClockReading reading = ReadClock();
   return std::chrono::local_seconds(std::chrono::seconds(static_cast<std::int64_t>(GetServerTimestamp()) +
                                                          reading.utcOffsetSeconds));
 }
 
 std::uint32_t ServerTimeMgr::GetDateTimeValue() const {
+  HOTFIX_RET(ServerTimeMgr, GetDateTimeValue);
   const std::chrono::local_seconds local = GetDateTime();
   const auto sinceMidnight = local - std::chrono::floor<std::chrono::days>(local);
   return static_cast<std::uint32_t>(sinceMidnight.count());

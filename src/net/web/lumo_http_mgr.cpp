@@ -129,6 +129,38 @@ LumoHttpMgr::RequestId LumoHttpMgr::RequestStringRaw(const std::string& reqUrl, 
       });
 }
 
+LumoHttpMgr::RequestId LumoHttpMgr::RequestTexture2D(const std::string& reqUrl, const WebReqParams& parameters,
+                                                     OnTexture onFinish, const std::string& method) {
+  engine::HttpRequest request;
+  request.method = method;
+  request.url = reqUrl;
+  request.noCache = true;
+  request.timeoutMs = textureTimeoutMs;
+  if (!parameters.empty()) {
+    const std::string form = engine::HttpClient::FormEncode(parameters);
+    if (method == "POST") {
+      request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+      request.body = form;
+    } else {
+      request.url += (reqUrl.find('?') == std::string::npos ? "?" : "&") + form;
+    }
+  }
+  return engine::HttpClient::Instance().Send(
+      std::move(request), [url = engine::HttpClient::RedactUrl(reqUrl),
+                           onFinish = std::move(onFinish)](const engine::HttpResponse& response) {
+        std::shared_ptr<engine::Texture2D> texture;
+        if (!response.Succeeded()) {
+          ELOG_WARN("web: image {} failed: {}", url,
+                    response.transportOk ? "status " + std::to_string(response.status) : response.error);
+        } else {
+          std::string error;
+          texture = engine::Texture2D::Decode(response.body, &error);
+          if (!texture) ELOG_ERROR("web: the reply of {} is not an image: {}", url, error);
+        }
+        if (onFinish) onFinish(std::move(texture));
+      });
+}
+
 void LumoHttpMgr::encry(std::span<std::uint8_t> bytes) {
   for (auto& b : bytes) b = static_cast<std::uint8_t>(static_cast<std::uint8_t>(b + SCRAMBLE_ADD) ^ SCRAMBLE_XOR);
 }

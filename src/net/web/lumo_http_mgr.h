@@ -13,6 +13,7 @@
 
 #include "core/loop/singleton.h"
 #include "engine/net/http_client.h"
+#include "engine/render/texture2d.h"
 
 // Request parameters in the order they were added (the order they travel in).
 using WebReqParams = std::vector<std::pair<std::string, std::string>>;
@@ -29,6 +30,8 @@ class LumoHttpMgr : public Singleton<LumoHttpMgr> {
 
   using RequestId = engine::HttpClient::RequestId;
   using OnText = std::function<void(const std::optional<std::string>&)>;
+  using OnTexture = std::function<void(std::shared_ptr<engine::Texture2D>)>;
+  static constexpr std::int32_t TEXTURE_TIMEOUT_MS = 5000;
 
   LumoHttpMgr();
 
@@ -49,6 +52,12 @@ class LumoHttpMgr : public Singleton<LumoHttpMgr> {
                              OnText onResponse, const std::string& method, std::int32_t connectTimeout,
                              std::int32_t timeout);
 
+  // Fetches an image, the parameters sent as form fields (in the body of a POST, the query of any
+  // other method). onFinish gets the decoded PNG or JPEG, or none on failure or when the reply is
+  // not an image (logged).
+  RequestId RequestTexture2D(const std::string& reqUrl, const WebReqParams& parameters, OnTexture onFinish,
+                             const std::string& method = "GET");
+
   // The body of an enciphered request: the parameters as one JSON object of strings, in order,
   // enciphered and in Base64. Throws CipherError when the key or vector is unusable.
   std::string EncodeBody(const WebReqParams& parameters) const;
@@ -62,6 +71,7 @@ class LumoHttpMgr : public Singleton<LumoHttpMgr> {
   // Time-outs of the enciphered exchange, in milliseconds.
   std::int32_t connectTimeoutMs = 8000;
   std::int32_t requestTimeoutMs = 12000;
+  std::int32_t textureTimeoutMs = TEXTURE_TIMEOUT_MS;
 
  private:
   static std::optional<std::string> Decipher(std::string_view body, std::string_view key, std::string_view iv);

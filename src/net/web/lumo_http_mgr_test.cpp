@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 #include "core/util/aes.h"
 #include "engine/log/log.h"
+#include "engine/render/texture2d_test_image.h"
 #include "engine/storage/storage.h"
 #include "net/web/http_facade.h"
 #include "net/web/test_web_backend.h"
@@ -154,6 +159,133 @@ TEST_F(LumoHttpMgrExchange, FacadeGetAndFormPost) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].rawBody, "a%20b=1%262&c=");
   EXPECT_EQ(seen[0].contentType, "application/x-www-form-urlencoded");
+}
+
+// Serves images: GET /img/<name> answers the body put for the name with its content type; a POST
+// answers the same. Keeps the query or form body that came with each request.
+class ImageServer {
+ public:
+  struct File {
+    int status = 200;
+    std::string body;
+    std::string type = "image/png";
+    bool hang = false;
+  };
+  ImageServer() {
+    auto answer = [this](const httplib::Request& req, httplib::Response& res) {
+      std::unique_lock lock(mutex_);
+      fields_.push_back(req.method == "POST" ? req.body : req.get_param_value("w"));
+      const File file = files_[req.matches[1]];
+      if (file.hang) released_.wait(lock, [this] { return stop_; });
+      res.status = file.status;
+      res.set_content(file.body, file.type);
+    };
+    server_.Get(R"(/img/(.+))", answer);
+    server_.Post(R"(/img/(.+))", answer);
+    server_.set_keep_alive_max_count(1);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~ImageServer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    released_.notify_all();
+    server_.stop();
+    thread_.join();
+  }
+  void Put(const std::string& name, File file) {
+    std::lock_guard lock(mutex_);
+    files_[name] = std::move(file);
+  }
+  std::vector<std::string> Fields() {
+    std::lock_guard lock(mutex_);
+    return fields_;
+  }
+  std::string Url(const std::string& name) const { return "http://127.0.0.1:" + std::to_string(port_) + "/img/" + name; }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool stop_ = false;
+  std::map<std::string, File> files_;
+  std::vector<std::string> fields_;
+};
+
+class LumoHttpMgrTexture : public ::testing::Test {
+ protected:
+  // What the image fetch handed over: outer empty while no call came.
+  std::optional<std::shared_ptr<engine::Texture2D>> Fetch(const std::string& name, const WebReqParams& params,
+                                                          const std::string& method = "GET") {
+    std::optional<std::shared_ptr<engine::Texture2D>> got;
+    int calls = 0;
+    LumoHttpMgr::Instance().RequestTexture2D(
+        images.Url(name), params,
+        [&](std::shared_ptr<engine::Texture2D> t) {
+          ++calls;
+          got = std::move(t);
+        },
+        method);
+    EXPECT_TRUE(webtest::Settle(clock));
+    EXPECT_EQ(calls, 1);
+    return got;
+  }
+
+  ImageServer images;
+  engine::ManualClock clock;
+};
+
+TEST_F(LumoHttpMgrTexture, ImageArrivesDecodedWithItsParametersAsFormFields) {
+  images.Put("head.png", {200, engine::test::MakePng(5, 3)});
+  auto got = Fetch("head.png", {{"w", "5 px"}, {"h", "3"}});
+  ASSERT_TRUE(got && *got);
+  EXPECT_EQ((*got)->width, 5);
+  EXPECT_EQ((*got)->height, 3);
+  got = Fetch("head.png", {{"w", "a&b"}}, "POST");
+  ASSERT_TRUE(got && *got);
+  EXPECT_EQ(images.Fields(), (std::vector<std::string>{"5 px", "w=a%26b"}));
+}
+
+TEST_F(LumoHttpMgrTexture, BrokenAnswersGiveNoImageWithALogLine) {
+  const std::string png = engine::test::MakePng(4, 4);
+  struct Case {
+    const char* name;
+    ImageServer::File file;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"missing", {404, "nothing here", "text/plain"}, "status 404"},
+      {"error", {500, png}, "status 500"},
+      {"html", {200, "<html>login first</html>", "text/html"}, "is not an image"},
+      {"truncated", {200, png.substr(0, png.size() - 20)}, "is not an image"},
+      {"huge", {200, engine::test::WithDeclaredSize(png, 9000, 9000)}, "9000x9000 refused"},
+      {"empty", {200, ""}, "no image bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    images.Put(c.name, c.file);
+    engine::log::Capture log;
+    auto got = Fetch(c.name, {});
+    ASSERT_TRUE(got);
+    EXPECT_EQ(*got, nullptr);
+    EXPECT_TRUE(log.Contains(c.logged));
+  }
+}
+
+TEST_F(LumoHttpMgrTexture, SlowImageTimesOut) {
+  EXPECT_EQ(LumoHttpMgr::Instance().textureTimeoutMs, 5000);
+  LumoHttpMgr::Instance().textureTimeoutMs = 300;
+  images.Put("slow", {200, "", "image/png", true});
+  engine::log::Capture log;
+  auto got = Fetch("slow", {});
+  ASSERT_TRUE(got);
+  EXPECT_EQ(*got, nullptr);
+  EXPECT_TRUE(log.Contains("failed"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "sdk/channel/quick_sdk_implment.h"
+#include "core/util/hotfix_hook.h"
 
 #include <stdexcept>
 
@@ -35,6 +36,7 @@ QuickSDKImplment::QuickSDKImplment() {
   mgr.sdk2GCSID003ResetLoginDelegate.Add(this, &QuickSDKImplment::_sdkToGameResetLogin);
   mgr.sdk2GCSID004ShowOneBtnDelegate.Add(this, &QuickSDKImplment::_sdkToGameShowOneBtnTipBox);
   mgr.sdk2GCSID005ShowTwoBtnDelegate.Add(this, &QuickSDKImplment::_sdkToGameShowTwoBtnTipBox);
+  HOTFIX_CTOR(QuickSDKImplment, ctor);
 }
 
 QuickSDKImplment::~QuickSDKImplment() {
@@ -48,11 +50,13 @@ QuickSDKImplment::~QuickSDKImplment() {
 }
 
 void QuickSDKImplment::InitSDK(Action _onFinish, Action _onFailure) {
+  HOTFIX_VOID(QuickSDKImplment, InitSDK, _onFinish, _onFailure);
   // The failure goes on too, so the start-up can offer a retry.
   TirqSDKLogicMgr::Instance().InitSDK(std::move(_onFinish), std::move(_onFailure));
 }
 
 void QuickSDKImplment::Login() {
+  HOTFIX_VOID(QuickSDKImplment, Login);
   ISDKChannelHost& host = SDKChannelHost::Instance().Host();
   if (!host.IsConnectLoginServer()) {
     host.ShowMessageBoxOk(host.GetMsgByMsgId("GameSocket_0"), &LogoutBySDKLogic);
@@ -61,15 +65,20 @@ void QuickSDKImplment::Login() {
   TirqSDKLogicMgr::Instance().Login(TirqSDKEnumLoginPlatformType::NONE, &QuickSDKImplment::_onSDKLoginCallBack);
 }
 
-void QuickSDKImplment::Logout() { ELOG_WARN(" QuickSDK logout is in sdk internal, not including in game inside"); }
+void QuickSDKImplment::Logout() {
+  HOTFIX_VOID(QuickSDKImplment, Logout);
+  ELOG_WARN(" QuickSDK logout is in sdk internal, not including in game inside");
+}
 
 void QuickSDKImplment::Pay(std::uint32_t _gameProductId, PayCallback _callback) {
+  HOTFIX_VOID(QuickSDKImplment, Pay, _gameProductId, _callback);
   _TirqSingleton<TirqSDKAPIPayMgr>::instance().Buy(_gameProductId, std::move(_callback));
 }
 
 void QuickSDKImplment::SubmitRoleData(TirqSDKEnumADGameEventType _eventType, const std::string& _sdkProductId,
                                       const std::string& _rmbMoney, const std::string& _usMoney,
                                       const std::string& _extInfo) {
+  HOTFIX_VOID(QuickSDKImplment, SubmitRoleData, _eventType, _sdkProductId, _rmbMoney, _usMoney, _extInfo);
   _TirqSingleton<TirqSDKMainId004ProtocolMgr>::instance().reqSID005ADGameEvent(
       static_cast<std::int32_t>(_eventType), _sdkProductId, _rmbMoney, _usMoney, _extInfo,
       TirqSDKLogicHost::Instance().Host().GetAccountInfo(), nullptr);
@@ -81,6 +90,7 @@ void QuickSDKImplment::Callback(const std::string&) {
 
 void QuickSDKImplment::_onSDKLoginCallBack(bool _isSuc, const std::optional<TirqSDKReturn_SDKLogin>& _ret,
                                            const std::string& _text) {
+  HOTFIX_STATIC_VOID(QuickSDKImplment, _onSDKLoginCallBack, _isSuc, _ret, _text);
   // A successful reply carries the login token: it stays out of the log.
   if (!_isSuc) ELOG_INFO("LoginStatus:{}", _text);
   if (!_isSuc || !_ret) {
@@ -109,6 +119,7 @@ void QuickSDKImplment::_onSDKLoginCallBack(bool _isSuc, const std::optional<Tirq
 void QuickSDKImplment::_sdkToGameLogout(const TirqSDKReturn_Logout&) { LogoutBySDKLogic(); }
 
 void QuickSDKImplment::_sdkToGameResetLogin(const TirqSDKReturn_ResetLogin& record) {
+  HOTFIX_VOID(QuickSDKImplment, _sdkToGameResetLogin, record);
   TirqSDKLogicMgr::Instance().ResetLogin(record);
 }
 

@@ -1,8 +1,20 @@
 #include "sdk/channel/sdk_channel_host.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/log/log.h"
+#include "net/web/php_url_mgr.h"
+#include "net/web/web_req.h"
 
 namespace PlovFramework {
+
+void ISDKChannelHost::ShowMessageBoxYesNo(const std::string& content, std::function<void()>, std::function<void()>) {
+  ELOG_WARN("SDKChannelHost: no dialog host for box: {}", content);
+}
+
+void ISDKChannelHost::ReqNuskOrderNotify(const std::string&, const std::string&) {
+  ELOG_WARN("SDKChannelHost: no backend host, channel order notice dropped");
+}
+
 namespace {
 
 class HeadlessChannelHost final : public ISDKChannelHost {
@@ -13,18 +25,29 @@ class HeadlessChannelHost final : public ISDKChannelHost {
     ELOG_WARN("SDKChannelHost: no dialog host for box: {}", content);
   }
   void QuitApplication() override {}
-  void ReqLoginVerify(std::int32_t, const std::string&, const std::string&, const std::optional<std::string>&,
-                      VerifyCallback) override {
-    ELOG_WARN("SDKChannelHost: no backend host, login check dropped");
+  void ReqLoginVerify(std::int32_t loginType, const std::string& token, const std::string& channelAccountId,
+                      const std::optional<std::string>& extValue, VerifyCallback callback) override {
+    WebReqLoginVerify::Req(loginType, token, channelAccountId, extValue, std::move(callback));
+  }
+  std::string GetChannelPayNotifyUrl() const override {
+    return PhpUrlMgr::Instance().GetPhpUrl(eWPUT_ChannelPayNotifyUrl);
+  }
+  void ReqNuskOrderNotify(const std::string& gameOrder, const std::string& channelOrderNo) override {
+    WebReqNuskOrderNotify::Req(gameOrder, channelOrderNo, nullptr);
   }
   void SDKPHPLoginReq(const std::string&, const std::string&) override {}
 };
 
 }  // namespace
 
-SDKChannelHost::SDKChannelHost() : defaults(std::make_unique<HeadlessChannelHost>()), host(defaults.get()) {}
+SDKChannelHost::SDKChannelHost() : defaults(std::make_unique<HeadlessChannelHost>()), host(defaults.get()) {
+  HOTFIX_CTOR(SDKChannelHost, ctor);
+}
 SDKChannelHost::~SDKChannelHost() = default;
 
-void SDKChannelHost::SetHost(ISDKChannelHost* value) { host = value != nullptr ? value : defaults.get(); }
+void SDKChannelHost::SetHost(ISDKChannelHost* value) {
+  HOTFIX_VOID(SDKChannelHost, SetHost, value);
+  host = value != nullptr ? value : defaults.get();
+}
 
 }  // namespace PlovFramework

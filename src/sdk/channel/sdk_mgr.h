@@ -15,7 +15,8 @@ class SDKMgr : public SingletonComponent<SDKMgr> {
   // Pay requests closer together than this (game time) are dropped.
   static constexpr float kPayIntervalSeconds = 5.0f;
 
-  // First call only; later ones call neither action.
+  // Passed on once, and again only after the channel reported a failure (a retry); other calls
+  // call neither action.
   void InitSDK(ISDKImplment::Action _onFinish, ISDKImplment::Action _onFailure);
   void Login();
   void Logout();

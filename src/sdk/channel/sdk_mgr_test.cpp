@@ -95,8 +95,14 @@ TEST_F(SDKMgrTest, ChoosesByChannelTypeAndInitialisesOnce) {
   int finished = 0, failed = 0;
   native().SetRule(1, 2, engine::NativeRule::Fail(1));
   mgr.InitSDK([&] { ++finished; }, [&] { ++failed; });
-  mgr.InitSDK([&] { ++finished; }, [&] { ++failed; });
   EXPECT_EQ(finished, 0);
+  EXPECT_EQ(failed, 1);
+  // A reported failure lets the start-up retry; once it succeeded, later calls do nothing.
+  native().SetRule(1, 2, engine::NativeRule::Reply("{}"));
+  mgr.InitSDK([&] { ++finished; }, [&] { ++failed; });
+  EXPECT_EQ(finished, 1);
+  mgr.InitSDK([&] { ++finished; }, [&] { ++failed; });
+  EXPECT_EQ(finished, 1);
   EXPECT_EQ(failed, 1);
   EXPECT_FALSE(SDKMgr::ShouldSkipTirq());
   channelType.type = 19;

@@ -1,4 +1,5 @@
 #include "sdk/crypto/tirq_rsa_crypto_service.h"
+#include "core/util/hotfix_hook.h"
 
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
@@ -151,6 +152,7 @@ void _TirqRSACryptoService::KeyDeleter::operator()(void* key) const { EVP_PKEY_f
 _TirqRSACryptoService::_TirqRSACryptoService(std::string_view _privateKey, std::string_view _publicKey) {
   if (!_privateKey.empty()) _m_wPrivateKeyRsaProvider = _createRsaProviderFromPrivateKey(_privateKey);
   if (!_publicKey.empty()) _m_wPublicKeyRsaProvider = _createRsaProviderFromPublicKey(_publicKey);
+  HOTFIX_CTOR(_TirqRSACryptoService, ctor_0, _privateKey, _publicKey);
 }
 
 _TirqRSACryptoService::~_TirqRSACryptoService() = default;
@@ -219,18 +221,24 @@ _TirqRSACryptoService::Key _TirqRSACryptoService::_createRsaProviderFromPublicKe
 }
 
 std::string _TirqRSACryptoService::encrypt(std::string_view _value) const {
+  HOTFIX_RET(_TirqRSACryptoService, encrypt, _value);
   if (!_m_wPublicKeyRsaProvider) throw TirqCryptoError("_publicKeyRsaProvider is null");
   return Base64::Encode(runCipher(static_cast<EVP_PKEY*>(_m_wPublicKeyRsaProvider.get()), true, std::string(_value)));
 }
 
 std::string _TirqRSACryptoService::decrypt(std::string_view _rsaValue) const {
+  HOTFIX_RET(_TirqRSACryptoService, decrypt, _rsaValue);
   if (!_m_wPrivateKeyRsaProvider) throw TirqCryptoError("_privateKeyRsaProvider is null");
   return runCipher(static_cast<EVP_PKEY*>(_m_wPrivateKeyRsaProvider.get()), false, decodeBase64(_rsaValue));
 }
 
-std::string _TirqMD5Mgr::GetMD5(std::string_view input) { return MD5Utility::Md5Hex(input, true); }
+std::string _TirqMD5Mgr::GetMD5(std::string_view input) {
+  HOTFIX_STATIC_RET(_TirqMD5Mgr, GetMD5, input);
+  return MD5Utility::Md5Hex(input, true);
+}
 
 std::string _TirqURLCodeMgr::Encode(std::string_view str) {
+  HOTFIX_STATIC_RET(_TirqURLCodeMgr, Encode, str);
   static constexpr char digits[] = "0123456789abcdef";
   std::string out;
   out.reserve(str.size() * 3);
@@ -243,6 +251,9 @@ std::string _TirqURLCodeMgr::Encode(std::string_view str) {
   return out;
 }
 
-std::string _TirqBase64EncodeMgr::Encode(std::string_view _value) { return Base64::Encode(_value); }
+std::string _TirqBase64EncodeMgr::Encode(std::string_view _value) {
+  HOTFIX_STATIC_RET(_TirqBase64EncodeMgr, Encode, _value);
+  return Base64::Encode(_value);
+}
 
 }  // namespace TirqSDKFrameWork

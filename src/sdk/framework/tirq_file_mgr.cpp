@@ -1,4 +1,5 @@
 #include "sdk/framework/tirq_file_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,7 @@ bool ParentExists(const std::string& path) {
 }  // namespace
 
 bool _TirqFileMgr::MakeSureDir(const std::string& filePath) {
+  HOTFIX_RET(_TirqFileMgr, MakeSureDir, filePath);
   const fs::path folder = fs::path(filePath).parent_path();
   if (folder.empty()) return true;
   std::error_code ec;
@@ -100,11 +102,13 @@ bool _TirqFileMgr::MakeSureDir(const std::string& filePath) {
 }
 
 void _TirqFileMgr::MakeDir(const std::string& _path) {
+  HOTFIX_VOID(_TirqFileMgr, MakeDir, _path);
   if (_path.empty() || fs::exists(_path)) return;
   fs::create_directories(_path);
 }
 
 std::string _TirqFileMgr::readFile(const std::string& filePath) {
+  HOTFIX_RET(_TirqFileMgr, readFile, filePath);
   if (filePath.find("file://") != std::string::npos) return readFileByWWW(filePath);
   try {
     if (!fs::exists(filePath)) return {};
@@ -120,6 +124,7 @@ std::string _TirqFileMgr::readFile(const std::string& filePath) {
 }
 
 std::string _TirqFileMgr::readFileByWWW(const std::string& filePath) {
+  HOTFIX_RET(_TirqFileMgr, readFileByWWW, filePath);
   BundleFetch fetch(filePath, 0);
   fetch.Block();
   if (!fetch.Succeeded()) {
@@ -130,16 +135,19 @@ std::string _TirqFileMgr::readFileByWWW(const std::string& filePath) {
 }
 
 bool _TirqFileMgr::SaveFile(const std::string& filePath, const std::vector<uint8_t>& bytes) {
+  HOTFIX_RET(_TirqFileMgr, SaveFile_0, filePath, bytes);
   if (filePath.empty() || !MakeSureDir(filePath)) return false;
   return WriteAll(filePath, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 bool _TirqFileMgr::SaveFile(const std::string& filePath, const std::string& content) {
+  HOTFIX_RET(_TirqFileMgr, SaveFile_1, filePath, content);
   if (filePath.empty() || !MakeSureDir(filePath)) return false;
   return WriteAll(filePath, content.data(), content.size());
 }
 
 bool _TirqFileMgr::DeleteFile(const std::string& filePath) {
+  HOTFIX_RET(_TirqFileMgr, DeleteFile, filePath);
   std::error_code ec;
   if (!fs::is_regular_file(filePath, ec)) return false;
   fs::remove(filePath, ec);
@@ -151,11 +159,13 @@ bool _TirqFileMgr::DeleteFile(const std::string& filePath) {
 }
 
 void _TirqFileMgr::DeleteAllFile(const std::string& _srcPath) {
+  HOTFIX_VOID(_TirqFileMgr, DeleteAllFile, _srcPath);
   if (_srcPath.empty() || !ParentExists(_srcPath)) return;
   for (const fs::directory_entry& entry : fs::directory_iterator(_srcPath)) fs::remove_all(entry.path());
 }
 
 void _TirqFileMgr::DeleteFileBySameFileName(const std::string& _srcPath, const std::string& _sameFileName) {
+  HOTFIX_VOID(_TirqFileMgr, DeleteFileBySameFileName, _srcPath, _sameFileName);
   if (_srcPath.empty() || _sameFileName.empty() || !ParentExists(_srcPath)) return;
   std::vector<fs::path> doomed;
   for (const fs::directory_entry& entry : fs::directory_iterator(_srcPath)) {
@@ -165,6 +175,7 @@ void _TirqFileMgr::DeleteFileBySameFileName(const std::string& _srcPath, const s
 }
 
 void _TirqFileMgr::DeleteAllFileBySameFileName(const std::string& _srcPath, const std::string& _sameFileName) {
+  HOTFIX_VOID(_TirqFileMgr, DeleteAllFileBySameFileName, _srcPath, _sameFileName);
   if (_srcPath.empty() || _sameFileName.empty() || !ParentExists(_srcPath)) return;
   std::vector<fs::path> doomed;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_srcPath)) {
@@ -174,6 +185,7 @@ void _TirqFileMgr::DeleteAllFileBySameFileName(const std::string& _srcPath, cons
 }
 
 void _TirqFileMgr::CopyDir(const std::string& _srcPath, const std::string& _targetPath) {
+  HOTFIX_VOID(_TirqFileMgr, CopyDir, _srcPath, _targetPath);
   if (_srcPath.empty() || _targetPath.empty()) return;
   std::string target = _targetPath;
   if (target.back() != '/') target += '/';

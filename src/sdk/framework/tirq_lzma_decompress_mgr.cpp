@@ -1,4 +1,5 @@
 #include "sdk/framework/tirq_lzma_decompress_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -37,6 +38,7 @@ bool Answered(int32_t answer, std::string_view name) {
 }  // namespace
 
 bool _TirqLzmaDecompressMgr::DecompressFileLZMA(std::span<const uint8_t> _bytes, const std::string& _outFile) {
+  HOTFIX_STATIC_RET(_TirqLzmaDecompressMgr, DecompressFileLZMA_0, _bytes, _outFile);
   const std::string folder = OutFolder(_outFile);
   if (folder.empty() || !MakeFolder(folder)) return false;
   const std::string_view archive(reinterpret_cast<const char*>(_bytes.data()), _bytes.size());
@@ -44,6 +46,7 @@ bool _TirqLzmaDecompressMgr::DecompressFileLZMA(std::span<const uint8_t> _bytes,
 }
 
 bool _TirqLzmaDecompressMgr::DecompressFileLZMA(const std::string& _inFile, const std::string& _outFile) {
+  HOTFIX_STATIC_RET(_TirqLzmaDecompressMgr, DecompressFileLZMA_1, _inFile, _outFile);
   const std::string folder = OutFolder(_outFile);
   if (folder.empty() || !MakeFolder(folder)) return false;
   ELOG_INFO("{} -> {}", _inFile, folder);

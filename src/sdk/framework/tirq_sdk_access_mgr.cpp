@@ -1,4 +1,5 @@
 #include "sdk/framework/tirq_sdk_access_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <exception>
 
@@ -15,11 +16,14 @@ constexpr const char* kClass = "TirqSDKAccessMgr";
 constexpr std::int32_t kMaxReplySerial = 99999;
 }  // namespace
 
-_TirqSDKAccessMgr::_TirqSDKAccessMgr() : _m_wSDKAccessInterface(std::make_unique<_TirqAndroidSDKAccess>()) {}
+_TirqSDKAccessMgr::_TirqSDKAccessMgr() : _m_wSDKAccessInterface(std::make_unique<_TirqAndroidSDKAccess>()) {
+  HOTFIX_CTOR(_TirqSDKAccessMgr, ctor);
+}
 
 void _TirqSDKAccessMgr::connectGameToSDK(std::uint8_t mainId, std::uint8_t subId,
                                          std::unique_ptr<_ITirqSDKCallbackDealer> dealer,
                                          const ITirqSDKRequestData* body) {
+  HOTFIX_VOID(_TirqSDKAccessMgr, connectGameToSDK, mainId, subId, dealer, body);
   if (!_m_wSDKAccessInterface) {
     _TirqSDKErrorLogMgr::LogError(kClass, "connectGameToSDK", "null == _m_wSDKAccessInterface");
     return;
@@ -34,6 +38,7 @@ void _TirqSDKAccessMgr::connectGameToSDK(std::uint8_t mainId, std::uint8_t subId
 
 std::string _TirqSDKAccessMgr::_makeRealData(std::uint8_t mainId, std::uint8_t subId, std::int32_t serial,
                                              const ITirqSDKRequestData* body) const {
+  HOTFIX_RET(_TirqSDKAccessMgr, _makeRealData, mainId, subId, serial, body);
   nlohmann::ordered_json envelope;
   envelope["mainId"] = mainId;
   envelope["subId"] = subId;
@@ -43,6 +48,7 @@ std::string _TirqSDKAccessMgr::_makeRealData(std::uint8_t mainId, std::uint8_t s
 }
 
 void _TirqSDKAccessMgr::connectSDKToGame(const std::string& text) {
+  HOTFIX_VOID(_TirqSDKAccessMgr, connectSDKToGame, text);
   try {
     dispatch(text);
   } catch (const std::exception& e) {

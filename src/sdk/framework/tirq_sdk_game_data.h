@@ -28,17 +28,22 @@ class ITirqSDKGameDataSource {
   virtual ~ITirqSDKGameDataSource() = default;
   virtual std::int32_t GetPlatformId() const = 0;
   virtual std::int32_t GetChannelType() const = 0;
+  // The version's channel id, as the SDK reports it.
+  virtual void SetChannelId(std::int32_t) {}
 };
 
 class TirqSDKGameData {
  public:
   // The source must outlive its use; null clears it. Without a source both answer 0.
-  static void SetSource(const ITirqSDKGameDataSource* source) { _source = source; }
+  static void SetSource(ITirqSDKGameDataSource* source) { _source = source; }
   static std::int32_t GetPlatformId() { return _source != nullptr ? _source->GetPlatformId() : 0; }
   static std::int32_t GetChannelType() { return _source != nullptr ? _source->GetChannelType() : 0; }
+  static void SetChannelId(std::int32_t id) {
+    if (_source != nullptr) _source->SetChannelId(id);
+  }
 
  private:
-  static inline const ITirqSDKGameDataSource* _source = nullptr;
+  static inline ITirqSDKGameDataSource* _source = nullptr;
 };
 
 }  // namespace TirqSDKFrameWork

@@ -1,4 +1,5 @@
 #include "sdk/framework/tirq_sdk_json.h"
+#include "core/util/hotfix_hook.h"
 
 #include <charconv>
 #include <limits>
@@ -59,14 +60,17 @@ const nlohmann::json* TirqSDKJsonReader::find(const char* name) const {
 }
 
 void TirqSDKJsonReader::read(const char* name, std::int32_t& field) const {
+  HOTFIX_VOID(TirqSDKJsonReader, read_0, name, field);
   if (const nlohmann::json* v = find(name)) field = readInteger<std::int32_t>(name, *v);
 }
 
 void TirqSDKJsonReader::read(const char* name, std::int64_t& field) const {
+  HOTFIX_VOID(TirqSDKJsonReader, read_1, name, field);
   if (const nlohmann::json* v = find(name)) field = readInteger<std::int64_t>(name, *v);
 }
 
 void TirqSDKJsonReader::read(const char* name, bool& field) const {
+  HOTFIX_VOID(TirqSDKJsonReader, read_2, name, field);
   const nlohmann::json* v = find(name);
   if (v == nullptr) return;
   if (!v->is_boolean()) typeError(name, "a boolean", *v);
@@ -74,6 +78,7 @@ void TirqSDKJsonReader::read(const char* name, bool& field) const {
 }
 
 void TirqSDKJsonReader::read(const char* name, std::optional<std::string>& field) const {
+  HOTFIX_VOID(TirqSDKJsonReader, read_3, name, field);
   const nlohmann::json* v = find(name);
   if (v == nullptr) return;
   if (v->is_null()) {
@@ -96,6 +101,7 @@ std::optional<nlohmann::json> parseBodyObject(std::string_view text) {
 
 std::string TirqSDKAPIJsonDataGetValueMgr::getString(const nlohmann::json* value, const std::string& def,
                                                      const ErrorCallback& onError) const {
+  HOTFIX_RET(TirqSDKAPIJsonDataGetValueMgr, getString, value, def, onError);
   if (value == nullptr || value->is_null()) {
     if (onError) onError("jsonData = null");
     return def;
@@ -105,11 +111,13 @@ std::string TirqSDKAPIJsonDataGetValueMgr::getString(const nlohmann::json* value
 
 std::int32_t TirqSDKAPIJsonDataGetValueMgr::getInt(const nlohmann::json* value, std::int32_t def,
                                                    const ErrorCallback& onError) const {
+  HOTFIX_RET(TirqSDKAPIJsonDataGetValueMgr, getInt, value, def, onError);
   return parseInteger<std::int32_t>(value, def, onError);
 }
 
 std::int64_t TirqSDKAPIJsonDataGetValueMgr::getLong(const nlohmann::json* value, std::int64_t def,
                                                     const ErrorCallback& onError) const {
+  HOTFIX_RET(TirqSDKAPIJsonDataGetValueMgr, getLong, value, def, onError);
   return parseInteger<std::int64_t>(value, def, onError);
 }
 

@@ -1,4 +1,5 @@
 #include "sdk/framework/tirq_sdk_receiver.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/core/object.h"
 #include "engine/log/log.h"
@@ -10,6 +11,7 @@
 namespace TirqSDKFrameWork {
 
 void _TirqSDKReceiver::connectSDKToGame(const std::string& msg) {
+  HOTFIX_VOID(_TirqSDKReceiver, connectSDKToGame, msg);
   _TirqSingleton<_TirqSDKAccessMgr>::instance().connectSDKToGame(msg);
 }
 

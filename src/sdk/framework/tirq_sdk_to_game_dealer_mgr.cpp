@@ -1,4 +1,5 @@
 #include "sdk/framework/tirq_sdk_to_game_dealer_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <string>
 
@@ -8,6 +9,7 @@ namespace TirqSDKFrameWork {
 
 std::int32_t _TirqSDKToGameDealerMgr::regCallback(std::int32_t mainId, std::int32_t subId,
                                                   std::unique_ptr<_ITirqSDKToGameDealer> dealer) {
+  HOTFIX_RET(_TirqSDKToGameDealerMgr, regCallback, mainId, subId, dealer);
   if (!dealer) return 0;
   const std::int32_t key = _makeSerialize(mainId, subId);
   if (!_m_dicDealers.emplace(key, std::move(dealer)).second) {
@@ -18,6 +20,7 @@ std::int32_t _TirqSDKToGameDealerMgr::regCallback(std::int32_t mainId, std::int3
 }
 
 _ITirqSDKToGameDealer* _TirqSDKToGameDealerMgr::popCallbackDealer(std::int32_t key) const {
+  HOTFIX_RET(_TirqSDKToGameDealerMgr, popCallbackDealer_0, key);
   if (key == 0) return nullptr;
   const auto it = _m_dicDealers.find(key);
   return it == _m_dicDealers.end() ? nullptr : it->second.get();

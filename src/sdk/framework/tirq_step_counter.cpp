@@ -1,8 +1,10 @@
 #include "sdk/framework/tirq_step_counter.h"
+#include "core/util/hotfix_hook.h"
 
 namespace TirqFrameWork {
 
 void _TirqStepCounter::addDoneStepCount() {
+  HOTFIX_VOID(_TirqStepCounter, addDoneStepCount);
   std::vector<Action> ready;
   {
     std::lock_guard lock(lock_);
@@ -17,6 +19,7 @@ void _TirqStepCounter::addDoneStepCount() {
 }
 
 void _TirqStepCounter::regAllDoneDelegate(Action _delegate) {
+  HOTFIX_VOID(_TirqStepCounter, regAllDoneDelegate, _delegate);
   if (!_delegate) return;
   if (isAllStepDone()) {
     _delegate();
@@ -26,6 +29,7 @@ void _TirqStepCounter::regAllDoneDelegate(Action _delegate) {
 }
 
 void _TirqStepCounter::resetStepInfo() {
+  HOTFIX_VOID(_TirqStepCounter, resetStepInfo);
   std::lock_guard lock(lock_);
   _m_bIsAllStepDone = false;
   _m_iTotalStepCount = 0;
@@ -33,16 +37,19 @@ void _TirqStepCounter::resetStepInfo() {
 }
 
 void _TirqStepCounter::resetAll() {
+  HOTFIX_VOID(_TirqStepCounter, resetAll);
   resetStepInfo();
   _m_dOnAllStepDone.clear();
 }
 
 bool _TirqStepCounter::isAllStepDone() const {
+  HOTFIX_RET(_TirqStepCounter, isAllStepDone);
   std::lock_guard lock(lock_);
   return _m_bIsAllStepDone;
 }
 
 int32_t _TirqStepCounter::doneStep() const {
+  HOTFIX_RET(_TirqStepCounter, doneStep);
   std::lock_guard lock(lock_);
   return _m_iCurDoneStepCount;
 }

@@ -1,4 +1,5 @@
 #include "sdk/http/tirq_http_post_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,12 +47,18 @@ struct _TirqHttpPostMgr::Retry {
 };
 
 _TirqHttpPostMgr::_TirqHttpPostMgr()
-    : DefaultUserAgent("Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.2; SV1; .NET CLR 1.1.4322)") {}
+    : DefaultUserAgent("Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.2; SV1; .NET CLR 1.1.4322)") {
+  HOTFIX_CTOR(_TirqHttpPostMgr, ctor);
+}
 
-void _TirqHttpPostMgr::SetMessageSource(MessageSource source) { _messageSource = std::move(source); }
+void _TirqHttpPostMgr::SetMessageSource(MessageSource source) {
+  HOTFIX_STATIC_VOID(_TirqHttpPostMgr, SetMessageSource, source);
+  _messageSource = std::move(source);
+}
 
 void _TirqHttpPostMgr::HttpPost(const std::string& _reqUrl, const TirqHttpParameters& _parameters,
                                 DoneDelegate _downloadDoneDelegate) {
+  HOTFIX_VOID(_TirqHttpPostMgr, HttpPost_0, _reqUrl, _parameters, _downloadDoneDelegate);
   postFields(_reqUrl, toFields(_parameters), std::move(_downloadDoneDelegate));
 }
 
@@ -79,6 +86,7 @@ void _TirqHttpPostMgr::postFields(const std::string& _reqUrl, const engine::Http
 void _TirqHttpPostMgr::HttpPost(const std::string& _reqUrl, const TirqHttpParameters& _parameters,
                                 DoneDelegate _downloadDoneDelegate, std::function<void()> _failCallback,
                                 std::int32_t retryTimes) {
+  HOTFIX_VOID(_TirqHttpPostMgr, HttpPost_1, _reqUrl, _parameters, _downloadDoneDelegate, _failCallback, retryTimes);
   auto retry = std::make_shared<Retry>();
   retry->url = _reqUrl;
   retry->fields = toFields(_parameters);
@@ -110,6 +118,7 @@ engine::HttpResponse _TirqHttpPostMgr::CreatePostHttpResponse(const std::string&
                                                               const std::string& userAgent,
                                                               const std::optional<std::string>& requestEncoding,
                                                               const engine::HttpHeaders* cookies) {
+  HOTFIX_RET(_TirqHttpPostMgr, CreatePostHttpResponse, url, parameters, timeout, userAgent, requestEncoding, cookies);
   ELOG_INFO("CreatePostHttpResponse url:{}", engine::HttpClient::RedactUrl(url));
   if (url.empty()) throw std::invalid_argument("url");
   if (!requestEncoding) throw std::invalid_argument("requestEncoding");

@@ -1,4 +1,5 @@
 #include "sdk/logic/tirq_sdk_api_pay_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <cmath>
 #include <optional>
@@ -17,6 +18,7 @@ namespace TirqSDKFrameWork {
 std::string TirqSDKPriceText(float price) { return fmt::format("{:.7g}", price); }
 
 void TirqSDKAPIPayMgr::Buy(std::uint32_t gameProductId, BuyCallback callback) {
+  HOTFIX_VOID(TirqSDKAPIPayMgr, Buy, gameProductId, callback);
   ITirqSDKLogicHost& host = TirqSDKLogicHost::Instance().Host();
   const std::optional<TirqSDKChargeItem> row = host.GetChargeConfig(gameProductId);
   if (!row) {

@@ -1,18 +1,31 @@
 #include "sdk/logic/tirq_sdk_logic_host.h"
+#include "core/util/hotfix_hook.h"
+
+#include "config/tables/charge_config.h"
+#include "net/web/web_req.h"
+#include "sdk/framework/tirq_sdk_game_data.h"
 
 namespace TirqSDKFrameWork {
 namespace {
 
 class HeadlessLogicHost final : public ITirqSDKLogicHost {
  public:
-  std::optional<TirqSDKChargeItem> GetChargeConfig(std::uint32_t) const override { return std::nullopt; }
-  void ReqGameOrderId(std::uint32_t, std::uint32_t, const std::optional<std::string>&,
+  std::optional<TirqSDKChargeItem> GetChargeConfig(std::uint32_t id) const override {
+    if (!ChargeConfigMgr::HasInstance()) return std::nullopt;
+    const ChargeConfig* row = ChargeConfigMgr::Instance().GetConfig(id);
+    if (row == nullptr) return std::nullopt;
+    return TirqSDKChargeItem{row->ID, row->ChargePointID, row->Price, row->Diamond, row->Name.value_or(""),
+                             row->ProductId.value_or("")};
+  }
+  void ReqGameOrderId(std::uint32_t productType, std::uint32_t productId, const std::optional<std::string>& extValue,
                       OrderIdCallback callback) override {
-    if (callback) callback(std::nullopt);
+    WebReqGetOrderId::Req(productType, productId, extValue, [callback = std::move(callback)](const auto& order) {
+      if (callback) callback(order);
+    });
   }
   TirqSDKAccountInfo* GetAccountInfo() override { return nullptr; }
   const ClientDataInfo* GetClientInfo() const override { return nullptr; }
-  void SetVersionChannelId(std::int32_t) override {}
+  void SetVersionChannelId(std::int32_t id) override { TirqSDKGameData::SetChannelId(id); }
   bool IsEscapeKeyDown() const override { return false; }
   void HideVorlaLoginUI() override {}
   void CloseGameServerConnection() override {}
@@ -21,9 +34,14 @@ class HeadlessLogicHost final : public ITirqSDKLogicHost {
 
 }  // namespace
 
-TirqSDKLogicHost::TirqSDKLogicHost() : defaults(std::make_unique<HeadlessLogicHost>()), host(defaults.get()) {}
+TirqSDKLogicHost::TirqSDKLogicHost() : defaults(std::make_unique<HeadlessLogicHost>()), host(defaults.get()) {
+  HOTFIX_CTOR(TirqSDKLogicHost, ctor);
+}
 TirqSDKLogicHost::~TirqSDKLogicHost() = default;
 
-void TirqSDKLogicHost::SetHost(ITirqSDKLogicHost* value) { host = value != nullptr ? value : defaults.get(); }
+void TirqSDKLogicHost::SetHost(ITirqSDKLogicHost* value) {
+  HOTFIX_VOID(TirqSDKLogicHost, SetHost, value);
+  host = value != nullptr ? value : defaults.get();
+}
 
 }  // namespace TirqSDKFrameWork

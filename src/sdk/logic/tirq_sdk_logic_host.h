@@ -1,8 +1,8 @@
 #pragma once
 // What the SDK logic, the purchase flow and the event reports need from the subsystems above the
 // SDK bridge (login, network, game data centre, charge table, backend requests). Those install a
-// host here; until one is installed the headless defaults answer: no charge rows, no backend
-// order id, no account, and the login actions do nothing.
+// host here; until one is installed the defaults read the charge table and ask the backend for
+// order ids; there is no account, and the login actions do nothing.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +24,7 @@ struct TirqSDKChargeItem {
   float Price = 0.0f;
   std::uint32_t Diamond = 0;
   std::string Name;
+  std::string ProductId;  // the store's product id of the platform
 };
 
 class ITirqSDKLogicHost {

@@ -1,4 +1,5 @@
 #include "sdk/logic/tirq_sdk_logic_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <utility>
 
@@ -27,6 +28,7 @@ void RunAction(const TirqSDKLogicMgr::StepAction& action) {
 }  // namespace
 
 void TirqSDKLogicMgr::Permission(StepAction onFinish, StepAction onFailure) {
+  HOTFIX_VOID(TirqSDKLogicMgr, Permission, onFinish, onFailure);
   if (!isEnableSDK()) return RunAction(onFinish);
   protocol<TirqSDKMainId001ProtocolMgr>().reqSID001Permessions(
       [this, onFinish = std::move(onFinish), onFailure = std::move(onFailure)](bool suc, const auto&) {
@@ -36,6 +38,7 @@ void TirqSDKLogicMgr::Permission(StepAction onFinish, StepAction onFailure) {
 }
 
 void TirqSDKLogicMgr::GetSDKConfig(StepAction onFinish, StepAction onFailure) {
+  HOTFIX_VOID(TirqSDKLogicMgr, GetSDKConfig, onFinish, onFailure);
   if (!isEnableSDK()) return RunAction(onFinish);
   protocol<TirqSDKMainId001ProtocolMgr>().reqSID004SDKConfig(
       [this, onFinish = std::move(onFinish), onFailure = std::move(onFailure)](
@@ -46,6 +49,7 @@ void TirqSDKLogicMgr::GetSDKConfig(StepAction onFinish, StepAction onFailure) {
 }
 
 void TirqSDKLogicMgr::InitSDK(StepAction onFinish, StepAction onFailure) {
+  HOTFIX_VOID(TirqSDKLogicMgr, InitSDK, onFinish, onFailure);
   if (!isEnableSDK()) return RunAction(onFinish);
   protocol<TirqSDKMainId001ProtocolMgr>().reqSID002InitSDK(
       [this, onFinish = std::move(onFinish), onFailure = std::move(onFailure)](bool suc) {
@@ -61,6 +65,7 @@ void TirqSDKLogicMgr::InitSDK(StepAction onFinish, StepAction onFailure) {
 }
 
 void TirqSDKLogicMgr::UpdateSDK(StepAction onFinish, StepAction onFailure) {
+  HOTFIX_VOID(TirqSDKLogicMgr, UpdateSDK, onFinish, onFailure);
   if (!isEnableSDK()) return RunAction(onFinish);
   protocol<TirqSDKMainId001ProtocolMgr>().reqSID003UpdateSDK(
       [this, onFinish = std::move(onFinish), onFailure = std::move(onFailure)](bool suc) {
@@ -70,6 +75,7 @@ void TirqSDKLogicMgr::UpdateSDK(StepAction onFinish, StepAction onFailure) {
 }
 
 void TirqSDKLogicMgr::GetIsUseSDKExitGameBox() {
+  HOTFIX_VOID(TirqSDKLogicMgr, GetIsUseSDKExitGameBox);
   if (!isEnableSDK()) return;
   protocol<TirqSDKMainId001ProtocolMgr>().reqSID011SDKIsHaveExitGameTipBox(
       [this](bool suc, const std::optional<TirqSDKReturn_SDKIsHaveExitGameTipBox>& record) {
@@ -78,6 +84,7 @@ void TirqSDKLogicMgr::GetIsUseSDKExitGameBox() {
 }
 
 void TirqSDKLogicMgr::GetUserCenterConfig() {
+  HOTFIX_VOID(TirqSDKLogicMgr, GetUserCenterConfig);
   if (!isEnableSDK()) return;
   protocol<TirqSDKMainId002ProtocolMgr>().reqSID006UserCenterAmount(
       static_cast<std::int32_t>(curLoginType),
@@ -104,6 +111,7 @@ void TirqSDKLogicMgr::fetchUserCenterMsg(std::int32_t index) {
 }
 
 void TirqSDKLogicMgr::Login(TirqSDKEnumLoginPlatformType loginType, LoginCallback callback) {
+  HOTFIX_VOID(TirqSDKLogicMgr, Login, loginType, callback);
   if (!isEnableSDK()) {
     _TirqSDKErrorLogMgr::LogError("TirqSDKLogicMgr", "Login", "_m_bIsEnableSDK == false, sdklogin return");
     return;
@@ -128,6 +136,7 @@ void TirqSDKLogicMgr::Login(TirqSDKEnumLoginPlatformType loginType, LoginCallbac
 }
 
 void TirqSDKLogicMgr::Logout() {
+  HOTFIX_VOID(TirqSDKLogicMgr, Logout);
   const float now = engine::Time::time();
   if (now - lastTimeLogout <= kLogoutGuardSeconds) return;
   ITirqSDKLogicHost& host = TirqSDKLogicHost::Instance().Host();
@@ -143,9 +152,13 @@ void TirqSDKLogicMgr::ResetLogin(const TirqSDKReturn_ResetLogin&) {
   Logout();
 }
 
-void TirqSDKLogicMgr::ExitGame() { protocol<TirqSDKMainId001ProtocolMgr>().reqSID010ExitGame(nullptr); }
+void TirqSDKLogicMgr::ExitGame() {
+  HOTFIX_VOID(TirqSDKLogicMgr, ExitGame);
+  protocol<TirqSDKMainId001ProtocolMgr>().reqSID010ExitGame(nullptr);
+}
 
 void TirqSDKLogicMgr::Run() {
+  HOTFIX_VOID(TirqSDKLogicMgr, Run);
   if (isUserSDKExitGameBox && TirqSDKLogicHost::Instance().Host().IsEscapeKeyDown()) ExitGame();
 }
 

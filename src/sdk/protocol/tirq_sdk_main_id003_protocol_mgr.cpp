@@ -1,4 +1,5 @@
 #include "sdk/protocol/tirq_sdk_main_id003_protocol_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include "sdk/framework/tirq_sdk_error_log_mgr.h"
 
@@ -118,24 +119,28 @@ const ITirqSDKRequestData* bodyOrNone(const std::optional<T>& body) {
 }  // namespace
 
 void TirqSDKMainId003ProtocolMgr::reqSID001IsUsePlatformPayWnd(PayWndDelegate callback) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, reqSID001IsUsePlatformPayWnd, callback);
   tirqKeepCallback(_m_dSubId001Delegate, std::move(callback));
   tirqSendRequest<TirqSDK2GC_003_001_RetIsUsePlatformPayWnd>(MAINID, 1, nullptr);
 }
 
 void TirqSDKMainId003ProtocolMgr::reqSID002BuyGoods(const TirqSDKBuyGoodsArgs& args, const TirqSDKAccountInfo* account,
                                                     const ClientDataInfo* client, FlagDelegate callback) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, reqSID002BuyGoods, args, account, client, callback);
   tirqKeepCallback(_m_dSubId002Delegate, std::move(callback));
   const auto body = TirqGC2SDK_003_002_ReqBuyGoods::makeData(args, account, client);
   tirqSendRequest<TirqSDK2GC_003_002_RetBuyGoods>(MAINID, 2, bodyOrNone(body));
 }
 
 void TirqSDKMainId003ProtocolMgr::reqSID004IsHaveSDKShowPrice(HaveShowPriceDelegate callback) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, reqSID004IsHaveSDKShowPrice, callback);
   tirqKeepCallback(_m_dSubId004Delegate, std::move(callback));
   tirqSendRequest<TirqSDK2GC_003_004_RetIsHaveSDKShowPrice>(MAINID, 4, nullptr);
 }
 
 void TirqSDKMainId003ProtocolMgr::reqSID005SDKShowPrice(const std::optional<std::string>& sdkGoodsId,
                                                         ShowPriceDelegate callback) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, reqSID005SDKShowPrice, sdkGoodsId, callback);
   tirqKeepCallback(_m_dSubId005Delegate, std::move(callback));
   const auto body = TirqGC2SDK_003_005_ReqSDKShowPrice::makeData(sdkGoodsId);
   tirqSendRequest<TirqSDK2GC_003_005_RetSDKShowPrice>(MAINID, 5, bodyOrNone(body));
@@ -144,40 +149,54 @@ void TirqSDKMainId003ProtocolMgr::reqSID005SDKShowPrice(const std::optional<std:
 void TirqSDKMainId003ProtocolMgr::reqSID006SDKCheckPay(const std::optional<std::string>& rechargeCallBackUrl,
                                                        const TirqSDKAccountInfo* account, const ClientDataInfo* client,
                                                        FlagDelegate callback) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, reqSID006SDKCheckPay, rechargeCallBackUrl, account, client, callback);
   tirqKeepCallback(_m_dSubId006Delegate, std::move(callback));
   const auto body = TirqGC2SDK_003_006_ReqSDKCheckPay::makeData(rechargeCallBackUrl, account, client);
   tirqSendRequest<TirqSDK2GC_003_006_RetSDKCheckPay>(MAINID, 6, bodyOrNone(body));
 }
 
 void TirqSDKMainId003ProtocolMgr::reqSID007IsGetGameOrderId(GameOrderIdDelegate callback) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, reqSID007IsGetGameOrderId, callback);
   tirqKeepCallback(_m_dSubId007Delegate, std::move(callback));
   tirqSendRequest<TirqSDK2GC_003_007_RetIsGetGameOrderId>(MAINID, 7, nullptr);
 }
 
 void TirqSDKMainId003ProtocolMgr::reqSID008IsGetSDKRechargeUrl(RechargeUrlDelegate callback) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, reqSID008IsGetSDKRechargeUrl, callback);
   tirqKeepCallback(_m_dSubId008Delegate, std::move(callback));
   tirqSendRequest<TirqSDK2GC_003_008_RetIsGetSDKRechargeUrl>(MAINID, 8, nullptr);
 }
 
 void TirqSDKMainId003ProtocolMgr::retSID001IsUsePlatformPayWnd(bool suc,
                                                                const std::optional<TirqSDKReturn_IsUsePlatformPayWnd>& data) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, retSID001IsUsePlatformPayWnd, suc, data);
   tirqDeliver(_m_dSubId001Delegate, suc, data);
 }
-void TirqSDKMainId003ProtocolMgr::retSID002BuyGoods(bool suc) { tirqDeliver(_m_dSubId002Delegate, suc); }
+void TirqSDKMainId003ProtocolMgr::retSID002BuyGoods(bool suc) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, retSID002BuyGoods, suc);
+  tirqDeliver(_m_dSubId002Delegate, suc);
+}
 void TirqSDKMainId003ProtocolMgr::retSID004IsHaveSDKShowPrice(bool suc,
                                                               const std::optional<TirqSDKReturn_IsHaveSDKShowPrice>& data) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, retSID004IsHaveSDKShowPrice, suc, data);
   tirqDeliver(_m_dSubId004Delegate, suc, data);
 }
 void TirqSDKMainId003ProtocolMgr::retSID005SDKShowPrice(bool suc, const std::optional<TirqSDKReturn_SDKShowPrice>& data) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, retSID005SDKShowPrice, suc, data);
   tirqDeliver(_m_dSubId005Delegate, suc, data);
 }
-void TirqSDKMainId003ProtocolMgr::retSID006SDKCheckPay(bool suc) { tirqDeliver(_m_dSubId006Delegate, suc); }
+void TirqSDKMainId003ProtocolMgr::retSID006SDKCheckPay(bool suc) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, retSID006SDKCheckPay, suc);
+  tirqDeliver(_m_dSubId006Delegate, suc);
+}
 void TirqSDKMainId003ProtocolMgr::retSID007IsGetGameOrderId(bool suc,
                                                             const std::optional<TirqSDKReturn_IsGetGameOrderId>& data) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, retSID007IsGetGameOrderId, suc, data);
   tirqDeliver(_m_dSubId007Delegate, suc, data);
 }
 void TirqSDKMainId003ProtocolMgr::retSID008IsGetSDKRechargeUrl(
     bool suc, const std::optional<TirqSDKReturn_IsGetSDKRechargeUrl>& data) {
+  HOTFIX_VOID(TirqSDKMainId003ProtocolMgr, retSID008IsGetSDKRechargeUrl, suc, data);
   tirqDeliver(_m_dSubId008Delegate, suc, data);
 }
 

@@ -1,4 +1,5 @@
 #include "sdk/protocol/tirq_sdk_main_id004_protocol_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include "sdk/framework/tirq_sdk_error_log_mgr.h"
 
@@ -62,11 +63,15 @@ void TirqSDKMainId004ProtocolMgr::reqSID005ADGameEvent(std::int32_t eventIndex,
                                                        const std::optional<std::string>& usMoney,
                                                        const std::optional<std::string>& extInfo,
                                                        const TirqSDKAccountInfo* account, FlagDelegate callback) {
+  HOTFIX_VOID(TirqSDKMainId004ProtocolMgr, reqSID005ADGameEvent, eventIndex, sdkProductId, rmbMoney, usMoney, extInfo, account, callback);
   tirqKeepCallback(_m_dSubId005Delegate, std::move(callback));
   const auto body = TirqGC2SDK_004_005_ReqADGameEvent::makeData(eventIndex, sdkProductId, rmbMoney, usMoney, extInfo, account);
   tirqSendRequest<TirqSDK2GC_004_005_RetADGameEvent>(MAINID, 5, body ? &*body : nullptr);
 }
 
-void TirqSDKMainId004ProtocolMgr::retSID005ADGameEvent(bool suc) { tirqDeliver(_m_dSubId005Delegate, suc); }
+void TirqSDKMainId004ProtocolMgr::retSID005ADGameEvent(bool suc) {
+  HOTFIX_VOID(TirqSDKMainId004ProtocolMgr, retSID005ADGameEvent, suc);
+  tirqDeliver(_m_dSubId005Delegate, suc);
+}
 
 }  // namespace TirqSDKFrameWork

@@ -1,4 +1,5 @@
 #include "sdk/protocol/tirq_sdk_to_game_protocol_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <memory>
 
@@ -15,6 +16,7 @@ void TirqToGameDealer<Rec, List>::sdkToGame(const std::string& data) {
 }
 
 void TirqSDKToGameProtocolMgr::regSDKProtocol() {
+  HOTFIX_VOID(TirqSDKToGameProtocolMgr, regSDKProtocol);
   auto& registry = _TirqSingleton<_TirqSDKToGameDealerMgr>::instance();
   registry.regCallback(MAINID, 1, std::make_unique<TirqSDK2GC_006_001_RetADGamePHP>());
   registry.regCallback(MAINID, 2, std::make_unique<TirqSDK2GC_006_002_RetLogout>());

@@ -1,4 +1,5 @@
 #include "ui/dialog/brocast_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ void RemoveFirstWithId(std::vector<pb::MsgBrocastInfo>& list, const std::string&
 }  // namespace
 
 void BrocastMgr::Init() {
+  HOTFIX_VOID(BrocastMgr, Init);
   NetMgr& net = NetMgr::Instance();
   net.RegMsgAction(MSG_BROCAST_SYNC, this, &BrocastMgr::OnBrocastSync);
   net.RegMsgAction(MSG_BROCAST_CACHED_SYNC, this, &BrocastMgr::OnBrocastCachedSync);
@@ -26,6 +28,7 @@ void BrocastMgr::Init() {
 }
 
 void BrocastMgr::Release() {
+  HOTFIX_VOID(BrocastMgr, Release);
   NetMgr& net = NetMgr::Instance();
   net.UnRegMsgAction(MSG_BROCAST_SYNC, this, &BrocastMgr::OnBrocastSync);
   net.UnRegMsgAction(MSG_BROCAST_CACHED_SYNC, this, &BrocastMgr::OnBrocastCachedSync);
@@ -103,6 +106,7 @@ std::optional<pb::MsgBrocastInfo> BrocastMgr::GetNextShowBrocastInfo() {
 }
 
 std::vector<pb::MsgBrocastInfo> BrocastMgr::GetBrocastInfoList() const {
+  HOTFIX_RET(BrocastMgr, GetBrocastInfoList);
   std::vector<pb::MsgBrocastInfo> list = cacheBrocastInfoList;
   list.insert(list.end(), repeatedBrocastInfoList.begin(), repeatedBrocastInfoList.end());
   std::stable_sort(list.begin(), list.end(),

@@ -107,7 +107,9 @@ TEST_F(BrocastTest, MarqueeScrollsEachLineWithoutBreaksThenPausesAndHides) {
   engine::UILabel* label = ui->GetContentLabel();
   engine::TweenPosition* tween = ui->GetTweenPosition();
   EXPECT_EQ(label->text(), "Helloworld");
+  // The label sizes itself to its text: ten narrow glyphs at half the font size each.
   const float w = static_cast<float>(label->width());
+  EXPECT_FLOAT_EQ(w, 10 * label->fontSize * 0.5f);
   EXPECT_FLOAT_EQ(tween->to.x, -300.0f - w);
   EXPECT_FLOAT_EQ(tween->to.y, 0.0f);
   EXPECT_FLOAT_EQ(tween->duration, (300.0f + w) * 0.011428571f);
@@ -120,6 +122,8 @@ TEST_F(BrocastTest, MarqueeScrollsEachLineWithoutBreaksThenPausesAndHides) {
   EXPECT_EQ(label->text(), "Helloworld");  // the pause
   clock.StepSeconds(0.6f);
   EXPECT_EQ(label->text(), "second");
+  EXPECT_FLOAT_EQ(static_cast<float>(label->width()), engine::UILabel::MeasureText("second", label->fontSize).x);
+  EXPECT_FLOAT_EQ(tween->to.x, -300.0f - static_cast<float>(label->width()));
   clock.StepSeconds(tween->duration + 0.8f);
   EXPECT_FALSE(ui->IsVisible());
   EXPECT_FALSE(ui->IsPlay());

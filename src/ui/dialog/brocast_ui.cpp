@@ -1,13 +1,18 @@
 #include "ui/dialog/brocast_ui.h"
+#include "core/util/hotfix_hook.h"
 
 #include "core/services/co_delegator.h"
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_widget.h"
 #include "ui/dialog/brocast_mgr.h"
 
-void BrocastUI::Init() { BrocastMgr::Instance().OnBrocastAction.Add(this, &BrocastUI::OnBrocast); }
+void BrocastUI::Init() {
+  HOTFIX_VOID(BrocastUI, Init);
+  BrocastMgr::Instance().OnBrocastAction.Add(this, &BrocastUI::OnBrocast);
+}
 
 void BrocastUI::Release() {
+  HOTFIX_VOID(BrocastUI, Release);
   BrocastMgr::Instance().OnBrocastAction.Remove(this, &BrocastUI::OnBrocast);
   engine::StopRoutine(pause_);
   isPlay = false;
@@ -15,6 +20,7 @@ void BrocastUI::Release() {
 }
 
 void BrocastUI::OnInitUICtrl() {
+  HOTFIX_VOID(BrocastUI, OnInitUICtrl);
   contentLabel = GetChildControl<engine::UILabel>("Container/Panel/ContentLabel");
   tweenPosition = contentLabel ? contentLabel->GetComponent<engine::TweenPosition>() : nullptr;
   if (tweenPosition) tweenPosition->SetOnFinished([this] { OnLineFinished(); });
@@ -32,6 +38,7 @@ void BrocastUI::OnLineFinished() {
 }
 
 void BrocastUI::PlayNext() {
+  HOTFIX_VOID(BrocastUI, PlayNext);
   if (isPlay) return;
   std::optional<pb::MsgBrocastInfo> info = BrocastMgr::Instance().GetNextShowBrocastInfo();
   if (!info) {
@@ -52,4 +59,7 @@ void BrocastUI::PlayNext() {
   isPlay = true;
 }
 
-bool BrocastUI::IsPlay() const { return IsVisible() || BrocastMgr::Instance().IsHaveBrocastInfo(); }
+bool BrocastUI::IsPlay() const {
+  HOTFIX_RET(BrocastUI, IsPlay);
+  return IsVisible() || BrocastMgr::Instance().IsHaveBrocastInfo();
+}

@@ -1,4 +1,5 @@
 #include "ui/dialog/common_rule_ui.h"
+#include "core/util/hotfix_hook.h"
 
 #include "core/services/co_delegator.h"
 #include "core/util/engine_extends.h"
@@ -10,6 +11,7 @@
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
 void CommonRuleUI::OnInitUICtrl() {
+  HOTFIX_VOID(CommonRuleUI, OnInitUICtrl);
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
   tools.SetButtonEvent(parentGO.Get(), "BgContainer/CloseButton", [this] { SetVisible(false, false); });
   tools.SetButtonEvent(parentGO.Get(), "BgContainer/BlurButton", [this] { SetVisible(false, false); });
@@ -24,11 +26,13 @@ void CommonRuleUI::OnInitUICtrl() {
 }
 
 void CommonRuleUI::ShowUI(eRuleUIType type) {
+  HOTFIX_VOID(CommonRuleUI, ShowUI, type);
   uiType = type;
   if (CommonRuleConfigMgr::Instance().IsContain(type)) SetVisible(true, false);
 }
 
 void CommonRuleUI::OnPreOpen() {
+  HOTFIX_VOID(CommonRuleUI, OnPreOpen);
   BaseUI::OnPreOpen();
   Refresh();
 }

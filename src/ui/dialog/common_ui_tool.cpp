@@ -1,4 +1,5 @@
 #include "ui/dialog/common_ui_tool.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <optional>
@@ -42,6 +43,7 @@ std::optional<std::uint32_t> LevelExp(std::uint32_t curLv, std::uint32_t petId) 
 }  // namespace
 
 void CommonUITool::SetCurrencyType(engine::UISprite* sprite, eCurrencyType type) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetCurrencyType, sprite, type);
   if (sprite == nullptr) return;
   auto& hooks = UIDialogHooks::Instance();
   auto festival = [&](const std::function<std::string()>& name) { SetSprite(sprite, "HotfixAtlas", name ? name() : ""); };
@@ -67,18 +69,22 @@ void CommonUITool::SetCurrencyType(engine::UISprite* sprite, eCurrencyType type)
 }
 
 void CommonUITool::SetPetSkillPowerLabel(engine::UILabel* label, std::int32_t power) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetPetSkillPowerLabel, label, power);
   if (label != nullptr) label->SetText(power < 0 ? "-" : std::to_string(power));
 }
 
 void CommonUITool::SetPetSkillAccuracyLabel(engine::UILabel* label, std::int32_t accuracy) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetPetSkillAccuracyLabel, label, accuracy);
   if (label != nullptr) label->SetText(accuracy < 0 ? "-" : std::to_string(accuracy) + "%");
 }
 
 void CommonUITool::SetPetSkillCategorySprite(engine::UISprite* sprite, std::int32_t damageClass) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetPetSkillCategorySprite, sprite, damageClass);
   if (sprite != nullptr) SetSprite(sprite, "UI1Atlas", "MoveCategory" + std::to_string(damageClass));
 }
 
 void CommonUITool::SetPetSkillAttrLabel(engine::UILabel* label, std::int32_t attributeType) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetPetSkillAttrLabel, label, attributeType);
   if (label == nullptr) return;
   auto* child = EngineExtends::GetChildControl<engine::UISprite>(label->gameObject(), "NewSprite");
   if (child == nullptr) return;
@@ -87,6 +93,7 @@ void CommonUITool::SetPetSkillAttrLabel(engine::UILabel* label, std::int32_t att
 }
 
 void CommonUITool::SetPetSexSprite(engine::UISprite* sprite, std::int32_t sex) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetPetSexSprite, sprite, sex);
   if (sprite == nullptr) return;
   SetShown(sprite, false);
   if (sex == 1) {
@@ -102,6 +109,7 @@ void CommonUITool::SetPetSexSprite(engine::UISprite* sprite, std::int32_t sex) {
 }
 
 void CommonUITool::SetPetSexNewSprite(engine::UISprite* sprite, std::int32_t sex) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetPetSexNewSprite, sprite, sex);
   if (sprite == nullptr) return;
   SetShown(sprite, false);
   if (sex != 1 && sex != 2) return;
@@ -111,6 +119,7 @@ void CommonUITool::SetPetSexNewSprite(engine::UISprite* sprite, std::int32_t sex
 }
 
 void CommonUITool::SetPetStatusSprite(engine::UISprite* sprite, std::int32_t status) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetPetStatusSprite, sprite, status);
   if (sprite == nullptr) return;
   if (status == 0) {
     SetShown(sprite, false);
@@ -124,6 +133,7 @@ void CommonUITool::SetPetStatusSprite(engine::UISprite* sprite, std::int32_t sta
 }
 
 void CommonUITool::SetPetDeathDeathSprite(engine::UISprite* sprite) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetPetDeathDeathSprite, sprite);
   if (sprite == nullptr) return;
   auto* label = EngineExtends::GetChildControl<engine::UILabel>(sprite->gameObject(), "StatusLabel");
   if (label == nullptr) return;
@@ -133,6 +143,7 @@ void CommonUITool::SetPetDeathDeathSprite(engine::UISprite* sprite) {
 }
 
 void CommonUITool::SetPetSprite(engine::UISprite* sprite, std::uint32_t petCfgId) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetPetSprite, sprite, petCfgId);
   if (sprite == nullptr) return;
   const PetConfig* pet = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(petCfgId));
   if (pet == nullptr) return;
@@ -140,10 +151,12 @@ void CommonUITool::SetPetSprite(engine::UISprite* sprite, std::uint32_t petCfgId
 }
 
 void CommonUITool::SetPetEggSprite(engine::UISprite* sprite) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetPetEggSprite, sprite);
   if (sprite != nullptr) SetSprite(sprite, "UI1Atlas", "PetEgg");
 }
 
 void CommonUITool::SetItemSprite(engine::UISprite* sprite, std::uint32_t itemId) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetItemSprite, sprite, itemId);
   if (sprite == nullptr) return;
   const ItemConfig* item = ItemConfigMgr::Instance().GetConfig(itemId);
   if (item == nullptr) return;
@@ -151,6 +164,7 @@ void CommonUITool::SetItemSprite(engine::UISprite* sprite, std::uint32_t itemId)
 }
 
 void CommonUITool::SetPlayerHeadSprite(engine::UISprite* sprite, std::uint32_t headId) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetPlayerHeadSprite, sprite, headId);
   if (sprite == nullptr) return;
   if (UIFrameworkHooks::Instance().VaskLaunchRunning()) {
     SetSprite(sprite, "VaskAtlas1", "role" + std::to_string(headId == 0 ? 3u : headId));
@@ -161,6 +175,7 @@ void CommonUITool::SetPlayerHeadSprite(engine::UISprite* sprite, std::uint32_t h
 
 void CommonUITool::SetStylishSprite(engine::UISprite* sprite, std::int32_t roleType, std::int32_t stylishType,
                                     std::uint32_t param) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetStylishSprite, sprite, roleType, stylishType, param);
   if (sprite == nullptr) return;
   auto& name = UIDialogHooks::Instance().stylishSpriteName;
   SetSprite(sprite, "StylishAtlas", name ? name(roleType, stylishType, param) : std::string());
@@ -171,6 +186,7 @@ void CommonUITool::SetPlayerVipSprite(engine::UISprite* sprite, std::uint32_t) {
 }
 
 void CommonUITool::SetPetExpLabel(engine::UILabel* label, std::uint32_t curLv, std::uint32_t exp, std::uint32_t petId) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetPetExpLabel, label, curLv, exp, petId);
   if (label == nullptr) return;
   if (curLv > kMaxPetLevel) {
     label->SetText("MAX");
@@ -182,6 +198,7 @@ void CommonUITool::SetPetExpLabel(engine::UILabel* label, std::uint32_t curLv, s
 }
 
 void CommonUITool::SetPetExpBar(engine::UIProgressBar* bar, std::uint32_t curLv, std::uint32_t exp, std::uint32_t petId) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetPetExpBar, bar, curLv, exp, petId);
   if (bar == nullptr) return;
   if (curLv > kMaxPetLevel) {
     bar->SetValue(1.0f);
@@ -193,6 +210,7 @@ void CommonUITool::SetPetExpBar(engine::UIProgressBar* bar, std::uint32_t curLv,
 }
 
 engine::Color CommonUITool::GetQuailtyColor(std::uint32_t quality) {
+  HOTFIX_STATIC_RET(CommonUITool, GetQuailtyColor, quality);
   static const engine::Color colors[] = {
       {1.0f, 1.0f, 1.0f, 1.0f},
       {0x31 / 255.0f, 0xE3 / 255.0f, 0xA7 / 255.0f, 1.0f},
@@ -205,21 +223,25 @@ engine::Color CommonUITool::GetQuailtyColor(std::uint32_t quality) {
 }
 
 std::string CommonUITool::StringWithQualityColor(const std::string& text, std::uint32_t quality) {
+  HOTFIX_STATIC_RET(CommonUITool, StringWithQualityColor, text, quality);
   const char* code = QualityCode(quality);
   return code == nullptr ? std::string() : std::string("[") + code + "]" + text + "[-]";
 }
 
 std::string CommonUITool::StringWithQualityColorBlack(const std::string& text, std::uint32_t quality) {
+  HOTFIX_STATIC_RET(CommonUITool, StringWithQualityColorBlack, text, quality);
   return StringWithQualityColor(text, quality);
 }
 
 std::string CommonUITool::GetQuailtyPlusNumberString(std::uint32_t quality, std::uint32_t number) {
+  HOTFIX_STATIC_RET(CommonUITool, GetQuailtyPlusNumberString, quality, number);
   std::string text = MsgCfgTool::GetMessage("Quality" + std::to_string(quality));
   if (number != 0) text += "+" + std::to_string(number);
   return StringWithQualityColor(text, quality);
 }
 
 void CommonUITool::SetQualitySprite(engine::UISprite* sprite, std::uint32_t quality) {
+  HOTFIX_STATIC_VOID(CommonUITool, SetQualitySprite, sprite, quality);
   if (sprite == nullptr) return;
   const std::uint32_t index = quality == 0 ? 0u : std::min(quality - 1u, 4u);
   SetSprite(sprite, "UI1Atlas", QualityName[index]);

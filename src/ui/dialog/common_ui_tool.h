@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "config/tables/store_config.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -12,23 +13,6 @@ class UILabel;
 class UIProgressBar;
 class UISprite;
 }  // namespace engine
-
-enum class eCurrencyType : std::int32_t {
-  eCT_Gold = 1,
-  eCT_Diamond = 2,
-  eCT_PvpLeaguePoint = 3,
-  eCT_ArenaPoint = 4,
-  eCT_LotteryEggPoint = 5,
-  eCT_CrossPvpPoint = 6,
-  eCT_FestivalPointRMB = 7,
-  eCT_ConsortiaPoint = 8,
-  eCT_LendaryPoint = 9,
-  eCT_ConsortiaSciTechPoint = 10,
-  eCT_FestivalPointFree = 11,
-  eCT_LotteryStorePoint = 12,
-  eCT_WarToken = 13,
-  eCT_Stylish = 14,
-};
 
 class CommonUITool {
  public:

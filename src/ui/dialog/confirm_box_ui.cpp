@@ -1,4 +1,5 @@
 #include "ui/dialog/confirm_box_ui.h"
+#include "core/util/hotfix_hook.h"
 
 #include "assets/update/asset_bundle_version_mgr.h"
 #include "config/tools/msg_cfg_tool.h"
@@ -10,12 +11,14 @@ using dialog_tools::SetShown;
 using dialog_tools::SetText;
 
 void ConfirmBoxUI::Init() {
+  HOTFIX_VOID(ConfirmBoxUI, Init);
   if (isInited) return;
   isInited = true;
   AssetBundleVersionMgr::Instance().onFailDelegate.Add(this, &ConfirmBoxUI::OnAddFailAssetBundle);
 }
 
 void ConfirmBoxUI::Release() {
+  HOTFIX_VOID(ConfirmBoxUI, Release);
   BaseUI::Release();
   if (isInited) AssetBundleVersionMgr::Instance().onFailDelegate.Remove(this, &ConfirmBoxUI::OnAddFailAssetBundle);
   isInited = false;
@@ -24,6 +27,7 @@ void ConfirmBoxUI::Release() {
 }
 
 void ConfirmBoxUI::OnInitUICtrl() {
+  HOTFIX_VOID(ConfirmBoxUI, OnInitUICtrl);
   titleLabel = GetChildControl<engine::UILabel>("TitleLabel");
   contentLabel = GetChildControl<engine::UILabel>("ContentLabel");
   okButton = GetChildControl<engine::UIButton>("OkButton");
@@ -36,16 +40,19 @@ void ConfirmBoxUI::OnInitUICtrl() {
 }
 
 void ConfirmBoxUI::OnPreOpen() {
+  HOTFIX_VOID(ConfirmBoxUI, OnPreOpen);
   BaseUI::OnPreOpen();
   if (const BoxRequest* top = requests_.Top(); top != nullptr && top->id != presentedId_) Present(*top);
 }
 
 void ConfirmBoxUI::OnPreClose() {
+  HOTFIX_VOID(ConfirmBoxUI, OnPreClose);
   BaseUI::OnPreClose();
   Clear();
 }
 
 void ConfirmBoxUI::Clear() {
+  HOTFIX_VOID(ConfirmBoxUI, Clear);
   dialog_tools::ResetButtons({okButton.Get(), yesButton.Get(), noButton.Get()});
   SetText(titleLabel.Get(), "");
   SetText(contentLabel.Get(), "");
@@ -55,6 +62,7 @@ void ConfirmBoxUI::Clear() {
 void ConfirmBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& title, const std::string& content,
                                 const std::string& okBtnMsg, const std::string& noBtnMsg, Action okAction,
                                 Action noAction) {
+  HOTFIX_VOID(ConfirmBoxUI, ShowMsgBoxUI, eMBT, title, content, okBtnMsg, noBtnMsg, okAction, noAction);
   if (!IsKnownMessageBoxType(eMBT)) {
     ELOG_WARN("ConfirmBoxUI: box type {} is neither one-button nor two-button; not shown", static_cast<int>(eMBT));
     return;

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_grid.h"
+#include "engine/ui/ui_typewriter.h"
 #include "engine/ui/ui_widget.h"
 #include "net/manager/server_time_mgr.h"
 #include "ui/dialog/common_rule_ui.h"
@@ -242,6 +243,26 @@ TEST_F(DialogsTest, LoadingScreenCoversAStageSwitchUntilThePlayerExists) {
   EXPECT_TRUE(loading->IsActive());  // the extra seconds
   clock.StepFrames(4);
   EXPECT_FALSE(loading->IsActive());
+}
+
+TEST_F(DialogsTest, TipsLinesTypeOutAndEachNextLineTypesFromItsStart) {
+  SystemTipsUI* tips = SystemTipsUI::Instance();
+  tips->ShowTips({"abcdefghij", "xy"}, nullptr, false);
+  engine::TypewriterEffect* typer = tips->GetTalkWidget()->typeWriterEffect();
+  ASSERT_NE(typer, nullptr);
+  std::int32_t last = 0;
+  for (int i = 0; i < 30 && typer->isActive(); ++i) {
+    clock.Step();
+    EXPECT_GE(typer->revealedCount(), last);
+    EXPECT_LE(typer->revealedCount() - last, 3);  // 30 characters a second, a tenth of a second a frame
+    last = typer->revealedCount();
+  }
+  EXPECT_FALSE(typer->isActive());
+  EXPECT_EQ(typer->revealedText(), "abcdefghij");
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/SystemTipsUI/Container/NextButton"));
+  EXPECT_EQ(typer->revealedText(), "");
+  clock.Step();
+  EXPECT_EQ(typer->revealedText(), "xy");
 }
 
 }  // namespace

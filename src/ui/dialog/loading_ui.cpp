@@ -1,4 +1,5 @@
 #include "ui/dialog/loading_ui.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,7 @@ constexpr std::int64_t kMiB = 1048576;
 }  // namespace
 
 void LoadingUI::OnInitUICtrl() {
+  HOTFIX_VOID(LoadingUI, OnInitUICtrl);
   tipLabel = GetChildControl<engine::UILabel>("TipsContainer/TipLabel");
   progressBar = GetChildControl<engine::UIProgressBar>("ProgressContainer/NewProgressBar");
   progressLabel = GetChildControl<engine::UILabel>("ProgressContainer/ProgressLabel");
@@ -39,9 +41,13 @@ void LoadingUI::OnInitUICtrl() {
   setPercent(0.0f);
 }
 
-bool LoadingUI::IsActive() const { return parentGO && parentGO->activeSelf(); }
+bool LoadingUI::IsActive() const {
+  HOTFIX_RET(LoadingUI, IsActive);
+  return parentGO && parentGO->activeSelf();
+}
 
 void LoadingUI::SetActive(bool _active) {
+  HOTFIX_VOID(LoadingUI, SetActive, _active);
   CheckLoadResource();
   if (!parentGO || parentGO->activeSelf() == _active) return;
   if (_active) {
@@ -54,6 +60,7 @@ void LoadingUI::SetActive(bool _active) {
 }
 
 void LoadingUI::setProgress(float value, bool notify) {
+  HOTFIX_VOID(LoadingUI, setProgress, value, notify);
   value = std::min(value, 1.0f);
   // The toolkit's bar always tells its listeners; the screen always asks it to.
   (void)notify;
@@ -62,11 +69,13 @@ void LoadingUI::setProgress(float value, bool notify) {
 }
 
 void LoadingUI::setPercent(float p) {
+  HOTFIX_VOID(LoadingUI, setPercent, p);
   setProgress(p, true);
   if (progressLabel) progressLabel->SetText(std::to_string(WholePercent(p)) + "%");
 }
 
 void LoadingUI::UpdateUI(float ratio, const std::string& content) {
+  HOTFIX_VOID(LoadingUI, UpdateUI, ratio, content);
   if (UIFrameworkHooks::Instance().VaskLaunchRunning()) return;
   setProgress(ratio, true);
   if (progressLabel) progressLabel->SetText(content + " " + std::to_string(WholePercent(ratio)) + "%");
@@ -78,6 +87,7 @@ void LoadingUI::ShowStep(float progress, const std::string& label) {
 }
 
 void LoadingUI::UpdateLoadedUI() {
+  HOTFIX_VOID(LoadingUI, UpdateLoadedUI);
   ++loadedUICnt;
   const std::size_t total = UIInitMgr::Instance().GetPreLoadUIList().size();
   const float share = total == 0 ? 1.0f : std::min(static_cast<float>(loadedUICnt) / static_cast<float>(total), 1.0f);
@@ -85,21 +95,44 @@ void LoadingUI::UpdateLoadedUI() {
   ShowStep(value, PreMsgCfgTool::GetMsgCfgFormat("LoadingUI_1", WholePercent(value)));
 }
 
-void LoadingUI::OnHotFixLoading(const std::string& name) { ShowStep(0.1f, PreMsgCfgTool::GetMsgCfgFormat("LoadingUI_2", name)); }
-void LoadingUI::OnPermissionStart() { ShowStep(0.1f, PreMsgCfgTool::GetMessage("LoadingUI_3")); }
-void LoadingUI::OnSDKConfigStart() { ShowStep(0.2f, PreMsgCfgTool::GetMessage("LoadingUI_4")); }
-void LoadingUI::OnSDKInitStart() { ShowStep(0.3f, PreMsgCfgTool::GetMessage("LoadingUI_5")); }
-void LoadingUI::OnSDKUpdateStart() { ShowStep(0.4f, PreMsgCfgTool::GetMessage("LoadingUI_6")); }
-void LoadingUI::OnBackendConfigStart() { ShowStep(0.5f, "loading..."); }
-void LoadingUI::OnBundleMgrStart() { ShowStep(0.9f, PreMsgCfgTool::GetMessage("LoadingUI_8")); }
+void LoadingUI::OnHotFixLoading(const std::string& name) {
+  HOTFIX_VOID(LoadingUI, OnHotFixLoading, name);
+  ShowStep(0.1f, PreMsgCfgTool::GetMsgCfgFormat("LoadingUI_2", name));
+}
+void LoadingUI::OnPermissionStart() {
+  HOTFIX_VOID(LoadingUI, OnPermissionStart);
+  ShowStep(0.1f, PreMsgCfgTool::GetMessage("LoadingUI_3"));
+}
+void LoadingUI::OnSDKConfigStart() {
+  HOTFIX_VOID(LoadingUI, OnSDKConfigStart);
+  ShowStep(0.2f, PreMsgCfgTool::GetMessage("LoadingUI_4"));
+}
+void LoadingUI::OnSDKInitStart() {
+  HOTFIX_VOID(LoadingUI, OnSDKInitStart);
+  ShowStep(0.3f, PreMsgCfgTool::GetMessage("LoadingUI_5"));
+}
+void LoadingUI::OnSDKUpdateStart() {
+  HOTFIX_VOID(LoadingUI, OnSDKUpdateStart);
+  ShowStep(0.4f, PreMsgCfgTool::GetMessage("LoadingUI_6"));
+}
+void LoadingUI::OnBackendConfigStart() {
+  HOTFIX_VOID(LoadingUI, OnBackendConfigStart);
+  ShowStep(0.5f, "loading...");
+}
+void LoadingUI::OnBundleMgrStart() {
+  HOTFIX_VOID(LoadingUI, OnBundleMgrStart);
+  ShowStep(0.9f, PreMsgCfgTool::GetMessage("LoadingUI_8"));
+}
 
 void LoadingUI::OnLoadConfig(std::int32_t cur, std::int32_t total) {
+  HOTFIX_VOID(LoadingUI, OnLoadConfig, cur, total);
   if (total <= 0) return;
   const float value = 0.6f + 0.05f * static_cast<float>(cur) / static_cast<float>(total);
   ShowStep(value, PreMsgCfgTool::GetMsgCfgFormat("LoadingUI_1", WholePercent(value)));
 }
 
 void LoadingUI::Init() {
+  HOTFIX_VOID(LoadingUI, Init);
   if (isInited) return;
   StageMgr& stage = StageMgr::Instance();
   stage.OnStartSwitchGameStageAction.Add(this, &LoadingUI::OnStartSwitchGameStage);
@@ -112,6 +145,7 @@ void LoadingUI::Init() {
 }
 
 void LoadingUI::Release() {
+  HOTFIX_VOID(LoadingUI, Release);
   engine::StopRoutine(waitPlayer_);
   engine::StopRoutine(waitFight_);
   BaseUI::Release();
@@ -128,6 +162,7 @@ void LoadingUI::Release() {
 }
 
 void LoadingUI::OnPreOpen() {
+  HOTFIX_VOID(LoadingUI, OnPreOpen);
   BaseUI::OnPreOpen();
   if (!progressSubscribed_) {
     StageMgr::Instance().OnSwitchGameStageProcessAction.Add(this, &LoadingUI::OnSwitchGameStageProcess);
@@ -160,6 +195,7 @@ void LoadingUI::OnPreOpen() {
 }
 
 void LoadingUI::OnPreClose() {
+  HOTFIX_VOID(LoadingUI, OnPreClose);
   BaseUI::OnPreClose();
   if (progressSubscribed_) {
     StageMgr::Instance().OnSwitchGameStageProcessAction.Remove(this, &LoadingUI::OnSwitchGameStageProcess);
@@ -210,6 +246,7 @@ engine::Routine LoadingUI::waitingFightFinished() {
 }
 
 void LoadingUI::Run() {
+  HOTFIX_VOID(LoadingUI, Run);
   if (bollSprite && IsActive()) {
     engine::Transform* t = bollSprite->gameObject()->transform();
     engine::Vector3 e = t->localEulerAngles();
@@ -246,6 +283,7 @@ void LoadingUI::UpdateDownloadProgress() {
 }
 
 std::string LoadingUI::FormatDownloadProgress(std::size_t doneFiles, std::size_t totalFiles, std::int64_t totalBytes) {
+  HOTFIX_STATIC_RET(LoadingUI, FormatDownloadProgress, doneFiles, totalFiles, totalBytes);
   if (totalFiles == 0) return {};
   const float f = static_cast<float>(doneFiles) / static_cast<float>(totalFiles);
   const auto downloaded = static_cast<std::uint32_t>(f * static_cast<float>(totalBytes));

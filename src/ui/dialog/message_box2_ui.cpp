@@ -1,4 +1,5 @@
 #include "ui/dialog/message_box2_ui.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/log/log.h"
 #include "ui/dialog/dialog_tools.h"
@@ -9,12 +10,14 @@ using dialog_tools::SetShown;
 using dialog_tools::SetText;
 
 void MessageBox2UI::Release() {
+  HOTFIX_VOID(MessageBox2UI, Release);
   BaseUI::Release();
   requests_.Clear();
   presentedId_ = 0;
 }
 
 void MessageBox2UI::OnInitUICtrl() {
+  HOTFIX_VOID(MessageBox2UI, OnInitUICtrl);
   contentLabel = GetChildControl<engine::UILabel>("ContentLabel");
   okButton = GetChildControl<engine::UIButton>("OkButton");
   yesButton = GetChildControl<engine::UIButton>("YesButton");
@@ -23,16 +26,19 @@ void MessageBox2UI::OnInitUICtrl() {
 }
 
 void MessageBox2UI::OnPreOpen() {
+  HOTFIX_VOID(MessageBox2UI, OnPreOpen);
   BaseUI::OnPreOpen();
   if (const BoxRequest* top = requests_.Top(); top != nullptr && top->id != presentedId_) Present(*top);
 }
 
 void MessageBox2UI::OnPreClose() {
+  HOTFIX_VOID(MessageBox2UI, OnPreClose);
   BaseUI::OnPreClose();
   Clear();
 }
 
 void MessageBox2UI::Clear() {
+  HOTFIX_VOID(MessageBox2UI, Clear);
   dialog_tools::ResetButtons({okButton.Get(), yesButton.Get(), noButton.Get()});
   SetText(contentLabel.Get(), "");
   presentedId_ = 0;
@@ -40,6 +46,7 @@ void MessageBox2UI::Clear() {
 
 void MessageBox2UI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& content, Action okAction, Action noAction,
                                  bool immediatelyOpen) {
+  HOTFIX_VOID(MessageBox2UI, ShowMsgBoxUI, eMBT, content, okAction, noAction, immediatelyOpen);
   if (!IsKnownMessageBoxType(eMBT)) {
     ELOG_WARN("MessageBox2UI: box type {} is neither one-button nor two-button; not shown", static_cast<int>(eMBT));
     return;

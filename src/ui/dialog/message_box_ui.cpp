@@ -1,4 +1,5 @@
 #include "ui/dialog/message_box_ui.h"
+#include "core/util/hotfix_hook.h"
 
 #include "config/tools/msg_cfg_tool.h"
 #include "core/loop/game_process_mgr.h"
@@ -13,16 +14,19 @@ using dialog_tools::SetShown;
 using dialog_tools::SetText;
 
 std::string MessageBoxUI::ResourceName() const {
+  HOTFIX_RET(MessageBoxUI, ResourceName);
   return UIFrameworkHooks::Instance().VaskLaunchRunning() ? "VaskMessageBoxUI" : "MessageBoxUI";
 }
 
 void MessageBoxUI::Init() {
+  HOTFIX_VOID(MessageBoxUI, Init);
   GameProcessMgr::Instance().OnEnterMainGameAction.Add(this, &MessageBoxUI::OnEnterMainGameAction);
   BlockMgr::Instance().OnBlockTimeAction.Add(this, &MessageBoxUI::OnBlockTimeAction);
   StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &MessageBoxUI::OnStartSwitchGameStageAction);
 }
 
 void MessageBoxUI::Release() {
+  HOTFIX_VOID(MessageBoxUI, Release);
   BaseUI::Release();
   GameProcessMgr::Instance().OnEnterMainGameAction.Remove(this, &MessageBoxUI::OnEnterMainGameAction);
   BlockMgr::Instance().OnBlockTimeAction.Remove(this, &MessageBoxUI::OnBlockTimeAction);
@@ -32,6 +36,7 @@ void MessageBoxUI::Release() {
 }
 
 void MessageBoxUI::OnInitUICtrl() {
+  HOTFIX_VOID(MessageBoxUI, OnInitUICtrl);
   titleLabel = GetChildControl<engine::UILabel>("TitleLabel");
   contentLabel = GetChildControl<engine::UILabel>("ContentLabel");
   okButton = GetChildControl<engine::UIButton>("OkButton");
@@ -46,17 +51,20 @@ void MessageBoxUI::OnInitUICtrl() {
 }
 
 void MessageBoxUI::OnPreOpen() {
+  HOTFIX_VOID(MessageBoxUI, OnPreOpen);
   BaseUI::OnPreOpen();
   // A close that ran between a show and this open cleared the box: the request on top comes back.
   if (const BoxRequest* top = requests_.Top(); top != nullptr && top->id != presentedId_) Present(*top);
 }
 
 void MessageBoxUI::OnPreClose() {
+  HOTFIX_VOID(MessageBoxUI, OnPreClose);
   BaseUI::OnPreClose();
   Clear();
 }
 
 void MessageBoxUI::Clear() {
+  HOTFIX_VOID(MessageBoxUI, Clear);
   dialog_tools::ResetButtons({okButton.Get(), yesButton.Get(), noButton.Get()});
   SetText(contentLabel.Get(), "");
   presentedId_ = 0;
@@ -65,6 +73,7 @@ void MessageBoxUI::Clear() {
 void MessageBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& title, const std::string& content,
                                 const std::string& ok, const std::string& no, Action okAction, Action noAction,
                                 bool immediatelyOpen) {
+  HOTFIX_VOID(MessageBoxUI, ShowMsgBoxUI_0, eMBT, title, content, ok, no, okAction, noAction, immediatelyOpen);
   requests_.Push(BoxRequest{0, eMBT, title, content, ok, no, std::move(okAction), std::move(noAction)});
   CheckLoadResource();
   Present(*requests_.Top());
@@ -77,6 +86,7 @@ void MessageBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& title, 
 
 void MessageBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& content, Action okAction, Action noAction,
                                 bool immediatelyOpen) {
+  HOTFIX_VOID(MessageBoxUI, ShowMsgBoxUI_1, eMBT, content, okAction, noAction, immediatelyOpen);
   ShowMsgBoxUI(eMBT, MsgCfgTool::GetMessage("NpcFightFacade_3"), content, MsgCfgTool::GetMessage("TirqSDKGameOrderIdMgr_5"),
                MsgCfgTool::GetMessage("TirqSDKAPIPayMgr_12"), std::move(okAction), std::move(noAction), immediatelyOpen);
 }
@@ -127,6 +137,7 @@ void MessageBoxUI::OnEnterMainGameAction() { CloseAndDrop(); }
 void MessageBoxUI::OnStartSwitchGameStageAction(eGameStage, eGameStage) { CloseAndDrop(); }
 
 void MessageBoxUI::OnBlockTimeAction(std::uint32_t timeStamp, const std::string& blockDesc) {
+  HOTFIX_VOID(MessageBoxUI, OnBlockTimeAction, timeStamp, blockDesc);
   const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
   if (now >= timeStamp) return;
   std::string text = blockDesc;

@@ -1,8 +1,10 @@
 #include "ui/dialog/redpoint_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 
 void RedpointMgr::Init() {
+  HOTFIX_VOID(RedpointMgr, Init);
   using T = eRedpointType;
   relativeDict.clear();
   AddRelative(T::Consortia, {T::ConsortiaInfo, T::ConsortiaMember, T::ConsortiaQuest, T::ConsortiaBoss});
@@ -15,6 +17,7 @@ void RedpointMgr::Init() {
 }
 
 void RedpointMgr::Release() {
+  HOTFIX_VOID(RedpointMgr, Release);
   redpointDict.clear();
   relativeDict.clear();
 }
@@ -31,6 +34,7 @@ const std::vector<eRedpointType>* RedpointMgr::Children(eRedpointType type) cons
 }
 
 void RedpointMgr::SetValue(eRedpointType _type, bool _value, bool _includeParent) {
+  HOTFIX_VOID(RedpointMgr, SetValue, _type, _value, _includeParent);
   redpointDict[_type] = _value;
   OnChangeStateAction.Invoke(_type, _value);
   if (!_includeParent) return;
@@ -39,6 +43,7 @@ void RedpointMgr::SetValue(eRedpointType _type, bool _value, bool _includeParent
 }
 
 bool RedpointMgr::GetValue(eRedpointType _type) const {
+  HOTFIX_RET(RedpointMgr, GetValue, _type);
   const std::vector<eRedpointType>* children = Children(_type);
   if (children != nullptr && !children->empty()) {
     return std::any_of(children->begin(), children->end(), [this](eRedpointType c) { return GetValue(c); });
@@ -48,6 +53,7 @@ bool RedpointMgr::GetValue(eRedpointType _type) const {
 }
 
 void RedpointMgr::DisableRedpoint(eRedpointType _type) {
+  HOTFIX_VOID(RedpointMgr, DisableRedpoint, _type);
   if (const std::vector<eRedpointType>* children = Children(_type)) {
     // A copy: a handler may not change the tree, but the walk must not depend on it.
     const std::vector<eRedpointType> list = *children;
@@ -57,6 +63,7 @@ void RedpointMgr::DisableRedpoint(eRedpointType _type) {
 }
 
 eRedpointType RedpointMgr::GetParentType(eRedpointType _type) const {
+  HOTFIX_RET(RedpointMgr, GetParentType, _type);
   for (const Relative& r : relativeDict) {
     if (std::find(r.children.begin(), r.children.end(), _type) != r.children.end()) return r.parent;
   }

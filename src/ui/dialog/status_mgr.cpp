@@ -1,13 +1,20 @@
 #include "ui/dialog/status_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/status.pb.h"
 
-void StatusMgr::Init() { NetMgr::Instance().RegMsgAction(MSG_STATUS_EXPIRED_SYNC, this, &StatusMgr::OnStatusExpiredSync); }
+void StatusMgr::Init() {
+  HOTFIX_VOID(StatusMgr, Init);
+  NetMgr::Instance().RegMsgAction(MSG_STATUS_EXPIRED_SYNC, this, &StatusMgr::OnStatusExpiredSync);
+}
 
-void StatusMgr::Release() { NetMgr::Instance().UnRegMsgAction(MSG_STATUS_EXPIRED_SYNC, this, &StatusMgr::OnStatusExpiredSync); }
+void StatusMgr::Release() {
+  HOTFIX_VOID(StatusMgr, Release);
+  NetMgr::Instance().UnRegMsgAction(MSG_STATUS_EXPIRED_SYNC, this, &StatusMgr::OnStatusExpiredSync);
+}
 
 void StatusMgr::OnStatusExpiredSync(NetMsgData data) {
   const auto msg = ProtocolTools::ParseFrom<pb::MsgStatusExpiredSync>(data);

@@ -1,4 +1,5 @@
 #include "ui/dialog/system_tips_ui.h"
+#include "core/util/hotfix_hook.h"
 
 #include "core/services/co_delegator.h"
 #include "engine/core/transform.h"
@@ -7,18 +8,24 @@
 #include "ui/ui_framework_hooks.h"
 
 std::string SystemTipsUI::ResourceName() const {
+  HOTFIX_RET(SystemTipsUI, ResourceName);
   return UIFrameworkHooks::Instance().VaskLaunchRunning() ? "VaskSystemTipsUI" : "SystemTipsUI";
 }
 
-void SystemTipsUI::Init() { StatusMgr::Instance().OnStatusExpiredAction.Add(this, &SystemTipsUI::onStatusExpiredAction); }
+void SystemTipsUI::Init() {
+  HOTFIX_VOID(SystemTipsUI, Init);
+  StatusMgr::Instance().OnStatusExpiredAction.Add(this, &SystemTipsUI::onStatusExpiredAction);
+}
 
 void SystemTipsUI::Release() {
+  HOTFIX_VOID(SystemTipsUI, Release);
   StatusMgr::Instance().OnStatusExpiredAction.Remove(this, &SystemTipsUI::onStatusExpiredAction);
   talkWidget.reset();
   BaseUI::Release();
 }
 
 void SystemTipsUI::OnInitUICtrl() {
+  HOTFIX_VOID(SystemTipsUI, OnInitUICtrl);
   engine::Transform* container = parentGO->transform()->Find("Container");
   talkWidget = std::make_unique<TalkLabelWidget>(container != nullptr ? container->gameObject() : nullptr);
   engine::Transform* buttons = parentGO->transform()->Find("ButtonContainer");
@@ -29,6 +36,7 @@ void SystemTipsUI::OnInitUICtrl() {
 }
 
 void SystemTipsUI::ShowTips(std::vector<std::string> tipsList, std::function<void()> onFinishedFinished, bool isTop) {
+  HOTFIX_VOID(SystemTipsUI, ShowTips, tipsList, onFinishedFinished, isTop);
   CheckLoadResource();
   if (!talkWidget) return;
   if (yesNoBtnWidget) yesNoBtnWidget->SetActive(false);
@@ -44,6 +52,7 @@ void SystemTipsUI::ShowTips(std::vector<std::string> tipsList, std::function<voi
 }
 
 void SystemTipsUI::ShowTipsWithYesNo(std::vector<std::string> tipsList, std::function<void()> yesBtnClickAction) {
+  HOTFIX_VOID(SystemTipsUI, ShowTipsWithYesNo, tipsList, yesBtnClickAction);
   CheckLoadResource();
   if (!talkWidget) return;
   if (yesNoBtnWidget) yesNoBtnWidget->SetActive(true);
@@ -58,11 +67,15 @@ void SystemTipsUI::ShowTipsWithYesNo(std::vector<std::string> tipsList, std::fun
   SetVisible(true, false);
 }
 
-void SystemTipsUI::ShowInfo(const std::string& info) { ShowInfoLine(info); }
+void SystemTipsUI::ShowInfo(const std::string& info) {
+  HOTFIX_VOID(SystemTipsUI, ShowInfo, info);
+  ShowInfoLine(info);
+}
 
 void SystemTipsUI::ShowInfoLine(std::string line) { ShowTips({std::move(line)}, nullptr, false); }
 
 void SystemTipsUI::onStatusExpiredAction(eStatusType type) {
+  HOTFIX_VOID(SystemTipsUI, onStatusExpiredAction, type);
   if (type != eStatusType::eST_Repel) return;
   auto& hooks = UIDialogHooks::Instance();
   for (std::uint32_t id : kRepelItemIds) {

@@ -1,6 +1,7 @@
 #pragma once
-// Lines of text shown one at a time on "InfoLabel"; each click of "NextButton" shows the next,
-// and a click after the last hides the widget and runs the finished action one frame later.
+// Lines of text shown one at a time on "InfoLabel", each typed out by the label's typewriter; each
+// click of "NextButton" shows the next, and a click after the last hides the widget and runs the
+// finished action one frame later.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+class TypewriterEffect;
 class UIButton;
 class UILabel;
 }  // namespace engine
@@ -28,12 +30,15 @@ class TalkLabelWidget {
   engine::GameObject* gameObject() const { return root_.Get(); }
   engine::UILabel* infoLabel() const { return infoLabel_.Get(); }
   engine::UIButton* nextButton() const { return nextButton_.Get(); }
+  engine::TypewriterEffect* typeWriterEffect() const { return typeWriterEffect_.Get(); }
 
  private:
   void OnNext();
+  void ShowLine(const std::string& line);
 
   engine::ObjectRef<engine::GameObject> root_;
   engine::ObjectRef<engine::UILabel> infoLabel_;
+  engine::ObjectRef<engine::TypewriterEffect> typeWriterEffect_;
   engine::ObjectRef<engine::UIButton> nextButton_;
   std::vector<std::string> lines_;
   std::size_t index_ = 0;

@@ -1,4 +1,5 @@
 #include "ui/dialog/time_count_ui.h"
+#include "core/util/hotfix_hook.h"
 
 #include "config/tools/time_tool.h"
 #include "core/services/login_events.h"
@@ -6,6 +7,7 @@
 #include "ui/dialog/ui_dialog_hooks.h"
 
 void TimeCountUI::Init() {
+  HOTFIX_VOID(TimeCountUI, Init);
   auto& hooks = UIDialogHooks::Instance();
   hooks.OnGymStartAction.Add(this, &TimeCountUI::OnGymStart);
   hooks.OnGymQuitAction.Add(this, &TimeCountUI::OnGymEnd);
@@ -13,6 +15,7 @@ void TimeCountUI::Init() {
 }
 
 void TimeCountUI::Release() {
+  HOTFIX_VOID(TimeCountUI, Release);
   auto& hooks = UIDialogHooks::Instance();
   hooks.OnGymStartAction.Remove(this, &TimeCountUI::OnGymStart);
   hooks.OnGymQuitAction.Remove(this, &TimeCountUI::OnGymEnd);
@@ -25,9 +28,13 @@ void TimeCountUI::Release() {
   BaseUI::Release();
 }
 
-void TimeCountUI::OnInitUICtrl() { timeLabel = GetChildControl<engine::UILabel>("BgSprite/TimeLabel"); }
+void TimeCountUI::OnInitUICtrl() {
+  HOTFIX_VOID(TimeCountUI, OnInitUICtrl);
+  timeLabel = GetChildControl<engine::UILabel>("BgSprite/TimeLabel");
+}
 
 void TimeCountUI::OnPreOpen() {
+  HOTFIX_VOID(TimeCountUI, OnPreOpen);
   BaseUI::OnPreOpen();
   if (!registered_) {
     TimeMgr::Instance().RegisterTimeModule(this);
@@ -37,6 +44,7 @@ void TimeCountUI::OnPreOpen() {
 }
 
 void TimeCountUI::OnPreClose() {
+  HOTFIX_VOID(TimeCountUI, OnPreClose);
   BaseUI::OnPreClose();
   if (registered_) {
     TimeMgr::Instance().UnRegisterTimeModule(this);
@@ -46,6 +54,7 @@ void TimeCountUI::OnPreClose() {
 }
 
 void TimeCountUI::OnTimeEvent(eTimeEventType _eTET) {
+  HOTFIX_VOID(TimeCountUI, OnTimeEvent, _eTET);
   if (_eTET == eTimeEventType::eTET_Second) RefreshLabel();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 #include <vector>
 
@@ -38,6 +39,7 @@ engine::UIButton* FindButton(engine::GameObject* root, std::string_view path) {
 }  // namespace
 
 void UILogicToolMgr::Init() {
+  HOTFIX_VOID(UILogicToolMgr, Init);
   uiEffectCameraGO = engine::GameObject::FindRoot("UIEffectCamera");
   if (!registered_) {
     TimeMgr::Instance().RegisterTimeModule(this);
@@ -46,6 +48,7 @@ void UILogicToolMgr::Init() {
 }
 
 void UILogicToolMgr::Release() {
+  HOTFIX_VOID(UILogicToolMgr, Release);
   if (registered_) {
     TimeMgr::Instance().UnRegisterTimeModule(this);
     registered_ = false;
@@ -53,6 +56,7 @@ void UILogicToolMgr::Release() {
 }
 
 void UILogicToolMgr::OnTimeEvent(eTimeEventType _eTET) {
+  HOTFIX_VOID(UILogicToolMgr, OnTimeEvent, _eTET);
   if (_eTET != eTimeEventType::eTET_Second || disableButtonDict.empty()) return;
   const float now = engine::Time::time();
   std::vector<const engine::UIButton*> due;
@@ -67,6 +71,7 @@ void UILogicToolMgr::OnTimeEvent(eTimeEventType _eTET) {
 }
 
 engine::UIButton* UILogicToolMgr::SetButtonEvent(engine::UIButton* button, Callback callBack) {
+  HOTFIX_RET(UILogicToolMgr, SetButtonEvent_0, button, callBack);
   if (button == nullptr) return nullptr;
   button->onClick.Clear();
   button->onClick.Add([cb = std::move(callBack)] {
@@ -77,11 +82,13 @@ engine::UIButton* UILogicToolMgr::SetButtonEvent(engine::UIButton* button, Callb
 }
 
 engine::UIButton* UILogicToolMgr::SetButtonEvent(engine::GameObject* root, std::string_view path, Callback callBack) {
+  HOTFIX_RET(UILogicToolMgr, SetButtonEvent_1, root, path, callBack);
   return SetButtonEvent(FindButton(root, path), std::move(callBack));
 }
 
 engine::UIButton* UILogicToolMgr::SetButtonEvent_MsgCallbackResumeNormal(engine::UIButton* button, Callback btnAction,
                                                                          MsgTypes msgType, ReplyAction callBackAction) {
+  HOTFIX_RET(UILogicToolMgr, SetButtonEvent_MsgCallbackResumeNormal_0, button, btnAction, msgType, callBackAction);
   if (button == nullptr) return nullptr;
   button->onClick.Clear();
   engine::ObjectRef<engine::UIButton> ref(button);
@@ -94,6 +101,7 @@ engine::UIButton* UILogicToolMgr::SetButtonEvent_MsgCallbackResumeNormal(engine:
 engine::UIButton* UILogicToolMgr::SetButtonEvent_MsgCallbackResumeNormal(engine::GameObject* parentGO,
                                                                          std::string_view strBtnPath, Callback btnAction,
                                                                          MsgTypes msgType, ReplyAction callBackAction) {
+  HOTFIX_RET(UILogicToolMgr, SetButtonEvent_MsgCallbackResumeNormal_1, parentGO, strBtnPath, btnAction, msgType, callBackAction);
   return SetButtonEvent_MsgCallbackResumeNormal(FindButton(parentGO, strBtnPath), std::move(btnAction), msgType,
                                                 std::move(callBackAction));
 }
@@ -121,6 +129,7 @@ void UILogicToolMgr::OnGuardedClick(engine::UIButton* button, const Callback& bt
 }
 
 UILogicToolMgr::Callback UILogicToolMgr::CreateNetBlockLimitAction(Callback action, MsgTypes msgType, float blockSeconds) {
+  HOTFIX_RET(UILogicToolMgr, CreateNetBlockLimitAction, action, msgType, blockSeconds);
   return [this, action = std::move(action), msgType, blockSeconds] {
     const float now = engine::Time::realtimeSinceStartup();
     if (auto it = blockMessageTimeDict.find(msgType); it != blockMessageTimeDict.end() && now - it->second < blockSeconds) {
@@ -134,17 +143,20 @@ UILogicToolMgr::Callback UILogicToolMgr::CreateNetBlockLimitAction(Callback acti
 }
 
 const float* UILogicToolMgr::GetDisabledReleaseTime(const engine::UIButton* button) const {
+  HOTFIX_RET(UILogicToolMgr, GetDisabledReleaseTime, button);
   auto it = disableButtonDict.find(button);
   return it == disableButtonDict.end() ? nullptr : &it->second.releaseTime;
 }
 
 void UILogicToolMgr::SetRedpoint(engine::UIButton* button, bool _active) {
+  HOTFIX_STATIC_VOID(UILogicToolMgr, SetRedpoint, button, _active);
   if (button == nullptr) return;
   if (engine::Transform* red = button->gameObject()->transform()->Find("RedSprite")) red->gameObject()->SetActive(_active);
 }
 
 engine::UILabel* UILogicToolMgr::FillLabelWithMsgCfgId(engine::GameObject* parent, std::string_view path,
                                                       const std::string& msgKey) {
+  HOTFIX_STATIC_RET(UILogicToolMgr, FillLabelWithMsgCfgId, parent, path, msgKey);
   engine::UILabel* label = EngineExtends::GetChildControl<engine::UILabel>(parent, path);
   if (label != nullptr) label->SetText(MsgCfgTool::GetMsgByMsgId(msgKey));
   return label;
@@ -152,12 +164,14 @@ engine::UILabel* UILogicToolMgr::FillLabelWithMsgCfgId(engine::GameObject* paren
 
 void UILogicToolMgr::SetSpriteWithAtlasName(engine::UISprite* sprite, const std::string& atlasName,
                                             const std::string& spriteName) {
+  HOTFIX_VOID(UILogicToolMgr, SetSpriteWithAtlasName, sprite, atlasName, spriteName);
   if (sprite == nullptr) return;
   sprite->SetAtlas(GetAtlas(atlasName));
   sprite->spriteName = spriteName;
 }
 
 void UILogicToolMgr::SetSpriteWithAtlasCfgId(engine::UISprite* sprite, std::int32_t atlasCfgId) {
+  HOTFIX_VOID(UILogicToolMgr, SetSpriteWithAtlasCfgId, sprite, atlasCfgId);
   const AtlasConfig* row = AtlasConfigMgr::Instance().GetConfig(atlasCfgId, true);
   if (row == nullptr) {
     ELOG_WARN("UILogicToolMgr: atlas table has no row {}", atlasCfgId);
@@ -168,6 +182,7 @@ void UILogicToolMgr::SetSpriteWithAtlasCfgId(engine::UISprite* sprite, std::int3
 }
 
 engine::UIAtlas* UILogicToolMgr::GetAtlas(const std::string& atlasName) {
+  HOTFIX_RET(UILogicToolMgr, GetAtlas, atlasName);
   std::string name = atlasName;
   if (UIFrameworkHooks::Instance().VaskLaunchRunning() && Utf8::ToLowerAscii(name) == "ui1atlas") name = "VaskAtlas1";
   if (auto it = atlasDict.find(name); it != atlasDict.end()) {
@@ -196,6 +211,7 @@ engine::UIAtlas* UILogicToolMgr::GetAtlas(const std::string& atlasName) {
 }
 
 engine::GameObject* UILogicToolMgr::GetUIEffect(const std::string& effectFolder, const std::string& effectName) {
+  HOTFIX_RET(UILogicToolMgr, GetUIEffect, effectFolder, effectName);
   LocalAssetMgr::Template asset = LocalAssetMgr::Instance().LoadUIEffect(effectFolder, effectName);
   if (!asset) return nullptr;
   return engine::UITemplate::Instantiate(asset->bytes(), nullptr, "effect/ui/" + effectFolder);
@@ -203,6 +219,7 @@ engine::GameObject* UILogicToolMgr::GetUIEffect(const std::string& effectFolder,
 
 void UILogicToolMgr::PlayUIEffectOnce(engine::GameObject* parentGO, const std::string& effectFolder,
                                       const std::string& effectName) {
+  HOTFIX_VOID(UILogicToolMgr, PlayUIEffectOnce, parentGO, effectFolder, effectName);
   if (parentGO == nullptr) return;
   engine::GameObject* effect = GetUIEffect(effectFolder, effectName);
   if (effect == nullptr) return;
@@ -216,6 +233,7 @@ void UILogicToolMgr::PlayUIEffectOnce(engine::GameObject* parentGO, const std::s
 }
 
 void UILogicToolMgr::PlayItemShake(engine::GameObject* target) {
+  HOTFIX_STATIC_VOID(UILogicToolMgr, PlayItemShake, target);
   if (target == nullptr) return;
   engine::Animator* animator = target->GetComponent<engine::Animator>();
   if (animator == nullptr) return;

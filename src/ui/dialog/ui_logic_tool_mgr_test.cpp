@@ -1,5 +1,6 @@
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_widget.h"
@@ -134,6 +135,27 @@ TEST_F(UILogicToolMgrTest, RedpointAndRootPosition) {
   EXPECT_FLOAT_EQ(p.x, 6.0f);
   EXPECT_FLOAT_EQ(p.y, -8.0f);
   EXPECT_FLOAT_EQ(p.z, 0.0f);
+}
+
+TEST_F(UILogicToolMgrTest, PointerOverUIFollowsTheMouseAndTouchesOverColliders) {
+  uiRoot->AddComponent<engine::UICamera>();
+  engine::UIButton* b = MakeButton("Bag");
+  b->GetComponent<engine::UICollider>()->size = engine::Vector2(100.0f, 100.0f);
+  const engine::Vector2 over(960.0f, 540.0f), aside(100.0f, 100.0f);
+  EXPECT_FALSE(UITool::IsPointerOverUIObject());  // no pointer at all yet
+  engine::Input::SetMousePosition(aside);
+  clock.Step();
+  EXPECT_FALSE(UITool::IsPointerOverUIObject());
+  engine::Input::SetMousePosition(over);
+  clock.Step();
+  EXPECT_TRUE(UITool::IsPointerOverUIObject());
+  // A touch over the button counts even with the mouse elsewhere; a hidden button no longer does.
+  engine::Input::SetMousePosition(aside);
+  engine::Input::BeginTouch(1, over);
+  clock.Step();
+  EXPECT_TRUE(UITool::IsPointerOverUIObject());
+  b->gameObject()->SetActive(false);
+  EXPECT_FALSE(UITool::IsPointerOverUIObject());
 }
 
 }  // namespace

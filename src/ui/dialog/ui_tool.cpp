@@ -1,10 +1,12 @@
 #include "ui/dialog/ui_tool.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_camera.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
 
@@ -14,6 +16,7 @@ engine::ObjectRef<engine::Camera> mainCamera;
 }  // namespace
 
 engine::Camera* UITool::GetUICamera() {
+  HOTFIX_STATIC_RET(UITool, GetUICamera);
   if (!uiCamera) {
     for (engine::Camera* c : engine::Camera::allCameras()) {
       if ((c->cullingMask & (1 << BaseUI::UILayer)) != 0 && c->gameObject()->layer() == BaseUI::UILayer) {
@@ -26,6 +29,7 @@ engine::Camera* UITool::GetUICamera() {
 }
 
 engine::Camera* UITool::GetMainCamera() {
+  HOTFIX_STATIC_RET(UITool, GetMainCamera);
   if (!mainCamera) {
     for (engine::Camera* c : engine::Camera::allCameras()) {
       if (c->gameObject()->CompareTag("MainCamera")) {
@@ -38,6 +42,7 @@ engine::Camera* UITool::GetMainCamera() {
 }
 
 engine::Vector3 UITool::GetUIRootPos(engine::Vector3 worldPos) {
+  HOTFIX_STATIC_RET(UITool, GetUIRootPos, worldPos);
   engine::GameObject* root = UIMgr::Instance().GetUIRoot();
   if (root == nullptr) return worldPos;
   const engine::Vector3 p = root->transform()->position();
@@ -46,5 +51,11 @@ engine::Vector3 UITool::GetUIRootPos(engine::Vector3 worldPos) {
 }
 
 void UITool::SetUIButton(engine::UIButton* button, bool isNormal) {
+  HOTFIX_STATIC_VOID(UITool, SetUIButton, button, isNormal);
   if (button != nullptr) button->SetIsEnabled(isNormal);
+}
+
+bool UITool::IsPointerOverUIObject() {
+  HOTFIX_STATIC_RET(UITool, IsPointerOverUIObject);
+  return engine::UICamera::hoveredObject() != nullptr || engine::UICamera::isOverUI();
 }

@@ -19,4 +19,6 @@ class UITool {
   static engine::Vector3 GetUIRootPos(engine::Vector3 worldPos);
   // Normal (true) or disabled (false) at once, the button's collider switched with it.
   static void SetUIButton(engine::UIButton* button, bool isNormal);
+  // The UI has a hovered object, or a touch or the mouse lies over a UI object.
+  static bool IsPointerOverUIObject();
 };

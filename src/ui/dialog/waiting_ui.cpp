@@ -1,4 +1,5 @@
 #include "ui/dialog/waiting_ui.h"
+#include "core/util/hotfix_hook.h"
 
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
@@ -13,23 +14,30 @@ constexpr std::int32_t eLRS_WaitingReconMsgRes = 2;
 }  // namespace
 
 std::string WaitingUI::ResourceName() const {
+  HOTFIX_RET(WaitingUI, ResourceName);
   return UIFrameworkHooks::Instance().VaskLaunchRunning() ? "VaskWaitingUI" : "WaitingUI";
 }
 
 void WaitingUI::Init() {
+  HOTFIX_VOID(WaitingUI, Init);
   UIDialogHooks::Instance().OnReconnectStateChangeAction.Add(this, &WaitingUI::OnReconnectStateChange);
   StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &WaitingUI::OnStartSwitchGameStageAction);
 }
 
 void WaitingUI::Release() {
+  HOTFIX_VOID(WaitingUI, Release);
   UIDialogHooks::Instance().OnReconnectStateChangeAction.Remove(this, &WaitingUI::OnReconnectStateChange);
   StageMgr::Instance().OnStartSwitchGameStageAction.Remove(this, &WaitingUI::OnStartSwitchGameStageAction);
   BaseUI::Release();
 }
 
-void WaitingUI::OnInitUICtrl() { rollSprite = GetChildControl<engine::UISprite>("RollSprite"); }
+void WaitingUI::OnInitUICtrl() {
+  HOTFIX_VOID(WaitingUI, OnInitUICtrl);
+  rollSprite = GetChildControl<engine::UISprite>("RollSprite");
+}
 
 void WaitingUI::Run() {
+  HOTFIX_VOID(WaitingUI, Run);
   BaseUI::Run();
   if (rollSprite && rollSprite->gameObject()->activeInHierarchy()) {
     engine::Transform* t = rollSprite->gameObject()->transform();
@@ -40,6 +48,7 @@ void WaitingUI::Run() {
 }
 
 void WaitingUI::ShowUI(bool _isShow) {
+  HOTFIX_VOID(WaitingUI, ShowUI, _isShow);
   if (_isShow == isShowing) return;
   isShowing = _isShow;
   SetVisible(_isShow, false);

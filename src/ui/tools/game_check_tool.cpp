@@ -1,4 +1,5 @@
 #include "ui/tools/game_check_tool.h"
+#include "core/util/hotfix_hook.h"
 
 #include "config/tables/scene_config.h"
 #include "config/tools/msg_cfg_tool.h"
@@ -22,11 +23,18 @@ bool KeepsThePlayer(const SceneConfig& scene) {
 
 }  // namespace
 
-void GameCheckTool::SetSceneQuery(SceneQuery query) { Installed().scene = std::move(query); }
+void GameCheckTool::SetSceneQuery(SceneQuery query) {
+  HOTFIX_STATIC_VOID(GameCheckTool, SetSceneQuery, query);
+  Installed().scene = std::move(query);
+}
 
-void GameCheckTool::SetHint(Hint hint) { Installed().hint = std::move(hint); }
+void GameCheckTool::SetHint(Hint hint) {
+  HOTFIX_STATIC_VOID(GameCheckTool, SetHint, hint);
+  Installed().hint = std::move(hint);
+}
 
 bool GameCheckTool::CheckInCantLeaveScene() {
+  HOTFIX_STATIC_RET(GameCheckTool, CheckInCantLeaveScene);
   const Sources& s = Installed();
   const std::shared_ptr<const SceneConfig> scene = s.scene ? s.scene() : nullptr;
   if (!scene) return false;

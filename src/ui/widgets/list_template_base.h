@@ -61,6 +61,10 @@ class UIListTemplateBase {
     return nullptr;
   }
 
+  // The same lookups under the names the list screens also call them by.
+  TKey GetKeyByItemObject(const engine::GameObject* obj) const { return GetKeyByGameObject(obj); }
+  TValue* GetValueByItemObject(const engine::GameObject* obj) const { return GetValueByGameObject(obj); }
+
   void SpringBegin(engine::Vector3 _pos, float _strength) {
     if (engine::UIPanel* panel = scrollViewPanel.Get()) engine::SpringPanel::Begin(panel->gameObject(), _pos, _strength);
   }

@@ -1,4 +1,5 @@
 #include "ui/widgets/multi_row_wrap_content.h"
+#include "core/util/hotfix_hook.h"
 
 #include <array>
 #include <cmath>
@@ -15,6 +16,7 @@ std::int32_t RoundToInt(float v) { return static_cast<std::int32_t>(std::nearbyi
 }  // namespace
 
 bool MultiRowWrapContent::CacheScrollView() {
+  HOTFIX_RET(MultiRowWrapContent, CacheScrollView);
   engine::UIPanel* panel = engine::UIPanel::Find(gameObject());
   mPanel = panel;
   engine::UIScrollView* scroll = panel != nullptr ? panel->GetComponent<engine::UIScrollView>() : nullptr;
@@ -31,6 +33,7 @@ bool MultiRowWrapContent::CacheScrollView() {
 }
 
 void MultiRowWrapContent::SortBasedOnScrollMovement() {
+  HOTFIX_VOID(MultiRowWrapContent, SortBasedOnScrollMovement);
   if (!CacheScrollView()) return;
   mChildren.clear();
   for (engine::Transform* child : transform()->children()) {
@@ -41,6 +44,7 @@ void MultiRowWrapContent::SortBasedOnScrollMovement() {
 }
 
 void MultiRowWrapContent::ResetChildPositions() {
+  HOTFIX_VOID(MultiRowWrapContent, ResetChildPositions);
   const float s = static_cast<float>(itemSize);
   const std::int32_t rows = Rows();
   for (std::size_t i = 0; i < mChildren.size(); ++i) {
@@ -57,6 +61,7 @@ void MultiRowWrapContent::ResetChildPositions() {
 }
 
 void MultiRowWrapContent::UpdateItem(engine::Transform* item, std::int32_t index) {
+  HOTFIX_VOID(MultiRowWrapContent, UpdateItem, item, index);
   if (!onInitializeItem || item == nullptr) return;
   const float s = static_cast<float>(itemSize);
   const engine::Vector3 p = item->localPosition();
@@ -66,6 +71,7 @@ void MultiRowWrapContent::UpdateItem(engine::Transform* item, std::int32_t index
 }
 
 void MultiRowWrapContent::WrapContent() {
+  HOTFIX_VOID(MultiRowWrapContent, WrapContent);
   engine::UIPanel* panel = mPanel.Get();
   engine::UIScrollView* scroll = mScroll.Get();
   if (panel == nullptr || scroll == nullptr) return;
@@ -124,6 +130,7 @@ void MultiRowWrapContent::WrapContent() {
 }
 
 void MultiRowWrapContent::Refresh() {
+  HOTFIX_VOID(MultiRowWrapContent, Refresh);
   mFirstTime = true;
   WrapContent();
   mFirstTime = false;
@@ -153,6 +160,7 @@ void MultiRowWrapContent::LateUpdate() {
 }
 
 void MultiRowWrapContent::RegisterTemplateComponent() {
+  HOTFIX_STATIC_VOID(MultiRowWrapContent, RegisterTemplateComponent);
   engine::UITemplate::RegisterComponent("MultiRowWrapContent", [](engine::GameObject* go, engine::UITemplateFields& f) {
     auto* c = go->AddComponent<MultiRowWrapContent>();
     f.Int("RowNum", c->RowNum);

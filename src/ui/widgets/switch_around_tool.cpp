@@ -1,4 +1,5 @@
 #include "ui/widgets/switch_around_tool.h"
+#include "core/util/hotfix_hook.h"
 
 #include "core/services/co_delegator.h"
 
@@ -30,5 +31,6 @@ engine::Routine SwitchAroundTool::SwitchAround(Groups _SwitchAroundList, std::fu
 
 engine::RoutineHandle SwitchAroundTool::DoSwitchAround(Groups _SwitchAroundList, std::function<void()> _onEachStart,
                                                        std::function<void()> _onFinish) {
+  HOTFIX_STATIC_RET(SwitchAroundTool, DoSwitchAround, _SwitchAroundList, _onEachStart, _onFinish);
   return CoDelegator::Coroutine(SwitchAround(std::move(_SwitchAroundList), std::move(_onEachStart), std::move(_onFinish)));
 }

@@ -1,4 +1,5 @@
 #include "ui/widgets/ui_ability_effect.h"
+#include "core/util/hotfix_hook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@ void UIAbilityEffect::Awake() {
 }
 
 void UIAbilityEffect::SetColor(const engine::Color& _color) {
+  HOTFIX_VOID(UIAbilityEffect, SetColor, _color);
   engine::Renderer* renderer = meshRenderer.Get();
   if (renderer == nullptr) return;
   engine::Material* material = renderer->material();
@@ -28,6 +30,7 @@ void UIAbilityEffect::SetColor(const engine::Color& _color) {
 }
 
 void UIAbilityEffect::OnWillRenderObject() {
+  HOTFIX_VOID(UIAbilityEffect, OnWillRenderObject);
   const std::size_t n = abilityList.size();
   if (n < 3) return;
   engine::MeshFilter* filter = meshFilter.Get();

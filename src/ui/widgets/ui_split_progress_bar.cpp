@@ -1,6 +1,8 @@
 #include "ui/widgets/ui_split_progress_bar.h"
+#include "core/util/hotfix_hook.h"
 
 float UISplitProgressBar::RatioOf(std::uint32_t _value) const {
+  HOTFIX_RET(UISplitProgressBar, RatioOf, _value);
   float ratio = 0.0f;
   std::uint32_t lastThreshold = 0;
   float lastRatio = 0.0f;
@@ -23,5 +25,6 @@ float UISplitProgressBar::RatioOf(std::uint32_t _value) const {
 }
 
 void UISplitProgressBar::SetValue(std::uint32_t _value) {
+  HOTFIX_VOID(UISplitProgressBar, SetValue, _value);
   if (engine::UIProgressBar* bar = progressBar.Get()) bar->SetValue(RatioOf(_value));
 }

@@ -1,4 +1,5 @@
 #include "ui/widgets/ui_tab_container.h"
+#include "core/util/hotfix_hook.h"
 
 #include "core/util/engine_extends.h"
 #include "engine/log/log.h"
@@ -15,14 +16,17 @@ UITabWidget::UITabWidget(engine::GameObject* _parentGO, std::int32_t _tabIndex,
   UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [action = onTabAction, index = tabIndex] {
     if (action) action(index);
   });
+  HOTFIX_CTOR(UITabWidget, ctor_0, _parentGO, _tabIndex, _onTabAction);
 }
 
 void UITabWidget::SetSelected(bool _value) {
+  HOTFIX_VOID(UITabWidget, SetSelected, _value);
   if (engine::GameObject* go = selectedSprite.Get()) go->SetActive(_value);
   if (engine::GameObject* go = noSelectedSprite.Get()) go->SetActive(!_value);
 }
 
 void UITabWidget::SetVisible(bool _isVisible) {
+  HOTFIX_VOID(UITabWidget, SetVisible, _isVisible);
   if (engine::GameObject* go = parentGO.Get()) go->SetActive(_isVisible);
 }
 
@@ -41,9 +45,11 @@ UITabContainer::UITabContainer(engine::GameObject* _parentGO, std::function<void
       if (auto bar = self.lock()) (*bar)->SelectTab(i);
     }));
   }
+  HOTFIX_CTOR(UITabContainer, ctor_0, _parentGO, _onTabAction, _tabTotalCnt, _path);
 }
 
 void UITabContainer::SelectTab(std::int32_t _tabIndex) {
+  HOTFIX_VOID(UITabContainer, SelectTab, _tabIndex);
   std::unique_ptr<UITabWidget>* chosen = tabDict.Find(_tabIndex);
   if (chosen == nullptr) return;
   if (clickCheckFunc && !clickCheckFunc(_tabIndex)) return;
@@ -54,5 +60,6 @@ void UITabContainer::SelectTab(std::int32_t _tabIndex) {
 }
 
 void UITabContainer::SetTabVisible(std::int32_t _tabIndex, bool _isVisible) {
+  HOTFIX_VOID(UITabContainer, SetTabVisible, _tabIndex, _isVisible);
   if (std::unique_ptr<UITabWidget>* tab = tabDict.Find(_tabIndex)) (*tab)->SetVisible(_isVisible);
 }

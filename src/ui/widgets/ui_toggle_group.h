@@ -3,41 +3,35 @@
 // turned on. Whether the toggles exclude each other is the toolkit's grouping; the group only
 // reacts to a toggle that turned on: its own sprite hidden, every other toggle's sprite shown.
 #include <cstdint>
-#include <functional>
 
-#include "core/util/event.h"
 #include "engine/core/component.h"
-#include "engine/core/object.h"
-#include "engine/ui/ui_button.h"
+#include "ui/widgets/toggle_group_core.h"
 
 class UIToggleValue : public engine::Behaviour {
  public:
   std::int32_t index = 0;
 };
 
-class UIToggleGroup : public engine::Behaviour {
+class UIToggleGroup : public engine::Behaviour, public ToggleGroupCore<UIToggleValue> {
  public:
-  std::function<void(std::int32_t)> OnValueChangeAction;
-
   UIToggleGroup() = default;
   UIToggleGroup(const UIToggleGroup& o) : engine::Behaviour(o) {}
 
   // Registers the direct children's toggles once, then turns number 1 on. A number met twice
   // stops the registration there and leaves the group unregistered (it tries again on next use).
-  void Init();
+  void Init() { RegisterToggles(this); }
   // Turns that toggle on with notification; an unknown number changes nothing.
-  void SetToggle(std::int32_t _index);
+  void SetToggle(std::int32_t _index) { TurnOn(_index); }
   // The number of the first registered toggle that is on, or 0.
-  std::int32_t GetToogleIndex();
-  void OnToggleValueChange(engine::UIToggle* toggle);
+  std::int32_t GetToogleIndex() {
+    Init();
+    return FirstOn();
+  }
+  void OnToggleValueChange(engine::UIToggle* toggle) { React(toggle); }
 
   // The template reader's builders for "UIToggleGroup" and "UIToggleValue".
   static void RegisterTemplateComponent();
 
  protected:
   void Awake() override { Init(); }
-
- private:
-  SlotDictionary<std::int32_t, engine::ObjectRef<engine::UIToggle>> toggleDict;
-  bool isInited = false;
 };

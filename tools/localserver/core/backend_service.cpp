@@ -95,6 +95,7 @@ void BackendService::Route(const std::string& path, Handler handler) {
       res.set_content("bad request", "text/plain");
       return;
     }
+    ELOG_DEBUG("localserver: {}", path);
     Json envelope;
     try {
       envelope = {{"code", 0}, {"message", ""}, {"data", handler(params)}};

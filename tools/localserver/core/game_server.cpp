@@ -383,6 +383,8 @@ void GameServer::Accept(asio::ip::tcp::acceptor& acceptor, Kind kind) {
       auto session = std::make_shared<Session>(*this, std::move(socket), kind);
       std::erase_if(sessions, [](const std::weak_ptr<Session>& s) { return s.expired(); });
       sessions.push_back(session);
+      ++(kind == Kind::Login ? loginConnections : gateConnections);
+      ELOG_INFO("localserver: {} connection accepted", kind == Kind::Login ? "login server" : "gateway");
       session->Begin();
     }
     Accept(acceptor, kind);

@@ -2,6 +2,7 @@
 // The game server on two loopback listeners: the login server (greeting, token check, platform
 // and password logins) and the gateway of the one game server (verification, reconnection, role
 // naming, entering the world, heartbeat with server time). All of it runs on one I/O thread.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -32,6 +33,9 @@ class GameServer {
 
   // Closes every gateway connection, as a lost link would (asynchronous).
   void DropGateConnections();
+  // Connections accepted so far (any thread).
+  std::uint32_t LoginConnections() const { return loginConnections; }
+  std::uint32_t GateConnections() const { return gateConnections; }
 
   class Session;
   enum class Kind { Login, Gate };
@@ -50,5 +54,7 @@ class GameServer {
   // Touched on the I/O thread only.
   std::vector<std::weak_ptr<Session>> sessions;
   std::uint32_t nextObjectId = 1000;
+  std::atomic<std::uint32_t> loginConnections{0};
+  std::atomic<std::uint32_t> gateConnections{0};
   std::thread thread;
 };

@@ -1,0 +1,7 @@
+{
+ "name": "hero",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

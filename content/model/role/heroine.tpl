@@ -1,0 +1,7 @@
+{
+ "name": "heroine",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

@@ -1,0 +1,46 @@
+#include "engine/input/input.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/time/clock.h"
+
+namespace engine {
+
+TEST(InputTest, InjectedTouchesAndButtonsBecomeTheNextFramesStateForOneFrameEach) {
+  ManualClock clock(0.1f);
+  Input::BeginTouch(3, {10, 20});
+  EXPECT_EQ(Input::touchCount(), 0);  // waits for the frame
+  clock.Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(*Input::pointerPosition(), Vector2(10, 20));
+
+  Input::MoveTouch(3, {15, 20});
+  Input::SetMouseButton(0, true);
+  clock.Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(5, 0));
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+
+  Input::EndTouch(3);
+  clock.Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  // Without touches and before any mouse position there is nothing to point with.
+  clock.Step();
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_FALSE(Input::pointerPosition());
+
+  Input::SetKey(KeyCode::Escape, true);
+  Input::SetKey(KeyCode::Escape, false);
+  Input::SetMousePosition({1, 2});
+  clock.Step();
+  // Down and up in one frame: both edges, not held.
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+  EXPECT_EQ(*Input::pointerPosition(), Vector2(1, 2));
+}
+
+}  // namespace engine

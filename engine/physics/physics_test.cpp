@@ -1,0 +1,127 @@
+#include "engine/physics/physics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+
+namespace {
+
+class Recorder : public Behaviour, public PhysicsReceiver {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void Say(const std::string& s) { log->push_back(name() + ":" + s); }
+  void OnTriggerEnter(Collider* o) override { Say("triggerEnter " + o->name()); }
+  void OnTriggerExit(Collider* o) override { Say("triggerExit " + (o != nullptr ? o->name() : "(gone)")); }
+  void OnCollisionEnter2D(const Collision2D& c) override { Say("collisionEnter2D " + c.gameObject->name()); }
+  void OnCollisionExit2D(const Collision2D& c) override { Say("collisionExit2D " + c.gameObject->name()); }
+  void OnJointBreak(float f) override { Say("jointBreak " + std::to_string(static_cast<int>(f))); }
+  void OnMouseDown() override { Say("down"); }
+  void OnMouseDrag() override { Say("drag"); }
+  void OnMouseEnter() override { Say("enter"); }
+  void OnMouseExit() override { Say("exit"); }
+  void OnMouseUp() override { Say("up"); }
+  void OnMouseUpAsButton() override { Say("upAsButton"); }
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  template <class C>
+  GameObject* Make(const char* name, Vector3 at) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    go->AddComponent<C>();
+    go->AddComponent<Recorder>()->log = &log;
+    return go;
+  }
+  ManualClock clock{0.1f};
+  std::vector<std::string> log;
+};
+
+TEST_F(PhysicsTest, TriggersAndCollisionsEnterOnceAndExitWhenTheOverlapEnds) {
+  GameObject* zone = Make<SphereCollider>("Zone", {0, 0, 0});
+  zone->GetComponent<SphereCollider>()->isTrigger = true;
+  GameObject* box = Make<BoxCollider>("Box", {3, 0, 0});
+  GameObject* a = Make<CircleCollider2D>("A", {10, 0, 0});
+  Make<BoxCollider2D>("B", {10.9f, 0, 0});
+  clock.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"A:collisionEnter2D B", "B:collisionEnter2D A"}));
+  log.clear();
+  box->transform()->SetPosition({0.9f, 0, 0});  // box edge at 0.4 inside the sphere of radius 0.5
+  a->transform()->SetPosition({20, 0, 0});
+  clock.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"Zone:triggerEnter Box", "Box:triggerEnter Zone", "A:collisionExit2D B",
+                                           "B:collisionExit2D A"}));
+  log.clear();
+  clock.Step();
+  EXPECT_TRUE(log.empty());  // staying raises no enter again
+  DestroyImmediate(zone);
+  clock.Step();
+  // The other side is gone: the survivor is told, with no collider.
+  EXPECT_EQ(log, (std::vector<std::string>{"Box:triggerExit (gone)"}));
+}
+
+TEST_F(PhysicsTest, RaycastsFindTheNearestColliderAndJointsBreakOnlyBeyondTheirLimit) {
+  Make<BoxCollider>("Far", {0, 0, 10});
+  Make<SphereCollider>("Near", {0, 0, 5});
+  const Ray ray{{0, 0, 0}, {0, 0, 1}};
+  ASSERT_TRUE(Physics::Raycast(ray));
+  EXPECT_EQ(Physics::Raycast(ray)->collider->name(), "Near");
+  EXPECT_FLOAT_EQ(Physics::Raycast(ray)->distance, 4.5f);
+  EXPECT_EQ(Physics::RaycastAll(ray).size(), 2u);
+  EXPECT_FALSE(Physics::Raycast(ray, 4.0f));
+  EXPECT_FALSE(Physics::Raycast({{2, 0, 0}, {0, 0, 1}}));
+
+  GameObject* held = Make<BoxCollider>("Held", {50, 0, 0});
+  Joint* joint = held->AddComponent<Joint>();
+  joint->breakForce = 100.0f;
+  EXPECT_FALSE(Physics::ApplyJointForce(joint, 100.0f));
+  EXPECT_TRUE(Physics::ApplyJointForce(joint, 250.0f));
+  EXPECT_EQ(log, (std::vector<std::string>{"Held:jointBreak 250"}));
+}
+
+TEST_F(PhysicsTest, PointerCallbacksFollowTheMouseOverCollidersSeenByTheMainCamera) {
+  Screen::SetResolution(200, 100);
+  GameObject* camGo = GameObject::Create("Cam");
+  camGo->SetTag("MainCamera");
+  camGo->transform()->SetPosition({0, 0, -10});
+  Camera* cam = camGo->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 5.0f;  // 10 units tall, 20 wide
+  Make<BoxCollider>("Target", {0, 0, 0});
+  const Vector2 centre(100, 50), aside(190, 50);
+
+  Input::SetMousePosition(aside);
+  clock.Step();
+  Input::SetMousePosition(centre);
+  clock.Step();
+  Input::SetMouseButton(0, true);
+  clock.Step();
+  clock.Step();
+  Input::SetMouseButton(0, false);
+  clock.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"Target:enter", "Target:down", "Target:drag", "Target:up",
+                                           "Target:upAsButton"}));
+  log.clear();
+  // Released elsewhere: up without the button release, and the pointer leaves.
+  Input::SetMouseButton(0, true);
+  clock.Step();
+  Input::SetMousePosition(aside);
+  Input::SetMouseButton(0, false);
+  clock.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"Target:down", "Target:exit", "Target:up"}));
+}
+
+}  // namespace
+
+}  // namespace engine

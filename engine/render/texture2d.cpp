@@ -1,0 +1,40 @@
+#include "engine/render/texture2d.h"
+
+#include <fmt/format.h>
+
+// The one translation unit holding the decoder; only the formats the client fetches are built in.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_FAILURE_USERMSG
+#include <stb_image.h>
+
+namespace engine {
+
+std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view encoded, std::string* error) {
+  auto fail = [&](std::string why) -> std::shared_ptr<Texture2D> {
+    if (error != nullptr) *error = std::move(why);
+    return nullptr;
+  };
+  if (encoded.empty()) return fail("no image bytes");
+  if (encoded.size() > static_cast<std::size_t>(INT32_MAX)) return fail("image bytes too large");
+  const auto* bytes = reinterpret_cast<const stbi_uc*>(encoded.data());
+  const int length = static_cast<int>(encoded.size());
+  int w = 0, h = 0, channels = 0;
+  // The header first, so a forged size is refused before anything is allocated for it.
+  if (stbi_info_from_memory(bytes, length, &w, &h, &channels) == 0) {
+    return fail(fmt::format("not a PNG or JPEG image ({})", stbi_failure_reason()));
+  }
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || static_cast<std::int64_t>(w) * h > kMaxPixels) {
+    return fail(fmt::format("image of {}x{} refused", w, h));
+  }
+  stbi_uc* rgba = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
+  if (rgba == nullptr) return fail(fmt::format("image does not decode ({})", stbi_failure_reason()));
+  std::vector<std::uint8_t> pixels(rgba, rgba + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  stbi_image_free(rgba);
+  return std::make_shared<Texture2D>(w, h, std::move(pixels));
+}
+
+}  // namespace engine

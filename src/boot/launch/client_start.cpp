@@ -1,0 +1,174 @@
+#include "boot/launch/client_start.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/path/resource_path.h"
+#include "boot/data/game_data_center.h"
+#include "boot/launch/launch.h"
+#include "boot/launch/link_scene.h"
+#include "boot/state/start_up_flow.h"
+#include "config/framework/config_init_mgr.h"
+#include "config/framework/config_mgr.h"
+#include "config/framework/config_text_source.h"
+#include "config/framework/config_utility.h"
+#include "core/loop/define_constants.h"
+#include "core/loop/loop_ports.h"
+#include "core/loop/stage_mgr.h"
+#include "core/services/co_delegator.h"
+#include "core/util/hotfix_hook.h"
+#include "engine/log/log.h"
+#include "engine/native/native_sdk.h"
+#include "engine/scene/scene_data.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/storage.h"
+#include "engine/time/frame_driver.h"
+#include "net/manager/net_mgr.h"
+#include "ui/base_ui.h"
+#include "ui/ui_mgr.h"
+
+namespace {
+
+// The table loader as the stage switch and the start-up flow see it.
+class ConfigStageTables final : public IStageTables {
+ public:
+  engine::Routine LoadingConfig() override { return ConfigMgr::Instance().LoadingConfig(); }
+  Event<>& OnLoadAllConfigFinishedAction() override { return ConfigMgr::Instance().OnLoadAllConfigFinishedAction; }
+  bool IsBackThreadLoadedFinished() override { return ConfigInitMgr::Instance().IsBackThreadLoadedFinished(); }
+  void LoadMostCostTimeCfg() override { ConfigInitMgr::Instance().LoadMostCostTimeCfg(); }
+};
+
+// Message handlers by type, as the core's loop managers register them: the network manager's.
+class NetMsgHub final : public IMsgHub {
+ public:
+  std::uint64_t RegMsgAction(std::int32_t msgType, Handler handler) override {
+    return NetMgr::Instance().RegMsgAction(static_cast<MsgTypes>(msgType), std::move(handler));
+  }
+  void UnRegMsgAction(std::int32_t msgType, std::uint64_t token) override {
+    if (NetMgr::HasInstance()) NetMgr::Instance().UnRegMsgAction(static_cast<MsgTypes>(msgType), token);
+  }
+};
+
+// The start-up host of the client: the default dialogs and bundle update, with the resource
+// address the backend gave handed to the bundle layer before the update starts.
+class ClientStartUpHost final : public IStartUpHost {
+ public:
+  explicit ClientStartUpHost(IStartUpHost& inner) : inner(inner) {}
+  void ShowRetryDialog(std::function<void()> onRetry) override { inner.ShowRetryDialog(std::move(onRetry)); }
+  void QuitApplication() override { inner.QuitApplication(); }
+  void StartBundleUpdate(bool vest) override {
+    const std::string& resUrl = GameDataCenter::Instance().gameClientInfo().resUrl;
+    if (!resUrl.empty()) ResourcePath::SetResUrl(resUrl);
+    inner.StartBundleUpdate(vest);
+  }
+
+ private:
+  IStartUpHost& inner;
+};
+
+}  // namespace
+
+const char* ClientStart::StageName(eGameStage stage) {
+  switch (stage) {
+    case eGS_Launch: return "eGS_Launch";
+    case eGS_Login: return "eGS_Login";
+    case eGS_Main: return "eGS_Main";
+    case eGS_Fight: return "eGS_Fight";
+    case eGS_Lottery: return "eGS_Lottery";
+    case eGS_SelectRole: return "eGS_SelectRole";
+    case eGS_SelectPet: return "eGS_SelectPet";
+    default: return "eGS_Cnt";
+  }
+}
+
+struct ClientStart::Held {
+  std::shared_ptr<ConfigStageTables> tables = std::make_shared<ConfigStageTables>();
+  std::shared_ptr<NetMsgHub> net = std::make_shared<NetMsgHub>();
+  bool subscribed = false;
+  // The start-up state last recorded, so each one is recorded once, when it is entered.
+  std::unique_ptr<ClientStartUpHost> host;
+  const IState* startUpState = nullptr;
+  std::string startUpName;
+};
+
+ClientStart::ClientStart() : held(std::make_unique<Held>()) {}
+
+ClientStart::~ClientStart() {
+  if (LoopPorts::Get().tables == held->tables) LoopPorts::Get().tables.reset();
+  if (LoopPorts::Get().net == held->net) LoopPorts::Get().net.reset();
+  if (held->host != nullptr && StartUpFlow::HasInstance() && &StartUpFlow::Instance().Host() == held->host.get()) {
+    StartUpFlow::Instance().SetHost(nullptr);
+  }
+}
+
+void ClientStart::RegisterSceneComponentTypes() {
+  HOTFIX_STATIC_VOID(ClientStart, RegisterSceneComponentTypes);
+  engine::SceneComponentTypes::Register<CoDelegator>("CoDelegator");
+  engine::SceneComponentTypes::Register<LinkScene>("LinkScene");
+  engine::SceneComponentTypes::Register<Launch>("Launch");
+  engine::SceneComponentTypes::Register<VaskLaunch>("VaskLaunch");
+}
+
+void ClientStart::Prepare(const ClientStartOptions& options) {
+  HOTFIX_VOID(ClientStart, Prepare);
+  namespace fs = std::filesystem;
+  const fs::path data = fs::absolute(options.dataDir);
+  for (const char* sub : {"storage", "data", "persistent", "cache"}) fs::create_directories(data / sub);
+  engine::storage::Storage::UseFiles({data / "storage", std::nullopt});
+  DefineConstants::LoadSettings();
+  ResourcesPath::SetDeviceFolders({(data / "data").string(), fs::absolute(options.packageDir).string(),
+                                   (data / "persistent").string(), (data / "cache").string()});
+
+  RegisterSceneComponentTypes();
+  engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>(options.contentDir / "scenes"));
+  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>(options.contentDir / "tables"));
+  LoopPorts::Get().tables = held->tables;
+  if (LoopPorts::Get().net == nullptr) LoopPorts::Get().net = held->net;
+  if (held->host == nullptr) {
+    held->host = std::make_unique<ClientStartUpHost>(StartUpFlow::Instance().Host());
+    StartUpFlow::Instance().SetHost(held->host.get());
+  }
+  // No publisher's SDK runs behind a headless client: its start-up steps succeed at once.
+  engine::NativeSdk::Instance().UseHeadlessDevice();
+
+  // A headless build carries no version asset bundle: its values come from the start options.
+  const std::string asset = nlohmann::json{{"clientVersion", options.clientVersion},
+                                           {"streamingResVersion", 1},
+                                           {"platformId", options.platformId},
+                                           {"channelId", options.channelId},
+                                           {"channelType", options.channelType},
+                                           {"GamePHPURL", options.backendUrl}}
+                                .dump();
+  GameDataCenter::Instance().SetVersionAssetSource([asset] { return std::optional<std::string>(asset); });
+
+  if (!held->subscribed) {
+    held->subscribed = true;
+    const std::weak_ptr<Event<const std::string&>> weak = road;
+    const auto record = [weak](const std::string& line) {
+      ELOG_INFO("road: {}", line);
+      if (const auto event = weak.lock()) event->Invoke(line);
+    };
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(
+        [record](eGameStage now, eGameStage) { record(std::string("stage ") + StageName(now)); });
+    UIMgr::Instance().OnOpenUIAction.Add([record](BaseUI* ui) { record("open " + ui->ResourceName()); });
+    UIMgr::Instance().OnCloseUIAction.Add([record](BaseUI* ui) { record("close " + ui->ResourceName()); });
+    // The start-up states have no event of their own: the state at the head of the queue is
+    // looked at after each frame's update.
+    engine::FrameDriver::Instance().lateUpdate.Add([record, held = held.get(), alive = std::weak_ptr(road)] {
+      if (alive.expired() || !StartUpFlow::HasInstance()) return;
+      StateMechine& machine = StartUpFlow::Instance().Machine();
+      const IState* now = machine.state();
+      const std::string name = now != nullptr ? now->Name() : "";
+      if (now == held->startUpState && name == held->startUpName) return;
+      held->startUpState = now;
+      held->startUpName = name;
+      if (now != nullptr) record("start-up " + name);
+    });
+  }
+}
+
+void ClientStart::Start() {
+  HOTFIX_VOID(ClientStart, Start);
+  engine::SceneManager::LoadSceneAsync("Link");
+}

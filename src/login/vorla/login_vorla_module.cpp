@@ -1,0 +1,68 @@
+#include "login/vorla/login_vorla_module.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/services/local_save.h"
+#include "core/services/local_save_def.h"
+#include "core/util/hotfix_hook.h"
+#include "engine/log/log.h"
+#include "engine/storage/storage.h"
+#include "net/manager/net_mgr.h"
+
+void LoginVorlaModule::Init() {
+  HOTFIX_VOID(LoginVorlaModule, Init);
+  MovePlainPassword();
+  NetMgr::Instance().RegMsgAction(MSG_CLIENT_VORLA_LOGIN_ERROR_RES, this, &LoginVorlaModule::onLoginErrorRes);
+  NetMgr::Instance().RegMsgAction(MSG_CLIENT_VORLA_REGISTER_RES, this, &LoginVorlaModule::onRegisterRes);
+}
+
+void LoginVorlaModule::Release() {
+  HOTFIX_VOID(LoginVorlaModule, Release);
+  NetMgr::Instance().UnRegMsgAction(MSG_CLIENT_VORLA_LOGIN_ERROR_RES, this, &LoginVorlaModule::onLoginErrorRes);
+  NetMgr::Instance().UnRegMsgAction(MSG_CLIENT_VORLA_REGISTER_RES, this, &LoginVorlaModule::onRegisterRes);
+}
+
+void LoginVorlaModule::Logout() {
+  HOTFIX_VOID(LoginVorlaModule, Logout);
+  LocalSave::DeleteKey(LocalSaveDef::LOGIN_ACCOUNT);
+  LocalSave::DeleteKey(LocalSaveDef::LOGIN_PASSWORD);
+}
+
+void LoginVorlaModule::MovePlainPassword() {
+  HOTFIX_STATIC_VOID(LoginVorlaModule, MovePlainPassword);
+  using engine::storage::SettingChange;
+  using engine::storage::Storage;
+  const std::string key(LocalSaveDef::LOGIN_PASSWORD);
+  auto& plain = Storage::Settings();
+  if (!plain.HasKey(key)) return;
+  const auto value = plain.Get(key);
+  // The plain entry goes in any case: a password must not stay readable at rest.
+  if (value && std::holds_alternative<std::string>(*value) && !Storage::Credentials().HasKey(key)) {
+    LocalSave::SetString(key, std::get<std::string>(*value));
+  }
+  const std::vector<SettingChange> drop{{key, std::nullopt}, {key + "_encryption_check", std::nullopt},
+                                        {key + "_used_key", std::nullopt}};
+  plain.Apply(drop);
+  ELOG_INFO("login: moved the remembered password into the credential store");
+}
+
+void LoginVorlaModule::onLoginErrorRes(NetMsgData data) {
+  const auto res = ProtocolTools::ParseFrom<pb::MsgClientVorlaErrorRes>(data);
+  if (!res) {
+    ELOG_WARN("login: unreadable account login answer ignored");
+    return;
+  }
+  OnVorlaLoginErrorAction.Invoke(*res);
+}
+
+void LoginVorlaModule::onRegisterRes(NetMsgData data) {
+  const auto res = ProtocolTools::ParseFrom<pb::MsgClientVorlaRegisterRes>(data);
+  if (!res) {
+    ELOG_WARN("login: unreadable account register answer ignored");
+    return;
+  }
+  OnVorlaRegisterAccountAction.Invoke(res->code());
+}

@@ -1,0 +1,180 @@
+#include "play/play_runner.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_widget.h"
+
+namespace {
+
+std::string Quoted(const std::string& s) {
+  std::string out = "\"";
+  for (const char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+void TreeLines(const engine::GameObject& go, int depth, std::vector<std::string>& out) {
+  std::string line(static_cast<std::size_t>(depth) * 2, ' ');
+  line += go.name();
+  if (!go.activeSelf()) line += " (inactive)";
+  if (const auto* input = go.GetComponent<engine::UIInput>()) {
+    line += " [input " + Quoted(input->value()) + "]";
+  } else if (go.GetComponent<engine::UIButton>() != nullptr) {
+    line += engine::UIDriver::IsHittable(&go) ? " [button]" : " [button, not hittable]";
+  } else if (go.GetComponent<engine::UIToggle>() != nullptr) {
+    line += " [toggle]";
+  } else if (const auto* label = go.GetComponent<engine::UILabel>()) {
+    line += " [label " + Quoted(label->text()) + "]";
+  }
+  out.push_back(std::move(line));
+  for (const engine::Transform* child : go.transform()->children()) TreeLines(*child->gameObject(), depth + 1, out);
+}
+
+}  // namespace
+
+PlayRunner::PlayRunner(std::shared_ptr<IPlayWorld> world_, Output output_)
+    : world(std::move(world_)), output(std::move(output_)) {}
+
+void PlayRunner::Add(std::vector<PlayCommand> commands) {
+  for (PlayCommand& c : commands) queue.push_back(std::move(c));
+}
+
+bool PlayRunner::AddLine(const std::string& line) {
+  try {
+    PlayCommand command;
+    if (PlayScript::ParseLine(line, ++linesAdded, command)) queue.push_back(std::move(command));
+    return true;
+  } catch (const PlayError& e) {
+    output(std::string("play: ") + e.what());
+    return false;
+  }
+}
+
+std::vector<std::string> PlayRunner::Tree(const engine::GameObject& root) {
+  std::vector<std::string> lines;
+  TreeLines(root, 0, lines);
+  return lines;
+}
+
+void PlayRunner::Fail(const PlayCommand& command, const std::string& why) {
+  throw PlayError(fmt::format("line {}: {}: {}", command.line, command.source, why));
+}
+
+bool PlayRunner::Wait(const PlayCommand& command, bool reached, const std::string& what) {
+  if (reached) return true;
+  if (waited >= command.frames) Fail(command, fmt::format("{} not reached within {} frames", what, command.frames));
+  ++waited;
+  return false;
+}
+
+engine::GameObject* PlayRunner::Resolve(const std::string& path) {
+  const std::size_t slash = path.find('/');
+  if (engine::GameObject* screen = world->ScreenRoot(path.substr(0, slash))) {
+    if (slash == std::string::npos) return screen;
+    engine::Transform* t = screen->transform()->Find(std::string_view(path).substr(slash + 1));
+    return t != nullptr ? t->gameObject() : nullptr;
+  }
+  return engine::UIDriver::Find(path);
+}
+
+std::string PlayRunner::FullPath(const engine::GameObject& go) {
+  std::string path = go.name();
+  for (const engine::GameObject* p = go.parent(); p != nullptr; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+bool PlayRunner::Run(PlayCommand& command) {
+  using Kind = PlayCommand::Kind;
+  // The driver's path of the widget, which must be there and take touches now.
+  const auto find = [&](const std::string& path) {
+    engine::GameObject* go = Resolve(path);
+    if (go == nullptr) Fail(command, "no widget at that path");
+    if (!engine::UIDriver::IsHittable(go)) Fail(command, "the widget cannot be touched now (inactive, or no enabled collider)");
+    return FullPath(*go);
+  };
+  switch (command.kind) {
+    case Kind::Screens:
+      for (const std::string& name : world->OpenScreens()) output(name);
+      return true;
+    case Kind::Tree: {
+      engine::GameObject* root = Resolve(command.target);
+      if (root == nullptr) Fail(command, "no open screen or object of that name");
+      for (const std::string& line : Tree(*root)) output(line);
+      return true;
+    }
+    case Kind::Click: {
+      // By object, so that a name shared with another root or sibling cannot redirect the click.
+      engine::GameObject* go = Resolve(command.target);
+      find(command.target);
+      if (!engine::UIDriver::Click(go)) Fail(command, "the click was not delivered");
+      return true;
+    }
+    case Kind::Press:
+      if (!engine::UIDriver::Press(find(command.target), command.down)) Fail(command, "the press was not delivered");
+      return true;
+    case Kind::Drag:
+      if (!engine::UIDriver::Drag(find(command.target), {command.dx, command.dy})) {
+        Fail(command, "nothing at or above the widget takes drags");
+      }
+      return true;
+    case Kind::Type: {
+      engine::GameObject* go = Resolve(command.target);
+      if (go == nullptr) Fail(command, "no widget at that path");
+      auto* input = go->GetComponent<engine::UIInput>();
+      if (input == nullptr) Fail(command, "the widget is not an input");
+      if (!go->activeInHierarchy()) Fail(command, "the input is inactive");
+      input->SetSelected(true);
+      input->Insert(command.text);
+      return true;
+    }
+    case Kind::WaitScreen:
+      return Wait(command, world->ScreenRoot(command.target) != nullptr, "screen " + command.target);
+    case Kind::WaitStage: {
+      const std::optional<bool> in = world->InStage(command.target);
+      if (!in) Fail(command, "no stage of that name");
+      return Wait(command, *in, "stage " + command.target);
+    }
+    case Kind::Frames:
+      if (waited >= command.frames) return true;
+      ++waited;
+      return false;
+  }
+  return true;
+}
+
+PlayRunner::Status PlayRunner::Tick() {
+  if (failed) return Status::Failed;
+  while (!queue.empty()) {
+    PlayCommand& command = queue.front();
+    if (!started) {
+      started = true;
+      waited = 0;
+      output("> " + command.source);
+    }
+    bool done = false;
+    try {
+      done = Run(command);
+    } catch (const PlayError& e) {
+      error = e.what();
+      output(std::string("play: ") + error);
+      done = true;
+      if (stopOnError) {
+        failed = true;
+        queue.clear();
+        started = false;
+        return Status::Failed;
+      }
+    }
+    if (!done) return Status::Running;
+    queue.pop_front();
+    started = false;
+  }
+  return Status::Finished;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Runs play commands against the running client, frame by frame: Tick() once before each frame
+// runs every command that needs no frame and stops at one that does (a wait, a run of frames).
+// What the commands look at (open screens, their objects, the stage) comes through IPlayWorld.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "play/play_script.h"
+
+namespace engine {
+class GameObject;
+}
+
+class IPlayWorld {
+ public:
+  virtual ~IPlayWorld() = default;
+  // The open screens' names, in opening order.
+  virtual std::vector<std::string> OpenScreens() = 0;
+  // The root object of an open screen; null when no screen of that name is open.
+  virtual engine::GameObject* ScreenRoot(const std::string& name) = 0;
+  // Whether the client stands in the named stage (switch finished); none for a name that is no
+  // stage.
+  virtual std::optional<bool> InStage(const std::string& name) = 0;
+};
+
+class PlayRunner {
+ public:
+  enum class Status { Running, Finished, Failed };
+  using Output = std::function<void(const std::string&)>;
+
+  PlayRunner(std::shared_ptr<IPlayWorld> world, Output output);
+
+  // Queues commands behind the ones still to run.
+  void Add(std::vector<PlayCommand> commands);
+  // Parses and queues one terminal line (numbered from 1 over the calls); a bad line is reported
+  // and dropped (false).
+  bool AddLine(const std::string& line);
+  // A failing command ends the run (a play file) or is reported and skipped (the terminal).
+  void SetStopOnError(bool stop) { stopOnError = stop; }
+
+  // Call once before each frame. Running while a command waits for frames; Finished when nothing
+  // is queued; Failed (for good, with Error()) when a command failed and errors stop the run.
+  Status Tick();
+  const std::string& Error() const { return error; }
+  bool Idle() const { return queue.empty(); }
+
+  // The widget tree below an object, one object a line, two spaces deeper per level.
+  static std::vector<std::string> Tree(const engine::GameObject& root);
+
+ private:
+  // Runs the front command: true when it is done, false when it needs another frame; throws
+  // PlayError when it fails.
+  bool Run(PlayCommand& command);
+  // A path whose first segment names an open screen starts at that screen's root; any other path
+  // starts at a root object, as the UI driver reads it.
+  engine::GameObject* Resolve(const std::string& path);
+  static std::string FullPath(const engine::GameObject& go);
+  bool Wait(const PlayCommand& command, bool reached, const std::string& what);
+  void Fail(const PlayCommand& command, const std::string& why);
+
+  std::shared_ptr<IPlayWorld> world;
+  Output output;
+  std::deque<PlayCommand> queue;
+  bool started = false;  // the front command has been echoed and begun
+  std::int32_t waited = 0;
+  bool stopOnError = true;
+  std::int32_t linesAdded = 0;
+  bool failed = false;
+  std::string error;
+};

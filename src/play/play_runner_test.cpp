@@ -1,0 +1,230 @@
+#include "play/play_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_event_receiver.h"
+#include "engine/ui/ui_widget.h"
+
+namespace {
+
+using engine::GameObject;
+
+class FakeWorld final : public IPlayWorld {
+ public:
+  std::vector<std::string> open;
+  std::map<std::string, GameObject*> roots;
+  std::string stage = "eGS_Launch";
+
+  std::vector<std::string> OpenScreens() override { return open; }
+  GameObject* ScreenRoot(const std::string& name) override {
+    for (const std::string& o : open) {
+      if (o == name) return roots.contains(name) ? roots[name] : nullptr;
+    }
+    return nullptr;
+  }
+  std::optional<bool> InStage(const std::string& name) override {
+    if (!name.starts_with("eGS_")) return std::nullopt;
+    return name == stage;
+  }
+};
+
+class PlayRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen = GameObject::Create("LoginUI");
+    world->roots["LoginUI"] = screen;
+    start = Touchable("Start", screen);
+    start->onClick.Add([this](GameObject*) { clicks.push_back("Start"); });
+    start->onPress.Add([this](GameObject*, bool down) { presses.push_back(down); });
+    GameObject* account = GameObject::Create("Account", screen);
+    account->AddComponent<engine::UIWidget>();
+    account->AddComponent<engine::UICollider>();
+    input = account->AddComponent<engine::UIInput>();
+    GameObject* title = GameObject::Create("Title", screen);
+    title->AddComponent<engine::UILabel>()->SetText("Welcome \"in\"");
+    GameObject* hidden = GameObject::Create("Hidden", screen);
+    Touchable("Inner", hidden);
+    hidden->SetActive(false);
+  }
+
+  static engine::UIEventListener* Touchable(const std::string& name, GameObject* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->AddComponent<engine::UIWidget>();
+    go->AddComponent<engine::UICollider>();
+    return go->AddComponent<engine::UIEventListener>();
+  }
+
+  // Ticks as the frame loop does, counting the frames run, until the runner stops.
+  PlayRunner::Status RunAll(PlayRunner& runner, int most = 10000) {
+    for (int i = 0; i < most; ++i) {
+      const PlayRunner::Status s = runner.Tick();
+      if (s != PlayRunner::Status::Running) return s;
+      ++frames;
+      if (onFrame) onFrame(frames);
+    }
+    return PlayRunner::Status::Running;
+  }
+
+  PlayRunner Runner() {
+    return PlayRunner(world, [this](const std::string& line) { out.push_back(line); });
+  }
+
+  std::shared_ptr<FakeWorld> world = std::make_shared<FakeWorld>();
+  GameObject* screen = nullptr;
+  engine::UIEventListener* start = nullptr;
+  engine::UIInput* input = nullptr;
+  std::vector<std::string> out;
+  std::vector<std::string> clicks;
+  std::vector<bool> presses;
+  int frames = 0;
+  std::function<void(int)> onFrame;
+};
+
+TEST_F(PlayRunnerTest, CommandsWithoutFramesRunInOneTickAndEchoTheirLines) {
+  world->open = {"NoticeUI", "LoginUI"};
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("screens\nclick LoginUI/Start\npress LoginUI/Start up\ntype LoginUI/Account \"ann\"\n"
+                               "type LoginUI/Account 42"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(out, (std::vector<std::string>{"> screens", "NoticeUI", "LoginUI", "> click LoginUI/Start",
+                                           "> press LoginUI/Start up", "> type LoginUI/Account \"ann\"",
+                                           "> type LoginUI/Account 42"}));
+  EXPECT_EQ(clicks, std::vector<std::string>{"Start"});
+  EXPECT_EQ(presses, (std::vector<bool>{true, false, false}));  // the click's press and release, then "up"
+  EXPECT_EQ(input->value(), "ann42");
+  EXPECT_TRUE(runner.Idle());
+}
+
+TEST_F(PlayRunnerTest, TreeShowsTheWidgetsWithTheirKindsAndStates) {
+  world->open = {"LoginUI"};
+  input->SetValue("me");
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("tree LoginUI"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(out, (std::vector<std::string>{"> tree LoginUI", "LoginUI", "  Start", "  Account [input \"me\"]",
+                                           "  Title [label \"Welcome \\\"in\\\"\"]", "  Hidden (inactive)",
+                                           "    Inner"}));
+}
+
+TEST_F(PlayRunnerTest, FramesRunsExactlyThatManyFrames) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("frames 3\nframes 0\nframes 2"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 5);
+}
+
+TEST_F(PlayRunnerTest, WaitsEndInTheTickTheirConditionHoldsAndGoOnAtOnce) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("wait stage eGS_Login 50\nwait screen LoginUI 50\nclick LoginUI/Start"));
+  onFrame = [this](int f) {
+    if (f == 7) world->stage = "eGS_Login";
+    if (f == 9) world->open = {"LoginUI"};
+  };
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 9);
+  EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(PlayRunnerTest, WaitGivesUpAfterItsFrameLimitNamingWhatItWaitedFor) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("frames 1\nwait screen SelectServerUI 20\nclick LoginUI/Start"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(frames, 21);
+  EXPECT_EQ(runner.Error(), "line 2: wait screen SelectServerUI 20: screen SelectServerUI not reached within 20 frames");
+  EXPECT_EQ(out.back(), "play: " + runner.Error());
+  EXPECT_TRUE(clicks.empty());  // nothing after the failure runs
+  EXPECT_EQ(runner.Tick(), PlayRunner::Status::Failed);
+}
+
+TEST_F(PlayRunnerTest, FailingCommandsNameTheirFault) {
+  world->open = {"LoginUI"};
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {"click LoginUI/Missing", "line 1: click LoginUI/Missing: no widget at that path"},
+      {"click LoginUI/Hidden/Inner",
+       "line 1: click LoginUI/Hidden/Inner: the widget cannot be touched now (inactive, or no enabled collider)"},
+      {"click LoginUI/Title",
+       "line 1: click LoginUI/Title: the widget cannot be touched now (inactive, or no enabled collider)"},
+      {"press Nowhere/At/All", "line 1: press Nowhere/At/All: no widget at that path"},
+      {"drag LoginUI/Start 5 5", "line 1: drag LoginUI/Start 5 5: nothing at or above the widget takes drags"},
+      {"type LoginUI/Title hi", "line 1: type LoginUI/Title hi: the widget is not an input"},
+      {"type LoginUI/Gone hi", "line 1: type LoginUI/Gone hi: no widget at that path"},
+      {"tree BagUI", "line 1: tree BagUI: no open screen or object of that name"},
+      {"wait stage Main", "line 1: wait stage Main: no stage of that name"},
+  };
+  for (const auto& c : cases) {
+    PlayRunner runner = Runner();
+    runner.Add(PlayScript::Parse(c.line));
+    EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed) << c.line;
+    EXPECT_EQ(runner.Error(), c.error);
+  }
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(PlayRunnerTest, DragReachesTheNearestObjectThatTakesDrags) {
+  std::vector<engine::Vector2> drags;
+  GameObject* view = GameObject::Create("View", screen);
+  view->AddComponent<engine::UIEventListener>()->onDrag.Add([&](GameObject*, engine::Vector2 d) { drags.push_back(d); });
+  Touchable("Item", view);
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("drag LoginUI/View/Item 30 -40"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  ASSERT_EQ(drags.size(), 1u);
+  EXPECT_FLOAT_EQ(drags[0].x, 30.0f);
+  EXPECT_FLOAT_EQ(drags[0].y, -40.0f);
+}
+
+TEST_F(PlayRunnerTest, APathMayStartAtAnOpenScreenDeepInTheTree) {
+  GameObject* root = GameObject::Create("UI Root");
+  GameObject* group = GameObject::Create("Center", root);
+  GameObject* shop = GameObject::Create("ShopUI", group);
+  int bought = 0;
+  std::vector<bool> pressed;
+  auto* buy = Touchable("Buy", shop);
+  buy->onClick.Add([&](GameObject*) { ++bought; });
+  buy->onPress.Add([&](GameObject*, bool down) { pressed.push_back(down); });
+  world->roots["ShopUI"] = shop;
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("click ShopUI/Buy"));
+  // Not open yet: the name is read as a root object's, and there is none.
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(runner.Error(), "line 1: click ShopUI/Buy: no widget at that path");
+  world->open = {"ShopUI"};
+  PlayRunner again = Runner();
+  again.Add(PlayScript::Parse("click ShopUI/Buy\npress ShopUI/Buy\nclick \"UI Root/Center/ShopUI/Buy\"\ntree ShopUI"));
+  EXPECT_EQ(RunAll(again), PlayRunner::Status::Finished);
+  EXPECT_EQ(bought, 2);
+  EXPECT_EQ(pressed, (std::vector<bool>{true, false, true, true, false}));
+  EXPECT_EQ(out.back(), "  Buy");
+}
+
+TEST_F(PlayRunnerTest, TheTerminalReportsBadLinesAndFailuresAndGoesOn) {
+  world->open = {"LoginUI"};
+  PlayRunner runner = Runner();
+  runner.SetStopOnError(false);
+  EXPECT_FALSE(runner.AddLine("jump"));
+  EXPECT_TRUE(runner.AddLine("   "));
+  EXPECT_TRUE(runner.AddLine("click LoginUI/Missing"));
+  EXPECT_TRUE(runner.AddLine("click LoginUI/Start"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(out, (std::vector<std::string>{"play: line 1: unknown command 'jump'", "> click LoginUI/Missing",
+                                           "play: line 3: click LoginUI/Missing: no widget at that path",
+                                           "> click LoginUI/Start"}));
+  EXPECT_EQ(clicks.size(), 1u);
+  // More lines later run as they come.
+  runner.AddLine("frames 2");
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 2);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "play/play_script.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace {
+
+[[noreturn]] void Fail(std::int32_t line, const std::string& what) {
+  throw PlayError(fmt::format("line {}: {}", line, what));
+}
+
+std::int32_t WholeNumber(const std::string& word, std::int32_t line, const char* what) {
+  std::int32_t value = 0;
+  const auto [end, err] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (err != std::errc() || end != word.data() + word.size() || value < 0) {
+    Fail(line, fmt::format("{} must be a whole number of frames, not '{}'", what, word));
+  }
+  return value;
+}
+
+float Pixels(const std::string& word, std::int32_t line) {
+  float value = 0.0f;
+  const auto [end, err] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (err != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    Fail(line, fmt::format("drag needs a number of pixels, not '{}'", word));
+  }
+  return value;
+}
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+void Arity(const std::vector<std::string>& words, std::size_t least, std::size_t most, std::int32_t line,
+           const char* usage) {
+  if (words.size() < least || words.size() > most) Fail(line, fmt::format("usage: {}", usage));
+}
+
+}  // namespace
+
+std::vector<std::string> PlayScript::Split(std::string_view line, std::int32_t lineNumber) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"') {
+      inWord = true;
+      bool closed = false;
+      for (++i; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+          word += line[++i];
+        } else if (line[i] == '"') {
+          closed = true;
+          break;
+        } else {
+          word += line[i];
+        }
+      }
+      if (!closed) Fail(lineNumber, "a quote is not closed");
+    } else if (c == '#' && !inWord) {
+      break;
+    } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      if (inWord) words.push_back(std::move(word));
+      word.clear();
+      inWord = false;
+    } else {
+      inWord = true;
+      word += c;
+    }
+  }
+  if (inWord) words.push_back(std::move(word));
+  return words;
+}
+
+bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayCommand& out) {
+  const std::vector<std::string> words = Split(line, lineNumber);
+  if (words.empty()) return false;
+  PlayCommand command;
+  command.line = lineNumber;
+  command.source = std::string(Trim(line));
+  const std::string& verb = words[0];
+  using Kind = PlayCommand::Kind;
+  if (verb == "screens") {
+    Arity(words, 1, 1, lineNumber, "screens");
+    command.kind = Kind::Screens;
+  } else if (verb == "tree") {
+    Arity(words, 2, 2, lineNumber, "tree <screen|path>");
+    command.kind = Kind::Tree;
+    command.target = words[1];
+  } else if (verb == "click") {
+    Arity(words, 2, 2, lineNumber, "click <path>");
+    command.kind = Kind::Click;
+    command.target = words[1];
+  } else if (verb == "press") {
+    Arity(words, 2, 3, lineNumber, "press <path> [down|up]");
+    command.kind = Kind::Press;
+    command.target = words[1];
+    if (words.size() == 3) {
+      if (words[2] != "down" && words[2] != "up") Fail(lineNumber, "press takes down or up, not '" + words[2] + "'");
+      command.down = words[2] == "down";
+    }
+  } else if (verb == "drag") {
+    Arity(words, 4, 4, lineNumber, "drag <path> <dx> <dy>");
+    command.kind = Kind::Drag;
+    command.target = words[1];
+    command.dx = Pixels(words[2], lineNumber);
+    command.dy = Pixels(words[3], lineNumber);
+  } else if (verb == "type") {
+    Arity(words, 3, 3, lineNumber, "type <path> <text>");
+    command.kind = Kind::Type;
+    command.target = words[1];
+    command.text = words[2];
+  } else if (verb == "wait") {
+    Arity(words, 3, 4, lineNumber, "wait screen|stage <name> [frames]");
+    if (words[1] == "screen") {
+      command.kind = Kind::WaitScreen;
+    } else if (words[1] == "stage") {
+      command.kind = Kind::WaitStage;
+    } else {
+      Fail(lineNumber, "wait takes screen or stage, not '" + words[1] + "'");
+    }
+    command.target = words[2];
+    command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "frames") {
+    Arity(words, 2, 2, lineNumber, "frames <n>");
+    command.kind = Kind::Frames;
+    command.frames = WholeNumber(words[1], lineNumber, "frames");
+  } else {
+    Fail(lineNumber, "unknown command '" + verb + "'");
+  }
+  out = std::move(command);
+  return true;
+}
+
+std::vector<PlayCommand> PlayScript::Parse(std::string_view text) {
+  std::vector<PlayCommand> commands;
+  std::int32_t lineNumber = 0;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    ++lineNumber;
+    PlayCommand command;
+    if (ParseLine(line, lineNumber, command)) commands.push_back(std::move(command));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return commands;
+}

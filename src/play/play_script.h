@@ -1,0 +1,58 @@
+#pragma once
+// The command language of a play file or the terminal, one command a line. A path starts with an
+// open screen's name ("LoginUI/StartButton") or a root object's ("UI Root/LoginUI/StartButton").
+//   screens                      the open screens, one a line
+//   tree <screen|path>           a screen's (or an object's) widget tree
+//   click <path>                 press, release and click
+//   press <path> [down|up]       press (default) or release
+//   drag <path> <dx> <dy>        one drag of that many pixels
+//   type <path> <text>           selects the input and types the text into it
+//   wait screen <name> [frames]  until the screen is open
+//   wait stage <name> [frames]   until the stage is reached ("eGS_Main")
+//   frames <n>                   runs n frames
+// Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
+// \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A line that is not a command; what() names the line.
+class PlayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct PlayCommand {
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames };
+
+  // The frames a wait allows when the line names none.
+  static constexpr std::int32_t kDefaultWaitFrames = 600;
+
+  Kind kind = Kind::Frames;
+  // The path, screen or stage name.
+  std::string target;
+  // What `type` types.
+  std::string text;
+  // press: down (true) or up.
+  bool down = true;
+  float dx = 0.0f;
+  float dy = 0.0f;
+  // frames: the count; waits: the limit.
+  std::int32_t frames = 0;
+  // 1-based line of its source, for messages.
+  std::int32_t line = 0;
+  // The line as written, trimmed.
+  std::string source;
+};
+
+class PlayScript {
+ public:
+  // Every command of the text; throws PlayError at the first bad line.
+  static std::vector<PlayCommand> Parse(std::string_view text);
+  // One line; an empty or comment line gives no command (false). Throws PlayError.
+  static bool ParseLine(std::string_view line, std::int32_t lineNumber, PlayCommand& out);
+  // The words of a line, quotes resolved; throws PlayError on an unclosed quote.
+  static std::vector<std::string> Split(std::string_view line, std::int32_t lineNumber);
+};

@@ -1,0 +1,89 @@
+#include "play/play_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = PlayCommand::Kind;
+
+TEST(PlayScriptTest, EachCommandParsesWithItsArguments) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse(
+      "# the road\n"
+      "screens\n"
+      "\n"
+      "tree LoginUI   # a comment\n"
+      "click \"UI Root/LoginUI/Start Button\"\n"
+      "press a/b up\n"
+      "press a/b\n"
+      "drag View/Item 30 -40.5\n"
+      "type Panel/Name \"Ann \\\"the\\\" Bold \\\\ #1\"\n"
+      "wait screen SelectServerUI\n"
+      "wait stage eGS_Main 900\r\n"
+      "frames 12");
+  ASSERT_EQ(commands.size(), 10u);
+  EXPECT_EQ(commands[0].kind, Kind::Screens);
+  EXPECT_EQ(commands[0].line, 2);
+  EXPECT_EQ(commands[1].kind, Kind::Tree);
+  EXPECT_EQ(commands[1].target, "LoginUI");
+  EXPECT_EQ(commands[1].source, "tree LoginUI   # a comment");
+  EXPECT_EQ(commands[2].kind, Kind::Click);
+  EXPECT_EQ(commands[2].target, "UI Root/LoginUI/Start Button");
+  EXPECT_EQ(commands[3].kind, Kind::Press);
+  EXPECT_FALSE(commands[3].down);
+  EXPECT_TRUE(commands[4].down);
+  EXPECT_EQ(commands[5].kind, Kind::Drag);
+  EXPECT_FLOAT_EQ(commands[5].dx, 30.0f);
+  EXPECT_FLOAT_EQ(commands[5].dy, -40.5f);
+  EXPECT_EQ(commands[6].kind, Kind::Type);
+  EXPECT_EQ(commands[6].text, "Ann \"the\" Bold \\ #1");
+  EXPECT_EQ(commands[7].kind, Kind::WaitScreen);
+  EXPECT_EQ(commands[7].target, "SelectServerUI");
+  EXPECT_EQ(commands[7].frames, PlayCommand::kDefaultWaitFrames);
+  EXPECT_EQ(commands[8].kind, Kind::WaitStage);
+  EXPECT_EQ(commands[8].frames, 900);
+  EXPECT_EQ(commands[9].kind, Kind::Frames);
+  EXPECT_EQ(commands[9].frames, 12);
+  EXPECT_EQ(commands[9].line, 12);
+}
+
+TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"fly away", "line 1: unknown command 'fly'"},
+      {"screens\n\nclick", "line 3: usage: click <path>"},
+      {"click a b", "line 1: usage: click <path>"},
+      {"press a sideways", "line 1: press takes down or up, not 'sideways'"},
+      {"drag a 1", "line 1: usage: drag <path> <dx> <dy>"},
+      {"drag a 1 far", "line 1: drag needs a number of pixels, not 'far'"},
+      {"type a", "line 1: usage: type <path> <text>"},
+      {"type a \"open", "line 1: a quote is not closed"},
+      {"wait screen", "line 1: usage: wait screen|stage <name> [frames]"},
+      {"wait scene Login", "line 1: wait takes screen or stage, not 'scene'"},
+      {"wait stage eGS_Main -1", "line 1: the frame limit must be a whole number of frames, not '-1'"},
+      {"frames 1.5", "line 1: frames must be a whole number of frames, not '1.5'"},
+      {"frames 99999999999", "line 1: frames must be a whole number of frames, not '99999999999'"},
+      {"Screens", "line 1: unknown command 'Screens'"},
+  };
+  for (const auto& c : cases) {
+    try {
+      PlayScript::Parse(c.text);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const PlayError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message) << c.text;
+    }
+  }
+}
+
+TEST(PlayScriptTest, EmptyAndCommentOnlyTextsGiveNoCommands) {
+  EXPECT_TRUE(PlayScript::Parse("").empty());
+  EXPECT_TRUE(PlayScript::Parse("\n  \t\n# only a note\n   # another\n").empty());
+  // A "#" inside quotes is text, and an empty quoted word is still a word.
+  const auto commands = PlayScript::Parse("type a/b \"\"\ntype a/b \"#tag\"");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].text, "");
+  EXPECT_EQ(commands[1].text, "#tag");
+}
+
+}  // namespace
