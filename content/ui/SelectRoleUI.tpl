@@ -658,6 +658,12 @@
      "height": 1080
     },
     {
+     "type": "VideoPlayer",
+     "clip": "video/intro",
+     "length": 24,
+     "playOnAwake": true
+    },
+    {
      "type": "UICollider"
     },
     {

@@ -121,6 +121,31 @@ std::optional<float> RaySphere(const Ray& ray, Vector3 c, float r) {
   return std::max(0.0f, -b - std::sqrt(disc));
 }
 
+// An upright capsule: the side of the cylinder between the cap centres, then the caps.
+std::optional<float> RayCapsule(const Ray& ray, Vector3 c, float r, float halfSpine) {
+  std::optional<float> best;
+  const auto keep = [&best](std::optional<float> t) {
+    if (t && (!best || *t < *best)) best = t;
+  };
+  const float ox = ray.origin.x - c.x;
+  const float oz = ray.origin.z - c.z;
+  const float a = ray.direction.x * ray.direction.x + ray.direction.z * ray.direction.z;
+  const float b = ox * ray.direction.x + oz * ray.direction.z;
+  const float k = ox * ox + oz * oz - r * r;
+  if (a > 1e-12f) {
+    const float disc = b * b - a * k;
+    if (disc >= 0.0f) {
+      const float t = std::max(0.0f, (-b - std::sqrt(disc)) / a);
+      const float far = (-b + std::sqrt(disc)) / a;
+      const float y = ray.origin.y + ray.direction.y * t - c.y;
+      if (far >= 0.0f && std::fabs(y) <= halfSpine) keep(t);
+    }
+  }
+  keep(RaySphere(ray, Vector3(c.x, c.y + halfSpine, c.z), r));
+  keep(RaySphere(ray, Vector3(c.x, c.y - halfSpine, c.z), r));
+  return best;
+}
+
 template <class C>
 struct Contact {
   ObjectRef<C> a, b;
@@ -254,6 +279,22 @@ Bounds SphereCollider::bounds() const {
   return {worldCenter() - r, worldCenter() + r};
 }
 
+Vector3 CapsuleCollider::worldCenter() const {
+  return transform()->position() + Scaled(center, transform()->lossyScale());
+}
+float CapsuleCollider::worldRadius() const {
+  const Vector3 s = transform()->lossyScale();
+  return radius * std::max(std::fabs(s.x), std::fabs(s.z));
+}
+float CapsuleCollider::worldHalfSpine() const {
+  return std::max(0.0f, height * std::fabs(transform()->lossyScale().y) * 0.5f - worldRadius());
+}
+Bounds CapsuleCollider::bounds() const {
+  const float r = worldRadius();
+  const Vector3 half(r, worldHalfSpine() + r, r);
+  return {worldCenter() - half, worldCenter() + half};
+}
+
 Rect BoxCollider2D::worldRect() const {
   const Vector3 s = transform()->lossyScale();
   const Vector3 p = transform()->position();
@@ -292,6 +333,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     std::optional<float> t;
     if (const auto* s = dynamic_cast<const SphereCollider*>(c)) {
       t = RaySphere(ray, s->worldCenter(), s->worldRadius());
+    } else if (const auto* k = dynamic_cast<const CapsuleCollider*>(c)) {
+      t = RayCapsule(ray, k->worldCenter(), k->worldRadius(), k->worldHalfSpine());
     } else {
       t = RayBox(ray, c->bounds());
     }

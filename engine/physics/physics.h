@@ -59,6 +59,19 @@ class SphereCollider : public Collider {
   Bounds bounds() const override;
 };
 
+// Upright along the object's y axis: height is the whole length, caps included.
+class CapsuleCollider : public Collider {
+ public:
+  Vector3 center;
+  float radius = 0.5f;
+  float height = 2.0f;
+  Vector3 worldCenter() const;
+  float worldRadius() const;
+  // Half the distance between the centres of the two caps (0 when the caps meet).
+  float worldHalfSpine() const;
+  Bounds bounds() const override;
+};
+
 class Collider2D : public Behaviour {
  public:
   bool isTrigger = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,35 @@ TEST_F(PhysicsTest, RaycastsFindTheNearestColliderAndJointsBreakOnlyBeyondTheirL
   EXPECT_FALSE(Physics::ApplyJointForce(joint, 100.0f));
   EXPECT_TRUE(Physics::ApplyJointForce(joint, 250.0f));
   EXPECT_EQ(log, (std::vector<std::string>{"Held:jointBreak 250"}));
+}
+
+// An upright capsule of radius 0.8 and height 2.5 around (0, 1, 0): side, caps and misses.
+TEST_F(PhysicsTest, RaysHitACapsuleOnItsSideAndItsCaps) {
+  GameObject* go = Make<CapsuleCollider>("Capsule", {0, 0, 0});
+  auto* capsule = go->GetComponent<CapsuleCollider>();
+  capsule->center = {0, 1, 0};
+  capsule->radius = 0.8f;
+  capsule->height = 2.5f;
+  struct Case {
+    Ray ray;
+    std::optional<float> distance;
+  };
+  const Case cases[] = {
+      {{{0, 1, -5}, {0, 0, 1}}, 4.2f},      // the side
+      {{{0, 1.4f, -5}, {0, 0, 1}}, 4.2f},   // still the side: the spine ends at 1.45
+      {{{0, 2.2f, -5}, {0, 0, 1}}, 5.0f - std::sqrt(0.64f - 0.75f * 0.75f)},  // the top cap
+      {{{0, 5, 0}, {0, -1, 0}}, 2.75f},     // down onto the top cap
+      {{{0, 2.5f, -5}, {0, 0, 1}}, std::nullopt},  // just above the top
+      {{{0.9f, 1, -5}, {0, 0, 1}}, std::nullopt},  // beside it
+  };
+  for (const Case& c : cases) {
+    const std::optional<RaycastHit> hit = Physics::Raycast(c.ray);
+    ASSERT_EQ(hit.has_value(), c.distance.has_value()) << c.ray.origin.y << " " << c.ray.origin.x;
+    if (hit) EXPECT_NEAR(hit->distance, *c.distance, 1e-4f);
+  }
+  const Bounds b = capsule->bounds();
+  EXPECT_FLOAT_EQ(b.min.y, -0.25f);
+  EXPECT_FLOAT_EQ(b.max.y, 2.25f);
 }
 
 TEST_F(PhysicsTest, PointerCallbacksFollowTheMouseOverCollidersSeenByTheMainCamera) {

@@ -7,7 +7,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/video_player.h"
 #include "engine/time/clock.h"
+#include "engine/time/time.h"
 
 namespace {
 
@@ -87,6 +89,37 @@ TEST(ParticleSystem, StopsAfterItsDurationUnlessLooping) {
   clock.StepFrames(3, 0.5f);
   EXPECT_FALSE(once->isPlaying());
   EXPECT_TRUE(looping->isPlaying());
+}
+
+TEST(VideoPlayer, PlaysItsLengthOnTheWallClockAndRoutesItsSound) {
+  engine::ManualClock clock;
+  engine::GameObject* go = engine::GameObject::Create("VideoTexture");
+  auto* video = go->AddComponent<engine::VideoPlayer>();
+  video->length = 1.0f;
+  EXPECT_FALSE(video->isPlaying());  // not on awake unless asked
+  video->Play();
+  engine::Time::SetTimeScale(0.0f);  // a paused game does not hold the video
+  clock.StepFrames(3, 0.25f);
+  EXPECT_TRUE(video->isPlaying());
+  EXPECT_FLOAT_EQ(video->time(), 0.75f);
+  clock.StepFrames(1, 0.25f);
+  EXPECT_FALSE(video->isPlaying());
+  engine::Time::SetTimeScale(1.0f);
+  video->Play();
+  video->Stop();
+  EXPECT_FALSE(video->isPlaying());
+
+  // Played when shown, stopped when hidden.
+  video->playOnAwake = true;
+  go->SetActive(false);
+  go->SetActive(true);
+  EXPECT_TRUE(video->isPlaying());
+  go->SetActive(false);
+  EXPECT_FALSE(video->isPlaying());
+
+  video->SetTargetAudioSource(0, go);
+  EXPECT_EQ(video->GetTargetAudioSource(0), go);
+  EXPECT_EQ(video->GetTargetAudioSource(1), nullptr);
 }
 
 TEST(LayerMask, ProjectLayersByName) {

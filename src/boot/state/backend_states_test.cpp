@@ -123,6 +123,7 @@ TEST_F(BackendStatesTest, VersionCheckFetchesTheDownloadAddressOnlyForABigOrSmal
       {"1.3.0", TirqSDKEnumUpdateClientTag::NOT_UPDATE, false, LoginVersionError::Small},
       {"1.2.4", TirqSDKEnumUpdateClientTag::TIP_UPDATE, false, LoginVersionError::Bug},
       {"1.2.3", TirqSDKEnumUpdateClientTag::FORCE_UPDATE, false, LoginVersionError::None},
+      {"1.3", TirqSDKEnumUpdateClientTag::FORCE_UPDATE, false, LoginVersionError::None},  // reads as 0.0.0
   };
   backend.Answer("/api/v1/download-url", webtest::Data({{"downloadUrl", "https://dl.example/new.apk"}}));
   std::vector<std::pair<LoginVersionError, std::string>> verdicts;

@@ -140,13 +140,13 @@ void StartUpFlow::BuildSequence(const StartUpOptions& o) {
 LoginVersionError StartUpFlow::CompareGameVersion() {
   HOTFIX_STATIC_RET(StartUpFlow, CompareGameVersion);
   GameDataCenter& data = GameDataCenter::Instance();
-  const auto latest = ClientVersionNumbers::Parse(data.gameClientInfo().newClientVersion);
-  const auto own = ClientVersionNumbers::Parse(data.GetVersionInfo().clientVersion);
-  if (!latest || !own) return LoginVersionError::OtherError;
-  if (latest->big > own->big) return LoginVersionError::Big;
-  if (latest->big < own->big) return LoginVersionError::None;
-  if (latest->small > own->small) return LoginVersionError::Small;
-  if (latest->small < own->small) return LoginVersionError::None;
-  if (latest->bug > own->bug) return LoginVersionError::Bug;
+  // A text that is not three numbers reads as 0.0.0.
+  const auto latest = ClientVersionNumbers::Parse(data.gameClientInfo().newClientVersion).value_or(ClientVersionNumbers{});
+  const auto own = ClientVersionNumbers::Parse(data.GetVersionInfo().clientVersion).value_or(ClientVersionNumbers{});
+  if (latest.big > own.big) return LoginVersionError::Big;
+  if (latest.big < own.big) return LoginVersionError::None;
+  if (latest.small > own.small) return LoginVersionError::Small;
+  if (latest.small < own.small) return LoginVersionError::None;
+  if (latest.bug > own.bug) return LoginVersionError::Bug;
   return LoginVersionError::None;
 }

@@ -5,6 +5,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
+#include "engine/physics/physics.h"
 #include "engine/render/animator.h"
 #include "engine/ui/ui_template.h"
 #include "login/role/select_role_input.h"
@@ -80,6 +81,12 @@ void SelectRoleMgr::buildRoles() {
     }
     engine::GameObject* go = engine::UITemplate::Instantiate(asset->bytes(), at->gameObject(), "model/role");
     if (go == nullptr) continue;
+    // Taps on the model hit this.
+    auto* capsule = go->GetComponent<engine::CapsuleCollider>();
+    if (capsule == nullptr) capsule = go->AddComponent<engine::CapsuleCollider>();
+    capsule->center = engine::Vector3(0.0f, 1.0f, 0.0f);
+    capsule->radius = 0.8f;
+    capsule->height = 2.5f;
     go->SetName(i == 0 ? "MaleGO" : "FeMaleGO");
     auto avatar = std::make_unique<ActorAvatar>(go, t);
     avatar->Refresh(SelectRoleTool::GetDefaultAvatarInfo(t));

@@ -12,8 +12,11 @@
 #include "config/tables/store_config.h"
 #include "config/tables/text_config.h"
 #include "core/loop/stage_mgr.h"
+#include "core/services/co_delegator.h"
 #include "engine/core/transform.h"
+#include "engine/physics/physics.h"
 #include "engine/render/animator.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_data.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_camera.h"
@@ -270,6 +273,14 @@ TEST_F(SelectRoleStageTest, EnteringPlacesBothModelsAndOpensTheSexStep) {
   EXPECT_EQ(mgr.GetStage(), eSRS_Sex);
   EXPECT_EQ(Model(ePlayerRoleType::ePST_RoleMale)->name(), "MaleGO");
   EXPECT_EQ(Model(ePlayerRoleType::ePST_RoleFemale)->name(), "FeMaleGO");
+  // Taps reach the models through their capsules.
+  for (auto t : {ePlayerRoleType::ePST_RoleMale, ePlayerRoleType::ePST_RoleFemale}) {
+    const auto* capsule = Model(t)->GetComponent<engine::CapsuleCollider>();
+    ASSERT_NE(capsule, nullptr);
+    EXPECT_FLOAT_EQ(capsule->radius, 0.8f);
+    EXPECT_FLOAT_EQ(capsule->height, 2.5f);
+    EXPECT_FLOAT_EQ(capsule->center.y, 1.0f);
+  }
   EXPECT_EQ(mgr.GetActorAvatar(ePlayerRoleType::ePST_RoleFemale)->GetAvatarInfo().shorts(), 28u);
   EXPECT_EQ(mgr.GetActorAvatar(), nullptr);  // no sex chosen yet
   ASSERT_TRUE(ui->IsVisible());
@@ -506,3 +517,45 @@ TEST_F(SelectRoleStageTest, ServerPushStartsTheSwitchToTheRoleCreationStage) {
 }
 
 }  // namespace
+
+TEST_F(SelectRoleStageTest, IntroVideoPlaysIntoItsTextureUntilThePlayerStops) {
+  EnterStage();
+  int paused = 0;
+  int resumed = 0;
+  SelectRoleHooks::Instance().pauseAllSound = [&] { ++paused; };
+  SelectRoleHooks::Instance().resumeAllSound = [&] { ++resumed; };
+  engine::GameObject* videoGO = At("VideoTexture");
+  auto* player = videoGO->GetComponent<engine::VideoPlayer>();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->GetTargetAudioSource(0), videoGO);
+  EXPECT_FALSE(player->isPlaying());
+
+  CoDelegator::Coroutine(ui->playVideoCorotinue());
+  EXPECT_EQ(paused, 1);
+  EXPECT_TRUE(videoGO->activeSelf());
+  EXPECT_FALSE(At("VideoTexture/SkipButton")->activeSelf());
+  const std::shared_ptr<engine::RenderTexture> target = videoGO->GetComponent<engine::UITexture>()->renderTexture;
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->width, 1920);
+  EXPECT_EQ(target->height, 1080);
+  EXPECT_EQ(player->targetTexture, target);
+  EXPECT_TRUE(player->isPlaying());  // the template's player starts when shown
+
+  // Past the 10 s the routine waits for the player; the 24 s clip ends it.
+  clock.StepSeconds(20.0f);
+  EXPECT_TRUE(videoGO->activeSelf());
+  clock.StepSeconds(5.0f);
+  EXPECT_FALSE(videoGO->activeSelf());
+  EXPECT_EQ(videoGO->GetComponent<engine::UITexture>()->renderTexture, nullptr);
+  EXPECT_EQ(player->targetTexture, nullptr);
+  EXPECT_EQ(resumed, 1);
+
+  // Skipping (the skip button's and the message box's action) ends it at once.
+  CoDelegator::Coroutine(ui->playVideoCorotinue());
+  ui->playVideoCorotinueEnd();
+  EXPECT_FALSE(videoGO->activeSelf());
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_EQ(resumed, 2);
+  SelectRoleHooks::Instance().pauseAllSound = nullptr;
+  SelectRoleHooks::Instance().resumeAllSound = nullptr;
+}

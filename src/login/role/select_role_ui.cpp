@@ -350,7 +350,12 @@ void SelectRoleUI::OnInitUICtrl() {
   backButton = GetChildControl<engine::UIButton>("BackButton");
   videoTexture = GetChildControl<engine::UITexture>("VideoTexture");
   videoSkipButton = GetChildControl<engine::UIButton>("VideoTexture/SkipButton");
-  if (engine::UITexture* texture = videoTexture.Get()) texture->gameObject()->SetActive(false);
+  if (engine::UITexture* texture = videoTexture.Get()) {
+    videoPlayer = texture->gameObject()->GetComponent<engine::VideoPlayer>();
+    // The video's sound plays from the same object.
+    if (engine::VideoPlayer* player = videoPlayer.Get()) player->SetTargetAudioSource(0, texture->gameObject());
+    texture->gameObject()->SetActive(false);
+  }
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
   tools.SetButtonEvent(root, "BackButton", [] { SelectRoleMgr::Instance().Back(); });
   tools.SetButtonEvent(root, "VideoTexture", [this] {
@@ -387,8 +392,26 @@ void SelectRoleUI::onSwitchGameStage(eGameStage current, eGameStage) {
   if (LoadingUI* loading = LoadingUI::Instance()) loading->SetActive(false);
 }
 
+engine::Routine SelectRoleUI::playVideoCorotinue() {
+  if (const auto& pause = SelectRoleHooks::Instance().pauseAllSound) pause();
+  if (renderTexture) engine::RenderTexturePool::Instance().Release(renderTexture);  // a second start
+  engine::UITexture* texture = videoTexture.Get();
+  if (texture != nullptr) {
+    texture->gameObject()->SetActive(true);
+    // Black until the first picture (a headless texture starts empty).
+    renderTexture = engine::RenderTexturePool::Instance().Get(1920, 1080);
+    texture->renderTexture = renderTexture;
+  }
+  if (engine::VideoPlayer* player = videoPlayer.Get()) player->targetTexture = renderTexture;
+  if (engine::UIButton* skip = videoSkipButton.Get()) skip->gameObject()->SetActive(false);
+  co_await engine::WaitSeconds(10.0f);
+  while (videoPlayer.Get() != nullptr && videoPlayer.Get()->isPlaying()) co_await engine::NextFrame();
+  playVideoCorotinueEnd();
+}
+
 void SelectRoleUI::playVideoCorotinueEnd() {
   HOTFIX_VOID(SelectRoleUI, playVideoCorotinueEnd);
+  if (const auto& resume = SelectRoleHooks::Instance().resumeAllSound) resume();
   if (engine::UITexture* texture = videoTexture.Get()) {
     texture->renderTexture = nullptr;
     texture->gameObject()->SetActive(false);
@@ -396,5 +419,9 @@ void SelectRoleUI::playVideoCorotinueEnd() {
   if (renderTexture) {
     engine::RenderTexturePool::Instance().Release(renderTexture);
     renderTexture = nullptr;
+  }
+  if (engine::VideoPlayer* player = videoPlayer.Get()) {
+    player->targetTexture = nullptr;
+    player->Stop();
   }
 }

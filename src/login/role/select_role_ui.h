@@ -2,15 +2,19 @@
 // The screen over the role-creation scene: one step panel at a time (sex, fashion, name), the back
 // button and the intro video's texture. It follows the stage of SelectRoleMgr.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "config/tables/store_config.h"
+#include "core/loop/singleton.h"
 #include "core/loop/stage_mgr.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/render/video_player.h"
+#include "engine/routine/routine.h"
 #include "login/role/select_role_define.h"
 #include "proto/player.pb.h"
 #include "ui/base_ui.h"
@@ -117,6 +121,13 @@ class SelectRoleNameUIModule {
   engine::ObjectRef<engine::UIInput> nameInput;
 };
 
+// What the role-creation screen needs of the sound manager, which is not part of this library.
+class SelectRoleHooks : public Singleton<SelectRoleHooks> {
+ public:
+  std::function<void()> pauseAllSound;
+  std::function<void()> resumeAllSound;
+};
+
 class SelectRoleUI : public TBaseUI<SelectRoleUI> {
  public:
   void Init() override;
@@ -126,7 +137,10 @@ class SelectRoleUI : public TBaseUI<SelectRoleUI> {
   void OnPreClose() override;
 
   void onSwitchRoleStageAction(eSelectRoleStage stage);
-  // Ends the intro video: hides its texture and gives its render texture back.
+  // The intro video: shown over the screen into a 1920 x 1080 render texture until the player
+  // stops (at least 10 s, the skip button hidden). Whoever wants the video starts the routine.
+  engine::Routine playVideoCorotinue();
+  // Ends the intro video: hides its texture, gives its render texture back and stops the player.
   void playVideoCorotinueEnd();
 
   SelectRoleSexUIModule* GetSexUIModule() const { return sexUIModule.get(); }
@@ -141,6 +155,7 @@ class SelectRoleUI : public TBaseUI<SelectRoleUI> {
   std::unique_ptr<SelectRoleNameUIModule> nameUIModule;
   engine::ObjectRef<engine::UIButton> backButton;
   engine::ObjectRef<engine::UITexture> videoTexture;
+  engine::ObjectRef<engine::VideoPlayer> videoPlayer;
   engine::ObjectRef<engine::UIButton> videoSkipButton;
   std::shared_ptr<engine::RenderTexture> renderTexture;
   bool subscribed = false;

@@ -1,5 +1,8 @@
 #include "ui/widgets/widget_template_components.h"
 
+#include "engine/core/game_object.h"
+#include "engine/render/video_player.h"
+#include "engine/ui/ui_template.h"
 #include "ui/ui_mgr.h"
 #include "ui/widgets/multi_row_wrap_content.h"
 #include "ui/widgets/popup_attr_ui.h"
@@ -18,6 +21,12 @@ void RegisterWidgetTemplateComponents() {
   UISpriteChangeAnim::RegisterTemplateComponent();
   UITextureUVScroll::RegisterTemplateComponent();
   UITextureTargetTextureTest::RegisterTemplateComponent();
+  engine::UITemplate::RegisterComponent("VideoPlayer", [](engine::GameObject* go, engine::UITemplateFields& f) {
+    auto* video = go->AddComponent<engine::VideoPlayer>();
+    f.String("clip", video->clip);
+    f.Float("length", video->length);
+    f.Bool("playOnAwake", video->playOnAwake);
+  });
 }
 
 void RegisterWidgetScreens(UIMgr& mgr) { mgr.RegisterUIType<PopupAttrUI>(); }
