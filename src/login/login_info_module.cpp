@@ -9,7 +9,6 @@
 #include "core/services/local_save.h"
 #include "core/services/local_save_def.h"
 #include "engine/log/log.h"
-#include "engine/storage/storage.h"
 #include "net/manager/net_mgr.h"
 #include "proto/login.pb.h"
 
@@ -34,20 +33,9 @@ void LoginInfoModule::Logout() {
 
 void LoginInfoModule::MovePlainAccessToken() {
   HOTFIX_STATIC_VOID(LoginInfoModule, MovePlainAccessToken);
-  using engine::storage::SettingChange;
-  using engine::storage::Storage;
-  const std::string key(LocalSaveDef::LOGIN_ACCESSTOKEN);
-  auto& plain = Storage::Settings();
-  if (!plain.HasKey(key)) return;
-  const auto value = plain.Get(key);
-  // The plain entry goes in any case: a token must not stay readable at rest.
-  if (value && std::holds_alternative<std::string>(*value) && !Storage::Credentials().HasKey(key)) {
-    LocalSave::SetString(key, std::get<std::string>(*value));
+  if (LocalSave::MovePlainCredential(LocalSaveDef::LOGIN_ACCESSTOKEN)) {
+    ELOG_INFO("login: moved the stored access token into the credential store");
   }
-  const std::vector<SettingChange> drop{{key, std::nullopt}, {key + "_encryption_check", std::nullopt},
-                                        {key + "_used_key", std::nullopt}};
-  plain.Apply(drop);
-  ELOG_INFO("login: moved the stored access token into the credential store");
 }
 
 void LoginInfoModule::onLoginServerInfo(NetMsgData) { OnLoginInfoUpdateAction.Invoke(); }

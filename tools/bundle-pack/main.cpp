@@ -1,6 +1,8 @@
 // bundle-pack: packs the content folder into the client's bundles and version lists.
-//   bundle-pack --content <dir> --out <dir> [--version <n>] [--platform <folder name>]
+//   bundle-pack --content <dir> --out <dir> [--version <n>] [--platform <folder name>] [--previous <path>]
 //     also writes the built-in script assembly of <content>/scripts, when that folder exists.
+//     --previous names an earlier pack (its output folder, server version folder or plain list):
+//     every bundle whose content did not change keeps that pack's file and row, version included.
 //   bundle-pack --sign-scripts <dir> --key <Ed25519 private key PEM> --out-file <file>
 //     writes the downloadable, signed script assembly of the folder.
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "engine/log/log.h"
 #include "hotfix/loader/hot_fix_names.h"
 #include "hotfix/loader/script_assembly_packer.h"
+#include "tools/bundle-pack/core/previous_pack.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ std::string ReadText(const std::string& path) {
 
 int main(int argc, char** argv) {
   BundlePackOptions options;
-  std::string signScripts, keyPath, outFile;
+  std::string signScripts, keyPath, outFile, previous;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
     const std::string value = argv[i + 1];
@@ -46,6 +49,8 @@ int main(int argc, char** argv) {
       options.version = std::atoi(value.c_str());
     } else if (key == "--platform") {
       options.platformFolder = value;
+    } else if (key == "--previous") {
+      previous = value;
     } else if (key == "--sign-scripts") {
       signScripts = value;
     } else if (key == "--key") {
@@ -72,11 +77,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.contentRoot.empty() || options.outputRoot.empty() || options.version <= 0) {
-    ELOG_ERROR("usage: bundle-pack --content <dir> --out <dir> [--version <n>] [--platform <name>]");
+    ELOG_ERROR("usage: bundle-pack --content <dir> --out <dir> [--version <n>] [--platform <name>] "
+               "[--previous <path>]");
     return 2;
   }
   try {
-    const auto rows = BundlePacker::Pack(options);
+    const auto rows = PreviousPack::Pack(options, previous);
     ELOG_INFO("bundle-pack: {} bundles written to {}", rows.size(), options.outputRoot);
     const std::filesystem::path scripts = std::filesystem::path(options.contentRoot) / "scripts";
     if (std::filesystem::is_directory(scripts)) {

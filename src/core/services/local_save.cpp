@@ -173,6 +173,22 @@ bool LocalSave::IsCredentialKey(std::string_view key) {
          key == LocalSaveDef::WEB_SDK_SECRET;
 }
 
+bool LocalSave::MovePlainCredential(std::string_view key) {
+  HOTFIX_STATIC_RET(LocalSave, MovePlainCredential, key);
+  const std::string name(key);
+  auto& plain = Storage::Settings();
+  if (!plain.HasKey(name)) return false;
+  const auto value = plain.Get(name);
+  // A secret must not stay readable at rest, so the plain entry goes even when it is not moved.
+  if (value && std::holds_alternative<std::string>(*value) && !Storage::Credentials().HasKey(name)) {
+    SetString(name, std::get<std::string>(*value));
+  }
+  const std::vector<SettingChange> drop{{name, std::nullopt}, {name + "_encryption_check", std::nullopt},
+                                        {name + "_used_key", std::nullopt}};
+  plain.Apply(drop);
+  return true;
+}
+
 std::string LocalSave::Md5(std::string_view strToEncrypt) {
   HOTFIX_STATIC_RET(LocalSave, Md5, strToEncrypt);
   return MD5Utility::Md5Hex(strToEncrypt, false);

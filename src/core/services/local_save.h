@@ -38,4 +38,8 @@ class LocalSave {
   static void InitSaveKeys();
 
   static bool IsCredentialKey(std::string_view key);
+  // A credential key that an older install kept in the plain settings moves into the protected
+  // store (unless the store already holds one); the plain entry and its check entries go in any
+  // case. True when a plain entry was there.
+  static bool MovePlainCredential(std::string_view key);
 };

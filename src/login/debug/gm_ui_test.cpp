@@ -14,7 +14,7 @@
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_controls.h"
 #include "login/debug/game_debug_mgr.h"
-#include "login/setting/net_screen_fixture.h"
+#include "login/net_screen_fixture.h"
 #include "proto/gm_command.pb.h"
 
 namespace {

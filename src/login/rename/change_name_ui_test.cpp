@@ -57,7 +57,7 @@ class ChangeNameUITest : public RoleScreenFixture {
     std::vector<std::string> names;
     for (const RoleFrame& f : TakeSent()) {
       EXPECT_EQ(f.type, static_cast<std::uint32_t>(MSG_PLAYER_CHANGE_NAME_REQ));
-      names.push_back(ProtocolTools::ParseFrom<pb::MsgPlayerChangeNameReq>(f.bytes).value_or(pb::MsgPlayerChangeNameReq()).rolename());
+      names.push_back(ProtocolTools::ParseFrom<pb::MsgPlayerChangeNameReq>(f.frame).value_or(pb::MsgPlayerChangeNameReq()).rolename());
     }
     return names;
   }

@@ -482,7 +482,7 @@ TEST_F(SelectRoleStageTest, RoleIsCreatedAgainstTheScriptedServer) {
   std::vector<RoleFrame> sent = TakeSent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].type, static_cast<std::uint32_t>(MSG_PLAYER_SETROLENAME_REQ));
-  const auto req = ProtocolTools::ParseFrom<pb::MsgSetRoleNameReq>(sent[0].bytes);
+  const auto req = ProtocolTools::ParseFrom<pb::MsgSetRoleNameReq>(sent[0].frame);
   ASSERT_TRUE(req.has_value());
   EXPECT_EQ(req->rolename(), "一二三四五六七八");
   EXPECT_EQ(req->role(), 1u);

@@ -7,7 +7,7 @@
 
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_controls.h"
-#include "login/setting/net_screen_fixture.h"
+#include "login/net_screen_fixture.h"
 #include "login/setting/report_bug_mgr.h"
 #include "proto/report_bug.pb.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
-#include "login/setting/net_screen_fixture.h"
+#include "login/net_screen_fixture.h"
 #include "login/setting/report_bug_ui.h"
 #include "login/setting/setting_mgr.h"
 #include "proto/setting.pb.h"

@@ -9,7 +9,6 @@
 #include "core/services/local_save_def.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
-#include "engine/storage/storage.h"
 #include "net/manager/net_mgr.h"
 
 void LoginVorlaModule::Init() {
@@ -33,20 +32,9 @@ void LoginVorlaModule::Logout() {
 
 void LoginVorlaModule::MovePlainPassword() {
   HOTFIX_STATIC_VOID(LoginVorlaModule, MovePlainPassword);
-  using engine::storage::SettingChange;
-  using engine::storage::Storage;
-  const std::string key(LocalSaveDef::LOGIN_PASSWORD);
-  auto& plain = Storage::Settings();
-  if (!plain.HasKey(key)) return;
-  const auto value = plain.Get(key);
-  // The plain entry goes in any case: a password must not stay readable at rest.
-  if (value && std::holds_alternative<std::string>(*value) && !Storage::Credentials().HasKey(key)) {
-    LocalSave::SetString(key, std::get<std::string>(*value));
+  if (LocalSave::MovePlainCredential(LocalSaveDef::LOGIN_PASSWORD)) {
+    ELOG_INFO("login: moved the remembered password into the credential store");
   }
-  const std::vector<SettingChange> drop{{key, std::nullopt}, {key + "_encryption_check", std::nullopt},
-                                        {key + "_used_key", std::nullopt}};
-  plain.Apply(drop);
-  ELOG_INFO("login: moved the remembered password into the credential store");
 }
 
 void LoginVorlaModule::onLoginErrorRes(NetMsgData data) {
