@@ -10,6 +10,7 @@
 #include "core/loop/loop_ports.h"
 #include "core/loop/singleton.h"
 #include "core/loop/stage_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 class ILoginHost {
  public:
@@ -51,7 +52,10 @@ class LoginHost : public Singleton<LoginHost> {
   ~LoginHost() override;
   ILoginHost& Get() { return current != nullptr ? *current : *fallback; }
   // Null restores the default. An installed host must outlive its installation.
-  void Set(ILoginHost* host) { current = host; }
+  void Set(ILoginHost* host) {
+    HOTFIX_VOID(LoginHost, Set, host);
+    current = host;
+  }
 
  private:
   std::unique_ptr<ILoginHost> fallback;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "login/i_login_module.h"
 #include "net/net_msg_action.h"
 
@@ -13,7 +14,9 @@ class LoginInfoModule : public ILoginModule {
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(LoginInfoModule, Run);
+  }
   void Logout() override;
 
   // Moves an access token an older client left in the plain settings into the credential store.

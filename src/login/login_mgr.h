@@ -12,6 +12,7 @@
 #include "core/loop/singleton.h"
 #include "core/services/login_events.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "login/i_login_module.h"
 #include "net/web/tirq_php_return.h"
 
@@ -52,8 +53,14 @@ class LoginMgr : public Singleton<LoginMgr>, public IGameModule {
   void LogoutDirectly();
   void TriggerDisconnEvent();
 
-  bool IsShowedNoticeUI() const { return isShowedNoticeUI; }
-  float LastCheckTime() const { return lastCheckTime; }
+  bool IsShowedNoticeUI() const {
+    HOTFIX_RET(LoginMgr, IsShowedNoticeUI);
+    return isShowedNoticeUI;
+  }
+  float LastCheckTime() const {
+    HOTFIX_RET(LoginMgr, LastCheckTime);
+    return lastCheckTime;
+  }
 
  private:
   void onPhpVersionVersionRes();

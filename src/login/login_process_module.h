@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/routine/routine.h"
 #include "login/i_login_module.h"
 #include "net/net_msg_action.h"
@@ -50,10 +51,19 @@ class LoginProcessModule : public ILoginModule {
   void switchLoginState(eLoginState state);
   void ShowMsgBox(const std::string& text, std::function<void()> onOk);
 
-  eLoginState GetLoginState() const { return loginState; }
+  eLoginState GetLoginState() const {
+    HOTFIX_RET(LoginProcessModule, GetLoginState);
+    return loginState;
+  }
   const std::string& GetLoginServIp() const { return loginServIp; }
-  std::uint32_t GetLoginServPort() const { return loginServPort; }
-  bool IsInited() const { return isInited; }
+  std::uint32_t GetLoginServPort() const {
+    HOTFIX_RET(LoginProcessModule, GetLoginServPort);
+    return loginServPort;
+  }
+  bool IsInited() const {
+    HOTFIX_RET(LoginProcessModule, IsInited);
+    return isInited;
+  }
 
  private:
   void onConnectSuccEvent();

@@ -6,6 +6,7 @@
 
 #include "core/loop/loop_ports.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "login/i_login_module.h"
 #include "net/net_msg_action.h"
 
@@ -28,11 +29,22 @@ class LoginReconnectModule : public ILoginModule, public ICheckCanWalk {
   void Init() override;
   void Release() override;
   void Run() override;
-  void Logout() override {}
+  void Logout() override {
+    HOTFIX_VOID(LoginReconnectModule, Logout);
+  }
 
-  bool IsReconnecting() const { return isReconnecting; }
-  bool IsCanWalk() override { return !isReconnecting; }
-  eLoginReconnectState GetReconState() const { return loginReconState; }
+  bool IsReconnecting() const {
+    HOTFIX_RET(LoginReconnectModule, IsReconnecting);
+    return isReconnecting;
+  }
+  bool IsCanWalk() override {
+    HOTFIX_RET(LoginReconnectModule, IsCanWalk);
+    return !isReconnecting;
+  }
+  eLoginReconnectState GetReconState() const {
+    HOTFIX_RET(LoginReconnectModule, GetReconState);
+    return loginReconState;
+  }
 
  private:
   bool isCanReconnect() const;

@@ -6,6 +6,7 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "hotfix/loader/hot_fixed_il_ab_mgr.h"
 #include "net/net_msg_action.h"
 #include "proto/login.pb.h"
@@ -41,7 +42,9 @@ class LoginVersionMgr : public Singleton<LoginVersionMgr>, public IGameModule {
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(LoginVersionMgr, Run);
+  }
 
  private:
   void onConnectSuccEvent() {}

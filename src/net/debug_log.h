@@ -6,16 +6,23 @@
 #include <utility>
 
 #include "core/util/composite_format.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 
 class DebugLog {
  public:
-  static void Log(std::string_view message) { ELOG_INFO("{}", message); }
+  static void Log(std::string_view message) {
+    HOTFIX_STATIC_VOID(DebugLog, Log_0, message);
+    ELOG_INFO("{}", message);
+  }
   template <class T>
   static void Log(const T& message) {
     ELOG_INFO("{}", FormatArgToString(composite_format_detail::ToArg(message)));
   }
-  static void LogError(std::string_view message) { ELOG_ERROR("{}", message); }
+  static void LogError(std::string_view message) {
+    HOTFIX_STATIC_VOID(DebugLog, LogError, message);
+    ELOG_ERROR("{}", message);
+  }
 
   // A format text that does not format is logged as it stands, with the reason.
   template <class... Args>

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include "core/util/hotfix_hook.h"
 
 class IEncryptor {
  public:
@@ -27,7 +28,10 @@ class Encryptor final : public IEncryptor {
 
   Encryptor();
 
-  std::uint32_t Release() override { return 0; }
+  std::uint32_t Release() override {
+    HOTFIX_RET(Encryptor, Release);
+    return 0;
+  }
   // The send path passes the whole frame's length as nLen; the data is left unchanged.
   void Encrypt(std::span<std::uint8_t>, std::int32_t, std::int32_t) override {}
   void Decrypt(std::span<std::uint8_t>, std::int32_t, std::int32_t) override {}
@@ -36,7 +40,9 @@ class Encryptor final : public IEncryptor {
   void ChangeCode(std::uint32_t dwData) override;
   // The key as an unsigned 32-bit decimal number; an empty or unparsable key is ignored.
   void ChangeCode(std::string_view pszKey) override;
-  std::unique_ptr<IEncryptor> Duplicate() const override { return std::make_unique<Encryptor>(); }
+  std::unique_ptr<IEncryptor> Duplicate() const override {
+    return std::make_unique<Encryptor>();
+  }
   void Reset() override;
 
   const Table& Table1() const { return m_bufEncrypt1; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/net/tcp_socket.h"
 
 enum eSocketState : std::int32_t {
@@ -51,7 +52,10 @@ class NomraSocket {
   void Run();
 
   bool IsConnected() const;
-  bool IsConnecting() const { return isConnecting; }
+  bool IsConnecting() const {
+    HOTFIX_RET(NomraSocket, IsConnecting);
+    return isConnecting;
+  }
   std::string GetIpAndPort() const;
 
   // Waits up to `limit` for the I/O thread to hand something over. Tests and tools only.

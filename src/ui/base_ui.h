@@ -13,6 +13,7 @@
 
 #include "core/services/type_name.h"
 #include "core/util/engine_extends.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/instance_registry.h"
@@ -92,34 +93,76 @@ class BaseUI : public IBaseUI {
   void SetVisible(bool _val, bool _isPlayPositionAnim) override;
 
   virtual void Run();
-  virtual void Init() {}
-  virtual void OnPreClose() {}
-  virtual std::int32_t GetOpenPrority() { return 0; }
+  virtual void Init() {
+    HOTFIX_VOID(BaseUI, Init);
+  }
+  virtual void OnPreClose() {
+    HOTFIX_VOID(BaseUI, OnPreClose);
+  }
+  virtual std::int32_t GetOpenPrority() {
+    HOTFIX_RET(BaseUI, GetOpenPrority);
+    return 0;
+  }
   virtual void OnPreOpen();
   virtual void OnAdapterScreen();
   // The class name by default.
-  virtual std::string ResourceName() const { return DemangledTypeName(typeid(*this)); }
-  virtual void OnInitUICtrl() {}
-  virtual void InitLocalLanguage() {}
+  virtual std::string ResourceName() const {
+    HOTFIX_RET(BaseUI, ResourceName);
+    return DemangledTypeName(typeid(*this));
+  }
+  virtual void OnInitUICtrl() {
+    HOTFIX_VOID(BaseUI, OnInitUICtrl);
+  }
+  virtual void InitLocalLanguage() {
+    HOTFIX_VOID(BaseUI, InitLocalLanguage);
+  }
   virtual void OnAfterOpen();
   virtual void OnAfterClose();
   virtual void Release();
 
   void CheckLoadResource();
-  bool IsVisible() const { return isHasOpen; }
-  bool IsUIAnimating() const { return isUIAnimating; }
-  engine::GameObject* GetParentGO() const { return parentGO.Get(); }
-  std::int32_t Depth() const { return depth; }
+  bool IsVisible() const {
+    HOTFIX_RET(BaseUI, IsVisible);
+    return isHasOpen;
+  }
+  bool IsUIAnimating() const {
+    HOTFIX_RET(BaseUI, IsUIAnimating);
+    return isUIAnimating;
+  }
+  engine::GameObject* GetParentGO() const {
+    HOTFIX_RET(BaseUI, GetParentGO);
+    return parentGO.Get();
+  }
+  std::int32_t Depth() const {
+    HOTFIX_RET(BaseUI, Depth);
+    return depth;
+  }
   void SetDepth(std::int32_t value) {
+    HOTFIX_VOID(BaseUI, SetDepth, value);
     if (depth != value) depth = value;
   }
-  BaseUIInfo* GetBaseUIInfo() const { return baseUIInfo.Get(); }
-  WindowGroupType groupType() const { return baseUIInfo ? baseUIInfo->groupType : WindowGroupType::Center; }
+  BaseUIInfo* GetBaseUIInfo() const {
+    HOTFIX_RET(BaseUI, GetBaseUIInfo);
+    return baseUIInfo.Get();
+  }
+  WindowGroupType groupType() const {
+    HOTFIX_RET(BaseUI, groupType);
+    return baseUIInfo ? baseUIInfo->groupType : WindowGroupType::Center;
+  }
   const std::vector<bool>& GetVisibleStateList() const { return uiVisibleStateList; }
   const std::vector<engine::ObjectRef<engine::UIPanel>>& GetSubUIPanels() const { return subUIPanels; }
-  engine::GameObject* GetModalMask() const { return modalMaskPrefab.Get(); }
-  engine::GameObject* GetCloseOnBlur() const { return closeOnBlurPrefab.Get(); }
-  engine::GameObject* GetMarkObject() const { return markObject.Get(); }
+  engine::GameObject* GetModalMask() const {
+    HOTFIX_RET(BaseUI, GetModalMask);
+    return modalMaskPrefab.Get();
+  }
+  engine::GameObject* GetCloseOnBlur() const {
+    HOTFIX_RET(BaseUI, GetCloseOnBlur);
+    return closeOnBlurPrefab.Get();
+  }
+  engine::GameObject* GetMarkObject() const {
+    HOTFIX_RET(BaseUI, GetMarkObject);
+    return markObject.Get();
+  }
 
   // Starts the open or close sequence with the normal or the position mask.
   void DoOpen(bool _isPlayPositionAnim);

@@ -7,6 +7,7 @@
 
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 #include "ui/base_ui.h"
 
 class UIContextMgr : public Singleton<UIContextMgr>, public IGameModule {
@@ -19,13 +20,21 @@ class UIContextMgr : public Singleton<UIContextMgr>, public IGameModule {
   };
 
   void Init() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(UIContextMgr, Run);
+  }
   void Release() override;
 
   void Push(BaseUI* popUI, std::function<void()> openUIAction);
   void Pop(BaseUI* ui);
-  void Clear() { contexBaseUIList.clear(); }
-  bool IsEmpty() const { return contexBaseUIList.empty(); }
+  void Clear() {
+    HOTFIX_VOID(UIContextMgr, Clear);
+    contexBaseUIList.clear();
+  }
+  bool IsEmpty() const {
+    HOTFIX_RET(UIContextMgr, IsEmpty);
+    return contexBaseUIList.empty();
+  }
   bool isConainBaseUI(const BaseUI* ui) const;
   const std::vector<UIContextInfo>& GetContextList() const { return contexBaseUIList; }
 
@@ -41,7 +50,10 @@ class UIContextMgr : public Singleton<UIContextMgr>, public IGameModule {
 class PreUIMgr : public Singleton<PreUIMgr> {
  public:
   void Init();
-  bool IsInit() const { return isInit; }
+  bool IsInit() const {
+    HOTFIX_RET(PreUIMgr, IsInit);
+    return isInit;
+  }
 
  private:
   bool isInit = false;
@@ -51,7 +63,9 @@ class PreUIMgr : public Singleton<PreUIMgr> {
 class UIHelperMgr : public Singleton<UIHelperMgr>, public IGameModule {
  public:
   void Init() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(UIHelperMgr, Run);
+  }
   void Release() override;
   void OnStartSwitchGameStageAction(std::int32_t targetStage, std::int32_t curStage);
 

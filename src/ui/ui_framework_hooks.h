@@ -10,6 +10,7 @@
 
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/assets/asset.h"
 
 class BaseUI;
@@ -59,7 +60,16 @@ class UIFrameworkHooks : public Singleton<UIFrameworkHooks> {
   Event<std::int32_t, std::int32_t> OnStartSwitchGameStageAction;
 
   // Convenience readers with the empty-slot answers.
-  bool IsStage(std::int32_t stage) const { return currentGameStage && currentGameStage() == stage; }
-  bool VestPack() const { return isVestPack && isVestPack(); }
-  bool VaskLaunchRunning() const { return isVaskLaunchRunning && isVaskLaunchRunning(); }
+  bool IsStage(std::int32_t stage) const {
+    HOTFIX_RET(UIFrameworkHooks, IsStage, stage);
+    return currentGameStage && currentGameStage() == stage;
+  }
+  bool VestPack() const {
+    HOTFIX_RET(UIFrameworkHooks, VestPack);
+    return isVestPack && isVestPack();
+  }
+  bool VaskLaunchRunning() const {
+    HOTFIX_RET(UIFrameworkHooks, VaskLaunchRunning);
+    return isVaskLaunchRunning && isVaskLaunchRunning();
+  }
 };

@@ -11,6 +11,7 @@
 
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "ui/base_ui.h"
@@ -42,10 +43,22 @@ class UIMgr : public Singleton<UIMgr> {
   // The cached screen of that name (also under "Hot." and "Vask." + name), else a new one of the
   // compiled class or the script class of that name; a name of neither stores and returns null.
   BaseUI* GetUI(const std::string& name);
-  bool IsContainUI(const std::string& name) const { return index_.contains(name); }
-  bool Inited() const { return isInited; }
-  void SetInited() { isInited = true; }
-  void OnResourceLoadFinishedAction() { isInited = true; }
+  bool IsContainUI(const std::string& name) const {
+    HOTFIX_RET(UIMgr, IsContainUI, name);
+    return index_.contains(name);
+  }
+  bool Inited() const {
+    HOTFIX_RET(UIMgr, Inited);
+    return isInited;
+  }
+  void SetInited() {
+    HOTFIX_VOID(UIMgr, SetInited);
+    isInited = true;
+  }
+  void OnResourceLoadFinishedAction() {
+    HOTFIX_VOID(UIMgr, OnResourceLoadFinishedAction);
+    isInited = true;
+  }
 
   void AddHasOpenWindowList(BaseUI* win, WindowGroupType group);
   void DelHasOpenWindowList(BaseUI* win, WindowGroupType group);
@@ -57,7 +70,10 @@ class UIMgr : public Singleton<UIMgr> {
   void CloseAllUIExceptMainUI();
   void CloseAllChildTopUI();
 
-  engine::GameObject* GetUIRoot() const { return uiRoot.Get(); }
+  engine::GameObject* GetUIRoot() const {
+    HOTFIX_RET(UIMgr, GetUIRoot);
+    return uiRoot.Get();
+  }
   std::vector<BaseUI*>& GetChildTopUIList() { return childTopUIDict; }
   // Screens in registration order (null entries for names that made nothing).
   std::vector<BaseUI*> GetAllUI() const;

@@ -2,6 +2,7 @@
 // Animates a panel part between an open and a closed look: resizes one sprite and moves another
 // along a curve over a fixed time. The owner flips isOpen; the change is seen on the next frame.
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -24,7 +25,10 @@ class UIOpenCloseAnimate : public engine::Behaviour {
 
   // Closed at once, without the end event.
   void Reset();
-  bool IsAnimated() const { return isAnimated; }
+  bool IsAnimated() const {
+    HOTFIX_RET(UIOpenCloseAnimate, IsAnimated);
+    return isAnimated;
+  }
 
  protected:
   void Update() override;

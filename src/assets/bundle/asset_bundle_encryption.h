@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/util/hotfix_hook.h"
 
 class AssetBundleEncryptionError : public std::runtime_error {
  public:
@@ -70,7 +71,10 @@ class AssetBundleEncryptionFileStream {
   // position the underlying seek reached.
   int64_t Seek(int64_t position, SeekOrigin origin);
 
-  int64_t length() const { return length_; }
+  int64_t length() const {
+    HOTFIX_RET(AssetBundleEncryptionFileStream, length);
+    return length_;
+  }
   const std::vector<uint8_t>& randKeys() const { return randKeys_; }
 
  private:

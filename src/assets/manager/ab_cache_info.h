@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/routine/routine.h"
 
@@ -39,7 +40,10 @@ class ABCacheInfo {
   // comes from the package, once the fetch ends otherwise. A call while a fetch is under way only
   // replaces the completion.
   void LoadAsset(OnLoadABFinished onFinished);
-  bool IsLoaded() const { return assetBundle != nullptr; }
+  bool IsLoaded() const {
+    HOTFIX_RET(ABCacheInfo, IsLoaded);
+    return assetBundle != nullptr;
+  }
   // Opens the packaged file of the configured name and hands it (or null) to the completion.
   void LoadFromFile();
   // Fetches from the bundle base URL of the name; a body that does not match a configured hash,

@@ -12,6 +12,7 @@
 
 #include "assets/bundle/asset_bundle_info.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 
 struct LoadABPolicyConfig {
   std::string AssetName;
@@ -95,7 +96,10 @@ class LoadABPolicyMgr : public Singleton<LoadABPolicyMgr> {
   void CheckScene(const SceneABRequest& scene, Completion completion);
   void CheckPet(const std::string& petResourceName);
   void CheckFightRes(Completion completion);
-  bool IsLoadingAB() const { return isLoadingAB; }
+  bool IsLoadingAB() const {
+    HOTFIX_RET(LoadABPolicyMgr, IsLoadingAB);
+    return isLoadingAB;
+  }
   bool IsFilter(const AssetBundleDownloadInfo& info) const;
   void handlePet(int32_t petId, ABNameSet& names, bool withFamily) const;
   void handlePetInfo(const PetABInfo* pet, ABNameSet& names, bool withFamily) const;

@@ -12,6 +12,7 @@
 #include "assets/manager/asset_bundle_mgr.h"
 #include "assets/manager/load_ab_policy_mgr.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/bundle_file.h"
 #include "engine/core/object.h"
@@ -36,12 +37,19 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
   // The table's text, for the table loader's text source.
   std::optional<std::string> LoadConfigText(const std::string& configTextName, const std::string& assetName);
 
-  Template LoadUI(const std::string& name) { return LoadABAsset<engine::TemplateAsset>("ui/" + name, name); }
+  Template LoadUI(const std::string& name) {
+    HOTFIX_RET(LocalAssetMgr, LoadUI, name);
+    return LoadABAsset<engine::TemplateAsset>("ui/" + name, name);
+  }
   // The atlas component of the atlas template, built once per loaded template and kept across
   // scene loads; none when the template is missing or holds no atlas.
   engine::UIAtlas* LoadAtlas(const std::string& name);
-  Template LoadUITemplate(const std::string& name) { return LoadABAsset<engine::TemplateAsset>("dependent/ui/prefab/" + name, name); }
+  Template LoadUITemplate(const std::string& name) {
+    HOTFIX_RET(LocalAssetMgr, LoadUITemplate, name);
+    return LoadABAsset<engine::TemplateAsset>("dependent/ui/prefab/" + name, name);
+  }
   Template LoadPet(const std::string& petResName, bool isShiny, int32_t sex) {
+    HOTFIX_RET(LocalAssetMgr, LoadPet, petResName, isShiny, sex);
     return LoadABAsset<engine::TemplateAsset>("model/sprite/" + petResName, GetPetResName(petResName, isShiny, sex));
   }
   static std::string GetPetResName(const std::string& petResName, bool isShiny, int32_t /*sex*/) {
@@ -49,24 +57,53 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
   }
   // Whether the bundle of the pet's model is open; no policy check, no load.
   bool IsHavePetCfgIdAB(int32_t petId);
-  Template LoadBundleObject(const std::string& bundle, const std::string& asset) { return LoadABAsset<engine::TemplateAsset>(bundle, asset); }
-  Template LoadModel(const std::string& model) { return LoadABAsset<engine::TemplateAsset>("model/human/" + model, model); }
-  Template LoadBicycle(const std::string& model) { return LoadABAsset<engine::TemplateAsset>("model/bicycle/" + model, model); }
-  Template LoadDropItem(const std::string& model) { return LoadABAsset<engine::TemplateAsset>("model/drop/" + model, model); }
-  Template LoadBerry(const std::string& model) { return LoadABAsset<engine::TemplateAsset>("model/berry/" + model, model); }
+  Template LoadBundleObject(const std::string& bundle, const std::string& asset) {
+    HOTFIX_RET(LocalAssetMgr, LoadBundleObject, bundle, asset);
+    return LoadABAsset<engine::TemplateAsset>(bundle, asset);
+  }
+  Template LoadModel(const std::string& model) {
+    HOTFIX_RET(LocalAssetMgr, LoadModel, model);
+    return LoadABAsset<engine::TemplateAsset>("model/human/" + model, model);
+  }
+  Template LoadBicycle(const std::string& model) {
+    HOTFIX_RET(LocalAssetMgr, LoadBicycle, model);
+    return LoadABAsset<engine::TemplateAsset>("model/bicycle/" + model, model);
+  }
+  Template LoadDropItem(const std::string& model) {
+    HOTFIX_RET(LocalAssetMgr, LoadDropItem, model);
+    return LoadABAsset<engine::TemplateAsset>("model/drop/" + model, model);
+  }
+  Template LoadBerry(const std::string& model) {
+    HOTFIX_RET(LocalAssetMgr, LoadBerry, model);
+    return LoadABAsset<engine::TemplateAsset>("model/berry/" + model, model);
+  }
   Template LoadRole(int32_t roleType);
   // One fashion part of a role model; none for a role other than male or female, without loading.
   Template LoadAvatarPart(int32_t partType, uint32_t partId, int32_t roleType);
   // "<main name>-<id, at least three digits>": the asset name of one item of one part.
   static std::string GetAvatarFullName(int32_t partType, uint32_t partId);
-  Template LoadSkillEffect(const std::string& folder, const std::string& effect) { return LoadEffect("effect/skill/", folder, effect); }
-  Template LoadUIEffect(const std::string& folder, const std::string& effect) { return LoadEffect("effect/ui/", folder, effect); }
-  Template LoadSceneEffect(const std::string& folder, const std::string& effect) { return LoadEffect("effect/scene/", folder, effect); }
-  Template LoadPetEffect(const std::string& folder, const std::string& effect) { return LoadEffect("effect/pet/", folder, effect); }
+  Template LoadSkillEffect(const std::string& folder, const std::string& effect) {
+    HOTFIX_RET(LocalAssetMgr, LoadSkillEffect, folder, effect);
+    return LoadEffect("effect/skill/", folder, effect);
+  }
+  Template LoadUIEffect(const std::string& folder, const std::string& effect) {
+    HOTFIX_RET(LocalAssetMgr, LoadUIEffect, folder, effect);
+    return LoadEffect("effect/ui/", folder, effect);
+  }
+  Template LoadSceneEffect(const std::string& folder, const std::string& effect) {
+    HOTFIX_RET(LocalAssetMgr, LoadSceneEffect, folder, effect);
+    return LoadEffect("effect/scene/", folder, effect);
+  }
+  Template LoadPetEffect(const std::string& folder, const std::string& effect) {
+    HOTFIX_RET(LocalAssetMgr, LoadPetEffect, folder, effect);
+    return LoadEffect("effect/pet/", folder, effect);
+  }
   std::shared_ptr<engine::AudioClipAsset> LoadSound(const std::string& name) {
+    HOTFIX_RET(LocalAssetMgr, LoadSound, name);
     return LoadABAsset<engine::AudioClipAsset>("sound/" + name, name);
   }
   std::shared_ptr<engine::AudioClipAsset> LoadVaskSound(const std::string& name) {
+    HOTFIX_RET(LocalAssetMgr, LoadVaskSound, name);
     return LoadABAsset<engine::AudioClipAsset>("sound/VASK/" + name, name);
   }
   // The scene's minimap image, decoded; none when missing or when its bytes are not an image (logged).
@@ -74,6 +111,7 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
   // Battle scenes come with the battle itself; this routine ends at its first step.
   engine::Routine LoadBattleScene(std::string battleSceneName);
   Template LoadResource(const std::string& folderPath, const std::string& assetName) {
+    HOTFIX_RET(LocalAssetMgr, LoadResource_0, folderPath, assetName);
     return LoadABAsset<engine::TemplateAsset>("resources/" + folderPath, assetName);
   }
   // The callers' older form; the flag and the path are not used.

@@ -14,6 +14,7 @@
 #include "assets/update/asset_bundle_download_data.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 
 enum class TirqEnumAssetBundleProgressState : int32_t {
   NONE = 0,
@@ -33,7 +34,10 @@ using ABCopyAction = std::function<void(const std::string&, const std::string&, 
 class AssetBundleInstallPhase : public RoutineOwner {
  public:
   virtual ~AssetBundleInstallPhase() = default;
-  TirqEnumAssetBundleProgressState progressState() const { return _m_eProgressState; }
+  TirqEnumAssetBundleProgressState progressState() const {
+    HOTFIX_RET(AssetBundleInstallPhase, progressState);
+    return _m_eProgressState;
+  }
   const std::vector<AssetBundleDownloadInfo>& doneList() const { return _m_lDoneList; }
   const std::vector<AssetBundleDownloadInfo>& failList() const { return _m_lFailList; }
   const std::vector<AssetBundleDownloadInfo>& totalNeedList() const { return _m_lNeedProcessABList; }
@@ -99,12 +103,27 @@ class AssetBundleVersionDownloadControl {
              ABCopyAction copyAction);
   // Per frame: reports the run's first failure once.
   void Update();
-  bool IsDone() const { return _m_bIsDone; }
-  bool IsStreamingAssets() const { return _m_bIsStreamingAssets; }
+  bool IsDone() const {
+    HOTFIX_RET(AssetBundleVersionDownloadControl, IsDone);
+    return _m_bIsDone;
+  }
+  bool IsStreamingAssets() const {
+    HOTFIX_RET(AssetBundleVersionDownloadControl, IsStreamingAssets);
+    return _m_bIsStreamingAssets;
+  }
   // True when the last finished run had an entry that was not installed.
-  bool IsFailed() const { return lastRunFailed_; }
-  StreamingAssetsControl* GetStreamingAssetsControl() const { return _m_dStreamingAssetsControl.get(); }
-  RemoteAssetBundleControl* GetRemoteAssetBundleControl() const { return _m_dRemoteAssetBundleControl.get(); }
+  bool IsFailed() const {
+    HOTFIX_RET(AssetBundleVersionDownloadControl, IsFailed);
+    return lastRunFailed_;
+  }
+  StreamingAssetsControl* GetStreamingAssetsControl() const {
+    HOTFIX_RET(AssetBundleVersionDownloadControl, GetStreamingAssetsControl);
+    return _m_dStreamingAssetsControl.get();
+  }
+  RemoteAssetBundleControl* GetRemoteAssetBundleControl() const {
+    HOTFIX_RET(AssetBundleVersionDownloadControl, GetRemoteAssetBundleControl);
+    return _m_dRemoteAssetBundleControl.get();
+  }
 
  private:
   const AssetBundleDownloadInfo* FirstFailure() const;
@@ -138,10 +157,16 @@ class AssetBundleVersionMgr : public Singleton<AssetBundleVersionMgr> {
   void ReadyAB(bool block, std::vector<AssetBundleDownloadInfo> list, std::function<void()> completion);
   void Update();
 
-  AssetBundleDownloadData* GetABDownLoadData() const { return _m_dABDownloadData.get(); }
+  AssetBundleDownloadData* GetABDownLoadData() const {
+    HOTFIX_RET(AssetBundleVersionMgr, GetABDownLoadData);
+    return _m_dABDownloadData.get();
+  }
   AssetBundleVersionDownloadControl& GetABDownloadControl() { return _m_dABDownloadControl; }
   const std::vector<std::string>& GetCanLoadABNameList() const { return canLoadABNameList; }
-  bool IsRunning() const { return isRuning; }
+  bool IsRunning() const {
+    HOTFIX_RET(AssetBundleVersionMgr, IsRunning);
+    return isRuning;
+  }
   void _androidCopyStreamingAssetsFile(const std::string& loadName, const std::string& targetPath,
                                        std::function<void(bool)> completion);
 

@@ -9,6 +9,7 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 
 // What the warnings need from the bag managers and the screens above this layer; the game layer
 // registers an implementation before the module's Init. Without one nothing is watched.
@@ -44,7 +45,9 @@ class ResFullWarnMgr : public Singleton<ResFullWarnMgr>, public IGameModule {
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(ResFullWarnMgr, Run);
+  }
 
   void OnItemSyncAction();
   void OnBagPetInfoSyncAction();

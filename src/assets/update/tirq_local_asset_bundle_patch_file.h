@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 
 struct LocalAssetBundleTempInfo {
   std::string LoadABName;
@@ -35,7 +36,9 @@ class TirqLocalAssetBundlePatchFile {
   // True when the file was written; a failed write keeps the bytes unsaved, so a later save retries.
   bool SavePatchFile();
   int64_t GetNeedSaveFileTotalSize() const;
-  void Release() {}
+  void Release() {
+    HOTFIX_VOID(TirqLocalAssetBundlePatchFile, Release);
+  }
 
   // A copy of the records, in insertion order.
   RecordMap GetRecords() const;

@@ -6,6 +6,7 @@
 
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 #include "net/net_msg_action.h"
 #include "proto/login.pb.h"
 
@@ -13,7 +14,9 @@ class ChannelMgr : public Singleton<ChannelMgr>, public IGameModule {
  public:
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(ChannelMgr, Run);
+  }
 
   void onChannelInfoSync(NetMsgData data);
 

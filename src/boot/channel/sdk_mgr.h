@@ -5,6 +5,7 @@
 
 #include "core/loop/singleton.h"
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
@@ -14,8 +15,12 @@ class SdkMgr : public Singleton<SdkMgr> {
   void Init();
   // Asks the game's Android activity whether the package is installed.
   bool IsAndroidInstalledPackageName(const std::string& packageName) const;
-  void Login() {}
-  void Logout() {}
+  void Login() {
+    HOTFIX_VOID(SdkMgr, Login);
+  }
+  void Logout() {
+    HOTFIX_VOID(SdkMgr, Logout);
+  }
 
   std::function<void(const std::string&)> userLoginCallBack;
   std::function<void()> userLogoutCallBack;

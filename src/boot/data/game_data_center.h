@@ -10,6 +10,7 @@
 #include "core/loop/client_data_info.h"
 #include "core/loop/i_channel_type_source.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 #include "net/web/web_req_services.h"
 #include "sdk/framework/tirq_sdk_game_data.h"
 
@@ -83,7 +84,10 @@ class GameDataCenter : public Singleton<GameDataCenter>,
   void InitGameVersionInfo();
   // Tests and tools hand in their own asset text; null restores the bundle lookup.
   void SetVersionAssetSource(VersionAssetSource source);
-  void SetAccountSource(const IAccountSource* source) { account = source; }
+  void SetAccountSource(const IAccountSource* source) {
+    HOTFIX_VOID(GameDataCenter, SetAccountSource, source);
+    account = source;
+  }
 
   void Init();
   void Release();
@@ -98,9 +102,15 @@ class GameDataCenter : public Singleton<GameDataCenter>,
   GameVersionInfo& GetVersionInfo();
   AccountDataInfo& gameInfo() { return _m_cGameInfo; }
   ClientDataInfo& gameClientInfo() { return _m_cGameClientInfo; }
-  std::int32_t GetRemoteResVersion() const { return _m_cGameClientInfo.remoteResVersion; }
+  std::int32_t GetRemoteResVersion() const {
+    HOTFIX_RET(GameDataCenter, GetRemoteResVersion);
+    return _m_cGameClientInfo.remoteResVersion;
+  }
   bool IsStreamResVersionLargeRemoteResVersion();
-  void SetPHPChannelDownloadUrl(const std::string& url) { _m_cGameClientInfo.updateClientUrl = url; }
+  void SetPHPChannelDownloadUrl(const std::string& url) {
+    HOTFIX_VOID(GameDataCenter, SetPHPChannelDownloadUrl, url);
+    _m_cGameClientInfo.updateClientUrl = url;
+  }
   void SetVaskPlayerInfo(std::uint64_t dbid, const std::string& name, std::uint32_t level, std::int32_t roleType);
   // Takes a backend address from the backend: https, or http to a loopback host; anything else
   // is refused (false) so no answer can move the client onto a clear-text address.
@@ -117,8 +127,14 @@ class GameDataCenter : public Singleton<GameDataCenter>,
   WebPackageInfo GetPackageInfo() const override;
   std::uint64_t GetAccountId() const override;
   std::int32_t GetServerId() const override;
-  std::uint64_t GetRoleId() const override { return _m_cGameInfo.roleId; }
-  bool IsVestEdition() const override { return isVestPack; }
+  std::uint64_t GetRoleId() const override {
+    HOTFIX_RET(GameDataCenter, GetRoleId);
+    return _m_cGameInfo.roleId;
+  }
+  bool IsVestEdition() const override {
+    HOTFIX_RET(GameDataCenter, IsVestEdition);
+    return isVestPack;
+  }
   std::optional<std::int32_t> GetSelectGateServerId() const override;
   std::uint32_t GetCurVipType() const override;
 

@@ -10,13 +10,17 @@
 #include "core/loop/singleton.h"
 #include "core/loop/singleton_component.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 
 // Which ILaunchSteps the launchers use (the client's managers unless a test installs its own).
 class LaunchStepsHolder : public Singleton<LaunchStepsHolder> {
  public:
   ILaunchSteps& Steps();
   // Null restores the default; an installed object must outlive its installation.
-  void Set(ILaunchSteps* steps) { installed = steps; }
+  void Set(ILaunchSteps* steps) {
+    HOTFIX_VOID(LaunchStepsHolder, Set, steps);
+    installed = steps;
+  }
 
  private:
   std::unique_ptr<DefaultLaunchSteps> defaults;

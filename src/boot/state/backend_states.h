@@ -7,11 +7,15 @@
 #include <string>
 
 #include "boot/state/start_up_state.h"
+#include "core/util/hotfix_hook.h"
 #include "net/web/web_req_ret.h"
 
 class ReqBackEndUrlState final : public StartUpState {
  public:
-  const char* Name() const override { return "ReqBackEndUrlState"; }
+  const char* Name() const override {
+    HOTFIX_RET(ReqBackEndUrlState, Name);
+    return "ReqBackEndUrlState";
+  }
 
  protected:
   void OnEnter() override;
@@ -20,7 +24,10 @@ class ReqBackEndUrlState final : public StartUpState {
 class PreHandlePreMsgCfgState final : public StartUpState {
  public:
   static constexpr const char* assetName = "PreMessage.txt";
-  const char* Name() const override { return "PreHandlePreMsgCfgState"; }
+  const char* Name() const override {
+    HOTFIX_RET(PreHandlePreMsgCfgState, Name);
+    return "PreHandlePreMsgCfgState";
+  }
 
  protected:
   void OnEnter() override;
@@ -33,7 +40,10 @@ class PreHandlePreMsgCfgState final : public StartUpState {
 
 class DownloadPHPConfigState final : public StartUpState {
  public:
-  const char* Name() const override { return "DownloadPHPConfigState"; }
+  const char* Name() const override {
+    HOTFIX_RET(DownloadPHPConfigState, Name);
+    return "DownloadPHPConfigState";
+  }
 
  protected:
   void OnEnter() override;
@@ -45,7 +55,10 @@ class DownloadPHPConfigState final : public StartUpState {
 
 class CheckClientVersionConfigState final : public StartUpState {
  public:
-  const char* Name() const override { return "CheckClientVersionConfigState"; }
+  const char* Name() const override {
+    HOTFIX_RET(CheckClientVersionConfigState, Name);
+    return "CheckClientVersionConfigState";
+  }
 
  protected:
   void OnEnter() override;
@@ -53,7 +66,10 @@ class CheckClientVersionConfigState final : public StartUpState {
 
 class GetChannelDownloadUrlState final : public StartUpState {
  public:
-  const char* Name() const override { return "GetChannelDownloadUrlState"; }
+  const char* Name() const override {
+    HOTFIX_RET(GetChannelDownloadUrlState, Name);
+    return "GetChannelDownloadUrlState";
+  }
 
  protected:
   void OnEnter() override;
@@ -63,7 +79,10 @@ class RemoteCtrlHotChangeState final : public StartUpState {
  public:
   RemoteCtrlHotChangeState();
   ~RemoteCtrlHotChangeState() override;
-  const char* Name() const override { return "RemoteCtrlHotChangeState"; }
+  const char* Name() const override {
+    HOTFIX_RET(RemoteCtrlHotChangeState, Name);
+    return "RemoteCtrlHotChangeState";
+  }
 
   bool isEnter = false;
 
@@ -83,7 +102,10 @@ class RemoteCtrlHotChangeState final : public StartUpState {
 // The language request; offered, not queued by the standard sequence.
 class ReqLanguageCfgState final : public StartUpState {
  public:
-  const char* Name() const override { return "ReqLanguageCfgState"; }
+  const char* Name() const override {
+    HOTFIX_RET(ReqLanguageCfgState, Name);
+    return "ReqLanguageCfgState";
+  }
 
  protected:
   void OnEnter() override;
@@ -95,7 +117,10 @@ class ReqLanguageCfgState final : public StartUpState {
 // EL platform builds: the SDK game id and secret.
 class ReqSdkParamCfgState final : public StartUpState {
  public:
-  const char* Name() const override { return "ReqSdkParamCfgState"; }
+  const char* Name() const override {
+    HOTFIX_RET(ReqSdkParamCfgState, Name);
+    return "ReqSdkParamCfgState";
+  }
 
  protected:
   void OnEnter() override;

@@ -2,6 +2,7 @@
 // One start-up step. The machine enters it, polls it once per frame and leaves it when the poll
 // reports true; most steps report by setting isFinish from a completion callback.
 #include <string>
+#include "core/util/hotfix_hook.h"
 
 class StateMechine;
 
@@ -19,12 +20,19 @@ class IState {
     OnEnter();
   }
   void Exit() {
+    HOTFIX_VOID(IState, Exit);
     LogError("Enter Exit");
     OnExit();
     LogError("Enter End");
   }
-  bool Execute() { return OnExecute(); }
-  void Finish() { OnFinish(); }
+  bool Execute() {
+    HOTFIX_RET(IState, Execute);
+    return OnExecute();
+  }
+  void Finish() {
+    HOTFIX_VOID(IState, Finish);
+    OnFinish();
+  }
   // A trace hook; it records nothing.
   void LogError(const std::string&) {}
   // The class name, for logs and for reading a queue.

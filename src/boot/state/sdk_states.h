@@ -7,6 +7,7 @@
 #include <string>
 
 #include "boot/state/start_up_state.h"
+#include "core/util/hotfix_hook.h"
 
 // A step the SDK answers. An SDK that does not answer at all gets the same retry box as a refusal
 // after a while, so the start never stands still without a word.
@@ -26,7 +27,10 @@ class SDKStepState : public StartUpState {
 
 class PermissionState final : public SDKStepState {
  public:
-  const char* Name() const override { return "PermissionState"; }
+  const char* Name() const override {
+    HOTFIX_RET(PermissionState, Name);
+    return "PermissionState";
+  }
 
  protected:
   void OnEnter() override;
@@ -37,7 +41,10 @@ class PermissionState final : public SDKStepState {
 
 class SDKConfigState final : public SDKStepState {
  public:
-  const char* Name() const override { return "SDKConfigState"; }
+  const char* Name() const override {
+    HOTFIX_RET(SDKConfigState, Name);
+    return "SDKConfigState";
+  }
 
  protected:
   void OnEnter() override;
@@ -48,7 +55,10 @@ class SDKConfigState final : public SDKStepState {
 
 class InitSDKState final : public SDKStepState {
  public:
-  const char* Name() const override { return "InitSDKState"; }
+  const char* Name() const override {
+    HOTFIX_RET(InitSDKState, Name);
+    return "InitSDKState";
+  }
 
  protected:
   void OnEnter() override;
@@ -59,7 +69,10 @@ class InitSDKState final : public SDKStepState {
 
 class UpdateSDKState final : public SDKStepState {
  public:
-  const char* Name() const override { return "UpdateSDKState"; }
+  const char* Name() const override {
+    HOTFIX_RET(UpdateSDKState, Name);
+    return "UpdateSDKState";
+  }
 
  protected:
   void OnEnter() override;
@@ -76,7 +89,10 @@ struct ChannelData {
 class GetSdkChannelDataState final : public StartUpState {
  public:
   static constexpr const char* fileName = "channelData.json";
-  const char* Name() const override { return "GetSdkChannelDataState"; }
+  const char* Name() const override {
+    HOTFIX_RET(GetSdkChannelDataState, Name);
+    return "GetSdkChannelDataState";
+  }
 
   std::optional<ChannelData> channelData;
 

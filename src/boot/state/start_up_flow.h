@@ -12,6 +12,7 @@
 #include "boot/state/state_mechine.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "hotfix/loader/hot_fixed_il_ab_mgr.h"
 
 class IStartUpHost {
@@ -71,7 +72,10 @@ class StartUpFlow : public Singleton<StartUpFlow> {
   // Clears the machine and queues the sequence for the options (the first state is entered now).
   void BuildSequence(const StartUpOptions& options);
   // The frame step.
-  void Execute() { machine.Execute(); }
+  void Execute() {
+    HOTFIX_VOID(StartUpFlow, Execute);
+    machine.Execute();
+  }
 
   // newClientVersion against the client's own version: 0 none, 1 big, 2 small, 3 bug behind; 4
   // when either is not "big.small.bug".

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "boot/state/i_state.h"
+#include "core/util/hotfix_hook.h"
 
 class StateMechine {
  public:
@@ -21,7 +22,10 @@ class StateMechine {
   // Drops the queue and the current state without exiting it.
   void Clear();
 
-  IState* state() const { return current.get(); }
+  IState* state() const {
+    HOTFIX_RET(StateMechine, state);
+    return current.get();
+  }
   // The current state's name first (when there is one), then the queue in order.
   std::vector<std::string> StateNames() const;
 

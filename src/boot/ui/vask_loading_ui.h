@@ -2,6 +2,7 @@
 // The re-skinned edition's loading screen: a background and one hint line. It covers the stage
 // switches into and out of the login stage and hides itself a moment after a switch has ended.
 #include "core/loop/stage_mgr.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "ui/base_ui.h"
 
@@ -26,8 +27,14 @@ class VaskLoadingUI : public TBaseUI<VaskLoadingUI> {
   void OnAfterOpen() override;
   void OnPreClose() override;
 
-  engine::UILabel* GetHintLabel() const { return hintsLabel.Get(); }
-  engine::UISprite* GetBgSprite() const { return bgSprite.Get(); }
+  engine::UILabel* GetHintLabel() const {
+    HOTFIX_RET(VaskLoadingUI, GetHintLabel);
+    return hintsLabel.Get();
+  }
+  engine::UISprite* GetBgSprite() const {
+    HOTFIX_RET(VaskLoadingUI, GetBgSprite);
+    return bgSprite.Get();
+  }
 
  private:
   void OnStartSwitchGameStage(eGameStage target, eGameStage current);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include "core/util/hotfix_hook.h"
 
 class ConfigError : public std::runtime_error {
  public:
@@ -15,7 +16,10 @@ class ConfigLoadError : public ConfigError {
  public:
   ConfigLoadError(std::string_view tableName, uint32_t lineNumber, std::string_view reason);
   const std::string& TableName() const { return tableName_; }
-  uint32_t LineNumber() const { return lineNumber_; }
+  uint32_t LineNumber() const {
+    HOTFIX_RET(ConfigLoadError, LineNumber);
+    return lineNumber_;
+  }
   const std::string& Reason() const { return reason_; }
 
  private:

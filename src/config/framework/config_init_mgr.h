@@ -9,6 +9,7 @@
 
 #include "config/framework/config_hot_app.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 
 // Loads one table. The name labels the table in logs.
 struct ConfigLoadAction {
@@ -26,21 +27,42 @@ class ConfigInitMgr : public Singleton<ConfigInitMgr> {
   const std::vector<ConfigLoadAction>& GetPreLoadCfgActionList() const { return preLoadCfgActionList; }
   const std::vector<ConfigLoadAction>& GetBackThreadCfgActionList() const { return backThreadCfgActionList; }
 
-  void SetPreLoadLoadedFinished() { isPreLoadFinished = true; }
-  void SetBackThreadLoadedFinished() { isBackThreadFinished = true; }
-  bool IsPreLoadLoadedFinished() const { return isPreLoadFinished; }
+  void SetPreLoadLoadedFinished() {
+    HOTFIX_VOID(ConfigInitMgr, SetPreLoadLoadedFinished);
+    isPreLoadFinished = true;
+  }
+  void SetBackThreadLoadedFinished() {
+    HOTFIX_VOID(ConfigInitMgr, SetBackThreadLoadedFinished);
+    isBackThreadFinished = true;
+  }
+  bool IsPreLoadLoadedFinished() const {
+    HOTFIX_RET(ConfigInitMgr, IsPreLoadLoadedFinished);
+    return isPreLoadFinished;
+  }
   // The back-load list has run and the hot-loaded application has loaded its own tables.
   bool IsBackThreadLoadedFinished() const;
 
-  uint32_t AddBackThreadLoadNumber() { return ++backThreadLoadNumber; }
-  uint32_t GetLoadedBackThreadCfgNumber() const { return backThreadLoadNumber; }
+  uint32_t AddBackThreadLoadNumber() {
+    HOTFIX_RET(ConfigInitMgr, AddBackThreadLoadNumber);
+    return ++backThreadLoadNumber;
+  }
+  uint32_t GetLoadedBackThreadCfgNumber() const {
+    HOTFIX_RET(ConfigInitMgr, GetLoadedBackThreadCfgNumber);
+    return backThreadLoadNumber;
+  }
 
   // The deferred second load of the rune table, done the first time only.
   void LoadMostCostTimeCfg();
-  bool IsLoadMostCostTimeCfg() const { return isLoadMostCostTimeCfg; }
+  bool IsLoadMostCostTimeCfg() const {
+    HOTFIX_RET(ConfigInitMgr, IsLoadMostCostTimeCfg);
+    return isLoadMostCostTimeCfg;
+  }
 
   // The hot-loaded application the loading reports to; answers "finished" until one is set.
-  void SetHotApp(std::shared_ptr<IConfigHotApp> hotApp) { hotApp_ = std::move(hotApp); }
+  void SetHotApp(std::shared_ptr<IConfigHotApp> hotApp) {
+    HOTFIX_VOID(ConfigInitMgr, SetHotApp, hotApp);
+    hotApp_ = std::move(hotApp);
+  }
   IConfigHotApp& GetHotApp() const { return *GetHotAppShared(); }
   std::shared_ptr<IConfigHotApp> GetHotAppShared() const;
 

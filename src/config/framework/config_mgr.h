@@ -8,17 +8,26 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/routine/routine.h"
 
 class ConfigMgr : public Singleton<ConfigMgr>, public IGameModule {
  public:
-  void Init() override {}
-  void Release() override {}
-  void Run() override {}
+  void Init() override {
+    HOTFIX_VOID(ConfigMgr, Init);
+  }
+  void Release() override {
+    HOTFIX_VOID(ConfigMgr, Release);
+  }
+  void Run() override {
+    HOTFIX_VOID(ConfigMgr, Run);
+  }
 
   // The bundle manager's "new bundles in use" notification; nothing to do here. The asset layer,
   // which sits above the tables, subscribes it.
-  void OnNewABUpdateAction() {}
+  void OnNewABUpdateAction() {
+    HOTFIX_VOID(ConfigMgr, OnNewABUpdateAction);
+  }
 
   // The main loading routine; the game process starts it once when the bundles are ready.
   engine::Routine LoadingConfig();

@@ -10,6 +10,7 @@
 
 #include "config/framework/config_base.h"
 #include "config/framework/reward_item.h"
+#include "core/util/hotfix_hook.h"
 
 class RewardConfigMgr {
  public:
@@ -17,7 +18,10 @@ class RewardConfigMgr {
 
   // Reads the reward columns of a row in its load step; with a prefix every column key is the
   // prefix joined to the column name.
-  void Load(const ConfigBase& cfgBase) { Load(cfgBase, std::string_view()); }
+  void Load(const ConfigBase& cfgBase) {
+    HOTFIX_VOID(RewardConfigMgr, Load_0, cfgBase);
+    Load(cfgBase, std::string_view());
+  }
   void Load(const ConfigBase& cfgBase, std::string_view _prefix);
 
   // A new list: currencies, items, random items, then rune, pet, pet item, bike, gift bag; zero

@@ -2,6 +2,7 @@
 // One reward as the reward screens and icons show it. Tables build these from their reward
 // columns, so the record sits with the tables rather than with the screens above them.
 #include <cstdint>
+#include "core/util/hotfix_hook.h"
 
 enum class eRewardItemType : int32_t {
   eRTT_Gold = 1,
@@ -30,7 +31,9 @@ enum class eRewardItemType : int32_t {
 class RewardItem {
  public:
   RewardItem(eRewardItemType _rwdType, uint32_t _id, uint32_t _number, uint32_t _index)
-      : rwdType(_rwdType), id(_id), number(_number), index(_index) {}
+      : rwdType(_rwdType), id(_id), number(_number), index(_index) {
+        HOTFIX_CTOR(RewardItem, ctor, _rwdType, _id, _number, _index);
+      }
 
   bool operator==(const RewardItem&) const = default;
 

@@ -14,6 +14,7 @@
 #include "config/framework/reward_config_mgr.h"
 #include "config/framework/reward_item.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 
 enum class eAchievementType : int32_t {
   eAT_Unknown = -1,
@@ -89,8 +90,14 @@ class AchievementConfig : public ConfigBase {
   void LoadByLine(const ConfigLine& _value) override;
 
   // Level, degree, star and training count pets; intimacy does not.
-  bool IsPetNumberType() const { return Action >= 30 && Action <= 33; }
-  ePetNumberType GetPetNumberType() const { return static_cast<ePetNumberType>(static_cast<int32_t>(Action) - 29); }
+  bool IsPetNumberType() const {
+    HOTFIX_RET(AchievementConfig, IsPetNumberType);
+    return Action >= 30 && Action <= 33;
+  }
+  ePetNumberType GetPetNumberType() const {
+    HOTFIX_RET(AchievementConfig, GetPetNumberType);
+    return static_cast<ePetNumberType>(static_cast<int32_t>(Action) - 29);
+  }
   // Experience, gold, diamonds, items, achievement points; throws ConfigError when a count is missing.
   std::vector<RewardItem> GetAchieveRwdList() const;
 
@@ -122,7 +129,10 @@ class AchievementBoxConfig : public ConfigBase {
 class FunctionUnlockConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Function"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(FunctionUnlockConfig, GetFirstKeyName);
+    return "Function";
+  }
 
   uint32_t Function = 0;
   std::optional<std::string> SystemName;
@@ -157,8 +167,14 @@ using FunctionNoticeConfigMgr = ConfigMgrTemplate<uint32_t, FunctionNoticeConfig
 // tables, so it installs its answer here; every reward counts as not taken until it does.
 class AchievementRewardQuery : public Singleton<AchievementRewardQuery> {
  public:
-  void Set(std::function<bool(uint32_t)> _isGetReward) { isGetReward = std::move(_isGetReward); }
-  bool IsGetReward(uint32_t _achievementId) const { return isGetReward && isGetReward(_achievementId); }
+  void Set(std::function<bool(uint32_t)> _isGetReward) {
+    HOTFIX_VOID(AchievementRewardQuery, Set, _isGetReward);
+    isGetReward = std::move(_isGetReward);
+  }
+  bool IsGetReward(uint32_t _achievementId) const {
+    HOTFIX_RET(AchievementRewardQuery, IsGetReward, _achievementId);
+    return isGetReward && isGetReward(_achievementId);
+  }
 
  private:
   std::function<bool(uint32_t)> isGetReward;

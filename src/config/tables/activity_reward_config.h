@@ -18,6 +18,7 @@
 #include "config/tables/achievement_config.h"
 #include "config/tables/bundle_config_mgr.h"
 #include "config/tables/lottery_config.h"
+#include "core/util/hotfix_hook.h"
 
 enum class eOpenServAtyType : int32_t {
   eOSAT_None = 0,
@@ -254,7 +255,10 @@ struct EnumNames<DailyTaskType> {
 class AccumulateLoginConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Id"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(AccumulateLoginConfig, GetFirstKeyName);
+    return "Id";
+  }
 
   uint32_t Id = 0;
   uint32_t Days = 0;
@@ -263,8 +267,12 @@ class AccumulateLoginConfig : public ConfigBase {
 
 class AccumulateLoginConfigMgr : public BundleConfigMgr<AccumulateLoginConfigMgr, uint32_t, AccumulateLoginConfig> {
  public:
-  void Init() { Init("reward/accumulatelogin", "accumulatelogin"); }
+  void Init() {
+    HOTFIX_VOID(AccumulateLoginConfigMgr, Init_0);
+    Init("reward/accumulatelogin", "accumulatelogin");
+  }
   void Init(const std::string& configPath, const std::string& assetName) {
+    HOTFIX_VOID(AccumulateLoginConfigMgr, Init_1, configPath, assetName);
     FillFromBundle(configPath, assetName, assetName);
   }
 };
@@ -272,7 +280,10 @@ class AccumulateLoginConfigMgr : public BundleConfigMgr<AccumulateLoginConfigMgr
 class DailySignConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Id"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(DailySignConfig, GetFirstKeyName);
+    return "Id";
+  }
 
   // The sign-in day number.
   uint32_t Id = 0;
@@ -283,8 +294,12 @@ class DailySignConfig : public ConfigBase {
 
 class DailySignConfigMgr : public BundleConfigMgr<DailySignConfigMgr, uint32_t, DailySignConfig> {
  public:
-  void Init() { Init("reward/dailysign", "dailysign"); }
+  void Init() {
+    HOTFIX_VOID(DailySignConfigMgr, Init_0);
+    Init("reward/dailysign", "dailysign");
+  }
   void Init(const std::string& configPath, const std::string& assetName) {
+    HOTFIX_VOID(DailySignConfigMgr, Init_1, configPath, assetName);
     FillFromBundle(configPath, assetName, assetName);
   }
 };
@@ -292,7 +307,10 @@ class DailySignConfigMgr : public BundleConfigMgr<DailySignConfigMgr, uint32_t, 
 class DailySignBoxConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Id"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(DailySignBoxConfig, GetFirstKeyName);
+    return "Id";
+  }
 
   uint32_t Id = 0;
   uint32_t SignDay = 0;
@@ -330,7 +348,10 @@ class InviteRewardConfig : public ConfigBase {
 
 class InviteRewardConfigMgr : public BundleConfigMgr<InviteRewardConfigMgr, uint32_t, InviteRewardConfig> {
  public:
-  void Init() { FillFromBundle("reward/invitereward", "invitereward", "invitereward"); }
+  void Init() {
+    HOTFIX_VOID(InviteRewardConfigMgr, Init);
+    FillFromBundle("reward/invitereward", "invitereward", "invitereward");
+  }
 };
 
 class EnterInviteRewardConfig : public ConfigBase {
@@ -345,15 +366,24 @@ class EnterInviteRewardConfig : public ConfigBase {
 class EnterInviteRewardConfigMgr
     : public BundleConfigMgr<EnterInviteRewardConfigMgr, uint32_t, EnterInviteRewardConfig> {
  public:
-  void Init() { FillFromBundle("reward/enterinviterreward", "enterinviterreward", "enterinviterreward"); }
+  void Init() {
+    HOTFIX_VOID(EnterInviteRewardConfigMgr, Init);
+    FillFromBundle("reward/enterinviterreward", "enterinviterreward", "enterinviterreward");
+  }
   // Only row 1 is used.
-  const EnterInviteRewardConfig* GetConfig() const { return BundleConfigMgr::GetConfig(1); }
+  const EnterInviteRewardConfig* GetConfig() const {
+    HOTFIX_RET(EnterInviteRewardConfigMgr, GetConfig);
+    return BundleConfigMgr::GetConfig(1);
+  }
 };
 
 class LevelRewardConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Id"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(LevelRewardConfig, GetFirstKeyName);
+    return "Id";
+  }
 
   // The bundle's rewards, then the partner item for the first pet when there is one.
   std::vector<RewardItem> GetRewardItemList(uint32_t firstPetCfgId) const;
@@ -366,8 +396,12 @@ class LevelRewardConfig : public ConfigBase {
 
 class LevelRewardConfigMgr : public BundleConfigMgr<LevelRewardConfigMgr, uint32_t, LevelRewardConfig> {
  public:
-  void Init() { InitByName("reward/levelreward", "levelreward"); }
+  void Init() {
+    HOTFIX_VOID(LevelRewardConfigMgr, Init);
+    InitByName("reward/levelreward", "levelreward");
+  }
   void InitByName(const std::string& abName, const std::string& fileName) {
+    HOTFIX_VOID(LevelRewardConfigMgr, InitByName, abName, fileName);
     FillFromBundle(abName, fileName, fileName);
   }
 };
@@ -378,7 +412,10 @@ class OpenServAtyRewardConfig : public ConfigBase {
 
   // Pet level, degree, star and training goals (not intimacy) count pets.
   bool IsPetNumberType() const;
-  ePetNumberType GetPetNumberType() const { return static_cast<ePetNumberType>(static_cast<int32_t>(AtyType) - 59); }
+  ePetNumberType GetPetNumberType() const {
+    HOTFIX_RET(OpenServAtyRewardConfig, GetPetNumberType);
+    return static_cast<ePetNumberType>(static_cast<int32_t>(AtyType) - 59);
+  }
   // The bundle's rewards, then the goal's seven-day activity points when it gives any.
   std::vector<RewardItem> GetRewardItemList() const;
 
@@ -438,7 +475,10 @@ class OpenServPointRewardConfigMgr
 class DailyConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Id"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(DailyConfig, GetFirstKeyName);
+    return "Id";
+  }
 
   uint32_t Id = 0;
   DailyTaskType TaskTypeNumber = DailyTaskType::eDTT_CompleteTask;

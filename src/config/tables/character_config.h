@@ -9,11 +9,15 @@
 
 #include "config/framework/config_base.h"
 #include "config/framework/config_mgr_template.h"
+#include "core/util/hotfix_hook.h"
 
 class CharacterConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Lv"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(CharacterConfig, GetFirstKeyName);
+    return "Lv";
+  }
 
   // The highest player level of the rows loaded.
   static inline uint32_t MAX_LV = 0;
@@ -37,7 +41,10 @@ class CharacterConfig : public ConfigBase {
 class LevelConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "MonsterType"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(LevelConfig, GetFirstKeyName);
+    return "MonsterType";
+  }
 
   uint32_t MonsterType = 0;
   // Position n: the experience a pet of level n needs for the next level.
@@ -47,7 +54,10 @@ class LevelConfig : public ConfigBase {
 class PlayerTitleConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "TitleType"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(PlayerTitleConfig, GetFirstKeyName);
+    return "TitleType";
+  }
 
   uint32_t TitleType = 0;
   std::optional<std::string> TitleName;

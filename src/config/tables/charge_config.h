@@ -13,6 +13,7 @@
 #include "config/framework/enum_names.h"
 #include "config/framework/reward_config_mgr.h"
 #include "config/tables/bundle_config_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 enum class eChargeItemType : int32_t {
   eCIT_Diamond = 1,
@@ -66,8 +67,12 @@ class ChargeConfig : public ConfigBase {
 
 class ChargeConfigMgr : public BundleConfigMgr<ChargeConfigMgr, uint32_t, ChargeConfig> {
  public:
-  void Init() { Init("charge", "charge"); }
+  void Init() {
+    HOTFIX_VOID(ChargeConfigMgr, Init_0);
+    Init("charge", "charge");
+  }
   void Init(const std::string& configPath, const std::string& assetName) {
+    HOTFIX_VOID(ChargeConfigMgr, Init_1, configPath, assetName);
     FillFromBundle(configPath, assetName, assetName);
   }
 
@@ -82,7 +87,10 @@ class FirstChargeRewardConfig : public ConfigBase {
   void LoadByLine(const ConfigLine& _value) override;
 
   // The greatest total charge of the rows loaded so far; it never falls, not even on a reload.
-  static float MaxTotalChargeNumber() { return ClassWideValue<FirstChargeRewardConfig, float>::Instance().value; }
+  static float MaxTotalChargeNumber() {
+    HOTFIX_STATIC_RET(FirstChargeRewardConfig, MaxTotalChargeNumber);
+    return ClassWideValue<FirstChargeRewardConfig, float>::Instance().value;
+  }
 
   uint32_t ID = 0;
   uint32_t Tab = 0;
@@ -95,14 +103,20 @@ class FirstChargeRewardConfig : public ConfigBase {
 class FirstChargeRewardConfigMgr
     : public BundleConfigMgr<FirstChargeRewardConfigMgr, uint32_t, FirstChargeRewardConfig> {
  public:
-  void Init() { FillFromBundle("reward/firstchargereward", "firstchargereward", "firstchargereward"); }
+  void Init() {
+    HOTFIX_VOID(FirstChargeRewardConfigMgr, Init);
+    FillFromBundle("reward/firstchargereward", "firstchargereward", "firstchargereward");
+  }
   const FirstChargeRewardConfig* GetConfigByTab(uint32_t tab) const;
 };
 
 class MonthCardConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "CardType"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(MonthCardConfig, GetFirstKeyName);
+    return "CardType";
+  }
 
   uint32_t CardType = 0;
   uint32_t BuyGetDiamond = 0;
@@ -112,10 +126,16 @@ class MonthCardConfig : public ConfigBase {
 class VipConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "VIPType"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(VipConfig, GetFirstKeyName);
+    return "VIPType";
+  }
 
   // The highest VIP level loaded so far; it never falls.
-  static uint32_t MAX_VIPTYPE() { return ClassWideValue<VipConfig, uint32_t>::Instance().value; }
+  static uint32_t MAX_VIPTYPE() {
+    HOTFIX_STATIC_RET(VipConfig, MAX_VIPTYPE);
+    return ClassWideValue<VipConfig, uint32_t>::Instance().value;
+  }
 
   uint32_t VIPType = 0;
   RewardConfigMgr rwdCfgMgr;
@@ -138,7 +158,10 @@ class VipConfig : public ConfigBase {
 class LimitedTimeChargeConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Id"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(LimitedTimeChargeConfig, GetFirstKeyName);
+    return "Id";
+  }
 
   uint32_t Id = 0;
   uint32_t ChargeNumber = 0;
@@ -149,7 +172,10 @@ class LimitedTimeChargeConfig : public ConfigBase {
 class LimitedTimeChargeConfigMgr
     : public BundleConfigMgr<LimitedTimeChargeConfigMgr, int32_t, LimitedTimeChargeConfig> {
  public:
-  void Init() { FillFromBundle("reward/limitedtimecharge", "limitedtimecharge", "limitedtimecharge"); }
+  void Init() {
+    HOTFIX_VOID(LimitedTimeChargeConfigMgr, Init);
+    FillFromBundle("reward/limitedtimecharge", "limitedtimecharge", "limitedtimecharge");
+  }
 };
 
 class DailyOnePayConfig : public ConfigBase {
@@ -163,13 +189,19 @@ class DailyOnePayConfig : public ConfigBase {
 
 class DailyOnePayConfigMgr : public BundleConfigMgr<DailyOnePayConfigMgr, uint32_t, DailyOnePayConfig> {
  public:
-  void Init() { FillFromBundle("reward/dailyonepay", "dailyonepay", "dailyonepay"); }
+  void Init() {
+    HOTFIX_VOID(DailyOnePayConfigMgr, Init);
+    FillFromBundle("reward/dailyonepay", "dailyonepay", "dailyonepay");
+  }
 };
 
 class DailyDiamondRewardConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Id"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(DailyDiamondRewardConfig, GetFirstKeyName);
+    return "Id";
+  }
 
   uint32_t Id = 0;
   uint32_t DayCostDiamond = 0;
@@ -179,7 +211,10 @@ class DailyDiamondRewardConfig : public ConfigBase {
 class DailyDiamondRewardConfigMgr
     : public BundleConfigMgr<DailyDiamondRewardConfigMgr, uint32_t, DailyDiamondRewardConfig> {
  public:
-  void Init() { FillFromBundle("reward/dailydiamondreward", "dailydiamondreward", "dailydiamondreward"); }
+  void Init() {
+    HOTFIX_VOID(DailyDiamondRewardConfigMgr, Init);
+    FillFromBundle("reward/dailydiamondreward", "dailydiamondreward", "dailydiamondreward");
+  }
 };
 
 class GoldBuyConfig : public ConfigBase {
@@ -187,8 +222,14 @@ class GoldBuyConfig : public ConfigBase {
   void LoadByLine(const ConfigLine& _value) override;
 
   // The greatest purchase count loaded so far and the id of the last row, in file order, with it.
-  static uint32_t MAX_TIME() { return ClassWide().time; }
-  static uint32_t MAX_TIME_ID() { return ClassWide().id; }
+  static uint32_t MAX_TIME() {
+    HOTFIX_STATIC_RET(GoldBuyConfig, MAX_TIME);
+    return ClassWide().time;
+  }
+  static uint32_t MAX_TIME_ID() {
+    HOTFIX_STATIC_RET(GoldBuyConfig, MAX_TIME_ID);
+    return ClassWide().id;
+  }
 
   uint32_t ID = 0;
   // The count of today's purchases the row prices.
@@ -218,6 +259,7 @@ class PayPetExchangeCurrencyConfigMgr
     : public BundleConfigMgr<PayPetExchangeCurrencyConfigMgr, uint32_t, PayPetExchangeCurrencyConfig> {
  public:
   void Init() {
+    HOTFIX_VOID(PayPetExchangeCurrencyConfigMgr, Init);
     FillFromBundle("reward/payreward/paypetexchangecurrency", "paypetexchangecurrency", "paypetexchangecurrency");
   }
   const PayPetExchangeCurrencyConfig* GetConfigByPetId(uint32_t petId) const;

@@ -16,6 +16,7 @@
 #include "config/tables/npc_fight_config.h"
 #include "config/tables/own_config_mgr.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 
 enum class eExpeditionDiffcultyType : int32_t {
@@ -39,7 +40,10 @@ struct EnumNames<eExpeditionDiffcultyType> {
 class ExpeditionConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "TimePeriod"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(ExpeditionConfig, GetFirstKeyName);
+    return "TimePeriod";
+  }
 
   uint32_t TimePeriod = 0;
   std::optional<std::string> StartTime;
@@ -79,7 +83,10 @@ class ExpeditionNpcPetConfig : public ConfigBase {
 class ExpeditionLayerRwdConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Layer"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(ExpeditionLayerRwdConfig, GetFirstKeyName);
+    return "Layer";
+  }
 
   uint32_t Layer = 0;
   std::optional<std::string> BackGroundMusic;
@@ -102,15 +109,24 @@ using ExpeditionRwdBoxConfigMgr = ConfigMgrTemplate<uint32_t, ExpeditionRwdBoxCo
 
 class ExpeditionConfigMgr : public OwnConfigMgr<ExpeditionConfigMgr, uint32_t, ExpeditionConfig> {
  public:
-  void Init() { Init("expedition/expedition", "expedition"); }
-  void Init(const std::string& _configPath, const std::string& _assetName) { LoadTable(_configPath, _assetName); }
+  void Init() {
+    HOTFIX_VOID(ExpeditionConfigMgr, Init_0);
+    Init("expedition/expedition", "expedition");
+  }
+  void Init(const std::string& _configPath, const std::string& _assetName) {
+    HOTFIX_VOID(ExpeditionConfigMgr, Init_1, _configPath, _assetName);
+    LoadTable(_configPath, _assetName);
+  }
   // The last row of the period in table order (the period is the key, so there is one).
   const ExpeditionConfig* GetConfigByTimePeriod(uint32_t _timePeriod) const;
 };
 
 class ExpeditionNpcConfigMgr : public OwnConfigMgr<ExpeditionNpcConfigMgr, uint32_t, ExpeditionNpcConfig> {
  public:
-  void Init() { LoadTable("expedition/expeditionnpc", "expeditionnpc"); }
+  void Init() {
+    HOTFIX_VOID(ExpeditionNpcConfigMgr, Init);
+    LoadTable("expedition/expeditionnpc", "expeditionnpc");
+  }
   // The opponents of a period and difficulty, in table order.
   std::vector<const ExpeditionNpcConfig*> GetExpeditionNpcCfgs(uint32_t _timePeriod,
                                                                eExpeditionDiffcultyType _eDiffculty) const;
@@ -121,7 +137,10 @@ class ExpeditionNpcConfigMgr : public OwnConfigMgr<ExpeditionNpcConfigMgr, uint3
 
 class ExpeditionNpcPetConfigMgr : public OwnConfigMgr<ExpeditionNpcPetConfigMgr, uint32_t, ExpeditionNpcPetConfig> {
  public:
-  void Init() { LoadTable("expedition/expeditionnpcpet", "expeditionnpcpet"); }
+  void Init() {
+    HOTFIX_VOID(ExpeditionNpcPetConfigMgr, Init);
+    LoadTable("expedition/expeditionnpcpet", "expeditionnpcpet");
+  }
   // The battle pets of an opponent, in table order.
   std::vector<const ExpeditionNpcPetConfig*> GetExpeditionNpcPet(uint32_t _expectionNpcCfgId) const;
 };

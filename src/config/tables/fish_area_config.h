@@ -11,6 +11,7 @@
 #include "config/framework/config_mgr_template.h"
 #include "config/tables/own_config_mgr.h"
 #include "config/tables/world_map_config.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 
 class BerrySoftSoilConfig : public ConfigBase {
@@ -58,10 +59,16 @@ using BerryPlantConfigMgr = ConfigMgrTemplate<uint32_t, BerryPlantConfig>;
 
 class FishAreaConfigMgr : public OwnConfigMgr<FishAreaConfigMgr, uint32_t, FishAreaConfig> {
  public:
-  void Init() { LoadTable("scene/fisharea", "fisharea"); }
+  void Init() {
+    HOTFIX_VOID(FishAreaConfigMgr, Init);
+    LoadTable("scene/fisharea", "fisharea");
+  }
 };
 
 class BerrySoftSoilConfigMgr : public OwnConfigMgr<BerrySoftSoilConfigMgr, uint32_t, BerrySoftSoilConfig> {
  public:
-  void Init() { LoadTable("scene/berrysoftsoil", "berrysoftsoil"); }
+  void Init() {
+    HOTFIX_VOID(BerrySoftSoilConfigMgr, Init);
+    LoadTable("scene/berrysoftsoil", "berrysoftsoil");
+  }
 };

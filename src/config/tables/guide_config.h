@@ -11,6 +11,7 @@
 #include "config/framework/enum_names.h"
 #include "config/tables/own_config_mgr.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 
 enum class eGuideTriggerType : int32_t {
@@ -105,7 +106,10 @@ class GuideProcessConfig {
 
 class GuideConfigMgr : public OwnConfigMgr<GuideConfigMgr, uint32_t, GuideConfig> {
  public:
-  void Init(const std::string& _configPath) { Init(_configPath, std::string()); }
+  void Init(const std::string& _configPath) {
+    HOTFIX_VOID(GuideConfigMgr, Init_0, _configPath);
+    Init(_configPath, std::string());
+  }
   void Init(const std::string& _configPath, const std::string& _assetName);
   // Rebuilds the processes from the rows.
   void InitFinished();
@@ -137,7 +141,10 @@ class MovieTalkConfigMgr : public OwnConfigMgr<MovieTalkConfigMgr, int32_t, Movi
   // Rebuilds the lines by movie from the rows.
   void InitFinished();
   // The movie's lines in table order, or null for a movie without lines.
-  const TalkList* GetMovieTalk(int32_t _id) const { return movieTalkListDict.Find(_id); }
+  const TalkList* GetMovieTalk(int32_t _id) const {
+    HOTFIX_RET(MovieTalkConfigMgr, GetMovieTalk, _id);
+    return movieTalkListDict.Find(_id);
+  }
 
   SlotDictionary<int32_t, TalkList> movieTalkListDict;
 };

@@ -12,6 +12,7 @@
 #include "config/framework/config_mgr_template.h"
 #include "config/tables/own_config_mgr.h"
 #include "config/tables/pet_config.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 
 class GymConfig : public ConfigBase {
@@ -76,7 +77,10 @@ class HuntingDayAreaPetConfig : public ConfigBase {
 class HuntingQuickCatchConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "PetRank"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(HuntingQuickCatchConfig, GetFirstKeyName);
+    return "PetRank";
+  }
 
   ePetRank PetRank = ePetRank::ePR_White;
   uint32_t CostItemId = 0;
@@ -131,7 +135,10 @@ using ChallengeEntryConfigMgr = ConfigMgrTemplate<uint32_t, ChallengeEntryConfig
 
 class GymConfigMgr : public OwnConfigMgr<GymConfigMgr, uint32_t, GymConfig> {
  public:
-  void Init() { LoadTable("gym", "gym"); }
+  void Init() {
+    HOTFIX_VOID(GymConfigMgr, Init);
+    LoadTable("gym", "gym");
+  }
   // The first row in table order of that scene and difficulty, or null.
   const GymConfig* GetGymConfig(uint32_t sceneCfgId, uint32_t difficulty) const;
   std::vector<const GymConfig*> GetGymConfigListBySceneId(uint32_t _sceneCfgId) const;
@@ -140,7 +147,10 @@ class GymConfigMgr : public OwnConfigMgr<GymConfigMgr, uint32_t, GymConfig> {
 
 class HuntingAreaConfigMgr : public OwnConfigMgr<HuntingAreaConfigMgr, uint32_t, HuntingAreaConfig> {
  public:
-  void Init() { LoadTable("hunting/huntingarea", "huntingarea"); }
+  void Init() {
+    HOTFIX_VOID(HuntingAreaConfigMgr, Init);
+    LoadTable("hunting/huntingarea", "huntingarea");
+  }
   // The first hunting area in table order that takes in the pet area, or null.
   const HuntingAreaConfig* GetConfigByPetAreaId(uint32_t _petAreaId) const;
 };
@@ -148,7 +158,10 @@ class HuntingAreaConfigMgr : public OwnConfigMgr<HuntingAreaConfigMgr, uint32_t,
 class HuntingDayAreaPetConfigMgr
     : public OwnConfigMgr<HuntingDayAreaPetConfigMgr, uint32_t, HuntingDayAreaPetConfig> {
  public:
-  void Init() { LoadTable("hunting/huntingdayareapet", "huntingdayareapet"); }
+  void Init() {
+    HOTFIX_VOID(HuntingDayAreaPetConfigMgr, Init);
+    LoadTable("hunting/huntingdayareapet", "huntingdayareapet");
+  }
   // First rows in table order; an area id of 0 never matches.
   const HuntingDayAreaPetConfig* GetConfigByDayAndAreaId(uint32_t _day, uint32_t _petAreaId) const;
   const HuntingDayAreaPetConfig* GetConfigByDayAndFishAreaId(uint32_t _day, uint32_t _fishAreaId) const;

@@ -14,6 +14,7 @@
 #include "config/tables/bundle_config_mgr.h"
 #include "config/tables/rune_config.h"
 #include "config/tables/world_map_config.h"
+#include "core/util/hotfix_hook.h"
 
 enum class eItemType : int32_t {
   eIT_Unknow = 0,
@@ -324,7 +325,10 @@ class ItemConfig : public ConfigBase {
 
   // Every (way, sub-entry) pair: each way of MainAccess with each element of its SubAccess list.
   std::vector<std::pair<eAccessType, int32_t>> GetAccessApproach() const;
-  bool IsBerry() const { return ID >= 500000u && ID <= 599999u; }
+  bool IsBerry() const {
+    HOTFIX_RET(ItemConfig, IsBerry);
+    return ID >= 500000u && ID <= 599999u;
+  }
 
   uint32_t ID = 0;
   std::optional<std::string> Name = std::string();
@@ -422,7 +426,10 @@ class DropItemConfig : public ConfigBase {
 
 class DropItemConfigMgr : public BundleConfigMgr<DropItemConfigMgr, uint32_t, DropItemConfig> {
  public:
-  void Init() { FillFromBundle("scene/dropitem", "dropitem", "dropitem"); }
+  void Init() {
+    HOTFIX_VOID(DropItemConfigMgr, Init);
+    FillFromBundle("scene/dropitem", "dropitem", "dropitem");
+  }
 };
 
 class GiftBagConfig : public ConfigBase {
@@ -488,5 +495,8 @@ class ChooseRewardConfig : public ConfigBase {
 
 class ChooseRewardConfigMgr : public BundleConfigMgr<ChooseRewardConfigMgr, uint32_t, ChooseRewardConfig> {
  public:
-  void Init() { FillFromBundle("reward/choosereward", "choosereward", "choosereward"); }
+  void Init() {
+    HOTFIX_VOID(ChooseRewardConfigMgr, Init);
+    FillFromBundle("reward/choosereward", "choosereward", "choosereward");
+  }
 };

@@ -14,6 +14,7 @@
 #include "config/tables/npc_fight_config.h"
 #include "config/tables/own_config_mgr.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 
 enum class eNpcEventTriggerType : int32_t {
@@ -94,7 +95,10 @@ class NpcEventTriggerConfig : public ConfigBase {
 class NpcInTheWayConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "NpcId"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(NpcInTheWayConfig, GetFirstKeyName);
+    return "NpcId";
+  }
 
   uint32_t NpcId = 0;
   float CheckRectRotationY = 0.0f;
@@ -169,6 +173,7 @@ class NpcConfig : public ConfigBase, public std::enable_shared_from_this<NpcConf
 class NpcConfigDict {
  public:
   const NpcConfig* GetConfig(uint32_t key) const {
+    HOTFIX_RET(NpcConfigDict, GetConfig, key);
     const auto* row = config.Find(key);
     return row == nullptr ? nullptr : row->get();
   }
@@ -177,22 +182,34 @@ class NpcConfigDict {
 
 class NpcConfigMgr : public OwnConfigMgr<NpcConfigMgr, uint32_t, NpcConfig> {
  public:
-  void Init() { LoadTable("scene/npc", "npc"); }
+  void Init() {
+    HOTFIX_VOID(NpcConfigMgr, Init);
+    LoadTable("scene/npc", "npc");
+  }
   // While set, NPC rows read only their own columns: no quest links, no gathered rows.
   bool IsCheck = false;
 };
 
 class NpcEventTriggerConfigMgr : public OwnConfigMgr<NpcEventTriggerConfigMgr, uint32_t, NpcEventTriggerConfig> {
  public:
-  void Init() { LoadTable("scene/npceventtrigger", "npceventtrigger"); }
+  void Init() {
+    HOTFIX_VOID(NpcEventTriggerConfigMgr, Init);
+    LoadTable("scene/npceventtrigger", "npceventtrigger");
+  }
 };
 
 class NpcInTheWayConfigMgr : public OwnConfigMgr<NpcInTheWayConfigMgr, uint32_t, NpcInTheWayConfig> {
  public:
-  void Init() { LoadTable("scene/npcintheway", "npcintheway"); }
+  void Init() {
+    HOTFIX_VOID(NpcInTheWayConfigMgr, Init);
+    LoadTable("scene/npcintheway", "npcintheway");
+  }
 };
 
 class NpcConveyConfigMgr : public OwnConfigMgr<NpcConveyConfigMgr, uint32_t, NpcConveyConfig> {
  public:
-  void Init() { LoadTable("scene/npcconvey", "npcconvey"); }
+  void Init() {
+    HOTFIX_VOID(NpcConveyConfigMgr, Init);
+    LoadTable("scene/npcconvey", "npcconvey");
+  }
 };

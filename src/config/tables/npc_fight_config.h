@@ -14,13 +14,20 @@
 #include "config/tables/own_config_mgr.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 
 // The configuration id of the player's first pet, which some table values are relative to. The
 // module that keeps it sits above the tables, so it installs its query here; 0 until it does.
 class FirstPetCfgIdQuery : public Singleton<FirstPetCfgIdQuery> {
  public:
-  void Set(std::function<uint32_t()> _query) { query = std::move(_query); }
-  uint32_t Get() const { return query ? query() : 0u; }
+  void Set(std::function<uint32_t()> _query) {
+    HOTFIX_VOID(FirstPetCfgIdQuery, Set, _query);
+    query = std::move(_query);
+  }
+  uint32_t Get() const {
+    HOTFIX_RET(FirstPetCfgIdQuery, Get);
+    return query ? query() : 0u;
+  }
 
  private:
   std::function<uint32_t()> query;
@@ -121,6 +128,7 @@ class NpcPetConfig : public ConfigBase {
 class NpcFightConfigDict {
  public:
   const NpcFightConfig* GetConfig(eNpcFightDifficultyType key) const {
+    HOTFIX_RET(NpcFightConfigDict, GetConfig, key);
     const auto* row = config.Find(key);
     return row == nullptr ? nullptr : row->get();
   }
@@ -131,6 +139,7 @@ class NpcFightConfigDict {
 class NpcPetConfigDict {
  public:
   const NpcPetConfig* GetConfig(uint32_t key) const {
+    HOTFIX_RET(NpcPetConfigDict, GetConfig, key);
     const auto* row = config.Find(key);
     return row == nullptr ? nullptr : row->get();
   }
@@ -139,10 +148,16 @@ class NpcPetConfigDict {
 
 class NpcFightConfigMgr : public OwnConfigMgr<NpcFightConfigMgr, uint32_t, NpcFightConfig> {
  public:
-  void Init() { LoadTable("scene/npcfight", "npcfight"); }
+  void Init() {
+    HOTFIX_VOID(NpcFightConfigMgr, Init);
+    LoadTable("scene/npcfight", "npcfight");
+  }
 };
 
 class NpcPetConfigMgr : public OwnConfigMgr<NpcPetConfigMgr, uint32_t, NpcPetConfig> {
  public:
-  void Init() { LoadTable("scene/npcpet", "npcpet"); }
+  void Init() {
+    HOTFIX_VOID(NpcPetConfigMgr, Init);
+    LoadTable("scene/npcpet", "npcpet");
+  }
 };

@@ -12,6 +12,7 @@
 #include "config/framework/config_mgr_template.h"
 #include "config/framework/enum_names.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 
 enum class ePetRank : int32_t {
@@ -163,10 +164,22 @@ class PetConfig : public ConfigBase {
 
   // The base stat, from the shiny columns for ePT_Shiny; 0 for a value type outside 1..6.
   uint32_t GetPetValue(ePetValueType _ePVT, ePetType _ePT) const;
-  uint32_t GetSumValue(ePetType _ePT) const { return _ePT == ePetType::ePT_Shiny ? SumValueShiny : SumValue; }
-  bool IsCanFollowInGround() const { return FollowType % 2 == 1; }
-  bool IsCanFollowInSea() const { return (FollowType >> 1) % 2 == 1; }
-  bool IsCanFollowInSky() const { return (FollowType >> 2) % 2 == 1; }
+  uint32_t GetSumValue(ePetType _ePT) const {
+    HOTFIX_RET(PetConfig, GetSumValue, _ePT);
+    return _ePT == ePetType::ePT_Shiny ? SumValueShiny : SumValue;
+  }
+  bool IsCanFollowInGround() const {
+    HOTFIX_RET(PetConfig, IsCanFollowInGround);
+    return FollowType % 2 == 1;
+  }
+  bool IsCanFollowInSea() const {
+    HOTFIX_RET(PetConfig, IsCanFollowInSea);
+    return (FollowType >> 1) % 2 == 1;
+  }
+  bool IsCanFollowInSky() const {
+    HOTFIX_RET(PetConfig, IsCanFollowInSky);
+    return (FollowType >> 2) % 2 == 1;
+  }
   // The level-up skills a pet of the level has reached; skills past the end of the level list count
   // as reached.
   std::vector<int32_t> GetCurCanLearnSkillIdList(int32_t _level) const;
@@ -252,7 +265,10 @@ class PetConfigMgr : public Singleton<PetConfigMgr> {
   const PetConfig* GetConfigByModelName(std::string_view _modelName) const;
 
   // Changes with every load; the dex index and other caches built on the rows compare it.
-  uint32_t GetLoadVersion() const { return loadVersion_; }
+  uint32_t GetLoadVersion() const {
+    HOTFIX_RET(PetConfigMgr, GetLoadVersion);
+    return loadVersion_;
+  }
 
   ConfigTable<int32_t, PetConfig> config;
   std::unordered_map<uint32_t, PetConfigList> tieIdPetconfigDict;
@@ -273,7 +289,10 @@ class PetDexConfigMgr : public Singleton<PetDexConfigMgr> {
     return Index().sameDex;
   }
 
-  int32_t GetPetDexCount() const { return static_cast<int32_t>(PetDexOrderList().size()); }
+  int32_t GetPetDexCount() const {
+    HOTFIX_RET(PetDexConfigMgr, GetPetDexCount);
+    return static_cast<int32_t>(PetDexOrderList().size());
+  }
   // Position of the first row of the dex number, or -1.
   int32_t GetIndexByPetDex(uint32_t _petDex) const;
   const PetConfig* GetFirstPetConfigByPetDex(uint32_t _petDex) const;

@@ -14,6 +14,7 @@
 #include "config/framework/enum_names.h"
 #include "config/tables/pet_config.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 
 enum class ePetEvolveType : int32_t {
   ePT_LevelUp = 1,
@@ -71,7 +72,10 @@ class PetEvolutionConfigMgr : public Singleton<PetEvolutionConfigMgr> {
 class PetIntimacyConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "IntimacyLv"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(PetIntimacyConfig, GetFirstKeyName);
+    return "IntimacyLv";
+  }
 
   uint32_t IntimacyLv = 0;
   uint32_t MinValue = 0;
@@ -88,7 +92,10 @@ class PetIntimacyConfig : public ConfigBase {
 class PetWashCharacterConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Rank"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(PetWashCharacterConfig, GetFirstKeyName);
+    return "Rank";
+  }
 
   ePetRank Rank = ePetRank::ePR_White;
   uint32_t CostGold = 0;

@@ -8,6 +8,7 @@
 #include "config/framework/config_base.h"
 #include "config/framework/config_mgr_template.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 
 class PetItemConfig : public ConfigBase {
  public:
@@ -52,7 +53,10 @@ class PetMoveMachineConfig : public ConfigBase {
   static constexpr uint32_t kMachineCount = kFirstRangeCount + kSecondRangeCount;
 
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "PetID"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(PetMoveMachineConfig, GetFirstKeyName);
+    return "PetID";
+  }
 
   // Whether the pet can use the skill machine.
   bool IsContain(uint32_t _itemId) const;

@@ -10,6 +10,7 @@
 #include "config/framework/config_base.h"
 #include "config/framework/config_mgr_template.h"
 #include "config/tables/pet_config.h"
+#include "core/util/hotfix_hook.h"
 
 class PetStarConfig : public ConfigBase {
  public:
@@ -65,7 +66,10 @@ class PetAdvancedConfig : public ConfigBase {
 class PetAdvancedPromotionConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "AdvancedLevel"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(PetAdvancedPromotionConfig, GetFirstKeyName);
+    return "AdvancedLevel";
+  }
 
   uint32_t AdvancedLevel = 0;
   uint32_t LastPromotionDegree = 0;

@@ -8,11 +8,15 @@
 #include "config/framework/config_base.h"
 #include "config/framework/config_mgr_template.h"
 #include "config/tables/pet_config.h"
+#include "core/util/hotfix_hook.h"
 
 class PetTrainConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "TrainLv"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(PetTrainConfig, GetFirstKeyName);
+    return "TrainLv";
+  }
 
   // The experience of the level for a species' training rank (6 myth, 5 legend, 4 epic).
   uint32_t GetNeedExp(uint32_t trainRank) const;
@@ -30,7 +34,10 @@ class PetTrainConfig : public ConfigBase {
 class PetTrainItemConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Id"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(PetTrainItemConfig, GetFirstKeyName);
+    return "Id";
+  }
 
   uint32_t Id = 0;
   ePetAttributeType PetType = ePetAttributeType::ePAT_Normal;

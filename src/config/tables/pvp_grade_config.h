@@ -14,6 +14,7 @@
 #include "config/framework/reward_config_mgr.h"
 #include "config/tables/own_config_mgr.h"
 #include "config/tables/pet_config.h"
+#include "core/util/hotfix_hook.h"
 
 enum class eGradeLeagueType : int32_t {
   eGLT_None = 0,
@@ -206,7 +207,10 @@ using ConsortiaSciTechConfigMgr = ConfigMgrTemplate<uint32_t, ConsortiaSciTechCo
 
 class PvpLeagueGradeConfigMgr : public OwnConfigMgr<PvpLeagueGradeConfigMgr, uint32_t, PvpLeagueGradeConfig> {
  public:
-  void Init() { LoadTable("pvpleaguegrade", "pvpleaguegrade"); }
+  void Init() {
+    HOTFIX_VOID(PvpLeagueGradeConfigMgr, Init);
+    LoadTable("pvpleaguegrade", "pvpleaguegrade");
+  }
   // The first row in table order of that grade and sub-grade, or null.
   const PvpLeagueGradeConfig* GetConfigByGrade(uint32_t _grade, uint32_t _subGrade) const;
 };

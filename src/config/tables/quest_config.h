@@ -13,6 +13,7 @@
 #include "config/framework/enum_names.h"
 #include "config/framework/reward_item.h"
 #include "config/tables/lottery_config.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 
 class NpcConfig;
@@ -114,7 +115,10 @@ class QuestTargetConfig : public ConfigBase {
   void LoadByLine(const ConfigLine& _value) override;
 
   // The quest that lists the target (the one loaded last), or null.
-  std::shared_ptr<const QuestConfig> GetQuestCfg() const { return QuestCfg.lock(); }
+  std::shared_ptr<const QuestConfig> GetQuestCfg() const {
+    HOTFIX_RET(QuestTargetConfig, GetQuestCfg);
+    return QuestCfg.lock();
+  }
 
   uint32_t ID = 0;
   eQuestTargetType TargetType = eQuestTargetType::eQTT_None;

@@ -10,6 +10,7 @@
 #include "config/framework/config_mgr_template.h"
 #include "config/framework/enum_names.h"
 #include "config/tables/own_config_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 enum class eRuneTypeDef : int32_t {
   eRDT_None = 0,
@@ -100,7 +101,10 @@ class RuneConfig : public ConfigBase {
  public:
   // Inside the editor only the columns up to "RareLevel" are read.
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "RuneID"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(RuneConfig, GetFirstKeyName);
+    return "RuneID";
+  }
 
   uint32_t RuneID = 0;
   eRuneTypeDef Type = eRuneTypeDef::eRDT_None;
@@ -123,7 +127,10 @@ class RuneConfig : public ConfigBase {
 class RuneTypeConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Type"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(RuneTypeConfig, GetFirstKeyName);
+    return "Type";
+  }
 
   eRuneTypeDef Type = eRuneTypeDef::eRDT_None;
   // Runes of the type that make one set, and the bonus percent of each complete set.
@@ -143,7 +150,10 @@ class RunePrimaryStatsConfig : public ConfigBase {
 
   // Reads "Star1" to "Star6"; each needs at least three numbers.
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "StatsType"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(RunePrimaryStatsConfig, GetFirstKeyName);
+    return "StatsType";
+  }
 
   // The values of star grade 1 to 6, or null for any other grade.
   const RunePrimaryStarConfigInfo* GetStarInfo(uint32_t unStar) const;
@@ -161,7 +171,10 @@ class RunePowerUpConfig : public ConfigBase {
 
   // Reads "1Gold" to "6Gold", then "1DustNumber" to "6DustNumber".
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Lv"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(RunePowerUpConfig, GetFirstKeyName);
+    return "Lv";
+  }
 
   // The cost of star grade 1 to 6; 4294967295 for any other grade, so no purse ever affords it.
   uint32_t GetStarCost(uint32_t _star) const;
@@ -178,7 +191,10 @@ class RunePowerUpConfig : public ConfigBase {
 class RuneSaleConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "StatsType"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(RuneSaleConfig, GetFirstKeyName);
+    return "StatsType";
+  }
 
   // The key cell read as a number (the key reads it as the enumeration).
   int32_t StatsType = 0;
@@ -229,6 +245,7 @@ class RuneCapsuleConfigMgr : public OwnConfigMgr<RuneCapsuleConfigMgr, uint32_t,
  public:
   // Empties the table first, so a missing file leaves it empty.
   void Init() {
+    HOTFIX_VOID(RuneCapsuleConfigMgr, Init);
     ClearTable();
     LoadTable("lottery/runecapsule", "runecapsule");
   }

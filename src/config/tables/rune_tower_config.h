@@ -12,6 +12,7 @@
 #include "config/tables/npc_fight_config.h"
 #include "config/tables/own_config_mgr.h"
 #include "config/tables/rune_config.h"
+#include "core/util/hotfix_hook.h"
 
 class PetConfig;
 
@@ -20,7 +21,9 @@ class RuneTowerConfig : public ConfigBase {
   void LoadByLine(const ConfigLine& _value) override;
 
   // Every pet that has a species row may fight in the tower.
-  bool IsCanUsePetInfoCode(const PetConfig* _petCfg) const { return _petCfg != nullptr; }
+  bool IsCanUsePetInfoCode(const PetConfig* _petCfg) const {
+    return _petCfg != nullptr;
+  }
 
   uint32_t ID = 0;
   uint32_t Type = 0;
@@ -66,7 +69,10 @@ class RuneTowerNpcPetConfig : public ConfigBase {
 class RuneTowerOpenConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "TypeID"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(RuneTowerOpenConfig, GetFirstKeyName);
+    return "TypeID";
+  }
 
   // A tower's RuneType.
   uint32_t TypeID = 0;
@@ -78,14 +84,20 @@ class RuneTowerOpenConfig : public ConfigBase {
 
 class RuneTowerConfigMgr : public OwnConfigMgr<RuneTowerConfigMgr, uint32_t, RuneTowerConfig> {
  public:
-  void Init() { LoadTable("runetower/runetower", "runetower"); }
+  void Init() {
+    HOTFIX_VOID(RuneTowerConfigMgr, Init);
+    LoadTable("runetower/runetower", "runetower");
+  }
   // The floors of a tower type, in table order.
   std::vector<const RuneTowerConfig*> GetRuneTowerCfg(uint32_t _type) const;
 };
 
 class RuneTowerNpcConfigMgr : public OwnConfigMgr<RuneTowerNpcConfigMgr, uint32_t, RuneTowerNpcConfig> {
  public:
-  void Init() { LoadTable("runetower/runetowernpc", "runetowernpc"); }
+  void Init() {
+    HOTFIX_VOID(RuneTowerNpcConfigMgr, Init);
+    LoadTable("runetower/runetowernpc", "runetowernpc");
+  }
   // The regular or the alternative opponents of a floor, in table order.
   std::vector<const RuneTowerNpcConfig*> GetRuneTowerNpcCfg(uint32_t _towerType, uint32_t _layer,
                                                             bool _isAlternative) const;
@@ -93,12 +105,18 @@ class RuneTowerNpcConfigMgr : public OwnConfigMgr<RuneTowerNpcConfigMgr, uint32_
 
 class RuneTowerNpcPetConfigMgr : public OwnConfigMgr<RuneTowerNpcPetConfigMgr, uint32_t, RuneTowerNpcPetConfig> {
  public:
-  void Init() { LoadTable("runetower/runetowernpcpet", "runetowernpcpet"); }
+  void Init() {
+    HOTFIX_VOID(RuneTowerNpcPetConfigMgr, Init);
+    LoadTable("runetower/runetowernpcpet", "runetowernpcpet");
+  }
   // The battle pets of an opponent, in table order.
   std::vector<const RuneTowerNpcPetConfig*> GetRuneTowerNpcPet(uint32_t _runeTowerNpcCfgId) const;
 };
 
 class RuneTowerOpenConfigMgr : public OwnConfigMgr<RuneTowerOpenConfigMgr, uint32_t, RuneTowerOpenConfig> {
  public:
-  void Init() { LoadTable("runetower/runetoweropen", "runetoweropen"); }
+  void Init() {
+    HOTFIX_VOID(RuneTowerOpenConfigMgr, Init);
+    LoadTable("runetower/runetoweropen", "runetoweropen");
+  }
 };

@@ -17,6 +17,7 @@
 #include "config/tables/own_config_mgr.h"
 #include "config/tables/world_map_config.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 
 class FishAreaConfig;
@@ -41,7 +42,10 @@ struct EnumNames<eRegionLogicType> {
 class ConveyConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "ID"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(ConveyConfig, GetFirstKeyName);
+    return "ID";
+  }
 
   int32_t ID = 0;
   int32_t SceneId = 0;
@@ -57,6 +61,7 @@ class ConveyConfig : public ConfigBase {
 class ConveyConfigDict {
  public:
   const ConveyConfig* GetConfig(int32_t key) const {
+    HOTFIX_RET(ConveyConfigDict, GetConfig, key);
     const auto* row = config.Find(key);
     return row == nullptr ? nullptr : row->get();
   }
@@ -69,6 +74,7 @@ class FishAreaConfigDict {
   using List = std::vector<std::shared_ptr<const FishAreaConfig>>;
   // The area's list, or a new empty one.
   List GetConfig(uint32_t key) const {
+    HOTFIX_RET(FishAreaConfigDict, GetConfig, key);
     const List* list = config.Find(key);
     return list == nullptr ? List() : *list;
   }
@@ -78,11 +84,17 @@ class FishAreaConfigDict {
 class SceneConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "ID"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(SceneConfig, GetFirstKeyName);
+    return "ID";
+  }
 
   bool IsConveyToSceneId(int32_t _sceneId) const;
   // The hunting zone's scene.
-  bool IsHuntingScene() const { return ID == 210; }
+  bool IsHuntingScene() const {
+    HOTFIX_RET(SceneConfig, IsHuntingScene);
+    return ID == 210;
+  }
 
   int32_t ID = 0;
   std::optional<std::string> Name;
@@ -132,7 +144,10 @@ class ScenePetConfig : public ConfigBase {
 class ScenePositionConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "ID"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(ScenePositionConfig, GetFirstKeyName);
+    return "ID";
+  }
 
   uint32_t ID = 0;
   int32_t SceneId = 0;
@@ -143,6 +158,7 @@ class SceneConfigMgr : public OwnConfigMgr<SceneConfigMgr, int32_t, SceneConfig>
  public:
   // Unlike the other tables, a missing asset leaves no rows.
   void Init() {
+    HOTFIX_VOID(SceneConfigMgr, Init);
     ClearTable();
     LoadTable("scene/scene", "scene");
   }
@@ -152,14 +168,20 @@ class SceneConfigMgr : public OwnConfigMgr<SceneConfigMgr, int32_t, SceneConfig>
 
 class ScenePetConfigMgr : public OwnConfigMgr<ScenePetConfigMgr, uint32_t, ScenePetConfig> {
  public:
-  void Init() { LoadTable("scene/scenepet", "scenepet"); }
+  void Init() {
+    HOTFIX_VOID(ScenePetConfigMgr, Init);
+    LoadTable("scene/scenepet", "scenepet");
+  }
   // The pets of the scene in table order.
   std::vector<const ScenePetConfig*> GetScenePetConfigList(uint32_t _sceneId) const;
 };
 
 class ConveyConfigMgr : public OwnConfigMgr<ConveyConfigMgr, int32_t, ConveyConfig> {
  public:
-  void Init() { LoadTable("scene/convey", "convey"); }
+  void Init() {
+    HOTFIX_VOID(ConveyConfigMgr, Init);
+    LoadTable("scene/convey", "convey");
+  }
 };
 
 using ScenePositionConfigMgr = ConfigMgrTemplate<uint32_t, ScenePositionConfig>;

@@ -10,6 +10,7 @@
 #include "config/framework/config_mgr_template.h"
 #include "config/framework/enum_names.h"
 #include "config/tables/pet_config.h"
+#include "core/util/hotfix_hook.h"
 
 enum class eSkillDamageClass : int32_t {
   eSDC_Status = 1,
@@ -87,7 +88,10 @@ struct SkillRecallCostItem {
 class SkillConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "NewID"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(SkillConfig, GetFirstKeyName);
+    return "NewID";
+  }
 
   // "id,count" entries separated by ";"; pieces without exactly one "," are skipped.
   static std::vector<SkillRecallCostItem> getList(std::string_view _value);

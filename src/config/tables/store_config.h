@@ -13,6 +13,7 @@
 #include "config/framework/enum_names.h"
 #include "config/framework/reward_item.h"
 #include "config/tables/bundle_config_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 enum class eStoreType : int32_t {
   eST_None = 0,
@@ -312,22 +313,40 @@ class NpcStoreIndexedConfigMgr : public BundleConfigMgr<Derived, uint32_t, V> {
 
 class NpcStoreConfigMgr : public NpcStoreIndexedConfigMgr<NpcStoreConfigMgr, NpcStoreConfig> {
  public:
-  void Init() { InitFrom("scene/npcstore", "npcstore"); }
-  const NpcStoreConfig* GetNpcStoreCfg(uint32_t storeCfgId) const { return GetConfig(storeCfgId); }
+  void Init() {
+    HOTFIX_VOID(NpcStoreConfigMgr, Init);
+    InitFrom("scene/npcstore", "npcstore");
+  }
+  const NpcStoreConfig* GetNpcStoreCfg(uint32_t storeCfgId) const {
+    HOTFIX_RET(NpcStoreConfigMgr, GetNpcStoreCfg, storeCfgId);
+    return GetConfig(storeCfgId);
+  }
   const std::unordered_map<uint32_t, RowList>& storeListDict() const { return index_; }
 };
 
 class NpcStylishStoreConfigMgr : public NpcStoreIndexedConfigMgr<NpcStylishStoreConfigMgr, NpcStylishStoreConfig> {
  public:
-  void Init() { InitFrom("scene/npcstylishstore", "npcstylishstore"); }
-  const NpcStylishStoreConfig* GetNpcStoreCfg(uint32_t storeCfgId) const { return GetConfig(storeCfgId); }
+  void Init() {
+    HOTFIX_VOID(NpcStylishStoreConfigMgr, Init);
+    InitFrom("scene/npcstylishstore", "npcstylishstore");
+  }
+  const NpcStylishStoreConfig* GetNpcStoreCfg(uint32_t storeCfgId) const {
+    HOTFIX_RET(NpcStylishStoreConfigMgr, GetNpcStoreCfg, storeCfgId);
+    return GetConfig(storeCfgId);
+  }
   const std::unordered_map<uint32_t, RowList>& storeListDict() const { return index_; }
 };
 
 class NpcHairStoreConfigMgr : public NpcStoreIndexedConfigMgr<NpcHairStoreConfigMgr, NpcHairStoreConfig> {
  public:
-  void Init() { InitFrom("scene/npchairstore", "npchairstore"); }
-  const NpcHairStoreConfig* GetNpcHairStoreCfg(uint32_t storeCfgId) const { return GetConfig(storeCfgId); }
+  void Init() {
+    HOTFIX_VOID(NpcHairStoreConfigMgr, Init);
+    InitFrom("scene/npchairstore", "npchairstore");
+  }
+  const NpcHairStoreConfig* GetNpcHairStoreCfg(uint32_t storeCfgId) const {
+    HOTFIX_RET(NpcHairStoreConfigMgr, GetNpcHairStoreCfg, storeCfgId);
+    return GetConfig(storeCfgId);
+  }
   const std::unordered_map<uint32_t, RowList>& storeHairListDict() const { return index_; }
 };
 

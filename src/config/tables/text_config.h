@@ -10,11 +10,15 @@
 #include "config/framework/config_base.h"
 #include "config/framework/config_mgr_template.h"
 #include "config/framework/enum_names.h"
+#include "core/util/hotfix_hook.h"
 
 class MessageConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Id"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(MessageConfig, GetFirstKeyName);
+    return "Id";
+  }
 
   std::string Id;
   std::optional<std::string> Message = std::string();
@@ -23,7 +27,10 @@ class MessageConfig : public ConfigBase {
 class PreMessageConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Id"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(PreMessageConfig, GetFirstKeyName);
+    return "Id";
+  }
 
   std::string Id;
   std::optional<std::string> Message = std::string();
@@ -142,7 +149,10 @@ struct EnumNames<eRuleUIType> {
 class CommonRuleConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "RuleType"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(CommonRuleConfig, GetFirstKeyName);
+    return "RuleType";
+  }
 
   // The rule screen shows no title picture when either name is "-".
   bool HasTitlePicture() const;
@@ -157,7 +167,10 @@ class CommonRuleConfig : public ConfigBase {
 class AtlasConfig : public ConfigBase {
  public:
   void LoadByLine(const ConfigLine& _value) override;
-  std::string_view GetFirstKeyName() const override { return "Id"; }
+  std::string_view GetFirstKeyName() const override {
+    HOTFIX_RET(AtlasConfig, GetFirstKeyName);
+    return "Id";
+  }
 
   int32_t Id = 0;
   std::optional<std::string> AtlasName = std::string();

@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "core/util/hotfix_hook.h"
 
 class TimeTool {
  public:
   static void SetTimeScale(float _value);
-  static float GetNormalTimeScale() { return 1.0f; }
+  static float GetNormalTimeScale() {
+    HOTFIX_STATIC_RET(TimeTool, GetNormalTimeScale);
+    return 1.0f;
+  }
   // Unix time in seconds with fractions.
   static double GetCurrentTime();
   // Local weekday: Sunday 0 to Saturday 6.
@@ -18,6 +22,7 @@ class TimeTool {
   // `ticks` strictly between the two bounds.
   static bool IsInTime(std::chrono::system_clock::time_point begin, std::chrono::system_clock::time_point end,
                        std::chrono::system_clock::time_point ticks) {
+                         HOTFIX_STATIC_RET(TimeTool, IsInTime, begin, end, ticks);
     return ticks > begin && ticks < end;
   }
 

@@ -4,14 +4,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "core/util/hotfix_hook.h"
 
 class EngineUtility {
  public:
   // The engine's system-language value for English.
   static constexpr std::int32_t SYSTEM_LANGUAGE_ENGLISH = 10;
 
-  static std::string GetIP() { return "0.0.0.0"; }
-  static std::int32_t GetSystemLanguage() { return SYSTEM_LANGUAGE_ENGLISH; }
+  static std::string GetIP() {
+    HOTFIX_STATIC_RET(EngineUtility, GetIP);
+    return "0.0.0.0";
+  }
+  static std::int32_t GetSystemLanguage() {
+    HOTFIX_STATIC_RET(EngineUtility, GetSystemLanguage);
+    return SYSTEM_LANGUAGE_ENGLISH;
+  }
   // The English name of the region of the device's locale (LC_ALL, then LANG, e.g. "de_AT.UTF-8");
   // "Empty" when the locale names no known region.
   static std::string GetCountryEnglishName();

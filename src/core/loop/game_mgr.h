@@ -8,6 +8,7 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 
 // One entry of the ordered module list. `instance` takes (creating if needed) the module's single
 // object; it is null for a module whose subsystem is not built yet, and it may answer null for a
@@ -24,7 +25,10 @@ class GameMgr : public Singleton<GameMgr> {
 
   // The ordered module list that Init registers from. The entries must outlive the manager
   // (the app passes a static table).
-  void SetModuleCatalog(std::span<const GameModuleEntry> catalog) { moduleCatalog = catalog; }
+  void SetModuleCatalog(std::span<const GameModuleEntry> catalog) {
+    HOTFIX_VOID(GameMgr, SetModuleCatalog, catalog);
+    moduleCatalog = catalog;
+  }
 
   void Init();
   void Run();

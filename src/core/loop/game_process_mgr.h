@@ -11,6 +11,7 @@
 #include "core/loop/singleton.h"
 #include "core/loop/stage_mgr.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/routine/routine.h"
 
 class GameProcessMgr : public Singleton<GameProcessMgr>, public IGameModule, public ICheckChangeScene {
@@ -26,13 +27,24 @@ class GameProcessMgr : public Singleton<GameProcessMgr>, public IGameModule, pub
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(GameProcessMgr, Run);
+  }
 
   // The bundles are ready: start loading the tables.
   void Start();
-  bool IsEnterWorld() const { return isEnterWorld; }
-  bool IsCanChangeScene() override { return isEnterWorld; }
-  bool IsFirstEnterMainScene() const { return isFirstEnterMainScene; }
+  bool IsEnterWorld() const {
+    HOTFIX_RET(GameProcessMgr, IsEnterWorld);
+    return isEnterWorld;
+  }
+  bool IsCanChangeScene() override {
+    HOTFIX_RET(GameProcessMgr, IsCanChangeScene);
+    return isEnterWorld;
+  }
+  bool IsFirstEnterMainScene() const {
+    HOTFIX_RET(GameProcessMgr, IsFirstEnterMainScene);
+    return isFirstEnterMainScene;
+  }
   // The player manager has created the local player's object in a scene.
   void FirstEnterMainScene();
 

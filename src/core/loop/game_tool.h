@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -18,7 +19,10 @@ class GameTool {
   static constexpr float NUMBER_CHANGE_STEP_SECONDS = 0.02f;
   static constexpr float NUMBER_CHANGE_INTERVAL_SECONDS = 0.15f;
 
-  static bool IsLogFight() { return false; }
+  static bool IsLogFight() {
+    HOTFIX_STATIC_RET(GameTool, IsLogFight);
+    return false;
+  }
 
   static void DontDestroyChildOnLoad(engine::GameObject* child);
   // An instance of the template under parent with identity local values and parent's layer; the
@@ -54,6 +58,7 @@ class GameTool {
   }
 
   static engine::Color GetNeedCountLabelColor(std::int32_t _needCount, std::int32_t _ownCount) {
+    HOTFIX_STATIC_RET(GameTool, GetNeedCountLabelColor, _needCount, _ownCount);
     return _ownCount < _needCount ? engine::Color::red() : engine::Color::white();
   }
 
@@ -62,13 +67,24 @@ class GameTool {
   // Two decimals, halves away from zero, rounded in double precision.
   static float Round2(float value);
 
-  static bool FloatEquare(float _val1, float _val2) { return std::fabs(_val1 - _val2) < FLOAT_TOLERANCE; }
-  static bool FloatLarge(float _val1, float _val2) { return _val1 - _val2 > FLOAT_TOLERANCE; }
+  static bool FloatEquare(float _val1, float _val2) {
+    HOTFIX_STATIC_RET(GameTool, FloatEquare, _val1, _val2);
+    return std::fabs(_val1 - _val2) < FLOAT_TOLERANCE;
+  }
+  static bool FloatLarge(float _val1, float _val2) {
+    HOTFIX_STATIC_RET(GameTool, FloatLarge, _val1, _val2);
+    return _val1 - _val2 > FLOAT_TOLERANCE;
+  }
   static bool FloatLargeAndEquare(float _val1, float _val2) {
+    HOTFIX_STATIC_RET(GameTool, FloatLargeAndEquare, _val1, _val2);
     return FloatEquare(_val1, _val2) || FloatLarge(_val1, _val2);
   }
-  static bool FloatLess(float _val1, float _val2) { return _val2 - _val1 > FLOAT_TOLERANCE; }
+  static bool FloatLess(float _val1, float _val2) {
+    HOTFIX_STATIC_RET(GameTool, FloatLess, _val1, _val2);
+    return _val2 - _val1 > FLOAT_TOLERANCE;
+  }
   static bool FloatLessAndEquare(float _val1, float _val2) {
+    HOTFIX_STATIC_RET(GameTool, FloatLessAndEquare, _val1, _val2);
     return FloatEquare(_val1, _val2) || FloatLess(_val1, _val2);
   }
 };

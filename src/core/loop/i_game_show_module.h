@@ -1,9 +1,13 @@
 #pragma once
+#include "core/util/hotfix_hook.h"
 // A full-screen show (an evolution, a hatch) that the show queue starts when the screen is free.
 class IGameShowModule {
  public:
   virtual ~IGameShowModule() = default;
-  bool IsHandling() const { return isHandling; }
+  bool IsHandling() const {
+    HOTFIX_RET(IGameShowModule, IsHandling);
+    return isHandling;
+  }
 
   virtual void Init() = 0;
   virtual void Release() = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 #include "engine/routine/routine.h"
 
@@ -164,6 +165,7 @@ class LoopPorts {
 
   // The edition test used across the client.
   static bool IsVask() {
+    HOTFIX_STATIC_RET(LoopPorts, IsVask);
     const auto& e = Get().edition;
     return e != nullptr && e->IsVaskLaunchValid();
   }

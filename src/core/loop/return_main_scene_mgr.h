@@ -6,6 +6,7 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/loop/stage_mgr.h"
+#include "core/util/hotfix_hook.h"
 
 class ReturnMainSceneMgr : public Singleton<ReturnMainSceneMgr>, public IGameModule {
  public:
@@ -14,7 +15,9 @@ class ReturnMainSceneMgr : public Singleton<ReturnMainSceneMgr>, public IGameMod
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(ReturnMainSceneMgr, Run);
+  }
 
   // Replaces any pending step; an empty callback clears it.
   void SetReturnMainSceneAction(std::function<void()> _returnMainSceneAction);

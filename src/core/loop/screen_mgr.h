@@ -7,6 +7,7 @@
 #include "core/loop/singleton.h"
 #include "core/loop/stage_mgr.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 
 class ScreenMgr : public Singleton<ScreenMgr>, public IGameModule {
@@ -23,14 +24,18 @@ class ScreenMgr : public Singleton<ScreenMgr>, public IGameModule {
 
   // Once; later calls do nothing.
   void Init() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(ScreenMgr, Run);
+  }
   void Release() override;
 
   // The largest design-ratio area that fits the screen when its ratio is off by more than 0.05.
   engine::Vector2 GetFillScreenVector2() const;
   static engine::Vector2 GetFillScreenVector2(std::int32_t width, std::int32_t height);
   // Camera viewports follow the screen as it is; nothing to adjust.
-  void ChangeCameraRect() {}
+  void ChangeCameraRect() {
+    HOTFIX_VOID(ScreenMgr, ChangeCameraRect);
+  }
 
  private:
   void OnSwitchGameStageSuccess(eGameStage, eGameStage) { ChangeCameraRect(); }

@@ -11,6 +11,7 @@
 #include "core/loop/loop_ports.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -40,12 +41,30 @@ class StageMgr : public Singleton<StageMgr>, public ICheckCanWalk, public ICheck
   Event<eGameStage, eGameStage> OnSwitchGameStageSuccessAction;     // (current, last)
   Event<float> OnSwitchGameStageProcessAction;                      // load progress 0 to 1
 
-  eGameStage GetCurrentGameStage() const { return currentGameStage; }
-  bool IsInGameStage(eGameStage _eGS) const { return currentGameStage == _eGS; }
-  bool IsInSwitchStage() const { return isInSwitchStage; }
-  bool IsMainSceneAndNoInSwitching() const { return currentGameStage == eGS_Main && !isInSwitchStage; }
-  bool IsCanWalk() override { return !isInSwitchStage; }
-  bool IsCanChangeScene() override { return !isInSwitchStage; }
+  eGameStage GetCurrentGameStage() const {
+    HOTFIX_RET(StageMgr, GetCurrentGameStage);
+    return currentGameStage;
+  }
+  bool IsInGameStage(eGameStage _eGS) const {
+    HOTFIX_RET(StageMgr, IsInGameStage, _eGS);
+    return currentGameStage == _eGS;
+  }
+  bool IsInSwitchStage() const {
+    HOTFIX_RET(StageMgr, IsInSwitchStage);
+    return isInSwitchStage;
+  }
+  bool IsMainSceneAndNoInSwitching() const {
+    HOTFIX_RET(StageMgr, IsMainSceneAndNoInSwitching);
+    return currentGameStage == eGS_Main && !isInSwitchStage;
+  }
+  bool IsCanWalk() override {
+    HOTFIX_RET(StageMgr, IsCanWalk);
+    return !isInSwitchStage;
+  }
+  bool IsCanChangeScene() override {
+    HOTFIX_RET(StageMgr, IsCanChangeScene);
+    return !isInSwitchStage;
+  }
 
   void SwitchStage(eGameStage _state, const std::string& _fightStageName);
   void SwitchScene(const std::shared_ptr<const SceneConfig>& _sceneCfg);
@@ -54,7 +73,10 @@ class StageMgr : public Singleton<StageMgr>, public ICheckCanWalk, public ICheck
 
   // The scene loaded on top of the current one; empty when none.
   const std::string& GetAdditiveSceneName() const { return additiveSceneName; }
-  eGameStage GetLastGameStage() const { return lastGameStage; }
+  eGameStage GetLastGameStage() const {
+    HOTFIX_RET(StageMgr, GetLastGameStage);
+    return lastGameStage;
+  }
 
  private:
   static const std::array<const char*, eGS_Cnt> sceneName;

@@ -6,6 +6,7 @@
 #include "core/loop/loop_ports.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 
 class TargetSceneObjectMgr : public Singleton<TargetSceneObjectMgr>, public IGameModule {
@@ -20,9 +21,13 @@ class TargetSceneObjectMgr : public Singleton<TargetSceneObjectMgr>, public IGam
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(TargetSceneObjectMgr, Run);
+  }
 
-  SceneObject* GetTargetObject() const { return targetObject; }
+  SceneObject* GetTargetObject() const {
+    return targetObject;
+  }
 
  private:
   void OnTouchSceneObject(engine::Vector3 hitPoint, engine::GameObject* hitObject);

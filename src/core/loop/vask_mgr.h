@@ -9,6 +9,7 @@
 #include "core/loop/game_mgr.h"
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 
 class VaskMgr : public Singleton<VaskMgr>, public IGameModule {
  public:
@@ -18,7 +19,10 @@ class VaskMgr : public Singleton<VaskMgr>, public IGameModule {
 
   // Entries named in kModuleNames are registered in that order; others are ignored. The entries
   // must outlive the manager.
-  void SetModuleCatalog(std::span<const GameModuleEntry> catalog) { moduleCatalog = catalog; }
+  void SetModuleCatalog(std::span<const GameModuleEntry> catalog) {
+    HOTFIX_VOID(VaskMgr, SetModuleCatalog, catalog);
+    moduleCatalog = catalog;
+  }
 
   void Init() override;
   void Run() override;

@@ -6,6 +6,7 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 
 class VaskProcessMgr : public Singleton<VaskProcessMgr>, public IGameModule {
  public:
@@ -17,7 +18,9 @@ class VaskProcessMgr : public Singleton<VaskProcessMgr>, public IGameModule {
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(VaskProcessMgr, Run);
+  }
   void Start();
 
  private:

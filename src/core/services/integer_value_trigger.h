@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include "core/util/hotfix_hook.h"
 
 class IntegerValueTrigger {
  public:
@@ -17,9 +18,15 @@ class IntegerValueTrigger {
   // than failing at the first counted change.
   explicit IntegerValueTrigger(std::function<void(std::int32_t)> _onChangeValAction);
 
-  std::int32_t GetValue() const { return nVal; }
+  std::int32_t GetValue() const {
+    HOTFIX_RET(IntegerValueTrigger, GetValue);
+    return nVal;
+  }
   // Sets the total only: no callback, the names keep their counts.
-  void SetValue(std::int32_t _val) { nVal = _val; }
+  void SetValue(std::int32_t _val) {
+    HOTFIX_VOID(IntegerValueTrigger, SetValue, _val);
+    nVal = _val;
+  }
   void AddValue(const std::string& _strValue, std::function<void(std::int32_t)> _action = {});
   void SubtractValue(const std::string& _strValue);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 
 enum class eLanguageType : std::int32_t {
   eLT_None = 0,
@@ -27,7 +28,10 @@ class LanguageMgr : public Singleton<LanguageMgr> {
   void Init();
   // Accepts any value; one without a suffix of its own keeps the previous suffix.
   void SetLanguageType(eLanguageType _eLT);
-  eLanguageType GetLanguageType() const { return eLT; }
+  eLanguageType GetLanguageType() const {
+    HOTFIX_RET(LanguageMgr, GetLanguageType);
+    return eLT;
+  }
   const std::optional<std::string>& GetConfigSubfix() const { return subfix; }
   void handleConfigSubFix();
 

@@ -4,6 +4,7 @@
 // then a plain event stands in, so subscribers made before it are kept.
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 
 class ILoginEvents {
  public:
@@ -15,7 +16,10 @@ class LoginEventsHost : public Singleton<LoginEventsHost>, private ILoginEvents 
  public:
   ILoginEvents& Get() { return current_ != nullptr ? *current_ : *this; }
   // Null returns to the stand-in.
-  void Set(ILoginEvents* events) { current_ = events; }
+  void Set(ILoginEvents* events) {
+    HOTFIX_VOID(LoginEventsHost, Set, events);
+    current_ = events;
+  }
 
  private:
   Event<>& OnDisConnecAction() override { return onDisConnec_; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 
 enum ePetCanDeleteType : std::int32_t {
   ePCDT_None = 0,
@@ -32,11 +33,16 @@ class ICheckPetCanDelete {
 class PetCanDeleteChecks : public Singleton<PetCanDeleteChecks> {
  public:
   void RegCheckPetCanDelete(ICheckPetCanDelete* check) {
+    HOTFIX_VOID(PetCanDeleteChecks, RegCheckPetCanDelete, check);
     if (check != nullptr && std::find(checks_.begin(), checks_.end(), check) == checks_.end()) checks_.push_back(check);
   }
-  void UnRegCheckPetCanDelete(ICheckPetCanDelete* check) { std::erase(checks_, check); }
+  void UnRegCheckPetCanDelete(ICheckPetCanDelete* check) {
+    HOTFIX_VOID(PetCanDeleteChecks, UnRegCheckPetCanDelete, check);
+    std::erase(checks_, check);
+  }
   // The reason of the first check that refuses, or ePCDT_None.
   ePetCanDeleteType FirstRefusal(std::uint64_t _petId) const {
+    HOTFIX_RET(PetCanDeleteChecks, FirstRefusal, _petId);
     for (ICheckPetCanDelete* c : checks_) {
       if (!c->IsCanPetDelete(_petId)) return c->GetPetCanDeleteType();
     }

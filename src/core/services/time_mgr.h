@@ -8,6 +8,7 @@
 
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 
 enum class eTimeEventType : std::int32_t {
   eTET_Second = 0,
@@ -56,12 +57,26 @@ class TimeMgr : public Singleton<TimeMgr>, public IGameModule {
 
   void Init() override;
   void Run() override;
-  void Release() override {}
+  void Release() override {
+    HOTFIX_VOID(TimeMgr, Release);
+  }
 
-  std::int64_t NextSecondStamp() const { return nextSecondStamp; }
-  std::int64_t NextMinuteStamp() const { return nextMinuteStamp; }
-  std::int64_t NextHourStamp() const { return nextHourStamp; }
-  std::int64_t NextDayStamp() const { return nextDayStamp; }
+  std::int64_t NextSecondStamp() const {
+    HOTFIX_RET(TimeMgr, NextSecondStamp);
+    return nextSecondStamp;
+  }
+  std::int64_t NextMinuteStamp() const {
+    HOTFIX_RET(TimeMgr, NextMinuteStamp);
+    return nextMinuteStamp;
+  }
+  std::int64_t NextHourStamp() const {
+    HOTFIX_RET(TimeMgr, NextHourStamp);
+    return nextHourStamp;
+  }
+  std::int64_t NextDayStamp() const {
+    HOTFIX_RET(TimeMgr, NextDayStamp);
+    return nextDayStamp;
+  }
 
  private:
   void Raise(eTimeEventType type);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 
 class TimesValueTrigger {
  public:
@@ -24,7 +25,10 @@ class TimesValueTrigger {
   // The owner's per-frame step: runs down every contribution by the frame's game time.
   void Run();
 
-  const TimesValueTriggerInfo* Find(const std::string& _strKey) const { return dict.Find(_strKey); }
+  const TimesValueTriggerInfo* Find(const std::string& _strKey) const {
+    HOTFIX_RET(TimesValueTrigger, Find, _strKey);
+    return dict.Find(_strKey);
+  }
 
  private:
   float curValue;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "core/util/random_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -89,13 +90,34 @@ class EngineExtends {
   // inactive objects included.
   static void SetMaterial(engine::GameObject* go, const std::function<void(engine::Material&)>& action);
 
-  static engine::Vector3 SetX(engine::Vector3 v, float x) { return {x, v.y, v.z}; }
-  static engine::Vector3 SetY(engine::Vector3 v, float y) { return {v.x, y, v.z}; }
-  static engine::Vector3 SetZ(engine::Vector3 v, float z) { return {v.x, v.y, z}; }
-  static engine::Vector2 SetX(engine::Vector2 v, float x) { return {x, v.y}; }
-  static engine::Vector3 SetYZ(engine::Vector3 v, float y, float z) { return {v.x, y, z}; }
-  static engine::Color SetAlpha(engine::Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
-  static engine::Vector2 ToVec2Z(engine::Vector3 v) { return {v.x, v.z}; }
+  static engine::Vector3 SetX(engine::Vector3 v, float x) {
+    HOTFIX_STATIC_RET(EngineExtends, SetX_0, v, x);
+    return {x, v.y, v.z};
+  }
+  static engine::Vector3 SetY(engine::Vector3 v, float y) {
+    HOTFIX_STATIC_RET(EngineExtends, SetY, v, y);
+    return {v.x, y, v.z};
+  }
+  static engine::Vector3 SetZ(engine::Vector3 v, float z) {
+    HOTFIX_STATIC_RET(EngineExtends, SetZ, v, z);
+    return {v.x, v.y, z};
+  }
+  static engine::Vector2 SetX(engine::Vector2 v, float x) {
+    HOTFIX_STATIC_RET(EngineExtends, SetX_1, v, x);
+    return {x, v.y};
+  }
+  static engine::Vector3 SetYZ(engine::Vector3 v, float y, float z) {
+    HOTFIX_STATIC_RET(EngineExtends, SetYZ, v, y, z);
+    return {v.x, y, z};
+  }
+  static engine::Color SetAlpha(engine::Color c, float alpha) {
+    HOTFIX_STATIC_RET(EngineExtends, SetAlpha, c, alpha);
+    return {c.r, c.g, c.b, alpha};
+  }
+  static engine::Vector2 ToVec2Z(engine::Vector3 v) {
+    HOTFIX_STATIC_RET(EngineExtends, ToVec2Z, v);
+    return {v.x, v.z};
+  }
 
   // ---- collections ----
 

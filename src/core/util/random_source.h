@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include "core/util/hotfix_hook.h"
 
 class IRandomSource {
  public:
@@ -16,7 +17,9 @@ class IRandomSource {
 
 class SeededRandomSource final : public IRandomSource {
  public:
-  explicit SeededRandomSource(uint64_t seed) : engine_(seed) {}
+  explicit SeededRandomSource(uint64_t seed) : engine_(seed) {
+    HOTFIX_CTOR(SeededRandomSource, ctor, seed);
+  }
   int32_t Range(int32_t min, int32_t max) override;
   double NextDouble() override;
 
@@ -33,6 +36,12 @@ class RandomSource {
   // Replaces the current source (a scripted source in tests). Null restores a clock-seeded one.
   static void Replace(std::unique_ptr<IRandomSource> source);
 
-  static int32_t Range(int32_t min, int32_t max) { return Current().Range(min, max); }
-  static double NextDouble() { return Current().NextDouble(); }
+  static int32_t Range(int32_t min, int32_t max) {
+    HOTFIX_STATIC_RET(RandomSource, Range, min, max);
+    return Current().Range(min, max);
+  }
+  static double NextDouble() {
+    HOTFIX_STATIC_RET(RandomSource, NextDouble);
+    return Current().NextDouble();
+  }
 };

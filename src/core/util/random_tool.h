@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "core/util/random_source.h"
 
 class RandomTool {
@@ -13,6 +14,7 @@ class RandomTool {
   // Uniform integer from min to max, both included; min itself when min >= max.
   // max must be below INT32_MAX.
   static int32_t GetRandValue(int32_t min, int32_t max) {
+    HOTFIX_STATIC_RET(RandomTool, GetRandValue, min, max);
     if (min >= max) return min;
     return RandomSource::Range(min, max + 1);
   }

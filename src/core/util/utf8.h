@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "core/util/hotfix_hook.h"
 
 class Utf8 {
  public:
@@ -21,11 +22,17 @@ class Utf8 {
   // Number of UTF-16 units the text takes (a code point above U+FFFF takes two).
   static std::size_t Utf16Length(std::string_view text);
   // Number of UTF-8 bytes.
-  static std::size_t ByteCount(std::string_view text) { return text.size(); }
+  static std::size_t ByteCount(std::string_view text) {
+    HOTFIX_STATIC_RET(Utf8, ByteCount, text);
+    return text.size();
+  }
   // True when the text holds a code point outside the Basic Multilingual Plane (a surrogate pair
   // in UTF-16: emoji and the like).
   static bool HasSurrogate(std::string_view text);
-  static bool IsSurrogatePairCodePoint(char32_t cp) { return cp > 0xFFFF && cp <= 0x10FFFF; }
+  static bool IsSurrogatePairCodePoint(char32_t cp) {
+    HOTFIX_STATIC_RET(Utf8, IsSurrogatePairCodePoint, cp);
+    return cp > 0xFFFF && cp <= 0x10FFFF;
+  }
 
   // The Unicode \s class of regular expressions: tab, line feed, vertical tab, form feed,
   // carriage return, space, U+0085, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F, U+3000.

@@ -9,6 +9,7 @@
 
 #include "core/loop/singleton.h"
 #include "core/loop/singleton_component.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 #include "engine/routine/routine.h"
 
@@ -32,8 +33,14 @@ class DebugHooks : public Singleton<DebugHooks> {
 
 class IGameDebugModule : public engine::Behaviour {
  public:
-  bool IsOpen() const { return isOpen; }
-  void SetIsOpen(bool value) { isOpen = value; }
+  bool IsOpen() const {
+    HOTFIX_RET(IGameDebugModule, IsOpen);
+    return isOpen;
+  }
+  void SetIsOpen(bool value) {
+    HOTFIX_VOID(IGameDebugModule, SetIsOpen, value);
+    isOpen = value;
+  }
 
   // When open: the base row ("back main menu"), then the module's own buttons.
   void DrawGUI(IDebugGui& gui);
@@ -67,8 +74,14 @@ class GameDebugMgr : public SingletonComponent<GameDebugMgr> {
   static inline std::int32_t UI_WIDTH = 0;
   static inline std::int32_t UI_HEIGHT = 0;
 
-  bool IsOpen() const { return isOpen; }
-  void SetIsOpen(bool value) { isOpen = value; }
+  bool IsOpen() const {
+    HOTFIX_RET(GameDebugMgr, IsOpen);
+    return isOpen;
+  }
+  void SetIsOpen(bool value) {
+    HOTFIX_VOID(GameDebugMgr, SetIsOpen, value);
+    isOpen = value;
+  }
   const std::vector<IGameDebugModule*>& GetModules() const { return gameDebugMdlList; }
   engine::Routine TestCO();
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "ui/base_ui.h"
 #include "ui/widgets/ui_grid_template.h"
@@ -46,7 +47,10 @@ class GMUI : public TBaseUI<GMUI> {
   void OnSendButtonClicked();
   // True when the input was handled here (expanded or consumed) rather than sent as typed.
   bool CheckLocalGM(const std::string& value);
-  UIGridTemplate<std::int32_t, GMGridItem>* GetGrid() const { return gmGrid.get(); }
+  UIGridTemplate<std::int32_t, GMGridItem>* GetGrid() const {
+    HOTFIX_RET(GMUI, GetGrid);
+    return gmGrid.get();
+  }
 
  private:
   engine::ObjectRef<engine::UIInput> gmInput;

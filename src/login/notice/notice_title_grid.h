@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "net/web/tirq_php_return.h"
 #include "ui/widgets/list_item_value.h"
@@ -32,7 +33,10 @@ class NoticeTitleGridItem : public IGridItemValue {
                std::function<void(std::int32_t)> _onSelectTitleAction);
   void SetSelect(bool _value);
 
-  std::int32_t GetIndex() const { return index; }
+  std::int32_t GetIndex() const {
+    HOTFIX_RET(NoticeTitleGridItem, GetIndex);
+    return index;
+  }
 
  private:
   engine::ObjectRef<engine::UILabel> selectLabel;
@@ -52,8 +56,14 @@ class NoticeTitleGrid {
   void Refresh(const std::vector<Notice>* _noticeList, std::function<void(const std::string&)> _onSelectNotice);
   void OnSelectTitle(std::int32_t _index);
 
-  std::int32_t GetCurIndex() const { return curIndex; }
-  UIGridTemplate<std::int32_t, NoticeTitleGridItem>* GetTitleGrid() const { return titleGrid.get(); }
+  std::int32_t GetCurIndex() const {
+    HOTFIX_RET(NoticeTitleGrid, GetCurIndex);
+    return curIndex;
+  }
+  UIGridTemplate<std::int32_t, NoticeTitleGridItem>* GetTitleGrid() const {
+    HOTFIX_RET(NoticeTitleGrid, GetTitleGrid);
+    return titleGrid.get();
+  }
 
  private:
   engine::ObjectRef<engine::GameObject> parentGO;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "login/notice/notice_title_grid.h"
 #include "net/web/tirq_php_return.h"
@@ -36,9 +37,18 @@ class NoticeUI : public TBaseUI<NoticeUI> {
   void ShowUI(Action _onCloseUIAction);
   void ShowUI(const std::vector<Notice>* _noticeList, bool _isOpenByEvent);
 
-  NoticeTitleGrid* GetTitleGrid() const { return titleGrid.get(); }
-  engine::UILabel* GetNoticeLabel() const { return noticeLabel.Get(); }
-  engine::UIPanel* GetScrollViewPanel() const { return scrollViewPanel.Get(); }
+  NoticeTitleGrid* GetTitleGrid() const {
+    HOTFIX_RET(NoticeUI, GetTitleGrid);
+    return titleGrid.get();
+  }
+  engine::UILabel* GetNoticeLabel() const {
+    HOTFIX_RET(NoticeUI, GetNoticeLabel);
+    return noticeLabel.Get();
+  }
+  engine::UIPanel* GetScrollViewPanel() const {
+    HOTFIX_RET(NoticeUI, GetScrollViewPanel);
+    return scrollViewPanel.Get();
+  }
 
  private:
   void OnShowNoticeAction(const std::vector<Notice>& _noticeList);

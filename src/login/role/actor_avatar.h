@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "config/tables/store_config.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "proto/player.pb.h"
@@ -16,8 +17,14 @@ class ActorAvatar {
   // The worn parameter of the type; 0 when that part is not worn (or the role has no such part).
   std::uint32_t GetStylishParam(eStylishType _type) const;
   const pb::MsgPlayerAvatarInfo& GetAvatarInfo() const { return avatarInfo; }
-  engine::GameObject* GetGameObject() const { return parentGO.Get(); }
-  ePlayerRoleType GetRoleType() const { return playerRoleType; }
+  engine::GameObject* GetGameObject() const {
+    HOTFIX_RET(ActorAvatar, GetGameObject);
+    return parentGO.Get();
+  }
+  ePlayerRoleType GetRoleType() const {
+    HOTFIX_RET(ActorAvatar, GetRoleType);
+    return playerRoleType;
+  }
 
  private:
   engine::ObjectRef<engine::GameObject> parentGO;

@@ -9,6 +9,7 @@
 #include "core/loop/singleton.h"
 #include "core/loop/stage_mgr.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "login/role/actor_avatar.h"
@@ -49,7 +50,10 @@ class SelectRoleMgr : public Singleton<SelectRoleMgr>, public IGameModule {
   void OnDragging(engine::Vector2 position, float xDelta, float yDelta);
 
   SelectRoleSceneCtrl& GetSceneCtrl() { return sceneCtrl; }
-  engine::GameObject* GetRotateGameObject() const { return rotateGameObject.Get(); }
+  engine::GameObject* GetRotateGameObject() const {
+    HOTFIX_RET(SelectRoleMgr, GetRotateGameObject);
+    return rotateGameObject.Get();
+  }
 
  private:
   void onChooseRole(NetMsgData data);

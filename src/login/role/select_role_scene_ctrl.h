@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "config/tables/store_config.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
@@ -22,7 +23,10 @@ class SelectRoleSceneCtrl {
   // Plays "Male<trigger>", "Female<trigger>" or the trigger itself at once on the camera.
   void CameraTrigger(ePlayerRoleType roleType, const std::string& trigger);
   engine::Animator* GetRoleAnimator(ePlayerRoleType roleType) const;
-  engine::GameObject* GetCameraGO() const { return cameraGO.Get(); }
+  engine::GameObject* GetCameraGO() const {
+    HOTFIX_RET(SelectRoleSceneCtrl, GetCameraGO);
+    return cameraGO.Get();
+  }
 
  private:
   engine::ObjectRef<engine::GameObject> cameraGO;

@@ -11,6 +11,7 @@
 #include "config/tables/store_config.h"
 #include "core/loop/singleton.h"
 #include "core/loop/stage_mgr.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/render/video_player.h"
@@ -59,7 +60,10 @@ class SelectRoleStylishGridItem : public IGridItemValue {
   void Empty();
   void Clear() override;
   void CheckSprite(bool isCheck);
-  const StylishStoreConfig* GetStylishStoreCfg() const { return stylishStoreCfg; }
+  const StylishStoreConfig* GetStylishStoreCfg() const {
+    HOTFIX_RET(SelectRoleStylishGridItem, GetStylishStoreCfg);
+    return stylishStoreCfg;
+  }
   bool IsChecked() const;
 
  private:
@@ -82,8 +86,14 @@ class SelectRoleAvatarUIModule {
 
   void SetVisible(bool visible);
   bool IsVisible() const;
-  UITabContainer* GetTabContainer() const { return tabContainer.get(); }
-  UIGridTemplate<std::uint32_t, SelectRoleStylishGridItem>* GetStylishGrid() const { return stylishGrid.get(); }
+  UITabContainer* GetTabContainer() const {
+    HOTFIX_RET(SelectRoleAvatarUIModule, GetTabContainer);
+    return tabContainer.get();
+  }
+  UIGridTemplate<std::uint32_t, SelectRoleStylishGridItem>* GetStylishGrid() const {
+    HOTFIX_RET(SelectRoleAvatarUIModule, GetStylishGrid);
+    return stylishGrid.get();
+  }
 
  private:
   void onTabAction(std::int32_t tab);
@@ -106,7 +116,9 @@ class SelectRoleNameUIModule {
 
   void SetVisible(bool visible);
   bool IsVisible() const;
-  engine::UIInput* GetNameInput() const { return nameInput.Get(); }
+  engine::UIInput* GetNameInput() const {
+    return nameInput.Get();
+  }
 
   // The creation request of the chosen role: name, role type and the worn fashion rows from hat
   // to socks; none when a worn part has no fashion row.
@@ -143,9 +155,18 @@ class SelectRoleUI : public TBaseUI<SelectRoleUI> {
   // Ends the intro video: hides its texture, gives its render texture back and stops the player.
   void playVideoCorotinueEnd();
 
-  SelectRoleSexUIModule* GetSexUIModule() const { return sexUIModule.get(); }
-  SelectRoleAvatarUIModule* GetAvatarUIModule() const { return avatarUIModule.get(); }
-  SelectRoleNameUIModule* GetNameUIModule() const { return nameUIModule.get(); }
+  SelectRoleSexUIModule* GetSexUIModule() const {
+    HOTFIX_RET(SelectRoleUI, GetSexUIModule);
+    return sexUIModule.get();
+  }
+  SelectRoleAvatarUIModule* GetAvatarUIModule() const {
+    HOTFIX_RET(SelectRoleUI, GetAvatarUIModule);
+    return avatarUIModule.get();
+  }
+  SelectRoleNameUIModule* GetNameUIModule() const {
+    HOTFIX_RET(SelectRoleUI, GetNameUIModule);
+    return nameUIModule.get();
+  }
 
  private:
   void onSwitchGameStage(eGameStage current, eGameStage last);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "net/web/tirq_php_return.h"
@@ -43,7 +44,10 @@ class SelectServerItemWidget {
   void setServerState(std::int32_t serverState);
   void setServerTag(bool isRecom, bool isNew);
   const std::optional<TirqPHPReturn_GameServerInfoItem>& GetServerInfoItem() const { return serverInfoItem; }
-  engine::GameObject* GetParentGO() const { return parentGO.Get(); }
+  engine::GameObject* GetParentGO() const {
+    HOTFIX_RET(SelectServerItemWidget, GetParentGO);
+    return parentGO.Get();
+  }
 
  protected:
   virtual void refreshExtra(const TirqPHPReturn_GameServerInfoItem&) {}
@@ -106,7 +110,10 @@ class SelectServerAreaWidget : public IGridItemValue {
   void Refresh(const std::string& areaName, std::int32_t index, std::function<void(SelectServerAreaWidget*)> _onSelectAction);
   std::int32_t GetAreaIndex() const;
   void SetSelect(bool value);
-  bool IsSelect() const { return isSelect; }
+  bool IsSelect() const {
+    HOTFIX_RET(SelectServerAreaWidget, IsSelect);
+    return isSelect;
+  }
 
  private:
   engine::ObjectRef<engine::UILabel> selectLabel;
@@ -122,7 +129,10 @@ class SelectServerUI : public TBaseUI<SelectServerUI> {
   // sets areaMax.
   std::vector<std::string> getServerAreaList(std::int32_t serverCnt);
   // The area id shown under an area entry's index.
-  std::int32_t AreaIdOfIndex(std::int32_t index) const { return areaMax - index + 2; }
+  std::int32_t AreaIdOfIndex(std::int32_t index) const {
+    HOTFIX_RET(SelectServerUI, AreaIdOfIndex, index);
+    return areaMax - index + 2;
+  }
   // "SelectServerUI_4" with {0} = area - 1 (empty for 0) and {1} = area.
   static std::string GetAreaName(std::int32_t area);
 
@@ -132,11 +142,26 @@ class SelectServerUI : public TBaseUI<SelectServerUI> {
   void OnPreClose() override;
   std::string ResourceName() const override;
 
-  std::int32_t GetAreaMax() const { return areaMax; }
-  UIGridTemplate<std::int32_t, SelectServerAreaWidget>* GetServerAreaGrid() const { return serverAreaGrid.get(); }
-  SelectServerContainer* GetRecomServerContainer() const { return recomServerContainer.get(); }
-  SelectServerContainer* GetRecentServerContainer() const { return recentServerContainer.get(); }
-  SelectServerContainer* GetServerContainer() const { return serverContainer.get(); }
+  std::int32_t GetAreaMax() const {
+    HOTFIX_RET(SelectServerUI, GetAreaMax);
+    return areaMax;
+  }
+  UIGridTemplate<std::int32_t, SelectServerAreaWidget>* GetServerAreaGrid() const {
+    HOTFIX_RET(SelectServerUI, GetServerAreaGrid);
+    return serverAreaGrid.get();
+  }
+  SelectServerContainer* GetRecomServerContainer() const {
+    HOTFIX_RET(SelectServerUI, GetRecomServerContainer);
+    return recomServerContainer.get();
+  }
+  SelectServerContainer* GetRecentServerContainer() const {
+    HOTFIX_RET(SelectServerUI, GetRecentServerContainer);
+    return recentServerContainer.get();
+  }
+  SelectServerContainer* GetServerContainer() const {
+    HOTFIX_RET(SelectServerUI, GetServerContainer);
+    return serverContainer.get();
+  }
 
  private:
   void refreshRecentServers(const std::optional<TirqPHPReturn_GameRecentServerInfoList>& recentServers);

@@ -8,8 +8,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "core/util/hotfix_hook.h"
+#include "engine/core/object.h"
 #include "login/setting/i_setting_ui_module.h"
 #include "ui/base_ui.h"
 
@@ -44,7 +44,10 @@ class SettingTabContainer {
  public:
   SettingTabContainer(engine::GameObject* _parentGO, SettingUI* _ui);
   void ShowTabInfo(eSettingTabType type);
-  eSettingTabType GetTabType() const { return tabType; }
+  eSettingTabType GetTabType() const {
+    HOTFIX_RET(SettingTabContainer, GetTabType);
+    return tabType;
+  }
 
  private:
   engine::ObjectRef<engine::GameObject> parentGO;
@@ -58,7 +61,10 @@ class ChooseSettingUIModule : public ISettingUIModule {
   explicit ChooseSettingUIModule(engine::GameObject* _parentGO);
   void OnPreOpen() override;
   void OnPreClose() override;
-  bool IsChanged() const { return isChanged; }
+  bool IsChanged() const {
+    HOTFIX_RET(ChooseSettingUIModule, IsChanged);
+    return isChanged;
+  }
 
  private:
   void OnSfxChange();
@@ -105,7 +111,10 @@ class SettingUI : public TBaseUI<SettingUI> {
     auto it = settingUIModuleDict.find(std::type_index(typeid(T)));
     return it != settingUIModuleDict.end() ? static_cast<T*>(it->second.get()) : nullptr;
   }
-  SettingTabContainer* GetTabContainer() const { return settingTabContainer.get(); }
+  SettingTabContainer* GetTabContainer() const {
+    HOTFIX_RET(SettingUI, GetTabContainer);
+    return settingTabContainer.get();
+  }
 
  private:
   std::unique_ptr<SettingTabContainer> settingTabContainer;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "ui/base_ui.h"
 
@@ -31,7 +32,10 @@ class LoginUI : public TBaseUI<LoginUI> {
   void onSelectLoginGateServerAction();
   void onStartGameLogin();
 
-  std::int32_t GetRunningState() const { return runningState; }
+  std::int32_t GetRunningState() const {
+    HOTFIX_RET(LoginUI, GetRunningState);
+    return runningState;
+  }
 
  private:
   void onDisconnect();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "ui/base_ui.h"
 
@@ -30,7 +31,10 @@ class SelectLoginUI : public TBaseUI<SelectLoginUI> {
   void OnInitUICtrl() override;
   std::string ResourceName() const override;
 
-  engine::GameObject* GetMigrationCodeContainer() const { return migrationCodeContainer.Get(); }
+  engine::GameObject* GetMigrationCodeContainer() const {
+    HOTFIX_RET(SelectLoginUI, GetMigrationCodeContainer);
+    return migrationCodeContainer.Get();
+  }
 
  private:
   void onLogin(eSelectLoginType _type);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "login/i_login_module.h"
 #include "net/net_msg_action.h"
 #include "proto/login.pb.h"
@@ -14,7 +15,9 @@ class LoginVorlaModule : public ILoginModule {
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(LoginVorlaModule, Run);
+  }
   // Forgets the remembered account and password.
   void Logout() override;
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "net/net_msg_action.h"
 #include "ui/base_ui.h"
@@ -36,9 +37,16 @@ class VorlaLoginUI : public TBaseUI<VorlaLoginUI> {
   void ShowLoginWidget(bool _showLogin);
   void OnUserAuthCallBackAction(std::int32_t _errorCode);
 
-  VorlaLoginWidget* GetLoginWidget() const { return loginWidget.get(); }
-  VorlaRegisterWidget* GetRegisterWidget() const { return registerWidget.get(); }
-  bool IsFirst() const { return isFirst; }
+  VorlaLoginWidget* GetLoginWidget() const {
+    return loginWidget.get();
+  }
+  VorlaRegisterWidget* GetRegisterWidget() const {
+    return registerWidget.get();
+  }
+  bool IsFirst() const {
+    HOTFIX_RET(VorlaLoginUI, IsFirst);
+    return isFirst;
+  }
 
  private:
   void onPlatformLoginAction();

@@ -16,6 +16,7 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/services/time_mgr.h"
+#include "core/util/hotfix_hook.h"
 #include "net/encryptor.h"
 #include "net/net_msg_action.h"
 #include "net/nomra_socket.h"
@@ -47,7 +48,10 @@ class NetMgr : public Singleton<NetMgr>, public IGameModule, public ITimeModule 
   void Connect(const std::string& Ip, std::int32_t nPort);
   // Closes the socket without forgetting it; the next tick raises OnDisconnectAction.
   void Close();
-  bool IsConnected() const { return socket.IsConnected(); }
+  bool IsConnected() const {
+    HOTFIX_RET(NetMgr, IsConnected);
+    return socket.IsConnected();
+  }
   bool IsSocketConnect(const std::string& _strIp, std::int32_t _port) const;
   bool GetIsSocketConnect(const std::string& _ipandport) const;
   // Empties the reassembly buffer.
@@ -77,7 +81,10 @@ class NetMgr : public Singleton<NetMgr>, public IGameModule, public ITimeModule 
     return SendRecord(_msgType, _obj);
   }
 
-  bool isSendHeartBeat() const { return true; }
+  bool isSendHeartBeat() const {
+    HOTFIX_RET(NetMgr, isSendHeartBeat);
+    return true;
+  }
 
   // Appends received bytes to the reassembly buffer and dispatches every complete frame. The tick
   // feeds it what the socket received; tools and tests may feed it directly. Main thread, never
@@ -86,11 +93,17 @@ class NetMgr : public Singleton<NetMgr>, public IGameModule, public ITimeModule 
 
   // Whether a battle runs (the battle core, which sits above the network core, provides it); in
   // a battle the heartbeat counts game time divided by the time scale, at most 2.2. Unset: never.
-  void SetInFightQuery(std::function<bool()> query) { isInFight = std::move(query); }
+  void SetInFightQuery(std::function<bool()> query) {
+    HOTFIX_VOID(NetMgr, SetInFightQuery, query);
+    isInFight = std::move(query);
+  }
   NomraSocket& GetSocket() { return socket; }
   const IEncryptor& GetEncryptor() const { return *encryptor; }
   // Bytes received and not yet cut into frames.
-  std::size_t BufferedBytes() const { return streamEnd - streamBegin; }
+  std::size_t BufferedBytes() const {
+    HOTFIX_RET(NetMgr, BufferedBytes);
+    return streamEnd - streamBegin;
+  }
 
  private:
   bool SendRecord(MsgTypes type, const google::protobuf::Message& record);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 #include "net/net_msg_action.h"
 
 class NetMsgCallcackMgr : public Singleton<NetMsgCallcackMgr> {
@@ -18,9 +19,11 @@ class NetMsgCallcackMgr : public Singleton<NetMsgCallcackMgr> {
     OnAfterHandleDict[_type].Add(owner, method);
   }
   NetMsgAction::Token AddPreMsgAction(MsgTypes _type, NetMsgAction::Handler _action) {
+    HOTFIX_RET(NetMsgCallcackMgr, AddPreMsgAction_1, _type, _action);
     return OnPreHandleDict[_type].Add(std::move(_action));
   }
   NetMsgAction::Token AddAfterMsgAction(MsgTypes _type, NetMsgAction::Handler _action) {
+    HOTFIX_RET(NetMsgCallcackMgr, AddAfterMsgAction_1, _type, _action);
     return OnAfterHandleDict[_type].Add(std::move(_action));
   }
 
@@ -39,9 +42,11 @@ class NetMsgCallcackMgr : public Singleton<NetMsgCallcackMgr> {
   // Run the type's hooks in the order they were added, then empty its entry (also when a hook
   // throws). A hook added while they run joins the entry being emptied.
   void PreMsgHandle(MsgTypes _type, NetMsgData _data) {
+    HOTFIX_VOID(NetMsgCallcackMgr, PreMsgHandle, _type, _data);
     if (!OnPreHandleDict.empty()) Handle(OnPreHandleDict, _type, _data);
   }
   void AfterMsgHandle(MsgTypes _type, NetMsgData _data) {
+    HOTFIX_VOID(NetMsgCallcackMgr, AfterMsgHandle, _type, _data);
     if (!OnAfterHandleDict.empty()) Handle(OnAfterHandleDict, _type, _data);
   }
 

@@ -7,13 +7,16 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/services/time_mgr.h"
+#include "core/util/hotfix_hook.h"
 #include "net/net_msg_action.h"
 
 class ServerTimeMgr : public Singleton<ServerTimeMgr>, public IGameModule {
  public:
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(ServerTimeMgr, Run);
+  }
 
   // Device UTC seconds plus the difference, truncated to 32 bits. Before the first sync: the
   // device's UTC time.
@@ -23,10 +26,16 @@ class ServerTimeMgr : public Singleton<ServerTimeMgr>, public IGameModule {
   // Second of the local day of GetDateTime: hour × 3600 + minute × 60 + second.
   std::uint32_t GetDateTimeValue() const;
 
-  std::int32_t ClientServerDiff() const { return clientServerDiff; }
+  std::int32_t ClientServerDiff() const {
+    HOTFIX_RET(ServerTimeMgr, ClientServerDiff);
+    return clientServerDiff;
+  }
 
   // Replaces the device clock (tests); an empty source restores it.
-  void SetClockSource(TimeMgr::ClockSource source) { clockSource = std::move(source); }
+  void SetClockSource(TimeMgr::ClockSource source) {
+    HOTFIX_VOID(ServerTimeMgr, SetClockSource, source);
+    clockSource = std::move(source);
+  }
 
  private:
   // Throws when the record does not decode; the dispatch logs it and the old difference stays.

@@ -7,6 +7,7 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "net/net_msg_action.h"
 #include "proto/value.pb.h"
 
@@ -14,12 +15,18 @@ class ValueMgr : public Singleton<ValueMgr>, public IGameModule {
  public:
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(ValueMgr, Run);
+  }
 
   // 0 when the value was never pushed (or was cleared by a disconnect).
-  std::uint32_t GetValueNumber(pb::eValueType _eFTT) const { return GetValueNumber(static_cast<std::uint32_t>(_eFTT)); }
+  std::uint32_t GetValueNumber(pb::eValueType _eFTT) const {
+    HOTFIX_RET(ValueMgr, GetValueNumber_0, _eFTT);
+    return GetValueNumber(static_cast<std::uint32_t>(_eFTT));
+  }
   std::uint32_t GetValueNumber(std::uint32_t _eFTT) const;
   float GetFloatValueNumber(pb::eFloatValueType _eFTT) const {
+    HOTFIX_RET(ValueMgr, GetFloatValueNumber_0, _eFTT);
     return GetFloatValueNumber(static_cast<std::uint32_t>(_eFTT));
   }
   float GetFloatValueNumber(std::uint32_t _eFTT) const;

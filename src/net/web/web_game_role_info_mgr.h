@@ -5,6 +5,7 @@
 
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 
 class WebGameRoleInfoMgr : public Singleton<WebGameRoleInfoMgr>, public IGameModule {
  public:
@@ -17,12 +18,17 @@ class WebGameRoleInfoMgr : public Singleton<WebGameRoleInfoMgr>, public IGameMod
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(WebGameRoleInfoMgr, Run);
+  }
 
   // Sends one report of the given type now, when the role, the account and the gateway are known.
   void SyncPlayerinfoToWeb(std::int32_t type);
 
-  bool IsEnterWorld() const { return isEnterWorld; }
+  bool IsEnterWorld() const {
+    HOTFIX_RET(WebGameRoleInfoMgr, IsEnterWorld);
+    return isEnterWorld;
+  }
 
  private:
   void OnEnterMainGame();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include "core/util/hotfix_hook.h"
 
 class WebReqRet {
  public:
@@ -12,5 +13,8 @@ class WebReqRet {
   std::string message;    // text for the player
   std::optional<nlohmann::json> data;  // always an object when present
 
-  bool IsContain(const std::string& _strVal) const { return data && data->contains(_strVal); }
+  bool IsContain(const std::string& _strVal) const {
+    HOTFIX_RET(WebReqRet, IsContain, _strVal);
+    return data && data->contains(_strVal);
+  }
 };

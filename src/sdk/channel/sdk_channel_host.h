@@ -10,6 +10,7 @@
 
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "net/web/tirq_php_return.h"
 
 namespace PlovFramework {
@@ -65,18 +66,39 @@ class ISDKChannelHost {
   // The function-JSON channels' needs; the headless answers drop what depends on a login.
   virtual void ShowMessageBoxYesNo(const std::string& content, std::function<void()> yes, std::function<void()> no);
   // The configuration message table's text of a key.
-  virtual std::string GetConfigMessage(const std::string& key) const { return key; }
+  virtual std::string GetConfigMessage(const std::string& key) const {
+    HOTFIX_RET(ISDKChannelHost, GetConfigMessage, key);
+    return key;
+  }
   // The gate server the player picked; none before a pick.
-  virtual std::optional<TirqPHPReturn_GameServerInfoItem> GetSelectGateServerInfo() const { return std::nullopt; }
-  virtual SDKChannelPlayerData GetPlayerData() const { return {}; }
-  virtual SDKChannelConsortiaInfo GetConsortiaInfo() const { return {}; }
-  virtual bool IsVaskEdition() const { return false; }
+  virtual std::optional<TirqPHPReturn_GameServerInfoItem> GetSelectGateServerInfo() const {
+    return std::nullopt;
+  }
+  virtual SDKChannelPlayerData GetPlayerData() const {
+    HOTFIX_RET(ISDKChannelHost, GetPlayerData);
+    return {};
+  }
+  virtual SDKChannelConsortiaInfo GetConsortiaInfo() const {
+    HOTFIX_RET(ISDKChannelHost, GetConsortiaInfo);
+    return {};
+  }
+  virtual bool IsVaskEdition() const {
+    HOTFIX_RET(ISDKChannelHost, IsVaskEdition);
+    return false;
+  }
   // The login manager's SDK-login-success event.
-  virtual void RaiseSDKLoginSuccess() {}
+  virtual void RaiseSDKLoginSuccess() {
+    HOTFIX_VOID(ISDKChannelHost, RaiseSDKLoginSuccess);
+  }
   // Shows the login-choice screen, whose choices are raised on OnClickLoginAction.
-  virtual void ShowSelectLoginUI() {}
+  virtual void ShowSelectLoginUI() {
+    HOTFIX_VOID(ISDKChannelHost, ShowSelectLoginUI);
+  }
   // The backend's channel pay notification address.
-  virtual std::string GetChannelPayNotifyUrl() const { return {}; }
+  virtual std::string GetChannelPayNotifyUrl() const {
+    HOTFIX_RET(ISDKChannelHost, GetChannelPayNotifyUrl);
+    return {};
+  }
   // The channel order notice to the backend.
   virtual void ReqNuskOrderNotify(const std::string& gameOrder, const std::string& channelOrderNo);
 };

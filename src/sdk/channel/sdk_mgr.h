@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/loop/singleton_component.h"
+#include "core/util/hotfix_hook.h"
 #include "sdk/channel/i_sdk_implment.h"
 
 namespace PlovFramework {
@@ -28,7 +29,10 @@ class SDKMgr : public SingletonComponent<SDKMgr> {
   // The native side's results; an error of the channel is logged here.
   void Callback(const std::string& callbackString);
 
-  ISDKImplment* GetImplment() const { return m_SDKImplment.get(); }
+  ISDKImplment* GetImplment() const {
+    HOTFIX_RET(SDKMgr, GetImplment);
+    return m_SDKImplment.get();
+  }
   template <class T>
   T* GetImplement() const {
     return dynamic_cast<T*>(m_SDKImplment.get());

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include "core/util/hotfix_hook.h"
 
 namespace TirqSDKFrameWork {
 
@@ -28,8 +29,14 @@ class _TirqRSACryptoService {
   // The plain text of a Base64 ciphertext.
   std::string decrypt(std::string_view _rsaValue) const;
 
-  bool hasPrivateKey() const { return _m_wPrivateKeyRsaProvider != nullptr; }
-  bool hasPublicKey() const { return _m_wPublicKeyRsaProvider != nullptr; }
+  bool hasPrivateKey() const {
+    HOTFIX_RET(_TirqRSACryptoService, hasPrivateKey);
+    return _m_wPrivateKeyRsaProvider != nullptr;
+  }
+  bool hasPublicKey() const {
+    HOTFIX_RET(_TirqRSACryptoService, hasPublicKey);
+    return _m_wPublicKeyRsaProvider != nullptr;
+  }
 
  private:
   struct KeyDeleter {

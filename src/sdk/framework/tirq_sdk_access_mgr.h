@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/util/hotfix_hook.h"
 #include "sdk/framework/tirq_sdk_interfaces.h"
 #include "sdk/framework/tirq_sdk_json.h"
 
@@ -20,6 +21,7 @@ struct TirqSDKCallBackData {
   std::optional<std::string> data;
 
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKCallBackData, readJson, r);
     r.read("errorcode", errorcode);
     r.read("callback", callback);
     r.read("data", data);

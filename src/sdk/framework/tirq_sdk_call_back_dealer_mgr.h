@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/util/hotfix_hook.h"
 #include "sdk/framework/tirq_sdk_interfaces.h"
 #include "sdk/framework/tirq_serial_registry.h"
 
@@ -15,8 +16,14 @@ class _TirqSDKCallBackDealerMgr {
   std::int32_t regCallback(std::unique_ptr<_ITirqSDKCallbackDealer> dealer);
   // Takes the handler out: the next reply under the same serial finds none.
   std::unique_ptr<_ITirqSDKCallbackDealer> popCallbackDealer(std::int32_t serial);
-  std::int32_t _makeNewSerialize() { return _m_registry.nextFree(); }
-  std::size_t waitingCount() const { return _m_registry.waiting(); }
+  std::int32_t _makeNewSerialize() {
+    HOTFIX_RET(_TirqSDKCallBackDealerMgr, _makeNewSerialize);
+    return _m_registry.nextFree();
+  }
+  std::size_t waitingCount() const {
+    HOTFIX_RET(_TirqSDKCallBackDealerMgr, waitingCount);
+    return _m_registry.waiting();
+  }
 
  private:
   TirqSerialRegistry<std::unique_ptr<_ITirqSDKCallbackDealer>> _m_registry;

@@ -5,6 +5,7 @@
 // data centre installs itself as the ITirqSDKGameDataSource.
 #include <cstdint>
 #include <string>
+#include "core/util/hotfix_hook.h"
 
 namespace TirqSDKFrameWork {
 
@@ -35,10 +36,20 @@ class ITirqSDKGameDataSource {
 class TirqSDKGameData {
  public:
   // The source must outlive its use; null clears it. Without a source both answer 0.
-  static void SetSource(ITirqSDKGameDataSource* source) { _source = source; }
-  static std::int32_t GetPlatformId() { return _source != nullptr ? _source->GetPlatformId() : 0; }
-  static std::int32_t GetChannelType() { return _source != nullptr ? _source->GetChannelType() : 0; }
+  static void SetSource(ITirqSDKGameDataSource* source) {
+    HOTFIX_STATIC_VOID(TirqSDKGameData, SetSource, source);
+    _source = source;
+  }
+  static std::int32_t GetPlatformId() {
+    HOTFIX_STATIC_RET(TirqSDKGameData, GetPlatformId);
+    return _source != nullptr ? _source->GetPlatformId() : 0;
+  }
+  static std::int32_t GetChannelType() {
+    HOTFIX_STATIC_RET(TirqSDKGameData, GetChannelType);
+    return _source != nullptr ? _source->GetChannelType() : 0;
+  }
   static void SetChannelId(std::int32_t id) {
+    HOTFIX_STATIC_VOID(TirqSDKGameData, SetChannelId, id);
     if (_source != nullptr) _source->SetChannelId(id);
   }
 

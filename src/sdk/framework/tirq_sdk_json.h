@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+#include "core/util/hotfix_hook.h"
 
 namespace TirqSDKFrameWork {
 
@@ -22,7 +23,9 @@ class TirqSDKJsonError : public std::runtime_error {
 
 class TirqSDKJsonReader {
  public:
-  explicit TirqSDKJsonReader(const nlohmann::json& object) : _object(object) {}
+  explicit TirqSDKJsonReader(const nlohmann::json& object) : _object(object) {
+    HOTFIX_CTOR(TirqSDKJsonReader, ctor, object);
+  }
   void read(const char* name, std::int32_t& field) const;
   void read(const char* name, std::int64_t& field) const;
   void read(const char* name, bool& field) const;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "core/util/hotfix_hook.h"
 #include "sdk/framework/tirq_sdk_interfaces.h"
 
 namespace TirqSDKFrameWork {
@@ -16,12 +17,16 @@ class _TirqSDKToGameDealerMgr {
   // The handler, which stays registered; null for key 0 and absent keys.
   _ITirqSDKToGameDealer* popCallbackDealer(std::int32_t key) const;
   _ITirqSDKToGameDealer* popCallbackDealer(std::int32_t mainId, std::int32_t subId) const {
+    HOTFIX_RET(_TirqSDKToGameDealerMgr, popCallbackDealer_1, mainId, subId);
     return popCallbackDealer(_makeSerialize(mainId, subId));
   }
   static constexpr std::int32_t _makeSerialize(std::int32_t mainId, std::int32_t subId) {
     return mainId * 100000 + subId;
   }
-  std::int32_t serialize() const { return _m_iSerialize; }
+  std::int32_t serialize() const {
+    HOTFIX_RET(_TirqSDKToGameDealerMgr, serialize);
+    return _m_iSerialize;
+  }
 
  private:
   std::int32_t _m_iSerialize = 1;

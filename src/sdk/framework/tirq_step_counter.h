@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <vector>
+#include "core/util/hotfix_hook.h"
 
 namespace TirqFrameWork {
 
@@ -12,10 +13,16 @@ class _TirqStepCounter {
  public:
   using Action = std::function<void()>;
 
-  _TirqStepCounter() { resetStepInfo(); }
+  _TirqStepCounter() {
+    resetStepInfo();
+    HOTFIX_CTOR(_TirqStepCounter, ctor);
+  }
 
   // Adds to the total (may be negative); completion is not tested here.
-  void chgTotalStepCount(int32_t _chgStepCount) { _m_iTotalStepCount += _chgStepCount; }
+  void chgTotalStepCount(int32_t _chgStepCount) {
+    HOTFIX_VOID(_TirqStepCounter, chgTotalStepCount, _chgStepCount);
+    _m_iTotalStepCount += _chgStepCount;
+  }
   // Safe from any thread; completion actions run on the thread that finishes the last step,
   // outside the lock.
   void addDoneStepCount();
@@ -28,7 +35,10 @@ class _TirqStepCounter {
   void resetAll();
 
   bool isAllStepDone() const;
-  int32_t totalStep() const { return _m_iTotalStepCount; }
+  int32_t totalStep() const {
+    HOTFIX_RET(_TirqStepCounter, totalStep);
+    return _m_iTotalStepCount;
+  }
   int32_t doneStep() const;
 
  private:

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "core/util/hotfix_hook.h"
 
 namespace TirqSDKFrameWork {
 
@@ -17,8 +18,13 @@ class TirqSDKAPIPayMgr {
   // The callback runs at most once per accepted purchase; an unknown product or a repeated tap
   // is not accepted and never calls back.
   void Buy(std::uint32_t gameProductId, BuyCallback callback);
-  void SetExtValue(const std::string& value) { extValue = value; }
-  void Init() {}
+  void SetExtValue(const std::string& value) {
+    HOTFIX_VOID(TirqSDKAPIPayMgr, SetExtValue, value);
+    extValue = value;
+  }
+  void Init() {
+    HOTFIX_VOID(TirqSDKAPIPayMgr, Init);
+  }
 
   std::string extValue;
 

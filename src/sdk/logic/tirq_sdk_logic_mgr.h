@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 #include "sdk/protocol/tirq_sdk_main_id001_protocol_mgr.h"
 #include "sdk/protocol/tirq_sdk_main_id002_protocol_mgr.h"
 #include "sdk/protocol/tirq_sdk_main_id011_protocol_mgr.h"
@@ -38,7 +39,10 @@ class TirqSDKLogicMgr : public Singleton<TirqSDKLogicMgr> {
   void ExitGame();
   // Once per frame.
   void Run();
-  bool isEnableSDK() const { return _m_bIsEnableSDK; }
+  bool isEnableSDK() const {
+    HOTFIX_RET(TirqSDKLogicMgr, isEnableSDK);
+    return _m_bIsEnableSDK;
+  }
 
   bool isPermissionSuc = false;
   bool isInitSDKSuc = false;

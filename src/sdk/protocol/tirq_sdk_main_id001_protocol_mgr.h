@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/util/hotfix_hook.h"
 #include "sdk/framework/tirq_sdk_json.h"
 #include "sdk/protocol/tirq_sdk_reply_dealers.h"
 
@@ -16,6 +17,7 @@ struct TirqSDKReturn_SDKPermessions {
   std::optional<std::string> debugFile;
   std::int32_t isLiuhai = 0;
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_SDKPermessions, readJson, r);
     r.read("language", language);
     r.read("debugFile", debugFile);
     r.read("isLiuhai", isLiuhai);
@@ -30,6 +32,7 @@ struct TirqSDKReturn_SDKConfig {
   bool isShowLoginBtn = false;
   std::int32_t clientVersion = 0;
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_SDKConfig, readJson, r);
     r.read("udid", udid);
     r.read("osVersion", osVersion);
     r.read("deviceModel", deviceModel);
@@ -51,6 +54,7 @@ struct TirqSDKReturn_ReadyStreammingAssetFil {
   std::int32_t callbackId = 0;
   std::optional<std::string> targetFilePath, srcFilePath;
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_ReadyStreammingAssetFil, readJson, r);
     r.read("callbackId", callbackId);
     r.read("targetFilePath", targetFilePath);
     r.read("srcFilePath", srcFilePath);
@@ -61,6 +65,7 @@ struct TirqSDKReturn_DeleteFile {
   std::int32_t callbackId = 0;
   std::optional<std::string> filePath;
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_DeleteFile, readJson, r);
     r.read("callbackId", callbackId);
     r.read("filePath", filePath);
   }
@@ -70,6 +75,7 @@ struct TirqSDKReturn_ReadyOBBFil {
   std::int32_t callbackId = 0;
   std::optional<std::string> targetFilePath, srcFilePath;
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_ReadyOBBFil, readJson, r);
     r.read("callbackId", callbackId);
     r.read("targetFilePath", targetFilePath);
     r.read("srcFilePath", srcFilePath);
@@ -78,17 +84,26 @@ struct TirqSDKReturn_ReadyOBBFil {
 
 struct TirqSDKReturn_SDKIsHaveExitGameTipBox {
   std::int32_t isHave = 0;  // 1: the SDK shows its own box when the player leaves
-  void readJson(const TirqSDKJsonReader& r) { r.read("isHave", isHave); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_SDKIsHaveExitGameTipBox, readJson, r);
+    r.read("isHave", isHave);
+  }
 };
 
 struct TirqSDKReturn_SDKIsShowExitTipBoxForInGame {
   std::int32_t isShow = 0;
-  void readJson(const TirqSDKJsonReader& r) { r.read("isShow", isShow); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_SDKIsShowExitTipBoxForInGame, readJson, r);
+    r.read("isShow", isShow);
+  }
 };
 
 struct TirqSDKReturn_SDKAdfrom {
   std::optional<std::string> sdkAdfrom;
-  void readJson(const TirqSDKJsonReader& r) { r.read("sdkAdfrom", sdkAdfrom); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_SDKAdfrom, readJson, r);
+    r.read("sdkAdfrom", sdkAdfrom);
+  }
 };
 
 // Copy of a packaged file: the package path is relative, so one leading "/" goes.
@@ -98,7 +113,10 @@ class TirqGC2SDK_001_007_ReqReadyStreammingAssetFile final : public ITirqSDKRequ
                                                                  const std::optional<std::string>& targetFilePath);
   const std::optional<std::string>& srcFilePath() const { return _m_sSrcFilePath; }
   const std::optional<std::string>& targetFilePath() const { return _m_sTargetFilePath; }
-  std::int32_t callbackId() const { return _m_iCallbackId; }
+  std::int32_t callbackId() const {
+    HOTFIX_RET(TirqGC2SDK_001_007_ReqReadyStreammingAssetFile, callbackId);
+    return _m_iCallbackId;
+  }
   nlohmann::ordered_json toJson() const override;
 
  private:
@@ -111,7 +129,10 @@ class TirqGC2SDK_001_008_ReqDeleteFile final : public ITirqSDKRequestData {
  public:
   static TirqGC2SDK_001_008_ReqDeleteFile makeData(const std::optional<std::string>& filePath);
   const std::optional<std::string>& filePath() const { return _m_sFilePath; }
-  std::int32_t callbackId() const { return _m_iCallbackId; }
+  std::int32_t callbackId() const {
+    HOTFIX_RET(TirqGC2SDK_001_008_ReqDeleteFile, callbackId);
+    return _m_iCallbackId;
+  }
   nlohmann::ordered_json toJson() const override;
 
  private:
@@ -125,7 +146,10 @@ class TirqGC2SDK_001_009_ReqReadyOBBFile final : public ITirqSDKRequestData {
                                                      const std::optional<std::string>& targetFilePath);
   const std::optional<std::string>& srcFilePath() const { return _m_sSrcFilePath; }
   const std::optional<std::string>& targetFilePath() const { return _m_sTargetFilePath; }
-  std::int32_t callbackId() const { return _m_iCallbackId; }
+  std::int32_t callbackId() const {
+    HOTFIX_RET(TirqGC2SDK_001_009_ReqReadyOBBFile, callbackId);
+    return _m_iCallbackId;
+  }
   nlohmann::ordered_json toJson() const override;
 
  private:

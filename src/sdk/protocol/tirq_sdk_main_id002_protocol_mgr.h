@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/util/hotfix_hook.h"
 #include "sdk/framework/tirq_sdk_json.h"
 #include "sdk/protocol/tirq_sdk_reply_dealers.h"
 
@@ -12,13 +13,17 @@ namespace TirqSDKFrameWork {
 
 struct TirqSDKReturn_UserCenterAmount {
   std::int32_t amount = 0;
-  void readJson(const TirqSDKJsonReader& r) { r.read("amount", amount); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_UserCenterAmount, readJson, r);
+    r.read("amount", amount);
+  }
 };
 
 struct TirqSDKReturn_UserCenterMsg {
   std::optional<std::string> msg;
   std::int32_t index = 0;  // the entry to ask for next
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_UserCenterMsg, readJson, r);
     r.read("msg", msg);
     r.read("index", index);
   }
@@ -27,7 +32,10 @@ struct TirqSDKReturn_UserCenterMsg {
 class TirqGC2SDK_002_006_ReqUserCenterAmount final : public ITirqSDKRequestData {
  public:
   static TirqGC2SDK_002_006_ReqUserCenterAmount makeData(std::int32_t loginType);
-  std::int32_t loginType() const { return _m_iLoginType; }
+  std::int32_t loginType() const {
+    HOTFIX_RET(TirqGC2SDK_002_006_ReqUserCenterAmount, loginType);
+    return _m_iLoginType;
+  }
   nlohmann::ordered_json toJson() const override;
 
  private:
@@ -37,8 +45,14 @@ class TirqGC2SDK_002_006_ReqUserCenterAmount final : public ITirqSDKRequestData 
 class TirqGC2SDK_002_007_ReqUserCenterMsgByIndex final : public ITirqSDKRequestData {
  public:
   static TirqGC2SDK_002_007_ReqUserCenterMsgByIndex makeData(std::int32_t index, std::int32_t loginType);
-  std::int32_t index() const { return _m_iIndex; }
-  std::int32_t loginType() const { return _m_iLoginType; }
+  std::int32_t index() const {
+    HOTFIX_RET(TirqGC2SDK_002_007_ReqUserCenterMsgByIndex, index);
+    return _m_iIndex;
+  }
+  std::int32_t loginType() const {
+    HOTFIX_RET(TirqGC2SDK_002_007_ReqUserCenterMsgByIndex, loginType);
+    return _m_iLoginType;
+  }
   nlohmann::ordered_json toJson() const override;
 
  private:
@@ -49,8 +63,14 @@ class TirqGC2SDK_002_007_ReqUserCenterMsgByIndex final : public ITirqSDKRequestD
 class TirqGC2SDK_002_008_ReqProcessUserCenterByIndex final : public ITirqSDKRequestData {
  public:
   static TirqGC2SDK_002_008_ReqProcessUserCenterByIndex makeData(std::int32_t index, std::int32_t loginType);
-  std::int32_t index() const { return _m_iIndex; }
-  std::int32_t loginType() const { return _m_iLoginType; }
+  std::int32_t index() const {
+    HOTFIX_RET(TirqGC2SDK_002_008_ReqProcessUserCenterByIndex, index);
+    return _m_iIndex;
+  }
+  std::int32_t loginType() const {
+    HOTFIX_RET(TirqGC2SDK_002_008_ReqProcessUserCenterByIndex, loginType);
+    return _m_iLoginType;
+  }
   nlohmann::ordered_json toJson() const override;
 
  private:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/loop/client_data_info.h"
+#include "core/util/hotfix_hook.h"
 #include "sdk/framework/tirq_sdk_game_data.h"
 #include "sdk/framework/tirq_sdk_json.h"
 #include "sdk/protocol/tirq_sdk_reply_dealers.h"
@@ -16,28 +17,41 @@ namespace TirqSDKFrameWork {
 
 struct TirqSDKReturn_IsUsePlatformPayWnd {
   std::int32_t isUsePlatformPayWnd = 0;
-  void readJson(const TirqSDKJsonReader& r) { r.read("isUsePlatformPayWnd", isUsePlatformPayWnd); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_IsUsePlatformPayWnd, readJson, r);
+    r.read("isUsePlatformPayWnd", isUsePlatformPayWnd);
+  }
 };
 
 struct TirqSDKReturn_IsHaveSDKShowPrice {
   std::int32_t isHaveSDKShowPrice = 0;
-  void readJson(const TirqSDKJsonReader& r) { r.read("isHaveSDKShowPrice", isHaveSDKShowPrice); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_IsHaveSDKShowPrice, readJson, r);
+    r.read("isHaveSDKShowPrice", isHaveSDKShowPrice);
+  }
 };
 
 struct TirqSDKReturn_SDKShowPrice {
   std::optional<std::string> sdkShowPrice;
-  void readJson(const TirqSDKJsonReader& r) { r.read("sdkShowPrice", sdkShowPrice); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_SDKShowPrice, readJson, r);
+    r.read("sdkShowPrice", sdkShowPrice);
+  }
 };
 
 struct TirqSDKReturn_IsGetGameOrderId {
   std::int32_t IsGetGameOrderId = 0;
-  void readJson(const TirqSDKJsonReader& r) { r.read("IsGetGameOrderId", IsGetGameOrderId); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_IsGetGameOrderId, readJson, r);
+    r.read("IsGetGameOrderId", IsGetGameOrderId);
+  }
 };
 
 struct TirqSDKReturn_IsGetSDKRechargeUrl {
   std::int32_t IsGetSDKRechargeUrl = 0;
   std::optional<std::string> extValue;
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_IsGetSDKRechargeUrl, readJson, r);
     r.read("IsGetSDKRechargeUrl", IsGetSDKRechargeUrl);
     r.read("extValue", extValue);
   }
@@ -66,8 +80,14 @@ class TirqSDKPayBodyMembers {
   const std::string& gameGemNum() const { return _m_sGameGemNum; }
   const std::string& gameSilverNum() const { return _m_sGameSilverNum; }
   const std::optional<std::string>& rechargeCallBackUrl() const { return _m_sRechargeCallBackUrl; }
-  std::int32_t platformID() const { return _m_iPlatformID; }
-  std::int32_t gameID() const { return _m_iGameID; }
+  std::int32_t platformID() const {
+    HOTFIX_RET(TirqSDKPayBodyMembers, platformID);
+    return _m_iPlatformID;
+  }
+  std::int32_t gameID() const {
+    HOTFIX_RET(TirqSDKPayBodyMembers, gameID);
+    return _m_iGameID;
+  }
   const std::optional<std::string>& carrier() const { return _m_sCarrier; }
   const std::string& channal() const { return _m_sChannal; }
   const std::optional<std::string>& adfrom1() const { return _m_sAdfrom1; }
@@ -107,7 +127,9 @@ class TirqGC2SDK_003_002_ReqBuyGoods final : public TirqSDKPayBodyMembers, publi
                                                                 const TirqSDKAccountInfo* _gameData,
                                                                 const ClientDataInfo* _clientData);
   const std::optional<std::string>& gameextinfo() const { return _m_sGameextinfo; }
-  nlohmann::ordered_json toJson() const override { return writeMembers(&_m_sGameextinfo); }
+  nlohmann::ordered_json toJson() const override {
+    return writeMembers(&_m_sGameextinfo);
+  }
 
  private:
   std::optional<std::string> _m_sGameextinfo;
@@ -118,7 +140,9 @@ class TirqGC2SDK_003_006_ReqSDKCheckPay final : public TirqSDKPayBodyMembers, pu
   static std::optional<TirqGC2SDK_003_006_ReqSDKCheckPay> makeData(const std::optional<std::string>& rechargeCallBackUrl,
                                                                    const TirqSDKAccountInfo* _data,
                                                                    const ClientDataInfo* _clientData);
-  nlohmann::ordered_json toJson() const override { return writeMembers(nullptr); }
+  nlohmann::ordered_json toJson() const override {
+    return writeMembers(nullptr);
+  }
 };
 
 class TirqGC2SDK_003_005_ReqSDKShowPrice final : public ITirqSDKRequestData {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/util/hotfix_hook.h"
 #include "sdk/framework/tirq_sdk_game_data.h"
 #include "sdk/framework/tirq_sdk_json.h"
 #include "sdk/protocol/tirq_sdk_reply_dealers.h"
@@ -29,7 +30,10 @@ class TirqGC2SDK_004_005_ReqADGameEvent final : public ITirqSDKRequestData {
       const std::optional<std::string>& usMoney, const std::optional<std::string>& extInfo,
       const TirqSDKAccountInfo* _data);
 
-  std::int32_t eventIndex() const { return _m_iEventIndex; }
+  std::int32_t eventIndex() const {
+    HOTFIX_RET(TirqGC2SDK_004_005_ReqADGameEvent, eventIndex);
+    return _m_iEventIndex;
+  }
   const std::string& achievedLevel() const { return _m_sAchievedLevel; }
   const std::optional<std::string>& sdkProductId() const { return _m_sSdkProductId; }
   const std::optional<std::string>& rmbMoney() const { return _m_sRmbMoney; }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/util/hotfix_hook.h"
 #include "sdk/framework/tirq_sdk_json.h"
 #include "sdk/protocol/tirq_sdk_reply_dealers.h"
 
@@ -21,22 +22,32 @@ enum class TirqEnumStorageSizeType : std::int32_t {
 
 struct TirqSDKReturn_Permessions {
   std::int32_t callbackId = 0;
-  void readJson(const TirqSDKJsonReader& r) { r.read("callbackId", callbackId); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_Permessions, readJson, r);
+    r.read("callbackId", callbackId);
+  }
 };
 
 struct TirqSDKReturn_StorageSizeByPath {
   std::optional<std::string> size;
-  void readJson(const TirqSDKJsonReader& r) { r.read("size", size); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_StorageSizeByPath, readJson, r);
+    r.read("size", size);
+  }
 };
 
 struct TirqSDKReturn_StorageSize {
   std::optional<std::string> size;
-  void readJson(const TirqSDKJsonReader& r) { r.read("size", size); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_StorageSize, readJson, r);
+    r.read("size", size);
+  }
 };
 
 struct TirqSDKReturn_AppInfo {
   std::optional<std::string> packageName, versionCode, showVersion, appSign;
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_AppInfo, readJson, r);
     r.read("packageName", packageName);
     r.read("versionCode", versionCode);
     r.read("showVersion", showVersion);
@@ -57,7 +68,10 @@ class TirqGC2SDK_005_001_ReqOpenUrl final : public ITirqSDKRequestData {
 class TirqGC2SDK_005_003_ReqPermessions final : public ITirqSDKRequestData {
  public:
   static TirqGC2SDK_005_003_ReqPermessions makeData(const std::optional<std::string>& permession);
-  std::int32_t callbackId() const { return _m_iCallbackId; }
+  std::int32_t callbackId() const {
+    HOTFIX_RET(TirqGC2SDK_005_003_ReqPermessions, callbackId);
+    return _m_iCallbackId;
+  }
   const std::optional<std::string>& permession() const { return _m_sPermession; }
   nlohmann::ordered_json toJson() const override;
 
@@ -69,7 +83,10 @@ class TirqGC2SDK_005_003_ReqPermessions final : public ITirqSDKRequestData {
 class TirqGC2SDK_005_005_ReqShowMsgCallBack final : public ITirqSDKRequestData {
  public:
   static TirqGC2SDK_005_005_ReqShowMsgCallBack makeData(std::int32_t eventId);
-  std::int32_t eventId() const { return _m_iEventId; }
+  std::int32_t eventId() const {
+    HOTFIX_RET(TirqGC2SDK_005_005_ReqShowMsgCallBack, eventId);
+    return _m_iEventId;
+  }
   nlohmann::ordered_json toJson() const override;
 
  private:
@@ -89,7 +106,10 @@ class TirqGC2SDK_005_006_ReqStorageSizeByPath final : public ITirqSDKRequestData
 class TirqGC2SDK_005_007_ReqStorageSize final : public ITirqSDKRequestData {
  public:
   static TirqGC2SDK_005_007_ReqStorageSize makeData(TirqEnumStorageSizeType type);
-  std::int32_t typeId() const { return _m_iTypeId; }
+  std::int32_t typeId() const {
+    HOTFIX_RET(TirqGC2SDK_005_007_ReqStorageSize, typeId);
+    return _m_iTypeId;
+  }
   nlohmann::ordered_json toJson() const override;
 
  private:

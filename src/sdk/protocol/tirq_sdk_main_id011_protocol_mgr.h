@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/util/hotfix_hook.h"
 #include "sdk/framework/tirq_sdk_interfaces.h"
 #include "sdk/framework/tirq_sdk_json.h"
 
@@ -18,6 +19,7 @@ struct TirqSDKReturn_SDKLogin {
   std::optional<std::string> sdkLoginData;  // a JSON text the channel layer reads and forwards
   std::optional<std::string> sdkExtValue;
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_SDKLogin, readJson, r);
     r.read("loginType", loginType);
     r.read("sdkAppId", sdkAppId);
     r.read("sdkLoginData", sdkLoginData);
@@ -27,15 +29,24 @@ struct TirqSDKReturn_SDKLogin {
 
 struct TirqSDKReturn_QuickChannelId {
   std::int32_t QuickChannelId = 0;
-  void readJson(const TirqSDKJsonReader& r) { r.read("QuickChannelId", QuickChannelId); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_QuickChannelId, readJson, r);
+    r.read("QuickChannelId", QuickChannelId);
+  }
 };
 
 class TirqGC2SDK_011_001_ReqSDKLogin final : public ITirqSDKRequestData {
  public:
   static TirqGC2SDK_011_001_ReqSDKLogin makeData(TirqSDKEnumLoginPlatformType loginType, bool isAutoLogin,
                                                  const std::optional<std::string>& extValue);
-  std::int32_t loginType() const { return _m_iLoginType; }
-  std::int32_t isAutoLogin() const { return _m_bIsAutoLogin; }
+  std::int32_t loginType() const {
+    HOTFIX_RET(TirqGC2SDK_011_001_ReqSDKLogin, loginType);
+    return _m_iLoginType;
+  }
+  std::int32_t isAutoLogin() const {
+    HOTFIX_RET(TirqGC2SDK_011_001_ReqSDKLogin, isAutoLogin);
+    return _m_bIsAutoLogin;
+  }
   const std::optional<std::string>& extValue() const { return _m_sExtValue; }
   nlohmann::ordered_json toJson() const override;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "sdk/framework/tirq_sdk_interfaces.h"
 #include "sdk/framework/tirq_sdk_json.h"
 
@@ -16,6 +17,7 @@ struct TirqSDKReturn_ADGamePHP {
   std::int32_t eventId = 0;
   std::optional<std::string> Info;
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_ADGamePHP, readJson, r);
     r.read("eventId", eventId);
     r.read("Info", Info);
   }
@@ -23,18 +25,25 @@ struct TirqSDKReturn_ADGamePHP {
 
 struct TirqSDKReturn_Logout {
   std::int32_t loginType = 0;
-  void readJson(const TirqSDKJsonReader& r) { r.read("loginType", loginType); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_Logout, readJson, r);
+    r.read("loginType", loginType);
+  }
 };
 
 struct TirqSDKReturn_ResetLogin {
   std::int32_t loginType = 0;
-  void readJson(const TirqSDKJsonReader& r) { r.read("loginType", loginType); }
+  void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_ResetLogin, readJson, r);
+    r.read("loginType", loginType);
+  }
 };
 
 struct TirqSDKReturn_ShowOneBtn {
   std::optional<std::string> title, content, btnText;
   std::int32_t btnEventId = 0;
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_ShowOneBtn, readJson, r);
     r.read("title", title);
     r.read("content", content);
     r.read("btnText", btnText);
@@ -48,6 +57,7 @@ struct TirqSDKReturn_ShowTwoBtn {
   std::optional<std::string> btnTwoText;
   std::int32_t btnTwoEventId = 0;
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_ShowTwoBtn, readJson, r);
     r.read("title", title);
     r.read("content", content);
     r.read("btnOneText", btnOneText);
@@ -60,6 +70,7 @@ struct TirqSDKReturn_ShowTwoBtn {
 struct TirqSDKReturn_CompletedPurchased {
   std::optional<std::string> sdkProductId, rmbMoney, usMoney, sdkExtInfo;
   void readJson(const TirqSDKJsonReader& r) {
+    HOTFIX_VOID(TirqSDKReturn_CompletedPurchased, readJson, r);
     r.read("sdkProductId", sdkProductId);
     r.read("rmbMoney", rmbMoney);
     r.read("usMoney", usMoney);

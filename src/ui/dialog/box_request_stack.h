@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "core/util/hotfix_hook.h"
 
 enum class eMessageBoxType : std::int32_t { eMBT_Ok = 1, eMBT_YesNo = 2 };
 
@@ -29,11 +30,15 @@ class BoxRequestStack {
  public:
   // Puts the request on top and returns its id.
   std::uint64_t Push(BoxRequest request) {
+    HOTFIX_RET(BoxRequestStack, Push, request);
     request.id = ++lastId_;
     requests_.push_back(std::move(request));
     return lastId_;
   }
-  const BoxRequest* Top() const { return requests_.empty() ? nullptr : &requests_.back(); }
+  const BoxRequest* Top() const {
+    HOTFIX_RET(BoxRequestStack, Top);
+    return requests_.empty() ? nullptr : &requests_.back();
+  }
   // Removes and returns the request; none when it was already answered or dropped.
   std::optional<BoxRequest> Take(std::uint64_t id) {
     for (auto it = requests_.begin(); it != requests_.end(); ++it) {
@@ -45,9 +50,18 @@ class BoxRequestStack {
     }
     return std::nullopt;
   }
-  bool Empty() const { return requests_.empty(); }
-  std::size_t Count() const { return requests_.size(); }
-  void Clear() { requests_.clear(); }
+  bool Empty() const {
+    HOTFIX_RET(BoxRequestStack, Empty);
+    return requests_.empty();
+  }
+  std::size_t Count() const {
+    HOTFIX_RET(BoxRequestStack, Count);
+    return requests_.size();
+  }
+  void Clear() {
+    HOTFIX_VOID(BoxRequestStack, Clear);
+    requests_.clear();
+  }
 
  private:
   std::vector<BoxRequest> requests_;

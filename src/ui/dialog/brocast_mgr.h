@@ -8,6 +8,7 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "net/net_msg_action.h"
 #include "proto/broadcast.pb.h"
 
@@ -25,11 +26,16 @@ class BrocastMgr : public Singleton<BrocastMgr>, public IGameModule {
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(BrocastMgr, Run);
+  }
 
   // The oldest waiting line, else the next repeating line in turn, else none.
   std::optional<pb::MsgBrocastInfo> GetNextShowBrocastInfo();
-  bool IsHaveBrocastInfo() const { return !waitingBrocastInfoList.empty() || !repeatedBrocastInfoList.empty(); }
+  bool IsHaveBrocastInfo() const {
+    HOTFIX_RET(BrocastMgr, IsHaveBrocastInfo);
+    return !waitingBrocastInfoList.empty() || !repeatedBrocastInfoList.empty();
+  }
   // History and repeating lines together, newest first, at most eBCT_MaxCachedCnt.
   std::vector<pb::MsgBrocastInfo> GetBrocastInfoList() const;
 

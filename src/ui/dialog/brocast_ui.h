@@ -1,6 +1,7 @@
 #pragma once
 // The marquee strip of the main scene: scrolls one broadcast line at a time to the left, pauses
 // half a second between lines and hides itself when nothing is left to show.
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
 #include "ui/base_ui.h"
@@ -25,9 +26,18 @@ class BrocastUI : public TBaseUI<BrocastUI> {
   // Visible, or the manager has a line to show.
   bool IsPlay() const;
 
-  engine::UILabel* GetContentLabel() const { return contentLabel.Get(); }
-  engine::TweenPosition* GetTweenPosition() const { return tweenPosition.Get(); }
-  bool IsPlaying() const { return isPlay; }
+  engine::UILabel* GetContentLabel() const {
+    HOTFIX_RET(BrocastUI, GetContentLabel);
+    return contentLabel.Get();
+  }
+  engine::TweenPosition* GetTweenPosition() const {
+    HOTFIX_RET(BrocastUI, GetTweenPosition);
+    return tweenPosition.Get();
+  }
+  bool IsPlaying() const {
+    HOTFIX_RET(BrocastUI, IsPlaying);
+    return isPlay;
+  }
 
  private:
   void OnBrocast();

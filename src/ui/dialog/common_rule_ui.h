@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/tables/text_config.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "ui/base_ui.h"
 
@@ -30,10 +31,21 @@ class CommonRuleUI : public TBaseUI<CommonRuleUI> {
   void OnPreOpen() override;
 
   const std::vector<RuleRow>& GetRuleRows() const { return ruleLabelList; }
-  engine::UILabel* GetTitleLabel() const { return titleLabel.Get(); }
-  engine::UISprite* GetTitleSprite() const { return titleSprite.Get(); }
-  engine::UITable* GetRuleTable() const { return ruleTable.Get(); }
-  float GetDefaultRuleTableLocalY() const { return defaultRuleTaleLocalY; }
+  engine::UILabel* GetTitleLabel() const {
+    HOTFIX_RET(CommonRuleUI, GetTitleLabel);
+    return titleLabel.Get();
+  }
+  engine::UISprite* GetTitleSprite() const {
+    HOTFIX_RET(CommonRuleUI, GetTitleSprite);
+    return titleSprite.Get();
+  }
+  engine::UITable* GetRuleTable() const {
+    return ruleTable.Get();
+  }
+  float GetDefaultRuleTableLocalY() const {
+    HOTFIX_RET(CommonRuleUI, GetDefaultRuleTableLocalY);
+    return defaultRuleTaleLocalY;
+  }
 
  private:
   void Refresh();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/loop/stage_mgr.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
 #include "ui/base_ui.h"
@@ -57,14 +58,37 @@ class LoadingUI : public TBaseUI<LoadingUI> {
   static std::string FormatDownloadProgress(std::size_t doneFiles, std::size_t totalFiles, std::int64_t totalBytes);
 
   bool IsActive() const;
-  float GetWaitingSeconds() const { return waitingSeconds; }
-  void SetWaitingSeconds(float s) { waitingSeconds = s; }
-  engine::UILabel* GetTipLabel() const { return tipLabel.Get(); }
-  engine::UILabel* GetProgressLabel() const { return progressLabel.Get(); }
-  engine::UIProgressBar* GetProgressBar() const { return progressBar.Get(); }
-  engine::UISprite* GetBackgroundSprite() const { return backgroundSprite.Get(); }
-  engine::GameObject* GetBollWidget() const { return bollWidget.Get(); }
-  engine::UISprite* GetBollSprite() const { return bollSprite.Get(); }
+  float GetWaitingSeconds() const {
+    HOTFIX_RET(LoadingUI, GetWaitingSeconds);
+    return waitingSeconds;
+  }
+  void SetWaitingSeconds(float s) {
+    HOTFIX_VOID(LoadingUI, SetWaitingSeconds, s);
+    waitingSeconds = s;
+  }
+  engine::UILabel* GetTipLabel() const {
+    HOTFIX_RET(LoadingUI, GetTipLabel);
+    return tipLabel.Get();
+  }
+  engine::UILabel* GetProgressLabel() const {
+    HOTFIX_RET(LoadingUI, GetProgressLabel);
+    return progressLabel.Get();
+  }
+  engine::UIProgressBar* GetProgressBar() const {
+    return progressBar.Get();
+  }
+  engine::UISprite* GetBackgroundSprite() const {
+    HOTFIX_RET(LoadingUI, GetBackgroundSprite);
+    return backgroundSprite.Get();
+  }
+  engine::GameObject* GetBollWidget() const {
+    HOTFIX_RET(LoadingUI, GetBollWidget);
+    return bollWidget.Get();
+  }
+  engine::UISprite* GetBollSprite() const {
+    HOTFIX_RET(LoadingUI, GetBollSprite);
+    return bollSprite.Get();
+  }
 
  private:
   void OnStartSwitchGameStage(eGameStage current, eGameStage last);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/loop/stage_mgr.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "ui/base_ui.h"
 #include "ui/dialog/box_request_stack.h"
@@ -37,7 +38,10 @@ class MessageBoxUI : public TBaseUI<MessageBoxUI> {
   // The account-block notice: a one-button box whose both answers end the application.
   void OnBlockTimeAction(std::uint32_t timeStamp, const std::string& blockDesc);
 
-  std::size_t PendingRequestCount() const { return requests_.Count(); }
+  std::size_t PendingRequestCount() const {
+    HOTFIX_RET(MessageBoxUI, PendingRequestCount);
+    return requests_.Count();
+  }
 
  private:
   void OnEnterMainGameAction();

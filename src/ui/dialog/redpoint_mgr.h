@@ -9,6 +9,7 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 
 enum class eRedpointType : std::int32_t {
   None = 0,
@@ -61,7 +62,9 @@ class RedpointMgr : public Singleton<RedpointMgr>, public IGameModule {
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(RedpointMgr, Run);
+  }
 
   // Stores and announces the value; with _includeParent the parents up the tree are recomputed,
   // stored and announced in turn.

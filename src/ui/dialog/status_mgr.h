@@ -5,6 +5,7 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "net/net_msg_action.h"
 
 // Any number the server sends is passed on, listed or not.
@@ -22,7 +23,9 @@ class StatusMgr : public Singleton<StatusMgr>, public IGameModule {
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(StatusMgr, Run);
+  }
 
  private:
   void OnStatusExpiredSync(NetMsgData data);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/services/time_mgr.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "ui/base_ui.h"
 
@@ -21,7 +22,10 @@ class TimeCountUI : public TBaseUI<TimeCountUI>, public ITimeModule {
   void OnPreClose() override;
   void OnTimeEvent(eTimeEventType _eTET) override;
 
-  engine::UILabel* GetTimeLabel() const { return timeLabel.Get(); }
+  engine::UILabel* GetTimeLabel() const {
+    HOTFIX_RET(TimeCountUI, GetTimeLabel);
+    return timeLabel.Get();
+  }
 
  private:
   void RefreshLabel();

@@ -10,6 +10,7 @@
 
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 
 class BaseUI;
 namespace engine {
@@ -54,10 +55,23 @@ class UIDialogHooks : public Singleton<UIDialogHooks> {
   Event<> OnGymFinishedAction;
 
   void ShowHint(const std::string& text) const {
+    HOTFIX_VOID(UIDialogHooks, ShowHint, text);
     if (showHint) showHint(text);
   }
-  bool IsItemContain(std::uint32_t id) const { return isItemContain && isItemContain(id); }
-  bool HasPlayerObject() const { return hasPlayerObject && hasPlayerObject(); }
-  bool IsInFight() const { return isInFight && isInFight(); }
-  std::int32_t ChannelId() const { return channelId ? channelId() : 0; }
+  bool IsItemContain(std::uint32_t id) const {
+    HOTFIX_RET(UIDialogHooks, IsItemContain, id);
+    return isItemContain && isItemContain(id);
+  }
+  bool HasPlayerObject() const {
+    HOTFIX_RET(UIDialogHooks, HasPlayerObject);
+    return hasPlayerObject && hasPlayerObject();
+  }
+  bool IsInFight() const {
+    HOTFIX_RET(UIDialogHooks, IsInFight);
+    return isInFight && isInFight();
+  }
+  std::int32_t ChannelId() const {
+    HOTFIX_RET(UIDialogHooks, ChannelId);
+    return channelId ? channelId() : 0;
+  }
 };

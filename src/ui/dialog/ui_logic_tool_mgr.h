@@ -12,6 +12,7 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/services/time_mgr.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "net/net_msg_action.h"
 
@@ -32,7 +33,9 @@ class UILogicToolMgr : public Singleton<UILogicToolMgr>, public IGameModule, pub
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  void Run() override {
+    HOTFIX_VOID(UILogicToolMgr, Run);
+  }
   // On the per-second event, buttons whose release time has come are made usable again.
   void OnTimeEvent(eTimeEventType _eTET) override;
 
@@ -51,7 +54,10 @@ class UILogicToolMgr : public Singleton<UILogicToolMgr>, public IGameModule, pub
   engine::UIButton* SetButtonEvent_MsgCallbackResumeNormal(engine::GameObject* parentGO, std::string_view strBtnPath,
                                                            Callback btnAction, MsgTypes msgType, ReplyAction callBackAction);
   // Reports, from inside a guarded button's action, that no request went out.
-  void MarkRequestRefused() { requestRefused_ = true; }
+  void MarkRequestRefused() {
+    HOTFIX_VOID(UILogicToolMgr, MarkRequestRefused);
+    requestRefused_ = true;
+  }
 
   // An action that runs `action` at most once per blockSeconds of real time for msgType (shared
   // by every action made for that type); a refused run shows the "UILogicMgr_0" hint.
@@ -77,7 +83,9 @@ class UILogicToolMgr : public Singleton<UILogicToolMgr>, public IGameModule, pub
 
   // Whether the button waits in the disabled map, and when it is released at the latest.
   const float* GetDisabledReleaseTime(const engine::UIButton* button) const;
-  engine::GameObject* GetUIEffectCamera() const { return uiEffectCameraGO.Get(); }
+  engine::GameObject* GetUIEffectCamera() const {
+    return uiEffectCameraGO.Get();
+  }
 
  private:
   struct DisabledButton {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/loop/stage_mgr.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "ui/base_ui.h"
 
@@ -24,8 +25,14 @@ class WaitingUI : public TBaseUI<WaitingUI> {
   void OnInitUICtrl() override;
   void Run() override;
 
-  bool IsShowing() const { return isShowing; }
-  engine::UISprite* GetRollSprite() const { return rollSprite.Get(); }
+  bool IsShowing() const {
+    HOTFIX_RET(WaitingUI, IsShowing);
+    return isShowing;
+  }
+  engine::UISprite* GetRollSprite() const {
+    HOTFIX_RET(WaitingUI, GetRollSprite);
+    return rollSprite.Get();
+  }
 
  private:
   void OnReconnectStateChange(std::int32_t state);

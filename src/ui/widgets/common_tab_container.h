@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -25,8 +26,14 @@ class CommonTabButton {
   void SetVisible(bool value);
   // Active in the scene.
   bool IsVisible() const;
-  engine::GameObject* GetRootObject() const { return parentGO.Get(); }
-  std::int32_t GetIndex() const { return index; }
+  engine::GameObject* GetRootObject() const {
+    HOTFIX_RET(CommonTabButton, GetRootObject);
+    return parentGO.Get();
+  }
+  std::int32_t GetIndex() const {
+    HOTFIX_RET(CommonTabButton, GetIndex);
+    return index;
+  }
 
  private:
   engine::ObjectRef<engine::GameObject> parentGO;
@@ -54,7 +61,10 @@ class CommonTabContainer {
   void SetIndex(std::int32_t _index);
   std::int32_t GetIndex() const;
   CommonTabButton* GetTabButton(std::int32_t _index) const;
-  std::int32_t GetTabCount() const { return static_cast<std::int32_t>(buttons.size()); }
+  std::int32_t GetTabCount() const {
+    HOTFIX_RET(CommonTabContainer, GetTabCount);
+    return static_cast<std::int32_t>(buttons.size());
+  }
   // customRefresher(i, root) for every tab whose root is active.
   void Refresh(const Refresher& customRefresher);
   // count tabs shown (cloning the first as needed), the rest hidden; the marks follow the index.

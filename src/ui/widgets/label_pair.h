@@ -2,6 +2,7 @@
 // A title and a value label shown and hidden together with their parent object.
 #include <string>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_widget.h"
@@ -14,8 +15,14 @@ class LabelPair {
   void Refresh(const std::string& _title, const std::string& _value);
   void SetVisible(bool _active);
 
-  engine::UILabel* title() const { return label1.Get(); }
-  engine::UILabel* value() const { return label2.Get(); }
+  engine::UILabel* title() const {
+    HOTFIX_RET(LabelPair, title);
+    return label1.Get();
+  }
+  engine::UILabel* value() const {
+    HOTFIX_RET(LabelPair, value);
+    return label2.Get();
+  }
 
  private:
   engine::ObjectRef<engine::GameObject> parent;

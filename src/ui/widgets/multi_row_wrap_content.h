@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -44,7 +45,9 @@ class MultiRowWrapContent : public engine::Behaviour {
         cullContent(o.cullContent),
         minIndex(o.minIndex),
         maxIndex(o.maxIndex),
-        hideInactive(o.hideInactive) {}
+        hideInactive(o.hideInactive) {
+          HOTFIX_CTOR(MultiRowWrapContent, ctor_1, o);
+        }
 
   // Finds the panel above and its scroll view; false when there is none or it does not move
   // purely horizontally or vertically.
@@ -59,7 +62,10 @@ class MultiRowWrapContent : public engine::Behaviour {
   void Refresh();
 
   const std::vector<engine::ObjectRef<engine::Transform>>& children() const { return mChildren; }
-  bool horizontal() const { return mHorizontal; }
+  bool horizontal() const {
+    HOTFIX_RET(MultiRowWrapContent, horizontal);
+    return mHorizontal;
+  }
 
   // The template reader's builder for "MultiRowWrapContent".
   static void RegisterTemplateComponent();

@@ -2,6 +2,7 @@
 // One pet attribute badge: the root's own sprite named "PetAttr{n}", the attribute's name on
 // "AttrLabel" and an optional selection mark "SelectSprite".
 #include "config/tables/pet_config.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_widget.h"
@@ -16,9 +17,18 @@ class PetAttrWidget {
   void SetVisible(bool _visible);
   bool IsVisible() const;
 
-  engine::GameObject* GetGameObject() const { return parentGO.Get(); }
-  engine::UISprite* GetBackSprite() const { return backSprite.Get(); }
-  engine::UILabel* GetAttrName() const { return attrName.Get(); }
+  engine::GameObject* GetGameObject() const {
+    HOTFIX_RET(PetAttrWidget, GetGameObject);
+    return parentGO.Get();
+  }
+  engine::UISprite* GetBackSprite() const {
+    HOTFIX_RET(PetAttrWidget, GetBackSprite);
+    return backSprite.Get();
+  }
+  engine::UILabel* GetAttrName() const {
+    HOTFIX_RET(PetAttrWidget, GetAttrName);
+    return attrName.Get();
+  }
   // Whether the selection mark shows.
   bool IsSelected() const;
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "config/tables/pet_config.h"
+#include "core/util/hotfix_hook.h"
 #include "ui/base_ui.h"
 #include "ui/widgets/pet_attr_widget.h"
 #include "ui/widgets/popup_attr_info_container.h"
@@ -27,11 +28,26 @@ class PopupAttrUI : public TBaseUI<PopupAttrUI> {
   // is logged and left out.
   static PopupAttrInfoContainer::AttrFactorList GetAttrDefenseList(ePetAttributeType _attrType);
 
-  ePetAttributeType GetCurrentType() const { return currentType; }
-  PopupAttrTabContainer* GetTabContainer() const { return tabContainer.get(); }
-  PopupAttrInfoContainer* GetAttackContainer() const { return attackContainer.get(); }
-  PopupAttrInfoContainer* GetGuardContainer() const { return guardContainer.get(); }
-  PetAttrWidget* GetAttrWidget() const { return attrWidget.get(); }
+  ePetAttributeType GetCurrentType() const {
+    HOTFIX_RET(PopupAttrUI, GetCurrentType);
+    return currentType;
+  }
+  PopupAttrTabContainer* GetTabContainer() const {
+    HOTFIX_RET(PopupAttrUI, GetTabContainer);
+    return tabContainer.get();
+  }
+  PopupAttrInfoContainer* GetAttackContainer() const {
+    HOTFIX_RET(PopupAttrUI, GetAttackContainer);
+    return attackContainer.get();
+  }
+  PopupAttrInfoContainer* GetGuardContainer() const {
+    HOTFIX_RET(PopupAttrUI, GetGuardContainer);
+    return guardContainer.get();
+  }
+  PetAttrWidget* GetAttrWidget() const {
+    HOTFIX_RET(PopupAttrUI, GetAttrWidget);
+    return attrWidget.get();
+  }
 
  protected:
   std::unique_ptr<PopupAttrTabContainer> tabContainer;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/routine/routine.h"
 
 class ISwitchObject {
@@ -26,16 +27,23 @@ class ISwitchAround {
       : objectList(std::move(_objectList)),
         getInterval([_interval] { return _interval; }),
         finishHoldTime(_finishHoldTime),
-        onFinish(std::move(_onFinish)) {}
+        onFinish(std::move(_onFinish)) {
+          HOTFIX_CTOR(ISwitchAround, ctor_0, _objectList, _onFinish, _interval, _finishHoldTime);
+        }
   // The interval asked anew at every step.
   ISwitchAround(std::vector<std::shared_ptr<ISwitchObject>> _objectList, OnFinish _onFinish,
                 std::function<float()> _getInterval, float _finishHoldTime = 1.0f)
       : objectList(std::move(_objectList)),
         getInterval(std::move(_getInterval)),
         finishHoldTime(_finishHoldTime),
-        onFinish(std::move(_onFinish)) {}
+        onFinish(std::move(_onFinish)) {
+          HOTFIX_CTOR(ISwitchAround, ctor_1, _objectList, _onFinish, _getInterval, _finishHoldTime);
+        }
 
-  float interval() const { return getInterval ? getInterval() : 0.0f; }
+  float interval() const {
+    HOTFIX_RET(ISwitchAround, interval);
+    return getInterval ? getInterval() : 0.0f;
+  }
 
   std::vector<std::shared_ptr<ISwitchObject>> objectList;
   std::function<float()> getInterval;

@@ -4,6 +4,7 @@
 // no two stages share a camera's view.
 #include <string>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
@@ -26,8 +27,14 @@ class UI3dBaseWidget {
   virtual void Clear();
   // Turns the model about the world's vertical axis.
   void Rotate(float _value);
-  engine::GameObject* GetModelGameObject() const { return modelGO.Get(); }
-  engine::GameObject* GetStageGameObject() const { return parentGO.Get(); }
+  engine::GameObject* GetModelGameObject() const {
+    HOTFIX_RET(UI3dBaseWidget, GetModelGameObject);
+    return modelGO.Get();
+  }
+  engine::GameObject* GetStageGameObject() const {
+    HOTFIX_RET(UI3dBaseWidget, GetStageGameObject);
+    return parentGO.Get();
+  }
 
  protected:
   engine::ObjectRef<engine::GameObject> parentGO;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/loop/singleton.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
@@ -12,7 +13,10 @@ class UI3dObjectPosMgr : public Singleton<UI3dObjectPosMgr> {
   // A copy of the template _name of resource folder _path under the common parent; null (logged)
   // when the template is missing.
   engine::GameObject* LoadGameObject(const std::string& _path, const std::string& _name);
-  engine::GameObject* GetParentGO() const { return parentGO.Get(); }
+  engine::GameObject* GetParentGO() const {
+    HOTFIX_RET(UI3dObjectPosMgr, GetParentGO);
+    return parentGO.Get();
+  }
 
  private:
   engine::ObjectRef<engine::GameObject> parentGO;

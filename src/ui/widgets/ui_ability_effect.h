@@ -4,6 +4,7 @@
 // triangle fan around the local origin on the object's mesh.
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -18,7 +19,9 @@ class UIAbilityEffect : public engine::Behaviour {
   UIAbilityEffect() = default;
   // A copy finds its own filter and renderer when it wakes.
   UIAbilityEffect(const UIAbilityEffect& o)
-      : engine::Behaviour(o), Scale(o.Scale), abilityList(o.abilityList), baseRotateAngles(o.baseRotateAngles) {}
+      : engine::Behaviour(o), Scale(o.Scale), abilityList(o.abilityList), baseRotateAngles(o.baseRotateAngles) {
+        HOTFIX_CTOR(UIAbilityEffect, ctor_1, o);
+      }
 
   // Colours the renderer's material (or its first one); nothing without a material.
   void SetColor(const engine::Color& _color);

@@ -6,15 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_controls.h"
 
 class UISplitProgressBar {
  public:
-  explicit UISplitProgressBar(engine::UIProgressBar* _progressBar) : progressBar(_progressBar) {}
+  explicit UISplitProgressBar(engine::UIProgressBar* _progressBar) : progressBar(_progressBar) {
+    HOTFIX_CTOR(UISplitProgressBar, ctor, _progressBar);
+  }
 
   // Thresholds in the caller's order (ascending), replacing the earlier ones.
   void SetPeriodRatio(const std::vector<std::pair<std::uint32_t, float>>& _periodRatioDict) {
+    HOTFIX_VOID(UISplitProgressBar, SetPeriodRatio, _periodRatioDict);
     periodRatioDict = _periodRatioDict;
   }
   void SetValue(std::uint32_t _value);

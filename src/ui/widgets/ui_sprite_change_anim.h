@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_widget.h"
@@ -20,11 +21,16 @@ class UISpriteChangeAnim : public engine::Behaviour {
       : engine::Behaviour(o),
         spriteNameList(o.spriteNameList),
         changeTimeInterval(o.changeTimeInterval),
-        isEnable(o.isEnable) {}
+        isEnable(o.isEnable) {
+          HOTFIX_CTOR(UISpriteChangeAnim, ctor_1, o);
+        }
 
   // Enabling changes on the next frame; disabling restarts the list and shows its first name.
   void SetEnable(bool _valid);
-  bool IsEnable() const { return isEnable; }
+  bool IsEnable() const {
+    HOTFIX_RET(UISpriteChangeAnim, IsEnable);
+    return isEnable;
+  }
 
   // The template reader's builder for "UISpriteChangeAnim".
   static void RegisterTemplateComponent();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
@@ -32,9 +33,13 @@ class UISwitcherContainer {
   void Reset();
   // Ignored unless above 0; the current page stays.
   void ResetMaxValue(std::int32_t _maxValue) {
+    HOTFIX_VOID(UISwitcherContainer, ResetMaxValue, _maxValue);
     if (_maxValue > 0) maxValue = _maxValue;
   }
-  std::int32_t GetMaxValue() const { return maxValue; }
+  std::int32_t GetMaxValue() const {
+    HOTFIX_RET(UISwitcherContainer, GetMaxValue);
+    return maxValue;
+  }
   // The first point shown selected, or 0.
   std::int32_t GetCurIndex() const;
   void SetVisible(bool _valid);

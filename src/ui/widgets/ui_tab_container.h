@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/util/event.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
@@ -38,8 +39,14 @@ class UITabContainer {
 
   // Nothing for an unknown tab or one the click check refuses; re-selecting runs the action again.
   void SelectTab(std::int32_t _tabIndex);
-  std::int32_t GetCurTabIndex() const { return tabIndex; }
-  void SetClickCheckFunc(std::function<bool(std::int32_t)> _clickCheckFunc) { clickCheckFunc = std::move(_clickCheckFunc); }
+  std::int32_t GetCurTabIndex() const {
+    HOTFIX_RET(UITabContainer, GetCurTabIndex);
+    return tabIndex;
+  }
+  void SetClickCheckFunc(std::function<bool(std::int32_t)> _clickCheckFunc) {
+    HOTFIX_VOID(UITabContainer, SetClickCheckFunc, _clickCheckFunc);
+    clickCheckFunc = std::move(_clickCheckFunc);
+  }
   // The selection stays, even on a hidden tab.
   void SetTabVisible(std::int32_t _tabIndex, bool _isVisible);
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
@@ -20,7 +21,9 @@ class UITextureTargetTextureTest : public engine::Behaviour {
   UITextureTargetTextureTest(const UITextureTargetTextureTest& o)
       : engine::Behaviour(o),
         targetTextureCamera(o.targetTextureCamera),
-        targetTextureCameraPath(o.targetTextureCameraPath) {}
+        targetTextureCameraPath(o.targetTextureCameraPath) {
+          HOTFIX_CTOR(UITextureTargetTextureTest, ctor_1, o);
+        }
 
   const std::shared_ptr<engine::RenderTexture>& GetRenderTexture() const { return renderTexture_; }
 

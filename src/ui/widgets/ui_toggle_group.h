@@ -4,6 +4,7 @@
 // reacts to a toggle that turned on: its own sprite hidden, every other toggle's sprite shown.
 #include <cstdint>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/component.h"
 #include "ui/widgets/toggle_group_core.h"
 
@@ -15,19 +16,31 @@ class UIToggleValue : public engine::Behaviour {
 class UIToggleGroup : public engine::Behaviour, public ToggleGroupCore<UIToggleValue> {
  public:
   UIToggleGroup() = default;
-  UIToggleGroup(const UIToggleGroup& o) : engine::Behaviour(o) {}
+  UIToggleGroup(const UIToggleGroup& o) : engine::Behaviour(o) {
+    HOTFIX_CTOR(UIToggleGroup, ctor_1, o);
+  }
 
   // Registers the direct children's toggles once, then turns number 1 on. A number met twice
   // stops the registration there and leaves the group unregistered (it tries again on next use).
-  void Init() { RegisterToggles(this); }
+  void Init() {
+    HOTFIX_VOID(UIToggleGroup, Init);
+    RegisterToggles(this);
+  }
   // Turns that toggle on with notification; an unknown number changes nothing.
-  void SetToggle(std::int32_t _index) { TurnOn(_index); }
+  void SetToggle(std::int32_t _index) {
+    HOTFIX_VOID(UIToggleGroup, SetToggle, _index);
+    TurnOn(_index);
+  }
   // The number of the first registered toggle that is on, or 0.
   std::int32_t GetToogleIndex() {
+    HOTFIX_RET(UIToggleGroup, GetToogleIndex);
     Init();
     return FirstOn();
   }
-  void OnToggleValueChange(engine::UIToggle* toggle) { React(toggle); }
+  void OnToggleValueChange(engine::UIToggle* toggle) {
+    HOTFIX_VOID(UIToggleGroup, OnToggleValueChange, toggle);
+    React(toggle);
+  }
 
   // The template reader's builders for "UIToggleGroup" and "UIToggleValue".
   static void RegisterTemplateComponent();

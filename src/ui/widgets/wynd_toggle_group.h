@@ -3,6 +3,7 @@
 // as UIToggleGroup (one registration, number 1 turned on, a repeated number stops it).
 #include <cstdint>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/component.h"
 #include "ui/widgets/toggle_group_core.h"
 
@@ -14,7 +15,9 @@ class WyndToggleValue : public engine::Behaviour {
 class WyndToggleGroup : public engine::Behaviour, public ToggleGroupCore<WyndToggleValue> {
  public:
   WyndToggleGroup() = default;
-  WyndToggleGroup(const WyndToggleGroup& o) : engine::Behaviour(o) {}
+  WyndToggleGroup(const WyndToggleGroup& o) : engine::Behaviour(o) {
+    HOTFIX_CTOR(WyndToggleGroup, ctor_1, o);
+  }
 
   void Init();
   void SetToggle(std::int32_t _index);

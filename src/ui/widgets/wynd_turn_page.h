@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_center_on_child.h"
@@ -19,7 +20,9 @@ class WyndTurnPage : public engine::Behaviour {
 
   WyndTurnPage() = default;
   WyndTurnPage(const WyndTurnPage& o)
-      : engine::Behaviour(o), pageWidth(o.pageWidth), effortsFlip(o.effortsFlip), pageNums(o.pageNums) {}
+      : engine::Behaviour(o), pageWidth(o.pageWidth), effortsFlip(o.effortsFlip), pageNums(o.pageNums) {
+        HOTFIX_CTOR(WyndTurnPage, ctor_1, o);
+      }
 
   void NextPage();
   void PreviousPage();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_button.h"
@@ -19,8 +20,14 @@ class YesNoButtonWidget {
   void SetNoButtonClick(std::function<void()> action);
   void SetVisible(bool _visible);
 
-  engine::UIButton* GetYesButton() const { return yesButton.Get(); }
-  engine::UIButton* GetNoButton() const { return noButton.Get(); }
+  engine::UIButton* GetYesButton() const {
+    HOTFIX_RET(YesNoButtonWidget, GetYesButton);
+    return yesButton.Get();
+  }
+  engine::UIButton* GetNoButton() const {
+    HOTFIX_RET(YesNoButtonWidget, GetNoButton);
+    return noButton.Get();
+  }
 
  private:
   struct Actions {
