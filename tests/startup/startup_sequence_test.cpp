@@ -2,6 +2,8 @@
 // runs its start routine and the start-up sequence, with the SDK answered by a headless device.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/path/resource_path.h"
 #include "boot/channel/sdk_mgr.h"
 #include "boot/data/game_data_center.h"
 #include "boot/launch/client_start.h"
@@ -34,6 +37,10 @@ std::filesystem::path SourceDir() {
 }
 
 TEST(StartupSequence, LinkSceneToTheBundleStartThroughTheRealLaunch) {
+  // The device folders of this run, so nothing lands in the working directory.
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("startup_sequence_" + std::to_string(::getpid()));
+  ResourcesPath::SetDeviceFolders({(root / "data").string(), (root / "package").string(), (root / "persist").string(),
+                                   (root / "cache").string()});
   webtest::TestWebBackend backend;
   backend.Answer("/api/v1/client-state", webtest::Data({{"state", 0}}));
   backend.Answer("/api/v1/res-url", webtest::Data({{"resUrl", backend.BaseUrl() + "/res/"}}));
@@ -77,6 +84,7 @@ TEST(StartupSequence, LinkSceneToTheBundleStartThroughTheRealLaunch) {
   EXPECT_NE(PlovFramework::SDKMgr::Instance()->GetImplement<PlovFramework::QuickSDKImplment>(), nullptr);
   EXPECT_NE(SdkMgr::Instance().accessObject.Get(), nullptr);
   WebReqServices::Instance().SetHost(nullptr);
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace
