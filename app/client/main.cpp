@@ -23,11 +23,10 @@
 
 #include "boot/launch/client_start.h"
 #include "boot/state/start_up_flow.h"
-#include "core/loop/game_mgr.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
-#include "modules/game_module_list.h"
+#include "modules/client_ports.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
 
@@ -167,7 +166,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<ConsoleLines> console;
   if (options->console) console = std::make_unique<ConsoleLines>();
 
-  GameMgr::Instance().SetModuleCatalog(GameModuleList());
+  PrepareClientModules();
   try {
     ClientStart::Instance().Prepare(options->start);
   } catch (const std::exception& e) {

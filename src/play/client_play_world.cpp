@@ -1,4 +1,5 @@
 #include "play/client_play_world.h"
+#include "core/util/hotfix_hook.h"
 
 #include <array>
 
@@ -7,6 +8,7 @@
 #include "ui/ui_mgr.h"
 
 std::vector<std::string> ClientPlayWorld::OpenScreens() {
+  HOTFIX_RET(ClientPlayWorld, OpenScreens);
   std::vector<std::string> names;
   if (!UIMgr::HasInstance()) return names;
   for (BaseUI* ui : UIMgr::Instance().GetAllOpenUIList()) {
@@ -16,6 +18,7 @@ std::vector<std::string> ClientPlayWorld::OpenScreens() {
 }
 
 engine::GameObject* ClientPlayWorld::ScreenRoot(const std::string& name) {
+  HOTFIX_RET(ClientPlayWorld, ScreenRoot, name);
   if (!UIMgr::HasInstance()) return nullptr;
   for (BaseUI* ui : UIMgr::Instance().GetAllOpenUIList()) {
     if (ui != nullptr && ui->ResourceName() == name) return ui->GetParentGO();

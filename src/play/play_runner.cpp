@@ -1,4 +1,5 @@
 #include "play/play_runner.h"
+#include "core/util/hotfix_hook.h"
 
 #include <fmt/format.h>
 
@@ -40,13 +41,17 @@ void TreeLines(const engine::GameObject& go, int depth, std::vector<std::string>
 }  // namespace
 
 PlayRunner::PlayRunner(std::shared_ptr<IPlayWorld> world_, Output output_)
-    : world(std::move(world_)), output(std::move(output_)) {}
+    : world(std::move(world_)), output(std::move(output_)) {
+      HOTFIX_CTOR(PlayRunner, ctor, world_, output_);
+    }
 
 void PlayRunner::Add(std::vector<PlayCommand> commands) {
+  HOTFIX_VOID(PlayRunner, Add, commands);
   for (PlayCommand& c : commands) queue.push_back(std::move(c));
 }
 
 bool PlayRunner::AddLine(const std::string& line) {
+  HOTFIX_RET(PlayRunner, AddLine, line);
   try {
     PlayCommand command;
     if (PlayScript::ParseLine(line, ++linesAdded, command)) queue.push_back(std::move(command));
@@ -58,6 +63,7 @@ bool PlayRunner::AddLine(const std::string& line) {
 }
 
 std::vector<std::string> PlayRunner::Tree(const engine::GameObject& root) {
+  HOTFIX_STATIC_RET(PlayRunner, Tree, root);
   std::vector<std::string> lines;
   TreeLines(root, 0, lines);
   return lines;
@@ -150,6 +156,7 @@ bool PlayRunner::Run(PlayCommand& command) {
 }
 
 PlayRunner::Status PlayRunner::Tick() {
+  HOTFIX_RET(PlayRunner, Tick);
   if (failed) return Status::Failed;
   while (!queue.empty()) {
     PlayCommand& command = queue.front();

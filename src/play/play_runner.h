@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "play/play_script.h"
+#include "core/util/hotfix_hook.h"
 
 namespace engine {
 class GameObject;
@@ -41,13 +42,19 @@ class PlayRunner {
   // and dropped (false).
   bool AddLine(const std::string& line);
   // A failing command ends the run (a play file) or is reported and skipped (the terminal).
-  void SetStopOnError(bool stop) { stopOnError = stop; }
+  void SetStopOnError(bool stop) {
+    HOTFIX_VOID(PlayRunner, SetStopOnError, stop);
+    stopOnError = stop;
+  }
 
   // Call once before each frame. Running while a command waits for frames; Finished when nothing
   // is queued; Failed (for good, with Error()) when a command failed and errors stop the run.
   Status Tick();
   const std::string& Error() const { return error; }
-  bool Idle() const { return queue.empty(); }
+  bool Idle() const {
+    HOTFIX_RET(PlayRunner, Idle);
+    return queue.empty();
+  }
 
   // The widget tree below an object, one object a line, two spaces deeper per level.
   static std::vector<std::string> Tree(const engine::GameObject& root);

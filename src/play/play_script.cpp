@@ -1,4 +1,5 @@
 #include "play/play_script.h"
+#include "core/util/hotfix_hook.h"
 
 #include <charconv>
 #include <cmath>
@@ -43,6 +44,7 @@ void Arity(const std::vector<std::string>& words, std::size_t least, std::size_t
 }  // namespace
 
 std::vector<std::string> PlayScript::Split(std::string_view line, std::int32_t lineNumber) {
+  HOTFIX_STATIC_RET(PlayScript, Split, line, lineNumber);
   std::vector<std::string> words;
   std::string word;
   bool inWord = false;
@@ -78,6 +80,7 @@ std::vector<std::string> PlayScript::Split(std::string_view line, std::int32_t l
 }
 
 bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayCommand& out) {
+  HOTFIX_STATIC_RET(PlayScript, ParseLine, line, lineNumber, out);
   const std::vector<std::string> words = Split(line, lineNumber);
   if (words.empty()) return false;
   PlayCommand command;
@@ -139,6 +142,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
 }
 
 std::vector<PlayCommand> PlayScript::Parse(std::string_view text) {
+  HOTFIX_STATIC_RET(PlayScript, Parse, text);
   std::vector<PlayCommand> commands;
   std::int32_t lineNumber = 0;
   while (!text.empty()) {

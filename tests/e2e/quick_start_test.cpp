@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +17,8 @@
 #include "assets/path/resource_path.h"
 #include "boot/launch/client_start.h"
 #include "core/loop/game_mgr.h"
+#include "hotfix/loader/script_assembly_packer.h"
+#include "hotfix/loader/hot_fix_names.h"
 #include "core/loop/game_process_mgr.h"
 #include "core/services/local_save.h"
 #include "core/services/local_save_def.h"
@@ -27,11 +28,14 @@
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "login/login_mgr.h"
+#include "login/login_info_module.h"
 #include "login/login_process_module.h"
-#include "modules/game_module_list.h"
+#include "login/login_reconnect_module.h"
+#include "modules/client_ports.h"
 #include "net/manager/net_mgr.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
+#include "tools/bundle-pack/core/previous_pack.h"
 #include "tools/localserver/core/local_server.h"
 #include "tools/localserver/core/server_clock.h"
 #include "ui/base_ui.h"
@@ -63,28 +67,6 @@ void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-fs::path ListFile(const fs::path& packed, int version) {
-  return packed / "assetbundle" / kPlatform / std::to_string(version) /
-         std::string(AssetBundleConst::LZMAASSETBUNDLEINFOFILE);
-}
-
-// The packer stamps every row with the new version (and packs every bundle afresh); in the
-// server's list every bundle but the changed one keeps the shipped row, so only that one is
-// fetched.
-void KeepUnchangedRows(const fs::path& oldList, const fs::path& newList, const std::string& changed) {
-  std::map<std::string, std::string> oldRows;
-  std::istringstream before(ReadText(oldList));
-  for (std::string line; std::getline(before, line);) oldRows[line.substr(0, line.find('\t'))] = line;
-  std::istringstream after(ReadText(newList));
-  std::string out;
-  for (std::string line; std::getline(after, line);) {
-    const std::string name = line.substr(0, line.find('\t'));
-    if (name != changed && oldRows.contains(name)) line = oldRows[name];
-    out += line + "\n";
-  }
-  WriteText(newList, out);
-}
-
 class QuickStartTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -94,6 +76,11 @@ class QuickStartTest : public ::testing::Test {
     fs::remove_all(*packs);
     const fs::path content = SourceDir() / "content";
     BundlePacker::Pack({content.string(), (*packs / "shipped").string(), 1, kPlatform});
+    // The built-in script assembly ships beside the bundles, as the packer tool writes it.
+    const fs::path assembly = *packs / "shipped" / std::string(HotFixNames::SCRIPT_FOLDER) / std::string(HotFixNames::ASSEMBLY_FILE);
+    fs::create_directories(assembly.parent_path());
+    const std::string enciphered = ScriptAssemblyPacker::Encipher(ScriptAssemblyPacker::PackFolder((content / "scripts").string()));
+    WriteText(assembly, enciphered);
     const fs::path changed = *packs / "content2";
     fs::copy(content, changed, fs::copy_options::recursive);
     std::string text = ReadText(changed / kChangedFile);
@@ -103,8 +90,8 @@ class QuickStartTest : public ::testing::Test {
     for (std::string line; std::getline(lines, line);) flat += line.substr(std::min(line.find_first_not_of(' '), line.size())) + "\n";
     ASSERT_NE(flat, text);
     WriteText(changed / kChangedFile, flat);
-    BundlePacker::Pack({changed.string(), (*packs / "res").string(), 2, kPlatform});
-    KeepUnchangedRows(ListFile(*packs / "shipped", 1), ListFile(*packs / "res", 2), kChangedBundle);
+    // Packed against the shipped bundles: every other bundle keeps its shipped file and row.
+    PreviousPack::Pack({changed.string(), (*packs / "res").string(), 2, kPlatform}, (*packs / "shipped").string());
     // The start-up messages table, fetched from the resource address before any bundle.
     fs::copy_file(content / "tables/sys/PreMessage.txt", *packs / "res/PreMessage.txt");
   }
@@ -134,7 +121,7 @@ class QuickStartTest : public ::testing::Test {
 
   // One run of the client on the same device folders.
   void StartClient() {
-    GameMgr::Instance().SetModuleCatalog(GameModuleList());
+    PrepareClientModules();
     ClientStartOptions start;
     start.contentDir = SourceDir() / "content";
     start.packageDir = *packs / "shipped";
@@ -167,6 +154,21 @@ class QuickStartTest : public ::testing::Test {
       Frame();
     }
     return PlayRunner::Status::Running;
+  }
+
+  // Frames until no screen is half-way through opening or closing.
+  void Settle() {
+    const auto moving = [] {
+      const std::vector<BaseUI*>& open = UIMgr::Instance().GetAllOpenUIList();
+      return std::any_of(open.begin(), open.end(), [](BaseUI* ui) { return ui->IsUIAnimating(); });
+    };
+    for (int i = 0; i < 600 && moving(); ++i) Frame();
+  }
+
+  static std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
   }
 
   // The road lines that start with the prefix, in order.
@@ -208,6 +210,26 @@ TEST_F(QuickStartTest, StartUpRunsTheBackendStatesUpdatesTheChangedBundleAndReac
   EXPECT_EQ(server->Game().LoginConnections(), 1u);
 }
 
+TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoTheWorld) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_SelectRole", "stage eGS_Main"}));
+  std::vector<std::string> opened = Road("open ");
+  std::erase(opened, "open WaitingUI");
+  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI"}));
+  const auto& self = WorldEntry::Instance().SelfInfo();
+  ASSERT_TRUE(self.has_value());
+  EXPECT_EQ(self->name, "Wanderer");
+  EXPECT_EQ(self->sceneId, server->Options().startSceneId);
+  EXPECT_TRUE(GameProcessMgr::Instance().IsEnterWorld());
+  // The role was made on the server the list offered, for the device's account.
+  const std::optional<RoleRecord> role = server->Store().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
+  ASSERT_TRUE(role.has_value());
+  EXPECT_EQ(role->dbid, self->dbid);
+  EXPECT_EQ(role->name, "Wanderer");
+  EXPECT_EQ(LocalSave::GetString(LocalSaveDef::LOGIN_SERVERID, ""), std::to_string(server->Options().serverId));
+}
+
 TEST_F(QuickStartTest, ASecondRunFindsTheUpdateInstalledAndFetchesNothing) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error;
@@ -221,52 +243,53 @@ TEST_F(QuickStartTest, ASecondRunFindsTheUpdateInstalledAndFetchesNothing) {
   EXPECT_EQ(engine::storage::Storage::Settings().GetInt(AssetBundleConst::GetLocalABFileName(kChangedBundle), 0), 2);
 }
 
-// The world scene needs the world's bundle policy, which this build does not install, so the
-// client stays in the login stage after entering the world; there a lost gateway takes it back
-// along the login road, with the stored login and without asking anything.
-TEST_F(QuickStartTest, AConnectionDroppedAfterEnteringTheWorldLogsInAgainWithoutAsking) {
-  // A returning player: the account, its stored login and its role are known to the server.
-  AccountStore& store = server->Store();
-  const std::uint32_t now = UnixNow();
-  const AccountRecord account = store.FindOrCreateChannelAccount("sdk:0:e2e-player", now);
-  const AccessGrant grant = store.IssueAccessToken(account.accountId, now);
-  RoleRecord role;
-  role.accountId = account.accountId;
-  role.serverId = server->Options().serverId;
-  role.name = "Wanderer";
-  ASSERT_EQ(store.CreateRole(role), CreateRoleResult::Created);
+TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   StartClient();
-  std::vector<std::string> opened;
-  UIMgr::Instance().OnOpenUIAction.Add([&](BaseUI* ui) { opened.push_back(ui->ResourceName()); });
-  ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error;
-  // Stored once start-up is over (a first start clears what an older install left), before the
-  // login server's greeting arrives.
-  ASSERT_EQ(server->Game().LoginConnections(), 0u);
-  LocalSave::SetString(LocalSaveDef::LOGIN_ACCOUNTID, account.WebAccountId());
-  LocalSave::SetString(LocalSaveDef::LOGIN_ACCESSTOKEN, grant.accessToken);
-  LocalSave::SetString(LocalSaveDef::LOGIN_SERVERID, std::to_string(role.serverId));
-  const auto until = [this](const std::function<bool()>& done) {
-    for (int i = 0; i < 3000 && !done(); ++i) Frame();
-    return done();
-  };
-  // The login screen's start button connects to the chosen server; that screen is not part of
-  // this build, so the login road's own step is taken here.
-  LoginProcessModule& process = LoginMgr::Instance().GetLoginModule<LoginProcessModule>();
-  bool chosen = false;
-  process.OnSelectLoginGateServerAction.Add([&] { chosen = true; });
-  ASSERT_TRUE(until([&] { return chosen; }));
-  process.ConnectGateServer();
-  ASSERT_TRUE(until([] { return GameProcessMgr::Instance().IsEnterWorld(); }));
-  EXPECT_EQ(server->Game().GateConnections(), 1u);
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  const std::uint64_t made = WorldEntry::Instance().SelfInfo().value().dbid;
+  engine::InstanceRegistry::ResetAll();
+  road.clear();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  // Every start drops the stored token, so the device logs in again; its account has a role, so
+  // there is no role creation.
+  EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main"}));
+  EXPECT_EQ(Road("open "), (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI"}));
+  EXPECT_EQ(server->Store().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().dbid, made);
+  ASSERT_TRUE(WorldEntry::Instance().SelfInfo().has_value());
+  EXPECT_EQ(WorldEntry::Instance().SelfInfo()->dbid, made);
+  EXPECT_EQ(WorldEntry::Instance().SelfInfo()->name, "Wanderer");
+}
+
+// In the world, a lost gateway is taken up again by the login manager without asking: the same
+// server, the stored login, and back into the world where the player stood.
+TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  ASSERT_EQ(server->Game().GateConnections(), 1u);
+  const std::uint32_t logins = server->Game().LoginConnections();
+  std::vector<eLoginReconnectState> states;
+  LoginMgr::Instance().GetLoginModule<LoginReconnectModule>().OnSwitchReconnStateAction.Add(
+      [&](eLoginReconnectState state) { states.push_back(state); });
+  int selfInfos = 0;
+  WorldEntry::Instance().OnSelfInfoAction.Add([&](const WorldSelfInfo&) { ++selfInfos; });
+  // The login screens finish closing first.
+  Settle();
+  road.clear();
 
   server->Game().DropGateConnections();
-  chosen = false;
-  ASSERT_TRUE(until([&] { return chosen; }));
-  EXPECT_EQ(server->Game().LoginConnections(), 2u);
-  // The stored login was taken again: a second connection to the chosen server enters the world.
-  process.ConnectGateServer();
-  ASSERT_TRUE(until([this] { return server->Game().GateConnections() == 2u && NetMgr::Instance().IsConnected(); }));
-  EXPECT_EQ(opened, std::vector<std::string>{}) << "a screen opened on the way back";
+  for (int i = 0; i < 3000 && selfInfos == 0; ++i) Frame();
+  ASSERT_EQ(selfInfos, 1) << Joined(road);
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(states, (std::vector<eLoginReconnectState>{eLRS_GateServConnecting, eLRS_WaitingReconMsgRes, eLRS_Success,
+                                                       eLRS_None}));
+  EXPECT_EQ(server->Game().GateConnections(), 2u);
+  EXPECT_EQ(server->Game().LoginConnections(), logins) << "the reconnection went back to the login server";
+  EXPECT_TRUE(NetMgr::Instance().IsConnected());
+  EXPECT_TRUE(GameProcessMgr::Instance().IsEnterWorld());
+  // Nothing shown and no stage switch on the way.
+  EXPECT_EQ(road, std::vector<std::string>{});
+  EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Main));
 }
 
 TEST_F(QuickStartTest, APlayFileThatWaitsInVainStopsWithItsLineAndLimit) {

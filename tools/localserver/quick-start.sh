@@ -7,24 +7,17 @@ set -euo pipefail
 build=${1:?build dir}
 run=${2:?run dir}
 shift 2
-platform=Android_GooglePlay_98
-list=5A7D0F42-B81C-4E93-A6D2-7F18E3C94B05
 changed_file=ui/NoticeUI.tpl
-changed_bundle=ui/noticeui
 
 mkdir -p "$run"
-# Version 2 on the server: the same screen written without indentation is a changed bundle. Every
-# other row keeps the shipped bundle's, so the hot update fetches that one bundle only.
+# Version 2 on the server: the same screen written without indentation is a changed bundle. Packed
+# against the shipped bundles, every other bundle keeps its shipped file and row, so the hot update
+# fetches that one bundle only.
 rm -rf "$run/content2" "$run/res"
 cp -r content "$run/content2"
 sed -i 's/^ *//' "$run/content2/$changed_file"
-"$build/tools/bundle-pack/bundle-pack" --content "$run/content2" --out "$run/res" --version 2 >"$run/pack.log" 2>&1 ||
-  { cat "$run/pack.log"; exit 1; }
-shipped="$build/bundles/assetbundle/$platform/1/$list"
-served="$run/res/assetbundle/$platform/2/$list"
-awk -F'\t' -v changed="$changed_bundle" 'NR == FNR { row[$1] = $0; next } $1 != changed && ($1 in row) { print row[$1]; next } { print }' \
-  "$shipped" "$served" >"$served.tmp"
-mv "$served.tmp" "$served"
+"$build/tools/bundle-pack/bundle-pack" --content "$run/content2" --out "$run/res" --version 2 \
+  --previous "$build/bundles" >"$run/pack.log" 2>&1 || { cat "$run/pack.log"; exit 1; }
 # The start-up messages table the client fetches from the resource address before any bundle.
 cp content/tables/sys/PreMessage.txt "$run/res/PreMessage.txt"
 
@@ -45,7 +38,7 @@ if [ -e "$run/server/.role-made" ]; then road=again.play; else road=first-run.pl
 echo "== client: start-up.play, $road"
 set +e
 "$build/app/client/client" --backend "$url" --data "$run/client" --play content/play/start-up.play \
-  --play "content/play/$road" --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |^> |^play: |client: |total file size'
+  --play "content/play/$road" --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 if [ "$status" -eq 0 ]; then

@@ -1,6 +1,10 @@
 #include "boot/launch/client_start.h"
 
+#include <fstream>
+#include <random>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +22,8 @@
 #include "core/loop/stage_mgr.h"
 #include "core/services/co_delegator.h"
 #include "core/util/hotfix_hook.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/native/native_sdk.h"
 #include "engine/scene/scene_data.h"
@@ -67,9 +73,33 @@ class ClientStartUpHost final : public IStartUpHost {
   IStartUpHost& inner;
 };
 
+constexpr const char* kUIRootName = "UI Root";
+
+// The platform login request of the SDK bridge.
+constexpr std::int32_t kSdkLoginMainId = 11;
+constexpr std::int32_t kSdkLoginSubId = 1;
+
+// The headless device's own account name: made once from random bits, then read back.
+std::string DeviceAccountId(const std::filesystem::path& dataDir) {
+  const std::filesystem::path file = dataDir / "device-id";
+  {
+    std::ifstream in(file);
+    std::string id;
+    if (in && std::getline(in, id) && !id.empty()) return id;
+  }
+  std::random_device random;
+  std::string id = "device-";
+  for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", random());
+  std::ofstream out(file, std::ios::trunc);
+  out << id << "\n";
+  if (!out) throw std::runtime_error("cannot write the device id to " + file.string());
+  return id;
+}
+
 }  // namespace
 
 const char* ClientStart::StageName(eGameStage stage) {
+  HOTFIX_STATIC_RET(ClientStart, StageName, stage);
   switch (stage) {
     case eGS_Launch: return "eGS_Launch";
     case eGS_Login: return "eGS_Login";
@@ -92,7 +122,9 @@ struct ClientStart::Held {
   std::string startUpName;
 };
 
-ClientStart::ClientStart() : held(std::make_unique<Held>()) {}
+ClientStart::ClientStart() : held(std::make_unique<Held>()) {
+  HOTFIX_CTOR(ClientStart, ctor);
+}
 
 ClientStart::~ClientStart() {
   if (LoopPorts::Get().tables == held->tables) LoopPorts::Get().tables.reset();
@@ -129,8 +161,12 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     held->host = std::make_unique<ClientStartUpHost>(StartUpFlow::Instance().Host());
     StartUpFlow::Instance().SetHost(held->host.get());
   }
-  // No publisher's SDK runs behind a headless client: its start-up steps succeed at once.
+  // No publisher's SDK runs behind a headless client: its start-up steps succeed at once, and its
+  // platform login names the device, whose id is kept with the device folders so that a later run
+  // is the same player.
   engine::NativeSdk::Instance().UseHeadlessDevice();
+  const nlohmann::json login{{"loginType", 0}, {"sdkLoginData", nlohmann::json{{"uid", DeviceAccountId(data)}}.dump()}};
+  engine::NativeSdk::Instance().SetRule(kSdkLoginMainId, kSdkLoginSubId, engine::NativeRule::Reply(login.dump()));
 
   // A headless build carries no version asset bundle: its values come from the start options.
   const std::string asset = nlohmann::json{{"clientVersion", options.clientVersion},
@@ -170,5 +206,8 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
 
 void ClientStart::Start() {
   HOTFIX_VOID(ClientStart, Start);
+  // Every screen lives under the screen root, which outlives the stages' scenes; no scene of the
+  // content carries one, so the client makes it before the launcher's screen manager looks.
+  if (engine::GameObject::FindRoot(kUIRootName) == nullptr) engine::DontDestroyOnLoad(engine::GameObject::Create(kUIRootName));
   engine::SceneManager::LoadSceneAsync("Link");
 }

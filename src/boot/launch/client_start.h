@@ -2,9 +2,10 @@
 // The client's own start, shared by the app and the end-to-end tests: the scene component types,
 // the stores and device folders on disk, the table loader and message hub ports, the start-up
 // host (which hands the backend's resource address to the bundle update), the native side of a
-// device without a publisher's SDK, the version asset of a headless build, and one log line for
-// each start-up state entered, stage switch and screen opened or closed. Start() then loads the
-// link scene; frames are the caller's (a real clock in the app, a manual one in tests).
+// device without a publisher's SDK (its platform login names the device), the version asset of a
+// headless build, and one log line for each start-up state entered, stage switch and screen opened
+// or closed. Start() makes the screen root, then loads the link scene; frames are the caller's (a
+// real clock in the app, a manual one in tests).
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -79,7 +79,10 @@ void LoginUI::OnInitUICtrl() {
   for (std::size_t i = 0; i < stateSpriteList.size(); ++i) {
     stateSpriteList[i] = GetChildControl<engine::UISprite>("ServerContainer/StateWidget/StateSprite" + std::to_string(i));
   }
-  switchBtn = tools.SetButtonEvent(root, "ServerContainer/SwitchButton", [] { ShowScreen("SelectServerUI"); });
+  // The server screen asks the backend for the player's servers each time it opens.
+  switchBtn = tools.SetButtonEvent(root, "ServerContainer/SwitchButton", [] {
+    if (SelectServerUI* servers = SelectServerUI::Instance()) servers->ShowUI();
+  });
   tools.SetButtonEvent_MsgCallbackResumeNormal(root, "StartButton", [this] { onStartGameLogin(); }, MSG_UNKNOWN, nullptr);
   noticeButton = tools.SetButtonEvent(root, "BtnContainer/NoticeButton", [] {
     NoticeUI* notice = NoticeUI::Instance();

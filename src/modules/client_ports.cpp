@@ -1,0 +1,155 @@
+#include "modules/client_ports.h"
+
+#include <memory>
+#include <vector>
+
+#include "core/loop/game_mgr.h"
+#include "core/loop/game_process_mgr.h"
+#include "core/loop/loop_ports.h"
+#include "core/loop/stage_mgr.h"
+#include "config/framework/config_init_mgr.h"
+#include "core/util/hotfix_hook.h"
+#include "engine/core/game_object.h"
+#include "engine/log/log.h"
+#include "hotfix/bridge/hot_app_config_bridge.h"
+#include "modules/client_channel_host.h"
+#include "modules/client_screens.h"
+#include "modules/game_module_list.h"
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/player.pb.h"
+#include "ui/base_ui.h"
+#include "ui/ui_framework_hooks.h"
+#include "ui/ui_init_mgr.h"
+#include "ui/ui_mgr.h"
+
+namespace {
+
+// The main stage's own scene, standing in for the world's scenes.
+constexpr const char* kMainSceneName = "Main";
+
+// The start-up screens through the screen manager and the UI initialiser. A listed screen whose
+// class is not part of this build is skipped; it still counts as loaded in the background, so the
+// main stage does not wait for a screen that can never come.
+class StartupScreens final : public IStartupUI {
+ public:
+  std::vector<std::string> GetPreLoadUIList() override { return UIInitMgr::PreLoadUINames(); }
+  std::vector<std::string> GetEnterGameLoadUIList() override { return UIInitMgr::EnterGameUINames(); }
+  void LoadResource(const std::string& screen) override {
+    if (BaseUI* ui = Find(screen)) ui->LoadResource();
+  }
+  void InitUI(const std::string& screen) override {
+    if (BaseUI* ui = Find(screen)) ui->Init();
+  }
+  std::uint32_t AddBackThreadLoadNumber() override { return UIInitMgr::Instance().AddBackThreadLoadNumber(); }
+  std::uint32_t GetLoadedBackThreadCfgNumber() override { return UIInitMgr::Instance().GetLoadedBackThreadCfgNumber(); }
+  void SetInitUIAllLoaded() override { UIInitMgr::Instance().SetInitUIAllLoaded(); }
+  bool IsInitUIAllLoaded() override { return UIInitMgr::Instance().IsInitUIAllLoaded(); }
+  void SetGuideUIVisible(bool visible) override { SetShown("GuideUI", visible); }
+  void SetSystemTipsUIVisible(bool visible) override { SetShown("SystemTipsUI", visible); }
+  void SetUIRootActive(bool active) override {
+    if (engine::GameObject* root = UIMgr::Instance().GetUIRoot()) root->SetActive(active);
+  }
+  // The pet-experience item screen belongs to the item layer, which is not part of this build.
+  bool IsItemAddPetExpAnimating() override { return false; }
+
+ private:
+  static BaseUI* Find(const std::string& screen) {
+    UIMgr& mgr = UIMgr::Instance();
+    return mgr.GetUI(screen);
+  }
+  // Only a screen that is there and in the other state is touched: hiding a closed screen would
+  // record a close that never had an open.
+  static void SetShown(const std::string& screen, bool visible) {
+    BaseUI* ui = Find(screen);
+    if (ui != nullptr && ui->IsVisible() != visible) ui->SetVisible(visible, false);
+  }
+};
+
+}  // namespace
+
+WorldEntry::WorldEntry() = default;
+
+WorldEntry::~WorldEntry() {
+  if (selfInfoToken != 0 && NetMgr::HasInstance()) NetMgr::Instance().UnRegMsgAction(MSG_PLAYER_SELFINFO_SYNC, selfInfoToken);
+  if (installed && GameProcessMgr::HasInstance()) GameProcessMgr::Instance().OnEnterMainGameAction.Remove(this, &WorldEntry::onEnterMainGame);
+  if (installed && StageMgr::HasInstance()) {
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Remove(this, &WorldEntry::onSwitchGameStageSuccess);
+    StageMgr::Instance().OnStartSwitchGameStageAction.Remove(this, &WorldEntry::relayStartSwitchGameStage);
+  }
+  if (installed && GameProcessMgr::HasInstance()) GameProcessMgr::Instance().OnResourceLoadFinishedAction.Remove(this, &WorldEntry::relayResourceLoadFinished);
+}
+
+void WorldEntry::Install() {
+  HOTFIX_VOID(WorldEntry, Install);
+  if (installed) return;
+  installed = true;
+  selfInfoToken = NetMgr::Instance().RegMsgAction(MSG_PLAYER_SELFINFO_SYNC, [this](NetMsgData data) {
+    const auto self = ProtocolTools::ParseFrom<pb::PlayerSelfInfoSync>(data);
+    if (!self) {
+      ELOG_WARN("world: unreadable self-info ignored");
+      return;
+    }
+    onSelfInfo({self->dbid(), self->name(), self->sceneid()});
+  });
+  GameProcessMgr::Instance().OnEnterMainGameAction.Add(this, &WorldEntry::onEnterMainGame);
+  StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &WorldEntry::onSwitchGameStageSuccess);
+  // The screen framework hears of the pre-load screens being ready (its screens run from then on)
+  // and of stage switches through its own relays.
+  GameProcessMgr::Instance().OnResourceLoadFinishedAction.Add(this, &WorldEntry::relayResourceLoadFinished);
+  StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &WorldEntry::relayStartSwitchGameStage);
+}
+
+void WorldEntry::relayResourceLoadFinished() {
+  if (UIFrameworkHooks::HasInstance()) UIFrameworkHooks::Instance().OnResourceLoadFinishedAction.Invoke();
+}
+
+void WorldEntry::relayStartSwitchGameStage(eGameStage target, eGameStage current) {
+  if (UIFrameworkHooks::HasInstance()) {
+    UIFrameworkHooks::Instance().OnStartSwitchGameStageAction.Invoke(static_cast<std::int32_t>(target), static_cast<std::int32_t>(current));
+  }
+}
+
+void WorldEntry::onSelfInfo(const WorldSelfInfo& info) {
+  selfInfo = info;
+  ELOG_INFO("world: self-info of {} (role {}) in scene {}", info.name, info.dbid, info.sceneId);
+  OnSelfInfoAction.Invoke(info);
+}
+
+void WorldEntry::onEnterMainGame() {
+  StageMgr& stages = StageMgr::Instance();
+  // A quiet reconnection enters the world again where the player already stands.
+  if (stages.IsInGameStage(eGS_Main) && !stages.IsInSwitchStage()) return;
+  // A switch under way (into the role stage, say) ends first; the main stage follows it.
+  if (stages.IsInSwitchStage()) {
+    pendingMain = true;
+    return;
+  }
+  stages.SwitchStage(eGS_Main, kMainSceneName);
+}
+
+void WorldEntry::onSwitchGameStageSuccess(eGameStage current, eGameStage) {
+  if (!pendingMain) return;
+  pendingMain = false;
+  if (current != eGS_Main && GameProcessMgr::Instance().IsEnterWorld()) StageMgr::Instance().SwitchStage(eGS_Main, kMainSceneName);
+}
+
+void InstallClientPorts() {
+  LoopPorts& ports = LoopPorts::Get();
+  if (ports.ui == nullptr) ports.ui = std::make_shared<StartupScreens>();
+  // The script application hears that the tables are loaded, and its readiness gates the stages.
+  ConfigInitMgr::Instance().SetHotApp(std::make_shared<HotAppConfigBridge>());
+  UIFrameworkHooks& hooks = UIFrameworkHooks::Instance();
+  if (!hooks.currentGameStage) hooks.currentGameStage = [] { return static_cast<std::int32_t>(StageMgr::Instance().GetCurrentGameStage()); };
+  if (!hooks.isHotUILoadFinished) hooks.isHotUILoadFinished = [] { return HotAppConfigBridge().IsUILoadFinished(); };
+  // Process-wide, like the ports: the channel host singleton keeps a pointer to it.
+  static ClientChannelHost channelHost;
+  PlovFramework::SDKChannelHost::Instance().SetHost(&channelHost);
+  WorldEntry::Instance().Install();
+}
+
+void PrepareClientModules() {
+  GameMgr::Instance().SetModuleCatalog(GameModuleList());
+  RegisterClientScreens(UIMgr::Instance());
+  InstallClientPorts();
+}

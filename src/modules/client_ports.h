@@ -1,0 +1,51 @@
+#pragma once
+// The client's own answers to what the core's loop managers and the screen framework ask of the
+// layers above them: the start-up screens (load and initialise by name, the background counts,
+// the screen root), the screen framework's stage and hot-application slots, and the entry into
+// the world once the game server lets the player in. Installed once before the launcher runs;
+// a repeated call changes nothing.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/loop/singleton.h"
+#include "core/loop/stage_mgr.h"
+#include "core/util/event.h"
+
+// The player as the game server's self-info gave it, for as long as the client is in the world.
+struct WorldSelfInfo {
+  std::uint64_t dbid = 0;
+  std::string name;
+  std::uint32_t sceneId = 0;
+};
+
+// Also relays the game process's and stage manager's events to the screen framework.
+// Until the world layer (maps, the player object, the main-scene screens) is part of the build,
+// entering the world takes the client to the main stage's own scene and keeps the self-info.
+class WorldEntry : public Singleton<WorldEntry> {
+ public:
+  WorldEntry();
+  ~WorldEntry() override;
+  void Install();
+  const std::optional<WorldSelfInfo>& SelfInfo() const { return selfInfo; }
+  // Raised once the self-info has arrived.
+  Event<const WorldSelfInfo&> OnSelfInfoAction;
+
+ private:
+  void onEnterMainGame();
+  void onSelfInfo(const WorldSelfInfo& info);
+  void onSwitchGameStageSuccess(eGameStage current, eGameStage last);
+  void relayResourceLoadFinished();
+  void relayStartSwitchGameStage(eGameStage target, eGameStage current);
+
+  std::optional<WorldSelfInfo> selfInfo;
+  std::uint64_t selfInfoToken = 0;
+  bool installed = false;
+  bool pendingMain = false;
+};
+
+void InstallClientPorts();
+
+// Everything the modules layer gives the launcher before it starts: the game module catalogue,
+// the feature screens by name and the ports above.
+void PrepareClientModules();

@@ -1,0 +1,106 @@
+#include "modules/client_ports.h"
+
+#include <gtest/gtest.h>
+
+#include "core/loop/game_process_mgr.h"
+#include "core/loop/loop_ports.h"
+#include "core/loop/stage_mgr.h"
+#include "core/loop/stage_test_support.h"
+#include "engine/core/instance_registry.h"
+#include "ui/ui_framework_hooks.h"
+#include "ui/ui_init_mgr.h"
+#include "ui/ui_mgr.h"
+
+namespace {
+
+class ClientPortsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoopPorts::Get().ui.reset();
+    InstallClientPorts();
+  }
+  void TearDown() override { engine::InstanceRegistry::ResetAll(); }
+};
+
+// A listed screen whose class is not in this build is passed over, and still counts towards the
+// main stage's gate, which would otherwise wait for ever.
+TEST_F(ClientPortsTest, StartUpScreensSkipScreensOfNoClassAndStillCountThem) {
+  const auto& ui = LoopPorts::Get().ui;
+  ASSERT_NE(ui, nullptr);
+  UIInitMgr::Instance().Init();
+  ui->LoadResource("NoSuchUI");
+  ui->InitUI("NoSuchUI");
+  const std::uint32_t before = ui->GetLoadedBackThreadCfgNumber();
+  EXPECT_EQ(ui->AddBackThreadLoadNumber(), before + 1);
+  EXPECT_EQ(ui->GetLoadedBackThreadCfgNumber(), before + 1);
+  EXPECT_EQ(ui->GetPreLoadUIList(), UIInitMgr::PreLoadUINames());
+  EXPECT_FALSE(ui->IsItemAddPetExpAnimating());
+}
+
+// Without a script application nothing is waited for once the enter-game screens are in.
+TEST_F(ClientPortsTest, EnterGameScreensAreAllLoadedOnceSetWhenNoScriptApplicationRuns) {
+  const auto& ui = LoopPorts::Get().ui;
+  EXPECT_FALSE(ui->IsInitUIAllLoaded());
+  ui->SetInitUIAllLoaded();
+  EXPECT_TRUE(ui->IsInitUIAllLoaded());
+}
+
+// The screens run only once the screen manager has heard that the pre-load screens are ready;
+// the game process raises that, the screen framework's relay carries it.
+TEST_F(ClientPortsTest, ThePreLoadScreensBeingReadyReachesTheScreenManager) {
+  UIMgr& screens = UIMgr::Instance();
+  screens.Init();
+  ASSERT_FALSE(screens.Inited());
+  GameProcessMgr::Instance().OnResourceLoadFinishedAction.Invoke();
+  EXPECT_TRUE(screens.Inited());
+}
+
+TEST_F(ClientPortsTest, TheScreenFrameworkReadsTheStageManagersStage) {
+  const auto& hooks = UIFrameworkHooks::Instance();
+  ASSERT_TRUE(hooks.currentGameStage);
+  EXPECT_EQ(hooks.currentGameStage(), static_cast<std::int32_t>(StageMgr::Instance().GetCurrentGameStage()));
+  std::int32_t target = -1;
+  UIFrameworkHooks::Instance().OnStartSwitchGameStageAction.Add([&](std::int32_t to, std::int32_t) { target = to; });
+  StageMgr::Instance().OnStartSwitchGameStageAction.Invoke(eGS_Main, eGS_Login);
+  EXPECT_EQ(target, UIGameStage::eGS_Main);
+}
+
+// Entering the world while another stage switch is under way (the role stage's, say) waits for it
+// to end, then takes the client to the main stage.
+class WorldEntryTest : public StageFixture {
+ protected:
+  void SetUp() override {
+    StageFixture::SetUp();
+    GameProcessMgr::Instance().Init();
+    WorldEntry::Instance().Install();
+  }
+  void TearDown() override {
+    engine::InstanceRegistry::ResetAll();
+    LoopPorts& ports = LoopPorts::Get();
+    ports = LoopPorts();
+  }
+};
+
+TEST_F(WorldEntryTest, EnteringTheWorldDuringAStageSwitchGoesToTheMainStageAfterIt) {
+  StageMgr& stages = StageMgr::Instance();
+  stages.SwitchStage(eGS_SelectRole, "");
+  ASSERT_TRUE(stages.IsInSwitchStage());
+  fake->Deliver(GameProcessMgr::kMsgPlayerEnterWorld);
+  StepUntil([&] { return stages.IsInGameStage(eGS_Main) && !stages.IsInSwitchStage(); });
+  EXPECT_TRUE(stages.IsInGameStage(eGS_Main));
+  EXPECT_EQ(stages.GetLastGameStage(), eGS_SelectRole);
+}
+
+TEST_F(WorldEntryTest, EnteringTheWorldAgainInTheMainStageSwitchesNothing) {
+  StageMgr& stages = StageMgr::Instance();
+  fake->Deliver(GameProcessMgr::kMsgPlayerEnterWorld);
+  StepUntil([&] { return stages.IsInGameStage(eGS_Main) && !stages.IsInSwitchStage(); });
+  ASSERT_TRUE(stages.IsInGameStage(eGS_Main));
+  int switches = 0;
+  stages.OnStartSwitchGameStageAction.Add([&](eGameStage, eGameStage) { ++switches; });
+  fake->Deliver(GameProcessMgr::kMsgPlayerEnterWorld);
+  StepUntil([] { return false; }, 20);
+  EXPECT_EQ(switches, 0);
+}
+
+}  // namespace
