@@ -1,29 +1,14 @@
 #include "login/login_version_mgr.h"
 #include "core/util/hotfix_hook.h"
 
-#include <array>
-#include <charconv>
 
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
 
 GameVersionParseInfo GameVersionParseInfo::Parse(std::string_view text) {
   HOTFIX_STATIC_RET(GameVersionParseInfo, Parse, text);
-  std::array<std::uint32_t, 3> parts{};
-  std::size_t index = 0;
-  const char* at = text.data();
-  const char* const end = text.data() + text.size();
-  for (;;) {
-    if (index == parts.size()) return {};
-    const auto [next, ec] = std::from_chars(at, end, parts[index]);
-    if (ec != std::errc() || next == at) return {};
-    ++index;
-    if (next == end) break;
-    if (*next != '.') return {};
-    at = next + 1;
-  }
-  if (index != parts.size()) return {};
-  return GameVersionParseInfo{parts[0], parts[1], parts[2]};
+  const ClientVersionNumbers v = ClientVersionNumbers::Parse(text).value_or(ClientVersionNumbers{});
+  return GameVersionParseInfo{v.big, v.small, v.bug};
 }
 
 bool GameVersionParseInfo::IsEqual(const GameVersionParseInfo* other) const {
@@ -33,15 +18,7 @@ bool GameVersionParseInfo::IsEqual(const GameVersionParseInfo* other) const {
 }
 
 LoginVersionError CompareGameVersion(std::string_view newClientVersion, std::string_view clientVersion) {
-  const GameVersionParseInfo n = GameVersionParseInfo::Parse(newClientVersion);
-  const GameVersionParseInfo c = GameVersionParseInfo::Parse(clientVersion);
-  if (c.bigVersion != n.bigVersion) {
-    return c.bigVersion < n.bigVersion ? LoginVersionError_BigVersionError : LoginVersionError_None;
-  }
-  if (c.smallVersion != n.smallVersion) {
-    return c.smallVersion < n.smallVersion ? LoginVersionError_SmallVersionError : LoginVersionError_None;
-  }
-  return c.bugVersion < n.bugVersion ? LoginVersionError_BugVersionError : LoginVersionError_None;
+  return ClientVersionNumbers::Compare(newClientVersion, clientVersion);
 }
 
 void LoginVersionMgr::Init() {

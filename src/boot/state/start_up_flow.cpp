@@ -140,13 +140,5 @@ void StartUpFlow::BuildSequence(const StartUpOptions& o) {
 LoginVersionError StartUpFlow::CompareGameVersion() {
   HOTFIX_STATIC_RET(StartUpFlow, CompareGameVersion);
   GameDataCenter& data = GameDataCenter::Instance();
-  // A text that is not three numbers reads as 0.0.0.
-  const auto latest = ClientVersionNumbers::Parse(data.gameClientInfo().newClientVersion).value_or(ClientVersionNumbers{});
-  const auto own = ClientVersionNumbers::Parse(data.GetVersionInfo().clientVersion).value_or(ClientVersionNumbers{});
-  if (latest.big > own.big) return LoginVersionError::Big;
-  if (latest.big < own.big) return LoginVersionError::None;
-  if (latest.small > own.small) return LoginVersionError::Small;
-  if (latest.small < own.small) return LoginVersionError::None;
-  if (latest.bug > own.bug) return LoginVersionError::Bug;
-  return LoginVersionError::None;
+  return ClientVersionNumbers::Compare(data.gameClientInfo().newClientVersion, data.GetVersionInfo().clientVersion);
 }

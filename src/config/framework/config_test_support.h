@@ -35,6 +35,18 @@ inline std::shared_ptr<MemoryConfigTextSource> InstallMemorySource() {
   return source;
 }
 
+// A table text: a description line, the header, then the rows, cells joined by tabs.
+inline std::string Tsv(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
+  auto join = [](const std::vector<std::string>& cells) {
+    std::string line;
+    for (const std::string& c : cells) line += (line.empty() ? "" : "\t") + c;
+    return line + "\n";
+  };
+  std::string text = "description\n" + join(header);
+  for (const auto& r : rows) text += join(r);
+  return text;
+}
+
 // Keeps every cell of its line.
 class LineRow : public ConfigBase {
  public:

@@ -8,17 +8,6 @@
 
 namespace {
 
-std::string Table(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
-  auto join = [](const std::vector<std::string>& cells) {
-    std::string line;
-    for (const std::string& c : cells) line += (line.empty() ? "" : "\t") + c;
-    return line + "\n";
-  };
-  std::string text = "description\n" + join(header);
-  for (const auto& r : rows) text += join(r);
-  return text;
-}
-
 const std::vector<std::string> kHeader = {"ID",       "Achievement", "Describe",  "Icon",          "IconAtlas",
                                           "Action",   "Progress",    "Condition", "AchievePoint",  "GetExp",
                                           "GoldReward", "DiamondReward", "ItemId", "ItemNumber"};
@@ -28,7 +17,7 @@ std::vector<std::string> Row(const std::string& id, const std::string& action) {
 }
 
 TEST(AchievementTest, CurrentStageFollowsTakenRewards) {
-  InstallMemorySource()->Put("Achievement", Table(kHeader, {Row("103", "1"), Row("101", "1"), Row("102", "1"), Row("5", "30")}));
+  InstallMemorySource()->Put("Achievement", Tsv(kHeader, {Row("103", "1"), Row("101", "1"), Row("102", "1"), Row("5", "30")}));
   AchievementConfigMgr::Instance().Init("Achievement");
   std::set<uint32_t> taken;
   AchievementRewardQuery::Instance().Set([&](uint32_t id) { return taken.contains(id); });
@@ -64,7 +53,7 @@ TEST(AchievementTest, RewardList) {
   row[9] = "0", row[10] = "500", row[11] = "20", row[12] = "0", row[8] = "10";
   auto items = Row("2", "1");
   items[9] = "7", items[12] = "0;2001;2002", items[13] = "0;3";
-  InstallMemorySource()->Put("Achievement", Table(kHeader, {row, items}));
+  InstallMemorySource()->Put("Achievement", Tsv(kHeader, {row, items}));
   AchievementConfigMgr::Instance().Init("Achievement");
   EXPECT_EQ(AchievementConfigMgr::Instance().GetConfig(1)->GetAchieveRwdList(),
             (std::vector<RewardItem>{{eRewardItemType::eRTT_Gold, 0, 500, 0},
@@ -75,7 +64,7 @@ TEST(AchievementTest, RewardList) {
 
 TEST(AchievementBoxTest, SortedByPointsAndKeptUntilReload) {
   auto source = InstallMemorySource();
-  source->Put("AchievementBox", Table({"ID", "NeedAchievePoint", "GetGold", "ItemId", "ItemNumber"},
+  source->Put("AchievementBox", Tsv({"ID", "NeedAchievePoint", "GetGold", "ItemId", "ItemNumber"},
                                       {{"1", "300", "10", "0", "0"}, {"2", "100", "20", "2001", "1"}, {"3", "200", "0", "0", "0"}}));
   AchievementBoxConfigMgr::Instance().Init("AchievementBox");
   const auto& sorted = AchievementBoxConfigTool::GetSortedConfigs();
@@ -86,14 +75,14 @@ TEST(AchievementBoxTest, SortedByPointsAndKeptUntilReload) {
   EXPECT_EQ(sorted.front()->rwdConfigMgr.GetRewardItemList(),
             (std::vector<RewardItem>{{eRewardItemType::eRTT_Gold, 0, 20, 0}, {eRewardItemType::eRTT_Item, 2001, 1, 0}}));
 
-  source->Put("AchievementBox", Table({"ID", "NeedAchievePoint"}, {{"4", "5"}}));
+  source->Put("AchievementBox", Tsv({"ID", "NeedAchievePoint"}, {{"4", "5"}}));
   AchievementBoxConfigMgr::Instance().Init("AchievementBox");
   ASSERT_EQ(AchievementBoxConfigTool::GetSortedConfigs().size(), 1u);
   EXPECT_EQ(AchievementBoxConfigTool::GetSortedConfigs().front()->ID, 4u);
 }
 
 TEST(FunctionUnlockTest, RowsByFunctionNumber) {
-  InstallMemorySource()->Put("FunctionUnlock", Table({"Function", "SystemName", "UnlockCondition", "ConditionNum", "UnlockReminder"},
+  InstallMemorySource()->Put("FunctionUnlock", Tsv({"Function", "SystemName", "UnlockCondition", "ConditionNum", "UnlockReminder"},
                                                      {{"38", "Recall", "1", "15", "Level 15"}}));
   FunctionUnlockConfigMgr::Instance().Init("FunctionUnlock");
   const FunctionUnlockConfig* row =

@@ -6,17 +6,6 @@
 
 namespace {
 
-std::string Tsv(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
-  auto join = [](const std::vector<std::string>& cells) {
-    std::string line;
-    for (const std::string& c : cells) line += (line.empty() ? "" : "\t") + c;
-    return line + "\n";
-  };
-  std::string text = "description\n" + join(header);
-  for (const auto& r : rows) text += join(r);
-  return text;
-}
-
 const std::vector<std::string> kNpcHeader = {"ID",       "PeriodNumber",  "Diffculty", "NpcIndex", "NpcName",
                                              "Model",    "Location",      "Rotation",  "FightEffectId", "GetExp",
                                              "GetGold",  "GetDiamond",    "ItemId",    "ItemNumber"};

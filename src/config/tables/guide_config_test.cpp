@@ -8,17 +8,6 @@
 
 namespace {
 
-std::string Table(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
-  auto join = [](const std::vector<std::string>& cells) {
-    std::string line;
-    for (const std::string& c : cells) line += (line.empty() ? "" : "\t") + c;
-    return line + "\n";
-  };
-  std::string text = "description\n" + join(header);
-  for (const auto& r : rows) text += join(r);
-  return text;
-}
-
 const std::vector<std::string> kGuideHeader = {
     "ID",         "GuideType",   "TriggerType", "NoticeType",   "TriggerParam1", "WaitingUIName", "IsBlackBg",
     "TalkWidgetPosition", "IsHand", "HandPosition", "HandRotation", "UIName",    "UICtrlPath",    "IsLeft",
@@ -44,7 +33,7 @@ class GuideConfigTest : public ::testing::Test {
  protected:
   void SetUp() override { source = InstallMemorySource(); }
   void Load(const std::vector<std::vector<std::string>>& rows) {
-    source->Put("guide", Table(kGuideHeader, rows));
+    source->Put("guide", Tsv(kGuideHeader, rows));
     GuideConfigMgr::Instance().Init("guide");
   }
   std::shared_ptr<MemoryConfigTextSource> source;
@@ -111,7 +100,7 @@ TEST_F(GuideConfigTest, StepCells) {
 
 TEST(MovieTalkTest, LinesByMovieInTableOrder) {
   auto source = InstallMemorySource();
-  source->Put("MovieTalk", Table({"ID", "MovieID", "NpcId", "Content"},
+  source->Put("MovieTalk", Tsv({"ID", "MovieID", "NpcId", "Content"},
                                  {{"3", "40", "1", "c"}, {"1", "40", "1", "a"}, {"9", "41", "2", "x"}, {"2", "40", "1", "b"}}));
   MovieTalkConfigMgr::Instance().Init("MovieTalk");
   const MovieTalkConfigMgr::TalkList* lines = MovieTalkConfigMgr::Instance().GetMovieTalk(40);
@@ -120,7 +109,7 @@ TEST(MovieTalkTest, LinesByMovieInTableOrder) {
   for (const auto& line : *lines) ids.push_back(line->ID);
   EXPECT_EQ(ids, (std::vector<int32_t>{3, 1, 2}));
   EXPECT_EQ(MovieTalkConfigMgr::Instance().GetMovieTalk(42), nullptr);
-  source->Put("MovieTalk", Table({"ID", "MovieID", "NpcId", "Content"}, {{"9", "41", "2", "x"}}));
+  source->Put("MovieTalk", Tsv({"ID", "MovieID", "NpcId", "Content"}, {{"9", "41", "2", "x"}}));
   MovieTalkConfigMgr::Instance().Init("MovieTalk");
   EXPECT_EQ(MovieTalkConfigMgr::Instance().GetMovieTalk(40), nullptr);
 }

@@ -7,17 +7,6 @@
 
 namespace {
 
-std::string Tsv(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
-  auto join = [](const std::vector<std::string>& cells) {
-    std::string line;
-    for (const std::string& c : cells) line += (line.empty() ? "" : "\t") + c;
-    return line + "\n";
-  };
-  std::string text = "description\n" + join(header);
-  for (const auto& r : rows) text += join(r);
-  return text;
-}
-
 const std::vector<std::string> kGymHeader = {
     "ID",        "SceneId",    "Position",   "GymIndex",  "BadgeAtlasId",       "Title",     "Content",
     "BossNpc",   "Npc",        "Difficulty", "RecommendAttribute", "DayMaxCnt", "PassMinutes", "CostPower",

@@ -9,17 +9,6 @@
 
 namespace {
 
-std::string Table(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
-  auto join = [](const std::vector<std::string>& cells) {
-    std::string line;
-    for (const std::string& c : cells) line += (line.empty() ? "" : "\t") + c;
-    return line + "\n";
-  };
-  std::string text = "description\n" + join(header);
-  for (const auto& r : rows) text += join(r);
-  return text;
-}
-
 const std::vector<std::string> kNpcHeader = {
     "ID",        "SceneId",   "ShowSceneId", "GiveQuestId", "ResponseQuestId", "EyeMeetMusic", "BackGroundMusic",
     "Name",      "Model",     "Position",    "Rotation",    "WalkSpeed",       "WalkRange",    "TalkRange",
@@ -49,26 +38,26 @@ class NpcConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
     source = InstallMemorySource();
-    source->Put("Quest", Table({"ID", "QuestType", "QuestTarget", "QuestReward", "AcceptMovieId", "CompleteMovieId",
+    source->Put("Quest", Tsv({"ID", "QuestType", "QuestTarget", "QuestReward", "AcceptMovieId", "CompleteMovieId",
                                 "Title", "AvailableContent", "Content", "IsFly"},
                                {Quest("1"), Quest("2"), Quest("3")}));
     QuestConfigMgr::Instance().Init("Quest");
     source->Put("scene/npcfight",
-                Table({"ID", "NpcId", "FinishQuestCanFight", "FinishQuestTargetCanFight", "Difficulty", "CostPower",
+                Tsv({"ID", "NpcId", "FinishQuestCanFight", "FinishQuestTargetCanFight", "Difficulty", "CostPower",
                        "GetExp", "GetGold", "NpcHeadImage", "SweepReward", "BuyFightCntCostDiamond", "RoundNumber",
                        "ShowOrder"},
                       {{"11", "7", "0", "0", "1", "0", "0", "0", "h", "", "", "0", "0"},
                        {"12", "7", "0", "0", "1", "0", "0", "0", "h", "", "", "0", "0"},
                        {"13", "7", "0", "0", "3", "0", "0", "0", "h", "", "", "0", "0"},
                        {"14", "8", "0", "0", "2", "0", "0", "0", "h", "", "", "0", "0"}}));
-    source->Put("scene/npcpet", Table({"ID", "NpcId", "Difficulty"},
+    source->Put("scene/npcpet", Tsv({"ID", "NpcId", "Difficulty"},
                                       {{"21", "7", "2"}, {"22", "7", "1"}, {"23", "7", "2"}, {"24", "8", "1"}}));
     source->Put("scene/npcintheway",
-                Table({"NpcId", "CheckRectRotationY", "CheckRect", "ReturnPos", "Level", "AccptedQuestId",
+                Tsv({"NpcId", "CheckRectRotationY", "CheckRect", "ReturnPos", "Level", "AccptedQuestId",
                        "UnfinishedQuestId", "OwnItemId", "GymDefeatedNpc", "TalkContent"},
                       {{"7", "45", "1;2;3;4;5", "0;0;1", "5", "0", "2", "0", "3;4", "stop"}}));
     source->Put("scene/npceventtrigger",
-                Table({"ID", "NpcId", "TriggerType", "TriggerParam1", "TriggerParam2", "EventType", "EventParam1",
+                Tsv({"ID", "NpcId", "TriggerType", "TriggerParam1", "TriggerParam2", "EventType", "EventParam1",
                        "EventParam2", "EventTalk"},
                       {{"31", "7", "eNETT_PlayerLevel", "5", "0", "eNET_Talk", "0", "0", "a"},
                        {"32", "7", "201", "3", "0", "eNET_Fight", "0", "0", "b"},
@@ -81,7 +70,7 @@ class NpcConfigTest : public ::testing::Test {
   }
 
   const NpcConfig* LoadNpcs(const std::vector<std::vector<std::string>>& rows) {
-    source->Put("scene/npc", Table(kNpcHeader, rows));
+    source->Put("scene/npc", Tsv(kNpcHeader, rows));
     NpcConfigMgr::Instance().Init();
     auto& table = NpcConfigMgr::Instance().config;
     return table.begin() == table.end() ? nullptr : table.begin()->second.get();
@@ -177,14 +166,14 @@ TEST_F(NpcConfigTest, BadCellsFailTheLoad) {
            {"FightRadarRect", "1;2;3"}, {"WalkSpeed", ""}, {"IsTalkRotation", "x"}}) {
     EXPECT_THROW(LoadNpcs({NpcRow("7", {{key, cell}})}), ConfigLoadError) << key;
   }
-  source->Put("scene/npcintheway", Table({"NpcId", "CheckRectRotationY", "CheckRect", "ReturnPos", "Level",
+  source->Put("scene/npcintheway", Tsv({"NpcId", "CheckRectRotationY", "CheckRect", "ReturnPos", "Level",
                                           "AccptedQuestId", "UnfinishedQuestId", "OwnItemId", "GymDefeatedNpc", "TalkContent"},
                                          {{"7", "45", "1;2", "0;0;1", "5", "0", "2", "0", "3;4", "stop"}}));
   EXPECT_THROW(NpcInTheWayConfigMgr::Instance().Init(), ConfigLoadError);
 }
 
 TEST(NpcConveyTest, RowCells) {
-  InstallMemorySource()->Put("scene/npcconvey", Table({"ID", "SceneId", "ScenePosition", "NpcBtnDesc"}, {{"1", "102", "1;2;3", "Go"}}));
+  InstallMemorySource()->Put("scene/npcconvey", Tsv({"ID", "SceneId", "ScenePosition", "NpcBtnDesc"}, {{"1", "102", "1;2;3", "Go"}}));
   NpcConveyConfigMgr::Instance().Init();
   const NpcConveyConfig* row = NpcConveyConfigMgr::Instance().GetConfig(1);
   ASSERT_NE(row, nullptr);

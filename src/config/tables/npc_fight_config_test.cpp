@@ -6,17 +6,6 @@
 
 namespace {
 
-std::string Table(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
-  auto join = [](const std::vector<std::string>& cells) {
-    std::string line;
-    for (const std::string& c : cells) line += (line.empty() ? "" : "\t") + c;
-    return line + "\n";
-  };
-  std::string text = "description\n" + join(header);
-  for (const auto& r : rows) text += join(r);
-  return text;
-}
-
 const std::vector<std::string> kFightHeader = {"ID",          "NpcId",  "FinishQuestCanFight", "FinishQuestTargetCanFight",
                                                "Difficulty",  "CostPower", "GetExp",           "GetGold",
                                                "NpcHeadImage", "SweepReward", "BuyFightCntCostDiamond", "RoundNumber",
@@ -24,7 +13,7 @@ const std::vector<std::string> kFightHeader = {"ID",          "NpcId",  "FinishQ
 
 const NpcFightConfig* LoadFight(const std::string& sweep) {
   InstallMemorySource()->Put("scene/npcfight",
-                             Table(kFightHeader, {{"1", "7", "0", "0", "1", "5", "10", "20", "h", sweep, "10;20", "30", "-1"}}));
+                             Tsv(kFightHeader, {{"1", "7", "0", "0", "1", "5", "10", "20", "h", sweep, "10;20", "30", "-1"}}));
   NpcFightConfigMgr::Instance().Init();
   return NpcFightConfigMgr::Instance().GetConfig(1);
 }
@@ -61,7 +50,7 @@ TEST(NpcFightTest, SweepRewards) {
 
 TEST(NpcPetTest, FightInfoColumnsAreOptionalButNotEmpty) {
   auto source = InstallMemorySource();
-  source->Put("scene/npcpet", Table({"ID", "NpcId", "Difficulty", "PetId", "Level", "Ability", "IncreaseAtk"},
+  source->Put("scene/npcpet", Tsv({"ID", "NpcId", "Difficulty", "PetId", "Level", "Ability", "IncreaseAtk"},
                                     {{"1", "7", "2", "25", "9", "", "30"}}));
   NpcPetConfigMgr::Instance().Init();
   const NpcPetFightInfoConfig& info = NpcPetConfigMgr::Instance().GetConfig(1)->NpcPetFightInfoCfg;
@@ -74,7 +63,7 @@ TEST(NpcPetTest, FightInfoColumnsAreOptionalButNotEmpty) {
   EXPECT_EQ(add.IncreaseAtk, 30u);
   EXPECT_EQ(add.IncreaseHP + add.IncreaseDef + add.IncreaseSpAtk + add.IncreaseSpDef + add.IncreaseSpd, 0u);
 
-  source->Put("scene/npcpet", Table({"ID", "NpcId", "Difficulty", "Intimacy", "End"}, {{"1", "7", "2", "", "x"}}));
+  source->Put("scene/npcpet", Tsv({"ID", "NpcId", "Difficulty", "Intimacy", "End"}, {{"1", "7", "2", "", "x"}}));
   EXPECT_THROW(NpcPetConfigMgr::Instance().Init(), ConfigLoadError);
 }
 

@@ -7,17 +7,6 @@
 
 namespace {
 
-std::string Table(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
-  auto join = [](const std::vector<std::string>& cells) {
-    std::string line;
-    for (const std::string& c : cells) line += (line.empty() ? "" : "\t") + c;
-    return line + "\n";
-  };
-  std::string text = "description\n" + join(header);
-  for (const auto& r : rows) text += join(r);
-  return text;
-}
-
 const std::vector<std::string> kQuestHeader = {"ID",    "QuestType",        "QuestTarget", "QuestReward",
                                                "AcceptMovieId", "CompleteMovieId", "Title",    "AvailableContent",
                                                "Content", "IsFly"};
@@ -39,13 +28,13 @@ class QuestConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
     source = InstallMemorySource();
-    source->Put("QuestTarget", Table(kTargetHeader, {Target("7"), Target("8")}));
-    source->Put("QuestReward", Table(kRewardHeader, {{"1", "100", "50", "0", "0", "0", "0", "0", "5", "0;2001", "5;3"}}));
+    source->Put("QuestTarget", Tsv(kTargetHeader, {Target("7"), Target("8")}));
+    source->Put("QuestReward", Tsv(kRewardHeader, {{"1", "100", "50", "0", "0", "0", "0", "0", "5", "0;2001", "5;3"}}));
     QuestTargetConfigMgr::Instance().Init("QuestTarget");
     QuestRewardConfigMgr::Instance().Init("QuestReward");
   }
   void LoadQuests(const std::vector<std::vector<std::string>>& rows) {
-    source->Put("Quest", Table(kQuestHeader, rows));
+    source->Put("Quest", Tsv(kQuestHeader, rows));
     QuestConfigMgr::Instance().Init("Quest");
   }
   std::shared_ptr<MemoryConfigTextSource> source;
@@ -72,7 +61,7 @@ TEST_F(QuestConfigTest, QuestTakesTargetsAndReward) {
 
 TEST_F(QuestConfigTest, ReloadingTargetsAfterQuestsLeavesNoDanglingLink) {
   LoadQuests({QuestRow("1", "7")});
-  source->Put("QuestTarget", Table(kTargetHeader, {Target("7", "9")}));
+  source->Put("QuestTarget", Tsv(kTargetHeader, {Target("7", "9")}));
   QuestTargetConfigMgr::Instance().Init("QuestTarget");
   const QuestConfig* quest = QuestConfigMgr::Instance().GetConfig(1);
   // The quest keeps the row it took; the new row knows no quest until the quests load again.
@@ -91,11 +80,11 @@ TEST_F(QuestConfigTest, RewardList) {
   EXPECT_EQ(reward->GetRewardItemList(), (std::vector<RewardItem>{{eRewardItemType::eRTT_Exp, 0, 100, 0},
                                                                   {eRewardItemType::eRTT_Gold, 0, 50, 0},
                                                                   {eRewardItemType::eRTT_Item, 2001, 3, 0}}));
-  source->Put("QuestReward", Table(kRewardHeader, {{"2", "0", "7", "8", "4", "25;0", "31", "6", "5", "2001;2002", "1"}}));
+  source->Put("QuestReward", Tsv(kRewardHeader, {{"2", "0", "7", "8", "4", "25;0", "31", "6", "5", "2001;2002", "1"}}));
   QuestRewardConfigMgr::Instance().Init("QuestReward");
   reward = QuestRewardConfigMgr::Instance().GetConfig(2);
   EXPECT_THROW(reward->GetRewardItemList(), ConfigError);  // item 2002 has no count
-  source->Put("QuestReward", Table(kRewardHeader, {{"2", "0", "7", "8", "4", "25;0", "31", "6", "5", "", "0"}}));
+  source->Put("QuestReward", Tsv(kRewardHeader, {{"2", "0", "7", "8", "4", "25;0", "31", "6", "5", "", "0"}}));
   QuestRewardConfigMgr::Instance().Init("QuestReward");
   EXPECT_EQ(QuestRewardConfigMgr::Instance().GetConfig(2)->GetRewardItemList(),
             (std::vector<RewardItem>{{eRewardItemType::eRTT_Diamond, 0, 8, 0},
@@ -110,7 +99,7 @@ TEST_F(QuestConfigTest, RewardList) {
 TEST_F(QuestConfigTest, PartnerRewardsFollowTheFirstPet) {
   std::vector<std::string> header = kRewardHeader;
   header.insert(header.end(), {"MirasoItem", "MirasoPet"});
-  source->Put("QuestReward", Table(header, {{"1", "0", "0", "0", "0", "0", "0", "0", "0", "", "0", "301,1;302,2;303,3", "1;4;7"}}));
+  source->Put("QuestReward", Tsv(header, {{"1", "0", "0", "0", "0", "0", "0", "0", "0", "", "0", "301,1;302,2;303,3", "1;4;7"}}));
   QuestRewardConfigMgr::Instance().Init("QuestReward");
   const QuestRewardConfig* reward = QuestRewardConfigMgr::Instance().GetConfig(1);
   EXPECT_TRUE(reward->GetRewardItemList().empty());  // no first pet yet
@@ -125,12 +114,12 @@ TEST_F(QuestConfigTest, PetListsNeedANumber) {
     std::vector<uint32_t> pets;
   } cases[] = {{"0", {}}, {"0;25", {}}, {"25;0", {25, 0}}};
   for (const auto& c : cases) {
-    source->Put("QuestReward", Table(kRewardHeader, {{"1", "0", "0", "0", "0", c.cell, c.cell, "0", "0", "", "0"}}));
+    source->Put("QuestReward", Tsv(kRewardHeader, {{"1", "0", "0", "0", "0", c.cell, c.cell, "0", "0", "", "0"}}));
     QuestRewardConfigMgr::Instance().Init("QuestReward");
     EXPECT_EQ(QuestRewardConfigMgr::Instance().GetConfig(1)->PetId, c.pets) << c.cell;
     EXPECT_EQ(QuestRewardConfigMgr::Instance().GetConfig(1)->PetItemId, c.pets) << c.cell;
   }
-  source->Put("QuestReward", Table(kRewardHeader, {{"1", "0", "0", "0", "0", "", "0", "0", "0", "", "0"}}));
+  source->Put("QuestReward", Tsv(kRewardHeader, {{"1", "0", "0", "0", "0", "", "0", "0", "0", "", "0"}}));
   EXPECT_THROW(QuestRewardConfigMgr::Instance().Init("QuestReward"), ConfigLoadError);
 }
 

@@ -16,17 +16,6 @@
 
 namespace {
 
-std::string Tsv(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
-  auto join = [](const std::vector<std::string>& cells) {
-    std::string line;
-    for (const std::string& c : cells) line += (line.empty() ? "" : "\t") + c;
-    return line + "\n";
-  };
-  std::string text = "description\n" + join(header);
-  for (const auto& r : rows) text += join(r);
-  return text;
-}
-
 const std::vector<std::string> kPowerUpHeader = {"Lv",          "1Gold",       "2Gold",       "3Gold",       "4Gold",
                                                  "5Gold",       "6Gold",       "1DustNumber", "2DustNumber", "3DustNumber",
                                                  "4DustNumber", "5DustNumber", "6DustNumber", "Rate"};

@@ -15,17 +15,6 @@
 
 namespace {
 
-std::string Table(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
-  auto join = [](const std::vector<std::string>& cells) {
-    std::string line;
-    for (const std::string& c : cells) line += (line.empty() ? "" : "\t") + c;
-    return line + "\n";
-  };
-  std::string text = "description\n" + join(header);
-  for (const auto& r : rows) text += join(r);
-  return text;
-}
-
 const std::vector<std::string> kSceneHeader = {"ID",        "Name",       "ShowName",   "Scene",      "IsElite",
                                                "EnterEffectId", "FightSceneResource", "RegionType", "SceneSound",
                                                "IsMiniMap", "BoundSize",  "BoundCenter", "FlyPosition"};
@@ -38,11 +27,11 @@ class SceneConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
     source = InstallMemorySource();
-    source->Put("scene/convey", Table({"ID", "SceneId", "ToScene", "ToPosition", "BackPosition", "CenterPosition", "ConveyRect"},
+    source->Put("scene/convey", Tsv({"ID", "SceneId", "ToScene", "ToPosition", "BackPosition", "CenterPosition", "ConveyRect"},
                                       {{"1", "101", "102", "0;0;0", "0;0;0", "0;0;0", "10;20;4;8"},
                                        {"2", "102", "101", "0;0;0", "0;0;0", "0;0;0", "4;8;10;20"},
                                        {"3", "101", "103", "0;0;0", "0;0;0", "0;0;0", "0;0;1;1;9"}}));
-    source->Put("scene/petarea", Table({"ID", "SceneId", "AreaId", "PolygonPoint", "EnterEffectId", "FightSceneResource", "ScenePetMap"},
+    source->Put("scene/petarea", Tsv({"ID", "SceneId", "AreaId", "PolygonPoint", "EnterEffectId", "FightSceneResource", "ScenePetMap"},
                                        {{"7", "101", "2", "0,0,0;1,0,0;1,0,1", "0", "f", "m"},
                                         {"8", "101", "1", "0,0,0;1,0,0;1,0,1", "0", "f", "m"},
                                         {"9", "102", "1", "0,0,0;1,0,0;1,0,1", "0", "f", "m"}}));
@@ -51,7 +40,7 @@ class SceneConfigTest : public ::testing::Test {
 };
 
 TEST_F(SceneConfigTest, IndexesHoldExactlyTheSceneRowsAndOnlyWhenLoadedFirst) {
-  source->Put("scene/scene", Table(kSceneHeader, {SceneRow("101", "Scene_A"), SceneRow("102", "Scene_B")}));
+  source->Put("scene/scene", Tsv(kSceneHeader, {SceneRow("101", "Scene_A"), SceneRow("102", "Scene_B")}));
   SceneConfigMgr::Instance().Init();
   EXPECT_TRUE(SceneConfigMgr::Instance().GetConfig(101)->ConveyCfgMgr.config.Empty());
 
@@ -80,9 +69,9 @@ TEST_F(SceneConfigTest, IndexesHoldExactlyTheSceneRowsAndOnlyWhenLoadedFirst) {
 }
 
 TEST_F(SceneConfigTest, RepeatedAreaIdEndsOnlyThatSceneRow) {
-  source->Put("scene/petarea", Table({"ID", "SceneId", "AreaId", "PolygonPoint", "EnterEffectId", "FightSceneResource", "ScenePetMap"},
+  source->Put("scene/petarea", Tsv({"ID", "SceneId", "AreaId", "PolygonPoint", "EnterEffectId", "FightSceneResource", "ScenePetMap"},
                                      {{"7", "101", "1", "", "0", "f", "m"}, {"8", "101", "1", "", "0", "f", "m"}}));
-  source->Put("scene/scene", Table(kSceneHeader, {SceneRow("101", "Scene_A"), SceneRow("102", "Scene_B")}));
+  source->Put("scene/scene", Tsv(kSceneHeader, {SceneRow("101", "Scene_A"), SceneRow("102", "Scene_B")}));
   PetAreaConfigMgr::Instance().Init();
   engine::log::Capture log;
   SceneConfigMgr::Instance().Init();
@@ -96,13 +85,13 @@ TEST_F(SceneConfigTest, RepeatedAreaIdEndsOnlyThatSceneRow) {
 }
 
 TEST_F(SceneConfigTest, FishAreasGroupedByAreaInTableOrder) {
-  source->Put("scene/fisharea", Table({"ID", "SceneId", "AreaId", "TargetPoint", "PolygonPoint", "EnterEffectId",
+  source->Put("scene/fisharea", Tsv({"ID", "SceneId", "AreaId", "TargetPoint", "PolygonPoint", "EnterEffectId",
                                        "FightSceneResource", "ScenePetMap"},
                                       {{"3", "101", "5", "0;0;0", "", "0", "f", "m"},
                                        {"1", "101", "6", "0;0;0", "", "0", "f", "m"},
                                        {"2", "101", "5", "0;0;0", "", "0", "f", "m"},
                                        {"4", "102", "5", "0;0;0", "", "0", "f", "m"}}));
-  source->Put("scene/scene", Table(kSceneHeader, {SceneRow("101", "Scene_A")}));
+  source->Put("scene/scene", Tsv(kSceneHeader, {SceneRow("101", "Scene_A")}));
   FishAreaConfigMgr::Instance().Init();
   SceneConfigMgr::Instance().Init();
   const FishAreaConfigDict& fish = SceneConfigMgr::Instance().GetConfig(101)->FishAreaCfgMgr;
@@ -115,7 +104,7 @@ TEST_F(SceneConfigTest, FishAreasGroupedByAreaInTableOrder) {
 }
 
 TEST_F(SceneConfigTest, RowCellsAndLookups) {
-  source->Put("scene/scene", Table(kSceneHeader, {SceneRow("101", "Scene_A", "2"), SceneRow("210", "Scene_Hunt")}));
+  source->Put("scene/scene", Tsv(kSceneHeader, {SceneRow("101", "Scene_A", "2"), SceneRow("210", "Scene_Hunt")}));
   SceneConfigMgr::Instance().Init();
   const SceneConfigMgr& mgr = SceneConfigMgr::Instance();
   EXPECT_TRUE(mgr.GetConfig(101)->IsElite);
@@ -127,11 +116,11 @@ TEST_F(SceneConfigTest, RowCellsAndLookups) {
   EXPECT_EQ(mgr.GetConfig(999), nullptr);
 
   // An empty flag cell or a missing rectangle number fails the load; the rows before stay.
-  source->Put("scene/scene", Table(kSceneHeader, {SceneRow("101", "Scene_A"), SceneRow("102", "Scene_B", "")}));
+  source->Put("scene/scene", Tsv(kSceneHeader, {SceneRow("101", "Scene_A"), SceneRow("102", "Scene_B", "")}));
   EXPECT_THROW(SceneConfigMgr::Instance().Init(), ConfigLoadError);
   EXPECT_NE(mgr.GetConfig(101), nullptr);
   EXPECT_EQ(mgr.GetConfig(102), nullptr);
-  source->Put("scene/convey", Table({"ID", "SceneId", "ToScene", "ToPosition", "BackPosition", "CenterPosition", "ConveyRect"},
+  source->Put("scene/convey", Tsv({"ID", "SceneId", "ToScene", "ToPosition", "BackPosition", "CenterPosition", "ConveyRect"},
                                     {{"1", "101", "102", "0;0;0", "0;0;0", "0;0;0", "1;2;3"}}));
   EXPECT_THROW(ConveyConfigMgr::Instance().Init(), ConfigLoadError);
 
@@ -143,7 +132,7 @@ TEST_F(SceneConfigTest, RowCellsAndLookups) {
 
 TEST_F(SceneConfigTest, ScenePetsByScene) {
   source->Put("scene/scenepet",
-              Table({"ID", "SceneId", "PetId", "Position", "Rotation", "Scale", "WalkSpeed", "WalkRange", "TalkRange", "Talk",
+              Tsv({"ID", "SceneId", "PetId", "Position", "Rotation", "Scale", "WalkSpeed", "WalkRange", "TalkRange", "Talk",
                      "FightPlayerLevelLimit", "GymIdLimit", "IsFight", "IsRotation"},
                     {{"2", "101", "13", "", "", "", "1", "1", "1", "a;b", "0", "0", "0", "1"},
                      {"1", "-1", "14", "", "", "", "1", "1", "1", "", "0", "0", "3", "0"},

@@ -6,29 +6,18 @@
 
 namespace {
 
-std::string Table(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows) {
-  auto join = [](const std::vector<std::string>& cells) {
-    std::string line;
-    for (const std::string& c : cells) line += (line.empty() ? "" : "\t") + c;
-    return line + "\n";
-  };
-  std::string text = "description\n" + join(header);
-  for (const auto& r : rows) text += join(r);
-  return text;
-}
-
 const std::vector<std::string> kAreaHeader = {"ID", "SceneId", "AreaId", "PolygonPoint", "EnterEffectId", "FightSceneResource", "ScenePetMap"};
 
 TEST(PolygonTest, CornersBecomeGroundVertices) {
   auto source = InstallMemorySource();
-  source->Put("scene/petarea", Table(kAreaHeader, {{"1", "3", "1", "1,0,2;3,0,4;7,8;5,0,6;", "0", "f", "m"}}));
+  source->Put("scene/petarea", Tsv(kAreaHeader, {{"1", "3", "1", "1,0,2;3,0,4;7,8;5,0,6;", "0", "f", "m"}}));
   PetAreaConfigMgr::Instance().Init();
   const Polygon2D& polygon = PetAreaConfigMgr::Instance().GetConfig(1)->Polygon;
   EXPECT_EQ(polygon.Vertices(), (std::vector<engine::Vector2>{{1, 2}, {3, 4}, {5, 6}}));
   EXPECT_EQ(polygon.Center(), engine::Vector2(3, 4));
 
   for (const char* bad : {"1,,2;3,0,4", "1,0,x"}) {
-    source->Put("scene/petarea", Table(kAreaHeader, {{"1", "3", "1", bad, "0", "f", "m"}}));
+    source->Put("scene/petarea", Tsv(kAreaHeader, {{"1", "3", "1", bad, "0", "f", "m"}}));
     EXPECT_THROW(PetAreaConfigMgr::Instance().Init(), ConfigLoadError) << bad;
   }
 }
@@ -48,12 +37,12 @@ TEST(PolygonTest, ContainsByEvenOddRule) {
 
 TEST(PetAreaTest, AreaGathersPetsOfItsSceneAndAreaOnly) {
   auto source = InstallMemorySource();
-  source->Put("scene/petareapet", Table({"ID", "SceneId", "Area", "Weight", "PetId", "RodParam"},
+  source->Put("scene/petareapet", Tsv({"ID", "SceneId", "Area", "Weight", "PetId", "RodParam"},
                                         {{"1", "3", "1", "10", "30", "1"},
                                          {"2", "4", "1", "10", "31", "1"},  // same area number, other scene
                                          {"3", "1", "2", "-1", "30", "1"},
                                          {"4", "3", "1", "5", "30", "1"}}));
-  source->Put("scene/petarea", Table(kAreaHeader, {{"9", "3", "1", "", "0", "f", "m"}}));
+  source->Put("scene/petarea", Tsv(kAreaHeader, {{"9", "3", "1", "", "0", "f", "m"}}));
   PetAreaPetConfigMgr::Instance().Init();
   PetAreaConfigMgr::Instance().Init();
   EXPECT_EQ(PetAreaConfigMgr::Instance().GetConfig(9)->PetAreaPetCfgMgr.config.Keys(), (std::vector<uint32_t>{1, 4}));
@@ -75,7 +64,7 @@ std::vector<std::string> MapRow(const std::string& id, const std::string& scenes
 
 TEST(WorldMapTest, LookupsBySceneAndRewards) {
   auto source = InstallMemorySource();
-  source->Put("worldmap", Table(kMapHeader, {MapRow("1", "5;7;5", "0", "50", "3001;3002", "2;1"),
+  source->Put("worldmap", Tsv(kMapHeader, {MapRow("1", "5;7;5", "0", "50", "3001;3002", "2;1"),
                                              MapRow("2", "12", "10", "0", "", "0"),
                                              MapRow("3", "12;13", "0", "0", "3001;3002", "1")}));
   WorldMapConfigMgr::Instance().Init();
@@ -100,14 +89,14 @@ TEST(WorldMapTest, LookupsBySceneAndRewards) {
   // The list of lists is required.
   auto row = MapRow("4", "1", "0", "0", "", "0");
   row[13] = "";
-  source->Put("worldmap", Table(kMapHeader, {row}));
+  source->Put("worldmap", Tsv(kMapHeader, {row}));
   EXPECT_THROW(WorldMapConfigMgr::Instance().Init(), ConfigLoadError);
 }
 
 TEST(LargeAreaTest, LookupsInTableOrder) {
   auto source = InstallMemorySource();
-  source->Put("scene/largearea", Table({"LargeAreaId", "SceneId"}, {{"1", "101;102"}, {"2", "102;201"}}));
-  source->Put("scene/largeareaconvey", Table({"ID", "FromLargeAreaId", "ToLargeAreaId", "SceneId", "Position"},
+  source->Put("scene/largearea", Tsv({"LargeAreaId", "SceneId"}, {{"1", "101;102"}, {"2", "102;201"}}));
+  source->Put("scene/largeareaconvey", Tsv({"ID", "FromLargeAreaId", "ToLargeAreaId", "SceneId", "Position"},
                                              {{"1", "1", "2", "102", "1;0;1"},
                                               {"2", "2", "1", "201", "1;0;1"},
                                               {"3", "1", "2", "101", "1;0;1"},
@@ -130,7 +119,7 @@ TEST(BikeTest, RowCells) {
                                            "Atlas", "Description", "IsSell", "AtyTypeOpen", "AtyNumberOpen"};
   auto& table = BikeConfigMgr::Instance().config;
   ConfigUtility::FilleConfig<uint32_t, BikeConfig>(
-      Table(header, {{"1", "b", "2", "eir_purple", "m", "300", "1", "5", "d", "2", "0", "0"},
+      Tsv(header, {{"1", "b", "2", "eir_purple", "m", "300", "1", "5", "d", "2", "0", "0"},
                      {"2", "b", "1", "3", "m", "300", "1", "5", "d", "0", "0", "0"}}),
       table, "Bike");
   EXPECT_EQ(BikeConfigMgr::Instance().GetConfig(1)->RideType, eRideType::eRT_SkateBoard);
@@ -140,7 +129,7 @@ TEST(BikeTest, RowCells) {
   EXPECT_FALSE(BikeConfigMgr::Instance().GetConfig(2)->IsSell);
   EXPECT_EQ(BikeConfig().RideType, eRideType::eRT_Bike);
   EXPECT_THROW((ConfigUtility::FilleConfig<uint32_t, BikeConfig>(
-                   Table(header, {{"1", "b", "", "eIR_Blue", "m", "300", "1", "5", "d", "2", "0", "0"}}), table, "Bike")),
+                   Tsv(header, {{"1", "b", "", "eIR_Blue", "m", "300", "1", "5", "d", "2", "0", "0"}}), table, "Bike")),
                ConfigLoadError);
 }
 

@@ -62,6 +62,14 @@ std::optional<ClientVersionNumbers> ClientVersionNumbers::Parse(std::string_view
   return v;
 }
 
+LoginVersionError ClientVersionNumbers::Compare(std::string_view newest, std::string_view own) {
+  const ClientVersionNumbers n = Parse(newest).value_or(ClientVersionNumbers{});
+  const ClientVersionNumbers c = Parse(own).value_or(ClientVersionNumbers{});
+  if (c.big != n.big) return c.big < n.big ? LoginVersionError::Big : LoginVersionError::None;
+  if (c.small != n.small) return c.small < n.small ? LoginVersionError::Small : LoginVersionError::None;
+  return c.bug < n.bug ? LoginVersionError::Bug : LoginVersionError::None;
+}
+
 bool IsSafeScriptPath(std::string_view name) {
   if (name.empty() || name.front() == '/') return false;
   size_t start = 0;

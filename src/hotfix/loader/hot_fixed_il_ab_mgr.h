@@ -27,6 +27,9 @@ struct ClientVersionNumbers {
   bool operator==(const ClientVersionNumbers&) const = default;
   // "big.small.bug"; none for any other text.
   static std::optional<ClientVersionNumbers> Parse(std::string_view text);
+  // How far the own version is behind the newest: parts compared from the left, stopping at the
+  // first difference; a text that is not three numbers reads as 0.0.0.
+  static LoginVersionError Compare(std::string_view newest, std::string_view own);
 };
 
 class HotFixedILABMgr : public Singleton<HotFixedILABMgr> {

@@ -14,8 +14,8 @@
 #include "engine/ui/ui_widget.h"
 #include "login/role/select_role_mgr.h"
 #include "login/role/select_role_tool.h"
-#include "login/role/stylish_sprite_tool.h"
 #include "net/manager/net_mgr.h"
+#include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/loading_ui.h"
 #include "ui/dialog/message_box2_ui.h"
 #include "ui/dialog/ui_dialog_hooks.h"
@@ -106,7 +106,7 @@ void SelectRoleStylishGridItem::Refresh(const StylishStoreConfig* _stylishStoreC
   stylishStoreCfg = _stylishStoreCfg;
   const ePlayerRoleType roleType = SelectRoleMgr::Instance().GetRoleType();
   if (engine::UISprite* sprite = stylishSprite.Get()) {
-    StylishSpriteTool::SetStylishSprite(sprite, static_cast<std::int32_t>(roleType), static_cast<std::int32_t>(stylish->StylishType),
+    CommonUITool::SetStylishSprite(sprite, static_cast<std::int32_t>(roleType), static_cast<std::int32_t>(stylish->StylishType),
                                    stylish->Param);
     sprite->gameObject()->SetActive(true);
   }

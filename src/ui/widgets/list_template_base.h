@@ -65,6 +65,14 @@ class UIListTemplateBase {
   TKey GetKeyByItemObject(const engine::GameObject* obj) const { return GetKeyByGameObject(obj); }
   TValue* GetValueByItemObject(const engine::GameObject* obj) const { return GetValueByGameObject(obj); }
 
+  // Every item in map order.
+  std::vector<TValue*> GetValues() const {
+    std::vector<TValue*> out;
+    out.reserve(keyValueDict.Count());
+    for (const auto& kv : keyValueDict) out.push_back(kv.second.get());
+    return out;
+  }
+
   void SpringBegin(engine::Vector3 _pos, float _strength) {
     if (engine::UIPanel* panel = scrollViewPanel.Get()) engine::SpringPanel::Begin(panel->gameObject(), _pos, _strength);
   }
@@ -81,6 +89,15 @@ class UIListTemplateBase {
       if (std::find(_keyList.begin(), _keyList.end(), kv.first) == _keyList.end()) out.push_back(kv.first);
     }
     return out;
+  }
+
+  // Binds the item to its object, shows it and registers it under the key.
+  TValue* BindItem(const TKey& _key, std::unique_ptr<TValue>&& _value, engine::GameObject* go) {
+    TValue* item = _value.get();
+    item->Init(go);
+    item->SetVisible(true);
+    keyValueDict.Add(_key, std::move(_value));
+    return item;
   }
 
   // The pool entry with the smallest local x; among equals the latest one.

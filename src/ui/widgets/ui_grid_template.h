@@ -57,20 +57,11 @@ class UIGridTemplate : public UIListTemplateBase<TKey, TValue> {
     if (_value == nullptr || this->keyValueDict.ContainsKey(_key)) return nullptr;
     engine::GameObject* go = this->TakeLeftmostPooled();
     if (go == nullptr) go = GameTool::AddChild(uiGrid->gameObject(), this->itemPrefabGO.Get());
-    TValue* item = _value.get();
-    item->Init(go);
-    item->SetVisible(true);
-    this->keyValueDict.Add(_key, std::move(_value));
+    TValue* item = this->BindItem(_key, std::move(_value), go);
     RePositionNow();
     return item;
   }
 
-  std::vector<TValue*> GetValues() const {
-    std::vector<TValue*> out;
-    out.reserve(this->keyValueDict.Count());
-    for (const auto& kv : this->keyValueDict) out.push_back(kv.second.get());
-    return out;
-  }
 
   // Every item removed; no layout is asked for.
   void RemoveAll() {

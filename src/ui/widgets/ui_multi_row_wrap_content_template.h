@@ -69,20 +69,11 @@ class UIMultiRowWrapContentTemplate : public UIListTemplateBase<TKey, TValue> {
     MultiRowWrapContent* content = wrapContent.Get();
     if (content == nullptr) return nullptr;
     engine::GameObject* go = GameTool::AddChild(content->gameObject(), this->itemPrefabGO.Get());
-    TValue* item = _value.get();
-    item->Init(go);
-    item->SetVisible(true);
-    this->keyValueDict.Add(_key, std::move(_value));
+    TValue* item = this->BindItem(_key, std::move(_value), go);
     content->ResetChildPositions();
     return item;
   }
 
-  std::vector<TValue*> GetValues() const {
-    std::vector<TValue*> out;
-    out.reserve(this->keyValueDict.Count());
-    for (const auto& kv : this->keyValueDict) out.push_back(kv.second.get());
-    return out;
-  }
 
   // Hides every item; the map stays as it was.
   void RemoveAll() {

@@ -48,10 +48,7 @@ class UITableTemplate : public UIListTemplateBase<TKey, TValue> {
     if (_value == nullptr || this->keyValueDict.ContainsKey(_key)) return nullptr;
     engine::GameObject* go = this->TakeFirstPooled();
     if (go == nullptr) go = GameTool::AddChild(uiTable->gameObject(), this->itemPrefabGO.Get());
-    TValue* item = _value.get();
-    item->Init(go);
-    item->SetVisible(true);
-    this->keyValueDict.Add(_key, std::move(_value));
+    TValue* item = this->BindItem(_key, std::move(_value), go);
     RePositionNow();
     return item;
   }
