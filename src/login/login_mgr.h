@@ -13,7 +13,7 @@
 #include "core/services/login_events.h"
 #include "core/util/event.h"
 #include "core/util/hotfix_hook.h"
-#include "login/i_login_module.h"
+#include "hotfix/adaptor/feature_interfaces/i_login_module.h"
 #include "net/web/tirq_php_return.h"
 
 class LoginMgr : public Singleton<LoginMgr>, public IGameModule {

@@ -8,7 +8,7 @@
 #include "core/util/event.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/routine/routine.h"
-#include "login/i_login_module.h"
+#include "hotfix/adaptor/feature_interfaces/i_login_module.h"
 #include "net/net_msg_action.h"
 #include "net/web/tirq_php_return.h"
 

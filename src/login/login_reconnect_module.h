@@ -7,7 +7,7 @@
 #include "core/loop/loop_ports.h"
 #include "core/util/event.h"
 #include "core/util/hotfix_hook.h"
-#include "login/i_login_module.h"
+#include "hotfix/adaptor/feature_interfaces/i_login_module.h"
 #include "net/net_msg_action.h"
 
 enum eLoginReconnectState : std::int32_t {

@@ -9,6 +9,7 @@
 
 #include "activity/i_reward_preview_container.h"
 #include "battle/i_check_can_fight.h"
+#include "core/loop/loop_ports.h"
 #include "core/services/pet_can_delete_check.h"
 #include "engine/core/game_object.h"
 #include "hotfix/adaptor/cross_binding_adaptor.h"
@@ -30,8 +31,6 @@
 #include "store/i_store_item_info.h"
 #include "ui/ui_mgr.h"
 #include "ui/widgets/switch_around_tool.h"
-#include "world/i_check_can_walk.h"
-#include "world/i_check_change_scene.h"
 #include "world/i_follow_view.h"
 
 namespace il_adaptor_detail {
