@@ -189,24 +189,8 @@ engine::UIAtlas* UILogicToolMgr::GetAtlas(const std::string& atlasName) {
     if (it->second) return it->second.Get();
     atlasDict.erase(it);
   }
-  const std::string bundle = "dependent/ui/atlas/" + name;
-  LocalAssetMgr::Template asset = LocalAssetMgr::Instance().LoadBundleObject(bundle, name);
-  if (!asset) return nullptr;
-  if (!atlasRoot_) {
-    // Atlases are shared by every screen and outlive scene loads.
-    engine::GameObject* root = engine::GameObject::Create("UIAtlasCache");
-    engine::DontDestroyOnLoad(root);
-    atlasRoot_ = root;
-  }
-  engine::GameObject* go = engine::UITemplate::Instantiate(asset->bytes(), atlasRoot_.Get(), bundle);
-  engine::UIAtlas* atlas = go != nullptr ? go->GetComponentInChildren<engine::UIAtlas>(true) : nullptr;
-  if (atlas == nullptr) {
-    if (go != nullptr) engine::Destroy(go);
-    ELOG_WARN("UILogicToolMgr: {} holds no atlas", bundle);
-    return nullptr;
-  }
-  go->SetName(name);
-  atlasDict[name] = atlas;
+  engine::UIAtlas* atlas = LocalAssetMgr::Instance().LoadAtlas(name);
+  if (atlas != nullptr) atlasDict[name] = atlas;
   return atlas;
 }
 

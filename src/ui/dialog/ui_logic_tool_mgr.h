@@ -97,7 +97,6 @@ class UILogicToolMgr : public Singleton<UILogicToolMgr>, public IGameModule, pub
   std::unordered_map<const engine::UIButton*, DisabledButton> disableButtonDict;
   std::unordered_map<MsgTypes, float> blockMessageTimeDict;
   std::unordered_map<std::string, engine::ObjectRef<engine::UIAtlas>> atlasDict;
-  engine::ObjectRef<engine::GameObject> atlasRoot_;
   engine::ObjectRef<engine::GameObject> uiEffectCameraGO;
   bool requestRefused_ = false;
   bool registered_ = false;
