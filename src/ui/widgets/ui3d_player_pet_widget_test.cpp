@@ -96,7 +96,7 @@ TEST_F(UI3dPlayerPetWidgetTest, HidingClearsTheModelBeforeThePetWouldShow) {
   stage.SetVisible(false);
   EXPECT_EQ(stage.GetModelGameObject(), nullptr);
   clock.StepFrames(3);  // the delayed show finds nothing
-  SUCCEED();
+  EXPECT_EQ(stage.GetModelGameObject(), nullptr);
 }
 
 TEST_F(UI3dPlayerPetWidgetTest, ACharacterAloneStandsWhereItIsAskedAndTurnsWithTheStage) {
