@@ -37,7 +37,7 @@
 #include "play/play_runner.h"
 #include "tools/bundle-pack/core/previous_pack.h"
 #include "tools/localserver/core/local_server.h"
-#include "tools/localserver/core/server_clock.h"
+#include "tools/localserver/core/server/server_clock.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
 
@@ -108,6 +108,8 @@ class QuickStartTest : public ::testing::Test {
     options.httpPort = options.loginPort = options.gatePort = 0;
     options.dataFolder = root / "server";
     options.resFolder = *packs / "res";
+    options.contentFolder = SourceDir() / "content";
+    options.developer = true;
     server = std::make_unique<LocalServer>(options);
     server->Start();
   }
@@ -223,7 +225,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   EXPECT_EQ(self->sceneId, server->Options().startSceneId);
   EXPECT_TRUE(GameProcessMgr::Instance().IsEnterWorld());
   // The role was made on the server the list offered, for the device's account.
-  const std::optional<RoleRecord> role = server->Store().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
+  const std::optional<RoleRecord> role = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
   ASSERT_TRUE(role.has_value());
   EXPECT_EQ(role->dbid, self->dbid);
   EXPECT_EQ(role->name, "Wanderer");
@@ -255,7 +257,7 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // there is no role creation.
   EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main"}));
   EXPECT_EQ(Road("open "), (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI"}));
-  EXPECT_EQ(server->Store().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().dbid, made);
+  EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().dbid, made);
   ASSERT_TRUE(WorldEntry::Instance().SelfInfo().has_value());
   EXPECT_EQ(WorldEntry::Instance().SelfInfo()->dbid, made);
   EXPECT_EQ(WorldEntry::Instance().SelfInfo()->name, "Wanderer");

@@ -1,7 +1,7 @@
 // localserver: the game server and web backend on loopback, for the quick start and tests.
 //   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
-//               [--res-version N]
-// Runs until SIGINT or SIGTERM. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
+//               [--res-version N] [--content DIR] [--seed N] [--developer]
+// Runs until SIGINT or SIGTERM. --developer accepts the developer-command record. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
 // and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
 #include <pthread.h>
 
@@ -28,7 +28,7 @@ bool ParseNumber(std::string_view text, T& out) {
 int Usage() {
   ELOG_ERROR(
       "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
-      "[--res-version N]");
+      "[--res-version N] [--content DIR] [--seed N] [--developer]");
   return 2;
 }
 
@@ -38,6 +38,11 @@ int main(int argc, char** argv) {
   LocalServerOptions options;
   for (int i = 1; i < argc; i += 2) {
     const std::string_view key = argv[i];
+    if (key == "--developer") {
+      options.developer = true;
+      --i;
+      continue;
+    }
     if (i + 1 >= argc) return Usage();
     const std::string_view value = argv[i + 1];
     bool ok = true;
@@ -51,6 +56,10 @@ int main(int argc, char** argv) {
       options.dataFolder = std::string(value);
     } else if (key == "--res") {
       options.resFolder = std::string(value);
+    } else if (key == "--content") {
+      options.contentFolder = std::string(value);
+    } else if (key == "--seed") {
+      ok = ParseNumber(value, options.seed);
     } else if (key == "--res-version") {
       ok = ParseNumber(value, options.resVersion);
     } else {
@@ -76,10 +85,13 @@ int main(int argc, char** argv) {
       options.aesKey = settings.GetString(LumoHttpMgr::AES_KEY_SETTING, LumoHttpMgr::DEFAULT_AES_KEY);
       options.aesIv = settings.GetString(LumoHttpMgr::AES_IV_SETTING, LumoHttpMgr::DEFAULT_AES_IV);
     }
+    if (!std::filesystem::is_directory(options.contentFolder / "tables")) {
+      throw std::runtime_error("the content folder " + options.contentFolder.string() + " has no tables folder");
+    }
     LocalServer server(options);
     server.Start();
-    ELOG_INFO("localserver: ready; backend {}, login server port {}, gateway port {}", server.BackendUrl(),
-              server.LoginPort(), server.GatePort());
+    ELOG_INFO("localserver: ready; backend {}, login server port {}, gateway port {}{}", server.BackendUrl(),
+              server.LoginPort(), server.GatePort(), options.developer ? "; developer commands on" : "");
     int signal = 0;
     sigwait(&stopSignals, &signal);
     ELOG_INFO("localserver: stopping on signal {}", signal);

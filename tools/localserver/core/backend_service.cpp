@@ -9,7 +9,6 @@
 
 #include "core/util/aes.h"
 #include "engine/log/log.h"
-#include "tools/localserver/core/server_clock.h"
 
 namespace {
 
@@ -43,8 +42,9 @@ std::string OrderNumber() {
 
 }  // namespace
 
-BackendService::BackendService(const LocalServerOptions& options_, AccountStore& store_, Ports ports_)
-    : options(options_), store(store_), ports(std::move(ports_)) {
+BackendService::BackendService(const LocalServerOptions& options_, AccountStore& accounts_, RoleStore& roles_,
+                               const ServerClock& clock_, Ports ports_)
+    : options(options_), accounts(accounts_), roles(roles_), clock(clock_), ports(std::move(ports_)) {
   resVersion = options.resVersion > 0 ? options.resVersion : FindResVersion(options.resFolder).value_or(1);
 }
 
@@ -132,16 +132,17 @@ BackendService::Json BackendService::LoginVerify(const Json& params) {
   std::string channelAccount = Param(params, "channelAccountId");
   if (channelAccount.empty()) channelAccount = Param(params, "token");
   if (channelAccount.empty()) throw Refusal("Login failed: no account was given.");
+  if (channelAccount.size() > MAX_CHANNEL_ACCOUNT_BYTES) throw Refusal("Login failed: the account name is too long.");
   const std::string key = "sdk:" + Param(params, "loginType") + ":" + channelAccount;
-  const std::uint32_t now = UnixNow();
-  const AccountRecord account = store.FindOrCreateChannelAccount(key, now);
+  const std::uint32_t now = clock.Now();
+  const AccountRecord account = accounts.FindOrCreateChannelAccount(key, now);
   ELOG_INFO("localserver: platform login of account {}", account.accountId);
-  return {{"token", store.IssuePhpToken(account.accountId, now)}};
+  return {{"token", accounts.IssuePhpToken(account.accountId, now)}};
 }
 
 BackendService::Json BackendService::PlayerServers(const Json& params) {
   std::optional<RoleRecord> role;
-  if (const auto accountId = WebAccountId(params)) role = store.FindRole(*accountId, options.serverId);
+  if (const auto accountId = WebAccountId(params)) role = roles.FindRole(*accountId, options.serverId);
   Json recent = Json::array();
   if (role) recent.push_back(ServerItem(role));
   return {{"serverCount", 1}, {"recentServers", recent}, {"recommendServers", Json::array({ServerItem(role)})}};
@@ -169,7 +170,7 @@ void BackendService::Start() {
   Route("/api/v1/player-servers", [this](const Json& p) { return PlayerServers(p); });
   Route("/api/v1/servers", [this](const Json& p) {
     std::optional<RoleRecord> role;
-    if (const auto accountId = WebAccountId(p)) role = store.FindRole(*accountId, options.serverId);
+    if (const auto accountId = WebAccountId(p)) role = roles.FindRole(*accountId, options.serverId);
     return Json{{"servers", Json::array({ServerItem(role)})}};
   });
   Route("/api/v1/role-info", empty);
@@ -188,6 +189,7 @@ void BackendService::Start() {
     }
   }
   server.set_keep_alive_max_count(1);
+  server.set_payload_max_length(MAX_REQUEST_BYTES);
   const int bound = options.httpPort == 0 ? server.bind_to_any_port(LocalServerOptions::LOOPBACK)
                                           : (server.bind_to_port(LocalServerOptions::LOOPBACK, options.httpPort)
                                                  ? options.httpPort

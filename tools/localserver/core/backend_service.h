@@ -11,8 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/localserver/core/account_store.h"
 #include "tools/localserver/core/local_server_options.h"
+#include "tools/localserver/core/login/account_store.h"
+#include "tools/localserver/core/role/role_store.h"
+#include "tools/localserver/core/server/server_clock.h"
 
 class BackendService {
  public:
@@ -22,7 +24,15 @@ class BackendService {
     std::function<std::uint16_t()> gate;
   };
 
-  BackendService(const LocalServerOptions& options, AccountStore& store, Ports ports);
+  // The longest request body taken (every request is a small enciphered JSON object); a longer
+  // one is refused unread.
+  static constexpr std::size_t MAX_REQUEST_BYTES = 64 * 1024;
+  // The longest platform account name taken: the headless device's id is 39 bytes, the platforms'
+  // account ids are shorter.
+  static constexpr std::size_t MAX_CHANNEL_ACCOUNT_BYTES = 64;
+
+  BackendService(const LocalServerOptions& options, AccountStore& accounts, RoleStore& roles, const ServerClock& clock,
+                 Ports ports);
   ~BackendService();
   BackendService(const BackendService&) = delete;
   BackendService& operator=(const BackendService&) = delete;
@@ -48,7 +58,9 @@ class BackendService {
   std::string Seal(const Json& envelope) const;
 
   const LocalServerOptions& options;
-  AccountStore& store;
+  AccountStore& accounts;
+  RoleStore& roles;
+  const ServerClock& clock;
   Ports ports;
   std::int32_t resVersion = 1;
   httplib::Server server;

@@ -1,8 +1,10 @@
 #pragma once
-// The game server on two loopback listeners: the login server (greeting, token check, platform
-// and password logins) and the gateway of the one game server (verification, reconnection, role
-// naming, entering the world, heartbeat with server time). All of it runs on one I/O thread.
+// The game server on two loopback listeners: the login server and the gateway of the one game
+// server. It owns the connections and cuts their frames; what a message does is the business of
+// the features (core/<feature>), reached through the handler registry, and the sessions are kept
+// in the session registry. All of it runs on one I/O thread.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -12,14 +14,16 @@
 // every translation unit must see the same choice of aligned allocation.
 #include <asio.hpp>
 
-#include "tools/localserver/core/account_store.h"
-#include "tools/localserver/core/local_server_options.h"
+#include "tools/localserver/core/server/server_context.h"
 
 class GameServer {
  public:
-  static constexpr std::size_t ROLE_NAME_MAX_BYTES = 24;
+  // How long a listener waits after a failed accept (out of descriptors, say) before it tries
+  // again, and how often such a failure is logged.
+  static constexpr std::chrono::milliseconds ACCEPT_BACKOFF{100};
+  static constexpr std::chrono::seconds ACCEPT_LOG_EVERY{1};
 
-  GameServer(const LocalServerOptions& options, AccountStore& store);
+  explicit GameServer(ServerContext& ctx);
   ~GameServer();
   GameServer(const GameServer&) = delete;
   GameServer& operator=(const GameServer&) = delete;
@@ -33,28 +37,34 @@ class GameServer {
 
   // Closes every gateway connection, as a lost link would (asynchronous).
   void DropGateConnections();
-  // Connections accepted so far (any thread).
+  // Connections accepted so far, and accepts that failed (any thread).
   std::uint32_t LoginConnections() const { return loginConnections; }
   std::uint32_t GateConnections() const { return gateConnections; }
+  std::uint32_t AcceptFailures() const { return acceptFailures; }
+  // The sessions connected now, read on the I/O thread (any thread; empty when not running).
+  std::vector<SessionEntry> SessionEntries();
 
-  class Session;
-  enum class Kind { Login, Gate };
+  class Connection;
 
  private:
-  void Accept(asio::ip::tcp::acceptor& acceptor, Kind kind);
+  void Accept(asio::ip::tcp::acceptor& acceptor, Session::Listener listener);
+  void AcceptFailed(asio::ip::tcp::acceptor& acceptor, Session::Listener listener, const asio::error_code& ec);
   static std::uint16_t Bind(asio::ip::tcp::acceptor& acceptor, std::uint16_t port);
 
-  const LocalServerOptions& options;
-  AccountStore& store;
+  ServerContext& ctx;
   asio::io_context io;
   asio::ip::tcp::acceptor loginAcceptor{io};
   asio::ip::tcp::acceptor gateAcceptor{io};
+  asio::steady_timer loginRetry{io};
+  asio::steady_timer gateRetry{io};
   std::uint16_t loginPort = 0;
   std::uint16_t gatePort = 0;
-  // Touched on the I/O thread only.
-  std::vector<std::weak_ptr<Session>> sessions;
-  std::uint32_t nextObjectId = 1000;
+  std::uint32_t nextSessionId = 1;
+  // Accept failures are logged at most once per ACCEPT_LOG_EVERY (I/O thread).
+  std::chrono::steady_clock::time_point lastAcceptLog{};
+  std::uint32_t unloggedAcceptFailures = 0;
   std::atomic<std::uint32_t> loginConnections{0};
   std::atomic<std::uint32_t> gateConnections{0};
+  std::atomic<std::uint32_t> acceptFailures{0};
   std::thread thread;
 };

@@ -1,10 +1,57 @@
 #include "tools/localserver/core/local_server.h"
 
-LocalServer::LocalServer(LocalServerOptions options_)
-    : options(std::move(options_)),
-      store(options.dataFolder / "localserver.db"),
-      game(options, store),
-      backend(options, store, {[this] { return game.LoginPort(); }, [this] { return game.GatePort(); }}) {}
+#include <fmt/format.h>
+
+#include "core/util/aes.h"
+#include "tools/localserver/core/features.h"
+
+namespace {
+
+// The server's own developer commands: the clock.
+void AddServerCommands(ServerContext& ctx) {
+  ctx.devCommands.Add("clock", "clock +seconds | -seconds | 0", Needs::Nothing,
+                      [&ctx](Session&, const DevCommands::Args& args) {
+                        const std::int64_t seconds = DevCommands::Number(args, 0, "clock +seconds | -seconds | 0");
+                        if (seconds == 0) {
+                          ctx.clock.ResetOffset();
+                        } else {
+                          ctx.clock.Shift(seconds);
+                        }
+                        ELOG_INFO("localserver: the server clock is {} s off the machine's", ctx.clock.Offset());
+                      });
+}
+
+}  // namespace
+
+const LocalServerOptions& LocalServer::Checked(const LocalServerOptions& options) {
+  // Every backend answer is sealed with this pair: refuse to start rather than refuse every request.
+  try {
+    (void)AES::Encrypt("", options.aesKey, options.aesIv);
+  } catch (const CipherError& e) {
+    throw std::runtime_error(fmt::format("the backend cipher pair ({}, {}) cannot be used: {}",
+                                         LumoHttpMgr::AES_KEY_SETTING, LumoHttpMgr::AES_IV_SETTING, e.what()));
+  }
+  return options;
+}
+
+LocalServer::LocalServer(LocalServerOptions options_, const Extra& extra)
+    : options(Checked(options_)),
+      db(options.dataFolder / "localserver.db"),
+      random(db, options.seed),
+      tables(options.contentFolder / "tables"),
+      devCommands(options.developer),
+      accounts(db),
+      roles(db),
+      ctx{options, db, clock, random, tables, sessions, handlers, devCommands, accounts, roles},
+      game(ctx),
+      backend(options, accounts, roles, clock, {[this] { return game.LoginPort(); }, [this] { return game.GatePort(); }}) {
+  RoleRandom::AddMigrations(db);
+  devCommands.Install(handlers);
+  AddServerCommands(ctx);
+  RegisterFeatures(ctx);
+  if (extra) extra(ctx);
+  db.Migrate();
+}
 
 LocalServer::~LocalServer() { Stop(); }
 

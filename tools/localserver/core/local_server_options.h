@@ -1,6 +1,7 @@
 #pragma once
 // What the local server is told at start: its ports (0 picks a free one), its data folder, the
-// resource folder it serves, the backend cipher pair and the one game server it stands for.
+// resource folder it serves, its content tables, the backend cipher pair, the developer switch and
+// random seed, and the one game server it stands for.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,12 @@ struct LocalServerOptions {
   // The resource version the backend announces; 0 takes the highest version folder found in the
   // resource folder (1 when there is none).
   std::int32_t resVersion = 0;
+  // The content sources whose tables ("<content>/tables") the server reads.
+  std::filesystem::path contentFolder = "content";
+  // Developer commands (the developer-command record) are accepted only with this set.
+  bool developer = false;
+  // Every role's random sequence starts from this and the role's id.
+  std::uint64_t seed = 1;
 
   std::string aesKey = std::string(LumoHttpMgr::DEFAULT_AES_KEY);
   std::string aesIv = std::string(LumoHttpMgr::DEFAULT_AES_IV);

@@ -329,7 +329,7 @@ TEST_F(LocalServerTest, RefusalsCarryTheirCodesAndKeepWhatIsStored) {
   ASSERT_TRUE(tomas);
   EXPECT_EQ(tomas->name(), "Tomas");
   EXPECT_EQ(NameRole("Tomas2", pb::ePST_RoleMale), -1);  // one role per account and server
-  EXPECT_EQ(server->Store().FindRole(mira.accountId, 1)->name, "Mira");
+  EXPECT_EQ(server->Roles().FindRole(mira.accountId, 1)->name, "Mira");
 }
 
 TEST_F(LocalServerTest, DroppedGatewayConnectionTakesTheReconnection) {

@@ -1,4 +1,4 @@
-#include "tools/localserver/core/account_store.h"
+#include "tools/localserver/core/login/account_store.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -25,11 +25,22 @@ class AccountStoreTest : public ::testing::Test {
     return all;
   }
 
+  // The database with the login tables, as the server opens it.
+  struct Opened {
+    explicit Opened(const std::filesystem::path& file) : db(file), store(db) {
+      AccountStore::AddMigrations(db);
+      db.Migrate();
+    }
+    ServerDb db;
+    AccountStore store;
+  };
+
   std::filesystem::path folder;
 };
 
 TEST_F(AccountStoreTest, PasswordsAndTokensAreCheckedButNeverKeptInClear) {
-  AccountStore store(folder / "a.db");
+  Opened opened(folder / "a.db");
+  AccountStore& store = opened.store;
   EXPECT_TRUE(store.RegisterPasswordAccount("vorla:anna", "secret-pass", 100));
   EXPECT_FALSE(store.RegisterPasswordAccount("vorla:anna", "other-pass", 101));
   struct Case {
@@ -66,42 +77,6 @@ TEST_F(AccountStoreTest, PasswordsAndTokensAreCheckedButNeverKeptInClear) {
   for (const std::string& secret : {std::string("secret-pass"), second.accessToken, php}) {
     EXPECT_EQ(bytes.find(secret), std::string::npos) << secret;
   }
-}
-
-TEST_F(AccountStoreTest, RolesSurviveReopeningAndNamesAreUnique) {
-  std::uint64_t dbid = 0;
-  {
-    AccountStore store(folder / "a.db");
-    RoleRecord role;
-    role.accountId = 5;
-    role.serverId = 1;
-    role.name = "Mira";
-    role.roleType = 2;
-    role.stylishCfgId = {201, 305};
-    role.exp = 5000000000ull;
-    role.sceneId = 101;
-    role.x = 1.5f;
-    ASSERT_EQ(store.CreateRole(role), CreateRoleResult::Created);
-    dbid = role.dbid;
-    RoleRecord clash = role;
-    clash.accountId = 6;
-    EXPECT_EQ(store.CreateRole(clash), CreateRoleResult::NameTaken);
-    clash.accountId = 5;
-    clash.name = "Other";
-    EXPECT_EQ(store.CreateRole(clash), CreateRoleResult::AlreadyHasRole);
-    clash.serverId = 2;
-    EXPECT_EQ(store.CreateRole(clash), CreateRoleResult::Created);
-  }
-  AccountStore reopened(folder / "a.db");
-  const auto role = reopened.FindRole(5, 1);
-  ASSERT_TRUE(role);
-  EXPECT_EQ(role->dbid, dbid);
-  EXPECT_EQ(role->name, "Mira");
-  EXPECT_EQ(role->stylishCfgId, (std::vector<std::uint32_t>{201, 305}));
-  EXPECT_EQ(role->exp, 5000000000ull);
-  EXPECT_FLOAT_EQ(role->x, 1.5f);
-  EXPECT_EQ(reopened.FindRole(5, 2)->name, "Other");
-  EXPECT_FALSE(reopened.FindRole(6, 1));
 }
 
 }  // namespace

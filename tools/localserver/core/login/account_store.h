@@ -1,22 +1,14 @@
 #pragma once
-// Accounts, their tokens and their roles in one SQLite file, shared by the backend and the game
-// server threads (every call takes the store's lock). Tokens and passwords are kept only as
-// digests; a token's clear text exists once, in the answer that hands it out.
+// Accounts and their tokens, in the server's database (any thread: every call takes its lock).
+// Tokens and passwords are kept only as digests; a token's clear text exists once, in the answer
+// that hands it out.
 #include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
-struct sqlite3;
+#include "tools/localserver/core/server/server_db.h"
 
-class AccountStoreError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using AccountStoreError = ServerDbError;
 
 struct AccountRecord {
   std::uint64_t accountId = 0;
@@ -32,35 +24,16 @@ struct AccessGrant {
   std::uint32_t expiredTimestamp = 0;
 };
 
-struct RoleRecord {
-  std::uint64_t dbid = 0;
-  std::uint64_t accountId = 0;
-  std::uint32_t serverId = 0;
-  std::string name;
-  std::uint32_t roleType = 0;
-  std::vector<std::uint32_t> stylishCfgId;
-  std::uint32_t headImage = 1;
-  std::uint32_t level = 1;
-  std::uint64_t exp = 0;
-  std::uint32_t sceneId = 0;
-  float x = 0.0f;
-  float y = 0.0f;
-  float z = 0.0f;
-};
-
 enum class PasswordCheck { Accepted, WrongPassword, NoAccount };
-enum class CreateRoleResult { Created, NameTaken, AlreadyHasRole };
 
 class AccountStore {
  public:
   static constexpr std::uint32_t ACCESS_TOKEN_SECONDS = 30u * 24u * 3600u;
   static constexpr std::uint32_t PHP_TOKEN_SECONDS = 600u;
 
-  // Opens or creates the file (and its folder). Throws AccountStoreError when it cannot.
-  explicit AccountStore(const std::filesystem::path& file);
-  ~AccountStore();
-  AccountStore(const AccountStore&) = delete;
-  AccountStore& operator=(const AccountStore&) = delete;
+  // The tables of accounts and tokens (feature "login").
+  static void AddMigrations(ServerDb& db);
+  explicit AccountStore(ServerDb& db_) : db(db_) {}
 
   // The account of a platform login, created on its first login.
   AccountRecord FindOrCreateChannelAccount(const std::string& channelAccount, std::uint32_t now);
@@ -78,18 +51,9 @@ class AccountStore {
   AccessGrant IssueAccessToken(std::uint64_t accountId, std::uint32_t now);
   bool CheckAccessToken(std::uint64_t accountId, const std::string& token, std::uint32_t now);
 
-  std::optional<RoleRecord> FindRole(std::uint64_t accountId, std::uint32_t serverId);
-  // Fills role.dbid when created.
-  CreateRoleResult CreateRole(RoleRecord& role);
-
  private:
-  struct DbCloser {
-    void operator()(sqlite3* db) const;
-  };
-  void Exec(const char* sql);
   std::optional<AccountRecord> FindAccountLocked(const char* column, const std::string& value);
   void StoreToken(std::uint64_t accountId, int kind, const std::string& token, std::uint32_t expires);
 
-  std::mutex mutex;
-  std::unique_ptr<sqlite3, DbCloser> db;
+  ServerDb& db;
 };

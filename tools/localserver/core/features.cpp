@@ -1,0 +1,13 @@
+#include "tools/localserver/core/features.h"
+
+#include "tools/localserver/core/login/login_feature.h"
+#include "tools/localserver/core/net/net_feature.h"
+#include "tools/localserver/core/role/role_feature.h"
+#include "tools/localserver/core/server/server_context.h"
+
+void RegisterFeatures(ServerContext& ctx) {
+  // The order is the order of the migrations of a fresh data folder.
+  RegisterNetFeature(ctx);
+  RegisterLoginFeature(ctx);
+  RegisterRoleFeature(ctx);
+}

@@ -1,0 +1,107 @@
+#include "tools/localserver/core/role/role_feature.h"
+
+#include "core/util/utf8.h"
+#include "login/role/select_role_define.h"
+#include "proto/login.pb.h"
+#include "proto/player.pb.h"
+#include "tools/localserver/core/net/net_feature.h"
+
+namespace {
+
+// Object ids of the roles in the world, one per session for its lifetime.
+struct ObjectIds {
+  std::uint32_t next = 1000;
+};
+
+void EnterWorld(ServerContext& ctx, ObjectIds& ids, Session& session, const RoleRecord& role) {
+  SendServerTime(ctx, session);
+  if (session.objectId == 0) session.objectId = ids.next++;
+  pb::PlayerSelfInfoSync self;
+  self.set_id(session.objectId);
+  self.set_dbid(role.dbid);
+  self.set_name(role.name);
+  self.set_roletype(role.roleType);
+  // Worn fashion per slot: a new role wears nothing yet.
+  pb::MsgPlayerAvatarInfo& avatar = *self.mutable_avatarinfo();
+  for (auto setter : {&pb::MsgPlayerAvatarInfo::set_hair, &pb::MsgPlayerAvatarInfo::set_hat,
+                      &pb::MsgPlayerAvatarInfo::set_face, &pb::MsgPlayerAvatarInfo::set_body,
+                      &pb::MsgPlayerAvatarInfo::set_leg, &pb::MsgPlayerAvatarInfo::set_shoe,
+                      &pb::MsgPlayerAvatarInfo::set_bag, &pb::MsgPlayerAvatarInfo::set_watch,
+                      &pb::MsgPlayerAvatarInfo::set_accessory, &pb::MsgPlayerAvatarInfo::set_shorts,
+                      &pb::MsgPlayerAvatarInfo::set_socks}) {
+    (avatar.*setter)(0u);
+  }
+  self.set_headimage(role.headImage);
+  self.set_sceneid(role.sceneId);
+  self.set_x(role.x);
+  self.set_y(role.y);
+  self.set_z(role.z);
+  self.set_speed(ctx.options.moveSpeed);
+  session.Send(MSG_PLAYER_SELFINFO_SYNC, self);
+  pb::PlayerBaseInfoSync base;
+  base.set_level(role.level);
+  base.set_exp(role.exp);
+  session.Send(MSG_PLAYER_BASE_INFO_SYNC, base);
+  session.roleDbid = role.dbid;
+  session.roleName = role.name;
+  session.sceneId = role.sceneId;
+  session.state = Session::State::InWorld;
+  ServerContext::Run(ctx.onEnterWorld, session);
+  pb::PlayerEnterWorld enter;
+  enter.set_isinpvp(0);
+  session.Send(MSG_PLAYER_ENTERWORLD, enter);
+  ELOG_INFO("localserver: role {} enters the world in scene {}", role.dbid, role.sceneId);
+}
+
+void OnSetRoleName(ServerContext& ctx, ObjectIds& ids, Session& session, const pb::MsgSetRoleNameReq& req) {
+  const LocalServerOptions& options = ctx.options;
+  pb::MsgSetRoleNameRes res;
+  const bool validType = req.role() == pb::ePST_RoleMale || req.role() == pb::ePST_RoleFemale;
+  const bool validName = !req.rolename().empty() && req.rolename().size() <= ePCD_MaxNameLength &&
+                         Utf8::IsValid(req.rolename());
+  if (!validType || !validName) {
+    ELOG_WARN("localserver: role naming of account {} refused: bad name or body", session.accountId);
+    res.set_errorcode(-1);
+    session.Send(MSG_PLAYER_SETROLENAME_RES, res);
+    return;
+  }
+  RoleRecord role;
+  role.accountId = session.accountId;
+  role.serverId = options.serverId;
+  role.name = req.rolename();
+  role.roleType = req.role();
+  role.stylishCfgId.assign(req.stylishcfgid().begin(), req.stylishcfgid().end());
+  role.sceneId = options.startSceneId;
+  role.x = options.startX;
+  role.y = options.startY;
+  role.z = options.startZ;
+  const CreateRoleResult result = ctx.roles.CreateRole(role);
+  res.set_errorcode(result == CreateRoleResult::Created ? 0 : result == CreateRoleResult::NameTaken ? 1 : -1);
+  session.Send(MSG_PLAYER_SETROLENAME_RES, res);
+  if (result != CreateRoleResult::Created) {
+    ELOG_INFO("localserver: role naming of account {} refused: {}", session.accountId,
+              result == CreateRoleResult::NameTaken ? "name taken" : "a role exists");
+    return;
+  }
+  ELOG_INFO("localserver: account {} created role {}", session.accountId, role.dbid);
+  EnterWorld(ctx, ids, session, role);
+}
+
+}  // namespace
+
+void RegisterRoleFeature(ServerContext& ctx) {
+  RoleStore::AddMigrations(ctx.db);
+  ObjectIds& ids = ctx.Keep<ObjectIds>();
+  ctx.onVerified.push_back([&ctx, &ids](Session& session) {
+    if (auto role = ctx.roles.FindRole(session.accountId, ctx.options.serverId)) {
+      EnterWorld(ctx, ids, session, *role);
+      return;
+    }
+    ELOG_INFO("localserver: account {} has no role yet; asking for one", session.accountId);
+    session.Send(MSG_PLAYER_SETROLENAME_SYNC, pb::MsgPlayerRoleNameSync());
+  });
+  ctx.handlers.Handle<pb::MsgSetRoleNameReq>(Session::Listener::Gate, MSG_PLAYER_SETROLENAME_REQ, Needs::Verified,
+                                             [&ctx, &ids](Session& session, const pb::MsgSetRoleNameReq& req) {
+                                               OnSetRoleName(ctx, ids, session, req);
+                                             });
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Roles: naming a new role, and entering the world with the role's self-info, after which the
+// session is InWorld in its scene.
+#include "tools/localserver/core/server/server_context.h"
+
+void RegisterRoleFeature(ServerContext& ctx);

@@ -1,0 +1,97 @@
+#include "tools/localserver/core/role/role_store.h"
+
+#include <exception>
+#include <sstream>
+
+#include "engine/log/log.h"
+
+namespace {
+
+using Stmt = ServerDb::Stmt;
+
+std::string JoinIds(const std::vector<std::uint32_t>& ids) {
+  std::string out;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (i) out.push_back(';');
+    out += std::to_string(ids[i]);
+  }
+  return out;
+}
+
+std::vector<std::uint32_t> SplitIds(const std::string& text) {
+  std::vector<std::uint32_t> ids;
+  std::istringstream in(text);
+  std::string part;
+  while (std::getline(in, part, ';')) {
+    if (!part.empty()) ids.push_back(static_cast<std::uint32_t>(std::stoul(part)));
+  }
+  return ids;
+}
+
+}  // namespace
+
+void RoleStore::AddMigrations(ServerDb& db) {
+  db.AddMigration("role", 1,
+                  "CREATE TABLE IF NOT EXISTS roles ("
+                  " dbid INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, server_id INTEGER NOT NULL,"
+                  " name TEXT NOT NULL UNIQUE, role_type INTEGER NOT NULL, stylish TEXT NOT NULL,"
+                  " head_image INTEGER NOT NULL, level INTEGER NOT NULL, exp INTEGER NOT NULL,"
+                  " scene_id INTEGER NOT NULL, x REAL NOT NULL, y REAL NOT NULL, z REAL NOT NULL,"
+                  " UNIQUE(account_id, server_id));");
+}
+
+std::optional<RoleRecord> RoleStore::FindRole(std::uint64_t accountId, std::uint32_t serverId) {
+  auto lock = db.Lock();
+  Stmt s(db,
+         "SELECT dbid, name, role_type, stylish, head_image, level, exp, scene_id, x, y, z FROM roles"
+         " WHERE account_id = ? AND server_id = ?");
+  s.Bind(1, static_cast<std::int64_t>(accountId)).Bind(2, static_cast<std::int64_t>(serverId));
+  if (!s.Step()) return std::nullopt;
+  RoleRecord role;
+  role.dbid = static_cast<std::uint64_t>(s.Int(0));
+  role.accountId = accountId;
+  role.serverId = serverId;
+  role.name = s.Text(1);
+  role.roleType = static_cast<std::uint32_t>(s.Int(2));
+  try {
+    role.stylishCfgId = SplitIds(s.Text(3));
+  } catch (const std::exception&) {
+    ELOG_WARN("localserver: role {} has an unreadable look; it enters without one", role.dbid);
+  }
+  role.headImage = static_cast<std::uint32_t>(s.Int(4));
+  role.level = static_cast<std::uint32_t>(s.Int(5));
+  role.exp = static_cast<std::uint64_t>(s.Int(6));
+  role.sceneId = static_cast<std::uint32_t>(s.Int(7));
+  role.x = static_cast<float>(s.Real(8));
+  role.y = static_cast<float>(s.Real(9));
+  role.z = static_cast<float>(s.Real(10));
+  return role;
+}
+
+CreateRoleResult RoleStore::CreateRole(RoleRecord& role) {
+  ServerDb::Transaction t(db);
+  {
+    Stmt has(db, "SELECT 1 FROM roles WHERE account_id = ? AND server_id = ?");
+    has.Bind(1, static_cast<std::int64_t>(role.accountId)).Bind(2, static_cast<std::int64_t>(role.serverId));
+    if (has.Step()) return CreateRoleResult::AlreadyHasRole;
+  }
+  Stmt s(db,
+         "INSERT INTO roles (account_id, server_id, name, role_type, stylish, head_image, level, exp, scene_id, x, y, z)"
+         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  s.Bind(1, static_cast<std::int64_t>(role.accountId))
+      .Bind(2, static_cast<std::int64_t>(role.serverId))
+      .Bind(3, role.name)
+      .Bind(4, static_cast<std::int64_t>(role.roleType))
+      .Bind(5, JoinIds(role.stylishCfgId))
+      .Bind(6, static_cast<std::int64_t>(role.headImage))
+      .Bind(7, static_cast<std::int64_t>(role.level))
+      .Bind(8, static_cast<std::int64_t>(role.exp))
+      .Bind(9, static_cast<std::int64_t>(role.sceneId))
+      .Bind(10, static_cast<double>(role.x))
+      .Bind(11, static_cast<double>(role.y))
+      .Bind(12, static_cast<double>(role.z));
+  if (!s.Run()) return CreateRoleResult::NameTaken;
+  role.dbid = static_cast<std::uint64_t>(db.LastInsertId());
+  t.Commit();
+  return CreateRoleResult::Created;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Roles: one per account and game server, names unique, in the server's database (any thread).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/localserver/core/server/server_db.h"
+
+struct RoleRecord {
+  std::uint64_t dbid = 0;
+  std::uint64_t accountId = 0;
+  std::uint32_t serverId = 0;
+  std::string name;
+  std::uint32_t roleType = 0;
+  std::vector<std::uint32_t> stylishCfgId;
+  std::uint32_t headImage = 1;
+  std::uint32_t level = 1;
+  std::uint64_t exp = 0;
+  std::uint32_t sceneId = 0;
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+};
+
+enum class CreateRoleResult { Created, NameTaken, AlreadyHasRole };
+
+class RoleStore {
+ public:
+  // The table of roles (feature "role").
+  static void AddMigrations(ServerDb& db);
+  explicit RoleStore(ServerDb& db_) : db(db_) {}
+
+  std::optional<RoleRecord> FindRole(std::uint64_t accountId, std::uint32_t serverId);
+  // Fills role.dbid when created.
+  CreateRoleResult CreateRole(RoleRecord& role);
+
+ private:
+  ServerDb& db;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// The game server's message dispatch: one handler per listener and message type.
+//
+// How a feature adds a handler, in its Register function:
+//   ctx.handlers.Handle<pb::MsgFooReq>(Session::Listener::Gate, MSG_FOO_REQ, Needs::InWorld,
+//       [&ctx](Session& session, const pb::MsgFooReq& req) { ... session.Send(MSG_FOO_RES, res); });
+// The record is decoded first; a frame that does not decode is logged and ignored. `Needs` drops
+// (with a log line) a message that comes before the session got that far. A handler that throws
+// closes only its own connection. A type nobody handles is logged once per listener and type and
+// answered with nothing, as the real server does.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <span>
+#include <utility>
+
+#include "engine/log/log.h"
+#include "net/protocol_tools.h"
+#include "tools/localserver/core/server/session.h"
+
+enum class Needs { Nothing, Verified, InWorld };
+
+// Whether a session in `state` got as far as `needs` asks.
+inline bool Reached(Session::State state, Needs needs) {
+  switch (needs) {
+    case Needs::Nothing: return true;
+    case Needs::Verified: return state != Session::State::Connected;
+    case Needs::InWorld: return state == Session::State::InWorld;
+  }
+  return false;
+}
+
+class HandlerRegistry {
+ public:
+  using Frame = std::span<const std::uint8_t>;
+  using Handler = std::function<void(Session&, Frame frame)>;
+
+  // Throws std::logic_error when the listener already has a handler for the type.
+  void On(Session::Listener listener, MsgTypes type, Needs needs, Handler handler);
+
+  template <class Record, class F>
+  void Handle(Session::Listener listener, MsgTypes type, Needs needs, F f) {
+    On(listener, type, needs, [type, f = std::move(f)](Session& session, Frame frame) {
+      const auto record = ProtocolTools::ParseFrom<Record>(frame);
+      if (!record || !record->IsInitialized()) {
+        ELOG_WARN("localserver: message {} does not decode; ignored", static_cast<std::uint32_t>(type));
+        return;
+      }
+      f(session, *record);
+    });
+  }
+
+  // False when the session must close (its handler failed).
+  bool Dispatch(Session& session, MsgTypes type, Frame frame);
+  bool Has(Session::Listener listener, MsgTypes type) const;
+
+ private:
+  struct Entry {
+    Needs needs;
+    Handler handler;
+  };
+  using Key = std::pair<Session::Listener, std::uint32_t>;
+  std::map<Key, Entry> handlers;
+  std::set<Key> reportedUnknown;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// Everything a feature of the game server builds on, handed to its Register function (listed in
+// core/features.cpp) while the server is assembled, before the tables migrate and the listeners
+// open. A feature registers there:
+//   - its tables: ctx.db.AddMigration("<feature>", 1, "CREATE TABLE ...") (server_db.h);
+//   - its message handlers: ctx.handlers.Handle<Record>(...) (handler_registry.h);
+//   - its developer commands: ctx.devCommands.Add(...) (dev_commands.h);
+//   - what it does when a role enters the world or a session ends: ctx.onEnterWorld / onLeave;
+//   - objects it keeps for the run: auto& store = ctx.Keep<PetStore>(ctx.db).
+// Handlers run on the game server's I/O thread; the backend's thread reaches only the stores.
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "tools/localserver/core/local_server_options.h"
+#include "tools/localserver/core/login/account_store.h"
+#include "tools/localserver/core/role/role_store.h"
+#include "tools/localserver/core/server/dev_commands.h"
+#include "tools/localserver/core/server/handler_registry.h"
+#include "tools/localserver/core/server/role_random.h"
+#include "tools/localserver/core/server/server_clock.h"
+#include "tools/localserver/core/server/server_db.h"
+#include "tools/localserver/core/server/server_tables.h"
+#include "tools/localserver/core/server/session_registry.h"
+
+struct ServerContext {
+  using SessionHook = std::function<void(Session&)>;
+
+  const LocalServerOptions& options;
+  ServerDb& db;
+  ServerClock& clock;
+  RoleRandom& random;
+  ServerTables& tables;
+  SessionRegistry& sessions;
+  HandlerRegistry& handlers;
+  DevCommands& devCommands;
+  AccountStore& accounts;
+  RoleStore& roles;
+
+  // After the gateway verified a session (the role feature enters the world or asks for a name).
+  std::vector<SessionHook> onVerified{};
+  // While a role enters the world, after its self-info and before the entry record: each feature
+  // pushes the state the client needs there.
+  std::vector<SessionHook> onEnterWorld{};
+  // A session's connection ended.
+  std::vector<SessionHook> onLeave{};
+
+  static void Run(const std::vector<SessionHook>& hooks, Session& session) {
+    for (const auto& hook : hooks) hook(session);
+  }
+
+  template <class T, class... Args>
+  T& Keep(Args&&... args) {
+    auto object = std::make_shared<T>(std::forward<Args>(args)...);
+    T& ref = *object;
+    kept.push_back(std::move(object));
+    return ref;
+  }
+
+  // What Keep made, destroyed with the server.
+  std::vector<std::shared_ptr<void>> kept{};
+};

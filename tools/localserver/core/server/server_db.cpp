@@ -1,0 +1,166 @@
+#include "tools/localserver/core/server/server_db.h"
+
+#include <sqlite3.h>
+
+#include <map>
+
+#include "engine/log/log.h"
+
+void ServerDb::DbCloser::operator()(sqlite3* handle) const { sqlite3_close(handle); }
+
+ServerDb::ServerDb(const std::filesystem::path& file_) : file(file_) {
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db.reset(raw);
+  if (rc != SQLITE_OK) {
+    throw ServerDbError("cannot open " + file.string() + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory"));
+  }
+  try {
+    // The write-ahead log keeps every committed transaction across a kill of the process; only a
+    // loss of power may lose the last ones, which a stand-in server can afford for fast commits.
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=NORMAL");
+    Exec("CREATE TABLE IF NOT EXISTS schema_version (feature TEXT PRIMARY KEY, version INTEGER NOT NULL)");
+  } catch (const ServerDbError& e) {
+    throw ServerDbError(file.string() + ": " + e.what());
+  }
+}
+
+ServerDb::~ServerDb() = default;
+
+void ServerDb::Exec(const std::string& sql) {
+  auto lock = Lock();
+  char* error = nullptr;
+  if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const std::string text = error ? error : sqlite3_errmsg(db.get());
+    sqlite3_free(error);
+    throw ServerDbError(text);
+  }
+}
+
+std::int64_t ServerDb::LastInsertId() { return sqlite3_last_insert_rowid(db.get()); }
+
+void ServerDb::AddMigration(std::string feature, std::int32_t version, std::string sql) {
+  std::int32_t last = 0;
+  for (const Step& s : steps) {
+    if (s.feature == feature) last = s.version;
+  }
+  if (version != last + 1) {
+    throw ServerDbError("migration " + feature + " " + std::to_string(version) + " follows " + std::to_string(last));
+  }
+  steps.push_back({std::move(feature), version, std::move(sql)});
+}
+
+std::int32_t ServerDb::SchemaVersion(const std::string& feature) {
+  auto lock = Lock();
+  Stmt s(*this, "SELECT version FROM schema_version WHERE feature = ?");
+  s.Bind(1, feature);
+  return s.Step() ? static_cast<std::int32_t>(s.Int(0)) : 0;
+}
+
+void ServerDb::Migrate() {
+  auto lock = Lock();
+  std::map<std::string, std::int32_t> known;
+  for (const Step& s : steps) known[s.feature] = s.version;
+  {
+    Stmt all(*this, "SELECT feature, version FROM schema_version");
+    while (all.Step()) {
+      const auto it = known.find(all.Text(0));
+      const std::int32_t stored = static_cast<std::int32_t>(all.Int(1));
+      if (it == known.end() || stored > it->second) {
+        throw ServerDbError(file.string() + ": the tables of " + all.Text(0) + " are at version " +
+                            std::to_string(stored) + ", newer than this server knows");
+      }
+    }
+  }
+  for (const Step& s : steps) {
+    if (SchemaVersion(s.feature) >= s.version) continue;
+    Transaction t(*this);
+    try {
+      Exec(s.sql);
+    } catch (const ServerDbError& e) {
+      throw ServerDbError(file.string() + ": migration " + s.feature + " " + std::to_string(s.version) + ": " +
+                          e.what());
+    }
+    Stmt mark(*this, "INSERT OR REPLACE INTO schema_version (feature, version) VALUES (?, ?)");
+    mark.Bind(1, s.feature).Bind(2, static_cast<std::int64_t>(s.version)).Run();
+    t.Commit();
+    ELOG_INFO("localserver: tables of {} at version {}", s.feature, s.version);
+  }
+}
+
+ServerDb::Stmt::Stmt(ServerDb& db, const char* sql) : db_(db.db.get()) {
+  if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+    throw ServerDbError(std::string("prepare failed: ") + sqlite3_errmsg(db_));
+  }
+}
+
+ServerDb::Stmt::~Stmt() { sqlite3_finalize(stmt_); }
+
+void ServerDb::Stmt::Check(int rc) {
+  if (rc != SQLITE_OK) throw ServerDbError(std::string("bind failed: ") + sqlite3_errmsg(db_));
+}
+
+ServerDb::Stmt& ServerDb::Stmt::Bind(int i, const std::string& v) {
+  Check(sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
+  return *this;
+}
+
+ServerDb::Stmt& ServerDb::Stmt::Bind(int i, std::int64_t v) {
+  Check(sqlite3_bind_int64(stmt_, i, v));
+  return *this;
+}
+
+ServerDb::Stmt& ServerDb::Stmt::Bind(int i, double v) {
+  Check(sqlite3_bind_double(stmt_, i, v));
+  return *this;
+}
+
+bool ServerDb::Stmt::Step() {
+  const int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  throw ServerDbError(std::string("step failed: ") + sqlite3_errmsg(db_));
+}
+
+bool ServerDb::Stmt::Run() {
+  const int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_DONE) return true;
+  if ((rc & 0xFF) == SQLITE_CONSTRAINT) return false;
+  throw ServerDbError(std::string("write failed: ") + sqlite3_errmsg(db_));
+}
+
+std::int64_t ServerDb::Stmt::Int(int col) const { return sqlite3_column_int64(stmt_, col); }
+
+double ServerDb::Stmt::Real(int col) const { return sqlite3_column_double(stmt_, col); }
+
+std::string ServerDb::Stmt::Text(int col) const {
+  const auto* text = sqlite3_column_text(stmt_, col);
+  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col)))
+              : std::string();
+}
+
+ServerDb::Transaction::Transaction(ServerDb& db) : db_(db), lock_(db.mutex) {
+  name_ = "t" + std::to_string(db_.depth);
+  db_.Exec("SAVEPOINT " + name_);
+  ++db_.depth;
+}
+
+void ServerDb::Transaction::Commit() {
+  db_.Exec("RELEASE " + name_);
+  done_ = true;
+  --db_.depth;
+}
+
+ServerDb::Transaction::~Transaction() {
+  if (done_) return;
+  --db_.depth;
+  try {
+    db_.Exec("ROLLBACK TO " + name_);
+    db_.Exec("RELEASE " + name_);
+  } catch (const ServerDbError& e) {
+    ELOG_ERROR("localserver: rollback in {} failed: {}", db_.file.string(), e.what());
+  }
+}

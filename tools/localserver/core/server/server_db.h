@@ -1,0 +1,107 @@
+#pragma once
+// The local server's one SQLite file, shared by the backend and the game server threads.
+//
+// How a feature adds tables: call `AddMigration("<feature>", version, sql)` while the server is
+// assembled (in the feature's Register function), versions 1, 2, 3... per feature, never editing a
+// step once it has landed (add the next one). `Migrate()` runs at start: each feature's pending
+// steps in the order they were added, each step and its version row in one transaction. A data
+// folder written by a newer server (a version above every known step) is refused.
+//
+// Every call holds the database lock for its duration; a multi-step change (a purchase, a reward
+// grant, a battle result) holds a `Transaction` around all of its steps, so a kill at any moment
+// leaves the change whole or absent. Transactions nest (savepoints), so a store method that keeps
+// its own transaction can run inside a caller's.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class ServerDbError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ServerDb {
+ public:
+  // Opens or creates the file (and its folder) in WAL mode. Throws ServerDbError naming the file.
+  explicit ServerDb(const std::filesystem::path& file);
+  ~ServerDb();
+  ServerDb(const ServerDb&) = delete;
+  ServerDb& operator=(const ServerDb&) = delete;
+
+  void AddMigration(std::string feature, std::int32_t version, std::string sql);
+  // Applies every pending step; throws ServerDbError (nothing of the failed step kept).
+  void Migrate();
+  // The version a feature's tables are at in the file (0: none yet).
+  std::int32_t SchemaVersion(const std::string& feature);
+
+  // The lock every statement runs under (recursive: a store method may call another).
+  std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(mutex); }
+  // Runs sql text (several statements); throws ServerDbError.
+  void Exec(const std::string& sql);
+  std::int64_t LastInsertId();
+  const std::filesystem::path& File() const { return file; }
+
+  // One prepared statement, bound by position from 1 and finalised on scope exit. Hold the lock.
+  class Stmt {
+   public:
+    Stmt(ServerDb& db, const char* sql);
+    ~Stmt();
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+
+    Stmt& Bind(int i, const std::string& v);
+    Stmt& Bind(int i, std::int64_t v);
+    Stmt& Bind(int i, double v);
+    // True while a row is ready.
+    bool Step();
+    // True when done; false for a uniqueness clash; anything else throws.
+    bool Run();
+    std::int64_t Int(int col) const;
+    double Real(int col) const;
+    std::string Text(int col) const;
+
+   private:
+    void Check(int rc);
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+  };
+
+  // Holds the lock and a savepoint from construction; rolled back unless Commit ran.
+  class Transaction {
+   public:
+    explicit Transaction(ServerDb& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+
+   private:
+    ServerDb& db_;
+    std::unique_lock<std::recursive_mutex> lock_;
+    std::string name_;
+    bool done_ = false;
+  };
+
+ private:
+  struct Step {
+    std::string feature;
+    std::int32_t version;
+    std::string sql;
+  };
+  struct DbCloser {
+    void operator()(sqlite3* db) const;
+  };
+
+  std::filesystem::path file;
+  std::recursive_mutex mutex;
+  std::unique_ptr<sqlite3, DbCloser> db;
+  std::vector<Step> steps;
+  std::uint32_t depth = 0;  // open transactions, under the lock
+};

@@ -1,0 +1,45 @@
+#pragma once
+// The content tables as the server reads them: the client's own table rows and parser over the
+// table files of the content folder, each table loaded on first use and kept for the run. The
+// server holds its own copies (never the client's table singletons, which a test running both in
+// one process would share across threads). Any thread.
+//
+//   const auto& items = ctx.tables.Get<int32_t, ItemConfig>("Item");
+//   if (const auto* row = items.Find(id)) ...
+#include <any>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+#include "config/framework/config_text_source.h"
+#include "config/framework/config_utility.h"
+
+class ServerTables {
+ public:
+  // `tablesFolder` holds "<path>.txt" files (content/tables).
+  explicit ServerTables(std::filesystem::path tablesFolder) : source(std::move(tablesFolder)) {}
+
+  // The table of file "<path>.txt"; throws std::runtime_error naming the file when it is missing.
+  // A table is read as one row type for the whole run.
+  template <ConfigKey K, class V>
+  const ConfigTable<K, V>& Get(const std::string& path) {
+    std::lock_guard lock(mutex);
+    auto it = tables.find(path);
+    if (it == tables.end()) {
+      const auto text = source.LoadConfig(path, "");
+      if (!text) throw std::runtime_error("table " + path + " is not in " + source.Root().string());
+      auto table = std::make_shared<ConfigTable<K, V>>();
+      ConfigUtility::FilleConfig<K, V>(*text, *table, path);
+      it = tables.emplace(path, std::shared_ptr<const ConfigTable<K, V>>(std::move(table))).first;
+    }
+    return *std::any_cast<std::shared_ptr<const ConfigTable<K, V>>&>(it->second);
+  }
+
+ private:
+  std::mutex mutex;
+  DirConfigTextSource source;
+  std::map<std::string, std::any> tables;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// One client connection as the features see it: who it is (account, role, scene), how far it got
+// (connected, verified, in the world) and a way to send it records. Owned by the SessionRegistry;
+// used on the game server's I/O thread only.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "proto/msg_types.h"
+
+class Session {
+ public:
+  enum class Listener { Login, Gate };
+  enum class State { Connected, Verified, InWorld };
+  // Queues a whole frame for writing; closes the connection.
+  using Writer = std::function<void(std::vector<std::uint8_t> frame)>;
+  using Closer = std::function<void()>;
+
+  Session(std::uint32_t id, Listener listener, Writer writer, Closer closer);
+
+  // Sends one record; a record too long for a frame is logged and dropped.
+  void Send(MsgTypes type, const google::protobuf::Message& record);
+  void Close();
+
+  std::uint32_t Id() const { return id; }
+  Listener GetListener() const { return listener; }
+  static const char* ListenerName(Listener l) { return l == Listener::Login ? "login server" : "gateway"; }
+
+  // Set by the login feature once the gateway verified the connection.
+  State state = State::Connected;
+  std::uint64_t accountId = 0;
+  // Set by the role feature when the role enters the world.
+  std::uint64_t roleDbid = 0;
+  std::string roleName;
+  std::uint32_t sceneId = 0;
+  std::uint32_t objectId = 0;
+
+ private:
+  std::uint32_t id;
+  Listener listener;
+  Writer writer;
+  Closer closer;
+};

@@ -1,0 +1,166 @@
+#include "tools/localserver/testing/script_client.h"
+
+#include <httplib.h>
+
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
+#include "core/util/aes.h"
+#include "proto/login.pb.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+constexpr int MAX_WAITS = 200;
+constexpr auto WAIT = 25ms;
+
+}  // namespace
+
+ScriptClient::ScriptClient(LocalServer& server_) : server(server_) {}
+
+ScriptClient::~ScriptClient() { Close(); }
+
+bool ScriptClient::Connect(Session::Listener listener) {
+  Close();
+  socket = std::make_unique<engine::TcpSocket>(io);
+  reader = FrameReader();
+  link = std::make_shared<std::atomic<int>>(0);
+  auto state = link;
+  const std::uint16_t port = listener == Session::Listener::Login ? server.LoginPort() : server.GatePort();
+  if (!socket->Connect(
+          LocalServerOptions::LOOPBACK, port,
+          [state](engine::TcpConnectOutcome outcome) { *state = outcome == engine::TcpConnectOutcome::Success ? 1 : 2; },
+          [state] { *state = 2; })) {
+    return false;
+  }
+  for (int i = 0; i < MAX_WAITS && *link == 0; ++i) io.WaitForCompletion(WAIT);
+  return *link == 1;
+}
+
+void ScriptClient::Close() {
+  if (socket) socket->Close();
+  socket.reset();
+}
+
+bool ScriptClient::IsConnected() const { return socket && socket->IsConnected() && link && *link == 1; }
+
+void ScriptClient::Send(MsgTypes type, const google::protobuf::Message& record) {
+  std::int32_t len = 0;
+  auto frame = ProtocolTools::ToByteArray(type, record, len);
+  if (frame) SendBytes(std::move(*frame));
+}
+
+void ScriptClient::SendBytes(std::vector<std::uint8_t> bytes) {
+  if (socket) socket->Write(std::move(bytes));
+}
+
+// Takes every received chunk; false once nothing more can come.
+bool ScriptClient::Take() {
+  if (!socket) return false;
+  while (auto chunk = socket->TakeReceived()) {
+    reader.Feed(*chunk, [this](MsgTypes type, std::span<const std::uint8_t> frame) {
+      seen[static_cast<std::uint32_t>(type)].emplace_back(frame.begin(), frame.end());
+      return true;
+    });
+  }
+  return *link == 1 && !reader.Broken();
+}
+
+bool ScriptClient::WaitIo() { return io.WaitForCompletion(WAIT); }
+
+std::optional<std::vector<std::uint8_t>> ScriptClient::WaitForFrame(MsgTypes type) {
+  const auto key = static_cast<std::uint32_t>(type);
+  for (int i = 0; i < MAX_WAITS; ++i) {
+    const bool open = Take();
+    auto& frames = seen[key];
+    if (frames.size() > read[key]) return frames[read[key]++];
+    if (!open) return std::nullopt;
+    WaitIo();
+  }
+  return std::nullopt;
+}
+
+void ScriptClient::Pump(int waits) {
+  for (int i = 0; i < waits; ++i) {
+    Take();
+    WaitIo();
+  }
+  Take();
+}
+
+std::size_t ScriptClient::Unread(MsgTypes type) {
+  Take();
+  const auto key = static_cast<std::uint32_t>(type);
+  return seen[key].size() - read[key];
+}
+
+bool ScriptClient::WaitClosed() {
+  for (int i = 0; i < MAX_WAITS; ++i) {
+    if (!Take()) return true;
+    WaitIo();
+  }
+  return false;
+}
+
+std::optional<ScriptClient::Credentials> ScriptClient::LogIn(const std::string& deviceName) {
+  // The backend's platform login, as the client's channel host posts it.
+  const LocalServerOptions& options = server.Options();
+  const nlohmann::json params = {{"loginType", "1"}, {"token", "script-token"}, {"channelAccountId", deviceName}};
+  httplib::Client http(LocalServerOptions::LOOPBACK, server.HttpPort());
+  const auto reply = http.Post("/api/v1/account-quick", AES::Encrypt(params.dump(), options.aesKey, options.aesIv),
+                               "text/plain");
+  if (!reply || reply->status != 200) return std::nullopt;
+  const auto envelope = nlohmann::json::parse(AES::Decrypt(reply->body, options.aesKey, options.aesIv), nullptr, false);
+  if (!envelope.is_object() || envelope.value("code", -1) != 0) return std::nullopt;
+  const std::string phpToken = envelope["data"].value("token", "");
+
+  if (!Connect(Session::Listener::Login) || !WaitFor<pb::MsgLoginServerInfoSync>(MSG_LOGINSERVER_INFO_SYNC)) {
+    return std::nullopt;
+  }
+  pb::MsgSdkPHPLoginReq req;
+  req.set_phptoken(phpToken);
+  req.set_extvalue("0");
+  req.set_channel(0);
+  Send(MSG_SDK_PHP_LOGIN_REQ, req);
+  const auto sync = WaitFor<pb::MsgClientLoginSuccessSync>(MSG_CLIENT_LOGIN_SUCCESS_SYNC);
+  if (!sync) return std::nullopt;
+  credentials = Credentials{sync->accountid(), sync->accesstoken()};
+  return credentials;
+}
+
+std::optional<pb::PlayerSelfInfoSync> ScriptClient::EnterWorld(const Credentials& who, const std::string& roleName) {
+  if (!Connect(Session::Listener::Gate)) return std::nullopt;
+  pb::ClienttoGateServerVerifyReq verify;
+  verify.set_accountid(who.accountId);
+  verify.set_accesstoken(who.accessToken);
+  verify.set_serverid(server.Options().serverId);
+  Send(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, verify);
+  const auto verdict = WaitFor<pb::ClienttoGateServerVerifyRes>(MSG_CLIENT_TO_GATESERVER_VERIFY_RES);
+  if (!verdict || verdict->errorcode() != 0) return std::nullopt;
+  // A role entering the world sends its self-info; a new account is asked for a name first.
+  for (int i = 0; i < MAX_WAITS; ++i) {
+    if (Unread(MSG_PLAYER_SELFINFO_SYNC) > 0) break;
+    if (Unread(MSG_PLAYER_SETROLENAME_SYNC) > 0) {
+      (void)WaitForFrame(MSG_PLAYER_SETROLENAME_SYNC);
+      pb::MsgSetRoleNameReq name;
+      name.set_rolename(roleName);
+      name.set_role(pb::ePST_RoleFemale);
+      Send(MSG_PLAYER_SETROLENAME_REQ, name);
+      const auto res = WaitFor<pb::MsgSetRoleNameRes>(MSG_PLAYER_SETROLENAME_RES);
+      if (!res || res->errorcode() != 0) return std::nullopt;
+      break;
+    }
+    if (!Take()) return std::nullopt;
+    WaitIo();
+  }
+  auto self = WaitFor<pb::PlayerSelfInfoSync>(MSG_PLAYER_SELFINFO_SYNC);
+  if (!self || !WaitForFrame(MSG_PLAYER_ENTERWORLD)) return std::nullopt;
+  return self;
+}
+
+std::optional<pb::PlayerSelfInfoSync> ScriptClient::Play(const std::string& deviceName, const std::string& roleName) {
+  const auto who = LogIn(deviceName);
+  if (!who) return std::nullopt;
+  return EnterWorld(*who, roleName);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// A scripted client over loopback for tests of the server's features: it connects to the login
+// server or the gateway of a LocalServer, sends records and waits for records, on a socket and
+// I/O thread of its own, so several of them run side by side in one test. The waits are bounded
+// by a number of I/O waits, never by sleeping. Not thread-safe: one test thread drives it.
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/message.h>
+
+#include "engine/net/tcp_socket.h"
+#include "net/protocol_tools.h"
+#include "proto/player.pb.h"
+#include "tools/localserver/core/local_server.h"
+#include "tools/localserver/core/server/frame_reader.h"
+
+class ScriptClient {
+ public:
+  struct Credentials {
+    std::uint64_t accountId = 0;
+    std::string accessToken;
+  };
+
+  explicit ScriptClient(LocalServer& server);
+  ~ScriptClient();
+
+  // Connects to one listener (closing any connection before); false when it does not connect.
+  bool Connect(Session::Listener listener);
+  void Close();
+  bool IsConnected() const;
+  void Send(MsgTypes type, const google::protobuf::Message& record);
+  // Bytes as they are, for tests of broken streams.
+  void SendBytes(std::vector<std::uint8_t> bytes);
+
+  // The next unread frame of a type, decoded; none when it does not come.
+  template <class T>
+  std::optional<T> WaitFor(MsgTypes type) {
+    const auto frame = WaitForFrame(type);
+    if (!frame) return std::nullopt;
+    return ProtocolTools::ParseFrom<T>(*frame);
+  }
+  std::optional<std::vector<std::uint8_t>> WaitForFrame(MsgTypes type);
+  // Lets the I/O settle a little: what arrives meanwhile is kept.
+  void Pump(int waits = 5);
+  std::size_t Unread(MsgTypes type);
+  // Waits until the server closed the connection; false when it stays open.
+  bool WaitClosed();
+
+  // The device road: the backend's platform login for `deviceName`, then the login server.
+  std::optional<Credentials> LogIn(const std::string& deviceName);
+  // The gateway: verification, a new role named `roleName` when the account has none, entering
+  // the world. The self-info of the role.
+  std::optional<pb::PlayerSelfInfoSync> EnterWorld(const Credentials& who, const std::string& roleName);
+  // Both.
+  std::optional<pb::PlayerSelfInfoSync> Play(const std::string& deviceName, const std::string& roleName);
+
+  const std::optional<Credentials>& LastCredentials() const { return credentials; }
+
+ private:
+  bool Take();
+  bool WaitIo();
+
+  LocalServer& server;
+  engine::TcpIoThread io;
+  std::unique_ptr<engine::TcpSocket> socket;
+  FrameReader reader;
+  std::shared_ptr<std::atomic<int>> link;  // 0 connecting, 1 connected, 2 failed or lost
+  std::map<std::uint32_t, std::vector<std::vector<std::uint8_t>>> seen;
+  std::map<std::uint32_t, std::size_t> read;
+  std::optional<Credentials> credentials;
+};

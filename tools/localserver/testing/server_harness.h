@@ -1,0 +1,43 @@
+#pragma once
+// A local server for one test: free ports, a fresh data folder in the temporary folder (removed
+// at the end), the source tree's content tables and developer commands on. Scripted clients
+// connect to it with NewClient.
+//
+//   LocalServerHarness harness;
+//   auto anna = harness.NewClient();
+//   ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+//   anna->Send(MSG_FOO_REQ, req);
+//   const auto res = anna->WaitFor<pb::MsgFooRes>(MSG_FOO_RES);
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tools/localserver/core/local_server.h"
+#include "tools/localserver/testing/script_client.h"
+
+class LocalServerHarness {
+ public:
+  using Tweak = std::function<void(LocalServerOptions&)>;
+
+  // `tweak` changes the options before the server starts (and before every restart); `extra`
+  // registers a test's own handlers and commands after the features.
+  explicit LocalServerHarness(Tweak tweak = {}, LocalServer::Extra extra = {});
+  ~LocalServerHarness();
+
+  LocalServer& Server() { return *server; }
+  std::unique_ptr<ScriptClient> NewClient() { return std::make_unique<ScriptClient>(*server); }
+  // Stops the server and starts a new one over the same data folder (new ports).
+  void Restart();
+  const std::filesystem::path& Root() const { return root; }
+  // The source tree (CLIENT_SOURCE_DIR, else the working folder).
+  static std::filesystem::path SourceDir();
+
+ private:
+  void Start();
+
+  Tweak tweak;
+  LocalServer::Extra extra;
+  std::filesystem::path root;
+  std::unique_ptr<LocalServer> server;
+};
