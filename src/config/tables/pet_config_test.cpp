@@ -292,9 +292,8 @@ TEST(PetTablesStartUpTest, ShippedTablesLoadInStartUpOrder) {
   ASSERT_NE(PetConfigMgr::Instance().GetConfig(104), nullptr);
   EXPECT_EQ(PetConfigMgr::Instance().GetConfig(104)->Name, "Kindlamb");
   EXPECT_EQ(PetConfig::MaxPetDexNumber, 30u);
-  EXPECT_EQ(Ids(*PetDexConfigMgr::Instance().GetSameDexPetListByPetCfgId(106)),
-            (std::vector<int32_t>{106, 10106, 20106}));
-  EXPECT_EQ(PetDexConfigMgr::Instance().GetBasePetCfgBySuperPetId(20106)->ID, 106);
+  EXPECT_EQ(Ids(*PetDexConfigMgr::Instance().GetSameDexPetListByPetCfgId(6)), (std::vector<int32_t>{6, 10006, 20006}));
+  EXPECT_EQ(PetDexConfigMgr::Instance().GetBasePetCfgBySuperPetId(20006)->ID, 6);
   EXPECT_TRUE(PetMythConfigMgr::Instance().IsContain(300));
   EXPECT_EQ(PetPreviewConfigTool::GetScale(104), 1.2f);
   EXPECT_EQ(SkillConfigMgr::Instance().GetConfig(1003)->RecallCostItem.size(), 2u);
@@ -313,19 +312,19 @@ TEST(PetTablesStartUpTest, ShippedTablesLoadInStartUpOrder) {
   EXPECT_EQ(CharacteristicsConfigMgr::Instance().GetConfig(1)->Name, "Steady");
   EXPECT_EQ(PetAbilityConfigMgr::Instance().GetConfig(ePetAbilityType::ePAT_Shade_Snare)->Name, "Shade Snare");
   EXPECT_TRUE(PetMoveMachineConfigMgr::Instance().GetConfig(104)->IsContain(601140));
-  EXPECT_EQ(PetExclusiveItemConfigMgr::Instance().GetConfigByPetId(106)->ID, 1u);
+  EXPECT_EQ(PetExclusiveItemConfigMgr::Instance().GetConfigByPetId(6)->ID, 1u);
   EXPECT_EQ(EffectConfigMgr::Instance().GetConfig(2)->EffectName, "fx_fire");
   EXPECT_NE(CameraShakeConfigMgr::Instance().GetConfig(2), nullptr);
   PetEvolutionConfigMgr& evolution = PetEvolutionConfigMgr::Instance();
   std::vector<uint32_t> chain;
-  for (const auto& row : evolution.GetChainPetEvoCfgListByPetCfgId(105)) chain.push_back(row->ID);
-  EXPECT_EQ(chain, (std::vector<uint32_t>{104, 105, 106}));
-  EXPECT_EQ(evolution.GetConfig(104)->NextPetEvoCfgList.front()->ID, 105u);
+  for (const auto& row : evolution.GetChainPetEvoCfgListByPetCfgId(5)) chain.push_back(row->ID);
+  EXPECT_EQ(chain, (std::vector<uint32_t>{104, 5, 6}));
+  EXPECT_EQ(evolution.GetConfig(104)->NextPetEvoCfgList.front()->ID, 5u);
   EXPECT_EQ(PetItemConfigMgr::Instance().GetConfig(70002)->PetId, 20u);
   EXPECT_EQ(LevelConfigMgr::Instance().GetConfig(1)->Exp.at(1), 34u);
   EXPECT_EQ(AttributeConfigMgr::Instance().GetConfig(10)->GetFactor(12), 2.0f);
   EXPECT_NE(PlayerTitleConfigMgr::Instance().GetConfig(3), nullptr);
-  EXPECT_EQ(PetConvertConfigTool::GetCfgByPetIdAndItemId(106, 80003)->ConvertPetId, 10106u);
+  EXPECT_EQ(PetConvertConfigTool::GetCfgByPetIdAndItemId(6, 80003)->ConvertPetId, 10006u);
   EXPECT_EQ(StatusConfigMgr::Instance().GetConfig(2)->StatusType, eStatusType::eST_Shiny);
 }
 

@@ -334,7 +334,7 @@ TEST_F(StartUpTablesTest, ShopAndRewardTablesAnswerFromTheShippedFiles) {
   EXPECT_EQ(VipConfig::MAX_VIPTYPE(), 3u);
   EXPECT_FALSE(MonthCardConfigMgr::Instance().GetConfig(1)->rwdCfgMgr.GetRewardItemList().empty());
   EXPECT_EQ(GoldBuyConfigTool::GetGoldConfigByTime(10)->ID, 4u);
-  EXPECT_NE(PayPetExchangeCurrencyConfigMgr::Instance().GetConfigByPetId(47), nullptr);
+  EXPECT_NE(PayPetExchangeCurrencyConfigMgr::Instance().GetConfigByPetId(9), nullptr);
   EXPECT_NE(LimitedTimeChargeConfigMgr::Instance().GetConfig(1), nullptr);
   EXPECT_NE(DailyOnePayConfigMgr::Instance().GetConfig(1), nullptr);
   EXPECT_NE(DailyDiamondRewardConfigMgr::Instance().GetConfig(1), nullptr);
