@@ -12,7 +12,7 @@ const char* const kSkillHeader =
 
 std::string SkillLine(const std::string& id, const std::string& stockpile, const std::string& recall,
                       const std::string& type = "ePAT_Fire") {
-  return "Cinder" + id + "\tfx\t" + type + "\teSDC_Special\t40\t100\t25\teST_Single\t0\t1\t2\t3\t" + stockpile + "\td\t12\t" +
+  return "Spit" + id + "\tfx\t" + type + "\teSDC_Special\t40\t100\t25\teST_Single\t0\t1\t2\t3\t" + stockpile + "\td\t12\t" +
          recall + "\t" + id + "\n";
 }
 
@@ -54,7 +54,7 @@ TEST(SkillConfigTest, RowsKeyedByNewIdWhereverItStands) {
 
   // The recall column is required.
   EXPECT_THROW((ConfigUtility::FilleConfig<int32_t, SkillConfig>(
-                   std::string(kSkillHeader) + "Cinder\tfx\t10\t3\t40\t100\t25\t1\t0\t1\t2\t3\t0\td\t12\t\t1004\n",
+                   std::string(kSkillHeader) + "Spit\tfx\t10\t3\t40\t100\t25\t1\t0\t1\t2\t3\t0\td\t12\t\t1004\n",
                    table, "Skill")),
                ConfigLoadError);
 }
