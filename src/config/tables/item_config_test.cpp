@@ -15,7 +15,7 @@ class ItemConfigTest : public ::testing::Test {
            "ComposeNumber\tComposeCostGold\tExchangeMaterial\tExchangePersonalHonor\tMainAccess\tSubAccess\tBagCategory"
            "\n" +
            std::to_string(id) +
-           "\tPotion\teIT_HpValue\t1\teIUST_ForPet\teIR_Green\t50\t20\t0\t0\t0\t0;0;"
+           "\tMoss Salve\teIT_HpValue\t1\teIUST_ForPet\teIR_Green\t50\t20\t0\t0\t0\t0;0;"
            "0\t\t\tHeals\t1\t0\ticon\t0\t0\t0\t0\t0\t0\t" +
            mainAccess + "\t" + subAccess + "\tconsumables\n";
   }
@@ -61,7 +61,7 @@ TEST_F(ItemConfigTest, BerryRangeAndItemName) {
   }
   source->Put("Item", ItemText(1001, "0", "0"));
   ItemConfigMgr::Instance().Init("Item");
-  EXPECT_EQ(ItemConfigMgr::GetItemName(1001), "Potion");
+  EXPECT_EQ(ItemConfigMgr::GetItemName(1001), "Moss Salve");
   EXPECT_EQ(ItemConfigMgr::GetItemName(123456), "123456");
 }
 

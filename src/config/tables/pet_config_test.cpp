@@ -195,7 +195,7 @@ class PetDexConfigTest : public PetConfigTest {
           {{"ID", "4"}, {"PetDex", "4"}, {"Name", "Sprout"}},
           {{"ID", "25"}, {"PetDex", "25"}, {"Name", "Volt"}, {"SurgeID", "10025;777"}, {"VeyraID", "20025"}},
           {{"ID", "20025"}, {"PetDex", "25"}, {"Name", "Volt"}, {"IsVeyra", "1"}},
-          {{"ID", "1"}, {"PetDex", "1"}, {"Name", "Ember"}},
+          {{"ID", "1"}, {"PetDex", "1"}, {"Name", "Kindlamb"}},
           {{"ID", "30000"}, {"PetDex", "700"}, {"Name", "Lost"}, {"IsSurge", "1"}}});
     dex.Init();
   }
@@ -289,13 +289,13 @@ TEST(PetTablesStartUpTest, ShippedTablesLoadInStartUpOrder) {
   EXPECT_EQ(ran, ours);
 
   EXPECT_EQ(CharacterConfig::MAX_LV, 10u);
-  ASSERT_NE(PetConfigMgr::Instance().GetConfig(1), nullptr);
-  EXPECT_EQ(PetConfigMgr::Instance().GetConfig(1)->Name, "Emberkit");
-  EXPECT_EQ(PetConfig::MaxPetDexNumber, 25u);
-  EXPECT_EQ(Ids(*PetDexConfigMgr::Instance().GetSameDexPetListByPetCfgId(3)), (std::vector<int32_t>{3, 10003, 20003}));
-  EXPECT_EQ(PetDexConfigMgr::Instance().GetBasePetCfgBySuperPetId(20003)->ID, 3);
-  EXPECT_TRUE(PetMythConfigMgr::Instance().IsContain(600));
-  EXPECT_EQ(PetPreviewConfigTool::GetScale(1), 1.2f);
+  ASSERT_NE(PetConfigMgr::Instance().GetConfig(104), nullptr);
+  EXPECT_EQ(PetConfigMgr::Instance().GetConfig(104)->Name, "Kindlamb");
+  EXPECT_EQ(PetConfig::MaxPetDexNumber, 30u);
+  EXPECT_EQ(Ids(*PetDexConfigMgr::Instance().GetSameDexPetListByPetCfgId(6)), (std::vector<int32_t>{6, 10006, 20006}));
+  EXPECT_EQ(PetDexConfigMgr::Instance().GetBasePetCfgBySuperPetId(20006)->ID, 6);
+  EXPECT_TRUE(PetMythConfigMgr::Instance().IsContain(300));
+  EXPECT_EQ(PetPreviewConfigTool::GetScale(104), 1.2f);
   EXPECT_EQ(SkillConfigMgr::Instance().GetConfig(1003)->RecallCostItem.size(), 2u);
   EXPECT_EQ(PowerConfigTool::GetSortedCfgs().front()->ID, 1u);
   EXPECT_EQ(PowerBuyConfigTool::GetPowerConfigByTime(9)->ID, 3u);
@@ -309,22 +309,22 @@ TEST(PetTablesStartUpTest, ShippedTablesLoadInStartUpOrder) {
   EXPECT_EQ(PetAdvancedCompositeConfigTool::GetConfigByComposeCfg(7001)->NeedItem, (std::vector<uint32_t>{501, 502}));
   EXPECT_NE(PetIntimacyConfigMgr::Instance().GetConfig(3), nullptr);
   EXPECT_NE(PetWashCharacterConfigMgr::Instance().GetConfig(ePetRank::ePR_Orange), nullptr);
-  EXPECT_EQ(CharacteristicsConfigMgr::Instance().GetConfig(1)->Name, "Brave");
+  EXPECT_EQ(CharacteristicsConfigMgr::Instance().GetConfig(1)->Name, "Steady");
   EXPECT_EQ(PetAbilityConfigMgr::Instance().GetConfig(ePetAbilityType::ePAT_Shade_Snare)->Name, "Shade Snare");
-  EXPECT_TRUE(PetMoveMachineConfigMgr::Instance().GetConfig(1)->IsContain(601140));
-  EXPECT_EQ(PetExclusiveItemConfigMgr::Instance().GetConfigByPetId(3)->ID, 1u);
+  EXPECT_TRUE(PetMoveMachineConfigMgr::Instance().GetConfig(104)->IsContain(601140));
+  EXPECT_EQ(PetExclusiveItemConfigMgr::Instance().GetConfigByPetId(6)->ID, 1u);
   EXPECT_EQ(EffectConfigMgr::Instance().GetConfig(2)->EffectName, "fx_fire");
   EXPECT_NE(CameraShakeConfigMgr::Instance().GetConfig(2), nullptr);
   PetEvolutionConfigMgr& evolution = PetEvolutionConfigMgr::Instance();
   std::vector<uint32_t> chain;
-  for (const auto& row : evolution.GetChainPetEvoCfgListByPetCfgId(2)) chain.push_back(row->ID);
-  EXPECT_EQ(chain, (std::vector<uint32_t>{1, 2, 3}));
-  EXPECT_EQ(evolution.GetConfig(1)->NextPetEvoCfgList.front()->ID, 2u);
-  EXPECT_EQ(PetItemConfigMgr::Instance().GetConfig(70002)->PetId, 4u);
-  EXPECT_EQ(LevelConfigMgr::Instance().GetConfig(1)->Exp.at(1), 10u);
+  for (const auto& row : evolution.GetChainPetEvoCfgListByPetCfgId(5)) chain.push_back(row->ID);
+  EXPECT_EQ(chain, (std::vector<uint32_t>{104, 5, 6}));
+  EXPECT_EQ(evolution.GetConfig(104)->NextPetEvoCfgList.front()->ID, 5u);
+  EXPECT_EQ(PetItemConfigMgr::Instance().GetConfig(70002)->PetId, 20u);
+  EXPECT_EQ(LevelConfigMgr::Instance().GetConfig(1)->Exp.at(1), 34u);
   EXPECT_EQ(AttributeConfigMgr::Instance().GetConfig(10)->GetFactor(12), 2.0f);
   EXPECT_NE(PlayerTitleConfigMgr::Instance().GetConfig(3), nullptr);
-  EXPECT_EQ(PetConvertConfigTool::GetCfgByPetIdAndItemId(3, 80003)->ConvertPetId, 10003u);
+  EXPECT_EQ(PetConvertConfigTool::GetCfgByPetIdAndItemId(6, 80003)->ConvertPetId, 10006u);
   EXPECT_EQ(StatusConfigMgr::Instance().GetConfig(2)->StatusType, eStatusType::eST_Shiny);
 }
 

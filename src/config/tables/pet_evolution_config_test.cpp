@@ -121,9 +121,9 @@ TEST(PetTraitTablesTest, IntimacyWashCharacteristicAndAbilityRows) {
   EXPECT_EQ(level->TotalWeight, 0.25f);
 
   ConfigUtility::FilleConfig<uint32_t, CharacteristicsConfig>(
-      "n\nID\tName\tAddValueType\tDelValueType\n1\tBrave\t2\t6\n", CharacteristicsConfigMgr::Instance().config,
+      "n\nID\tName\tAddValueType\tDelValueType\n20\tReckless\t2\t6\n", CharacteristicsConfigMgr::Instance().config,
       "Characteristics");
-  EXPECT_EQ(CharacteristicsConfigMgr::Instance().GetConfig(1)->DelValueType, 6);
+  EXPECT_EQ(CharacteristicsConfigMgr::Instance().GetConfig(20)->DelValueType, 6);
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST(WorldTablesStartUp, ShippedTablesLoadInStartUpOrder) {
   const SceneConfig* route = SceneConfigMgr::Instance().GetConfig(102);
   ASSERT_NE(town, nullptr);
   ASSERT_NE(route, nullptr);
-  EXPECT_EQ(town->ShowName, "Breeze Town");
+  EXPECT_EQ(town->ShowName, "Lanternbrook");
   EXPECT_TRUE(town->IsConveyToSceneId(102));
   EXPECT_TRUE(route->IsConveyToSceneId(town->ID));
   EXPECT_EQ(town->NpcCfgMgr.config.Keys(), (std::vector<uint32_t>{1001, 1002}));

@@ -12,7 +12,7 @@ const char* const kSkillHeader =
 
 std::string SkillLine(const std::string& id, const std::string& stockpile, const std::string& recall,
                       const std::string& type = "ePAT_Fire") {
-  return "Ember" + id + "\tfx\t" + type + "\teSDC_Special\t40\t100\t25\teST_Single\t0\t1\t2\t3\t" + stockpile + "\td\t12\t" +
+  return "Spit" + id + "\tfx\t" + type + "\teSDC_Special\t40\t100\t25\teST_Single\t0\t1\t2\t3\t" + stockpile + "\td\t12\t" +
          recall + "\t" + id + "\n";
 }
 
@@ -38,14 +38,14 @@ TEST(SkillConfigTest, RowsKeyedByNewIdWhereverItStands) {
   ConfigUtility::FilleConfig<int32_t, SkillConfig>(
       std::string(kSkillHeader) + SkillLine("1002", "0", "50001,1") + SkillLine("1003", "-4", "0", "11"), table,
       "Skill");
-  const SkillConfig* ember = SkillConfigMgr::Instance().GetConfig(1002);
-  ASSERT_NE(ember, nullptr);
-  EXPECT_EQ(ember->ID, 1002);
-  EXPECT_FALSE(ember->Stockpile);
-  EXPECT_EQ(ember->DamageClass, eSkillDamageClass::eSDC_Special);
-  EXPECT_EQ(ember->Target, eSkillTarget::eST_Single);
-  EXPECT_EQ(ember->Param3, 3);
-  EXPECT_EQ(ember->RecallCostItem, (std::vector<SkillRecallCostItem>{{50001, 1}}));
+  const SkillConfig* cinder = SkillConfigMgr::Instance().GetConfig(1002);
+  ASSERT_NE(cinder, nullptr);
+  EXPECT_EQ(cinder->ID, 1002);
+  EXPECT_FALSE(cinder->Stockpile);
+  EXPECT_EQ(cinder->DamageClass, eSkillDamageClass::eSDC_Special);
+  EXPECT_EQ(cinder->Target, eSkillTarget::eST_Single);
+  EXPECT_EQ(cinder->Param3, 3);
+  EXPECT_EQ(cinder->RecallCostItem, (std::vector<SkillRecallCostItem>{{50001, 1}}));
   const SkillConfig* stock = SkillConfigMgr::Instance().GetConfig(1003);
   ASSERT_NE(stock, nullptr);
   EXPECT_TRUE(stock->Stockpile);
@@ -54,7 +54,7 @@ TEST(SkillConfigTest, RowsKeyedByNewIdWhereverItStands) {
 
   // The recall column is required.
   EXPECT_THROW((ConfigUtility::FilleConfig<int32_t, SkillConfig>(
-                   std::string(kSkillHeader) + "Ember\tfx\t10\t3\t40\t100\t25\t1\t0\t1\t2\t3\t0\td\t12\t\t1004\n",
+                   std::string(kSkillHeader) + "Spit\tfx\t10\t3\t40\t100\t25\t1\t0\t1\t2\t3\t0\td\t12\t\t1004\n",
                    table, "Skill")),
                ConfigLoadError);
 }

@@ -298,7 +298,7 @@ TEST_F(StartUpTablesTest, ShopAndRewardTablesAnswerFromTheShippedFiles) {
   EXPECT_TRUE(source->missing.empty());
 
   // Items and their rules.
-  EXPECT_EQ(ItemConfigMgr::GetItemName(1001), "伤药");
+  EXPECT_EQ(ItemConfigMgr::GetItemName(1001), "苔膏");
   EXPECT_EQ(ItemConfigMgr::Instance().GetConfig(1001)->GetAccessApproach().size(), 2u);
   EXPECT_TRUE(ItemConfigMgr::Instance().GetConfig(500001)->IsBerry());
   EXPECT_FALSE(ItemSynthesisConfigMgr::GetByOldItemId(1001).empty());
@@ -334,7 +334,7 @@ TEST_F(StartUpTablesTest, ShopAndRewardTablesAnswerFromTheShippedFiles) {
   EXPECT_EQ(VipConfig::MAX_VIPTYPE(), 3u);
   EXPECT_FALSE(MonthCardConfigMgr::Instance().GetConfig(1)->rwdCfgMgr.GetRewardItemList().empty());
   EXPECT_EQ(GoldBuyConfigTool::GetGoldConfigByTime(10)->ID, 4u);
-  EXPECT_NE(PayPetExchangeCurrencyConfigMgr::Instance().GetConfigByPetId(150), nullptr);
+  EXPECT_NE(PayPetExchangeCurrencyConfigMgr::Instance().GetConfigByPetId(9), nullptr);
   EXPECT_NE(LimitedTimeChargeConfigMgr::Instance().GetConfig(1), nullptr);
   EXPECT_NE(DailyOnePayConfigMgr::Instance().GetConfig(1), nullptr);
   EXPECT_NE(DailyDiamondRewardConfigMgr::Instance().GetConfig(1), nullptr);

@@ -26,9 +26,9 @@ class GMUITest : public NetScreenFixture {
     AddPet(25, "Fire Fox");
     AddPet(26, "Water Cat");
     AddPet(27, "Firebird");
-    AddItem(3001, "Poke Ball");
-    AddItem(3002, "Potion");
-    AddItem(3003, "Great Ball");
+    AddItem(3001, "Wicker Orb");
+    AddItem(3002, "Moss Salve");
+    AddItem(3003, "Gilded Orb");
   }
 
   static void AddPet(std::int32_t id, const std::string& name) {
@@ -98,9 +98,9 @@ TEST_F(GMUITest, ThreeWordsWithPAddEveryMatchingPet) {
 }
 
 TEST_F(GMUITest, TwoWordsAddEveryMatchingItemOrGoAsTyped) {
-  EXPECT_EQ(Type("Ball many"), (std::vector<std::string>{"additem 3001 1", "additem 3003 1"}));
-  EXPECT_EQ(Saved(), "Ball many");
-  EXPECT_EQ(Type("Potion 5"), std::vector<std::string>{"additem 3002 5"});
+  EXPECT_EQ(Type("Orb many"), (std::vector<std::string>{"additem 3001 1", "additem 3003 1"}));
+  EXPECT_EQ(Saved(), "Orb many");
+  EXPECT_EQ(Type("Salve 5"), std::vector<std::string>{"additem 3002 5"});
   EXPECT_EQ(Type("setlv 80"), std::vector<std::string>{"setlv 80"});
   EXPECT_EQ(Saved(), "setlv 80");
 }
