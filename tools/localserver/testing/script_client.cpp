@@ -34,8 +34,11 @@ bool ScriptClient::Connect(Session::Listener listener) {
           [state] { *state = 2; })) {
     return false;
   }
-  for (int i = 0; i < MAX_WAITS && *link == 0; ++i) io.WaitForCompletion(WAIT);
-  return *link == 1;
+  // The socket counts as connected a moment after its callback ran; writes before that are dropped.
+  for (int i = 0; i < MAX_WAITS && (*link == 0 || (*link == 1 && !socket->IsConnected())); ++i) {
+    io.WaitForCompletion(WAIT);
+  }
+  return IsConnected();
 }
 
 void ScriptClient::Close() {
@@ -103,17 +106,25 @@ bool ScriptClient::WaitClosed() {
   return false;
 }
 
+std::optional<nlohmann::json> ScriptClient::PostBackend(const std::string& path, const nlohmann::json& params) {
+  const LocalServerOptions& options = server.Options();
+  httplib::Client http(LocalServerOptions::LOOPBACK, server.HttpPort());
+  const auto reply = http.Post(path, AES::Encrypt(params.dump(), options.aesKey, options.aesIv), "text/plain");
+  if (!reply || reply->status != 200) return std::nullopt;
+  try {
+    auto envelope = nlohmann::json::parse(AES::Decrypt(reply->body, options.aesKey, options.aesIv));
+    if (envelope.is_object()) return envelope;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
 std::optional<ScriptClient::Credentials> ScriptClient::LogIn(const std::string& deviceName) {
   // The backend's platform login, as the client's channel host posts it.
-  const LocalServerOptions& options = server.Options();
-  const nlohmann::json params = {{"loginType", "1"}, {"token", "script-token"}, {"channelAccountId", deviceName}};
-  httplib::Client http(LocalServerOptions::LOOPBACK, server.HttpPort());
-  const auto reply = http.Post("/api/v1/account-quick", AES::Encrypt(params.dump(), options.aesKey, options.aesIv),
-                               "text/plain");
-  if (!reply || reply->status != 200) return std::nullopt;
-  const auto envelope = nlohmann::json::parse(AES::Decrypt(reply->body, options.aesKey, options.aesIv), nullptr, false);
-  if (!envelope.is_object() || envelope.value("code", -1) != 0) return std::nullopt;
-  const std::string phpToken = envelope["data"].value("token", "");
+  const auto envelope = PostBackend(
+      "/api/v1/account-quick", {{"loginType", "1"}, {"token", "script-token"}, {"channelAccountId", deviceName}});
+  if (!envelope || envelope->value("code", -1) != 0) return std::nullopt;
+  const std::string phpToken = (*envelope)["data"].value("token", "");
 
   if (!Connect(Session::Listener::Login) || !WaitFor<pb::MsgLoginServerInfoSync>(MSG_LOGINSERVER_INFO_SYNC)) {
     return std::nullopt;

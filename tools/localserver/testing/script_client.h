@@ -13,6 +13,8 @@
 
 #include <google/protobuf/message.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/net/tcp_socket.h"
 #include "net/protocol_tools.h"
 #include "proto/player.pb.h"
@@ -50,6 +52,10 @@ class ScriptClient {
   std::size_t Unread(MsgTypes type);
   // Waits until the server closed the connection; false when it stays open.
   bool WaitClosed();
+
+  // Posts enciphered parameters to a backend path; the deciphered envelope ({"code", "message",
+  // "data"}), or none when the request failed or the answer does not decipher.
+  std::optional<nlohmann::json> PostBackend(const std::string& path, const nlohmann::json& params);
 
   // The device road: the backend's platform login for `deviceName`, then the login server.
   std::optional<Credentials> LogIn(const std::string& deviceName);
