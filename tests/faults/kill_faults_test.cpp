@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "assets/path/resource_path.h"
 #include "core/services/local_save.h"
 #include "engine/storage/storage.h"
+#include "tools/localserver/core/local_server.h"
 
 namespace {
 
@@ -194,6 +196,52 @@ TEST_F(KillFaultsTest, BundleInstallStoppedAtEachStepLeavesTheLastCompleteState)
     EXPECT_EQ(readInstalled(), content(2));
     EXPECT_TRUE(fs::is_empty(ResourcePath::GetPersistTEMPPath()));
     Storage::UseMemory();
+  }
+}
+
+// The local server's store killed in the middle of a multi-step change (an account, its token,
+// its role and the role's first draws, in one transaction): the next start finds every change
+// whole or absent, and the tables at their versions.
+TEST_F(KillFaultsTest, ServerStoreKilledMidChangeKeepsEachChangeWholeOrAbsent) {
+  LocalServerOptions options;
+  options.dataFolder = dir / "server";
+  std::unique_ptr<LocalServer> child;
+  const auto change = [&](std::int32_t n) {
+    if (!child) child = std::make_unique<LocalServer>(options);
+    ServerDb::Transaction t(child->Db());
+    const AccountRecord account = child->Accounts().FindOrCreateChannelAccount("kill-" + std::to_string(n), 1000);
+    child->Accounts().IssueAccessToken(account.accountId, 1000);
+    RoleRecord role;
+    role.accountId = account.accountId;
+    role.serverId = 1;
+    role.name = "Role " + std::to_string(n);
+    if (child->Roles().CreateRole(role) != CreateRoleResult::Created) ::_exit(4);
+    for (int i = 0; i < 3; ++i) child->Random().Draw(role.dbid);
+    t.Commit();
+  };
+  std::int32_t last = 0;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const std::int32_t reported = RunAndKill(change, last + 1, 15 + round * 9);
+    ASSERT_GT(reported, last);
+    LocalServer server(options);  // migrates nothing, refuses nothing
+    ServerDb& db = server.Db();
+    EXPECT_EQ(db.SchemaVersion("role"), 1);
+    auto lock = db.Lock();
+    std::int32_t accounts = 0;
+    ServerDb::Stmt s(db,
+                     "SELECT a.id, (SELECT COUNT(*) FROM tokens t WHERE t.account_id = a.id AND t.kind = 2),"
+                     " r.dbid, r.name, (SELECT draws FROM role_random WHERE role_dbid = r.dbid)"
+                     " FROM accounts a LEFT JOIN roles r ON r.account_id = a.id ORDER BY a.id");
+    while (s.Step()) {
+      ++accounts;
+      SCOPED_TRACE(s.Text(3));
+      EXPECT_EQ(s.Int(1), 1);  // one access token
+      EXPECT_NE(s.Int(2), 0);  // a role
+      EXPECT_EQ(s.Int(4), 3);  // its three draws
+    }
+    EXPECT_GE(accounts, reported);
+    last = accounts;
   }
 }
 
