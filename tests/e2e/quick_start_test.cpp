@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -38,6 +39,7 @@
 #include "tools/bundle-pack/core/previous_pack.h"
 #include "tools/localserver/core/local_server.h"
 #include "tools/localserver/core/server/server_clock.h"
+#include "tools/localserver/testing/client_process.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
 
@@ -230,6 +232,48 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   EXPECT_EQ(role->dbid, self->dbid);
   EXPECT_EQ(role->name, "Wanderer");
   EXPECT_EQ(LocalSave::GetString(LocalSaveDef::LOGIN_SERVERID, ""), std::to_string(server->Options().serverId));
+}
+
+// Two client processes at once against the one server: each goes from start-up through role
+// creation into the world, with a role of its own.
+TEST_F(QuickStartTest, TwoClientProcessesEnterTheWorldOfOneServerTogether) {
+  const fs::path source = SourceDir();
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  ASSERT_NE(firstRun.find("\"Wanderer\""), std::string::npos);
+  std::vector<std::unique_ptr<ClientProcess>> clients;
+  const std::vector<std::string> names{"Wanderer", "Rambler"};
+  for (const std::string& name : names) {
+    const fs::path folder = root / ("client-" + name);
+    fs::create_directories(folder);
+    std::string play = firstRun;
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
+    // A moment in the world, so that both are there at once.
+    WriteText(folder / "first-run.play", play + "frames 120\n");
+    clients.push_back(std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play",
+                                 (folder / "first-run.play").string(), "--frames", "20000"},
+        folder / "client.log"));
+    ASSERT_TRUE(clients.back()->Started()) << ClientProcess::Executable();
+  }
+  for (std::size_t i = 0; i < clients.size(); ++i) {
+    EXPECT_EQ(clients[i]->Wait(), 0) << clients[i]->Output();
+  }
+  std::vector<std::string> made;
+  {
+    ServerDb& db = server->Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "SELECT name, account_id FROM roles ORDER BY name");
+    std::set<std::int64_t> accounts;
+    while (s.Step()) {
+      made.push_back(s.Text(0));
+      accounts.insert(s.Int(1));
+    }
+    EXPECT_EQ(accounts.size(), 2u);
+  }
+  EXPECT_EQ(made, (std::vector<std::string>{"Rambler", "Wanderer"}));
 }
 
 TEST_F(QuickStartTest, ASecondRunFindsTheUpdateInstalledAndFetchesNothing) {

@@ -39,6 +39,7 @@ class LocalServer {
   RoleRandom& Random() { return random; }
   ServerClock& Clock() { return clock; }
   GameServer& Game() { return game; }
+  ServerContext& Context() { return ctx; }
 
  private:
   static const LocalServerOptions& Checked(const LocalServerOptions& options);
