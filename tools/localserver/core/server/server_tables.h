@@ -16,6 +16,7 @@
 
 #include "config/framework/config_text_source.h"
 #include "config/framework/config_utility.h"
+#include "core/util/utf8.h"
 
 class ServerTables {
  public:
@@ -27,13 +28,14 @@ class ServerTables {
   template <ConfigKey K, class V>
   const ConfigTable<K, V>& Get(const std::string& path) {
     std::lock_guard lock(mutex);
-    auto it = tables.find(path);
+    const std::string key = Utf8::ToLowerAscii(path);
+    auto it = tables.find(key);
     if (it == tables.end()) {
       const auto text = source.LoadConfig(path, "");
       if (!text) throw std::runtime_error("table " + path + " is not in " + source.Root().string());
       auto table = std::make_shared<ConfigTable<K, V>>();
       ConfigUtility::FilleConfig<K, V>(*text, *table, path);
-      it = tables.emplace(path, std::shared_ptr<const ConfigTable<K, V>>(std::move(table))).first;
+      it = tables.emplace(key, std::shared_ptr<const ConfigTable<K, V>>(std::move(table))).first;
     }
     return *std::any_cast<std::shared_ptr<const ConfigTable<K, V>>&>(it->second);
   }
