@@ -132,8 +132,12 @@ BackendService::Json BackendService::LoginVerify(const Json& params) {
   std::string channelAccount = Param(params, "channelAccountId");
   if (channelAccount.empty()) channelAccount = Param(params, "token");
   if (channelAccount.empty()) throw Refusal("Login failed: no account was given.");
-  if (channelAccount.size() > MAX_CHANNEL_ACCOUNT_BYTES) throw Refusal("Login failed: the account name is too long.");
-  const std::string key = "sdk:" + Param(params, "loginType") + ":" + channelAccount;
+  const std::string loginType = Param(params, "loginType");
+  // A login type is a small number.
+  if (channelAccount.size() > MAX_CHANNEL_ACCOUNT_BYTES || loginType.size() > 10) {
+    throw Refusal("Login failed: the account name is too long.");
+  }
+  const std::string key = "sdk:" + loginType + ":" + channelAccount;
   const std::uint32_t now = clock.Now();
   const AccountRecord account = accounts.FindOrCreateChannelAccount(key, now);
   ELOG_INFO("localserver: platform login of account {}", account.accountId);

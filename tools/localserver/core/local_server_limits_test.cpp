@@ -62,13 +62,14 @@ TEST(LocalServerLimitsTest, ARequestBodyOverTheCapIsRefusedUnread) {
 TEST(LocalServerLimitsTest, NamesLongerThanTheClientAllowsAreRefused) {
   LocalServerHarness harness;
   auto client = harness.NewClient();
-  const auto device = [&](std::size_t bytes) {
+  const auto device = [&](std::size_t bytes, const std::string& loginType = "1") {
     const auto envelope = client->PostBackend(
-        "/api/v1/account-quick", {{"loginType", "1"}, {"token", "t"}, {"channelAccountId", std::string(bytes, 'd')}});
+        "/api/v1/account-quick", {{"loginType", loginType}, {"token", "t"}, {"channelAccountId", std::string(bytes, 'd')}});
     return envelope ? envelope->value("code", -1) : -1;
   };
   EXPECT_EQ(device(BackendService::MAX_CHANNEL_ACCOUNT_BYTES), 0);
   EXPECT_EQ(device(BackendService::MAX_CHANNEL_ACCOUNT_BYTES + 1), 1);
+  EXPECT_EQ(device(8, std::string(1000, '1')), 1);
   EXPECT_EQ(device(2 * 1024 * 1024), -1);  // over the body cap, refused before it is read
 
   ASSERT_TRUE(client->Connect(Session::Listener::Login));
