@@ -41,7 +41,7 @@ class GameServer {
   std::uint32_t LoginConnections() const { return loginConnections; }
   std::uint32_t GateConnections() const { return gateConnections; }
   std::uint32_t AcceptFailures() const { return acceptFailures; }
-  // The sessions connected now, read on the I/O thread (any thread; empty when not running).
+  // The sessions connected now, read on the I/O thread (any other thread; empty when not running).
   std::vector<SessionEntry> SessionEntries();
 
   class Connection;
