@@ -11,6 +11,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
+#include "engine/nav/nav_scene.h"
 #include "hotfix/bridge/hot_app_config_bridge.h"
 #include "modules/client_channel_host.h"
 #include "modules/client_screens.h"
@@ -22,6 +23,7 @@
 #include "ui/ui_framework_hooks.h"
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_mgr.h"
+#include "world/objects/scene_object_touch_port.h"
 
 namespace {
 
@@ -137,6 +139,9 @@ void WorldEntry::onSwitchGameStageSuccess(eGameStage current, eGameStage) {
 void InstallClientPorts() {
   LoopPorts& ports = LoopPorts::Get();
   if (ports.ui == nullptr) ports.ui = std::make_shared<StartupScreens>();
+  if (ports.sceneObjects == nullptr) ports.sceneObjects = std::make_shared<SceneObjectTouchPort>();
+  // The loaded scene's walkable ground becomes its navigation mesh.
+  engine::NavScene::Install();
   // The script application hears that the tables are loaded, and its readiness gates the stages.
   ConfigInitMgr::Instance().SetHotApp(std::make_shared<HotAppConfigBridge>());
   UIFrameworkHooks& hooks = UIFrameworkHooks::Instance();

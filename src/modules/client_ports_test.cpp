@@ -1,4 +1,5 @@
 #include "modules/client_ports.h"
+#include "modules/world_waiting_seams.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,17 @@ TEST_F(WorldEntryTest, EnteringTheWorldAgainInTheMainStageSwitchesNothing) {
   fake->Deliver(GameProcessMgr::kMsgPlayerEnterWorld);
   StepUntil([] { return false; }, 20);
   EXPECT_EQ(switches, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClientPortsTest, SceneObjectTouchesReadTheSceneObjectManager) {
+  const auto& port = LoopPorts::Get().sceneObjects;
+  ASSERT_NE(port, nullptr);
+  EXPECT_TRUE(port->GetAllObjects(0).empty());
+  EXPECT_TRUE(FilledWorldWaitingSeams().empty());
 }
 
 }  // namespace
