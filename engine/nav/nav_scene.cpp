@@ -43,12 +43,14 @@ void AddObstacle(GameObject& go, const nlohmann::json& fields) {
 // The handlers go with the scene manager's own state in a test reset.
 struct Installed {
   bool done = false;
+  NavScene::WalkableTest shouldBeWalkable;
 };
 
 }  // namespace
 
-void NavScene::Install() {
+void NavScene::Install(WalkableTest shouldBeWalkable) {
   Installed& state = ProcessGlobal<Installed>();
+  state.shouldBeWalkable = std::move(shouldBeWalkable);
   if (state.done) return;
   state.done = true;
   SceneComponentTypes::Register("NavWalkable", AddWalkable);
@@ -78,7 +80,8 @@ bool NavScene::Rebuild(std::string_view sceneName) {
   const NavMeshGeometry geometry = CollectGeometry();
   if (!geometry.HasWalkable()) {
     NavMesh::Clear();
-    ELOG_ERROR("nav: scene '{}' has no walkable geometry; its navigation mesh is empty", sceneName);
+    const auto& test = ProcessGlobal<Installed>().shouldBeWalkable;
+    if (!test || test(sceneName)) ELOG_ERROR("nav: scene '{}' has no walkable geometry; its navigation mesh is empty", sceneName);
     return false;
   }
   if (!NavMesh::Build(geometry)) {
