@@ -92,56 +92,50 @@ SceneObject* SceneObjectMgr::Store(eGameObjectType _type, std::uint32_t _id, std
   return object;
 }
 
-SceneObject* SceneObjectMgr::CreatePlayerObject(const pb::PlayerSelfInfoSync& _info) {
-  const auto& make = SceneObjectFactory::Instance().player;
-  if (!make || Holds(eGOT_Player, _info.id())) return nullptr;
-  std::unique_ptr<SceneObject> object = make(_info);
+namespace {
+void NoExtraStep(SceneObject&) {}
+}  // namespace
+
+template <class T, class Make, class Extra, class... Args>
+T* SceneObjectMgr::Create(eGameObjectType _type, std::uint32_t _id, bool _init, const Make& _make, Extra _extra,
+                          Args&&... _args) {
+  if (!_make || Holds(_type, _id)) return nullptr;
+  auto object = _make(std::forward<Args>(_args)...);
   if (object == nullptr) return nullptr;
-  object->Init();
-  return Store(eGOT_Player, _info.id(), std::move(object));
+  T* made = object.get();
+  if (_init) made->Init();
+  _extra(*made);
+  return Store(_type, _id, std::move(object)) != nullptr ? made : nullptr;
+}
+
+SceneObject* SceneObjectMgr::CreatePlayerObject(const pb::PlayerSelfInfoSync& _info) {
+  return Create<SceneObject>(eGOT_Player, _info.id(), true, SceneObjectFactory::Instance().player, NoExtraStep, _info);
 }
 
 SceneObject* SceneObjectMgr::CreateProxyPlayerObject(const pb::ProxyPlayerObject& _info) {
-  const auto& make = SceneObjectFactory::Instance().proxyPlayer;
-  if (!make || Holds(eGOT_Player, _info.id())) return nullptr;
-  std::unique_ptr<SceneObject> object = make(_info);
-  if (object == nullptr) return nullptr;
-  object->Init();
-  object->RideBike(_info.ridebikeid());
-  return Store(eGOT_Player, _info.id(), std::move(object));
+  const auto mount = [&_info](SceneObject& o) { o.RideBike(_info.ridebikeid()); };
+  return Create<SceneObject>(eGOT_Player, _info.id(), true, SceneObjectFactory::Instance().proxyPlayer, mount, _info);
 }
 
 NpcObject* SceneObjectMgr::CreateNpcObject(std::uint32_t _id, std::shared_ptr<const NpcConfig> _npcCfg,
                                            engine::Vector3 _pos) {
-  const auto& make = SceneObjectFactory::Instance().npc;
-  if (!make || Holds(eGOT_Npc, _id)) return nullptr;
-  std::unique_ptr<NpcObject> object = make(_id, std::move(_npcCfg), _pos);
-  if (object == nullptr) return nullptr;
-  object->Init();
-  return static_cast<NpcObject*>(Store(eGOT_Npc, _id, std::move(object)));
+  return Create<NpcObject>(eGOT_Npc, _id, true, SceneObjectFactory::Instance().npc, NoExtraStep, _id, std::move(_npcCfg), _pos);
 }
 
 SceneObject* SceneObjectMgr::CreateScenePetObject(std::uint32_t _id, const pb::MsgScenePetObject& _info) {
-  const auto& make = SceneObjectFactory::Instance().scenePet;
-  if (!make || Holds(eGOT_ScenePet, _id)) return nullptr;
-  std::unique_ptr<SceneObject> object = make(_id, _info);
-  if (object == nullptr) return nullptr;
-  object->Init();
-  return Store(eGOT_ScenePet, _id, std::move(object));
+  return Create<SceneObject>(eGOT_ScenePet, _id, true, SceneObjectFactory::Instance().scenePet, NoExtraStep, _id, _info);
 }
 
 SceneObject* SceneObjectMgr::CreateDropItemObject(std::uint32_t _id, std::shared_ptr<const DropItemConfig> _cfg,
                                                   engine::Vector3 _pos) {
-  const auto& make = SceneObjectFactory::Instance().dropItem;
-  if (!make || Holds(eGOT_DropItem, _id)) return nullptr;
-  return Store(eGOT_DropItem, _id, make(_id, std::move(_cfg), _pos));
+  return Create<SceneObject>(eGOT_DropItem, _id, false, SceneObjectFactory::Instance().dropItem, NoExtraStep, _id,
+                             std::move(_cfg), _pos);
 }
 
 SceneObject* SceneObjectMgr::CreateBerrySoftSoilObject(std::uint32_t _id, std::shared_ptr<const BerrySoftSoilConfig> _cfg,
                                                        engine::Vector3 _pos) {
-  const auto& make = SceneObjectFactory::Instance().berrySoftSoil;
-  if (!make || Holds(eGOT_BerrySoftSoil, _id)) return nullptr;
-  return Store(eGOT_BerrySoftSoil, _id, make(_id, std::move(_cfg), _pos));
+  return Create<SceneObject>(eGOT_BerrySoftSoil, _id, false, SceneObjectFactory::Instance().berrySoftSoil, NoExtraStep,
+                             _id, std::move(_cfg), _pos);
 }
 
 void SceneObjectMgr::Drop(ObjectMap& _map, std::uint32_t _id) {

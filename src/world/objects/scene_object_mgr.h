@@ -52,6 +52,9 @@ class SceneObjectMgr : public Singleton<SceneObjectMgr>, public IGameModule {
   void ClearAll();
 
  private:
+  // Makes, initialises (when asked), runs the kind's extra step, stores and announces.
+  template <class T, class Make, class Extra, class... Args>
+  T* Create(eGameObjectType _type, std::uint32_t _id, bool _init, const Make& _make, Extra _extra, Args&&... _args);
   SceneObject* Store(eGameObjectType _type, std::uint32_t _id, std::unique_ptr<SceneObject> _object);
   bool Holds(eGameObjectType _type, std::uint32_t _id) const;
   // The objects of every kind in order, or of one kind.
