@@ -15,6 +15,7 @@ constexpr eGameObjectType kKinds[] = {eGOT_Player, eGOT_Npc, eGOT_ScenePet, eGOT
 void SceneObjectMgr::Init() {
   HOTFIX_VOID(SceneObjectMgr, Init);
   for (eGameObjectType kind : kKinds) objectDict.Add(kind, ObjectMap{});
+  ++version;
   if (subscribed) return;
   subscribed = true;
   LoginEventsHost::Instance().Get().OnDisConnecAction().Add(this, &SceneObjectMgr::OnDisConnec);
@@ -37,6 +38,7 @@ void SceneObjectMgr::Release() {
     for (auto& [id, object] : map) released.push_back(std::move(object));
   }
   objectDict.Clear();
+  ++version;
   if (walkDepth == 0) released.clear();
 }
 
@@ -51,9 +53,10 @@ void SceneObjectMgr::Run() {
     EndWalk();
     return;
   }
-  walk.clear();
-  for (const auto& [kind, map] : objectDict) {
-    for (const auto& [id, object] : map) walk.push_back(object.get());
+  // The frame's list is made again only after the maps have changed.
+  if (walkVersion != version) {
+    walk = Snapshot();
+    walkVersion = version;
   }
   ++walkDepth;
   for (SceneObject* o : walk) {
@@ -70,6 +73,7 @@ void SceneObjectMgr::EndWalk() {
 
 std::vector<SceneObject*> SceneObjectMgr::Snapshot() const {
   std::vector<SceneObject*> out;
+  out.reserve(walk.size());
   for (const auto& [kind, map] : objectDict) {
     for (const auto& [id, object] : map) out.push_back(object.get());
   }
@@ -88,6 +92,7 @@ SceneObject* SceneObjectMgr::Store(eGameObjectType _type, std::uint32_t _id, std
   if (map == nullptr || map->ContainsKey(_id)) return nullptr;
   SceneObject* object = _object.get();
   map->Add(_id, std::move(_object));
+  ++version;
   OnCreateObjectAction.Invoke(object);
   return object;
 }
@@ -143,6 +148,7 @@ void SceneObjectMgr::Drop(ObjectMap& _map, std::uint32_t _id) {
   if (slot == nullptr) return;
   std::unique_ptr<SceneObject> object = std::move(*slot);
   _map.Remove(_id);
+  ++version;
   if (walkDepth > 0) {
     removed.insert(object.get());
     released.push_back(std::move(object));

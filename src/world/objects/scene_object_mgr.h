@@ -71,7 +71,9 @@ class SceneObjectMgr : public Singleton<SceneObjectMgr>, public IGameModule {
   void OnSwitchGameStageSuccess(eGameStage _current, eGameStage _last);
 
   engine::SlotDictionary<eGameObjectType, ObjectMap> objectDict;
-  std::vector<SceneObject*> walk;  // reused by Run
+  std::vector<SceneObject*> walk;  // Run's list, kept while the maps stay as they are
+  std::uint64_t version = 0;      // counts the changes of the maps
+  std::uint64_t walkVersion = ~std::uint64_t{0};
   std::int32_t walkDepth = 0;
   std::unordered_set<SceneObject*> removed;
   std::vector<std::unique_ptr<SceneObject>> released;

@@ -141,6 +141,10 @@ TEST_F(SceneObjectMgrTest, RunStepsEachObjectAndSkipsOnesRemovedMeanwhile) {
   mgr.Run();
   EXPECT_EQ(fourth->runs, 1);
   EXPECT_EQ(third->runs, 2);
+  // Between frames too: the next step leaves out what went.
+  mgr.RemoveObject(eGOT_ScenePet, 3);
+  mgr.Run();
+  EXPECT_EQ(fourth->runs, 2);
   (void)second;  // freed with the first step's end, never stepped
 }
 
