@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_obstacle.h"
 #include "engine/nav/nav_walkable.h"
 #include "engine/scene/scene_data.h"
 #include "engine/scene/scene_manager.h"

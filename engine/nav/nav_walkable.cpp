@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/nav/nav_obstacle.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
-// Scene geometry a navigation mesh is built from: NavWalkable marks ground (the top face of a box
-// placed by the object's position and scale, or a triangle mesh in the object's space);
-// NavObstacle marks a box cut out of it. Rotations of boxes are not applied, as with colliders.
+// Ground a navigation mesh is built from: the top face of a box placed by the object's position
+// and scale, or a triangle mesh in the object's space. Rotations of boxes are not applied, as
+// with colliders.
 #include <cstdint>
 #include <vector>
 
@@ -20,14 +20,6 @@ class NavWalkable : public Component {
   std::vector<std::int32_t> triangles;
 
   void AddTo(NavMeshGeometry& geometry) const;
-};
-
-class NavObstacle : public Component {
- public:
-  Vector3 center;
-  Vector3 size{1.0f, 1.0f, 1.0f};
-
-  NavBox WorldBox() const;
 };
 
 // The world box of a box placed by an object's position and scale.

@@ -1,9 +1,13 @@
 #include "modules/client_ports.h"
-#include "modules/world_waiting_seams.h"
 
 #include <gtest/gtest.h>
 
 #include "core/loop/game_process_mgr.h"
+#include "core/loop/target_scene_object_mgr.h"
+#include "modules/world_waiting_seams.h"
+#include "proto/scene_pet.pb.h"
+#include "world/objects/scene_object_mgr.h"
+#include "world/objects/world_test_support.h"
 #include "core/loop/loop_ports.h"
 #include "core/loop/stage_mgr.h"
 #include "core/loop/stage_test_support.h"
@@ -108,11 +112,27 @@ TEST_F(WorldEntryTest, EnteringTheWorldAgainInTheMainStageSwitchesNothing) {
 
 namespace {
 
-TEST_F(ClientPortsTest, SceneObjectTouchesReadTheSceneObjectManager) {
+TEST_F(ClientPortsTest, ATouchedSceneNodeSelectsItsSceneObject) {
+  EXPECT_TRUE(FilledWorldWaitingSeams().empty());
   const auto& port = LoopPorts::Get().sceneObjects;
   ASSERT_NE(port, nullptr);
-  EXPECT_TRUE(port->GetAllObjects(0).empty());
-  EXPECT_TRUE(FilledWorldWaitingSeams().empty());
+  SceneObjectFactory::Instance().scenePet = [](std::uint32_t id, const pb::MsgScenePetObject&) {
+    return std::make_unique<TestObject>(id, eGOT_ScenePet);
+  };
+  SceneObjectMgr& objects = SceneObjectMgr::Instance();
+  objects.Init();
+  TargetSceneObjectMgr& targets = TargetSceneObjectMgr::Instance();
+  targets.Init();
+  SceneObject* pet = objects.CreateScenePetObject(4, pb::MsgScenePetObject());
+  ASSERT_NE(pet, nullptr);
+  EXPECT_EQ(port->GetAllObjects(eGOT_ScenePet), std::vector<SceneObject*>{pet});
+  SceneObject* selected = nullptr;
+  targets.OnSelectedTargetAction.Add([&](SceneObject* o, engine::Vector3) { selected = o; });
+  port->OnTouchSceneObjectAction().Invoke(engine::Vector3{1, 0, 1}, pet->GetGameObject());
+  EXPECT_EQ(selected, pet);
+  EXPECT_EQ(targets.GetTargetObject(), pet);
+  targets.Release();
+  objects.Release();
 }
 
 }  // namespace
