@@ -15,7 +15,8 @@ namespace {
 class NamedPool final : public ObjectPool {
  public:
   explicit NamedPool(std::string name) : name_(std::move(name)) {}
-  ~NamedPool() override { DestroyAll(); }
+  // A test reset frees the objects with the world; only Destroy destroys them.
+  ~NamedPool() override = default;
 
   GameObject* Spawn(const GameObject& templ) override {
     const std::int32_t key = templ.GetInstanceID();
@@ -62,10 +63,12 @@ class NamedPool final : public ObjectPool {
   }
 
   void DestroyAll() {
-    for (auto& s : spawned_) DestroyImmediate(s.object.Get());
+    for (auto& s : spawned_) {
+      if (GameObject* go = s.object.Get()) DestroyImmediate(go);
+    }
     spawned_.clear();
     parked_.clear();
-    DestroyImmediate(root_.Get());  // the parked instances go with their root
+    if (GameObject* root = root_.Get()) DestroyImmediate(root);  // the parked instances go with it
     root_.Reset();
   }
 
