@@ -2,7 +2,11 @@
 // reached from where the player is born.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -33,7 +37,7 @@ TEST(WorldScenes, EveryPlaceIsReachedFromTheBornPoint) {
     std::vector<const char*> places;
   } cases[] = {
       {"Scene_Town", {"Conveys/Convey_1", "FishAreas/FishArea_1001", "SoftSoils/SoftSoil_2"}},
-      {"Scene_Route1", {"Conveys/Convey_2", "Conveys/LargeAreaConvey_1", "PetAreas/PetArea_1", "PetAreas/PetArea_2",
+      {"Scene_Fernleaf", {"Conveys/Convey_2", "Conveys/LargeAreaConvey_1", "PetAreas/PetArea_1", "PetAreas/PetArea_2",
                         "Grass/Grass_1", "FishAreas/FishArea_2", "FishAreas/FishArea_1001"}},
       {"Main", {}},
   };
@@ -53,6 +57,24 @@ TEST(WorldScenes, EveryPlaceIsReachedFromTheBornPoint) {
   }
   // The play file's walk on the main stage's scene goes round the crate.
   EXPECT_GE(engine::NavMesh::CalculatePath({12, 0, 10}, {20, 0, 6}, engine::NavMesh::kWalkableMask).size(), 3u);
+}
+
+TEST(WorldScenes, EverySceneOfTheSceneTableHasItsSceneFile) {
+  std::ifstream table("content/tables/scene/scene.txt");
+  ASSERT_TRUE(table.good());
+  engine::DirSceneSource scenes("content/scenes");
+  std::string line;
+  int rows = 0;
+  for (int n = 0; std::getline(table, line); ++n) {
+    if (n < 2 || line.empty()) continue;  // the comment and the column names
+    std::vector<std::string> cells;
+    std::stringstream cellsOf(line);
+    for (std::string cell; std::getline(cellsOf, cell, '\t');) cells.push_back(cell);
+    ASSERT_GT(cells.size(), 5u) << line;
+    EXPECT_TRUE(scenes.LoadSceneData(cells[5]).has_value()) << cells[5];
+    ++rows;
+  }
+  EXPECT_GT(rows, 0);
 }
 
 }  // namespace
