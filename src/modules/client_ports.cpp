@@ -8,9 +8,11 @@
 #include "core/loop/loop_ports.h"
 #include "core/loop/stage_mgr.h"
 #include "config/framework/config_init_mgr.h"
+#include "config/tables/scene_config.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
+#include "engine/nav/nav_scene.h"
 #include "hotfix/bridge/hot_app_config_bridge.h"
 #include "modules/client_channel_host.h"
 #include "modules/client_screens.h"
@@ -22,6 +24,7 @@
 #include "ui/ui_framework_hooks.h"
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_mgr.h"
+#include "world/objects/scene_object_touch_port.h"
 
 namespace {
 
@@ -137,6 +140,12 @@ void WorldEntry::onSwitchGameStageSuccess(eGameStage current, eGameStage) {
 void InstallClientPorts() {
   LoopPorts& ports = LoopPorts::Get();
   if (ports.ui == nullptr) ports.ui = std::make_shared<StartupScreens>();
+  if (ports.sceneObjects == nullptr) ports.sceneObjects = std::make_shared<SceneObjectTouchPort>();
+  // The loaded scene's walkable ground becomes its navigation mesh; the start-up, login and
+  // battle scenes have none and need none.
+  engine::NavScene::Install([](std::string_view scene) {
+    return scene == kMainSceneName || SceneConfigMgr::Instance().GetConfigByName(scene) != nullptr;
+  });
   // The script application hears that the tables are loaded, and its readiness gates the stages.
   ConfigInitMgr::Instance().SetHotApp(std::make_shared<HotAppConfigBridge>());
   UIFrameworkHooks& hooks = UIFrameworkHooks::Instance();

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/loop/game_process_mgr.h"
+#include "core/loop/target_scene_object_mgr.h"
+#include "modules/world_waiting_seams.h"
+#include "proto/scene_pet.pb.h"
+#include "world/objects/scene_object_mgr.h"
+#include "world/objects/world_test_support.h"
 #include "core/loop/loop_ports.h"
 #include "core/loop/stage_mgr.h"
 #include "core/loop/stage_test_support.h"
@@ -101,6 +106,33 @@ TEST_F(WorldEntryTest, EnteringTheWorldAgainInTheMainStageSwitchesNothing) {
   fake->Deliver(GameProcessMgr::kMsgPlayerEnterWorld);
   StepUntil([] { return false; }, 20);
   EXPECT_EQ(switches, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClientPortsTest, ATouchedSceneNodeSelectsItsSceneObject) {
+  EXPECT_TRUE(FilledWorldWaitingSeams().empty());
+  const auto& port = LoopPorts::Get().sceneObjects;
+  ASSERT_NE(port, nullptr);
+  SceneObjectFactory::Instance().scenePet = [](std::uint32_t id, const pb::MsgScenePetObject&) {
+    return std::make_unique<TestObject>(id, eGOT_ScenePet);
+  };
+  SceneObjectMgr& objects = SceneObjectMgr::Instance();
+  objects.Init();
+  TargetSceneObjectMgr& targets = TargetSceneObjectMgr::Instance();
+  targets.Init();
+  SceneObject* pet = objects.CreateScenePetObject(4, pb::MsgScenePetObject());
+  ASSERT_NE(pet, nullptr);
+  EXPECT_EQ(port->GetAllObjects(eGOT_ScenePet), std::vector<SceneObject*>{pet});
+  SceneObject* selected = nullptr;
+  targets.OnSelectedTargetAction.Add([&](SceneObject* o, engine::Vector3) { selected = o; });
+  port->OnTouchSceneObjectAction().Invoke(engine::Vector3{1, 0, 1}, pet->GetGameObject());
+  EXPECT_EQ(selected, pet);
+  EXPECT_EQ(targets.GetTargetObject(), pet);
+  targets.Release();
+  objects.Release();
 }
 
 }  // namespace

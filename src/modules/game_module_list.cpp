@@ -29,6 +29,8 @@
 #include "ui/dialog/status_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_context_mgr.h"
+#include "world/objects/scene_object_mgr.h"
+#include "world/objects/scene_object_pool.h"
 
 namespace {
 
@@ -68,8 +70,8 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ScenePetTalkMgr", nullptr},
     {"ScenePetFightMgr", nullptr},
     {"SceneHelperMgr", nullptr},
-    {"SceneObjectMgr", nullptr},
-    {"SceneObjectPool", nullptr},
+    {"SceneObjectMgr", Bind<SceneObjectMgr>},
+    {"SceneObjectPool", Bind<SceneObjectPool>},
     {"WalkCheckNpcInTheWayMgr", nullptr},
     {"WalkMgr", nullptr},
     {"ProxyPlayerMgr", nullptr},

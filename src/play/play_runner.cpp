@@ -147,6 +147,19 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (!in) Fail(command, "no stage of that name");
       return Wait(command, *in, "stage " + command.target);
     }
+    case Kind::Objects: {
+      const auto lines = world->SceneObjects(command.target);
+      if (!lines) Fail(command, "no scene object kind of that name");
+      for (const std::string& line : *lines) output(line);
+      return true;
+    }
+    case Kind::Path: {
+      const float* p = command.points;
+      const std::vector<engine::Vector3> corners = world->NavPath({p[0], p[1]}, {p[2], p[3]});
+      output(fmt::format("path: {} corners", corners.size()));
+      for (const engine::Vector3& c : corners) output(fmt::format("  ({:.2f}, {:.2f}, {:.2f})", c.x, c.y, c.z));
+      return true;
+    }
     case Kind::Frames:
       if (waited >= command.frames) return true;
       ++waited;

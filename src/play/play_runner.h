@@ -12,6 +12,7 @@
 
 #include "play/play_script.h"
 #include "core/util/hotfix_hook.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class GameObject;
@@ -27,6 +28,12 @@ class IPlayWorld {
   // Whether the client stands in the named stage (switch finished); none for a name that is no
   // stage.
   virtual std::optional<bool> InStage(const std::string& name) = 0;
+  // The scene objects of a kind ("eGOT_Npc"), or of every kind for the empty name: per kind a
+  // count line, then one line per object. None for a name that is no kind.
+  virtual std::optional<std::vector<std::string>> SceneObjects(const std::string& kind) = 0;
+  // The corners of a path over the loaded scene's navigation mesh between two ground points;
+  // empty when there is none.
+  virtual std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) = 0;
 };
 
 class PlayRunner {

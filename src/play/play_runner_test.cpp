@@ -29,6 +29,14 @@ class FakeWorld final : public IPlayWorld {
     }
     return nullptr;
   }
+  std::optional<std::vector<std::string>> SceneObjects(const std::string& kind) override {
+    if (!kind.empty() && kind != "eGOT_Npc") return std::nullopt;
+    return std::vector<std::string>{"eGOT_Npc: 0 objects"};
+  }
+  std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) override {
+    if (from.x < 0.0f) return {};
+    return {{from.x, 0.0f, from.y}, {to.x, 0.0f, to.y}};
+  }
   std::optional<bool> InStage(const std::string& name) override {
     if (!name.starts_with("eGS_")) return std::nullopt;
     return name == stage;
@@ -103,6 +111,16 @@ TEST_F(PlayRunnerTest, CommandsWithoutFramesRunInOneTickAndEchoTheirLines) {
   EXPECT_TRUE(runner.Idle());
 }
 
+TEST_F(PlayRunnerTest, ObjectsAndPathPrintWhatTheWorldGives) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("objects eGOT_Npc\npath 1 2 3 4\npath -1 0 0 0"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(out, (std::vector<std::string>{"> objects eGOT_Npc", "eGOT_Npc: 0 objects", "> path 1 2 3 4", "path: 2 corners",
+                                           "  (1.00, 0.00, 2.00)", "  (3.00, 0.00, 4.00)", "> path -1 0 0 0",
+                                           "path: 0 corners"}));
+}
+
 TEST_F(PlayRunnerTest, TreeShowsTheWidgetsWithTheirKindsAndStates) {
   world->open = {"LoginUI"};
   input->SetValue("me");
@@ -161,6 +179,7 @@ TEST_F(PlayRunnerTest, FailingCommandsNameTheirFault) {
       {"type LoginUI/Gone hi", "line 1: type LoginUI/Gone hi: no widget at that path"},
       {"tree BagUI", "line 1: tree BagUI: no open screen or object of that name"},
       {"wait stage Main", "line 1: wait stage Main: no stage of that name"},
+      {"objects Npc", "line 1: objects Npc: no scene object kind of that name"},
   };
   for (const auto& c : cases) {
     PlayRunner runner = Runner();

@@ -21,14 +21,16 @@ std::int32_t WholeNumber(const std::string& word, std::int32_t line, const char*
   return value;
 }
 
-float Pixels(const std::string& word, std::int32_t line) {
+float Number(const std::string& word, std::int32_t line, const char* what) {
   float value = 0.0f;
   const auto [end, err] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (err != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
-    Fail(line, fmt::format("drag needs a number of pixels, not '{}'", word));
+    Fail(line, fmt::format("{}, not '{}'", what, word));
   }
   return value;
 }
+
+float Pixels(const std::string& word, std::int32_t line) { return Number(word, line, "drag needs a number of pixels"); }
 
 std::string_view Trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r\n");
@@ -134,6 +136,14 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     Arity(words, 2, 2, lineNumber, "frames <n>");
     command.kind = Kind::Frames;
     command.frames = WholeNumber(words[1], lineNumber, "frames");
+  } else if (verb == "objects") {
+    Arity(words, 1, 2, lineNumber, "objects [kind]");
+    command.kind = Kind::Objects;
+    if (words.size() == 2) command.target = words[1];
+  } else if (verb == "path") {
+    Arity(words, 5, 5, lineNumber, "path <x> <z> <x> <z>");
+    command.kind = Kind::Path;
+    for (std::size_t i = 0; i < 4; ++i) command.points[i] = Number(words[i + 1], lineNumber, "path needs a number");
   } else {
     Fail(lineNumber, "unknown command '" + verb + "'");
   }

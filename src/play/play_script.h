@@ -10,6 +10,8 @@
 //   wait screen <name> [frames]  until the screen is open
 //   wait stage <name> [frames]   until the stage is reached ("eGS_Main")
 //   frames <n>                   runs n frames
+//   objects [kind]               the scene objects of a kind ("eGOT_Npc") or of every kind
+//   path <x> <z> <x> <z>         the corners of a navigation path between two ground points
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
 #include <cstdint>
@@ -25,7 +27,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -39,6 +41,8 @@ struct PlayCommand {
   bool down = true;
   float dx = 0.0f;
   float dy = 0.0f;
+  // path: the two ground points (x, z, x, z).
+  float points[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   // frames: the count; waits: the limit.
   std::int32_t frames = 0;
   // 1-based line of its source, for messages.

@@ -44,6 +44,15 @@ TEST(PlayScriptTest, EachCommandParsesWithItsArguments) {
   EXPECT_EQ(commands[9].kind, Kind::Frames);
   EXPECT_EQ(commands[9].frames, 12);
   EXPECT_EQ(commands[9].line, 12);
+
+  const std::vector<PlayCommand> world = PlayScript::Parse("objects\nobjects eGOT_Npc\npath 12 10 -20.5 6");
+  ASSERT_EQ(world.size(), 3u);
+  EXPECT_EQ(world[0].kind, Kind::Objects);
+  EXPECT_EQ(world[0].target, "");
+  EXPECT_EQ(world[1].target, "eGOT_Npc");
+  EXPECT_EQ(world[2].kind, Kind::Path);
+  EXPECT_FLOAT_EQ(world[2].points[2], -20.5f);
+  EXPECT_FLOAT_EQ(world[2].points[3], 6.0f);
 }
 
 TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
@@ -65,6 +74,9 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"frames 1.5", "line 1: frames must be a whole number of frames, not '1.5'"},
       {"frames 99999999999", "line 1: frames must be a whole number of frames, not '99999999999'"},
       {"Screens", "line 1: unknown command 'Screens'"},
+      {"objects eGOT_Npc extra", "line 1: usage: objects [kind]"},
+      {"path 1 2 3", "line 1: usage: path <x> <z> <x> <z>"},
+      {"path 1 2 3 north", "line 1: path needs a number, not 'north'"},
   };
   for (const auto& c : cases) {
     try {

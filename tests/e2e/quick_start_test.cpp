@@ -214,6 +214,24 @@ TEST_F(QuickStartTest, StartUpRunsTheBackendStatesUpdatesTheChangedBundleAndReac
   EXPECT_EQ(server->Game().LoginConnections(), 1u);
 }
 
+// In the world, the world play file lists the (still empty) scene objects and walks the main
+// stage's scene mesh round its crate.
+TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
+                                                                                                 << Joined(road);
+  const auto at = std::find(played.begin(), played.end(), "> objects");
+  ASSERT_NE(at, played.end());
+  EXPECT_EQ(*(at + 1), "eGOT_Player: 0 objects");
+  EXPECT_EQ(*(at + 5), "eGOT_BerrySoftSoil: 0 objects");
+  const auto path = std::find(played.begin(), played.end(), "> path 12 10 20 6");
+  ASSERT_NE(path, played.end());
+  ASSERT_NE(path + 1, played.end());
+  EXPECT_TRUE((path + 1)->starts_with("path: ")) << *(path + 1);
+  EXPECT_NE(*(path + 1), "path: 0 corners");
+  EXPECT_NE(*(path + 1), "path: 2 corners");  // not straight through the crate
+}
+
 TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoTheWorld) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);

@@ -38,7 +38,7 @@ if [ -e "$run/server/.role-made" ]; then road=again.play; else road=first-run.pl
 echo "== client: start-up.play, $road"
 set +e
 "$build/app/client/client" --backend "$url" --data "$run/client" --play content/play/start-up.play \
-  --play "content/play/$road" --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |^[^[]|client: |total file size'
+  --play "content/play/$road" --play content/play/world.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 if [ "$status" -eq 0 ]; then

@@ -1,0 +1,1 @@
+client_bench(nav_path_bench engine_nav engine_scene dep_recast)

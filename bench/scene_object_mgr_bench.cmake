@@ -1,0 +1,1 @@
+client_bench(scene_object_mgr_bench client_world)

@@ -1,0 +1,7 @@
+{
+ "name": "NpcName",
+ "components": [{"type": "UIWidget", "width": 160, "height": 30}],
+ "children": [
+  {"name": "NameLabel", "components": [{"type": "UILabel", "text": "", "fontSize": 18, "width": 160, "height": 30}]}
+ ]
+}

@@ -1,0 +1,7 @@
+{
+ "name": "PlayerName",
+ "components": [{"type": "UIWidget", "width": 160, "height": 30}],
+ "children": [
+  {"name": "NameLabel", "components": [{"type": "UILabel", "text": "", "fontSize": 20, "width": 160, "height": 30}]}
+ ]
+}

@@ -1,0 +1,129 @@
+#include "engine/core/object_pool.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/process_global.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+class NamedPool final : public ObjectPool {
+ public:
+  explicit NamedPool(std::string name) : name_(std::move(name)) {}
+  // A test reset frees the objects with the world; only Destroy destroys them.
+  ~NamedPool() override = default;
+
+  GameObject* Spawn(const GameObject& templ) override {
+    const std::int32_t key = templ.GetInstanceID();
+    GameObject* go = nullptr;
+    auto& parked = parked_[key];
+    while (go == nullptr && !parked.empty()) {
+      go = parked.back().Get();  // a parked copy destroyed by someone else is dropped
+      parked.pop_back();
+    }
+    if (go != nullptr) {
+      go->transform()->SetParent(nullptr, true);
+      go->SetActive(true);
+    } else {
+      go = Instantiate(templ);
+    }
+    spawned_.push_back({go, key});
+    return go;
+  }
+
+  bool Despawn(GameObject* instance) override {
+    if (!IsPresent(instance)) return false;
+    for (auto it = spawned_.begin(); it != spawned_.end(); ++it) {
+      if (it->object.Get() != instance) continue;
+      const std::int32_t key = it->templ;
+      spawned_.erase(it);
+      instance->transform()->SetParent(Root()->transform(), true);
+      parked_[key].push_back(instance);
+      return true;
+    }
+    return false;
+  }
+
+  std::size_t ParkedCount() const override {
+    std::size_t n = 0;
+    for (const auto& [key, list] : parked_) {
+      for (const auto& ref : list) n += ref ? 1 : 0;
+    }
+    return n;
+  }
+  std::size_t SpawnedCount() const override {
+    std::size_t n = 0;
+    for (const auto& s : spawned_) n += s.object ? 1 : 0;
+    return n;
+  }
+
+  void DestroyAll() {
+    for (auto& s : spawned_) {
+      if (GameObject* go = s.object.Get()) DestroyImmediate(go);
+    }
+    spawned_.clear();
+    parked_.clear();
+    if (GameObject* root = root_.Get()) DestroyImmediate(root);  // the parked instances go with it
+    root_.Reset();
+  }
+
+ private:
+  struct Spawned {
+    ObjectRef<GameObject> object;
+    std::int32_t templ;
+  };
+
+  GameObject* Root() {
+    if (!root_) {
+      GameObject* root = GameObject::Create("Pool_" + name_);
+      root->SetActive(false);
+      DontDestroyOnLoad(root);
+      root_ = root;
+    }
+    return root_.Get();
+  }
+
+  std::string name_;
+  ObjectRef<GameObject> root_;
+  std::map<std::int32_t, std::vector<ObjectRef<GameObject>>> parked_;  // by template id
+  std::vector<Spawned> spawned_;
+};
+
+struct Pools {
+  std::map<std::string, std::unique_ptr<NamedPool>, std::less<>> byName;
+};
+
+Pools& AllPools() { return ProcessGlobal<Pools>(); }
+
+}  // namespace
+
+bool ObjectPool::Exists(std::string_view name) { return Find(name) != nullptr; }
+
+ObjectPool& ObjectPool::Create(std::string_view name) {
+  auto& pools = AllPools().byName;
+  auto it = pools.find(name);
+  if (it == pools.end()) it = pools.emplace(std::string(name), std::make_unique<NamedPool>(std::string(name))).first;
+  return *it->second;
+}
+
+ObjectPool* ObjectPool::Find(std::string_view name) {
+  auto& pools = AllPools().byName;
+  auto it = pools.find(name);
+  return it == pools.end() ? nullptr : it->second.get();
+}
+
+void ObjectPool::Destroy(std::string_view name) {
+  auto& pools = AllPools().byName;
+  auto it = pools.find(name);
+  if (it == pools.end()) return;
+  std::unique_ptr<NamedPool> pool = std::move(it->second);
+  pools.erase(it);
+  pool->DestroyAll();
+}
+
+}  // namespace engine

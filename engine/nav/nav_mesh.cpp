@@ -1,0 +1,248 @@
+#include "engine/nav/nav_mesh.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/process_global.h"
+#include "engine/log/log.h"
+
+namespace engine {
+namespace {
+
+// Agent and voxel sizes of every mesh: a walker 2 units tall and 0.3 wide that climbs 0.4.
+constexpr float kCellSize = 0.2f;
+constexpr float kCellHeight = 0.1f;
+constexpr float kAgentHeight = 2.0f;
+constexpr float kAgentRadius = 0.3f;
+constexpr float kAgentClimb = 0.4f;
+constexpr float kSlopeDegrees = 45.0f;
+constexpr std::uint16_t kWalkableFlag = 1;
+constexpr int kMaxPolys = 512;
+// How far off the mesh an end of a path may be and still count as on it.
+constexpr float kPathSnap[3] = {0.6f, 2.0f, 0.6f};
+
+struct MeshDeleter {
+  void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
+};
+struct QueryDeleter {
+  void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+};
+
+struct State {
+  std::unique_ptr<dtNavMesh, MeshDeleter> mesh;
+  std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
+  std::size_t polys = 0;
+};
+State& Current() { return ProcessGlobal<State>(); }
+
+template <class T, void (*Free)(T*)>
+struct RcPtr {
+  T* p;
+  explicit RcPtr(T* ptr) : p(ptr) {}
+  ~RcPtr() { Free(p); }
+  RcPtr(const RcPtr&) = delete;
+  RcPtr& operator=(const RcPtr&) = delete;
+  T& operator*() const { return *p; }
+};
+
+dtQueryFilter Filter(std::int32_t areaMask) {
+  dtQueryFilter filter;
+  filter.setIncludeFlags(static_cast<std::uint16_t>(areaMask & 0xffff));
+  filter.setExcludeFlags(0);
+  return filter;
+}
+
+bool BuildInto(State& state, const NavMeshGeometry& g) {
+  if (!g.HasWalkable()) return false;
+  std::vector<float> verts;
+  verts.reserve(g.vertices.size() * 3);
+  for (const Vector3& v : g.vertices) verts.insert(verts.end(), {v.x, v.y, v.z});
+  const int nverts = static_cast<int>(g.vertices.size());
+  const int ntris = static_cast<int>(g.triangles.size() / 3);
+
+  rcConfig cfg{};
+  cfg.cs = kCellSize;
+  cfg.ch = kCellHeight;
+  cfg.walkableSlopeAngle = kSlopeDegrees;
+  cfg.walkableHeight = static_cast<int>(std::ceil(kAgentHeight / cfg.ch));
+  cfg.walkableClimb = static_cast<int>(std::floor(kAgentClimb / cfg.ch));
+  cfg.walkableRadius = static_cast<int>(std::ceil(kAgentRadius / cfg.cs));
+  cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+  cfg.maxSimplificationError = 1.3f;
+  cfg.minRegionArea = 8;
+  cfg.mergeRegionArea = 400;
+  cfg.maxVertsPerPoly = 6;
+  cfg.detailSampleDist = cfg.cs * 6.0f;
+  cfg.detailSampleMaxError = cfg.ch;
+  rcCalcBounds(verts.data(), nverts, cfg.bmin, cfg.bmax);
+  cfg.bmin[1] -= 1.0f;
+  cfg.bmax[1] += kAgentHeight + 1.0f;
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+  rcContext ctx(false);
+  RcPtr<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
+  if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
+  std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), 0);
+  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, g.triangles.data(), ntris, areas.data());
+  if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, g.triangles.data(), areas.data(), ntris, *solid, cfg.walkableClimb)) {
+    return false;
+  }
+  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+  RcPtr<rcCompactHeightfield, rcFreeCompactHeightfield> chf(rcAllocCompactHeightfield());
+  if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
+  // Obstacles are cut before the erosion, so the walker keeps its radius off them too.
+  for (const NavBox& box : g.obstacles) {
+    const float bmin[3] = {box.min.x, box.min.y - kAgentClimb, box.min.z};
+    const float bmax[3] = {box.max.x, box.max.y, box.max.z};
+    rcMarkBoxArea(&ctx, bmin, bmax, RC_NULL_AREA, *chf);
+  }
+  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
+  if (!rcBuildDistanceField(&ctx, *chf)) return false;
+  if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+
+  RcPtr<rcContourSet, rcFreeContourSet> cset(rcAllocContourSet());
+  if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
+  RcPtr<rcPolyMesh, rcFreePolyMesh> pmesh(rcAllocPolyMesh());
+  if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return false;
+  RcPtr<rcPolyMeshDetail, rcFreePolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
+  if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) return false;
+  if ((*pmesh).npolys == 0) return false;
+  for (int i = 0; i < (*pmesh).npolys; ++i) {
+    const bool walkable = (*pmesh).areas[i] == RC_WALKABLE_AREA;
+    (*pmesh).areas[i] = 0;
+    (*pmesh).flags[i] = walkable ? kWalkableFlag : 0;
+  }
+
+  dtNavMeshCreateParams params{};
+  params.verts = (*pmesh).verts;
+  params.vertCount = (*pmesh).nverts;
+  params.polys = (*pmesh).polys;
+  params.polyAreas = (*pmesh).areas;
+  params.polyFlags = (*pmesh).flags;
+  params.polyCount = (*pmesh).npolys;
+  params.nvp = (*pmesh).nvp;
+  params.detailMeshes = (*dmesh).meshes;
+  params.detailVerts = (*dmesh).verts;
+  params.detailVertsCount = (*dmesh).nverts;
+  params.detailTris = (*dmesh).tris;
+  params.detailTriCount = (*dmesh).ntris;
+  params.walkableHeight = kAgentHeight;
+  params.walkableRadius = kAgentRadius;
+  params.walkableClimb = kAgentClimb;
+  rcVcopy(params.bmin, (*pmesh).bmin);
+  rcVcopy(params.bmax, (*pmesh).bmax);
+  params.cs = cfg.cs;
+  params.ch = cfg.ch;
+  params.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (!dtCreateNavMeshData(&params, &data, &size)) return false;
+  std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
+  if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    return false;
+  }
+  std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
+  if (dtStatusFailed(query->init(mesh.get(), 4096))) return false;
+  state.polys = static_cast<std::size_t>((*pmesh).npolys);
+  state.mesh = std::move(mesh);
+  state.query = std::move(query);
+  return true;
+}
+
+// The polygon under the point (within the extents) and the point on it.
+bool Nearest(const dtNavMeshQuery& q, const dtQueryFilter& filter, Vector3 p, const float* extents, dtPolyRef& ref,
+             float* onMesh) {
+  const float pos[3] = {p.x, p.y, p.z};
+  ref = 0;
+  return dtStatusSucceed(q.findNearestPoly(pos, extents, &filter, &ref, onMesh)) && ref != 0;
+}
+
+}  // namespace
+
+bool NavMesh::Build(const NavMeshGeometry& geometry) {
+  Clear();
+  return BuildInto(Current(), geometry);
+}
+
+void NavMesh::Clear() {
+  State& s = Current();
+  s.query.reset();
+  s.mesh.reset();
+  s.polys = 0;
+}
+
+bool NavMesh::IsEmpty() { return Current().query == nullptr; }
+std::size_t NavMesh::PolygonCount() { return Current().polys; }
+const dtNavMesh* NavMesh::Detour() { return Current().mesh.get(); }
+const dtNavMeshQuery* NavMesh::DetourQuery() { return Current().query.get(); }
+
+std::vector<Vector3> NavMesh::CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask) {
+  std::vector<Vector3> corners;
+  const dtNavMeshQuery* q = Current().query.get();
+  if (q == nullptr) return corners;
+  const dtQueryFilter filter = Filter(areaMask);
+  dtPolyRef startRef = 0, endRef = 0;
+  float start[3], end[3];
+  if (!Nearest(*q, filter, from, kPathSnap, startRef, start) || !Nearest(*q, filter, to, kPathSnap, endRef, end)) {
+    return corners;
+  }
+  dtPolyRef polys[kMaxPolys];
+  int npolys = 0;
+  const dtStatus status = q->findPath(startRef, endRef, start, end, &filter, polys, &npolys, kMaxPolys);
+  // A partial path ends somewhere else than asked: the target is out of reach.
+  if (dtStatusFailed(status) || (status & DT_PARTIAL_RESULT) != 0 || npolys == 0 || polys[npolys - 1] != endRef) {
+    return corners;
+  }
+  float straight[kMaxPolys * 3];
+  int ncorners = 0;
+  if (dtStatusFailed(q->findStraightPath(start, end, polys, npolys, straight, nullptr, nullptr, &ncorners, kMaxPolys))) {
+    return corners;
+  }
+  corners.reserve(static_cast<std::size_t>(ncorners));
+  for (int i = 0; i < ncorners; ++i) corners.push_back({straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]});
+  return corners;
+}
+
+std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask) {
+  const dtNavMeshQuery* q = Current().query.get();
+  if (q == nullptr || !(maxDistance >= 0.0f)) return std::nullopt;
+  const dtQueryFilter filter = Filter(areaMask);
+  const float extents[3] = {maxDistance, maxDistance, maxDistance};
+  dtPolyRef ref = 0;
+  float hit[3];
+  if (!Nearest(*q, filter, point, extents, ref, hit)) return std::nullopt;
+  const Vector3 found{hit[0], hit[1], hit[2]};
+  if (Vector3::Distance(found, point) > maxDistance) return std::nullopt;
+  return found;
+}
+
+std::optional<Vector3> NavMesh::MoveAlongSurface(Vector3 from, Vector3 to, std::int32_t areaMask) {
+  const dtNavMeshQuery* q = Current().query.get();
+  if (q == nullptr) return std::nullopt;
+  const dtQueryFilter filter = Filter(areaMask);
+  dtPolyRef startRef = 0;
+  float start[3];
+  if (!Nearest(*q, filter, from, kPathSnap, startRef, start)) return std::nullopt;
+  const float target[3] = {to.x, to.y, to.z};
+  float result[3];
+  dtPolyRef visited[16];
+  int nvisited = 0;
+  if (dtStatusFailed(q->moveAlongSurface(startRef, start, target, &filter, result, visited, &nvisited, 16)) || nvisited == 0) {
+    return std::nullopt;
+  }
+  float h = result[1];
+  if (dtStatusSucceed(q->getPolyHeight(visited[nvisited - 1], result, &h))) result[1] = h;
+  return Vector3{result[0], result[1], result[2]};
+}
+
+}  // namespace engine

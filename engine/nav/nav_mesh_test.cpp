@@ -1,0 +1,145 @@
+#include "engine/nav/nav_mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+namespace {
+
+// NavWall: a 20 x 20 ground around the origin, a wall from z = -6 to 10 at x = -1..1 (the way
+// round is below z = -6), and a 4 x 4 island at x = 30 that no path reaches.
+class NavMeshTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NavScene::Install();
+    SceneManager::SetSceneSource(std::make_shared<DirSceneSource>("engine/nav/testdata"));
+  }
+  void Load(const char* scene) {
+    auto op = SceneManager::LoadSceneAsync(scene);
+    for (int i = 0; i < 10 && !op->isDone(); ++i) clock.Step();
+    ASSERT_TRUE(op->isDone());
+    ASSERT_FALSE(op->failed());
+  }
+  ManualClock clock;
+};
+
+float MinZ(const std::vector<Vector3>& corners) {
+  float z = 1e9f;
+  for (const Vector3& c : corners) z = std::min(z, c.z);
+  return z;
+}
+
+TEST_F(NavMeshTest, PathGoesRoundTheObstacleTheSameWayEachBuild) {
+  Load("NavWall");
+  const auto corners = NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::kWalkableMask);
+  ASSERT_GE(corners.size(), 3u);
+  EXPECT_NEAR(corners.front().x, -5.0f, 0.3f);
+  EXPECT_NEAR(corners.back().x, 5.0f, 0.3f);
+  EXPECT_LT(MinZ(corners), -6.0f);
+
+  NavScene::Rebuild("again");
+  const auto again = NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::kWalkableMask);
+  ASSERT_EQ(again.size(), corners.size());
+  for (std::size_t i = 0; i < corners.size(); ++i) EXPECT_EQ(again[i], corners[i]);
+}
+
+TEST_F(NavMeshTest, UnreachableOrOffMeshTargetsGiveNoPath) {
+  Load("NavWall");
+  ASSERT_TRUE(NavMesh::SamplePosition({30, 0, 0}, 0.5f, NavMesh::kWalkableMask).has_value());  // on the island
+  EXPECT_TRUE(NavMesh::CalculatePath({5, 0, 5}, {30, 0, 0}, NavMesh::kWalkableMask).empty());
+  EXPECT_TRUE(NavMesh::CalculatePath({5, 0, 5}, {80, 0, 0}, NavMesh::kWalkableMask).empty());
+  EXPECT_TRUE(NavMesh::CalculatePath({5, 0, 5}, {-5, 0, 5}, 2).empty());  // no area of that mask
+}
+
+TEST_F(NavMeshTest, NearestPointWithinTheRadiusOnly) {
+  Load("NavWall");
+  // The wall's middle lies over a metre from walkable ground on either side.
+  EXPECT_EQ(NavMesh::SamplePosition({0, 0, 0}, 0.5f, NavMesh::kWalkableMask), std::nullopt);
+  const auto near = NavMesh::SamplePosition({0, 0, 0}, 2.0f, NavMesh::kWalkableMask);
+  ASSERT_TRUE(near.has_value());
+  EXPECT_GE(std::abs(near->x), 1.0f);
+  const auto below = NavMesh::SamplePosition({5, 1.5f, 5}, 2.0f, NavMesh::kWalkableMask);
+  ASSERT_TRUE(below.has_value());
+  EXPECT_NEAR(below->x, 5.0f, 0.01f);
+  EXPECT_NEAR(below->y, 0.0f, 0.2f);
+  EXPECT_EQ(NavMesh::SamplePosition({5, 1.5f, 5}, 1.0f, NavMesh::kWalkableMask), std::nullopt);
+}
+
+TEST_F(NavMeshTest, SceneWithoutWalkableGroundLeavesAnEmptyMesh) {
+  Load("NavWall");
+  EXPECT_FALSE(NavMesh::IsEmpty());
+  Load("NavEmpty");
+  EXPECT_TRUE(NavMesh::IsEmpty());
+  EXPECT_TRUE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::kWalkableMask).empty());
+  EXPECT_EQ(NavMesh::SamplePosition({0, 0, 0}, 5.0f, NavMesh::kWalkableMask), std::nullopt);
+}
+
+class NavMeshAgentTest : public NavMeshTest {
+ protected:
+  void SetUp() override {
+    NavMeshTest::SetUp();
+    Load("NavWall");
+    walker = GameObject::Create("walker");
+    DontDestroyOnLoad(walker);
+    agent = walker->AddComponent<NavMeshAgent>();
+    agent->areaMask = NavMesh::kWalkableMask;
+  }
+  GameObject* walker = nullptr;
+  NavMeshAgent* agent = nullptr;
+};
+
+TEST_F(NavMeshAgentTest, MoveSlidesAlongTheMeshAndStopsAtTheWall) {
+  ASSERT_TRUE(agent->Warp({-5, 0, 5}));
+  EXPECT_TRUE(agent->isOnNavMesh());
+  agent->Move({2, 0, 0});
+  EXPECT_NEAR(walker->transform()->position().x, -3.0f, 0.01f);
+  agent->Move({10, 0, 0});
+  const Vector3 held = walker->transform()->position();
+  EXPECT_LT(held.x, -1.0f);
+  EXPECT_GT(held.x, -2.0f);
+  EXPECT_NEAR(held.z, 5.0f, 0.01f);
+}
+
+TEST_F(NavMeshAgentTest, WarpPlacesOnTheMeshOrRefuses) {
+  ASSERT_TRUE(agent->Warp({5, 0.3f, 5}));
+  EXPECT_NEAR(walker->transform()->position().y, 0.0f, 0.2f);
+  EXPECT_FALSE(agent->Warp({80, 0, 0}));
+  EXPECT_NEAR(walker->transform()->position().x, 5.0f, 0.01f);
+  walker->transform()->SetPosition({80, 0, 0});
+  EXPECT_FALSE(agent->isOnNavMesh());
+}
+
+TEST_F(NavMeshAgentTest, WalksRoundTheWallToItsDestinationOverFrames) {
+  ASSERT_TRUE(agent->Warp({-5, 0, 0}));
+  agent->speed = 5.0f;
+  agent->stoppingDistance = 0.35f;
+  ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+  float minZ = 0.0f;
+  int frames = 0;
+  for (; frames < 600 && !agent->HasArrived(); ++frames) {
+    clock.Step();
+    minZ = std::min(minZ, walker->transform()->position().z);
+  }
+  EXPECT_TRUE(agent->HasArrived());
+  EXPECT_LT(minZ, -6.0f);
+  EXPECT_LE(Vector3::Distance(walker->transform()->position(), {5, 0, 0}), 0.5f);
+  EXPECT_GT(frames, 60);  // some 25 units at 5 a second, not a jump
+
+  const Vector3 there = walker->transform()->position();
+  agent->SetStopped(true);
+  ASSERT_TRUE(agent->SetDestination({-5, 0, 0}));
+  clock.StepFrames(10);
+  EXPECT_EQ(walker->transform()->position(), there);
+}
+
+}  // namespace
+}  // namespace engine
