@@ -138,6 +138,12 @@ struct EnumNames<ePetType> {
       {"ePT_Normal", E::ePT_Normal}, {"ePT_Shiny", E::ePT_Shiny}, {"ePT_Number", E::ePT_Number}};
 };
 
+enum class ePetSexType : int32_t {
+  ePST_Male = 1,
+  ePST_Female = 2,
+  ePST_None = 3,
+};
+
 // Abilities. Only the members the client's code names are spelt out; every other ability of the
 // design data travels as its number, which a cell may give directly.
 enum class ePetAbilityType : int32_t {

@@ -2,11 +2,7 @@
 // Which pet model a UI stage builds.
 #include <cstdint>
 
-enum class ePetSexType : std::int32_t {
-  ePST_Male = 1,
-  ePST_Female = 2,
-  ePST_None = 3,
-};
+#include "config/tables/pet_config.h"
 
 struct UICreatePetInfo {
   std::uint32_t petCfgId = 0;

@@ -1,0 +1,89 @@
+#include "pet/math/pet_growth_tools.h"
+
+#include "config/tables/item_config.h"
+#include "config/tables/pet_evolution_config.h"
+#include "config/tables/pet_star_config.h"
+#include "config/tables/pet_train_config.h"
+#include "core/util/hotfix_hook.h"
+#include "pet/math/fight_math_value.h"
+#include "pet/math/pet_math.h"
+#include "proto/pet.pb.h"
+
+namespace {
+
+float Weight(eFightMathConstType type) { return FightMathValue::GetMathValue(type); }
+
+// The shared shape of the star, training and degree bonuses: weight × transition × base, plus
+// for hit points the weight's share of the hit-point increment.
+std::uint32_t WeightedBonus(ePetValueType t, float weight, eFightMathConstType transition, eFightMathConstType hpIncrement,
+                            float base) {
+  std::uint32_t value = PetMath::Trunc(weight * Weight(transition) * base);
+  if (t == ePetValueType::ePVT_Hp) value += PetMath::Trunc(weight * Weight(hpIncrement) * 100.0f);
+  return value;
+}
+
+}  // namespace
+
+std::uint32_t PetStarTool::GetPetStarValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _star,
+                                           std::uint32_t _subStar) {
+  HOTFIX_STATIC_RET(PetStarTool, GetPetStarValue, static_cast<std::int32_t>(_ePVT), _baseValue, _star, _subStar);
+  const PetStarConfig* row = PetStarConfigTool::GetStarByCfg(_star, _subStar);
+  if (row == nullptr) return 0;
+  std::uint32_t value = PetMath::Trunc(row->TotalWeight * Weight(eFMCT_StarTransitionWeight) * _baseValue);
+  if (_ePVT == ePetValueType::ePVT_Hp) {
+    value += PetMath::Trunc(Weight(eFMCT_HpStarIncrement) * row->TotalWeight * 100.0f);
+  }
+  return value;
+}
+
+std::uint32_t PetTrainTool::GetTrainValue(ePetValueType _ePVT, std::uint32_t _trainRank, float _baseValue,
+                                          const pb::MsgPetTrainInfo* _trainInfo) {
+  HOTFIX_STATIC_RET(PetTrainTool, GetTrainValue, static_cast<std::int32_t>(_ePVT), _trainRank, _baseValue, _trainInfo);
+  if (_trainInfo == nullptr) return 0;
+  const PetTrainConfig* row = PetTrainConfigTool::GetByLv(_trainInfo->level());
+  if (row == nullptr) return 0;
+  std::uint32_t value = PetMath::Trunc(row->TotalWeight * Weight(eFMCT_TrainTransitionWeight) * _baseValue);
+  if (_ePVT == ePetValueType::ePVT_Hp) {
+    value += PetMath::Trunc(Weight(eFMCT_HpTrainIncrement) * row->TotalWeight * 100.0f);
+  }
+  return PetMath::Trunc(FightMathValue::GetTrainMutiple(_trainRank) * static_cast<float>(value));
+}
+
+std::uint32_t PetIntimacyTool::GetIntimacyValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _intimacyLv,
+                                                std::uint32_t _intimacyValue) {
+  HOTFIX_STATIC_RET(PetIntimacyTool, GetIntimacyValue, static_cast<std::int32_t>(_ePVT), _baseValue, _intimacyLv,
+                    _intimacyValue);
+  const PetIntimacyConfig* row = PetIntimacyConfigMgr::Instance().GetConfig(_intimacyLv);
+  if (row == nullptr) return 0;
+  float previous = 0.0f;
+  if (_intimacyLv >= 2) {
+    if (const PetIntimacyConfig* below = PetIntimacyConfigMgr::Instance().GetConfig(_intimacyLv - 1)) {
+      previous = below->TotalWeight;
+    }
+  }
+  float gained = 0.0f;
+  if (_intimacyValue >= row->MinValue) {
+    gained = (row->TotalWeight - previous) * static_cast<float>(_intimacyValue - row->MinValue) /
+             static_cast<float>(row->MaxValue - row->MinValue);
+  }
+  return WeightedBonus(_ePVT, previous + gained, eFMCT_IntimacyTransitionWeight, eFMCT_HpIntimacyIncrement, _baseValue);
+}
+
+std::uint32_t PetDegreeTool::GetPetDegreeValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _degree,
+                                               const google::protobuf::RepeatedField<std::uint32_t>& _degreeItems) {
+  HOTFIX_STATIC_RET(PetDegreeTool, GetPetDegreeValue, static_cast<std::int32_t>(_ePVT), _baseValue, _degree);
+  const PetAdvancedPromotionConfig* row = PetAdvancedPromotionConfigTool::GetPetAdvancedPromotionCfgPtr(_degree);
+  const float w0 = row == nullptr ? 0.0f : row->TotalWeight;
+  std::uint32_t value = WeightedBonus(_ePVT, w0, eFMCT_AdvancePromotionTransitionWeight, eFMCT_HpAdvanceIncrement, _baseValue);
+  const PetAdvancedPromotionConfig* next = PetAdvancedPromotionConfigTool::GetPetAdvancedPromotionCfgPtr(_degree + 1);
+  if (next == nullptr) return value;
+  const float step = next->TotalWeight - w0;
+  for (const std::uint32_t itemId : _degreeItems) {
+    const ItemConfig* item = itemId == 0 ? nullptr : ItemConfigMgr::Instance().GetConfig(itemId);
+    if (item == nullptr || item->ItemType != eItemType::eIT_UpDegreeMaterial) continue;
+    if (PetMath::Trunc(item->Param1) != static_cast<std::uint32_t>(_ePVT)) continue;
+    value += PetMath::Trunc(step * Weight(eFMCT_AdvancePromotionTransitionWeight) * item->Param2 * _baseValue);
+    if (_ePVT == ePetValueType::ePVT_Hp) value += PetMath::Trunc(Weight(eFMCT_HpAdvanceIncrement) * step * 100.0f);
+  }
+  return value;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The four growth bonuses an attribute gets from a pet's star grade, training, intimacy and degree,
+// each an unsigned number computed from the value type and a bonus base. Stateless; the weights
+// come from FightMathValue, the rows from the star, training, intimacy and advancement tables.
+#include <cstdint>
+
+#include <google/protobuf/repeated_field.h>
+
+#include "config/tables/pet_config.h"
+
+namespace pb {
+class MsgPetTrainInfo;
+}
+
+class PetStarTool {
+ public:
+  static std::uint32_t GetPetStarValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _star, std::uint32_t _subStar);
+};
+
+class PetTrainTool {
+ public:
+  // 0 without a record or without a training row of the record's level.
+  static std::uint32_t GetTrainValue(ePetValueType _ePVT, std::uint32_t _trainRank, float _baseValue,
+                                     const pb::MsgPetTrainInfo* _trainInfo);
+};
+
+class PetIntimacyTool {
+ public:
+  static std::uint32_t GetIntimacyValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _intimacyLv,
+                                        std::uint32_t _intimacyValue);
+};
+
+class PetDegreeTool {
+ public:
+  // The degree's own weight, plus what each worn advancement material of the value type adds
+  // towards the next degree.
+  static std::uint32_t GetPetDegreeValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _degree,
+                                         const google::protobuf::RepeatedField<std::uint32_t>& _degreeItems);
+};

@@ -1,0 +1,210 @@
+#include "pet/math/pet_math.h"
+
+#include <array>
+#include <unordered_map>
+
+#include "config/tables/character_config.h"
+#include "config/tables/npc_fight_config.h"
+#include "config/tables/pet_evolution_config.h"
+#include "config/tools/msg_cfg_tool.h"
+#include "core/util/hotfix_hook.h"
+#include "engine/core/instance_registry.h"
+#include "pet/math/consortia_sci_tech_tool.h"
+#include "pet/math/fight_math_value.h"
+#include "pet/math/pet_growth_tools.h"
+#include "pet/pet_define.h"
+#include "pet/pet_ports.h"
+#include "proto/pet.pb.h"
+
+namespace {
+
+constexpr std::array<const char*, 6> kFightRatioKeys{
+    "FightRatioHp", "FightRatioAtk", "FightRatioDef", "FightRatioSpAtk", "FightRatioSpDef", "FightRatioSpeed",
+};
+
+// petFPRatioDict: filled at first use, emptied only by the test reset.
+std::unordered_map<std::int32_t, float>& petFPRatioDict() {
+  static std::unordered_map<std::int32_t, float> dict;
+  static bool recorded = false;
+  if (!recorded) {
+    recorded = true;
+    engine::InstanceRegistry::Record([] {
+      dict.clear();
+      recorded = false;
+    });
+  }
+  return dict;
+}
+
+// float(n) as the maths writes it: the integer, correctly rounded to single precision.
+float F(std::uint32_t n) { return static_cast<float>(n); }
+
+std::uint32_t RuneAdd(ePetValueType t, std::uint32_t base,
+                      const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& runes) {
+  const auto& port = PetPorts::Instance().rune;
+  return port ? port->AddPetAttrValue(t, base, runes) : 0u;
+}
+
+// Whether the record's lists hold the entry of the value type that the maths reads.
+bool HasValueTypeEntries(const pb::MsgPetInfo& pet, int index) {
+  return index < pet.individualvalue_size() && index < pet.effortvalue_size() && index < pet.pettraininfo_size() &&
+         index < pet.intimacyattrvalue_size();
+}
+
+}  // namespace
+
+std::uint32_t PetMath::getFightValueFuncValue(ePetValueType _ePVT, std::uint32_t _baseValue, std::uint32_t _level,
+                                              std::uint32_t _individualValue, std::uint32_t _effortValue) {
+  HOTFIX_STATIC_RET(PetMath, getFightValueFuncValue, static_cast<std::int32_t>(_ePVT), _baseValue, _level,
+                    _individualValue, _effortValue);
+  const auto t = static_cast<std::int32_t>(_ePVT);
+  const float init = t >= 1 && t <= 6 ? FightMathValue::GetMathValue(static_cast<eFightMathConstType>(eFMCT_HpInitialValue + t - 1)) : 0.0f;
+  const float lv = F(_level);
+  std::uint32_t a = Trunc(FightMathValue::GetMathValue(eFMCT_LevelTransitionWeight) * F(_baseValue) * lv / 100.0f) + Trunc(init);
+  if (_ePVT == ePetValueType::ePVT_Hp) a += Trunc(FightMathValue::GetMathValue(eFMCT_HpLevelIncrement) * lv);
+  const std::uint32_t i = Trunc(FightMathValue::GetMathValue(eFMCT_IndividualValuesTransitioWeight) * F(_individualValue) * lv / 100.0f);
+  const std::uint32_t e = Trunc(FightMathValue::GetMathValue(eFMCT_EffortValuesTransitioWeight) * F(_effortValue / 4) * lv / 100.0f);
+  return a + i + e;
+}
+
+std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(
+    ePetValueType _ePVT, ePetType _ePT, std::uint32_t _petCfgId, std::uint32_t _level, std::uint32_t _degree,
+    std::uint32_t _star, std::uint32_t _subStar, std::uint32_t _individualValue, std::uint32_t _effortValue,
+    std::uint32_t _characteristicsType, const google::protobuf::RepeatedField<std::uint32_t>& _degreeItems,
+    const pb::MsgPetTrainInfo* _trainInfo, std::uint32_t _intimacyLv, std::uint32_t _intimacyValue,
+    const google::protobuf::RepeatedPtrField<pb::MsgPetExtraValInfo>& _extraVals,
+    const google::protobuf::RepeatedPtrField<pb::MsgPetExtraAttrSystem>* _extraSystems) {
+  const PetConfig* petCfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_petCfgId));
+  if (petCfg == nullptr) return 0;
+  const std::uint32_t base = petCfg->GetPetValue(_ePVT, _ePT);
+  std::uint32_t v = getFightValueFuncValue(_ePVT, base, _level, _individualValue, _effortValue);
+  const float bonusBase = F(_individualValue) / FightMathValue::GetMathValue(eFMCT_IndividualValuesWeight) +
+                          F(_effortValue) / FightMathValue::GetMathValue(eFMCT_EffortValuesWeight) + F(base);
+  const std::uint32_t degree = PetDegreeTool::GetPetDegreeValue(_ePVT, bonusBase, _degree, _degreeItems);
+  const std::uint32_t star = PetStarTool::GetPetStarValue(_ePVT, bonusBase, _star, _subStar);
+  const std::uint32_t train = PetTrainTool::GetTrainValue(_ePVT, petCfg->TrainRank, bonusBase, _trainInfo);
+  const std::uint32_t intimacy = PetIntimacyTool::GetIntimacyValue(_ePVT, bonusBase, _intimacyLv, _intimacyValue);
+  std::uint32_t guild = 0;
+  if (_extraSystems != nullptr) {
+    const pb::MsgPetExtraAttrSystem* science = nullptr;
+    for (const auto& system : *_extraSystems) {
+      if (system.extraattrtype() == ePEAST_ConsortiaSciTech) {
+        science = &system;
+        break;
+      }
+    }
+    guild = ConsortiaSciTechTool::GetConsortiaSciTechAddValue(static_cast<std::int32_t>(_ePVT), science, petCfg,
+                                                              FightMathValue::GetMathValue(eFMCT_TeamBaseSpice));
+  }
+  v = v + degree + star + train + intimacy + guild;
+  if (_ePVT != ePetValueType::ePVT_Hp) {
+    const CharacteristicsConfig* nature = CharacteristicsConfigMgr::Instance().GetConfig(_characteristicsType);
+    if (nature == nullptr) return 0;
+    const auto t = static_cast<std::int32_t>(_ePVT);
+    const float m = t == nature->DelValueType ? 0.9f : t == nature->AddValueType ? 1.1f : 1.0f;
+    v = Trunc(m * F(v));
+  }
+  const int index = static_cast<int>(_ePVT) - 1;
+  if (index < 0 || _extraVals.size() <= index) return v;
+  const pb::MsgPetExtraValInfo& extra = _extraVals.Get(index);
+  if (extra.addvalue() != 0) v += extra.addvalue();
+  if (extra.addratio() > 0.0f) v = Trunc((extra.addratio() + 1.0f) * F(v));
+  return v;
+}
+
+std::uint32_t PetMath::GetAttrValue(
+    ePetValueType _ePVT, ePetType _ePT, std::uint32_t _petCfgId, std::uint32_t _level, std::uint32_t _degree,
+    std::uint32_t _star, std::uint32_t _subStar, std::uint32_t _individualValue, std::uint32_t _effortValue,
+    std::uint32_t _characteristicsType, const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes,
+    const google::protobuf::RepeatedField<std::uint32_t>& _degreeItems, const pb::MsgPetTrainInfo* _trainInfo,
+    std::uint32_t _intimacyLv, std::uint32_t _intimacyValue,
+    const google::protobuf::RepeatedPtrField<pb::MsgPetExtraValInfo>& _extraVals,
+    const google::protobuf::RepeatedPtrField<pb::MsgPetExtraAttrSystem>* _extraSystems) {
+  const PetConfig* petCfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_petCfgId));
+  if (petCfg == nullptr) return 0;
+  const std::uint32_t rune = RuneAdd(_ePVT, petCfg->GetPetValue(_ePVT, ePetType::ePT_Normal), _runes);
+  return GetPetAttrValueNoRuneAdd(_ePVT, _ePT, _petCfgId, _level, _degree, _star, _subStar, _individualValue,
+                                  _effortValue, _characteristicsType, _degreeItems, _trainInfo, _intimacyLv,
+                                  _intimacyValue, _extraVals, _extraSystems) +
+         rune;
+}
+
+std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(ePetValueType _ePVT, const pb::MsgPetInfo& _petInfo) {
+  HOTFIX_STATIC_RET(PetMath, GetPetAttrValueNoRuneAdd, static_cast<std::int32_t>(_ePVT), &_petInfo);
+  const int index = static_cast<int>(_ePVT) - 1;
+  if (index < 0 || !HasValueTypeEntries(_petInfo, index)) return 0;
+  return GetPetAttrValueNoRuneAdd(
+      _ePVT, _petInfo.isshiny() ? ePetType::ePT_Shiny : ePetType::ePT_Normal, _petInfo.petcfgid(), _petInfo.level(),
+      _petInfo.degree(), _petInfo.star(), _petInfo.substar(), _petInfo.individualvalue(index),
+      _petInfo.effortvalue(index), _petInfo.characterstictype(), _petInfo.degreeitemid(), &_petInfo.pettraininfo(index),
+      _petInfo.intimacylv(), _petInfo.intimacyattrvalue(index), _petInfo.petextraval(), &_petInfo.petextraattrsystem());
+}
+
+std::uint32_t PetMath::GetPetAttrRuneAddValue(ePetValueType _ePVT, const pb::MsgPetInfo& _petInfo) {
+  HOTFIX_STATIC_RET(PetMath, GetPetAttrRuneAddValue, static_cast<std::int32_t>(_ePVT), &_petInfo);
+  const PetConfig* petCfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_petInfo.petcfgid()));
+  if (petCfg == nullptr) return 0;
+  const ePetType type = _petInfo.isshiny() ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
+  return RuneAdd(_ePVT, petCfg->GetPetValue(_ePVT, type), _petInfo.runedata());
+}
+
+std::uint32_t PetMath::GetAttrValue(ePetValueType _ePVT, const pb::MsgPetInfo& _petInfo) {
+  HOTFIX_STATIC_RET(PetMath, GetAttrValue, static_cast<std::int32_t>(_ePVT), &_petInfo);
+  return GetPetAttrValueNoRuneAdd(_ePVT, _petInfo) + GetPetAttrRuneAddValue(_ePVT, _petInfo);
+}
+
+float PetMath::GetFightRatio(ePetValueType _ePVT) {
+  HOTFIX_STATIC_RET(PetMath, GetFightRatio, static_cast<std::int32_t>(_ePVT));
+  auto& dict = petFPRatioDict();
+  if (dict.empty()) {
+    for (std::int32_t t = 1; t <= 6; ++t) dict[t] = ConstValueTool::GetFloatValue(kFightRatioKeys[static_cast<std::size_t>(t - 1)]);
+  }
+  auto it = dict.find(static_cast<std::int32_t>(_ePVT));
+  return it == dict.end() ? 0.0f : it->second;
+}
+
+std::uint32_t PetMath::GetPetFightPower(const pb::MsgPetInfo* _petInfo, const NpcPetAddValueConfig* _npcAddValue) {
+  HOTFIX_STATIC_RET(PetMath, GetPetFightPower, _petInfo, _npcAddValue);
+  if (_petInfo == nullptr) return 0;
+  std::uint32_t sum = 0;
+  for (std::int32_t t = 1; t <= 6; ++t) {
+    const auto type = static_cast<ePetValueType>(t);
+    std::uint32_t a = GetAttrValue(type, *_petInfo);
+    if (_npcAddValue != nullptr) {
+      const std::uint32_t columns[] = {_npcAddValue->IncreaseHP,    _npcAddValue->IncreaseAtk,   _npcAddValue->IncreaseDef,
+                                       _npcAddValue->IncreaseSpAtk, _npcAddValue->IncreaseSpDef, _npcAddValue->IncreaseSpd};
+      a += columns[t - 1];
+    }
+    sum += Trunc(GetFightRatio(type) * F(a));
+  }
+  return sum;
+}
+
+std::uint32_t PetMath::GetFightPowerPyPetList(const std::vector<const pb::MsgPetInfo*>* _petInfos) {
+  HOTFIX_STATIC_RET(PetMath, GetFightPowerPyPetList, _petInfos);
+  if (_petInfos == nullptr) return 0;
+  std::uint32_t sum = 0;
+  for (const pb::MsgPetInfo* pet : *_petInfos) sum += GetPetFightPower(pet);
+  return sum;
+}
+
+pb::MsgPetInfo& PetMath::AddExp(pb::MsgPetInfo& _petInfo, std::int32_t _exp) {
+  const auto& player = PetPorts::Instance().player;
+  const CharacterConfig* playerRow = CharacterConfigMgr::Instance().GetConfig(player ? player->GetLevel() : 0u);
+  if (playerRow == nullptr) return _petInfo;
+  const std::uint32_t cap = playerRow->SpriteMaxLv;
+  if (_petInfo.level() >= cap) return _petInfo;
+  const PetConfig* petCfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_petInfo.petcfgid()));
+  const LevelConfig* levelling = petCfg == nullptr ? nullptr : LevelConfigMgr::Instance().GetConfig(petCfg->LevelingRate);
+  if (levelling == nullptr) return _petInfo;
+  std::int32_t x = static_cast<std::int32_t>(static_cast<std::uint32_t>(_exp) + _petInfo.exp());
+  std::uint32_t level = _petInfo.level();
+  // A curve shorter than the level stops the levelling there.
+  while (level < cap && level < levelling->Exp.size() && x >= static_cast<std::int32_t>(levelling->Exp[level])) {
+    x -= static_cast<std::int32_t>(levelling->Exp[level]);
+    ++level;
+  }
+  _petInfo.set_level(level);
+  _petInfo.set_exp(level == cap ? 0u : static_cast<std::uint32_t>(x));
+  return _petInfo;
+}

@@ -1,0 +1,146 @@
+#include "pet/math/pet_math.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "config/tables/npc_fight_config.h"
+#include "pet/math/fight_math_value.h"
+#include "pet/pet_ports.h"
+#include "pet/pet_test_support.h"
+#include "proto/pet.pb.h"
+#include "proto/rune.pb.h"
+
+namespace {
+
+using T = ePetValueType;
+
+// With the fixture's level 10 pet (individual 20, effort 8, nature 1 raising attack and lowering
+// speed), worked by hand: hit points 10 + 10 + 10 from the level part plus 2 from the individual
+// value, and 8 / 4 × 10 / 100 = 0.2 from effort truncated away.
+class PetMathTest : public ::testing::Test {
+ protected:
+  void SetUp() override { pet_test::FillAll(); }
+  pb::MsgPetInfo pet = pet_test::Pet(1);
+};
+
+TEST_F(PetMathTest, AttributesFollowTheLevelPartAndTheNature) {
+  const struct {
+    T type;
+    std::uint32_t expected;
+  } cases[] = {
+      {T::ePVT_Hp, 32},            // nature never touches hit points
+      {T::ePVT_Attack, 16},        // 15 × 1.1 = 16.5
+      {T::ePVT_Defense, 13},       // neither raised nor lowered
+      {T::ePVT_SpeficAttack, 11},
+      {T::ePVT_SpeficDefense, 9},
+      {T::ePVT_Speed, 17},         // 19 × 0.9 = 17.1
+  };
+  for (const auto& c : cases) EXPECT_EQ(PetMath::GetAttrValue(c.type, pet), c.expected) << static_cast<int>(c.type);
+}
+
+TEST_F(PetMathTest, NatureRowDecidesEverythingButHitPoints) {
+  pet.set_characterstictype(99);  // no such row
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Hp, pet), 32u);
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Attack, pet), 0u);
+  pet.set_characterstictype(2);  // raises and lowers defense: lowering wins
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Defense, pet), 11u);
+  pet.set_characterstictype(3);  // names hit points: no effect there
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Hp, pet), 32u);
+}
+
+TEST_F(PetMathTest, TrainingBonusTakesTheSpeciesRankMultiple) {
+  // Bonus base 20 / 2 + 8 / 4 + 40 = 52; trunc(4 × 0.25 × 52) = 52, twice for rank 2: 104.
+  pet.mutable_pettraininfo(1)->set_level(1);
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Attack, pet), 130u);  // (15 + 104) × 1.1
+  EXPECT_EQ(FightMathValue::GetTrainMutiple(3), 3.0f);
+  EXPECT_EQ(FightMathValue::GetTrainMutiple(0), 1.0f);
+  EXPECT_EQ(FightMathValue::GetTrainMutiple(7), 1.0f);
+}
+
+TEST_F(PetMathTest, ExtraValuesAddPointsThenTheRatio) {
+  for (int t = 0; t < 6; ++t) pet.add_petextraval();
+  pet.mutable_petextraval(1)->set_addvalue(4);
+  pet.mutable_petextraval(1)->set_addratio(0.5f);
+  pet.mutable_petextraval(2)->set_addratio(-1.0f);
+  pet.mutable_petextraval(5)->set_addvalue(3);
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Attack, pet), 30u);   // (16 + 4) × 1.5
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Defense, pet), 13u);  // a ratio at or below 0 is ignored
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Speed, pet), 20u);
+  pet.mutable_petextraval()->DeleteSubrange(2, 4);               // shorter list: no bonus past it
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Speed, pet), 17u);
+}
+
+TEST_F(PetMathTest, FightPowerSumsTheTruncatedRatioShares) {
+  // 0.5 × 32 + 16 + 13 + 11 + 9 + 1.5 × 17 (25.5) = 90.
+  EXPECT_EQ(PetMath::GetPetFightPower(&pet), 90u);
+  EXPECT_EQ(PetMath::GetPetFightPower(nullptr), 0u);
+  NpcPetAddValueConfig npc;
+  npc.IncreaseHP = 2;  // added before the ratio: 0.5 × 34
+  EXPECT_EQ(PetMath::GetPetFightPower(&pet, &npc), 91u);
+  const pb::MsgPetInfo other = pet_test::Pet(2);
+  const std::vector<const pb::MsgPetInfo*> list{&pet, &other};
+  EXPECT_EQ(PetMath::GetFightPowerPyPetList(&list), 180u);
+  EXPECT_EQ(PetMath::GetFightPowerPyPetList(nullptr), 0u);
+}
+
+TEST_F(PetMathTest, RecordMissingAValueTypeEntryComputesNothing) {
+  pet.mutable_pettraininfo()->RemoveLast();
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Speed, pet), 0u);
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Hp, pet), 32u);
+}
+
+TEST_F(PetMathTest, ZeroWeightGivesNoBonusInsteadOfAnUndefinedNumber) {
+  auto constants = pet_test::MathConstants();
+  for (auto& c : constants) {
+    if (c.key == "IndividualValuesWeight") c.value = "0";
+  }
+  ConstValueConfigMgr::Instance().config.Clear();
+  pet_test::FillConstants(constants);
+  pet.mutable_pettraininfo(1)->set_level(1);
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Attack, pet), 16u);  // the bonus base is infinite
+}
+
+// Returns the base it was given, so the test sees which base the maths passed.
+class EchoRunes final : public IPetRunePort {
+ public:
+  std::uint32_t AddPetAttrValue(ePetValueType, std::uint32_t base,
+                                const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>&) override {
+    return base;
+  }
+  void AddOrRead(const std::string&) override {}
+};
+
+TEST_F(PetMathTest, RuneBonusUsesTheRecordsFormAndTheExplicitFormTheNormalBase) {
+  PetPorts::Instance().rune = std::make_shared<EchoRunes>();
+  pet.set_isshiny(true);
+  EXPECT_EQ(PetMath::GetPetAttrRuneAddValue(T::ePVT_Hp, pet), 60u);
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Hp, pet), 34u + 60u);
+  const pb::MsgPetTrainInfo train;
+  EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Hp, ePetType::ePT_Shiny, 1, 10, 0, 0, 0, 20, 8, 1, pet.runedata(),
+                                  pet.degreeitemid(), &train, 0, 0, pet.petextraval(), nullptr),
+            34u + 50u);
+}
+
+TEST(PetMathTrunc, CheckedTruncation) {
+  const struct {
+    float in;
+    std::uint32_t out;
+  } cases[] = {
+      {3.99f, 3},
+      {0.0f, 0},
+      {-0.5f, 0},
+      {-1.0e9f, 0},
+      {std::numeric_limits<float>::quiet_NaN(), 0},
+      {std::numeric_limits<float>::infinity(), 0},
+      {-std::numeric_limits<float>::infinity(), 0},
+      {4294967040.0f, 4294967040u},  // the largest float below 2^32
+      {4294967296.0f, std::numeric_limits<std::uint32_t>::max()},
+      {1.0e20f, std::numeric_limits<std::uint32_t>::max()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PetMath::Trunc(c.in), c.out) << c.in;
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// What the pet store and the pet maths need of subsystems that are built beside or above them: the
+// rune bonus and the rune save (runes), the rebuilt extra values (pet growth, which also carries
+// the guild science level as an extra attribute system), and the player (level, follow pet, the map
+// dex reward). Each port is installed by the modules layer; unset, it answers as if its subsystem
+// had nothing to add. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <google/protobuf/repeated_ptr_field.h>
+
+#include "config/tables/pet_config.h"
+#include "core/loop/singleton.h"
+
+namespace pb {
+class MsgPetInfo;
+class MsgRuneDataInfo;
+}  // namespace pb
+
+class IPetRunePort {
+ public:
+  virtual ~IPetRunePort() = default;
+  // The rune bonus of one value type for a base value and the runes a pet wears.
+  virtual std::uint32_t AddPetAttrValue(ePetValueType _ePVT, std::uint32_t _baseValue,
+                                        const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes) = 0;
+  // Marks a rune as known and seen, so that it is not shown as new.
+  virtual void AddOrRead(const std::string& _runeId) = 0;
+};
+
+class IPetExtraValuePort {
+ public:
+  virtual ~IPetExtraValuePort() = default;
+  // Clears and refills the record's petExtraVal and petExtraAttrSystem from the client's sources.
+  virtual void FillPetExtraVal(pb::MsgPetInfo& _petInfo) = 0;
+};
+
+class IPetPlayerPort {
+ public:
+  virtual ~IPetPlayerPort() = default;
+  // The local player's level; 0 before the player is known.
+  virtual std::uint32_t GetLevel() = 0;
+  // Makes the player object's follow pet again; false when there is no player object.
+  virtual bool CreateFollowPet() = 0;
+  // Whether any world map has a pet-dex reward to collect.
+  virtual bool IsHaveMapPetDexReward() = 0;
+};
+
+class PetPorts : public Singleton<PetPorts> {
+ public:
+  std::shared_ptr<IPetRunePort> rune;
+  std::shared_ptr<IPetExtraValuePort> extraValue;
+  std::shared_ptr<IPetPlayerPort> player;
+};
