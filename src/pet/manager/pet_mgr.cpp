@@ -409,7 +409,8 @@ void PetMgr::StoreSynced(PetInfoDict& dict, std::uint32_t posIndex, const pb::Ms
   if (const auto& rune = PetPorts::Instance().rune) {
     for (const auto& r : petInfo.runedata()) rune->AddOrRead(r.runeid());
   }
-  if (petInfo.petobjid() == followPetInstId) UpdateFollowPet();
+  // Id 0 names no follow pet, so an empty bag record never remakes it.
+  if (followPetInstId != 0 && petInfo.petobjid() == followPetInstId) UpdateFollowPet();
 }
 
 void PetMgr::OnTeamPetInfoSync(NetMsgData data) {
@@ -469,8 +470,8 @@ void PetMgr::OnPetDeleteSync(NetMsgData data) {
   if (!msg) return;
   const std::uint32_t container = msg->petposinfo().container();
   PetInfoDict& dict = container == ePCT_TeamContainer ? teamPetDict : bagPetDict;
-  // A position not held changes nothing, so no screen is told to redraw.
-  if (!dict.Remove(msg->petposinfo().posindex())) return;
+  // A position not held changes nothing; the container's screens are told all the same.
+  dict.Remove(msg->petposinfo().posindex());
   RaiseContainerEvent(container);
 }
 
