@@ -24,6 +24,7 @@
 #include "net/values/system_mgr.h"
 #include "net/values/value_mgr.h"
 #include "net/web/web_game_role_info_mgr.h"
+#include "pet/manager/pet_mgr.h"
 #include "ui/dialog/brocast_mgr.h"
 #include "ui/dialog/redpoint_mgr.h"
 #include "ui/dialog/status_mgr.h"
@@ -84,7 +85,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"FightMgr", nullptr},
     {"FightStartProcessMgr", nullptr},
     {"ThrowJLBallMgr", nullptr},
-    {"PetMgr", nullptr},
+    {"PetMgr", Bind<PetMgr>},
     {"PetDexMgr", nullptr},
     {"PetIntimacyMgr", nullptr},
     {"PetTrainMgr", nullptr},

@@ -1,13 +1,19 @@
 #include "play/client_play_world.h"
 #include "core/util/hotfix_hook.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 
 #include <fmt/format.h>
 
+#include "config/tables/pet_config.h"
 #include "core/loop/stage_mgr.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_mesh.h"
+#include "pet/manager/pet_mgr.h"
+#include "pet/manager/pet_name_rule.h"
+#include "pet/math/pet_math.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
 #include "world/objects/scene_object_mgr.h"
@@ -81,4 +87,88 @@ std::optional<std::vector<std::string>> ClientPlayWorld::SceneObjects(const std:
 std::vector<engine::Vector3> ClientPlayWorld::NavPath(engine::Vector2 from, engine::Vector2 to) {
   // Ground points stand at height 0; the query finds the mesh a little above or below.
   return engine::NavMesh::CalculatePath({from.x, 0.0f, from.y}, {to.x, 0.0f, to.y}, engine::NavMesh::kWalkableMask);
+}
+
+namespace {
+
+constexpr std::array<const char*, 6> kAttrNames{"hp", "atk", "def", "spa", "spd", "spe"};
+
+std::string PetLine(const char* container, std::uint32_t pos, const pb::MsgPetInfo& pet) {
+  const PetConfig* species = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet.petcfgid()));
+  std::string line = fmt::format("{} {}: id {} {} lv {}", container, pos, pet.petobjid(),
+                                 species != nullptr && species->Name ? *species->Name : std::string("?"), pet.level());
+  line += fmt::format(" hp {}/{}", pet.hp(), PetMath::GetAttrValue(ePetValueType::ePVT_Hp, pet));
+  for (std::int32_t t = 2; t <= 6; ++t) {
+    line += fmt::format(" {} {}", kAttrNames[static_cast<std::size_t>(t - 1)], PetMath::GetAttrValue(static_cast<ePetValueType>(t), pet));
+  }
+  line += fmt::format(" fp {}", PetMath::GetPetFightPower(&pet));
+  line += pet.islock() ? " locked" : " unlocked";
+  line += " name \"" + pet.petname() + "\"";
+  return line;
+}
+
+std::uint32_t Number(const std::string& word) {
+  std::uint32_t n = 0;
+  std::from_chars(word.data(), word.data() + word.size(), n);
+  return n;
+}
+
+}  // namespace
+
+ClientPlayWorld::~ClientPlayWorld() {
+  if (!PetMgr::HasInstance()) return;
+  if (teamToken != 0) PetMgr::Instance().OnTeamPetInfoSyncAction.Remove(teamToken);
+  if (bagToken != 0) PetMgr::Instance().OnBagPetInfoSyncAction.Remove(bagToken);
+}
+
+std::vector<std::string> ClientPlayWorld::Pets() {
+  HOTFIX_RET(ClientPlayWorld, Pets);
+  std::vector<std::string> lines;
+  const PetMgr& store = PetMgr::Instance();
+  // Team in position order, whatever order the syncs filled it in.
+  for (std::uint32_t pos = 1; pos <= ePetConstDef::ePCD_PetTeamMaxNumbers; ++pos) {
+    if (const auto pet = store.GetPetInfo(ePCT_TeamContainer, pos)) lines.push_back(PetLine("team", pos, *pet));
+  }
+  if (lines.empty()) lines.emplace_back("team: empty");
+  std::vector<std::uint32_t> bag;
+  for (const auto& [pos, pet] : store.GetBagAllPetInfo()) bag.push_back(pos);
+  std::sort(bag.begin(), bag.end());
+  for (const std::uint32_t pos : bag) lines.push_back(PetLine("bag", pos, *store.GetPetInfo(ePCT_BagContainer, pos)));
+  if (bag.empty()) lines.emplace_back("bag: empty");
+  return lines;
+}
+
+void ClientPlayWorld::ListenToPets() {
+  if (teamToken != 0) return;
+  teamToken = PetMgr::Instance().OnTeamPetInfoSyncAction.Add([this] { petAnswered = true; });
+  bagToken = PetMgr::Instance().OnBagPetInfoSyncAction.Add([this] { petAnswered = true; });
+}
+
+std::optional<std::string> ClientPlayWorld::PetRequest(const std::vector<std::string>& args) {
+  ListenToPets();
+  PetMgr& store = PetMgr::Instance();
+  const std::string& request = args.at(0);
+  const auto container = [&](std::size_t i) { return static_cast<ePetContainerType>(Number(args.at(i))); };
+  const auto held = [&](ePetContainerType c, std::uint32_t pos) { return store.GetPetInfo(c, pos) != nullptr; };
+  if (request == "lock") {
+    if (!held(container(1), Number(args.at(2)))) return "no pet at that position";
+    store.LockPet(container(1), Number(args.at(2)));
+  } else if (request == "rename") {
+    if (auto refusal = PetNameRule::GetRenameRefusal(args.at(3))) return "refused: " + *refusal;
+    if (!held(container(1), Number(args.at(2)))) return "no pet at that position";
+    store.Rename(container(1), Number(args.at(2)), args.at(3));
+  } else if (request == "switch") {
+    if (!held(container(1), Number(args.at(2))) || !held(container(3), Number(args.at(4)))) {
+      return "both positions must hold a pet";
+    }
+    store.SwitchPet(container(1), Number(args.at(2)), container(3), Number(args.at(4)));
+  } else if (request == "toteam") {
+    store.MovePetToTeam(Number(args.at(1)));
+  } else if (request == "tobag") {
+    store.MovePetToBag(Number(args.at(1)));
+  } else {
+    return "unknown pet request";
+  }
+  petAnswered = false;
+  return std::nullopt;
 }

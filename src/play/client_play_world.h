@@ -1,13 +1,28 @@
 #pragma once
 // The play commands' view of the running client: the screen manager's open screens, the stage
-// manager's stage, the scene object manager's objects and the loaded scene's navigation mesh.
+// manager's stage, the scene object manager's objects, the loaded scene's navigation mesh and the
+// pet store (its pets with the attributes the pet maths computes, and its requests, as the pet
+// screens call them).
+#include <cstdint>
+
 #include "play/play_runner.h"
 
 class ClientPlayWorld final : public IPlayWorld {
  public:
+  ~ClientPlayWorld() override;
   std::vector<std::string> OpenScreens() override;
   engine::GameObject* ScreenRoot(const std::string& name) override;
   std::optional<bool> InStage(const std::string& name) override;
   std::optional<std::vector<std::string>> SceneObjects(const std::string& kind) override;
   std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) override;
+  std::vector<std::string> Pets() override;
+  std::optional<std::string> PetRequest(const std::vector<std::string>& args) override;
+  bool PetRequestAnswered() override { return petAnswered; }
+
+ private:
+  void ListenToPets();
+
+  bool petAnswered = true;
+  std::uint64_t teamToken = 0;
+  std::uint64_t bagToken = 0;
 };

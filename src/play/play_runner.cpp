@@ -164,6 +164,14 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (waited >= command.frames) return true;
       ++waited;
       return false;
+    case Kind::Pets:
+      for (const std::string& line : world->Pets()) output(line);
+      return true;
+    case Kind::Pet:
+      if (waited == 0) {
+        if (auto refused = world->PetRequest(command.args)) Fail(command, *refused);
+      }
+      return Wait(command, world->PetRequestAnswered(), "the pet store's answer");
   }
   return true;
 }

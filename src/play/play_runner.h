@@ -34,6 +34,15 @@ class IPlayWorld {
   // The corners of a path over the loaded scene's navigation mesh between two ground points;
   // empty when there is none.
   virtual std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) = 0;
+  // The lines of `pets`. A client without a pet store has none to show.
+  virtual std::vector<std::string> Pets() { return {"pets: no pet store in this client"}; }
+  // Sends the `pet` request the words name; why it could not be sent, or none.
+  virtual std::optional<std::string> PetRequest(const std::vector<std::string>& args) {
+    (void)args;
+    return "no pet store in this client";
+  }
+  // Whether the pet store heard from the server since the last PetRequest.
+  virtual bool PetRequestAnswered() { return true; }
 };
 
 class PlayRunner {

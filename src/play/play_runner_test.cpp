@@ -41,6 +41,17 @@ class FakeWorld final : public IPlayWorld {
     if (!name.starts_with("eGS_")) return std::nullopt;
     return name == stage;
   }
+  std::vector<std::string> Pets() override { return {"team: empty"}; }
+  std::optional<std::string> PetRequest(const std::vector<std::string>& args) override {
+    requests.push_back(args);
+    if (args[0] == "lock" && args[2] == "6") return "no pet at that position";
+    answered = false;
+    return std::nullopt;
+  }
+  bool PetRequestAnswered() override { return answered; }
+
+  std::vector<std::vector<std::string>> requests;
+  bool answered = true;
 };
 
 class PlayRunnerTest : public ::testing::Test {
@@ -149,6 +160,19 @@ TEST_F(PlayRunnerTest, WaitsEndInTheTickTheirConditionHoldsAndGoOnAtOnce) {
   EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
   EXPECT_EQ(frames, 9);
   EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(PlayRunnerTest, PetRequestsAreSentOnceAndWaitForTheStoresAnswer) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("pet lock 1 1\npets\npet lock 1 6"));
+  onFrame = [this](int f) {
+    if (f == 4) world->answered = true;
+  };
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(frames, 4);
+  EXPECT_EQ(world->requests.size(), 2u);
+  EXPECT_EQ(out, (std::vector<std::string>{"> pet lock 1 1", "> pets", "team: empty", "> pet lock 1 6",
+                                           "play: line 3: pet lock 1 6: no pet at that position"}));
 }
 
 TEST_F(PlayRunnerTest, WaitGivesUpAfterItsFrameLimitNamingWhatItWaitedFor) {

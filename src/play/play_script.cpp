@@ -144,6 +144,28 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     Arity(words, 5, 5, lineNumber, "path <x> <z> <x> <z>");
     command.kind = Kind::Path;
     for (std::size_t i = 0; i < 4; ++i) command.points[i] = Number(words[i + 1], lineNumber, "path needs a number");
+  } else if (verb == "pets") {
+    Arity(words, 1, 1, lineNumber, "pets");
+    command.kind = Kind::Pets;
+  } else if (verb == "pet") {
+    static constexpr const char* kUsage =
+        "pet lock|rename|switch|toteam|tobag ... (lock <c> <pos>, rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, "
+        "toteam <bag pos>, tobag <team pos>)";
+    Arity(words, 2, 6, lineNumber, kUsage);
+    const std::string& request = words[1];
+    const std::size_t numbers = request == "lock" ? 2 : request == "rename" ? 2 : request == "switch" ? 4
+                                : request == "toteam" || request == "tobag" ? 1 : 0;
+    if (numbers == 0) Fail(lineNumber, "unknown pet request '" + request + "'");
+    Arity(words, 2 + numbers + (request == "rename" ? 1 : 0), 2 + numbers + (request == "rename" ? 1 : 0), lineNumber, kUsage);
+    for (std::size_t i = 2; i < 2 + numbers; ++i) {
+      std::uint32_t n = 0;
+      const std::string& w = words[i];
+      const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), n);
+      if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "a container or position must be a whole number, not '" + w + "'");
+    }
+    command.kind = Kind::Pet;
+    command.args.assign(words.begin() + 1, words.end());
+    command.frames = PlayCommand::kDefaultWaitFrames;
   } else {
     Fail(lineNumber, "unknown command '" + verb + "'");
   }

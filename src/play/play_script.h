@@ -12,6 +12,12 @@
 //   frames <n>                   runs n frames
 //   objects [kind]               the scene objects of a kind ("eGOT_Npc") or of every kind
 //   path <x> <z> <x> <z>         the corners of a navigation path between two ground points
+//   pets                         every team and bag pet, one a line
+//   pet lock <container> <pos>   the pet store's request of that name, then waits for the store's
+//   pet rename <c> <pos> <name>    next team or bag change (container 1 team, 2 bag)
+//   pet switch <c1> <p1> <c2> <p2>
+//   pet toteam <bag pos>
+//   pet tobag <team pos>
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
 #include <cstdint>
@@ -27,7 +33,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -43,7 +49,9 @@ struct PlayCommand {
   float dy = 0.0f;
   // path: the two ground points (x, z, x, z).
   float points[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-  // frames: the count; waits: the limit.
+  // pet: the words after "pet" (the request's name first).
+  std::vector<std::string> args;
+  // frames: the count; waits (and pet): the limit.
   std::int32_t frames = 0;
   // 1-based line of its source, for messages.
   std::int32_t line = 0;

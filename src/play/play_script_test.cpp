@@ -77,6 +77,10 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"objects eGOT_Npc extra", "line 1: usage: objects [kind]"},
       {"path 1 2 3", "line 1: usage: path <x> <z> <x> <z>"},
       {"path 1 2 3 north", "line 1: path needs a number, not 'north'"},
+      {"pet feed 1 1", "line 1: unknown pet request 'feed'"},
+      {"pet lock 1", "line 1: usage: pet lock|rename|switch|toteam|tobag ... (lock <c> <pos>, rename <c> <pos> <name>, "
+                     "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>)"},
+      {"pet switch 1 one 2 3", "line 1: a container or position must be a whole number, not 'one'"},
   };
   for (const auto& c : cases) {
     try {
@@ -86,6 +90,16 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       EXPECT_EQ(std::string(e.what()), c.message) << c.text;
     }
   }
+}
+
+TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("pets\npet rename 1 1 \"Ember Two\"\npet tobag 3");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].kind, Kind::Pets);
+  EXPECT_EQ(commands[1].kind, Kind::Pet);
+  EXPECT_EQ(commands[1].args, (std::vector<std::string>{"rename", "1", "1", "Ember Two"}));
+  EXPECT_EQ(commands[1].frames, PlayCommand::kDefaultWaitFrames);
+  EXPECT_EQ(commands[2].args, (std::vector<std::string>{"tobag", "3"}));
 }
 
 TEST(PlayScriptTest, EmptyAndCommentOnlyTextsGiveNoCommands) {
