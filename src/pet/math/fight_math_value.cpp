@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "config/tools/msg_cfg_tool.h"
 #include "core/util/hotfix_hook.h"
-#include "engine/core/instance_registry.h"
+#include "pet/math/pet_math_tables.h"
 
 namespace {
 
@@ -49,30 +48,7 @@ constexpr std::array<const char*, 6> kTrainMultipleKeys{
     "TrainMultipleEpic",   "TrainMultipleLegend",  "TrainMultipleMyth",
 };
 
-// The maps live for the run; a test reset empties them so each test reads its own table.
-template <class Map>
-Map& RunLong() {
-  static Map map;
-  static bool recorded = false;
-  if (!recorded) {
-    recorded = true;
-    engine::InstanceRegistry::Record([] {
-      map.clear();
-      recorded = false;
-    });
-  }
-  return map;
-}
-
 }  // namespace
-
-std::unordered_map<std::int32_t, float>& FightMathValue::constValueDict() {
-  return RunLong<std::unordered_map<std::int32_t, float>>();
-}
-
-std::unordered_map<std::uint32_t, float>& FightMathValue::trainMutiple() {
-  return RunLong<std::unordered_map<std::uint32_t, float>>();
-}
 
 const char* FightMathValue::GetConstKey(eFightMathConstType _type) {
   if (_type < 0 || _type >= eFMCT_Cnt) return "";
@@ -81,27 +57,27 @@ const char* FightMathValue::GetConstKey(eFightMathConstType _type) {
 
 void FightMathValue::initConstValue() {
   HOTFIX_STATIC_VOID(FightMathValue, initConstValue);
-  auto& dict = constValueDict();
+  const PetMathTables& tables = PetMathTables::Current();
+  auto& dict = tables.constValueDict;
   if (!dict.empty()) return;
-  for (std::int32_t i = 0; i < eFMCT_Cnt; ++i) {
-    dict[i] = ConstValueTool::GetFloatValue(kConstKeys[static_cast<std::size_t>(i)]);
-  }
+  for (std::int32_t i = 0; i < eFMCT_Cnt; ++i) dict[i] = tables.ConstFloat(kConstKeys[static_cast<std::size_t>(i)]);
 }
 
 float FightMathValue::GetMathValue(eFightMathConstType _type) {
   HOTFIX_STATIC_RET(FightMathValue, GetMathValue, static_cast<std::int32_t>(_type));
   initConstValue();
-  const auto& dict = constValueDict();
+  const auto& dict = PetMathTables::Current().constValueDict;
   auto it = dict.find(_type);
   return it == dict.end() ? 0.0f : it->second;
 }
 
 float FightMathValue::GetTrainMutiple(std::uint32_t _trainRank) {
   HOTFIX_STATIC_RET(FightMathValue, GetTrainMutiple, _trainRank);
-  auto& map = trainMutiple();
+  const PetMathTables& tables = PetMathTables::Current();
+  auto& map = tables.trainMutiple;
   if (map.empty()) {
     for (std::uint32_t rank = 1; rank <= kTrainMultipleKeys.size(); ++rank) {
-      map[rank] = ConstValueTool::GetFloatValue(kTrainMultipleKeys[rank - 1]);
+      map[rank] = tables.ConstFloat(kTrainMultipleKeys[rank - 1]);
     }
   }
   auto it = map.find(_trainRank);

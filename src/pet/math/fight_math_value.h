@@ -1,8 +1,8 @@
 #pragma once
 // The tunable constants of the pet maths, read from the constant table at their first use and kept
-// for the rest of the run (a later table change is seen after the next start). Main thread only.
+// for the rest of the run (a later table change is seen after the next start). The maps belong to
+// the table set in scope (PetMathTables): the client's, or the local server's on its thread.
 #include <cstdint>
-#include <unordered_map>
 
 enum eFightMathConstType : std::int32_t {
   eFMCT_HpInitialValue = 0,
@@ -52,8 +52,4 @@ class FightMathValue {
 
   // The constant-table key of a constant: its name without the prefix.
   static const char* GetConstKey(eFightMathConstType _type);
-
- private:
-  static std::unordered_map<std::int32_t, float>& constValueDict();
-  static std::unordered_map<std::uint32_t, float>& trainMutiple();
 };

@@ -7,9 +7,21 @@
 #include "core/util/hotfix_hook.h"
 #include "pet/math/fight_math_value.h"
 #include "pet/math/pet_math.h"
+#include "pet/math/pet_math_tables.h"
 #include "proto/pet.pb.h"
 
 namespace {
+
+// The promotion row of the degree: the last row of that advancement level, as the table tool reads it.
+const PetAdvancedPromotionConfig* Promotion(std::uint32_t degree) {
+  const PetAdvancedPromotionConfig* found = nullptr;
+  if (const auto* promotions = PetMathTables::Current().promotions) {
+    for (const auto& [key, row] : *promotions) {
+      if (row->AdvancedLevel == degree) found = row.get();
+    }
+  }
+  return found;
+}
 
 float Weight(eFightMathConstType type) { return FightMathValue::GetMathValue(type); }
 
@@ -27,7 +39,15 @@ std::uint32_t WeightedBonus(ePetValueType t, float weight, eFightMathConstType t
 std::uint32_t PetStarTool::GetPetStarValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _star,
                                            std::uint32_t _subStar) {
   HOTFIX_STATIC_RET(PetStarTool, GetPetStarValue, static_cast<std::int32_t>(_ePVT), _baseValue, _star, _subStar);
-  const PetStarConfig* row = PetStarConfigTool::GetStarByCfg(_star, _subStar);
+  const PetStarConfig* row = nullptr;
+  if (const auto* stars = PetMathTables::Current().stars) {
+    for (const auto& [key, r] : *stars) {
+      if (r->Star == _star && r->SubStar == _subStar) {
+        row = r.get();
+        break;
+      }
+    }
+  }
   if (row == nullptr) return 0;
   std::uint32_t value = PetMath::Trunc(row->TotalWeight * Weight(eFMCT_StarTransitionWeight) * _baseValue);
   if (_ePVT == ePetValueType::ePVT_Hp) {
@@ -40,7 +60,15 @@ std::uint32_t PetTrainTool::GetTrainValue(ePetValueType _ePVT, std::uint32_t _tr
                                           const pb::MsgPetTrainInfo* _trainInfo) {
   HOTFIX_STATIC_RET(PetTrainTool, GetTrainValue, static_cast<std::int32_t>(_ePVT), _trainRank, _baseValue, _trainInfo);
   if (_trainInfo == nullptr) return 0;
-  const PetTrainConfig* row = PetTrainConfigTool::GetByLv(_trainInfo->level());
+  const PetTrainConfig* row = nullptr;
+  if (const auto* training = PetMathTables::Current().training) {
+    for (const auto& [key, r] : *training) {
+      if (r->TrainLv == _trainInfo->level()) {
+        row = r.get();
+        break;
+      }
+    }
+  }
   if (row == nullptr) return 0;
   std::uint32_t value = PetMath::Trunc(row->TotalWeight * Weight(eFMCT_TrainTransitionWeight) * _baseValue);
   if (_ePVT == ePetValueType::ePVT_Hp) {
@@ -53,11 +81,12 @@ std::uint32_t PetIntimacyTool::GetIntimacyValue(ePetValueType _ePVT, float _base
                                                 std::uint32_t _intimacyValue) {
   HOTFIX_STATIC_RET(PetIntimacyTool, GetIntimacyValue, static_cast<std::int32_t>(_ePVT), _baseValue, _intimacyLv,
                     _intimacyValue);
-  const PetIntimacyConfig* row = PetIntimacyConfigMgr::Instance().GetConfig(_intimacyLv);
+  const auto* table = PetMathTables::Current().intimacy;
+  const PetIntimacyConfig* row = FindRow(table, _intimacyLv);
   if (row == nullptr) return 0;
   float previous = 0.0f;
   if (_intimacyLv >= 2) {
-    if (const PetIntimacyConfig* below = PetIntimacyConfigMgr::Instance().GetConfig(_intimacyLv - 1)) {
+    if (const PetIntimacyConfig* below = FindRow(table, _intimacyLv - 1)) {
       previous = below->TotalWeight;
     }
   }
@@ -72,14 +101,14 @@ std::uint32_t PetIntimacyTool::GetIntimacyValue(ePetValueType _ePVT, float _base
 std::uint32_t PetDegreeTool::GetPetDegreeValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _degree,
                                                const google::protobuf::RepeatedField<std::uint32_t>& _degreeItems) {
   HOTFIX_STATIC_RET(PetDegreeTool, GetPetDegreeValue, static_cast<std::int32_t>(_ePVT), _baseValue, _degree);
-  const PetAdvancedPromotionConfig* row = PetAdvancedPromotionConfigTool::GetPetAdvancedPromotionCfgPtr(_degree);
+  const PetAdvancedPromotionConfig* row = Promotion(_degree);
   const float w0 = row == nullptr ? 0.0f : row->TotalWeight;
   std::uint32_t value = WeightedBonus(_ePVT, w0, eFMCT_AdvancePromotionTransitionWeight, eFMCT_HpAdvanceIncrement, _baseValue);
-  const PetAdvancedPromotionConfig* next = PetAdvancedPromotionConfigTool::GetPetAdvancedPromotionCfgPtr(_degree + 1);
+  const PetAdvancedPromotionConfig* next = Promotion(_degree + 1);
   if (next == nullptr) return value;
   const float step = next->TotalWeight - w0;
   for (const std::uint32_t itemId : _degreeItems) {
-    const ItemConfig* item = itemId == 0 ? nullptr : ItemConfigMgr::Instance().GetConfig(itemId);
+    const ItemConfig* item = itemId == 0 ? nullptr : FindRow(PetMathTables::Current().items, itemId);
     if (item == nullptr || item->ItemType != eItemType::eIT_UpDegreeMaterial) continue;
     if (PetMath::Trunc(item->Param1) != static_cast<std::uint32_t>(_ePVT)) continue;
     value += PetMath::Trunc(step * Weight(eFMCT_AdvancePromotionTransitionWeight) * item->Param2 * _baseValue);

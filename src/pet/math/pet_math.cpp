@@ -6,12 +6,11 @@
 #include "config/tables/character_config.h"
 #include "config/tables/npc_fight_config.h"
 #include "config/tables/pet_evolution_config.h"
-#include "config/tools/msg_cfg_tool.h"
 #include "core/util/hotfix_hook.h"
-#include "engine/core/instance_registry.h"
 #include "pet/math/consortia_sci_tech_tool.h"
 #include "pet/math/fight_math_value.h"
 #include "pet/math/pet_growth_tools.h"
+#include "pet/math/pet_math_tables.h"
 #include "pet/pet_define.h"
 #include "pet/pet_ports.h"
 #include "proto/pet.pb.h"
@@ -22,25 +21,12 @@ constexpr std::array<const char*, 6> kFightRatioKeys{
     "FightRatioHp", "FightRatioAtk", "FightRatioDef", "FightRatioSpAtk", "FightRatioSpDef", "FightRatioSpeed",
 };
 
-// petFPRatioDict: filled at first use, emptied only by the test reset.
-std::unordered_map<std::int32_t, float>& petFPRatioDict() {
-  static std::unordered_map<std::int32_t, float> dict;
-  static bool recorded = false;
-  if (!recorded) {
-    recorded = true;
-    engine::InstanceRegistry::Record([] {
-      dict.clear();
-      recorded = false;
-    });
-  }
-  return dict;
-}
-
 // float(n) as the maths writes it: the integer, correctly rounded to single precision.
 float F(std::uint32_t n) { return static_cast<float>(n); }
 
 std::uint32_t RuneAdd(ePetValueType t, std::uint32_t base,
                       const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& runes) {
+  if (!PetMathTables::Current().usePorts) return 0;
   const auto& port = PetPorts::Instance().rune;
   return port ? port->AddPetAttrValue(t, base, runes) : 0u;
 }
@@ -74,7 +60,7 @@ std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(
     const pb::MsgPetTrainInfo* _trainInfo, std::uint32_t _intimacyLv, std::uint32_t _intimacyValue,
     const google::protobuf::RepeatedPtrField<pb::MsgPetExtraValInfo>& _extraVals,
     const google::protobuf::RepeatedPtrField<pb::MsgPetExtraAttrSystem>* _extraSystems) {
-  const PetConfig* petCfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_petCfgId));
+  const PetConfig* petCfg = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petCfgId));
   if (petCfg == nullptr) return 0;
   const std::uint32_t base = petCfg->GetPetValue(_ePVT, _ePT);
   std::uint32_t v = getFightValueFuncValue(_ePVT, base, _level, _individualValue, _effortValue);
@@ -98,7 +84,7 @@ std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(
   }
   v = v + degree + star + train + intimacy + guild;
   if (_ePVT != ePetValueType::ePVT_Hp) {
-    const CharacteristicsConfig* nature = CharacteristicsConfigMgr::Instance().GetConfig(_characteristicsType);
+    const CharacteristicsConfig* nature = FindRow(PetMathTables::Current().natures, _characteristicsType);
     if (nature == nullptr) return 0;
     const auto t = static_cast<std::int32_t>(_ePVT);
     const float m = t == nature->DelValueType ? 0.9f : t == nature->AddValueType ? 1.1f : 1.0f;
@@ -120,7 +106,7 @@ std::uint32_t PetMath::GetAttrValue(
     std::uint32_t _intimacyLv, std::uint32_t _intimacyValue,
     const google::protobuf::RepeatedPtrField<pb::MsgPetExtraValInfo>& _extraVals,
     const google::protobuf::RepeatedPtrField<pb::MsgPetExtraAttrSystem>* _extraSystems) {
-  const PetConfig* petCfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_petCfgId));
+  const PetConfig* petCfg = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petCfgId));
   if (petCfg == nullptr) return 0;
   const std::uint32_t rune = RuneAdd(_ePVT, petCfg->GetPetValue(_ePVT, ePetType::ePT_Normal), _runes);
   return GetPetAttrValueNoRuneAdd(_ePVT, _ePT, _petCfgId, _level, _degree, _star, _subStar, _individualValue,
@@ -142,7 +128,7 @@ std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(ePetValueType _ePVT, const pb::M
 
 std::uint32_t PetMath::GetPetAttrRuneAddValue(ePetValueType _ePVT, const pb::MsgPetInfo& _petInfo) {
   HOTFIX_STATIC_RET(PetMath, GetPetAttrRuneAddValue, static_cast<std::int32_t>(_ePVT), &_petInfo);
-  const PetConfig* petCfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_petInfo.petcfgid()));
+  const PetConfig* petCfg = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petInfo.petcfgid()));
   if (petCfg == nullptr) return 0;
   const ePetType type = _petInfo.isshiny() ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
   return RuneAdd(_ePVT, petCfg->GetPetValue(_ePVT, type), _petInfo.runedata());
@@ -155,9 +141,10 @@ std::uint32_t PetMath::GetAttrValue(ePetValueType _ePVT, const pb::MsgPetInfo& _
 
 float PetMath::GetFightRatio(ePetValueType _ePVT) {
   HOTFIX_STATIC_RET(PetMath, GetFightRatio, static_cast<std::int32_t>(_ePVT));
-  auto& dict = petFPRatioDict();
+  const PetMathTables& tables = PetMathTables::Current();
+  auto& dict = tables.petFPRatioDict;
   if (dict.empty()) {
-    for (std::int32_t t = 1; t <= 6; ++t) dict[t] = ConstValueTool::GetFloatValue(kFightRatioKeys[static_cast<std::size_t>(t - 1)]);
+    for (std::int32_t t = 1; t <= 6; ++t) dict[t] = tables.ConstFloat(kFightRatioKeys[static_cast<std::size_t>(t - 1)]);
   }
   auto it = dict.find(static_cast<std::int32_t>(_ePVT));
   return it == dict.end() ? 0.0f : it->second;
@@ -189,13 +176,14 @@ std::uint32_t PetMath::GetFightPowerPyPetList(const std::vector<const pb::MsgPet
 }
 
 pb::MsgPetInfo& PetMath::AddExp(pb::MsgPetInfo& _petInfo, std::int32_t _exp) {
-  const auto& player = PetPorts::Instance().player;
-  const CharacterConfig* playerRow = CharacterConfigMgr::Instance().GetConfig(player ? player->GetLevel() : 0u);
+  const bool usePorts = PetMathTables::Current().usePorts;
+  const auto& player = usePorts ? PetPorts::Instance().player : nullptr;
+  const CharacterConfig* playerRow = FindRow(PetMathTables::Current().playerLevels, player ? player->GetLevel() : 0u);
   if (playerRow == nullptr) return _petInfo;
   const std::uint32_t cap = playerRow->SpriteMaxLv;
   if (_petInfo.level() >= cap) return _petInfo;
-  const PetConfig* petCfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_petInfo.petcfgid()));
-  const LevelConfig* levelling = petCfg == nullptr ? nullptr : LevelConfigMgr::Instance().GetConfig(petCfg->LevelingRate);
+  const PetConfig* petCfg = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petInfo.petcfgid()));
+  const LevelConfig* levelling = petCfg == nullptr ? nullptr : FindRow(PetMathTables::Current().levelling, petCfg->LevelingRate);
   if (levelling == nullptr) return _petInfo;
   std::int32_t x = static_cast<std::int32_t>(static_cast<std::uint32_t>(_exp) + _petInfo.exp());
   std::uint32_t level = _petInfo.level();

@@ -1,0 +1,56 @@
+#include "pet/math/pet_math_tables.h"
+
+#include "config/tables/character_config.h"
+#include "config/tables/item_config.h"
+#include "config/tables/pet_config.h"
+#include "config/tables/pet_evolution_config.h"
+#include "config/tables/pet_star_config.h"
+#include "config/tables/pet_train_config.h"
+#include "config/tables/pvp_grade_config.h"
+#include "config/tables/text_config.h"
+#include "engine/core/instance_registry.h"
+
+namespace {
+
+thread_local const PetMathTables* scoped = nullptr;
+
+// The client's set: the singletons' tables, looked up afresh each time (a test reset makes new
+// singletons), with caches that live for the run and go with the test reset.
+PetMathTables& ClientTables() {
+  static PetMathTables tables;
+  static bool recorded = false;
+  if (!recorded) {
+    recorded = true;
+    engine::InstanceRegistry::Record([] {
+      tables.constValueDict.clear();
+      tables.trainMutiple.clear();
+      tables.petFPRatioDict.clear();
+      recorded = false;
+    });
+  }
+  tables.species = &PetConfigMgr::Instance().config;
+  tables.natures = &CharacteristicsConfigMgr::Instance().config;
+  tables.constants = &ConstValueConfigMgr::Instance().config;
+  tables.stars = &PetStarConfigMgr::Instance().config;
+  tables.training = &PetTrainConfigMgr::Instance().config;
+  tables.intimacy = &PetIntimacyConfigMgr::Instance().config;
+  tables.promotions = &PetAdvancedPromotionConfigMgr::Instance().config;
+  tables.items = &ItemConfigMgr::Instance().config;
+  tables.sciTech = &ConsortiaSciTechConfigMgr::Instance().config;
+  tables.playerLevels = &CharacterConfigMgr::Instance().config;
+  tables.levelling = &LevelConfigMgr::Instance().config;
+  return tables;
+}
+
+}  // namespace
+
+float PetMathTables::ConstFloat(const std::string& key) const {
+  const ConstValueConfig* row = FindRow(constants, key);
+  return row == nullptr ? 0.0f : row->GetFloatValue();
+}
+
+const PetMathTables& PetMathTables::Current() { return scoped != nullptr ? *scoped : ClientTables(); }
+
+PetMathTables::Scope::Scope(const PetMathTables& tables) : previous(scoped) { scoped = &tables; }
+
+PetMathTables::Scope::~Scope() { scoped = previous; }

@@ -1,0 +1,70 @@
+#pragma once
+// The rows the pet maths reads, and the constants it keeps once read. On the client they are the
+// table singletons; the local server, which holds its own copies of the tables on its I/O thread,
+// puts its set in scope for the thread while it computes (Scope), so both sides run the same maths
+// on their own rows without sharing a cache across threads.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "config/framework/config_utility.h"
+
+class PetConfig;
+class CharacteristicsConfig;
+class ConstValueConfig;
+class PetStarConfig;
+class PetTrainConfig;
+class PetIntimacyConfig;
+class PetAdvancedPromotionConfig;
+class ItemConfig;
+class ConsortiaSciTechConfig;
+class CharacterConfig;
+class LevelConfig;
+
+struct PetMathTables {
+  const ConfigTable<int32_t, PetConfig>* species = nullptr;
+  const ConfigTable<uint32_t, CharacteristicsConfig>* natures = nullptr;
+  const ConfigTable<std::string, ConstValueConfig>* constants = nullptr;
+  const ConfigTable<uint32_t, PetStarConfig>* stars = nullptr;
+  const ConfigTable<uint32_t, PetTrainConfig>* training = nullptr;
+  const ConfigTable<uint32_t, PetIntimacyConfig>* intimacy = nullptr;
+  const ConfigTable<uint32_t, PetAdvancedPromotionConfig>* promotions = nullptr;
+  const ConfigTable<uint32_t, ItemConfig>* items = nullptr;
+  const ConfigTable<uint32_t, ConsortiaSciTechConfig>* sciTech = nullptr;
+  const ConfigTable<uint32_t, CharacterConfig>* playerLevels = nullptr;
+  const ConfigTable<uint32_t, LevelConfig>* levelling = nullptr;
+
+  // The client's ports (pet/pet_ports.h) add runes and the player; a server set leaves them out.
+  bool usePorts = true;
+
+  // Filled at first use from `constants`, kept while this set lives.
+  mutable std::unordered_map<std::int32_t, float> constValueDict;
+  mutable std::unordered_map<std::uint32_t, float> trainMutiple;
+  mutable std::unordered_map<std::int32_t, float> petFPRatioDict;
+
+  // The float of a constant row; 0 when missing or not a number.
+  float ConstFloat(const std::string& key) const;
+
+  // The set in scope on this thread, else the client's table singletons.
+  static const PetMathTables& Current();
+
+  // Puts a set in scope on the calling thread until destroyed.
+  class Scope {
+   public:
+    explicit Scope(const PetMathTables& tables);
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    const PetMathTables* previous;
+  };
+};
+
+// Row lookups of a set; null when the set lacks the table or the row.
+template <class K, class V>
+const V* FindRow(const ConfigTable<K, V>* table, const K& key) {
+  if (table == nullptr) return nullptr;
+  const auto* row = table->Find(key);
+  return row == nullptr ? nullptr : row->get();
+}
