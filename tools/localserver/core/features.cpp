@@ -2,6 +2,7 @@
 
 #include "tools/localserver/core/login/login_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
+#include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 
@@ -10,4 +11,5 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterNetFeature(ctx);
   RegisterLoginFeature(ctx);
   RegisterRoleFeature(ctx);
+  RegisterPetsFeature(ctx);
 }

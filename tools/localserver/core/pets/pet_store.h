@@ -1,0 +1,57 @@
+#pragma once
+// Each role's pets in the server's database: one row per held pet (container, position, the whole
+// record as encoded bytes, and the species, level and hit points the server queries), and per role
+// the follow pet, the bag capacity and the counter that numbers new pets. Any thread.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "proto/pet.pb.h"
+#include "tools/localserver/core/server/server_db.h"
+
+struct StoredPet {
+  std::uint32_t container = 0;
+  std::uint32_t pos = 0;
+  pb::MsgPetInfo info;
+};
+
+struct RolePets {
+  std::uint64_t followPet = 0;
+  std::uint32_t bagCapacity = 0;
+  std::uint64_t petCounter = 0;
+};
+
+class PetStore {
+ public:
+  static constexpr std::uint32_t kTeam = 1;
+  static constexpr std::uint32_t kBag = 2;
+  static constexpr std::uint32_t kTeamSize = 6;
+  static constexpr std::uint32_t kBagMax = 900;
+  // The bag positions a new role starts with.
+  static constexpr std::uint32_t kStartBagCapacity = 30;
+
+  // The tables of pets and of the roles' pet state (feature "pets").
+  static void AddMigrations(ServerDb& db);
+  explicit PetStore(ServerDb& db_) : db(db_) {}
+
+  // In position order.
+  std::vector<StoredPet> List(std::uint64_t role, std::uint32_t container);
+  std::optional<StoredPet> At(std::uint64_t role, std::uint32_t container, std::uint32_t pos);
+  // Adds or replaces the pet at the position.
+  void Put(std::uint64_t role, std::uint32_t container, std::uint32_t pos, const pb::MsgPetInfo& info);
+  void Remove(std::uint64_t role, std::uint32_t container, std::uint32_t pos);
+
+  // The role's pet state; a role never seen starts with an empty bag of kStartBagCapacity.
+  RolePets GetRolePets(std::uint64_t role);
+  void SetRolePets(std::uint64_t role, const RolePets& pets);
+  // Counts the role's next pet and gives its instance id (unique over every role's pets).
+  std::uint64_t NextPetId(std::uint64_t role);
+
+  // The first free team position, else the first free bag position within capacity, else none.
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> FreePosition(std::uint64_t role);
+
+  ServerDb& Db() { return db; }
+
+ private:
+  ServerDb& db;
+};

@@ -1,0 +1,435 @@
+#include "tools/localserver/core/pets/pets_feature.h"
+
+#include <algorithm>
+
+#include "config/tables/character_config.h"
+#include "config/tables/item_config.h"
+#include "config/tables/pet_config.h"
+#include "config/tables/pet_evolution_config.h"
+#include "config/tables/pet_star_config.h"
+#include "config/tables/pet_train_config.h"
+#include "config/tables/pvp_grade_config.h"
+#include "config/tables/skill_config.h"
+#include "config/tables/text_config.h"
+#include "core/util/utf8.h"
+#include "engine/log/log.h"
+#include "pet/math/pet_math.h"
+#include "pet/pet_define.h"
+#include "proto/value.pb.h"
+
+namespace {
+
+using Pos = std::pair<std::uint32_t, std::uint32_t>;
+
+template <ConfigKey K, class V>
+const ConfigTable<K, V>* Optional(ServerTables& tables, const std::string& path) {
+  try {
+    return &tables.Get<K, V>(path);
+  } catch (const std::exception& e) {
+    ELOG_WARN("localserver: pets read no {} table: {}", path, e.what());
+    return nullptr;
+  }
+}
+
+bool ValidPos(std::uint32_t container, std::uint32_t pos) {
+  if (container == PetStore::kTeam) return pos >= 1 && pos <= PetStore::kTeamSize;
+  return container == PetStore::kBag && pos >= 1 && pos <= PetStore::kBagMax;
+}
+
+bool Usable(const pb::MsgPetInfo& pet) { return pet.petobjid() != 0 && !pet.isegg() && pet.hp() > 0; }
+
+pb::MsgPetPosInfo PosInfo(std::uint32_t container, std::uint32_t pos) {
+  pb::MsgPetPosInfo info;
+  info.set_container(container);
+  info.set_posindex(pos);
+  return info;
+}
+
+}  // namespace
+
+ServerPets::ServerPets(ServerContext& ctx_) : ctx(ctx_), store(ctx_.db) {
+  ServerTables& t = ctx.tables;
+  mathTables.species = Optional<int32_t, PetConfig>(t, "pet");
+  mathTables.natures = Optional<uint32_t, CharacteristicsConfig>(t, "Characteristics");
+  mathTables.constants = Optional<std::string, ConstValueConfig>(t, "ConstValue");
+  mathTables.stars = Optional<uint32_t, PetStarConfig>(t, "PetStar");
+  mathTables.training = Optional<uint32_t, PetTrainConfig>(t, "PetTrain");
+  mathTables.intimacy = Optional<uint32_t, PetIntimacyConfig>(t, "PetIntimacy");
+  mathTables.promotions = Optional<uint32_t, PetAdvancedPromotionConfig>(t, "PetAdvancedPromotion");
+  mathTables.items = Optional<uint32_t, ItemConfig>(t, "Item");
+  mathTables.sciTech = Optional<uint32_t, ConsortiaSciTechConfig>(t, "ConsortiaSciTech");
+  mathTables.playerLevels = Optional<uint32_t, CharacterConfig>(t, "Character");
+  mathTables.levelling = Optional<uint32_t, LevelConfig>(t, "Level");
+  mathTables.usePorts = false;
+}
+
+float ServerPets::Const(const std::string& key) { return mathTables.ConstFloat(key); }
+
+std::optional<pb::MsgPetInfo> ServerPets::MakePet(std::uint64_t role, std::uint32_t speciesId, std::uint32_t level) {
+  const PetConfig* species = FindRow(mathTables.species, static_cast<std::int32_t>(speciesId));
+  if (species == nullptr) return std::nullopt;
+  level = std::clamp<std::uint32_t>(level, 1, ePetConstDef::ePCD_MaxLevel);
+  pb::MsgPetInfo pet;
+  pet.set_petobjid(store.NextPetId(role));
+  pet.set_petcfgid(speciesId);
+  pet.set_level(level);
+  pet.set_sex(static_cast<std::uint32_t>(ctx.random.Range(role, 1, 2)));
+  std::vector<std::uint32_t> natures;
+  if (mathTables.natures != nullptr) {
+    for (const auto& [id, row] : *mathTables.natures) natures.push_back(id);
+  }
+  pet.set_characterstictype(natures.empty() ? 0u : natures[ctx.random.Below(role, natures.size())]);
+  for (std::uint32_t t = 1; t <= 6; ++t) {
+    pet.add_individualvalue(static_cast<std::uint32_t>(ctx.random.Range(role, 0, 31)));
+    pet.add_effortvalue(0);
+    pet.add_pooleffortvalue(0);
+    pet.add_intimacyattrvalue(0);
+    pet.add_intimacyattrlock(false);
+    pet.add_individuallock(false);
+    pet.add_pettraininfo();
+  }
+  pet.set_abilitytype(species->Ability.empty() ? 0u : static_cast<std::uint32_t>(species->Ability.front()));
+  // The most recent level-up skills, at most four, with full power points.
+  const auto skill = ctx.tables.Get<int32_t, SkillConfig>("Skill");
+  std::vector<std::int32_t> learnt = species->GetCurCanLearnSkillIdList(static_cast<std::int32_t>(level));
+  std::erase_if(learnt, [&](std::int32_t id) { return skill.Find(id) == nullptr; });
+  if (learnt.size() > ePetConstDef::ePCD_PetMaxSkillNumber) learnt.erase(learnt.begin(), learnt.end() - ePetConstDef::ePCD_PetMaxSkillNumber);
+  std::uint32_t slot = 0;
+  for (const std::int32_t id : learnt) {
+    auto* s = pet.add_skillinfo();
+    s->set_skillindex(++slot);
+    s->set_skillid(static_cast<std::uint32_t>(id));
+    const auto pp = static_cast<std::uint32_t>(std::max(0, (*skill.Find(id))->PP));
+    s->set_curentpp(pp);
+    s->set_maxpp(pp);
+  }
+  pet.set_petname("");
+  pet.mutable_pettraindegreeinfo();
+  const PetMathTables::Scope scope(mathTables);
+  pet.set_hp(PetMath::GetAttrValue(ePetValueType::ePVT_Hp, pet));
+  return pet;
+}
+
+std::optional<Pos> ServerPets::Grant(std::uint64_t role, std::uint32_t species, std::uint32_t level, Session* session) {
+  ServerDb::Transaction tx(ctx.db);
+  const auto pos = store.FreePosition(role);
+  if (!pos) {
+    ELOG_WARN("localserver: role {} has no room for a pet of species {}; not granted", role, species);
+    return std::nullopt;
+  }
+  auto pet = MakePet(role, species, level);
+  if (!pet) {
+    ELOG_WARN("localserver: species {} has no row; no pet granted to role {}", species, role);
+    return std::nullopt;
+  }
+  store.Put(role, pos->first, pos->second, *pet);
+  tx.Commit();
+  ELOG_INFO("localserver: role {} got pet {} (species {}, level {}) at {}:{}", role, pet->petobjid(), species, level,
+            pos->first, pos->second);
+  if (session != nullptr) {
+    SyncPositions(*session, {*pos});
+    pb::MsgPetGetNewPetSync push;
+    *push.mutable_petinfo() = *pet;
+    session->Send(MSG_PET_GETNEWPET_SYNC, push);
+  }
+  return pos;
+}
+
+void ServerPets::SyncPositions(Session& session, const std::vector<Pos>& positions) {
+  pb::MsgTeamPetSync team;
+  pb::MsgBagPetSync bag;
+  for (const auto& [container, index] : positions) {
+    const auto held = store.At(session.roleDbid, container, index);
+    if (container == PetStore::kTeam) {
+      auto* e = team.add_teampetinfos();
+      e->set_posindex(index);
+      // An empty team position goes out as a record with id 0.
+      if (held) {
+        *e->mutable_petinfo() = held->info;
+      } else {
+        e->mutable_petinfo()->mutable_pettraindegreeinfo();
+        e->mutable_petinfo()->set_petname("");
+      }
+    } else if (held) {
+      auto* e = bag.add_bagpetinfos();
+      e->set_posindex(index);
+      *e->mutable_petinfo() = held->info;
+    }
+  }
+  if (team.teampetinfos_size() > 0) session.Send(MSG_PET_TEAM_INFO_SYNC, team);
+  if (bag.bagpetinfos_size() > 0) session.Send(MSG_PET_BAG_INFO_SYNC, bag);
+}
+
+void ServerPets::PushBagCapacity(Session& session) {
+  pb::MsgValueInfoSync values;
+  auto* v = values.add_valueinfo();
+  v->set_valuekey(pb::eVT_PetBagCapacity);
+  v->set_valuenumber(store.GetRolePets(session.roleDbid).bagCapacity);
+  session.Send(MSG_VALUE_INFO_SYNC, values);
+}
+
+void ServerPets::PushAll(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  PushBagCapacity(session);
+  pb::MsgTeamPetSync team;
+  for (const StoredPet& p : store.List(role, PetStore::kTeam)) {
+    auto* e = team.add_teampetinfos();
+    e->set_posindex(p.pos);
+    *e->mutable_petinfo() = p.info;
+  }
+  session.Send(MSG_PET_TEAM_INFO_SYNC, team);
+  pb::MsgBagPetSync bag;
+  for (const StoredPet& p : store.List(role, PetStore::kBag)) {
+    auto* e = bag.add_bagpetinfos();
+    e->set_posindex(p.pos);
+    *e->mutable_petinfo() = p.info;
+  }
+  session.Send(MSG_PET_BAG_INFO_SYNC, bag);
+  pb::MsgFollowPetInfoSync follow;
+  std::uint64_t followId = store.GetRolePets(role).followPet;
+  if (followId == 0) {
+    if (const auto lead = store.At(role, PetStore::kTeam, 1)) followId = lead->info.petobjid();
+  }
+  follow.set_petid(followId);
+  session.Send(MSG_FOLLOWPET_INFO_SYNC, follow);
+}
+
+bool ServerPets::TeamStaysUsable(std::uint64_t role, std::uint32_t leaving, const pb::MsgPetInfo* arriving) {
+  if (arriving != nullptr && Usable(*arriving)) return true;
+  for (const StoredPet& p : store.List(role, PetStore::kTeam)) {
+    if (p.pos != leaving && Usable(p.info)) return true;
+  }
+  return false;
+}
+
+// The request handlers, each deciding from the stored state only.
+struct PetHandlers {
+  ServerPets& pets;
+  PetStore& store;
+
+  bool FollowPet(std::uint64_t role, std::uint64_t petId) {
+    const RolePets state = store.GetRolePets(role);
+    if (state.followPet != 0) return state.followPet == petId;
+    const auto lead = store.At(role, PetStore::kTeam, 1);
+    return lead && lead->info.petobjid() == petId;
+  }
+
+  void Switch(Session& session, const pb::MsgPetSwitchReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const auto& a = req.srcpetposinfo();
+    const auto& b = req.targetpetposinfo();
+    std::optional<StoredPet> first;
+    std::optional<StoredPet> second;
+    if (ValidPos(a.container(), a.posindex()) && ValidPos(b.container(), b.posindex())) {
+      first = store.At(role, a.container(), a.posindex());
+      second = store.At(role, b.container(), b.posindex());
+    }
+    bool ok = first && second && !(a.container() == b.container() && a.posindex() == b.posindex());
+    // A team pet traded for a bag pet must leave the team a pet to fight with.
+    if (ok && a.container() != b.container()) {
+      const StoredPet& teamSide = a.container() == PetStore::kTeam ? *first : *second;
+      const StoredPet& bagSide = a.container() == PetStore::kTeam ? *second : *first;
+      ok = pets.TeamStaysUsable(role, teamSide.pos, &bagSide.info);
+    }
+    if (ok) {
+      ServerDb::Transaction tx(store.Db());
+      store.Put(role, a.container(), a.posindex(), second->info);
+      store.Put(role, b.container(), b.posindex(), first->info);
+      tx.Commit();
+      pets.SyncPositions(session, {{a.container(), a.posindex()}, {b.container(), b.posindex()}});
+    } else {
+      ELOG_WARN("localserver: switch of {}:{} and {}:{} for role {} refused", a.container(), a.posindex(), b.container(),
+                b.posindex(), role);
+    }
+    pb::MsgPetSwitchRes res;
+    *res.mutable_srcpetposinfo() = a;
+    *res.mutable_targetpetposinfo() = b;
+    session.Send(MSG_PET_SWITCH_RES, res);
+  }
+
+  // Moves the pet at `from` to the first free position of the other container.
+  bool Move(Session& session, std::uint32_t fromContainer, std::uint32_t fromPos) {
+    const std::uint64_t role = session.roleDbid;
+    if (!ValidPos(fromContainer, fromPos)) return false;
+    const auto pet = store.At(role, fromContainer, fromPos);
+    if (!pet) return false;
+    if (fromContainer == PetStore::kTeam && !pets.TeamStaysUsable(role, fromPos, nullptr)) return false;
+    const std::uint32_t to = fromContainer == PetStore::kTeam ? PetStore::kBag : PetStore::kTeam;
+    const std::uint32_t limit = to == PetStore::kTeam ? PetStore::kTeamSize : store.GetRolePets(role).bagCapacity;
+    std::vector<bool> taken(limit + 1, false);
+    for (const StoredPet& p : store.List(role, to)) {
+      if (p.pos <= limit) taken[p.pos] = true;
+    }
+    std::uint32_t free = 0;
+    for (std::uint32_t i = 1; i <= limit && free == 0; ++i) free = taken[i] ? 0 : i;
+    if (free == 0) return false;
+    ServerDb::Transaction tx(store.Db());
+    store.Remove(role, fromContainer, fromPos);
+    store.Put(role, to, free, pet->info);
+    tx.Commit();
+    pets.SyncPositions(session, {{fromContainer, fromPos}, {to, free}});
+    return true;
+  }
+
+  void MoveToBag(Session& session, const pb::MsgPetMoveBagReq& req) {
+    if (!Move(session, PetStore::kTeam, req.teampetposindex())) {
+      ELOG_WARN("localserver: team pet {} of role {} not moved to the bag", req.teampetposindex(), session.roleDbid);
+    }
+    pb::MsgPetMoveBagRes res;
+    res.set_teampetposindex(req.teampetposindex());
+    session.Send(MSG_PET_MOVE_BAG_RES, res);
+  }
+
+  void MoveToTeam(Session& session, const pb::MsgPetMoveTeamReq& req) {
+    if (!Move(session, PetStore::kBag, req.bagpetposindex())) {
+      ELOG_WARN("localserver: bag pet {} of role {} not moved to the team", req.bagpetposindex(), session.roleDbid);
+    }
+    pb::MsgPetMoveTeamRes res;
+    res.set_bagpetposindex(req.bagpetposindex());
+    session.Send(MSG_PET_MOVE_TEAM_RES, res);
+  }
+
+  // Releases one pet; false (nothing changed) when it may not go.
+  bool Release(Session& session, const pb::MsgPetPosInfo& pos) {
+    const std::uint64_t role = session.roleDbid;
+    if (!ValidPos(pos.container(), pos.posindex())) return false;
+    const auto pet = store.At(role, pos.container(), pos.posindex());
+    if (!pet) return false;
+    if (pos.container() == PetStore::kTeam && !pets.TeamStaysUsable(role, pos.posindex(), nullptr)) return false;
+    if (FollowPet(role, pet->info.petobjid())) return false;
+    store.Remove(role, pos.container(), pos.posindex());
+    pb::MsgPetDeleteSync push;
+    *push.mutable_petposinfo() = pos;
+    session.Send(MSG_PET_DELETE_SYNC, push);
+    ELOG_INFO("localserver: role {} released pet {}", role, pet->info.petobjid());
+    return true;
+  }
+
+  void ReleaseOne(Session& session, const pb::MsgPetReleaseReq& req) {
+    if (!Release(session, req.petposinfo())) {
+      ELOG_WARN("localserver: release of {}:{} for role {} refused", req.petposinfo().container(),
+                req.petposinfo().posindex(), session.roleDbid);
+    }
+    pb::MsgPetReleaseRes res;
+    *res.mutable_petposinfo() = req.petposinfo();
+    session.Send(MSG_PET_RELEASE_RES, res);
+  }
+
+  void ReleaseBatch(Session& session, const pb::MsgPetBatchReleaseReq& req) {
+    for (const auto& pos : req.petposinfo()) {
+      if (!Release(session, pos)) {
+        ELOG_WARN("localserver: batch release of {}:{} for role {} refused", pos.container(), pos.posindex(),
+                  session.roleDbid);
+      }
+    }
+    session.Send(MSG_PET_BATCHRELEASE_RES, pb::MsgPetBatchReleaseRes());
+  }
+
+  void Lock(Session& session, const pb::MsgPetLockReq& req) {
+    const auto& pos = req.petposinfo();
+    auto pet = ValidPos(pos.container(), pos.posindex()) ? store.At(session.roleDbid, pos.container(), pos.posindex())
+                                                         : std::nullopt;
+    if (pet) {
+      pet->info.set_islock(!pet->info.islock());
+      store.Put(session.roleDbid, pos.container(), pos.posindex(), pet->info);
+      pets.SyncPositions(session, {{pos.container(), pos.posindex()}});
+    } else {
+      ELOG_WARN("localserver: lock of {}:{} for role {} refused: no pet there", pos.container(), pos.posindex(),
+                session.roleDbid);
+    }
+    pb::MsgPetLockRes res;
+    *res.mutable_petposinfo() = pos;
+    session.Send(MSG_PET_LOCK_RES, res);
+  }
+
+  void Rename(Session& session, const pb::MsgPetChangeNameReq& req) {
+    const auto& pos = req.petposinfo();
+    const std::string& name = req.changename();
+    auto pet = ValidPos(pos.container(), pos.posindex()) ? store.At(session.roleDbid, pos.container(), pos.posindex())
+                                                         : std::nullopt;
+    const bool nameOk = !name.empty() && Utf8::ByteCount(name) <= ePetConstDef::ePCD_PetNameLength &&
+                        Utf8::IsValid(name) && name.find('\n') == std::string::npos;
+    if (pet && nameOk) {
+      pet->info.set_petname(name);
+      store.Put(session.roleDbid, pos.container(), pos.posindex(), pet->info);
+      pets.SyncPositions(session, {{pos.container(), pos.posindex()}});
+    } else {
+      ELOG_WARN("localserver: rename of {}:{} for role {} refused: {}", pos.container(), pos.posindex(),
+                session.roleDbid, pet ? "bad name" : "no pet there");
+    }
+    pb::MsgPetChangeNameRes res;
+    *res.mutable_petposinfo() = pos;
+    res.set_changename(name);
+    session.Send(MSG_PET_CHANGENAME_RES, res);
+  }
+
+  void BagUnlock(Session& session) {
+    RolePets state = store.GetRolePets(session.roleDbid);
+    const auto grid = static_cast<std::uint32_t>(std::max(0.0f, pets.Const("PetBagUnlock_GetGrid")));
+    if (grid == 0 || state.bagCapacity >= PetStore::kBagMax) {
+      ELOG_WARN("localserver: bag unlock for role {} refused: {}", session.roleDbid,
+                grid == 0 ? "no unlock step in the constants" : "the bag is at its largest");
+    } else {
+      // No currency record yet: the unlock is free.
+      state.bagCapacity = std::min(PetStore::kBagMax, state.bagCapacity + grid);
+      store.SetRolePets(session.roleDbid, state);
+      pets.PushBagCapacity(session);
+    }
+    session.Send(MSG_PET_BAG_UNLOCK_RES, pb::MsgPetBagUnlockRes());
+  }
+
+  void Follow(Session& session, const pb::MsgFollowPetInfoChangePetReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    RolePets state = store.GetRolePets(role);
+    bool held = false;
+    for (const std::uint32_t container : {PetStore::kTeam, PetStore::kBag}) {
+      for (const StoredPet& p : store.List(role, container)) held = held || p.info.petobjid() == req.petid();
+    }
+    if (held) {
+      state.followPet = req.petid();
+      store.SetRolePets(role, state);
+    } else {
+      ELOG_WARN("localserver: follow pet {} for role {} refused: not held", req.petid(), role);
+    }
+    pb::MsgFollowPetInfoChangePetRes res;
+    res.set_petid(state.followPet);
+    session.Send(MSG_FOLLOWPET_CHANGEPET_RES, res);
+  }
+};
+
+ServerPets& RegisterPetsFeature(ServerContext& ctx) {
+  PetStore::AddMigrations(ctx.db);
+  ServerPets& pets = ctx.Keep<ServerPets>(ctx);
+  PetHandlers& h = ctx.Keep<PetHandlers>(PetHandlers{pets, pets.Store()});
+  ctx.onEnterWorld.push_back([&pets](Session& session) { pets.PushAll(session); });
+  using L = Session::Listener;
+  ctx.handlers.Handle<pb::MsgPetSwitchReq>(L::Gate, MSG_PET_SWITCH_REQ, Needs::InWorld,
+                                           [&h](Session& s, const pb::MsgPetSwitchReq& r) { h.Switch(s, r); });
+  ctx.handlers.Handle<pb::MsgPetMoveBagReq>(L::Gate, MSG_PET_MOVE_BAG_REQ, Needs::InWorld,
+                                            [&h](Session& s, const pb::MsgPetMoveBagReq& r) { h.MoveToBag(s, r); });
+  ctx.handlers.Handle<pb::MsgPetMoveTeamReq>(L::Gate, MSG_PET_MOVE_TEAM_REQ, Needs::InWorld,
+                                             [&h](Session& s, const pb::MsgPetMoveTeamReq& r) { h.MoveToTeam(s, r); });
+  ctx.handlers.Handle<pb::MsgPetReleaseReq>(L::Gate, MSG_PET_RELEASE_REQ, Needs::InWorld,
+                                            [&h](Session& s, const pb::MsgPetReleaseReq& r) { h.ReleaseOne(s, r); });
+  ctx.handlers.Handle<pb::MsgPetBatchReleaseReq>(L::Gate, MSG_PET_BATCHRELEASE_REQ, Needs::InWorld,
+                                                 [&h](Session& s, const pb::MsgPetBatchReleaseReq& r) { h.ReleaseBatch(s, r); });
+  ctx.handlers.Handle<pb::MsgPetLockReq>(L::Gate, MSG_PET_LOCK_REQ, Needs::InWorld,
+                                         [&h](Session& s, const pb::MsgPetLockReq& r) { h.Lock(s, r); });
+  ctx.handlers.Handle<pb::MsgPetChangeNameReq>(L::Gate, MSG_PET_CHANGENAME_REQ, Needs::InWorld,
+                                               [&h](Session& s, const pb::MsgPetChangeNameReq& r) { h.Rename(s, r); });
+  ctx.handlers.Handle<pb::MsgPetBagUnlockReq>(L::Gate, MSG_PET_BAG_UNLOCK_REQ, Needs::InWorld,
+                                              [&h](Session& s, const pb::MsgPetBagUnlockReq&) { h.BagUnlock(s); });
+  ctx.handlers.Handle<pb::MsgFollowPetInfoChangePetReq>(
+      L::Gate, MSG_FOLLOWPET_CHANGEPET_REQ, Needs::InWorld,
+      [&h](Session& s, const pb::MsgFollowPetInfoChangePetReq& r) { h.Follow(s, r); });
+  ctx.devCommands.Add("addpet", "addpet <species> <level>", Needs::InWorld,
+                      [&pets](Session& session, const DevCommands::Args& args) {
+                        const std::string usage = "addpet <species> <level>";
+                        const auto species = DevCommands::Number(args, 0, usage);
+                        const auto level = DevCommands::Number(args, 1, usage);
+                        if (species <= 0 || level <= 0 || level > 100) throw DevCommandError(usage);
+                        pets.Grant(session.roleDbid, static_cast<std::uint32_t>(species), static_cast<std::uint32_t>(level),
+                                   &session);
+                      });
+  return pets;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Pets: each role's team and bag kept by the server, pushed when the role enters the world, and
+// the requests that rearrange, release, lock and rename them, unlock bag positions and choose the
+// follow pet, each decided from the stored state. New pets are made here from a species row and a
+// level, with the role's seeded randomness and the client's own pet maths; the starter choice,
+// rewards and catching grant pets through ServerPets::Grant.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "proto/pet.pb.h"
+#include "pet/math/pet_math_tables.h"
+#include "tools/localserver/core/pets/pet_store.h"
+#include "tools/localserver/core/server/server_context.h"
+
+class ServerPets {
+ public:
+  explicit ServerPets(ServerContext& ctx);
+
+  // A new pet of the species at the level (1 to 100); none when the species has no row.
+  std::optional<pb::MsgPetInfo> MakePet(std::uint64_t role, std::uint32_t species, std::uint32_t level);
+  // Puts a new pet into the first free team position, else the first free bag position; refused
+  // (one log line, none returned) when both are full or the species is unknown. A session given
+  // gets the syncs and the new-pet push.
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> Grant(std::uint64_t role, std::uint32_t species,
+                                                                std::uint32_t level, Session* session);
+
+  PetStore& Store() { return store; }
+  // Team, bag, follow pet and bag capacity, as on entering the world.
+  void PushAll(Session& session);
+
+ private:
+  friend struct PetHandlers;
+  void SyncPositions(Session& session, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& positions);
+  void PushBagCapacity(Session& session);
+  // Whether the team keeps a living pet that is not an egg once `leaving` (a team position) goes
+  // and `arriving` (if any) takes its place.
+  bool TeamStaysUsable(std::uint64_t role, std::uint32_t leaving, const pb::MsgPetInfo* arriving);
+  float Const(const std::string& key);
+
+  ServerContext& ctx;
+  PetStore store;
+  PetMathTables mathTables;
+};
+
+// Registers the tables, handlers, world-entry pushes and the developer command "addpet".
+ServerPets& RegisterPetsFeature(ServerContext& ctx);

@@ -1,0 +1,169 @@
+#include "tools/localserver/core/pets/pets_feature.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "proto/gm_command.pb.h"
+#include "proto/msg_types.h"
+#include "proto/pet.pb.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+// The shipped tables with the maths constants the tests count on (a pet's hit points must be above
+// 0), whatever the shipped constant table holds at the moment.
+void UseTestConstants(LocalServerOptions& options) {
+  namespace fs = std::filesystem;
+  static const std::map<std::string, std::string> constants = {
+      {"HpInitialValue", "10"}, {"AttackInitialValue", "5"}, {"DefenseInitialValue", "5"},
+      {"SpecialAttackInitialValue", "5"}, {"SpecialDefenseInitialValue", "5"}, {"SpeedInitialValue", "5"},
+      {"HpLevelIncrement", "1"}, {"LevelTransitionWeight", "2"}, {"IndividualValuesTransitioWeight", "1"},
+      {"EffortValuesTransitioWeight", "1"}, {"IndividualValuesWeight", "4"}, {"EffortValuesWeight", "8"},
+      {"PetBagUnlock_GetGrid", "30"}};
+  // Inside the data folder, which the harness removes.
+  const fs::path content = options.dataFolder / "test-content";
+  if (fs::exists(content / "tables")) {
+    options.contentFolder = content;
+    return;
+  }
+  fs::remove_all(content);
+  fs::create_directories(content);
+  fs::copy(options.contentFolder / "tables", content / "tables", fs::copy_options::recursive);
+  std::ifstream in(options.contentFolder / "tables" / "ConstValue.txt");
+  std::stringstream kept;
+  std::string line;
+  for (int n = 0; std::getline(in, line); ++n) {
+    const std::string key = line.substr(0, line.find('\t'));
+    if (n < 2 || !constants.contains(key)) kept << line << "\n";
+  }
+  for (const auto& [key, value] : constants) kept << key << "\t" << value << "\ttest\n";
+  std::ofstream(content / "tables" / "ConstValue.txt") << kept.str();
+  options.contentFolder = content;
+}
+
+class PetsFeatureTest : public ::testing::Test {
+ protected:
+  void Grant(ScriptClient& client, std::uint32_t species, std::uint32_t level) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand("addpet " + std::to_string(species) + " " + std::to_string(level));
+    client.Send(MSG_GM_COMMAND, gm);
+    ASSERT_TRUE(client.WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC).has_value());
+  }
+  static pb::MsgPetPosInfo Pos(std::uint32_t container, std::uint32_t pos) {
+    pb::MsgPetPosInfo p;
+    p.set_container(container);
+    p.set_posindex(pos);
+    return p;
+  }
+  // The team the next team sync names, position by position.
+  static std::map<std::uint32_t, pb::MsgPetInfo> NextTeam(ScriptClient& client) {
+    std::map<std::uint32_t, pb::MsgPetInfo> team;
+    const auto sync = client.WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+    EXPECT_TRUE(sync.has_value());
+    if (sync) {
+      for (const auto& e : sync->teampetinfos()) team[e.posindex()] = e.petinfo();
+    }
+    return team;
+  }
+
+  LocalServerHarness harness{UseTestConstants};
+};
+
+TEST_F(PetsFeatureTest, GrantedPetsAreSwitchedLockedRenamedAndKeptAcrossLogins) {
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  EXPECT_TRUE(NextTeam(*anna).empty());  // entering the world: no pets yet
+  Grant(*anna, 1, 5);
+  Grant(*anna, 4, 7);
+  const auto granted = NextTeam(*anna);
+  ASSERT_EQ(granted.count(1), 1u);
+  const pb::MsgPetInfo first = granted.at(1);
+  EXPECT_EQ(first.petcfgid(), 1u);
+  EXPECT_GT(first.hp(), 0u);
+  EXPECT_EQ(first.individualvalue_size(), 6);
+  EXPECT_LE(first.skillinfo_size(), 4);
+  EXPECT_EQ(NextTeam(*anna).at(2).petcfgid(), 4u);
+
+  pb::MsgPetSwitchReq sw;
+  *sw.mutable_srcpetposinfo() = Pos(1, 1);
+  *sw.mutable_targetpetposinfo() = Pos(1, 2);
+  anna->Send(MSG_PET_SWITCH_REQ, sw);
+  const auto switched = NextTeam(*anna);
+  EXPECT_EQ(switched.at(1).petcfgid(), 4u);
+  EXPECT_EQ(switched.at(2).petobjid(), first.petobjid());
+  ASSERT_TRUE(anna->WaitFor<pb::MsgPetSwitchRes>(MSG_PET_SWITCH_RES).has_value());
+
+  pb::MsgPetLockReq lock;
+  *lock.mutable_petposinfo() = Pos(1, 1);
+  anna->Send(MSG_PET_LOCK_REQ, lock);
+  EXPECT_TRUE(NextTeam(*anna).at(1).islock());
+  ASSERT_TRUE(anna->WaitFor<pb::MsgPetLockRes>(MSG_PET_LOCK_RES).has_value());
+
+  pb::MsgPetChangeNameReq rename;
+  *rename.mutable_petposinfo() = Pos(1, 1);
+  rename.set_changename(std::string(33, 'x'));  // one byte too long: refused, still answered
+  anna->Send(MSG_PET_CHANGENAME_REQ, rename);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgPetChangeNameRes>(MSG_PET_CHANGENAME_RES).has_value());
+  rename.set_changename("Ember");
+  anna->Send(MSG_PET_CHANGENAME_REQ, rename);
+  EXPECT_EQ(NextTeam(*anna).at(1).petname(), "Ember");
+
+  // The lead is the follow pet while none is chosen: its release is refused, the answer still sent.
+  pb::MsgPetReleaseReq release;
+  *release.mutable_petposinfo() = Pos(1, 1);
+  anna->Send(MSG_PET_RELEASE_REQ, release);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgPetReleaseRes>(MSG_PET_RELEASE_RES).has_value());
+  EXPECT_EQ(anna->Unread(MSG_PET_DELETE_SYNC), 0u);
+  anna->Close();
+
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-anna", "Anna"));
+  const auto kept = NextTeam(*again);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept.at(1).petcfgid(), 4u);
+  EXPECT_TRUE(kept.at(1).islock());
+  EXPECT_EQ(kept.at(1).petname(), "Ember");
+  EXPECT_EQ(kept.at(2).SerializeAsString(), first.SerializeAsString());
+  const auto follow = again->WaitFor<pb::MsgFollowPetInfoSync>(MSG_FOLLOWPET_INFO_SYNC);
+  ASSERT_TRUE(follow.has_value());
+  EXPECT_EQ(follow->petid(), kept.at(1).petobjid());
+}
+
+TEST_F(PetsFeatureTest, MovesKeepALivingPetInTheTeamAndARerunMakesTheSamePet) {
+  auto bo = harness.NewClient();
+  ASSERT_TRUE(bo->Play("device-bo", "Bo"));
+  NextTeam(*bo);
+  ASSERT_TRUE(bo->WaitFor<pb::MsgBagPetSync>(MSG_PET_BAG_INFO_SYNC).has_value());  // the empty bag on entry
+  Grant(*bo, 2, 10);
+  const pb::MsgPetInfo made = NextTeam(*bo).at(1);
+
+  pb::MsgPetMoveBagReq toBag;
+  toBag.set_teampetposindex(1);  // the only pet: refused
+  bo->Send(MSG_PET_MOVE_BAG_REQ, toBag);
+  ASSERT_TRUE(bo->WaitFor<pb::MsgPetMoveBagRes>(MSG_PET_MOVE_BAG_RES).has_value());
+  Grant(*bo, 3, 10);
+  NextTeam(*bo);
+  bo->Send(MSG_PET_MOVE_BAG_REQ, toBag);
+  const auto emptied = NextTeam(*bo);
+  EXPECT_EQ(emptied.at(1).petobjid(), 0u);  // the position goes out empty
+  const auto bag = bo->WaitFor<pb::MsgBagPetSync>(MSG_PET_BAG_INFO_SYNC);
+  ASSERT_TRUE(bag.has_value());
+  ASSERT_EQ(bag->bagpetinfos_size(), 1);
+  EXPECT_EQ(bag->bagpetinfos(0).petinfo().petobjid(), made.petobjid());
+
+  // The same seed on a fresh data folder: the same role draws the same pet.
+  LocalServerHarness other{UseTestConstants};
+  auto twin = other.NewClient();
+  ASSERT_TRUE(twin->Play("device-bo", "Bo"));
+  NextTeam(*twin);
+  Grant(*twin, 2, 10);
+  EXPECT_EQ(NextTeam(*twin).at(1).SerializeAsString(), made.SerializeAsString());
+}
+
+}  // namespace
