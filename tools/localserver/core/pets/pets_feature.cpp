@@ -38,13 +38,6 @@ bool ValidPos(std::uint32_t container, std::uint32_t pos) {
 
 bool Usable(const pb::MsgPetInfo& pet) { return pet.petobjid() != 0 && !pet.isegg() && pet.hp() > 0; }
 
-pb::MsgPetPosInfo PosInfo(std::uint32_t container, std::uint32_t pos) {
-  pb::MsgPetPosInfo info;
-  info.set_container(container);
-  info.set_posindex(pos);
-  return info;
-}
-
 }  // namespace
 
 ServerPets::ServerPets(ServerContext& ctx_) : ctx(ctx_), store(ctx_.db) {
