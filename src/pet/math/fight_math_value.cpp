@@ -58,29 +58,27 @@ const char* FightMathValue::GetConstKey(eFightMathConstType _type) {
 void FightMathValue::initConstValue() {
   HOTFIX_STATIC_VOID(FightMathValue, initConstValue);
   const PetMathTables& tables = PetMathTables::Current();
-  auto& dict = tables.constValueDict;
-  if (!dict.empty()) return;
-  for (std::int32_t i = 0; i < eFMCT_Cnt; ++i) dict[i] = tables.ConstFloat(kConstKeys[static_cast<std::size_t>(i)]);
+  if (tables.constLoaded) return;
+  for (std::size_t i = 0; i < kConstKeys.size(); ++i) tables.constValueDict[i] = tables.ConstFloat(kConstKeys[i]);
+  tables.constLoaded = true;
 }
 
 float FightMathValue::GetMathValue(eFightMathConstType _type) {
   HOTFIX_STATIC_RET(FightMathValue, GetMathValue, static_cast<std::int32_t>(_type));
-  initConstValue();
-  const auto& dict = PetMathTables::Current().constValueDict;
-  auto it = dict.find(_type);
-  return it == dict.end() ? 0.0f : it->second;
+  const PetMathTables& tables = PetMathTables::Current();
+  if (!tables.constLoaded) initConstValue();
+  if (_type < 0 || _type >= eFMCT_Cnt) return 0.0f;
+  return tables.constValueDict[static_cast<std::size_t>(_type)];
 }
 
 float FightMathValue::GetTrainMutiple(std::uint32_t _trainRank) {
   HOTFIX_STATIC_RET(FightMathValue, GetTrainMutiple, _trainRank);
   const PetMathTables& tables = PetMathTables::Current();
-  auto& map = tables.trainMutiple;
-  if (map.empty()) {
+  if (!tables.trainLoaded) {
     for (std::uint32_t rank = 1; rank <= kTrainMultipleKeys.size(); ++rank) {
-      map[rank] = tables.ConstFloat(kTrainMultipleKeys[rank - 1]);
+      tables.trainMutiple[rank] = tables.ConstFloat(kTrainMultipleKeys[rank - 1]);
     }
+    tables.trainLoaded = true;
   }
-  auto it = map.find(_trainRank);
-  if (it == map.end()) it = map.find(1);
-  return it == map.end() ? 0.0f : it->second;
+  return tables.trainMutiple[_trainRank >= 1 && _trainRank <= kTrainMultipleKeys.size() ? _trainRank : 1];
 }

@@ -24,11 +24,10 @@ constexpr std::array<const char*, 6> kFightRatioKeys{
 // float(n) as the maths writes it: the integer, correctly rounded to single precision.
 float F(std::uint32_t n) { return static_cast<float>(n); }
 
-std::uint32_t RuneAdd(ePetValueType t, std::uint32_t base,
-                      const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& runes) {
-  if (!PetMathTables::Current().usePorts) return 0;
-  const auto& port = PetPorts::Instance().rune;
-  return port ? port->AddPetAttrValue(t, base, runes) : 0u;
+// The rune port, or null when nothing adds runes (the server's set, or no rune layer yet).
+IPetRunePort* RunePort() {
+  if (!PetMathTables::Current().usePorts) return nullptr;
+  return PetPorts::Instance().rune.get();
 }
 
 // Whether the record's lists hold the entry of the value type that the maths reads.
@@ -106,9 +105,12 @@ std::uint32_t PetMath::GetAttrValue(
     std::uint32_t _intimacyLv, std::uint32_t _intimacyValue,
     const google::protobuf::RepeatedPtrField<pb::MsgPetExtraValInfo>& _extraVals,
     const google::protobuf::RepeatedPtrField<pb::MsgPetExtraAttrSystem>* _extraSystems) {
-  const PetConfig* petCfg = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petCfgId));
-  if (petCfg == nullptr) return 0;
-  const std::uint32_t rune = RuneAdd(_ePVT, petCfg->GetPetValue(_ePVT, ePetType::ePT_Normal), _runes);
+  std::uint32_t rune = 0;
+  if (IPetRunePort* port = RunePort()) {
+    const PetConfig* petCfg = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petCfgId));
+    if (petCfg == nullptr) return 0;
+    rune = port->AddPetAttrValue(_ePVT, petCfg->GetPetValue(_ePVT, ePetType::ePT_Normal), _runes);
+  }
   return GetPetAttrValueNoRuneAdd(_ePVT, _ePT, _petCfgId, _level, _degree, _star, _subStar, _individualValue,
                                   _effortValue, _characteristicsType, _degreeItems, _trainInfo, _intimacyLv,
                                   _intimacyValue, _extraVals, _extraSystems) +
@@ -128,10 +130,12 @@ std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(ePetValueType _ePVT, const pb::M
 
 std::uint32_t PetMath::GetPetAttrRuneAddValue(ePetValueType _ePVT, const pb::MsgPetInfo& _petInfo) {
   HOTFIX_STATIC_RET(PetMath, GetPetAttrRuneAddValue, static_cast<std::int32_t>(_ePVT), &_petInfo);
+  IPetRunePort* port = RunePort();
+  if (port == nullptr) return 0;
   const PetConfig* petCfg = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petInfo.petcfgid()));
   if (petCfg == nullptr) return 0;
   const ePetType type = _petInfo.isshiny() ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
-  return RuneAdd(_ePVT, petCfg->GetPetValue(_ePVT, type), _petInfo.runedata());
+  return port->AddPetAttrValue(_ePVT, petCfg->GetPetValue(_ePVT, type), _petInfo.runedata());
 }
 
 std::uint32_t PetMath::GetAttrValue(ePetValueType _ePVT, const pb::MsgPetInfo& _petInfo) {
@@ -142,12 +146,12 @@ std::uint32_t PetMath::GetAttrValue(ePetValueType _ePVT, const pb::MsgPetInfo& _
 float PetMath::GetFightRatio(ePetValueType _ePVT) {
   HOTFIX_STATIC_RET(PetMath, GetFightRatio, static_cast<std::int32_t>(_ePVT));
   const PetMathTables& tables = PetMathTables::Current();
-  auto& dict = tables.petFPRatioDict;
-  if (dict.empty()) {
-    for (std::int32_t t = 1; t <= 6; ++t) dict[t] = tables.ConstFloat(kFightRatioKeys[static_cast<std::size_t>(t - 1)]);
+  if (!tables.ratioLoaded) {
+    for (std::size_t t = 1; t <= 6; ++t) tables.petFPRatioDict[t] = tables.ConstFloat(kFightRatioKeys[t - 1]);
+    tables.ratioLoaded = true;
   }
-  auto it = dict.find(static_cast<std::int32_t>(_ePVT));
-  return it == dict.end() ? 0.0f : it->second;
+  const auto t = static_cast<std::int32_t>(_ePVT);
+  return t >= 1 && t <= 6 ? tables.petFPRatioDict[static_cast<std::size_t>(t)] : 0.0f;
 }
 
 std::uint32_t PetMath::GetPetFightPower(const pb::MsgPetInfo* _petInfo, const NpcPetAddValueConfig* _npcAddValue) {

@@ -14,20 +14,22 @@ namespace {
 
 thread_local const PetMathTables* scoped = nullptr;
 
-// The client's set: the singletons' tables, looked up afresh each time (a test reset makes new
-// singletons), with caches that live for the run and go with the test reset.
+// The client's set: the singletons' tables (their table objects live as long as the singletons,
+// for the run), with caches that live for the run. The test reset destroys the singletons, so it
+// makes the set look its tables up again and empties the caches.
 PetMathTables& ClientTables() {
   static PetMathTables tables;
-  static bool recorded = false;
-  if (!recorded) {
-    recorded = true;
-    engine::InstanceRegistry::Record([] {
-      tables.constValueDict.clear();
-      tables.trainMutiple.clear();
-      tables.petFPRatioDict.clear();
-      recorded = false;
-    });
+  static bool fresh = false;
+  if (fresh) [[likely]] {
+    return tables;
   }
+  fresh = true;
+  engine::InstanceRegistry::Record([] {
+    tables.constLoaded = false;
+    tables.trainLoaded = false;
+    tables.ratioLoaded = false;
+    fresh = false;
+  });
   tables.species = &PetConfigMgr::Instance().config;
   tables.natures = &CharacteristicsConfigMgr::Instance().config;
   tables.constants = &ConstValueConfigMgr::Instance().config;

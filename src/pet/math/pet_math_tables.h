@@ -3,9 +3,9 @@
 // table singletons; the local server, which holds its own copies of the tables on its I/O thread,
 // puts its set in scope for the thread while it computes (Scope), so both sides run the same maths
 // on their own rows without sharing a cache across threads.
+#include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 
 #include "config/framework/config_utility.h"
 
@@ -37,10 +37,15 @@ struct PetMathTables {
   // The client's ports (pet/pet_ports.h) add runes and the player; a server set leaves them out.
   bool usePorts = true;
 
-  // Filled at first use from `constants`, kept while this set lives.
-  mutable std::unordered_map<std::int32_t, float> constValueDict;
-  mutable std::unordered_map<std::uint32_t, float> trainMutiple;
-  mutable std::unordered_map<std::int32_t, float> petFPRatioDict;
+  // Filled at first use from `constants`, kept while this set lives: the maths constants by their
+  // enumeration value, the training multiples by rank and the fight-power ratios by value type
+  // (plain arrays: the maths reads them for every attribute of every pet in a list).
+  mutable std::array<float, 33> constValueDict{};
+  mutable std::array<float, 7> trainMutiple{};
+  mutable std::array<float, 7> petFPRatioDict{};
+  mutable bool constLoaded = false;
+  mutable bool trainLoaded = false;
+  mutable bool ratioLoaded = false;
 
   // The float of a constant row; 0 when missing or not a number.
   float ConstFloat(const std::string& key) const;
