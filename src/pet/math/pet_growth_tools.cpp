@@ -23,6 +23,16 @@ const PetAdvancedPromotionConfig* Promotion(std::uint32_t degree) {
   return found;
 }
 
+// The first row in table order that matches, or null.
+template <class K, class V, class Pred>
+const V* FirstRow(const ConfigTable<K, V>* table, Pred matches) {
+  if (table == nullptr) return nullptr;
+  for (const auto& [key, row] : *table) {
+    if (matches(*row)) return row.get();
+  }
+  return nullptr;
+}
+
 float Weight(eFightMathConstType type) { return FightMathValue::GetMathValue(type); }
 
 // The shared shape of the star, training and degree bonuses: weight × transition × base, plus
@@ -39,41 +49,21 @@ std::uint32_t WeightedBonus(ePetValueType t, float weight, eFightMathConstType t
 std::uint32_t PetStarTool::GetPetStarValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _star,
                                            std::uint32_t _subStar) {
   HOTFIX_STATIC_RET(PetStarTool, GetPetStarValue, static_cast<std::int32_t>(_ePVT), _baseValue, _star, _subStar);
-  const PetStarConfig* row = nullptr;
-  if (const auto* stars = PetMathTables::Current().stars) {
-    for (const auto& [key, r] : *stars) {
-      if (r->Star == _star && r->SubStar == _subStar) {
-        row = r.get();
-        break;
-      }
-    }
-  }
+  const PetStarConfig* row =
+      FirstRow(PetMathTables::Current().stars, [&](const PetStarConfig& r) { return r.Star == _star && r.SubStar == _subStar; });
   if (row == nullptr) return 0;
-  std::uint32_t value = PetMath::Trunc(row->TotalWeight * Weight(eFMCT_StarTransitionWeight) * _baseValue);
-  if (_ePVT == ePetValueType::ePVT_Hp) {
-    value += PetMath::Trunc(Weight(eFMCT_HpStarIncrement) * row->TotalWeight * 100.0f);
-  }
-  return value;
+  return WeightedBonus(_ePVT, row->TotalWeight, eFMCT_StarTransitionWeight, eFMCT_HpStarIncrement, _baseValue);
 }
 
 std::uint32_t PetTrainTool::GetTrainValue(ePetValueType _ePVT, std::uint32_t _trainRank, float _baseValue,
                                           const pb::MsgPetTrainInfo* _trainInfo) {
   HOTFIX_STATIC_RET(PetTrainTool, GetTrainValue, static_cast<std::int32_t>(_ePVT), _trainRank, _baseValue, _trainInfo);
   if (_trainInfo == nullptr) return 0;
-  const PetTrainConfig* row = nullptr;
-  if (const auto* training = PetMathTables::Current().training) {
-    for (const auto& [key, r] : *training) {
-      if (r->TrainLv == _trainInfo->level()) {
-        row = r.get();
-        break;
-      }
-    }
-  }
+  const PetTrainConfig* row =
+      FirstRow(PetMathTables::Current().training, [&](const PetTrainConfig& r) { return r.TrainLv == _trainInfo->level(); });
   if (row == nullptr) return 0;
-  std::uint32_t value = PetMath::Trunc(row->TotalWeight * Weight(eFMCT_TrainTransitionWeight) * _baseValue);
-  if (_ePVT == ePetValueType::ePVT_Hp) {
-    value += PetMath::Trunc(Weight(eFMCT_HpTrainIncrement) * row->TotalWeight * 100.0f);
-  }
+  const std::uint32_t value =
+      WeightedBonus(_ePVT, row->TotalWeight, eFMCT_TrainTransitionWeight, eFMCT_HpTrainIncrement, _baseValue);
   return PetMath::Trunc(FightMathValue::GetTrainMutiple(_trainRank) * static_cast<float>(value));
 }
 
