@@ -144,3 +144,29 @@ TEST(PetMathTrunc, CheckedTruncation) {
 }
 
 }  // namespace
+
+#include <cstdlib>
+
+#include "config/framework/config_text_source.h"
+
+namespace {
+
+TEST(PetMathShipped, EveryShippedSpeciesComputesItsAttributesAndFightPower) {
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  ASSERT_NE(dir, nullptr);
+  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>(std::string(dir) + "/content/tables"));
+  PetConfigMgr::Instance().Init();
+  CharacteristicsConfigMgr::Instance().Init("Characteristics");
+  ConstValueConfigMgr::Instance().Init("ConstValue");
+  ASSERT_GT(PetConfigMgr::Instance().config.Count(), 0u);
+  for (const auto& [id, species] : PetConfigMgr::Instance().config) {
+    pb::MsgPetInfo pet = pet_test::Pet(1, static_cast<std::uint32_t>(id));
+    pet.set_level(50);
+    for (std::int32_t t = 1; t <= 6; ++t) {
+      EXPECT_GT(PetMath::GetAttrValue(static_cast<ePetValueType>(t), pet), 0u) << "species " << id << " value type " << t;
+    }
+    EXPECT_GT(PetMath::GetPetFightPower(&pet), 0u) << "species " << id;
+  }
+}
+
+}  // namespace
