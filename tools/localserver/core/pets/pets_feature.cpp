@@ -13,6 +13,7 @@
 #include "config/tables/text_config.h"
 #include "core/util/utf8.h"
 #include "engine/log/log.h"
+#include "pet/manager/pet_name_rule.h"
 #include "pet/math/pet_math.h"
 #include "pet/pet_define.h"
 #include "proto/value.pb.h"
@@ -54,6 +55,7 @@ ServerPets::ServerPets(ServerContext& ctx_) : ctx(ctx_), store(ctx_.db) {
   mathTables.playerLevels = Optional<uint32_t, CharacterConfig>(t, "Character");
   mathTables.levelling = Optional<uint32_t, LevelConfig>(t, "Level");
   mathTables.usePorts = false;
+  if (const auto* forbidden = Optional<std::string, ForbiddenTextConfig>(t, "ForbiddenText")) forbiddenText = forbidden;
 }
 
 float ServerPets::Const(const std::string& key) { return mathTables.ConstFloat(key); }
@@ -340,15 +342,16 @@ struct PetHandlers {
     const std::string& name = req.changename();
     auto pet = ValidPos(pos.container(), pos.posindex()) ? store.At(session.roleDbid, pos.container(), pos.posindex())
                                                          : std::nullopt;
-    const bool nameOk = !name.empty() && Utf8::ByteCount(name) <= ePetConstDef::ePCD_PetNameLength &&
-                        Utf8::IsValid(name) && name.find('\n') == std::string::npos;
+    // The client's own rules against the server's copy of the forbidden-text table.
+    const auto refusal = PetNameRule::GetRenameRefusal(name, pets.Forbidden());
+    const bool nameOk = !refusal && Utf8::IsValid(name);
     if (pet && nameOk) {
       pet->info.set_petname(name);
       store.Put(session.roleDbid, pos.container(), pos.posindex(), pet->info);
       pets.SyncPositions(session, {{pos.container(), pos.posindex()}});
     } else {
       ELOG_WARN("localserver: rename of {}:{} for role {} refused: {}", pos.container(), pos.posindex(),
-                session.roleDbid, pet ? "bad name" : "no pet there");
+                session.roleDbid, pet ? refusal.value_or("not UTF-8") : "no pet there");
     }
     pb::MsgPetChangeNameRes res;
     *res.mutable_petposinfo() = pos;

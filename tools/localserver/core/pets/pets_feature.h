@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "proto/pet.pb.h"
+#include "config/tables/text_config.h"
 #include "pet/math/pet_math_tables.h"
 #include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -28,6 +29,8 @@ class ServerPets {
                                                                 std::uint32_t level, Session* session);
 
   PetStore& Store() { return store; }
+  // The forbidden-text table (empty when the content has none).
+  const ConfigTable<std::string, ForbiddenTextConfig>& Forbidden() const { return *forbiddenText; }
   // Team, bag, follow pet and bag capacity, as on entering the world.
   void PushAll(Session& session);
 
@@ -43,6 +46,8 @@ class ServerPets {
   ServerContext& ctx;
   PetStore store;
   PetMathTables mathTables;
+  ConfigTable<std::string, ForbiddenTextConfig> noForbiddenText;
+  const ConfigTable<std::string, ForbiddenTextConfig>* forbiddenText = &noForbiddenText;
 };
 
 // Registers the tables, handlers, world-entry pushes and the developer command "addpet".

@@ -110,6 +110,10 @@ TEST_F(PetsFeatureTest, GrantedPetsAreSwitchedLockedRenamedAndKeptAcrossLogins) 
   rename.set_changename(std::string(33, 'x'));  // one byte too long: refused, still answered
   anna->Send(MSG_PET_CHANGENAME_REQ, rename);
   ASSERT_TRUE(anna->WaitFor<pb::MsgPetChangeNameRes>(MSG_PET_CHANGENAME_RES).has_value());
+  rename.set_changename("\xE7\xAE\xA1\xE7\x90\x86\xE5\x91\x98" "admin");  // a forbidden fragment in either language
+  anna->Send(MSG_PET_CHANGENAME_REQ, rename);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgPetChangeNameRes>(MSG_PET_CHANGENAME_RES).has_value());
+  EXPECT_EQ(anna->Unread(MSG_PET_TEAM_INFO_SYNC), 0u);  // refused names change nothing
   rename.set_changename("Ember");
   anna->Send(MSG_PET_CHANGENAME_REQ, rename);
   EXPECT_EQ(NextTeam(*anna).at(1).petname(), "Ember");
