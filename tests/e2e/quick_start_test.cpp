@@ -32,7 +32,14 @@
 #include "login/login_info_module.h"
 #include "login/login_process_module.h"
 #include "login/login_reconnect_module.h"
+#include "boot/state/start_up_flow.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_tween.h"
 #include "modules/client_ports.h"
+#include "modules/waiting_seams.h"
+#include "net/manager/server_time_mgr.h"
+#include "net/values/block_mgr.h"
+#include "ui/dialog/message_box_ui.h"
 #include "net/manager/net_mgr.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
@@ -169,6 +176,25 @@ class QuickStartTest : public ::testing::Test {
     for (int i = 0; i < 600 && moving(); ++i) Frame();
   }
 
+  // The screens a player would see now.
+  static std::vector<std::string> OpenScreens() { return ClientPlayWorld().OpenScreens(); }
+
+  // In the world: every screen of the login road has closed, and so has the loading screen.
+  void ExpectOnlyTheWorldOnScreen() {
+    Settle();
+    for (int i = 0; i < 600 && Contains(OpenScreens(), "LoadingUI"); ++i) Frame();
+    Settle();
+    const std::vector<std::string> open = OpenScreens();
+    for (const char* name : {"VorlaLoginUI", "LoginUI", "SelectServerUI", "SelectRoleUI", "SelectLoginUI", "NoticeUI",
+                             "LoadingUI", "WaitingUI"}) {
+      EXPECT_FALSE(Contains(open, name)) << name << " is still open in the world:\n" << Joined(open);
+    }
+  }
+
+  static bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
   static std::string Joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& line : lines) out += line + "\n";
@@ -250,6 +276,38 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   EXPECT_EQ(role->dbid, self->dbid);
   EXPECT_EQ(role->name, "Wanderer");
   EXPECT_EQ(LocalSave::GetString(LocalSaveDef::LOGIN_SERVERID, ""), std::to_string(server->Options().serverId));
+  ExpectOnlyTheWorldOnScreen();
+}
+
+// The assembled client (the real module list and installers) leaves no seam on its default but
+// those on the waiting list, and none of those is filled.
+TEST_F(QuickStartTest, TheAssembledClientFillsEverySeamOffTheWaitingList) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  EXPECT_EQ(SeamAuditFaults(), std::vector<std::string>{});
+}
+
+// The block notice's one button ends the client through the start-up's quit, which the frame
+// loop honours before the launcher's release order runs.
+TEST_F(QuickStartTest, TheBlockNoticesButtonQuits) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  ExpectOnlyTheWorldOnScreen();
+  BlockMgr::Instance().OnBlockTimeAction.Invoke(ServerTimeMgr::Instance().GetServerTimestamp() + 3600, "cheating");
+  Settle();
+  ASSERT_TRUE(Contains(OpenScreens(), "MessageBoxUI")) << Joined(OpenScreens());
+  EXPECT_FALSE(StartUpFlow::Instance().quitRequested);
+  engine::GameObject* root = ClientPlayWorld().ScreenRoot("MessageBoxUI");
+  ASSERT_NE(root, nullptr);
+  // The framework's parts are there: the box sits on its modal mask and fades as the shared
+  // window animation says.
+  EXPECT_NE(root->transform()->Find("ModalMask(Clone)"), nullptr);
+  ASSERT_NE(root->GetComponent<engine::TweenAlpha>(), nullptr);
+  EXPECT_FLOAT_EQ(root->GetComponent<engine::TweenAlpha>()->duration, 0.2f);
+  engine::Transform* ok = root->transform()->Find("OkButton");
+  ASSERT_NE(ok, nullptr);
+  ASSERT_TRUE(engine::UIDriver::Click(ok->gameObject()));
+  EXPECT_TRUE(StartUpFlow::Instance().quitRequested);
 }
 
 // Two client processes at once against the one server: each goes from start-up through role
@@ -318,15 +376,19 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // Every start drops the stored token, so the device logs in again; its account has a role, so
   // there is no role creation.
   EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main"}));
-  EXPECT_EQ(Road("open "), (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI"}));
+  std::vector<std::string> opened = Road("open ");
+  std::erase(opened, "open WaitingUI");
+  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI"}));
   EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().dbid, made);
   ASSERT_TRUE(WorldEntry::Instance().SelfInfo().has_value());
   EXPECT_EQ(WorldEntry::Instance().SelfInfo()->dbid, made);
   EXPECT_EQ(WorldEntry::Instance().SelfInfo()->name, "Wanderer");
+  ExpectOnlyTheWorldOnScreen();
 }
 
 // In the world, a lost gateway is taken up again by the login manager without asking: the same
-// server, the stored login, and back into the world where the player stood.
+// server, the stored login, and back into the world where the player stood. The spinner shows
+// while it reconnects.
 TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
@@ -338,7 +400,7 @@ TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   int selfInfos = 0;
   WorldEntry::Instance().OnSelfInfoAction.Add([&](const WorldSelfInfo&) { ++selfInfos; });
   // The login screens finish closing first.
-  Settle();
+  ExpectOnlyTheWorldOnScreen();
   road.clear();
 
   server->Game().DropGateConnections();
@@ -351,8 +413,13 @@ TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   EXPECT_EQ(server->Game().LoginConnections(), logins) << "the reconnection went back to the login server";
   EXPECT_TRUE(NetMgr::Instance().IsConnected());
   EXPECT_TRUE(GameProcessMgr::Instance().IsEnterWorld());
-  // Nothing shown and no stage switch on the way.
-  EXPECT_EQ(road, std::vector<std::string>{});
+  // Only the spinner on the way (the game-server connection hides it for a moment before the
+  // reconnection reply is awaited), gone once reconnected; no stage switch.
+  ASSERT_FALSE(road.empty());
+  EXPECT_EQ(road.front(), "open WaitingUI") << Joined(road);
+  EXPECT_EQ(road.back(), "close WaitingUI") << Joined(road);
+  for (const std::string& line : road) EXPECT_TRUE(line == "open WaitingUI" || line == "close WaitingUI") << line;
+  EXPECT_FALSE(Contains(OpenScreens(), "WaitingUI"));
   EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Main));
 }
 
