@@ -35,6 +35,7 @@
 #include "boot/state/start_up_flow.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_tween.h"
+#include "engine/ui/ui_widget.h"
 #include "modules/client_ports.h"
 #include "modules/waiting_seams.h"
 #include "net/manager/server_time_mgr.h"
@@ -113,7 +114,13 @@ class QuickStartTest : public ::testing::Test {
   void SetUp() override {
     root = *packs / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(root);
+    StartServer(true);
+  }
+
+  void StartServer(bool serverListed) {
+    server.reset();
     LocalServerOptions options;
+    options.serverListed = serverListed;
     options.httpPort = options.loginPort = options.gatePort = 0;
     options.dataFolder = root / "server";
     options.resFolder = *packs / "res";
@@ -421,6 +428,34 @@ TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   for (const std::string& line : road) EXPECT_TRUE(line == "open WaitingUI" || line == "close WaitingUI") << line;
   EXPECT_FALSE(Contains(OpenScreens(), "WaitingUI"));
   EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Main));
+}
+
+// A backend that offers no game server: the confirm box says so instead of the login screen; its
+// retry asks again.
+TEST_F(QuickStartTest, AnEmptyServerListShowsTheNoServerBox) {
+  StartServer(false);
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error;
+  const auto boxOpen = [] { return Contains(OpenScreens(), "ConfirmBoxUI"); };
+  for (int i = 0; i < 1200 && !boxOpen(); ++i) Frame();
+  Settle();
+  ASSERT_TRUE(boxOpen()) << Joined(OpenScreens());
+  EXPECT_FALSE(Contains(OpenScreens(), "LoginUI"));
+  engine::GameObject* box = ClientPlayWorld().ScreenRoot("ConfirmBoxUI");
+  ASSERT_NE(box, nullptr);
+  const auto text = [box](const char* path) {
+    engine::Transform* t = box->transform()->Find(path);
+    return t != nullptr ? t->gameObject()->GetComponent<engine::UILabel>()->text() : std::string("(missing)");
+  };
+  EXPECT_EQ(text("ContentLabel"), "No server is open right now.");
+  EXPECT_EQ(text("YesButton/Label"), "Retry");
+  EXPECT_EQ(text("NoButton/Label"), "Quit");
+
+  road.clear();
+  ASSERT_TRUE(engine::UIDriver::Click(box->transform()->Find("YesButton")->gameObject()));
+  for (int i = 0; i < 600 && std::count(road.begin(), road.end(), "open ConfirmBoxUI") == 0; ++i) Frame();
+  EXPECT_EQ(std::count(road.begin(), road.end(), "open ConfirmBoxUI"), 1) << Joined(road);
+  EXPECT_FALSE(StartUpFlow::Instance().quitRequested);
 }
 
 TEST_F(QuickStartTest, APlayFileThatWaitsInVainStopsWithItsLineAndLimit) {
