@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "assets/bundle/asset_bundle_const.h"
 #include "assets/bundle/bundle_packer.h"
 #include "assets/path/resource_path.h"
@@ -34,12 +36,15 @@
 #include "login/login_reconnect_module.h"
 #include "boot/state/start_up_flow.h"
 #include "engine/ui/ui_camera.h"
+#include "engine/native/native_sdk.h"
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_widget.h"
 #include "modules/client_ports.h"
 #include "modules/waiting_seams.h"
 #include "net/manager/server_time_mgr.h"
 #include "net/values/block_mgr.h"
+#include "sdk/framework/tirq_singleton.h"
+#include "sdk/logic/tirq_sdk_api_pay_mgr.h"
 #include "ui/dialog/message_box_ui.h"
 #include "net/manager/net_mgr.h"
 #include "play/client_play_world.h"
@@ -428,6 +433,26 @@ TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   for (const std::string& line : road) EXPECT_TRUE(line == "open WaitingUI" || line == "close WaitingUI") << line;
   EXPECT_FALSE(Contains(OpenScreens(), "WaitingUI"));
   EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Main));
+}
+
+// A buy in the world: the backend gives the order id, and the SDK envelope carries it with the
+// logged-in account and role.
+TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  ExpectOnlyTheWorldOnScreen();
+  std::optional<bool> bought;
+  _TirqSingleton<TirqSDKFrameWork::TirqSDKAPIPayMgr>::instance().Buy(1, [&](bool ok) { bought = ok; });
+  const auto sent = [] { return engine::NativeSdk::Instance().LastRequest(3, 2); };
+  for (int i = 0; i < 600 && sent() == nullptr; ++i) Frame();
+  ASSERT_NE(sent(), nullptr);
+  const nlohmann::json data = nlohmann::json::parse(sent()->data);
+  EXPECT_FALSE(data.value("gameOrderId", std::string()).empty()) << data.dump();
+  EXPECT_EQ(data.value("gameProductId", std::string()), "1");
+  EXPECT_EQ(data.value("gameAccountId", std::string()), std::to_string(LoginInfoModule::StoredAccountId()));
+  EXPECT_EQ(data.value("gamePlayerId", std::string()), std::to_string(WorldEntry::Instance().SelfInfo()->dbid));
+  EXPECT_EQ(data.value("gamePlayerName", std::string()), "Wanderer");
+  EXPECT_EQ(data.value("gameServerName", std::string()), server->Options().serverName);
 }
 
 // A backend that offers no game server: the confirm box says so instead of the login screen; its
