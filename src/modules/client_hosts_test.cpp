@@ -1,6 +1,8 @@
 // The hosts and hooks the modules layer installs, against the real managers they stand for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "boot/data/game_data_center.h"
@@ -10,6 +12,7 @@
 #include "login/login_host.h"
 #include "login/login_mgr.h"
 #include "modules/client_ports.h"
+#include "modules/waiting_seams.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/player.pb.h"
@@ -131,6 +134,21 @@ TEST_F(ClientHostsTest, LogoutDropsTheChannelAccountARestartWouldReuse) {
   LoginMgr::Instance().Logout();
   EXPECT_FALSE(LocalSave::HasKey(LocalSaveDef::SDK_ACCOUNT_ID));
   EXPECT_FALSE(LocalSave::HasKey(LocalSaveDef::SDK_SESSION_ID));
+}
+
+// The audit names a seam that fell back to its default off the list, and a listed seam that got
+// filled; the assembled client's own run is the end-to-end test's.
+TEST_F(ClientHostsTest, TheSeamAuditNamesAnUnlistedDefaultAndAFilledListedSeam) {
+  const auto has = [](const std::string& fault) {
+    const std::vector<std::string> faults = SeamAuditFaults();
+    return std::find(faults.begin(), faults.end(), fault) != faults.end();
+  };
+  const std::string quit = "UIDialogHooks.quitApplication is on its default and not on the waiting list";
+  EXPECT_FALSE(has(quit));
+  UIDialogHooks::Instance().quitApplication = nullptr;
+  EXPECT_TRUE(has(quit));
+  UIDialogHooks::Instance().isInFight = [] { return false; };
+  EXPECT_TRUE(has("UIDialogHooks.isInFight is filled but still on the waiting list"));
 }
 
 }  // namespace
