@@ -18,6 +18,9 @@
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_framework_hooks.h"
 #include "ui/widgets/ui_widget_hooks.h"
+#include "world/actor/actor_view_host.h"
+#include "world/objects/current_scene_host.h"
+#include "world/objects/scene_object_factory.h"
 
 namespace {
 
@@ -107,6 +110,17 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "SettingHooks", SettingHooks::Instance(), openRedeemCodeUI);
   SEAM_SLOT(out, "SelectRoleHooks", SelectRoleHooks::Instance(), pauseAllSound);
   SEAM_SLOT(out, "SelectRoleHooks", SelectRoleHooks::Instance(), resumeAllSound);
+
+  out.push_back({"ActorViewHost.factory", ActorViewHost::Instance().HasFactory()});
+  const SceneObjectFactory& objects = SceneObjectFactory::Instance();
+  const char* on = "SceneObjectFactory";
+  SEAM_SLOT(out, on, objects, player);
+  SEAM_SLOT(out, on, objects, proxyPlayer);
+  SEAM_SLOT(out, on, objects, npc);
+  SEAM_SLOT(out, on, objects, scenePet);
+  SEAM_SLOT(out, on, objects, dropItem);
+  SEAM_SLOT(out, on, objects, berrySoftSoil);
+  SEAM_SLOT(out, "CurrentSceneHost", CurrentSceneHost::Instance(), getSceneConfig);
   return out;
 }
 
@@ -125,7 +139,7 @@ std::vector<std::string> SeamAuditFaults() {
   }
   for (const WaitingSeam& w : waiting) {
     const bool known =
-        w.hostMember || std::any_of(seams.begin(), seams.end(), [&](const SeamState& s) { return s.seam == w.seam; });
+        w.unseen || std::any_of(seams.begin(), seams.end(), [&](const SeamState& s) { return s.seam == w.seam; });
     if (!known) faults.push_back(std::string(w.seam) + " is on the waiting list but is no seam");
   }
   return faults;

@@ -6,7 +6,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
   static const std::vector<WaitingSeam> list{
       {"LoopPorts.bundles", "scene bundles: the stage switch reads scenes from content files until scenes ship in bundles"},
       {"LoopPorts.world", "world layer (walk manager, scene rows, tutorial guide)"},
-      {"LoopPorts.sceneObjects", "world layer (scene-object manager, scene touches)"},
       {"WebReqServices.vestPlayerSource", "light edition's script managers"},
       {"UIDialogHooks.showHint", "main-scene screens (HintsUI)"},
       {"UIDialogHooks.mainSceneOpenUI", "main-scene screens (MainSceneOpenUIMgr)"},
@@ -30,7 +29,17 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"DebugHooks.startGuide", "tutorial guide (NormalGuideModule)"},
       {"SettingHooks.enableFollowPet", "world layer (ProxyPlayerMgr)"},
       {"SettingHooks.openRedeemCodeUI", "shop layer (redeem code screen)"},
-      // Members of filled hosts that answer for a subsystem not built yet.
+      {"ActorViewHost.factory", "player and actors (ActorView)"},
+      {"SceneObjectFactory.player", "world layer (local player object)"},
+      {"SceneObjectFactory.proxyPlayer", "world layer (other-player objects)"},
+      {"SceneObjectFactory.npc", "NPCs (NpcObject)"},
+      {"SceneObjectFactory.scenePet", "world layer (scene pets)"},
+      {"SceneObjectFactory.dropItem", "items and bag (DropItemObject)"},
+      {"SceneObjectFactory.berrySoftSoil", "challenge modes (BerrySoftSoilObject)"},
+      {"CurrentSceneHost.getSceneConfig", "world layer (walk manager's current scene)"},
+      // Members of filled hosts and relay events, for a subsystem not built yet.
+      {"FightStageEvents.OnEnterFightStageAction", "battle core (FightStartProcessMgr raises it)", true},
+      {"SceneObjectTouchPort.OnTouchSceneObjectAction", "player and actors (the input manager's scene touches)", true},
       {"ILoginHost.LeaveFight", "world layer (walk manager's current scene)", true},
       {"ILoginHost.RegCheckCanWalk", "world layer (walk manager)", true},
       {"IAccountSource.GetCurVipType", "shop layer (VipMgr)", true},

@@ -10,9 +10,9 @@
 struct WaitingSeam {
   std::string_view seam;
   std::string_view subsystem;
-  // A member of an installed host that answers for the missing subsystem; it cannot be seen from
-  // outside and leaves the list with its host's change.
-  bool hostMember = false;
+  // A member of an installed host that answers for the missing subsystem, or a relay event the
+  // subsystem will raise: the audit cannot see it, so it leaves the list by hand in that change.
+  bool unseen = false;
 };
 
 const std::vector<WaitingSeam>& WaitingSeams();
