@@ -63,6 +63,15 @@ void TweenFields(UITweener* t, UITemplateFields& f) {
   f.Float("delay", t->delay);
   f.Float("duration", t->duration);
   f.Int("tweenGroup", t->tweenGroup);
+  // The curve as time, value pairs: [t0, v0, t1, v1, ...].
+  std::vector<float> keys;
+  f.FloatList("curve", keys);
+  if (!keys.empty()) {
+    if (keys.size() % 2 != 0) throw UITemplateError("field 'curve' must hold time and value pairs");
+    std::vector<TweenCurve::Key> curve;
+    for (std::size_t i = 0; i < keys.size(); i += 2) curve.push_back({keys[i], keys[i + 1]});
+    t->animationCurve = TweenCurve(std::move(curve));
+  }
   bool enabled = t->enabled();
   f.Bool("enabled", enabled);
   t->SetEnabled(enabled);
@@ -383,6 +392,10 @@ void UITemplateFields::Colour(const char* key, Color& out) {
     const auto f = Floats(*v, key, 3, 4);
     out = Color(f[0], f[1], f[2], f.size() == 4 ? f[3] : 1.0f);
   }
+}
+
+void UITemplateFields::FloatList(const char* key, std::vector<float>& out) {
+  if (const json* v = Take(key)) out = Floats(*v, key, 0, v->is_array() ? v->size() : 0);
 }
 
 void UITemplateFields::StringList(const char* key, std::vector<std::string>& out) {

@@ -46,6 +46,7 @@ class UITemplateFields {
   void Vec3(const char* key, Vector3& out);
   void Colour(const char* key, Color& out);
   void StringList(const char* key, std::vector<std::string>& out);
+  void FloatList(const char* key, std::vector<float>& out);
   // One of the names; the index is stored through `out`.
   template <class E>
   void Enum(const char* key, E& out, std::initializer_list<const char*> names) {

@@ -178,6 +178,7 @@ TEST_F(UIWidgetsTest, BadTemplatesAreRefusedAndLeaveNothingBehind) {
            R"({"name": "A", "children": [{"name": "B", "components": [{"type": "NoSuchThing"}]}]})",
            R"({"name": "A", "children": [{"components": []}]})",
            R"({"name": "A", "components": [{"type": "UIPanel", "clipping": "Hard"}]})",
+           R"({"name": "A", "components": [{"type": "TweenAlpha", "curve": [0, 0, 1]}]})",
        }) {
     engine::log::Capture log;
     EXPECT_EQ(engine::UITemplate::Instantiate(text, parent, "bad"), nullptr) << text;
@@ -187,6 +188,20 @@ TEST_F(UIWidgetsTest, BadTemplatesAreRefusedAndLeaveNothingBehind) {
   EXPECT_EQ(parent->transform()->childCount(), 0);
   clock.Step();
   EXPECT_EQ(engine::World::Instance().ObjectCount(), before);
+}
+
+// A tween's curve is written as time and value pairs, in any order of time.
+TEST_F(UIWidgetsTest, TemplateTweensTakeTheirCurveAsTimeValuePairs) {
+  GameObject* go = engine::UITemplate::Instantiate(
+      R"({"name": "A", "components": [{"type": "TweenScale", "duration": 0.25, "curve": [1, 1, 0, 0, 0.5, 1.2]}]})",
+      nullptr, "test");
+  ASSERT_NE(go, nullptr);
+  const auto* tween = go->GetComponent<engine::TweenScale>();
+  ASSERT_NE(tween, nullptr);
+  EXPECT_FLOAT_EQ(tween->duration, 0.25f);
+  ASSERT_EQ(tween->animationCurve.keys().size(), 3u);
+  EXPECT_FLOAT_EQ(tween->animationCurve.Evaluate(0.5f), 1.2f);
+  EXPECT_FLOAT_EQ(tween->animationCurve.Evaluate(0.75f), 1.1f);
 }
 
 TEST_F(UIWidgetsTest, LabelsShowServerTextAsItIs) {

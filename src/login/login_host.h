@@ -51,6 +51,7 @@ class LoginHost : public Singleton<LoginHost> {
   LoginHost();
   ~LoginHost() override;
   ILoginHost& Get() { return current != nullptr ? *current : *fallback; }
+  bool IsInstalled() const { return current != nullptr; }
   // Null restores the default. An installed host must outlive its installation.
   void Set(ILoginHost* host) {
     HOTFIX_VOID(LoginHost, Set, host);

@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "login/login_host.h"
+#include "ui/dialog/ui_dialog_hooks.h"
 #include "login/login_info_module.h"
 #include "login/login_mgr.h"
 #include "login/login_process_module.h"
@@ -54,6 +55,8 @@ void LoginReconnectModule::switchState(eLoginReconnectState state) {
   reconStateTimeDict.fill(0.0f);
   reconStateTimeDict[static_cast<std::size_t>(state)] = engine::Time::realtimeSinceStartup();
   OnSwitchReconnStateAction.Invoke(state);
+  // The waiting screen lives below the login layer and hears the state through the dialogs' relay.
+  UIDialogHooks::Instance().OnReconnectStateChangeAction.Invoke(static_cast<std::int32_t>(state));
 }
 
 void LoginReconnectModule::onDisconnectAction() {

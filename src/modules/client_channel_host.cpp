@@ -8,6 +8,7 @@
 #include "login/login_mgr.h"
 #include "login/login_process_module.h"
 #include "login/ui/select_login_ui.h"
+#include "modules/client_boxes.h"
 #include "net/web/php_url_mgr.h"
 #include "net/web/web_req.h"
 #include "ui/dialog/message_box_ui.h"
@@ -36,11 +37,7 @@ std::string ClientChannelHost::GetMsgByMsgId(const std::string& msgId) const {
 
 void ClientChannelHost::ShowMessageBoxOk(const std::string& content, std::function<void()> okAction) {
   HOTFIX_VOID(ClientChannelHost, ShowMessageBoxOk, content, okAction);
-  if (MessageBoxUI* box = MessageBoxUI::Instance()) {
-    box->ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, content, std::move(okAction), nullptr, true);
-  } else {
-    ELOG_WARN("channel: no message box screen for: {}", content);
-  }
+  ShowClientMessageBoxOk(content, std::move(okAction));
 }
 
 void ClientChannelHost::ShowMessageBoxYesNo(const std::string& content, std::function<void()> yes, std::function<void()> no) {

@@ -14,7 +14,11 @@
 #include "engine/log/log.h"
 #include "engine/nav/nav_scene.h"
 #include "hotfix/bridge/hot_app_config_bridge.h"
+#include "boot/data/game_data_center.h"
+#include "login/login_mgr.h"
 #include "modules/client_channel_host.h"
+#include "modules/client_hooks.h"
+#include "sdk/logic/tirq_sdk_logic_host.h"
 #include "modules/client_screens.h"
 #include "modules/game_module_list.h"
 #include "net/manager/net_mgr.h"
@@ -27,6 +31,13 @@
 #include "world/objects/scene_object_touch_port.h"
 
 namespace {
+
+// The hot-loaded application's readiness, as the re-skinned edition's stage switch waits on it.
+class HotAppState final : public IHotAppState {
+ public:
+  bool IsCfgLoadFinished() override { return HotAppConfigBridge().IsCfgLoadFinished(); }
+  bool IsUILoadFinished() override { return HotAppConfigBridge().IsUILoadFinished(); }
+};
 
 // The main stage's own scene, standing in for the world's scenes.
 constexpr const char* kMainSceneName = "Main";
@@ -74,7 +85,12 @@ class StartupScreens final : public IStartupUI {
 WorldEntry::WorldEntry() = default;
 
 WorldEntry::~WorldEntry() {
-  if (selfInfoToken != 0 && NetMgr::HasInstance()) NetMgr::Instance().UnRegMsgAction(MSG_PLAYER_SELFINFO_SYNC, selfInfoToken);
+  if (NetMgr::HasInstance()) {
+    if (selfInfoToken != 0) NetMgr::Instance().UnRegMsgAction(MSG_PLAYER_SELFINFO_SYNC, selfInfoToken);
+    if (baseInfoToken != 0) NetMgr::Instance().UnRegMsgAction(MSG_PLAYER_BASE_INFO_SYNC, baseInfoToken);
+    if (levelToken != 0) NetMgr::Instance().UnRegMsgAction(MSG_PLAYER_CHANGE_LV_SYNC, levelToken);
+  }
+  if (installed && LoginMgr::HasInstance()) LoginMgr::Instance().OnDisConnecAction.Remove(this, &WorldEntry::onBackToLogin);
   if (installed && GameProcessMgr::HasInstance()) GameProcessMgr::Instance().OnEnterMainGameAction.Remove(this, &WorldEntry::onEnterMainGame);
   if (installed && StageMgr::HasInstance()) {
     StageMgr::Instance().OnSwitchGameStageSuccessAction.Remove(this, &WorldEntry::onSwitchGameStageSuccess);
@@ -93,8 +109,23 @@ void WorldEntry::Install() {
       ELOG_WARN("world: unreadable self-info ignored");
       return;
     }
-    onSelfInfo({self->dbid(), self->name(), self->sceneid()});
+    onSelfInfo({self->dbid(), self->name(), self->sceneid(), static_cast<std::int32_t>(self->roletype()), self->headimage()});
   });
+  baseInfoToken = NetMgr::Instance().RegMsgAction(MSG_PLAYER_BASE_INFO_SYNC, [this](NetMsgData data) {
+    if (const auto base = ProtocolTools::ParseFrom<pb::PlayerBaseInfoSync>(data)) {
+      onLevel(base->level());
+    } else {
+      ELOG_WARN("world: unreadable base info ignored");
+    }
+  });
+  levelToken = NetMgr::Instance().RegMsgAction(MSG_PLAYER_CHANGE_LV_SYNC, [this](NetMsgData data) {
+    if (const auto change = ProtocolTools::ParseFrom<pb::MsgPlayerChangeLvSync>(data)) {
+      onLevel(change->tolv());
+    } else {
+      ELOG_WARN("world: unreadable level change ignored");
+    }
+  });
+  LoginMgr::Instance().OnDisConnecAction.Add(this, &WorldEntry::onBackToLogin);
   GameProcessMgr::Instance().OnEnterMainGameAction.Add(this, &WorldEntry::onEnterMainGame);
   StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &WorldEntry::onSwitchGameStageSuccess);
   // The screen framework hears of the pre-load screens being ready (its screens run from then on)
@@ -114,10 +145,29 @@ void WorldEntry::relayStartSwitchGameStage(eGameStage target, eGameStage current
 }
 
 void WorldEntry::onSelfInfo(const WorldSelfInfo& info) {
+  // Another role (a logout and a new login) starts its level afresh.
+  if (selfInfo && selfInfo->dbid != info.dbid) level = 0;
   selfInfo = info;
   ELOG_INFO("world: self-info of {} (role {}) in scene {}", info.name, info.dbid, info.sceneId);
+  feedGameData();
   OnSelfInfoAction.Invoke(info);
 }
+
+void WorldEntry::onLevel(std::uint32_t value) {
+  const std::uint32_t before = level;
+  level = value;
+  feedGameData();
+  // The first level heard is where the role stands, not a change.
+  if (before != 0 && value != before) TirqSDKFrameWork::TirqSDKLogicHost::Instance().OnPlayerLevChangeAction.Invoke(value);
+}
+
+void WorldEntry::feedGameData() {
+  if (!selfInfo) return;
+  GameDataCenter::Instance().OnPlayerInfoChanged(selfInfo->dbid, selfInfo->name, level, selfInfo->roleType);
+}
+
+// Back at the login stage there is no player object until the next self-info.
+void WorldEntry::onBackToLogin() { selfInfo.reset(); }
 
 void WorldEntry::onEnterMainGame() {
   StageMgr& stages = StageMgr::Instance();
@@ -132,6 +182,7 @@ void WorldEntry::onEnterMainGame() {
 }
 
 void WorldEntry::onSwitchGameStageSuccess(eGameStage current, eGameStage) {
+  if (current == eGS_Main) CloseLoginRoadScreens(UIMgr::Instance());
   if (!pendingMain) return;
   pendingMain = false;
   if (current != eGS_Main && GameProcessMgr::Instance().IsEnterWorld()) StageMgr::Instance().SwitchStage(eGS_Main, kMainSceneName);
@@ -154,6 +205,8 @@ void InstallClientPorts() {
   // Process-wide, like the ports: the channel host singleton keeps a pointer to it.
   static ClientChannelHost channelHost;
   PlovFramework::SDKChannelHost::Instance().SetHost(&channelHost);
+  if (ports.hotApp == nullptr) ports.hotApp = std::make_shared<HotAppState>();
+  InstallClientHooks();
   WorldEntry::Instance().Install();
 }
 

@@ -17,35 +17,48 @@ struct WorldSelfInfo {
   std::uint64_t dbid = 0;
   std::string name;
   std::uint32_t sceneId = 0;
+  std::int32_t roleType = 0;
+  std::uint32_t headImage = 0;
 };
 
 // Also relays the game process's and stage manager's events to the screen framework.
 // Until the world layer (maps, the player object, the main-scene screens) is part of the build,
-// entering the world takes the client to the main stage's own scene and keeps the self-info.
+// entering the world takes the client to the main stage's own scene, closes the login road's
+// screens there, keeps the self-info (it stands for the player object) and the level, hands both
+// to the game data centre and raises the SDK side's level change when the level moves on.
 class WorldEntry : public Singleton<WorldEntry> {
  public:
   WorldEntry();
   ~WorldEntry() override;
   void Install();
   const std::optional<WorldSelfInfo>& SelfInfo() const { return selfInfo; }
+  // The level of the last base-info or level push; 0 before the first.
+  std::uint32_t Level() const { return level; }
   // Raised once the self-info has arrived.
   Event<const WorldSelfInfo&> OnSelfInfoAction;
 
  private:
   void onEnterMainGame();
   void onSelfInfo(const WorldSelfInfo& info);
+  void onLevel(std::uint32_t value);
+  void onBackToLogin();
+  void feedGameData();
   void onSwitchGameStageSuccess(eGameStage current, eGameStage last);
   void relayResourceLoadFinished();
   void relayStartSwitchGameStage(eGameStage target, eGameStage current);
 
   std::optional<WorldSelfInfo> selfInfo;
+  std::uint32_t level = 0;
   std::uint64_t selfInfoToken = 0;
+  std::uint64_t baseInfoToken = 0;
+  std::uint64_t levelToken = 0;
   bool installed = false;
   bool pendingMain = false;
 };
 
 void InstallClientPorts();
 
-// Everything the modules layer gives the launcher before it starts: the game module catalogue,
-// the feature screens by name and the ports above.
+// Everything the modules layer gives the launcher before it starts: the game module catalogues
+// of both editions, the feature screens by name, the ports above and the hosts and hooks
+// (client_hooks.h).
 void PrepareClientModules();

@@ -4,7 +4,7 @@
 
 #include "core/loop/game_process_mgr.h"
 #include "core/loop/target_scene_object_mgr.h"
-#include "modules/world_waiting_seams.h"
+#include "modules/waiting_seams.h"
 #include "proto/scene_pet.pb.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/world_test_support.h"
@@ -113,7 +113,8 @@ TEST_F(WorldEntryTest, EnteringTheWorldAgainInTheMainStageSwitchesNothing) {
 namespace {
 
 TEST_F(ClientPortsTest, ATouchedSceneNodeSelectsItsSceneObject) {
-  EXPECT_TRUE(FilledWorldWaitingSeams().empty());
+  // No listed seam is filled by the ports.
+  for (const std::string& fault : SeamAuditFaults()) EXPECT_EQ(fault.find("is filled"), std::string::npos) << fault;
   const auto& port = LoopPorts::Get().sceneObjects;
   ASSERT_NE(port, nullptr);
   SceneObjectFactory::Instance().scenePet = [](std::uint32_t id, const pb::MsgScenePetObject&) {

@@ -1,9 +1,29 @@
 #include "modules/client_screens.h"
 
+#include <array>
+#include <string_view>
+
 #include "login/role/role_screens.h"
 #include "login/ui/login_screens.h"
+#include "ui/base_ui.h"
+#include "ui/ui_mgr.h"
+
+namespace {
+
+// The rename screen is not among them: the world opens it too.
+constexpr std::array<std::string_view, 7> kLoginRoadScreens{"VorlaLoginUI", "LoginUI",        "SelectLoginUI", "NoticeUI",
+                                                            "VersionBoxUI", "SelectServerUI", "SelectRoleUI"};
+
+}  // namespace
 
 void RegisterClientScreens(UIMgr& mgr) {
   RegisterLoginScreens(mgr);
   RegisterRoleScreens(mgr);
+}
+
+void CloseLoginRoadScreens(UIMgr& mgr) {
+  for (const std::string_view name : kLoginRoadScreens) {
+    BaseUI* ui = mgr.IsContainUI(std::string(name)) ? mgr.GetUI(std::string(name)) : nullptr;
+    if (ui != nullptr && ui->IsVisible()) ui->SetVisible(false, false);
+  }
 }

@@ -5,3 +5,7 @@
 class UIMgr;
 
 void RegisterClientScreens(UIMgr& mgr);
+
+// Hides every open screen of the login road (login, login choice, notice, version box, server
+// and role screens); the world has no use for them.
+void CloseLoginRoadScreens(UIMgr& mgr);

@@ -39,13 +39,3 @@ TEST(GameModuleList, GameMgrRegistersTheBuiltModulesInListOrder) {
 }
 
 }  // namespace
-
-#include "modules/pet_waiting_seams.h"
-
-namespace {
-
-TEST(PetWaitingSeams, EveryListedPetPortIsStillOnItsDefault) {
-  for (const PetWaitingSeam& s : kPetWaitingSeams) EXPECT_TRUE(IsPetSeamWaiting(s.seam)) << s.seam;
-}
-
-}  // namespace

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "assets/bundle/asset_bundle_const.h"
 #include "assets/bundle/bundle_packer.h"
 #include "assets/path/resource_path.h"
@@ -32,7 +34,18 @@
 #include "login/login_info_module.h"
 #include "login/login_process_module.h"
 #include "login/login_reconnect_module.h"
+#include "boot/state/start_up_flow.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/native/native_sdk.h"
+#include "engine/ui/ui_tween.h"
+#include "engine/ui/ui_widget.h"
 #include "modules/client_ports.h"
+#include "modules/waiting_seams.h"
+#include "net/manager/server_time_mgr.h"
+#include "net/values/block_mgr.h"
+#include "sdk/framework/tirq_singleton.h"
+#include "sdk/logic/tirq_sdk_api_pay_mgr.h"
+#include "ui/dialog/message_box_ui.h"
 #include "net/manager/net_mgr.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
@@ -106,7 +119,13 @@ class QuickStartTest : public ::testing::Test {
   void SetUp() override {
     root = *packs / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(root);
+    StartServer(true);
+  }
+
+  void StartServer(bool serverListed) {
+    server.reset();
     LocalServerOptions options;
+    options.serverListed = serverListed;
     options.httpPort = options.loginPort = options.gatePort = 0;
     options.dataFolder = root / "server";
     options.resFolder = *packs / "res";
@@ -167,6 +186,25 @@ class QuickStartTest : public ::testing::Test {
       return std::any_of(open.begin(), open.end(), [](BaseUI* ui) { return ui->IsUIAnimating(); });
     };
     for (int i = 0; i < 600 && moving(); ++i) Frame();
+  }
+
+  // The screens a player would see now.
+  static std::vector<std::string> OpenScreens() { return ClientPlayWorld().OpenScreens(); }
+
+  // In the world: every screen of the login road has closed, and so has the loading screen.
+  void ExpectOnlyTheWorldOnScreen() {
+    Settle();
+    for (int i = 0; i < 600 && Contains(OpenScreens(), "LoadingUI"); ++i) Frame();
+    Settle();
+    const std::vector<std::string> open = OpenScreens();
+    for (const char* name : {"VorlaLoginUI", "LoginUI", "SelectServerUI", "SelectRoleUI", "SelectLoginUI", "NoticeUI",
+                             "LoadingUI", "WaitingUI"}) {
+      EXPECT_FALSE(Contains(open, name)) << name << " is still open in the world:\n" << Joined(open);
+    }
+  }
+
+  static bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
 
   static std::string Joined(const std::vector<std::string>& lines) {
@@ -250,6 +288,38 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   EXPECT_EQ(role->dbid, self->dbid);
   EXPECT_EQ(role->name, "Wanderer");
   EXPECT_EQ(LocalSave::GetString(LocalSaveDef::LOGIN_SERVERID, ""), std::to_string(server->Options().serverId));
+  ExpectOnlyTheWorldOnScreen();
+}
+
+// The assembled client (the real module list and installers) leaves no seam on its default but
+// those on the waiting list, and none of those is filled.
+TEST_F(QuickStartTest, TheAssembledClientFillsEverySeamOffTheWaitingList) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  EXPECT_EQ(SeamAuditFaults(), std::vector<std::string>{});
+}
+
+// The block notice's one button ends the client through the start-up's quit, which the frame
+// loop honours before the launcher's release order runs.
+TEST_F(QuickStartTest, TheBlockNoticesButtonQuits) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  ExpectOnlyTheWorldOnScreen();
+  BlockMgr::Instance().OnBlockTimeAction.Invoke(ServerTimeMgr::Instance().GetServerTimestamp() + 3600, "cheating");
+  Settle();
+  ASSERT_TRUE(Contains(OpenScreens(), "MessageBoxUI")) << Joined(OpenScreens());
+  EXPECT_FALSE(StartUpFlow::Instance().quitRequested);
+  engine::GameObject* root = ClientPlayWorld().ScreenRoot("MessageBoxUI");
+  ASSERT_NE(root, nullptr);
+  // The framework's parts are there: the box sits on its modal mask and fades as the shared
+  // window animation says.
+  EXPECT_NE(root->transform()->Find("ModalMask(Clone)"), nullptr);
+  ASSERT_NE(root->GetComponent<engine::TweenAlpha>(), nullptr);
+  EXPECT_FLOAT_EQ(root->GetComponent<engine::TweenAlpha>()->duration, 0.2f);
+  engine::Transform* ok = root->transform()->Find("OkButton");
+  ASSERT_NE(ok, nullptr);
+  ASSERT_TRUE(engine::UIDriver::Click(ok->gameObject()));
+  EXPECT_TRUE(StartUpFlow::Instance().quitRequested);
 }
 
 // Two client processes at once against the one server: each goes from start-up through role
@@ -318,15 +388,19 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // Every start drops the stored token, so the device logs in again; its account has a role, so
   // there is no role creation.
   EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main"}));
-  EXPECT_EQ(Road("open "), (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI"}));
+  std::vector<std::string> opened = Road("open ");
+  std::erase(opened, "open WaitingUI");
+  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI"}));
   EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().dbid, made);
   ASSERT_TRUE(WorldEntry::Instance().SelfInfo().has_value());
   EXPECT_EQ(WorldEntry::Instance().SelfInfo()->dbid, made);
   EXPECT_EQ(WorldEntry::Instance().SelfInfo()->name, "Wanderer");
+  ExpectOnlyTheWorldOnScreen();
 }
 
 // In the world, a lost gateway is taken up again by the login manager without asking: the same
-// server, the stored login, and back into the world where the player stood.
+// server, the stored login, and back into the world where the player stood. The spinner shows
+// while it reconnects.
 TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
@@ -338,7 +412,7 @@ TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   int selfInfos = 0;
   WorldEntry::Instance().OnSelfInfoAction.Add([&](const WorldSelfInfo&) { ++selfInfos; });
   // The login screens finish closing first.
-  Settle();
+  ExpectOnlyTheWorldOnScreen();
   road.clear();
 
   server->Game().DropGateConnections();
@@ -351,9 +425,62 @@ TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   EXPECT_EQ(server->Game().LoginConnections(), logins) << "the reconnection went back to the login server";
   EXPECT_TRUE(NetMgr::Instance().IsConnected());
   EXPECT_TRUE(GameProcessMgr::Instance().IsEnterWorld());
-  // Nothing shown and no stage switch on the way.
-  EXPECT_EQ(road, std::vector<std::string>{});
+  // Only the spinner on the way (the game-server connection hides it for a moment before the
+  // reconnection reply is awaited), gone once reconnected; no stage switch.
+  ASSERT_FALSE(road.empty());
+  EXPECT_EQ(road.front(), "open WaitingUI") << Joined(road);
+  EXPECT_EQ(road.back(), "close WaitingUI") << Joined(road);
+  for (const std::string& line : road) EXPECT_TRUE(line == "open WaitingUI" || line == "close WaitingUI") << line;
+  EXPECT_FALSE(Contains(OpenScreens(), "WaitingUI"));
   EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Main));
+}
+
+// A buy in the world: the backend gives the order id, and the SDK envelope carries it with the
+// logged-in account and role.
+TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  ExpectOnlyTheWorldOnScreen();
+  std::optional<bool> bought;
+  _TirqSingleton<TirqSDKFrameWork::TirqSDKAPIPayMgr>::instance().Buy(1, [&](bool ok) { bought = ok; });
+  const auto sent = [] { return engine::NativeSdk::Instance().LastRequest(3, 2); };
+  for (int i = 0; i < 600 && sent() == nullptr; ++i) Frame();
+  ASSERT_NE(sent(), nullptr);
+  const nlohmann::json data = nlohmann::json::parse(sent()->data);
+  EXPECT_FALSE(data.value("gameOrderId", std::string()).empty()) << data.dump();
+  EXPECT_EQ(data.value("gameProductId", std::string()), "1");
+  EXPECT_EQ(data.value("gameAccountId", std::string()), std::to_string(LoginInfoModule::StoredAccountId()));
+  EXPECT_EQ(data.value("gamePlayerId", std::string()), std::to_string(WorldEntry::Instance().SelfInfo()->dbid));
+  EXPECT_EQ(data.value("gamePlayerName", std::string()), "Wanderer");
+  EXPECT_EQ(data.value("gameServerName", std::string()), server->Options().serverName);
+}
+
+// A backend that offers no game server: the confirm box says so instead of the login screen; its
+// retry asks again.
+TEST_F(QuickStartTest, AnEmptyServerListShowsTheNoServerBox) {
+  StartServer(false);
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error;
+  const auto boxOpen = [] { return Contains(OpenScreens(), "ConfirmBoxUI"); };
+  for (int i = 0; i < 1200 && !boxOpen(); ++i) Frame();
+  Settle();
+  ASSERT_TRUE(boxOpen()) << Joined(OpenScreens());
+  EXPECT_FALSE(Contains(OpenScreens(), "LoginUI"));
+  engine::GameObject* box = ClientPlayWorld().ScreenRoot("ConfirmBoxUI");
+  ASSERT_NE(box, nullptr);
+  const auto text = [box](const char* path) {
+    engine::Transform* t = box->transform()->Find(path);
+    return t != nullptr ? t->gameObject()->GetComponent<engine::UILabel>()->text() : std::string("(missing)");
+  };
+  EXPECT_EQ(text("ContentLabel"), "No server is open right now.");
+  EXPECT_EQ(text("YesButton/Label"), "Retry");
+  EXPECT_EQ(text("NoButton/Label"), "Quit");
+
+  road.clear();
+  ASSERT_TRUE(engine::UIDriver::Click(box->transform()->Find("YesButton")->gameObject()));
+  for (int i = 0; i < 600 && std::count(road.begin(), road.end(), "open ConfirmBoxUI") == 0; ++i) Frame();
+  EXPECT_EQ(std::count(road.begin(), road.end(), "open ConfirmBoxUI"), 1) << Joined(road);
+  EXPECT_FALSE(StartUpFlow::Instance().quitRequested);
 }
 
 TEST_F(QuickStartTest, APlayFileThatWaitsInVainStopsWithItsLineAndLimit) {

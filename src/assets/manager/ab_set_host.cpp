@@ -37,6 +37,8 @@ IABSetHost& ABSetHost::Current() {
   return s.current != nullptr ? *s.current : s.local;
 }
 
+bool ABSetHost::IsInstalled() { return S().current != nullptr; }
+
 void ABSetHost::Set(IABSetHost* host) {
   HOTFIX_STATIC_VOID(ABSetHost, Set, host);
   S().current = host;

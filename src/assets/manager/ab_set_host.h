@@ -23,4 +23,5 @@ class ABSetHost {
   static IABSetHost& Current();
   // The edition's manager; null goes back to the local set. The host must outlive its registration.
   static void Set(IABSetHost* host);
+  static bool IsInstalled();
 };

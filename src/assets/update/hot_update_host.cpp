@@ -39,6 +39,8 @@ IHotUpdateHost& HotUpdateHost::Current() {
   return s.current != nullptr ? *s.current : s.headless;
 }
 
+bool HotUpdateHost::IsInstalled() { return S().current != nullptr; }
+
 void HotUpdateHost::Set(IHotUpdateHost* host) {
   HOTFIX_STATIC_VOID(HotUpdateHost, Set, host);
   S().current = host;

@@ -38,4 +38,5 @@ class HotUpdateHost {
   // The start-up layers' implementation; null goes back to the headless set. The host must outlive
   // its registration.
   static void Set(IHotUpdateHost* host);
+  static bool IsInstalled();
 };

@@ -89,6 +89,8 @@ class GameDataCenter : public Singleton<GameDataCenter>,
     account = source;
   }
 
+  bool HasAccountSource() const { return account != nullptr; }
+
   void Init();
   void Release();
 

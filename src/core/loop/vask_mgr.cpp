@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/loop/vask_process_mgr.h"
 #include "engine/log/log.h"
 
 void VaskMgr::Init() {
@@ -18,6 +19,10 @@ void VaskMgr::Init() {
     RegisterGameModule(module);
   }
   for (std::size_t i = 0; i < gameMdlList.size(); ++i) gameMdlList[i]->Init();
+  // The edition's own flow needs the network and stage managers, which exist from here on.
+  VaskProcessMgr& process = VaskProcessMgr::Instance();
+  process.Init();
+  process.Start();
 }
 
 void VaskMgr::Run() {
@@ -27,6 +32,7 @@ void VaskMgr::Run() {
 
 void VaskMgr::Release() {
   HOTFIX_VOID(VaskMgr, Release);
+  if (VaskProcessMgr::HasInstance()) VaskProcessMgr::Instance().Release();
   for (std::size_t i = 0; i < gameMdlList.size(); ++i) gameMdlList[i]->Release();
   gameMdlList.clear();
 }

@@ -15,6 +15,7 @@ class ILoginEvents {
 class LoginEventsHost : public Singleton<LoginEventsHost>, private ILoginEvents {
  public:
   ILoginEvents& Get() { return current_ != nullptr ? *current_ : *this; }
+  bool IsInstalled() const { return current_ != nullptr; }
   // Null returns to the stand-in.
   void Set(ILoginEvents* events) {
     HOTFIX_VOID(LoginEventsHost, Set, events);

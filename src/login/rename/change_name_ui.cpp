@@ -56,16 +56,17 @@ void ChangeNameUI::OnPreOpen() {
 void ChangeNameUI::onYes() {
   HOTFIX_VOID(ChangeNameUI, onYes);
   // The card comes first: without it no name is worth checking.
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
   if (!UIDialogHooks::Instance().IsItemContain(kRenameCardItemId)) {
-    Hint("ChangeNameUI_NoCard");
+    tools.RefuseRequest("ChangeNameUI_NoCard");
     return;
   }
   const engine::UIInput* input = nameInput.Get();
   const std::string name = input != nullptr ? input->value() : std::string();
   switch (CheckRoleName(name)) {
-    case eRoleNameCheck::Empty: Hint("LoginUI_NameEmpty"); return;
-    case eRoleNameCheck::TooLong: Hint("LoginUI_NameToLong"); return;
-    case eRoleNameCheck::Forbidden: Hint("ContainsForbiddenText"); return;
+    case eRoleNameCheck::Empty: tools.RefuseRequest("LoginUI_NameEmpty"); return;
+    case eRoleNameCheck::TooLong: tools.RefuseRequest("LoginUI_NameToLong"); return;
+    case eRoleNameCheck::Forbidden: tools.RefuseRequest("ContainsForbiddenText"); return;
     case eRoleNameCheck::Ok: break;
   }
   pb::MsgPlayerChangeNameReq req;

@@ -51,7 +51,6 @@ class ChangeNameUITest : public RoleScreenFixture {
   std::string Input() const { return ui->GetNameInput()->value(); }
   // Types the name, taps yes and returns the names that went out.
   std::vector<std::string> Submit(const std::string& name) {
-    ReleaseButtons();
     ui->GetNameInput()->SetValue(name);
     EXPECT_TRUE(Click("YesButton"));
     std::vector<std::string> names;

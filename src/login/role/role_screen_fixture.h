@@ -32,10 +32,4 @@ class RoleScreenFixture : public NetScreenFixture {
     }
     return false;
   }
-
-  // A tap the client refused itself leaves a network-bound button waiting for the time-out.
-  void ReleaseButtons() {
-    clock.StepSeconds(UILogicToolMgr::MAX_BUTTON_DISABLED_TIME + 1.0f);
-    UILogicToolMgr::Instance().OnTimeEvent(eTimeEventType::eTET_Second);
-  }
 };

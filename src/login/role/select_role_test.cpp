@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_data.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
@@ -461,21 +462,22 @@ TEST_F(SelectRoleStageTest, RoleIsCreatedAgainstTheScriptedServer) {
   EXPECT_TRUE(ui->GetNameUIModule()->IsVisible());
   EXPECT_EQ(ui->GetNameUIModule()->GetNameInput()->value(), "");
 
-  // Refused on the client: nothing goes out.
+  // Refused on the client: nothing goes out, and the button is usable at once for the next try.
   struct Refusal {
     std::string name;
     std::string hint;
   };
+  engine::UIButton* start = At("NameContainer/StartButton")->GetComponent<engine::UIButton>();
   for (const Refusal& r : std::vector<Refusal>{{"", "empty"}, {"一二三四五六七八a", "too long"}, {"Bo#b", "forbidden"}}) {
     hints.clear();
     TypeName(r.name);
-    ReleaseButtons();
     ASSERT_TRUE(Click("NameContainer/StartButton"));
     EXPECT_EQ(hints, std::vector<std::string>{r.hint}) << r.name;
+    EXPECT_TRUE(start->isEnabled()) << r.name;
+    EXPECT_EQ(UILogicToolMgr::Instance().GetDisabledReleaseTime(start), nullptr) << r.name;
   }
   EXPECT_TRUE(TakeSent().empty());
 
-  ReleaseButtons();
   hints.clear();
   TypeName("一二三四五六七八");  // exactly 24 bytes
   ASSERT_TRUE(Click("NameContainer/StartButton"));

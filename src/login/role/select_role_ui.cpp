@@ -287,22 +287,29 @@ std::optional<pb::MsgSetRoleNameReq> SelectRoleNameUIModule::BuildSetRoleNameReq
 
 void SelectRoleNameUIModule::onCreateRoleButtonClicked() {
   HOTFIX_VOID(SelectRoleNameUIModule, onCreateRoleButtonClicked);
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
   const ePlayerRoleType roleType = SelectRoleMgr::Instance().GetRoleType();
   if (roleType == ePlayerRoleType::ePST_None) {
-    Hint("SelectRoleUI_SelectOneRole");
+    tools.RefuseRequest("SelectRoleUI_SelectOneRole");
     return;
   }
-  if (roleType != ePlayerRoleType::ePST_RoleMale && roleType != ePlayerRoleType::ePST_RoleFemale) return;
+  if (roleType != ePlayerRoleType::ePST_RoleMale && roleType != ePlayerRoleType::ePST_RoleFemale) {
+    tools.MarkRequestRefused();
+    return;
+  }
   const engine::UIInput* input = nameInput.Get();
   const std::string name = input != nullptr ? input->value() : std::string();
   switch (CheckRoleName(name)) {
-    case eRoleNameCheck::Empty: Hint("SelectRoleUI_NameEmpty"); return;
-    case eRoleNameCheck::TooLong: Hint("SelectRoleUI_NameToLong"); return;
-    case eRoleNameCheck::Forbidden: Hint("ContainsForbiddenText"); return;
+    case eRoleNameCheck::Empty: tools.RefuseRequest("SelectRoleUI_NameEmpty"); return;
+    case eRoleNameCheck::TooLong: tools.RefuseRequest("SelectRoleUI_NameToLong"); return;
+    case eRoleNameCheck::Forbidden: tools.RefuseRequest("ContainsForbiddenText"); return;
     case eRoleNameCheck::Ok: break;
   }
   const std::optional<pb::MsgSetRoleNameReq> req = BuildSetRoleNameReq(name);
-  if (!req) return;
+  if (!req) {
+    tools.MarkRequestRefused();
+    return;
+  }
   NetMgr::Instance().SendMsg(MSG_PLAYER_SETROLENAME_REQ, *req);
 }
 

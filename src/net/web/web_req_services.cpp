@@ -81,6 +81,11 @@ void WebReqServices::SetVestPlayerSource(const IWebRoleSource* s) {
   vestPlayer = s != nullptr ? s : &defaults->role;
 }
 
+bool WebReqServices::IsContextInstalled() const { return context != &defaults->context; }
+bool WebReqServices::IsHostInstalled() const { return host != &defaults->host; }
+bool WebReqServices::IsPlayerSourceInstalled() const { return player != &defaults->role; }
+bool WebReqServices::IsVestPlayerSourceInstalled() const { return vestPlayer != &defaults->role; }
+
 const IWebRoleSource& WebReqServices::RoleSource() const {
   return context->IsVestEdition() ? *vestPlayer : *player;
 }

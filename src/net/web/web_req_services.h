@@ -74,6 +74,11 @@ class WebReqServices : public Singleton<WebReqServices> {
   void SetVestPlayerSource(const IWebRoleSource* source);
 
   const IWebReqContext& Context() const { return *context; }
+  // Which of the four are still the headless defaults.
+  bool IsContextInstalled() const;
+  bool IsHostInstalled() const;
+  bool IsPlayerSourceInstalled() const;
+  bool IsVestPlayerSourceInstalled() const;
   IWebReqHost& Host() const { return *host; }
   // The role source of the edition that runs.
   const IWebRoleSource& RoleSource() const;

@@ -111,6 +111,7 @@ class SDKChannelHost : public Singleton<SDKChannelHost> {
   // Null restores the defaults. An installed host must outlive its installation.
   void SetHost(ISDKChannelHost* host);
   ISDKChannelHost& Host() const { return *host; }
+  bool IsInstalled() const { return host != defaults.get(); }
 
   // Raised by the login-info module when the game server accepts the login check.
   Event<> OnLoginCheckSuccessAction;

@@ -58,6 +58,9 @@ class TirqSDKLogicHost : public Singleton<TirqSDKLogicHost> {
   // Null restores the defaults. An installed host must outlive its installation.
   void SetHost(ITirqSDKLogicHost* host);
   ITirqSDKLogicHost& Host() const { return *host; }
+  // The headless answers, for a host that keeps some of them (the charge table, the order id).
+  ITirqSDKLogicHost& Defaults() const { return *defaults; }
+  bool IsInstalled() const { return host != defaults.get(); }
 
   // Raised by the player manager with the new level of a level-change push.
   Event<std::uint32_t> OnPlayerLevChangeAction;

@@ -133,13 +133,18 @@ UILogicToolMgr::Callback UILogicToolMgr::CreateNetBlockLimitAction(Callback acti
   return [this, action = std::move(action), msgType, blockSeconds] {
     const float now = engine::Time::realtimeSinceStartup();
     if (auto it = blockMessageTimeDict.find(msgType); it != blockMessageTimeDict.end() && now - it->second < blockSeconds) {
-      UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMessage("UILogicMgr_0"));
-      MarkRequestRefused();
+      RefuseRequest("UILogicMgr_0");
       return;
     }
     blockMessageTimeDict[msgType] = now;
     if (action) action();
   };
+}
+
+void UILogicToolMgr::RefuseRequest(const std::string& hintKey) {
+  HOTFIX_VOID(UILogicToolMgr, RefuseRequest, hintKey);
+  UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMessage(hintKey));
+  MarkRequestRefused();
 }
 
 const float* UILogicToolMgr::GetDisabledReleaseTime(const engine::UIButton* button) const {

@@ -58,6 +58,9 @@ class UILogicToolMgr : public Singleton<UILogicToolMgr>, public IGameModule, pub
     HOTFIX_VOID(UILogicToolMgr, MarkRequestRefused);
     requestRefused_ = true;
   }
+  // A refusal made by the client itself, from inside a guarded button's action: the hint of the
+  // message key, and the button stays usable. Every screen that refuses locally goes through it.
+  void RefuseRequest(const std::string& hintKey);
 
   // An action that runs `action` at most once per blockSeconds of real time for msgType (shared
   // by every action made for that type); a refused run shows the "UILogicMgr_0" hint.

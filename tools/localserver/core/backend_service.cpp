@@ -148,6 +148,7 @@ BackendService::Json BackendService::PlayerServers(const Json& params) {
   std::optional<RoleRecord> role;
   if (const auto accountId = WebAccountId(params)) role = roles.FindRole(*accountId, options.serverId);
   Json recent = Json::array();
+  if (!options.serverListed) return {{"serverCount", 0}, {"recentServers", recent}, {"recommendServers", Json::array()}};
   if (role) recent.push_back(ServerItem(role));
   return {{"serverCount", 1}, {"recentServers", recent}, {"recommendServers", Json::array({ServerItem(role)})}};
 }

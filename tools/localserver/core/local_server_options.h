@@ -34,6 +34,8 @@ struct LocalServerOptions {
 
   std::uint32_t serverId = 1;
   std::string serverName = "Local 1";
+  // Off: the backend offers no game server to a player (every list empty), as when all are closed.
+  bool serverListed = true;
   std::string clientVersion = "1.0.0";
 
   // Where a new role stands when it first enters the world.

@@ -1,0 +1,94 @@
+#include "modules/client_hooks.h"
+
+#include "boot/data/game_data_center.h"
+#include "boot/launch/launch.h"
+#include "boot/ui/background_ui.h"
+#include "core/loop/loop_ports.h"
+#include "core/loop/vask_mgr.h"
+#include "engine/audio/audio.h"
+#include "login/login_host.h"
+#include "login/role/select_role_ui.h"
+#include "login/ui/login_screen_hooks.h"
+#include "modules/client_account_hosts.h"
+#include "modules/client_login_host.h"
+#include "modules/client_ports.h"
+#include "modules/game_module_list.h"
+#include "net/web/web_req_services.h"
+#include "sdk/logic/tirq_sdk_logic_host.h"
+#include "ui/dialog/ui_dialog_hooks.h"
+#include "ui/ui_framework_hooks.h"
+
+namespace {
+
+// The re-skinned edition runs while its launcher lives; the reduced build is the data centre's flag.
+class ClientEdition final : public IEditionQuery {
+ public:
+  bool IsVaskLaunchValid() override { return VaskLaunch::Instance() != nullptr; }
+  bool IsVestPack() override { return GameDataCenter::HasInstance() && GameDataCenter::Instance().isVestPack; }
+};
+
+// The role screen's video silences everything; the listener's volume comes back afterwards.
+struct SoundPause {
+  bool paused = false;
+  float volume = 1.0f;
+};
+
+void InstallDialogHooks() {
+  UIDialogHooks& dialogs = UIDialogHooks::Instance();
+  dialogs.quitApplication = [] { LoginHost::Instance().Get().Quit(); };
+  dialogs.hasPlayerObject = [] { return WorldEntry::Instance().SelfInfo().has_value(); };
+  dialogs.channelId = [] { return GameDataCenter::Instance().GetChannelId(); };
+  dialogs.isBackgroundVisible = [] { return BackgroundUI::Instance().IsVisible(); };
+  dialogs.backgroundTopDownSpriteHeight = [] { return static_cast<float>(BackgroundUI::Instance().GetTopDownSpriteHeight()); };
+  dialogs.isBackgroundMoreSquare = [] { return BackgroundUI::Instance().IsMoreSquare(); };
+}
+
+void InstallFrameworkHooks() {
+  UIFrameworkHooks& framework = UIFrameworkHooks::Instance();
+  framework.playSFX = [](const std::string& name) { engine::AudioChannel::Effect().Play(name); };
+  framework.backgroundSetActive = [](bool show) { BackgroundUI::Instance().SetActive(show); };
+  framework.isVestPack = [] { return LoopPorts::Get().edition != nullptr && LoopPorts::Get().edition->IsVestPack(); };
+  framework.isVaskLaunchRunning = [] { return LoopPorts::IsVask(); };
+}
+
+void InstallSoundHooks() {
+  LoginScreenHooks::Instance().playMusic = [](const std::string& name) { engine::AudioChannel::Music().Play(name); };
+  static SoundPause pause;
+  SelectRoleHooks& role = SelectRoleHooks::Instance();
+  role.pauseAllSound = [] {
+    if (pause.paused) return;
+    pause = {true, engine::AudioListener::volume()};
+    engine::AudioListener::SetVolume(0.0f);
+  };
+  role.resumeAllSound = [] {
+    if (!pause.paused) return;
+    pause.paused = false;
+    engine::AudioListener::SetVolume(pause.volume);
+  };
+}
+
+void InstallHosts() {
+  // Process-wide: the singletons keep pointers to them.
+  static ClientLoginHost login;
+  static ClientSDKLogicHost sdkLogic;
+  static ClientWebReqHost web;
+  static ClientRoleSource role;
+  static ClientAccountSource account;
+  LoginHost::Instance().Set(&login);
+  TirqSDKFrameWork::TirqSDKLogicHost::Instance().SetHost(&sdkLogic);
+  WebReqServices::Instance().SetHost(&web);
+  WebReqServices::Instance().SetPlayerSource(&role);
+  GameDataCenter::Instance().SetAccountSource(&account);
+}
+
+}  // namespace
+
+void InstallClientHooks() {
+  LoopPorts& ports = LoopPorts::Get();
+  if (ports.edition == nullptr) ports.edition = std::make_shared<ClientEdition>();
+  VaskMgr::Instance().SetModuleCatalog(GameModuleList());
+  InstallHosts();
+  InstallDialogHooks();
+  InstallFrameworkHooks();
+  InstallSoundHooks();
+}

@@ -1,0 +1,151 @@
+#include "modules/waiting_seams.h"
+
+#include <algorithm>
+
+#include "assets/manager/ab_set_host.h"
+#include "assets/update/hot_update_host.h"
+#include "boot/data/game_data_center.h"
+#include "core/loop/loop_ports.h"
+#include "core/services/login_events.h"
+#include "login/debug/game_debug_mgr.h"
+#include "login/login_host.h"
+#include "login/role/select_role_ui.h"
+#include "login/setting/setting_mgr.h"
+#include "login/ui/login_screen_hooks.h"
+#include "net/web/web_req_services.h"
+#include "pet/pet_ports.h"
+#include "sdk/channel/sdk_channel_host.h"
+#include "sdk/logic/tirq_sdk_logic_host.h"
+#include "ui/dialog/ui_dialog_hooks.h"
+#include "ui/ui_framework_hooks.h"
+#include "ui/widgets/ui_widget_hooks.h"
+#include "world/actor/actor_view_host.h"
+#include "world/objects/current_scene_host.h"
+#include "world/objects/scene_object_factory.h"
+
+namespace {
+
+template <class F>
+void Slot(std::vector<SeamState>& out, const char* owner, const char* name, const F& slot) {
+  out.push_back({std::string(owner) + "." + name, static_cast<bool>(slot)});
+}
+
+}  // namespace
+
+#define SEAM_SLOT(out, owner, object, slot) Slot(out, owner, #slot, (object).slot)
+
+std::vector<SeamState> AuditClientSeams() {
+  std::vector<SeamState> out;
+  out.push_back({"LoginHost", LoginHost::Instance().IsInstalled()});
+  out.push_back({"LoginEventsHost", LoginEventsHost::Instance().IsInstalled()});
+  out.push_back({"TirqSDKLogicHost", TirqSDKFrameWork::TirqSDKLogicHost::Instance().IsInstalled()});
+  out.push_back({"SDKChannelHost", PlovFramework::SDKChannelHost::Instance().IsInstalled()});
+  out.push_back({"HotUpdateHost", HotUpdateHost::IsInstalled()});
+  out.push_back({"ABSetHost", ABSetHost::IsInstalled()});
+  out.push_back({"GameDataCenter.accountSource", GameDataCenter::Instance().HasAccountSource()});
+  const WebReqServices& web = WebReqServices::Instance();
+  out.push_back({"WebReqServices.context", web.IsContextInstalled()});
+  out.push_back({"WebReqServices.host", web.IsHostInstalled()});
+  out.push_back({"WebReqServices.playerSource", web.IsPlayerSourceInstalled()});
+  out.push_back({"WebReqServices.vestPlayerSource", web.IsVestPlayerSourceInstalled()});
+
+  const LoopPorts& ports = LoopPorts::Get();
+  const char* lp = "LoopPorts";
+  SEAM_SLOT(out, lp, ports, edition);
+  SEAM_SLOT(out, lp, ports, bundles);
+  SEAM_SLOT(out, lp, ports, tables);
+  SEAM_SLOT(out, lp, ports, ui);
+  SEAM_SLOT(out, lp, ports, hotApp);
+  SEAM_SLOT(out, lp, ports, net);
+  SEAM_SLOT(out, lp, ports, login);
+  SEAM_SLOT(out, lp, ports, quality);
+  SEAM_SLOT(out, lp, ports, world);
+  SEAM_SLOT(out, lp, ports, sceneObjects);
+
+  const UIDialogHooks& d = UIDialogHooks::Instance();
+  const char* dn = "UIDialogHooks";
+  SEAM_SLOT(out, dn, d, showHint);
+  SEAM_SLOT(out, dn, d, mainSceneOpenUI);
+  SEAM_SLOT(out, dn, d, quitApplication);
+  SEAM_SLOT(out, dn, d, isItemContain);
+  SEAM_SLOT(out, dn, d, useItem);
+  SEAM_SLOT(out, dn, d, hasPlayerObject);
+  SEAM_SLOT(out, dn, d, isInFight);
+  SEAM_SLOT(out, dn, d, gymPassedTime);
+  SEAM_SLOT(out, dn, d, isBackgroundVisible);
+  SEAM_SLOT(out, dn, d, backgroundTopDownSpriteHeight);
+  SEAM_SLOT(out, dn, d, isBackgroundMoreSquare);
+  SEAM_SLOT(out, dn, d, channelId);
+  SEAM_SLOT(out, dn, d, effectMaxDuration);
+  SEAM_SLOT(out, dn, d, stylishSpriteName);
+  SEAM_SLOT(out, dn, d, festivalPayRMBSprite);
+  SEAM_SLOT(out, dn, d, festivalPayFreeSprite);
+
+  // `loadResource` is left out: its empty slot is the local asset manager, the real answer.
+  const UIFrameworkHooks& f = UIFrameworkHooks::Instance();
+  const char* fn = "UIFrameworkHooks";
+  SEAM_SLOT(out, fn, f, playSFX);
+  SEAM_SLOT(out, fn, f, currentGameStage);
+  SEAM_SLOT(out, fn, f, checkUIGuideTrigger);
+  SEAM_SLOT(out, fn, f, addSceneRepelUI);
+  SEAM_SLOT(out, fn, f, isMainSceneUI);
+  SEAM_SLOT(out, fn, f, loadingUpdateLoadedUI);
+  SEAM_SLOT(out, fn, f, backgroundSetActive);
+  SEAM_SLOT(out, fn, f, isVestPack);
+  SEAM_SLOT(out, fn, f, isVaskLaunchRunning);
+  SEAM_SLOT(out, fn, f, isHotUILoadFinished);
+  SEAM_SLOT(out, fn, f, createScriptUI);
+  SEAM_SLOT(out, fn, f, getMainCamera);
+  SEAM_SLOT(out, fn, f, setCameraBlur);
+
+  const UIWidgetHooks& w = UIWidgetHooks::Instance();
+  SEAM_SLOT(out, "UIWidgetHooks", w, selectHeadImageIndex);
+  SEAM_SLOT(out, "UIWidgetHooks", w, createPetObjectSkin);
+  SEAM_SLOT(out, "UIWidgetHooks", w, dressAvatar);
+
+  // The login screens' other slots fall back to the client's own SDK and bundle services.
+  SEAM_SLOT(out, "LoginScreenHooks", LoginScreenHooks::Instance(), playMusic);
+  SEAM_SLOT(out, "DebugHooks", DebugHooks::Instance(), clearBundleCache);
+  SEAM_SLOT(out, "DebugHooks", DebugHooks::Instance(), startGuide);
+  SEAM_SLOT(out, "SettingHooks", SettingHooks::Instance(), enableFollowPet);
+  SEAM_SLOT(out, "SettingHooks", SettingHooks::Instance(), openRedeemCodeUI);
+  SEAM_SLOT(out, "SelectRoleHooks", SelectRoleHooks::Instance(), pauseAllSound);
+  SEAM_SLOT(out, "SelectRoleHooks", SelectRoleHooks::Instance(), resumeAllSound);
+
+  out.push_back({"ActorViewHost.factory", ActorViewHost::Instance().HasFactory()});
+  const SceneObjectFactory& objects = SceneObjectFactory::Instance();
+  const char* on = "SceneObjectFactory";
+  SEAM_SLOT(out, on, objects, player);
+  SEAM_SLOT(out, on, objects, proxyPlayer);
+  SEAM_SLOT(out, on, objects, npc);
+  SEAM_SLOT(out, on, objects, scenePet);
+  SEAM_SLOT(out, on, objects, dropItem);
+  SEAM_SLOT(out, on, objects, berrySoftSoil);
+  SEAM_SLOT(out, "CurrentSceneHost", CurrentSceneHost::Instance(), getSceneConfig);
+  const PetPorts& pets = PetPorts::Instance();
+  out.push_back({"PetPorts.rune", pets.rune != nullptr});
+  out.push_back({"PetPorts.extraValue", pets.extraValue != nullptr});
+  out.push_back({"PetPorts.player", pets.player != nullptr});
+  return out;
+}
+
+#undef SEAM_SLOT
+
+std::vector<std::string> SeamAuditFaults() {
+  const std::vector<WaitingSeam>& waiting = WaitingSeams();
+  const auto listed = [&](std::string_view name) {
+    return std::any_of(waiting.begin(), waiting.end(), [&](const WaitingSeam& w) { return w.seam == name; });
+  };
+  std::vector<std::string> faults;
+  const std::vector<SeamState> seams = AuditClientSeams();
+  for (const SeamState& s : seams) {
+    if (!s.filled && !listed(s.seam)) faults.push_back(s.seam + " is on its default and not on the waiting list");
+    if (s.filled && listed(s.seam)) faults.push_back(s.seam + " is filled but still on the waiting list");
+  }
+  for (const WaitingSeam& w : waiting) {
+    const bool known =
+        w.unseen || std::any_of(seams.begin(), seams.end(), [&](const SeamState& s) { return s.seam == w.seam; });
+    if (!known) faults.push_back(std::string(w.seam) + " is on the waiting list but is no seam");
+  }
+  return faults;
+}
