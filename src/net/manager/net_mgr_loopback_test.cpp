@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/log/log.h"
 #include "engine/net/tcp_loopback_server.h"
 #include "engine/time/frame_driver.h"
 #include "engine/time/time.h"
@@ -117,6 +120,28 @@ TEST_F(NetLoopbackTest, BadChecksumDropsTheConnection) {
   ASSERT_TRUE(StepUntil([&] { return disconnected == 1; }));
   EXPECT_EQ(handled, 0);
   EXPECT_FALSE(net.IsConnected());
+  EXPECT_TRUE(server.WaitPeerClosed());
+}
+
+TEST_F(NetLoopbackTest, BrokenStreamIsLoggedOnceAndDropsTheConnectionOnce) {
+  engine::testing::TcpLoopbackServer server;
+  ConnectTo(server);
+  engine::log::Capture log;
+  int handled = 0;
+  net.RegMsgAction(MSG_PLAYER_ENTERWORLD, [&](NetMsgData) { ++handled; });
+  // A frame length far out of range, then more garbage arriving while the client still reads.
+  Bytes garbage(64, 0xA5);
+  server.Send(garbage);
+  ASSERT_TRUE(StepUntil([&] { return disconnected == 1; }));
+  server.Send(garbage);
+  Steps(30, 0.0f);
+  EXPECT_EQ(disconnected, 1);
+  EXPECT_EQ(handled, 0);
+  EXPECT_FALSE(net.IsConnected());
+  EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                          [](const std::string& line) { return line.find("broken stream") != std::string::npos; }),
+            1);
+  EXPECT_TRUE(log.Contains("127.0.0.1:"));
   EXPECT_TRUE(server.WaitPeerClosed());
 }
 
