@@ -3,12 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "boot/data/game_data_center.h"
 #include "core/loop/game_mgr.h"
 #include "core/loop/game_process_mgr.h"
 #include "core/loop/loop_ports.h"
 #include "core/loop/stage_mgr.h"
 #include "config/framework/config_init_mgr.h"
 #include "config/tables/scene_config.h"
+#include "core/services/local_save.h"
+#include "core/services/local_save_def.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -20,6 +23,7 @@
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/player.pb.h"
+#include "sdk/logic/tirq_sdk_logic_host.h"
 #include "ui/base_ui.h"
 #include "ui/ui_framework_hooks.h"
 #include "ui/ui_init_mgr.h"
@@ -137,6 +141,36 @@ void WorldEntry::onSwitchGameStageSuccess(eGameStage current, eGameStage) {
   if (current != eGS_Main && GameProcessMgr::Instance().IsEnterWorld()) StageMgr::Instance().SwitchStage(eGS_Main, kMainSceneName);
 }
 
+namespace {
+
+// The SDK logic's view of the player: the game data centre's account and client records.
+class ClientSdkLogicHost final : public TirqSDKFrameWork::TirqSDKHeadlessLogicHost {
+ public:
+  TirqSDKFrameWork::TirqSDKAccountInfo* GetAccountInfo() override {
+    GameDataCenter& data = GameDataCenter::Instance();
+    const AccountDataInfo& game = data.gameInfo();
+    account = {};
+    account.accountId = data.GetAccountId();
+    account.roleId = game.roleId;
+    account.roleName = game.roleName;
+    account.roleLevel = game.roleLevel;
+    account.roleType = game.roleType;
+    account.partName = game.partName;
+    account.vipLevel = game.vipLevel;
+    account.gold = game.gold;
+    account.diamond = game.diamond;
+    account.serverId = data.GetServerId();
+    account.serverName = LocalSave::GetString(LocalSaveDef::LOGIN_SERVERNAME, "");
+    return &account;
+  }
+  const ClientDataInfo* GetClientInfo() const override { return &GameDataCenter::Instance().gameClientInfo(); }
+
+ private:
+  TirqSDKFrameWork::TirqSDKAccountInfo account;
+};
+
+}  // namespace
+
 void InstallClientPorts() {
   LoopPorts& ports = LoopPorts::Get();
   if (ports.ui == nullptr) ports.ui = std::make_shared<StartupScreens>();
@@ -154,6 +188,8 @@ void InstallClientPorts() {
   // Process-wide, like the ports: the channel host singleton keeps a pointer to it.
   static ClientChannelHost channelHost;
   PlovFramework::SDKChannelHost::Instance().SetHost(&channelHost);
+  static ClientSdkLogicHost sdkLogicHost;
+  TirqSDKFrameWork::TirqSDKLogicHost::Instance().SetHost(&sdkLogicHost);
   WorldEntry::Instance().Install();
 }
 
