@@ -57,9 +57,16 @@ if [ "${PLAY:-}" = --console ]; then
   status=${PIPESTATUS[0]}
   exit "$status"
 fi
-echo "== client: start-up.play, $road"
+road_file=content/play/$road
+if [ "$road" = first-run.play ]; then
+  # Role names are unique on the server, which may hold the role of a device folder deleted since:
+  # each first run names its role apart.
+  road_file=$run/first-run.play
+  sed "s/\"Wanderer\"/\"Wanderer$RANDOM\"/" content/play/first-run.play >"$road_file"
+fi
+echo "== client: start-up.play, $road, world.play"
 "$build/app/client/client" --backend "$url" --data "$run/client" --play content/play/start-up.play \
-  --play "content/play/$road" --play content/play/world.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |^[^[]|client: |total file size'
+  --play "$road_file" --play content/play/world.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 if [ "$status" -eq 0 ]; then

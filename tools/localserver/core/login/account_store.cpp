@@ -86,7 +86,7 @@ AccountRecord AccountStore::FindOrCreateChannelAccount(const std::string& channe
 }
 
 std::optional<AccountRecord> AccountStore::FindChannelAccount(const std::string& channelAccount) {
-  std::lock_guard lock(mutex);
+  auto lock = db.Lock();
   return FindAccountLocked("channel_account", channelAccount);
 }
 
