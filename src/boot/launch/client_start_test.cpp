@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -15,22 +13,14 @@
 #include "core/services/local_save_def.h"
 #include "engine/core/instance_registry.h"
 #include "engine/storage/storage.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path SourceDir() {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  return dir != nullptr ? fs::path(dir) : fs::current_path();
-}
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::ReadText;
+using testsupport::SourceDir;
 
 class ClientStartTest : public ::testing::Test {
  protected:

@@ -45,6 +45,7 @@ void NetMgr::Release() {
 void NetMgr::Connect(const std::string& Ip, std::int32_t nPort) {
   HOTFIX_VOID(NetMgr, Connect, Ip, nPort);
   closeRequested = false;
+  connectedOnce = false;
   socket.Connect(Ip, nPort);
   isInit = true;
 }
@@ -103,14 +104,19 @@ void NetMgr::OnSocketConnect(eSocketState state) {
   connectEvtList.push_back(state);
 }
 
-void NetMgr::OnSocketDisconnect() {
-  // One line per loss; what the client does next is logged by whoever takes the disconnect.
+// One line per loss; what the client does next is logged by whoever takes the disconnect.
+void NetMgr::LogLoss() {
   if (closeRequested) {
     ELOG_INFO("NetMgr: the connection to {} is closed", socket.GetIpAndPort());
   } else {
     ELOG_WARN("NetMgr: the connection to {} was lost", socket.GetIpAndPort());
   }
   closeRequested = false;
+}
+
+void NetMgr::OnSocketDisconnect() {
+  LogLoss();
+  connectedOnce = false;
   encryptor->Reset();
   Flush();
   OnDisconnectAction.Invoke();
@@ -132,10 +138,17 @@ void NetMgr::Run() {
     Flush();
     encryptor->Reset();
     if (*outcome == eSS_Success) {
+      connectedOnce = true;
       OnConnectSuccEvent.Invoke();
     } else {
-      ELOG_WARN("NetMgr: cannot connect to {} ({})", socket.GetIpAndPort(),
-                *outcome == eSS_Refused ? "refused" : *outcome == eSS_NetworkUnreachable ? "network unreachable" : "failed");
+      // The socket reports a peer that closed while receiving as a refusal.
+      if (connectedOnce) {
+        LogLoss();
+      } else {
+        ELOG_WARN("NetMgr: cannot connect to {} ({})", socket.GetIpAndPort(),
+                  *outcome == eSS_Refused ? "refused" : *outcome == eSS_NetworkUnreachable ? "network unreachable" : "failed");
+      }
+      connectedOnce = false;
       OnDisconnectAction.Invoke();
     }
     return;

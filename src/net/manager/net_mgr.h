@@ -109,6 +109,7 @@ class NetMgr : public Singleton<NetMgr>, public IGameModule, public ITimeModule 
   bool SendRecord(MsgTypes type, const google::protobuf::Message& record);
   void OnSocketConnect(eSocketState state);
   void OnSocketDisconnect();
+  void LogLoss();
   void HeartBeat();
   void OnReceiveSocketStreamHandler();
   enum class FrameCheck { Whole, Incomplete, Broken, BadChecksum };
@@ -147,6 +148,8 @@ class NetMgr : public Singleton<NetMgr>, public IGameModule, public ITimeModule 
   bool isInit = false;
   // Close was asked for: the loss that follows is no fault.
   bool closeRequested = false;
+  // The connection under way was made (its loss is a loss, not a failed connect).
+  bool connectedOnce = false;
   float heartBeatTotalTimeValue = 0.0f;
   std::function<bool()> isInFight;
 

@@ -145,6 +145,43 @@ TEST_F(NetLoopbackTest, BrokenStreamIsLoggedOnceAndDropsTheConnectionOnce) {
   EXPECT_TRUE(server.WaitPeerClosed());
 }
 
+// Each loss is one line naming the address; a close the client asked for is no loss.
+TEST_F(NetLoopbackTest, EachLossLogsOneLineWithTheAddress) {
+  const auto count = [](const engine::log::Capture& log, const std::string& text) {
+    return std::count_if(log.Lines().begin(), log.Lines().end(),
+                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  {
+    engine::testing::TcpLoopbackServer server;
+    const std::string address = "127.0.0.1:" + std::to_string(server.Port());
+    engine::log::Capture log;
+    ConnectTo(server);
+    server.CloseClient();
+    ASSERT_TRUE(StepUntil([&] { return disconnected == 1; }));
+    Steps(5, 0.0f);
+    EXPECT_EQ(count(log, "the connection to " + address + " was lost"), 1);
+  }
+  {
+    engine::testing::TcpLoopbackServer server;
+    const std::string address = "127.0.0.1:" + std::to_string(server.Port());
+    engine::log::Capture log;
+    ConnectTo(server);
+    net.Close();
+    ASSERT_TRUE(StepUntil([&] { return disconnected == 2; }));
+    EXPECT_EQ(count(log, "was lost"), 0);
+    EXPECT_EQ(count(log, "the connection to " + address + " is closed"), 1);
+  }
+  std::uint16_t freePort = 0;
+  {
+    engine::testing::TcpLoopbackServer gone;
+    freePort = gone.Port();
+  }
+  engine::log::Capture log;
+  net.Connect("127.0.0.1", freePort);
+  ASSERT_TRUE(StepUntil([&] { return disconnected == 3; }));
+  EXPECT_EQ(count(log, "cannot connect to 127.0.0.1:" + std::to_string(freePort)), 1);
+}
+
 TEST_F(NetLoopbackTest, RefusedConnectRaisesOneDisconnectAndHostNamesDoNothing) {
   std::uint16_t freePort = 0;
   {
