@@ -2,8 +2,10 @@
 # from start-up into the world; `make test` builds a sanitizer tree and runs every test.
 JOBS ?= $(shell nproc)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
-# Extra client arguments for `make run`.
+# Extra client arguments for `make run`; PLAY=--console plays from the terminal instead of the
+# shipped play files.
 RUN_ARGS ?=
+PLAY ?=
 
 # `make fuzz` runs every fuzz target for FUZZ_SECONDS each in a clang tree; `make test` ends with a
 # short run of each (FUZZ_SMOKE_SECONDS) so a regression is caught in CI.
@@ -25,7 +27,7 @@ build-release: deps
 	cmake --build build/release -j $(JOBS)
 
 run: build-release
-	@bash tools/localserver/quick-start.sh build/release build/run $(RUN_ARGS)
+	@PLAY=$(PLAY) bash tools/localserver/quick-start.sh build/release build/run $(RUN_ARGS)
 
 build-test: deps
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF

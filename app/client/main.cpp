@@ -1,8 +1,7 @@
 // The headless client: prepares the stores and content, loads the link scene, which picks the
 // edition and loads its launcher scene; from then on the launcher runs the start-up sequence and
 // the main loop, frame by frame. A play file or the terminal stands in for a person's touches.
-//   client [--frames N] [--backend URL] [--data DIR] [--content DIR] [--packages DIR]
-//          [--play FILE ... | --console]
+// The usage is kUsage below.
 #include <charconv>
 #include <csignal>
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "boot/launch/client_start.h"
@@ -32,9 +32,10 @@
 
 namespace {
 
+// The signal that asked the client to stop, or 0.
 volatile std::sig_atomic_t interrupted = 0;
 
-extern "C" void OnInterrupt(int) { interrupted = 1; }
+extern "C" void OnInterrupt(int signal) { interrupted = signal; }
 
 struct Options {
   std::optional<std::int64_t> frames;  // none: run until interrupted or the play file ends
@@ -42,6 +43,9 @@ struct Options {
   // Run one after another.
   std::vector<std::filesystem::path> playFiles;
   bool console = false;
+  spdlog::level::level_enum logLevel = spdlog::level::info;
+  // --help or --version: printed, nothing run.
+  bool printOnly = false;
 };
 
 // The content folder: CLIENT_CONTENT_DIR when set, else the one the build was made from.
@@ -50,26 +54,71 @@ std::filesystem::path DefaultContentDir() {
   return CLIENT_DEFAULT_CONTENT_DIR;
 }
 
+// The data folder when none is given: under the user's data directory.
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+    return std::filesystem::path(xdg) / "pet-client";
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::filesystem::path(home) / ".local/share/pet-client";
+  }
+  return "client-data";
+}
+
 constexpr const char* kUsage =
-    "usage: client [--frames N] [--backend URL] [--data DIR] [--content DIR] [--packages DIR] "
-    "[--play FILE ... | --console]";
+    "usage: client [--frames N] [--backend URL] [--data DIR] [--content DIR] [--packages DIR]\n"
+    "              [--log-level trace|debug|info|warn|error|off] [--play FILE ... | --console]\n"
+    "       client --help | --version";
+
+constexpr const char* kHelp =
+    "  --frames N        stop after N frames\n"
+    "  --backend URL     the web backend; wins over the address a backend reported on an earlier run\n"
+    "  --data DIR        the device's stores and folders ($XDG_DATA_HOME/pet-client, else\n"
+    "                    ~/.local/share/pet-client)\n"
+    "  --content DIR     the content sources\n"
+    "  --packages DIR    the shipped bundles\n"
+    "  --log-level L     the least level logged (info)\n"
+    "  --play FILE       run a play file; several run one after another\n"
+    "  --console         read play commands from the terminal, one a line\n";
+
+std::optional<spdlog::level::level_enum> LogLevel(std::string_view name) {
+  using spdlog::level::level_enum;
+  static constexpr std::pair<std::string_view, level_enum> kLevels[] = {
+      {"trace", level_enum::trace}, {"debug", level_enum::debug}, {"info", level_enum::info},
+      {"warn", level_enum::warn},   {"error", level_enum::err},   {"off", level_enum::off}};
+  for (const auto& [text, level] : kLevels) {
+    if (name == text) return level;
+  }
+  return std::nullopt;
+}
 
 std::optional<Options> ParseArgs(int argc, char** argv) {
   Options options;
   options.start.contentDir = DefaultContentDir();
   options.start.packageDir = CLIENT_DEFAULT_PACKAGE_DIR;
-  options.start.dataDir = "client-data";
-  options.start.backendUrl = "http://127.0.0.1:18600";
+  options.start.dataDir = DefaultDataDir();
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg(argv[i]);
     const bool hasValue = i + 1 < argc;
-    if (arg == "--console") {
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage << "\n" << kHelp;
+      options.printOnly = true;
+      return options;
+    } else if (arg == "--version") {
+      std::cout << "client " << options.start.clientVersion << "\n";
+      options.printOnly = true;
+      return options;
+    } else if (arg == "--console") {
       options.console = true;
     } else if (!hasValue) {
-      ELOG_ERROR("client: unknown argument '{}' or missing value; {}", arg, kUsage);
+      ELOG_ERROR("client: unknown argument '{}' or missing value\n{}", arg, kUsage);
       return std::nullopt;
     } else if (arg == "--frames") {
       const std::string_view value(argv[++i]);
+      if (options.frames) {
+        ELOG_ERROR("client: --frames is given twice");
+        return std::nullopt;
+      }
       std::int64_t frames = 0;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frames);
       if (error != std::errc() || end != value.data() + value.size() || frames < 0) {
@@ -77,6 +126,14 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
         return std::nullopt;
       }
       options.frames = frames;
+    } else if (arg == "--log-level") {
+      const std::string_view value(argv[++i]);
+      const std::optional<spdlog::level::level_enum> level = LogLevel(value);
+      if (!level) {
+        ELOG_ERROR("client: --log-level takes trace, debug, info, warn, error or off, not '{}'", value);
+        return std::nullopt;
+      }
+      options.logLevel = *level;
     } else if (arg == "--backend") {
       options.start.backendUrl = argv[++i];
     } else if (arg == "--data") {
@@ -88,13 +145,22 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
     } else if (arg == "--play") {
       options.playFiles.emplace_back(argv[++i]);
     } else {
-      ELOG_ERROR("client: unknown argument '{}'; {}", arg, kUsage);
+      ELOG_ERROR("client: unknown argument '{}'\n{}", arg, kUsage);
       return std::nullopt;
     }
   }
   if (!options.playFiles.empty() && options.console) {
-    ELOG_ERROR("client: --play and --console exclude each other; {}", kUsage);
+    ELOG_ERROR("client: --play and --console exclude each other\n{}", kUsage);
     return std::nullopt;
+  }
+  // A missing folder would leave a client that waits for ever on content it cannot find.
+  for (const auto& [flag, dir] : {std::pair{"--content", &options.start.contentDir},
+                                  std::pair{"--packages", &options.start.packageDir}}) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(*dir, ec)) {
+      ELOG_ERROR("client: {} names {}, which is not a folder", flag, dir->string());
+      return std::nullopt;
+    }
   }
   return options;
 }
@@ -142,12 +208,19 @@ class ConsoleLines {
 int main(int argc, char** argv) {
   const std::optional<Options> options = ParseArgs(argc, argv);
   if (!options) return 2;
+  if (options->printOnly) return 0;
+  engine::log::Logger().set_level(options->logLevel);
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
   PlayRunner runner(std::make_shared<ClientPlayWorld>(), [](const std::string& line) { std::cout << line << std::endl; });
   runner.SetStopOnError(!options->console);
   for (const std::filesystem::path& path : options->playFiles) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+      ELOG_ERROR("client: the play file {} is a folder", path.string());
+      return 2;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
       ELOG_ERROR("client: cannot read the play file {}", path.string());
@@ -181,7 +254,15 @@ int main(int argc, char** argv) {
   int status = 0;
   bool consoleOpen = true;
   clock.RunWhile([&] {
-    if (interrupted != 0 || StartUpFlow::Instance().quitRequested) return false;
+    if (interrupted != 0) {
+      // A play file stopped half-way has not done what it says.
+      if (playing && !runner.Idle()) {
+        ELOG_ERROR("client: stopped by signal {}; the play file did not finish", static_cast<int>(interrupted));
+        status = 128 + interrupted;
+      }
+      return false;
+    }
+    if (StartUpFlow::Instance().quitRequested) return false;
     if (options->frames && ran >= *options->frames) {
       // A play file cut short by the frame limit has not done what it says.
       if (playing && !runner.Idle()) {
@@ -206,6 +287,10 @@ int main(int argc, char** argv) {
     engine::World::Instance().Shutdown();
   } catch (const std::exception& e) {
     ELOG_ERROR("client: shutdown failed: {}", e.what());
+    status = 1;
+  }
+  if (console && status == 0 && runner.Failures() > 0) {
+    ELOG_ERROR("client: {} console command(s) failed", runner.Failures());
     status = 1;
   }
   ELOG_INFO("client: stopped after {} frames", ran);

@@ -83,6 +83,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
   return Open(std::move(canonical), std::move(*bytes), true);
 }
 
+bool AssetBundle::IsFileOpen(const std::string& path) { return OpenFiles().contains(CanonicalPath(path)); }
+
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std::string source) {
   return Open(std::move(source), std::move(bytes), false);
 }

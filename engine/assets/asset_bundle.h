@@ -21,6 +21,8 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
  public:
   // Opens a bundle file now; null (logged) when the file is missing, malformed or already open.
   static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path);
+  // Whether a bundle opened from this file is open now (a second open is refused).
+  static bool IsFileOpen(const std::string& path);
   // A bundle held in memory; `source` names it in log lines.
   static std::shared_ptr<AssetBundle> LoadFromMemory(std::string bytes, std::string source);
   // Reads the file over several frames (queued on AsyncOperationQueue); the request's bundle is

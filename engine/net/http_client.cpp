@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -38,10 +39,19 @@ struct Transfer {
   HttpResponse response;
   curl_slist* headerList = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
+  bool oversize = false;
 };
 
+bool TooLarge(Transfer& t, std::uint64_t bytes) {
+  if (bytes <= static_cast<std::uint64_t>(std::max<std::int64_t>(t.request.maxBodyBytes, 0))) return false;
+  t.oversize = true;
+  return true;
+}
+
+// Returning less than was handed in makes libcurl end the transfer.
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
+  if (TooLarge(*t, t->response.body.size() + size * count)) return 0;
   t->response.body.append(data, size * count);
   return size * count;
 }
@@ -60,7 +70,17 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
       const auto e = s.find_last_not_of(" \t\r\n");
       return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
     };
-    t->response.headers.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
+    std::string name = trim(line.substr(0, colon));
+    std::string value = trim(line.substr(colon + 1));
+    if (t->request.method != "HEAD" && EqualsIgnoreCase(name, "Content-Length")) {
+      std::uint64_t announced = 0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), announced);
+      if (error == std::errc::result_out_of_range || (error == std::errc() && TooLarge(*t, announced))) {
+        t->oversize = true;
+        return 0;
+      }
+    }
+    t->response.headers.emplace_back(std::move(name), std::move(value));
   }
   return size * count;
 }
@@ -78,6 +98,7 @@ struct HttpClient::Impl {
   struct Finished {
     RequestId id;
     HttpResponse response;
+    std::string what;  // method and redacted URL, for the log
   };
 
   CURLM* multi = nullptr;
@@ -122,7 +143,8 @@ struct HttpClient::Impl {
   void AddTransfer(std::unique_ptr<Transfer> t) {
     CURL* easy = curl_easy_init();
     if (easy == nullptr) {
-      Finish(t->id, HttpResponse{false, 0, {}, {}, "cannot create transfer", false});
+      Finish(t->id, HttpResponse{false, 0, {}, {}, "cannot create transfer", false},
+             t->request.method + " " + HttpClient::RedactUrl(t->request.url));
       return;
     }
     const HttpRequest& r = t->request;
@@ -169,10 +191,10 @@ struct HttpClient::Impl {
     active.emplace(easy, std::move(t));
   }
 
-  void Finish(RequestId id, HttpResponse response) {
+  void Finish(RequestId id, HttpResponse response, std::string what) {
     {
       std::lock_guard lock(mutex);
-      finished.push_back(Finished{id, std::move(response)});
+      finished.push_back(Finished{id, std::move(response), std::move(what)});
     }
     finishedCv.notify_all();
   }
@@ -188,6 +210,10 @@ struct HttpClient::Impl {
       curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
       t->response.transportOk = true;
       t->response.status = status;
+    } else if (t->oversize) {
+      t->response.transportOk = false;
+      t->response.body.clear();
+      t->response.error = "reply larger than the limit of " + std::to_string(t->request.maxBodyBytes) + " bytes";
     } else {
       t->response.transportOk = false;
       t->response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
@@ -195,7 +221,7 @@ struct HttpClient::Impl {
     }
     curl_easy_cleanup(easy);
     curl_slist_free_all(t->headerList);
-    Finish(t->id, std::move(t->response));
+    Finish(t->id, std::move(t->response), t->request.method + " " + HttpClient::RedactUrl(t->request.url));
   }
 
   void Loop() {
@@ -288,7 +314,7 @@ void HttpClient::Poll() {
     Callback cb = std::move(it->second);
     impl_->callbacks.erase(it);
     if (!f.response.transportOk) {
-      ELOG_WARN("http: request failed: {}", f.response.error);
+      ELOG_WARN("http: {} failed: {}", f.what, f.response.error);
     }
     if (!cb) continue;
     try {

@@ -22,6 +22,13 @@ struct HttpRequest {
   std::int64_t connectTimeoutMs = 0;  // 0: library default
   std::int64_t timeoutMs = 0;         // 0: no limit on the whole transfer
   bool noCache = false;               // ask intermediaries not to serve a cached reply
+  // The largest reply body taken, checked against the announced length and while reading; a
+  // larger reply fails the request. The default fits JSON answers and tables; bundle and script
+  // downloads ask for kLargeReplyLimit.
+  std::int64_t maxBodyBytes = kSmallReplyLimit;
+
+  static constexpr std::int64_t kSmallReplyLimit = 8LL << 20;
+  static constexpr std::int64_t kLargeReplyLimit = 512LL << 20;
 };
 
 struct HttpResponse {

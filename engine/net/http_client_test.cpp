@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/log/log.h"
 #include "engine/time/clock.h"
 
 namespace {
@@ -31,6 +32,23 @@ class LocalServer {
       std::unique_lock lock(mutex);
       released.wait(lock, [this] { return release; });
       res.set_content("late", "text/plain");
+    });
+    // A body that never ends, and one that announces a gigabyte.
+    server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
+        const std::string block(4096, 'x');
+        return sink.write(block.data(), block.size());
+      });
+    });
+    server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content_provider(std::size_t{1} << 30, "application/octet-stream",
+                               [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                 const std::string block(4096, 'x');
+                                 return sink.write(block.data(), block.size());
+                               });
+    });
+    server.Get("/kilo", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(1024, 'k'), "application/octet-stream");
     });
     server.set_keep_alive_max_count(1);  // close after each reply so stop() does not wait on idle sockets
     port = server.bind_to_any_port("127.0.0.1");
@@ -108,6 +126,32 @@ TEST(HttpClient, TimeoutAndRefusedAreTransportFailures) {
   ASSERT_TRUE(refused);
   EXPECT_FALSE(refused->transportOk);
   EXPECT_FALSE(refused->error.empty());
+}
+
+TEST(HttpClient, AReplyOverItsLimitFailsWithALineNamingTheUrl) {
+  LocalServer server;
+  struct Case {
+    const char* path;
+    std::int64_t limit;
+    bool ok;
+  };
+  for (const Case c : {Case{"/endless", 64 << 10, false}, Case{"/huge", 64 << 10, false},
+                       Case{"/huge", engine::HttpRequest::kLargeReplyLimit, false}, Case{"/kilo", 1024, true},
+                       Case{"/kilo", 1023, false}}) {
+    engine::log::Capture log;
+    auto req = Req(server.Url(c.path) + "?secret=1");
+    req.maxBodyBytes = c.limit;
+    auto got = Fetch(req);
+    ASSERT_TRUE(got) << c.path;
+    EXPECT_EQ(got->Succeeded(), c.ok) << c.path << " " << c.limit;
+    if (c.ok) continue;
+    EXPECT_TRUE(got->body.empty()) << c.path;
+    EXPECT_NE(got->error.find("limit"), std::string::npos) << got->error;
+    EXPECT_TRUE(log.Contains("GET " + server.Url(c.path) + " failed")) << c.path;
+    EXPECT_FALSE(log.Contains("secret"));
+  }
+  // Replies of the default kind stay small.
+  EXPECT_FALSE(Fetch(Req(server.Url("/endless")))->Succeeded());
 }
 
 TEST(HttpClient, CancelledRequestNeverCallsBack) {

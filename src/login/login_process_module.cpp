@@ -267,6 +267,7 @@ void LoginProcessModule::Run() {
   if (!connected) {
     const float wait = kReconnectMin + static_cast<float>(RandomSource::NextDouble()) * (kReconnectMax - kReconnectMin);
     if (now - reconnectTime > wait) {
+      ELOG_INFO("login: not connected; starting the login again");
       loginState = eLS_None;
       restart();
       reconnectTime = now;

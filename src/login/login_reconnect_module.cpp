@@ -64,6 +64,7 @@ void LoginReconnectModule::onDisconnectAction() {
   ILoginHost& host = LoginHost::Instance().Get();
   if (host.CurrentStage() == eGS_Login) return;
   if (isReconnecting || !isCanReconnect()) {
+    ELOG_INFO("login: {}; back to the login screen", isReconnecting ? "the reconnection failed" : "no stored login to reconnect with");
     isReconnecting = false;
     LoginMgr::Instance().TriggerDisconnEvent();
     return;
@@ -71,7 +72,7 @@ void LoginReconnectModule::onDisconnectAction() {
   if (host.CurrentStage() == eGS_Fight) host.LeaveFight();
   isReconnecting = true;
   const auto& server = *LoginMgr::Instance().GetLoginModule<LoginProcessModule>().GetSelectGateServerInfo();
-  ELOG_INFO("login: connection lost, reconnecting to game server {}", server.id);
+  ELOG_INFO("login: reconnecting to game server {} at {}:{}", server.id, server.ip, server.port);
   NetMgr::Instance().Connect(server.ip, server.port);
   switchState(eLRS_GateServConnecting);
 }

@@ -24,6 +24,7 @@
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/player.pb.h"
+#include "sdk/logic/tirq_sdk_logic_host.h"
 #include "ui/base_ui.h"
 #include "ui/ui_framework_hooks.h"
 #include "ui/ui_init_mgr.h"

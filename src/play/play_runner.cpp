@@ -57,6 +57,7 @@ bool PlayRunner::AddLine(const std::string& line) {
     if (PlayScript::ParseLine(line, ++linesAdded, command)) queue.push_back(std::move(command));
     return true;
   } catch (const PlayError& e) {
+    ++failures;
     output(std::string("play: ") + e.what());
     return false;
   }
@@ -191,6 +192,7 @@ PlayRunner::Status PlayRunner::Tick() {
       done = Run(command);
     } catch (const PlayError& e) {
       error = e.what();
+      ++failures;
       output(std::string("play: ") + error);
       done = true;
       if (stopOnError) {

@@ -67,6 +67,8 @@ class PlayRunner {
   // is queued; Failed (for good, with Error()) when a command failed and errors stop the run.
   Status Tick();
   const std::string& Error() const { return error; }
+  // The commands and lines that failed so far (the terminal goes on after each).
+  std::int32_t Failures() const { return failures; }
   bool Idle() const {
     HOTFIX_RET(PlayRunner, Idle);
     return queue.empty();
@@ -94,5 +96,6 @@ class PlayRunner {
   bool stopOnError = true;
   std::int32_t linesAdded = 0;
   bool failed = false;
+  std::int32_t failures = 0;
   std::string error;
 };

@@ -264,10 +264,12 @@ TEST_F(PlayRunnerTest, TheTerminalReportsBadLinesAndFailuresAndGoesOn) {
                                            "play: line 3: click LoginUI/Missing: no widget at that path",
                                            "> click LoginUI/Start"}));
   EXPECT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(runner.Failures(), 2);
   // More lines later run as they come.
   runner.AddLine("frames 2");
   EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
   EXPECT_EQ(frames, 2);
+  EXPECT_EQ(runner.Failures(), 2);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 [[noreturn]] void Fail(std::int32_t line, const std::string& what) {
-  throw PlayError(fmt::format("line {}: {}", line, what));
+  throw PlayError(PlayScript::Printable(fmt::format("line {}: {}", line, what)));
 }
 
 std::int32_t WholeNumber(const std::string& word, std::int32_t line, const char* what) {
@@ -87,7 +87,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   if (words.empty()) return false;
   PlayCommand command;
   command.line = lineNumber;
-  command.source = std::string(Trim(line));
+  command.source = Printable(Trim(line));
   const std::string& verb = words[0];
   using Kind = PlayCommand::Kind;
   if (verb == "screens") {
@@ -173,8 +173,26 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   return true;
 }
 
+std::string PlayScript::Printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 && c != '\t') {
+      out += fmt::format("\\x{:02x}", byte);
+    } else if (byte == 0x7F) {
+      out += "\\x7f";
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
 std::vector<PlayCommand> PlayScript::Parse(std::string_view text) {
   HOTFIX_STATIC_RET(PlayScript, Parse, text);
+  // Editors may start a UTF-8 file with a byte-order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<PlayCommand> commands;
   std::int32_t lineNumber = 0;
   while (!text.empty()) {

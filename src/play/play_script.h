@@ -65,6 +65,9 @@ class PlayScript {
   static std::vector<PlayCommand> Parse(std::string_view text);
   // One line; an empty or comment line gives no command (false). Throws PlayError.
   static bool ParseLine(std::string_view line, std::int32_t lineNumber, PlayCommand& out);
+  // The text with control bytes written as \xNN, so that an echoed line cannot drive the
+  // terminal.
+  static std::string Printable(std::string_view text);
   // The words of a line, quotes resolved; throws PlayError on an unclosed quote.
   static std::vector<std::string> Split(std::string_view line, std::int32_t lineNumber);
 };

@@ -112,4 +112,20 @@ TEST(PlayScriptTest, EmptyAndCommentOnlyTextsGiveNoCommands) {
   EXPECT_EQ(commands[1].text, "#tag");
 }
 
+TEST(PlayScriptTest, ALeadingByteOrderMarkIsSkippedAndControlBytesAreNeverEchoedRaw) {
+  const auto commands = PlayScript::Parse("\xEF\xBB\xBF" "frames 2\ntype a/b \"x\x1b[2Jy\"\n");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].source, "frames 2");
+  EXPECT_EQ(commands[1].text, "x\x1b[2Jy");  // typed as given
+  EXPECT_EQ(commands[1].source, "type a/b \"x\\x1b[2Jy\"");
+  try {
+    PlayScript::Parse("fra\x07mes 2\x7f");
+    FAIL() << "not refused";
+  } catch (const PlayError& e) {
+    EXPECT_EQ(std::string(e.what()), "line 1: unknown command 'fra\\x07mes'");
+  }
+  // A mark anywhere but the start is not skipped.
+  EXPECT_THROW(PlayScript::Parse("frames 1\n\xEF\xBB\xBF" "frames 1"), PlayError);
+}
+
 }  // namespace

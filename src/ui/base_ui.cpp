@@ -156,7 +156,7 @@ void BaseUI::CheckLoadResource() {
   // Only a fresh load leaves the root hidden; an open screen stays as it is.
   if (parentGO) return;
   LoadResource();
-  if (!parentGO) ELOG_ERROR("{}", ResourceName());
+  if (!parentGO) ELOG_ERROR("ui: the screen {} cannot load: its template is in no open bundle", ResourceName());
 }
 
 void BaseUI::LoadResource() {

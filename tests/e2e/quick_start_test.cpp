@@ -1,6 +1,7 @@
 // The client from its first frame, against a local server started here on free ports: the real
 // launcher, start-up states, bundle update and tables, driven by the shipped play file.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,6 +55,7 @@
 #include "tools/localserver/core/server/server_clock.h"
 #include "tools/localserver/testing/client_process.h"
 #include "ui/base_ui.h"
+#include "ui/dialog/confirm_box_ui.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -143,13 +145,13 @@ class QuickStartTest : public ::testing::Test {
   }
 
   // One run of the client on the same device folders.
-  void StartClient() {
+  void StartClient(std::string backendUrl = "") {
     PrepareClientModules();
     ClientStartOptions start;
     start.contentDir = SourceDir() / "content";
     start.packageDir = *packs / "shipped";
     start.dataDir = root / "client";
-    start.backendUrl = server->BackendUrl();
+    start.backendUrl = backendUrl.empty() ? server->BackendUrl() : backendUrl;
     ClientStart& client = ClientStart::Instance();
     client.Prepare(start);
     client.OnRoadAction().Add([this](const std::string& line) { road.push_back(line); });
@@ -177,6 +179,13 @@ class QuickStartTest : public ::testing::Test {
       Frame();
     }
     return PlayRunner::Status::Running;
+  }
+
+  // The road the quick start would take for a device, as the server answers it.
+  std::string QuickStartRoad(const std::string& device) const {
+    httplib::Client http(server->BackendUrl());
+    const httplib::Result answer = http.Post("/quick-start/road", device, "text/plain");
+    return answer ? answer->body : "no answer";
   }
 
   // Frames until no screen is half-way through opening or closing.
@@ -377,10 +386,63 @@ TEST_F(QuickStartTest, ASecondRunFindsTheUpdateInstalledAndFetchesNothing) {
   EXPECT_EQ(engine::storage::Storage::Settings().GetInt(AssetBundleConst::GetLocalABFileName(kChangedBundle), 0), 2);
 }
 
+// A fresh install whose backend is down: the retry box comes from the shipped bundles, and its
+// retry goes on once the backend is back.
+TEST_F(QuickStartTest, AnUnreachableBackendOffersTheRetryBoxWhoseRetryWorksOnceItIsBack) {
+  const std::string url = server->BackendUrl();
+  const std::uint16_t port = server->HttpPort();
+  server.reset();
+  StartClient(url);
+  const auto boxOpen = [] { return ConfirmBoxUI::Instance() != nullptr && ConfirmBoxUI::Instance()->IsVisible(); };
+  for (int i = 0; i < 20000 && !boxOpen(); ++i) Frame();
+  ASSERT_TRUE(boxOpen()) << Joined(road);
+  EXPECT_EQ(Road("stage "), std::vector<std::string>{});
+
+  LocalServerOptions options;
+  options.httpPort = port;
+  options.loginPort = options.gatePort = 0;
+  options.dataFolder = root / "server";
+  options.resFolder = *packs / "res";
+  server = std::make_unique<LocalServer>(options);
+  server->Start();
+  Settle();
+  PlayRunner retry(std::make_shared<ClientPlayWorld>(), [](const std::string&) {});
+  retry.Add(PlayScript::Parse("click ConfirmBoxUI/YesButton"));
+  ASSERT_EQ(retry.Tick(), PlayRunner::Status::Finished) << retry.Error();
+  ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  EXPECT_EQ(Road("stage "), std::vector<std::string>{"stage eGS_Login"});
+}
+
+TEST_F(QuickStartTest, AnInstalledBundleThatFailsItsCheckIsFetchedAgain) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error;
+  const fs::path installed = ResourcePath::GetPersistDataFilePathByHandleLocalUrl(kChangedBundle, false);
+  const std::string good = ReadText(installed);
+  ASSERT_FALSE(good.empty());
+  for (const std::string& broken : {good.substr(0, good.size() / 2), std::string(good.size(), '\x5a')}) {
+    engine::InstanceRegistry::ResetAll();
+    road.clear();
+    WriteText(installed, broken);
+    engine::log::Capture log;
+    StartClient();
+    ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+    EXPECT_TRUE(log.Contains("bundle 'ui/noticeui' failed its check"));
+    EXPECT_TRUE(log.Contains("total file size")) << "not fetched again";
+    EXPECT_EQ(ReadText(installed), good);
+    EXPECT_EQ(Road("stage "), std::vector<std::string>{"stage eGS_Login"});
+  }
+}
+
 TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   StartClient();
+  std::string device = ReadText(root / "client/device-id");
+  device.resize(device.find('\n'));
+  EXPECT_EQ(QuickStartRoad(device), "first-run");
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   const std::uint64_t made = WorldEntry::Instance().SelfInfo().value().dbid;
+  // The quick start takes the again road for this device only.
+  EXPECT_EQ(QuickStartRoad(device), "again");
+  EXPECT_EQ(QuickStartRoad(device + "0"), "first-run");
   engine::InstanceRegistry::ResetAll();
   road.clear();
   StartClient();

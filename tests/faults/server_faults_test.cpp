@@ -91,31 +91,45 @@ TEST_F(ServerFaultsTest, CloseInTheMiddleOfAFrameKeepsTheFramesBeforeIt) {
   EXPECT_FALSE(net.IsConnected());
 }
 
-// Headers no frame can have: the stream is reported broken and nothing behind them is cut, while
-// the frame that came first was already handled.
-TEST_F(ServerFaultsTest, ImpossibleHeadersReportABrokenStream) {
+// Headers no frame can have: the stream is reported broken once and dropped with its connection,
+// which raises one disconnect for the reconnection to take; nothing behind them is cut, while the
+// frame that came first was already handled.
+TEST_F(ServerFaultsTest, ImpossibleHeadersDropTheConnectionOnce) {
   struct Case {
     const char* name;
     Bytes bytes;
   };
   const Bytes garbage{0xDE, 0xAD, 0xBE, 0xEF, 0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88};
+  bool first = true;
   for (const Case& c : {Case{"length 11", Header(11, MSG_PLAYER_ENTERWORLD)},
                         Case{"length 819200", Header(819200, MSG_PLAYER_ENTERWORLD)},
                         Case{"garbage", garbage}}) {
     SCOPED_TRACE(c.name);
+    engine::testing::TcpLoopbackServer fresh;
+    engine::testing::TcpLoopbackServer& peer = first ? server : fresh;
+    if (!first) {
+      net.Connect("127.0.0.1", fresh.Port());
+      ASSERT_TRUE(StepUntil([this] { return net.IsConnected(); }));
+      ASSERT_TRUE(fresh.WaitAccepted());
+    }
+    first = false;
     engine::log::Capture log;
     seen.clear();
     broken = 0;
+    const int lossesBefore = disconnected;
     Bytes bytes = Numbered(5);
     bytes.insert(bytes.end(), c.bytes.begin(), c.bytes.end());
     const Bytes after = Numbered(6);
     bytes.insert(bytes.end(), after.begin(), after.end());
-    server.Send(bytes);
-    ASSERT_TRUE(StepUntil([this] { return broken > 0; }));
+    peer.Send(bytes);
+    ASSERT_TRUE(StepUntil([&] { return disconnected > lossesBefore; }));
+    for (int i = 0; i < 10; ++i) driver.Step(0.0f);
+    EXPECT_EQ(broken, 1);
+    EXPECT_EQ(disconnected, lossesBefore + 1);
     EXPECT_EQ(seen, (std::vector<std::uint32_t>{5}));
     EXPECT_TRUE(log.Contains("broken stream"));
-    EXPECT_TRUE(net.IsConnected());
-    net.Flush();
+    EXPECT_FALSE(net.IsConnected());
+    EXPECT_TRUE(peer.WaitPeerClosed());
   }
 }
 

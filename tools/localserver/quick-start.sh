@@ -3,6 +3,7 @@
 # server on loopback, the client from start-up into the world with the shipped play files, the
 # road it took, then both stopped. The first run makes a role; a later one logs in to it.
 #   quick-start.sh <build dir> <run dir> [client arguments...]
+# PLAY=--console hands the client to the terminal instead of the shipped play files.
 set -euo pipefail
 build=${1:?build dir}
 run=${2:?run dir}
@@ -33,16 +34,42 @@ url=$(sed -n 's/.*ready; backend \(http:[^,]*\),.*/\1/p' "$run/server.log" | hea
 [ -n "$url" ] || { cat "$run/server.log"; exit 1; }
 echo "== local server at $url (data in $run/server)"
 
-# The server's data folder remembers whether a role was made.
-if [ -e "$run/server/.role-made" ]; then road=again.play; else road=first-run.play; fi
-echo "== client: start-up.play, $road"
+# The road follows what the server says about this device's account: the again road once it has
+# a role, so that either data folder may be deleted. Asked over plain HTTP with bash alone.
+road=first-run.play
+if [ -s "$run/client/device-id" ]; then
+  port=${url##*:}
+  device=$(head -n 1 "$run/client/device-id")
+  if exec 3<>"/dev/tcp/127.0.0.1/$port"; then
+    printf 'POST /quick-start/road HTTP/1.0\r\nContent-Type: text/plain\r\nContent-Length: %d\r\n\r\n%s' \
+      "${#device}" "$device" >&3
+    answer=$(tail -n 1 <&3)
+    exec 3>&-
+    [ "$answer" = again ] && road=again.play
+  fi
+fi
+
 set +e
+if [ "${PLAY:-}" = --console ]; then
+  # The person at the terminal plays; the road is printed as it goes.
+  echo "== client: --console (the shipped road would be start-up.play, then $road)"
+  "$build/app/client/client" --backend "$url" --data "$run/client" --console "$@" 2>&1 | tee "$run/client.log"
+  status=${PIPESTATUS[0]}
+  exit "$status"
+fi
+road_file=content/play/$road
+if [ "$road" = first-run.play ]; then
+  # Role names are unique on the server, which may hold the role of a device folder deleted since:
+  # each first run names its role apart.
+  road_file=$run/first-run.play
+  sed "s/\"Wanderer\"/\"Wanderer$RANDOM\"/" content/play/first-run.play >"$road_file"
+fi
+echo "== client: start-up.play, $road, world.play"
 "$build/app/client/client" --backend "$url" --data "$run/client" --play content/play/start-up.play \
-  --play "content/play/$road" --play content/play/world.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |^[^[]|client: |total file size'
+  --play "$road_file" --play content/play/world.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 if [ "$status" -eq 0 ]; then
-  touch "$run/server/.role-made"
   echo "== in the world"
 else
   echo "== the client stopped with status $status; its log is $run/client.log"

@@ -1,15 +1,42 @@
 #include "assets/manager/ab_cache_mgr.h"
 #include "core/util/hotfix_hook.h"
 
+#include <filesystem>
+#include <utility>
+
 #include "assets/path/resource_path.h"
 #include "engine/assets/bundle_file.h"
+#include "engine/log/log.h"
 
 void ABCacheMgr::OpenOne(const std::string& name) {
   if (loadedAssetBundleDict.contains(name)) return;
-  // A missing or unreadable file adds nothing; the engine has logged why.
-  if (auto bundle = engine::AssetBundle::LoadFromFile(ResourcePath::GetPersistDataFilePathByHandleLocalUrl(name, false))) {
+  const std::string path = ResourcePath::GetPersistDataFilePathByHandleLocalUrl(name, false);
+  std::error_code ec;
+  // Not installed (yet): nothing to open, and the caller that needs it says so.
+  if (!std::filesystem::exists(path, ec)) return;
+  // An unreadable file adds nothing; the engine has logged why.
+  if (auto bundle = engine::AssetBundle::LoadFromFile(path)) {
     loadedAssetBundleDict.emplace(name, std::move(bundle));
+    return;
   }
+  // Installed but broken (truncated, overwritten): kept, it would fail on every start.
+  if (!engine::AssetBundle::IsFileOpen(path) && std::filesystem::is_regular_file(path, ec) &&
+      std::filesystem::remove(path, ec)) {
+    ELOG_WARN("bundle '{}' failed its check; {} deleted so that it is fetched again", name, path);
+    brokenBundles.push_back(name);
+  }
+}
+
+void ABCacheMgr::AdoptOpenBundles(ABCacheMgr& from) {
+  HOTFIX_VOID(ABCacheMgr, AdoptOpenBundles, from);
+  if (&from == this) return;
+  for (auto& [name, bundle] : from.loadedAssetBundleDict) loadedAssetBundleDict.try_emplace(name, std::move(bundle));
+  from.loadedAssetBundleDict.clear();
+}
+
+std::vector<std::string> ABCacheMgr::TakeBrokenBundles() {
+  HOTFIX_RET(ABCacheMgr, TakeBrokenBundles);
+  return std::exchange(brokenBundles, {});
 }
 
 void ABCacheMgr::LoadAB(const std::vector<std::string>& names, const Completion& completion) {

@@ -30,6 +30,13 @@ class ABCacheMgr {
   void Unload(const std::string& name, bool unloadAllLoadedObjects);
   bool IsContain(const std::string& name) const;
 
+  // Takes over the bundles another cache holds open (each file can be open once), so that the
+  // edition's set goes on with what the start-up opened before it registered.
+  void AdoptOpenBundles(ABCacheMgr& from);
+  // The names whose installed file was there but failed its check since the last call. Each
+  // such file has been deleted, so that the next update fetches it again.
+  std::vector<std::string> TakeBrokenBundles();
+
   // Raised by the batch open with the loading-screen ratio and the start-up message id to show.
   Event<float, const std::string&> onLoadingProgress;
 
@@ -38,6 +45,7 @@ class ABCacheMgr {
   void OpenOne(const std::string& name);
 
   std::unordered_map<std::string, std::shared_ptr<engine::AssetBundle>> loadedAssetBundleDict;
+  std::vector<std::string> brokenBundles;
 };
 
 // The batch open: each MoveNext is one frame. It opens names until one whose position is a multiple

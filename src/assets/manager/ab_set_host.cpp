@@ -41,5 +41,8 @@ bool ABSetHost::IsInstalled() { return S().current != nullptr; }
 
 void ABSetHost::Set(IABSetHost* host) {
   HOTFIX_STATIC_VOID(ABSetHost, Set, host);
-  S().current = host;
+  HostState& s = S();
+  // The start-up opened its boot bundles in the local set; the edition's set takes them over.
+  if (host != nullptr && s.current == nullptr) host->GetABCacheMgr().AdoptOpenBundles(s.local.GetABCacheMgr());
+  s.current = host;
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include <fmt/ranges.h>
+
 #include "assets/manager/load_ab_policy_mgr.h"
 #include "assets/manager/vask_ab_mgr.h"
 #include "assets/path/asset_bundles_utility.h"
@@ -93,6 +95,21 @@ engine::Routine GameABMgr::OpenLoadableCO() {
   std::unique_ptr<ABCacheLoadRoutine> batch = cache.LoadABCO(std::move(names), [&opened] { opened = true; });
   while (batch->MoveNext()) co_await engine::NextFrame();
   cache.onLoadingProgress.Remove(token);
+  const std::vector<std::string> broken = cache.TakeBrokenBundles();
+  if (!broken.empty()) {
+    // Fetched again once per start; a second failure is the update's failure box.
+    if (!refetchedBroken_) {
+      refetchedBroken_ = true;
+      ELOG_WARN("bundles: {} failed their check; fetching again", fmt::join(broken, ", "));
+      Start();
+      co_return;
+    }
+    ELOG_ERROR("bundles: {} failed their check again after a fresh fetch", fmt::join(broken, ", "));
+    AssetBundleDownloadInfo failed;
+    failed.LoadABName = broken.front();
+    AssetBundleVersionMgr::Instance().onFailDelegate.Invoke(failed, false);
+    co_return;
+  }
   if (opened) OnAssetBundleDownloaded();
 }
 

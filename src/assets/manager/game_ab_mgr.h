@@ -45,5 +45,7 @@ class GameABMgr : public Singleton<GameABMgr>, public IABSetHost {
 
   ABCacheMgr abCacheMgr;
   bool isInited = false;
+  // A bundle that failed its check was fetched again in this run.
+  bool refetchedBroken_ = false;
   engine::RoutineHandle openRoutine_;
 };

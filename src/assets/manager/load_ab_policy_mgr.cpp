@@ -47,7 +47,8 @@ void LoadABPolicyConfigMgr::Init() {
   config.clear();
   std::shared_ptr<engine::TextAsset> text = LocalAssetMgr::Instance().LoadConfig("sys/loadabpolicy", "loadabpolicy");
   if (!text) {
-    ELOG_WARN("ABLoadPolicyConfig: table is missing; no bundle is deferred");
+    // Content without the table defers nothing, by its own choice.
+    ELOG_INFO("ABLoadPolicyConfig: table is missing; no bundle is deferred");
     return;
   }
   LoadText(text->text());

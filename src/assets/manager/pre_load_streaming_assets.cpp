@@ -1,6 +1,8 @@
 #include "assets/manager/pre_load_streaming_assets.h"
 #include "core/util/hotfix_hook.h"
 
+#include <fmt/ranges.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +18,7 @@ void PreLoadStreamingAssets::Init(const std::vector<std::string>& names) {
   HOTFIX_VOID(PreLoadStreamingAssets, Init, names);
   if (AssetBundles::AssetBundleManager::IsEditorSimulateAssetBundle()) return;
   abNameList = names;
+  std::vector<std::string> absent;
   for (const std::string& name : abNameList) {
     if (!IsSafeLoadName(name)) {
       ELOG_ERROR("pre-load: load name '{}' refused", name);
@@ -28,12 +31,15 @@ void PreLoadStreamingAssets::Init(const std::vector<std::string>& names) {
         ResourcePath::GetStreamAssetsFilePathByHandleLocalUrl(MD5Utility::GetABPathMD5String(name));
     std::ifstream in(packaged, std::ios::binary);
     if (!in) {
-      ELOG_WARN("pre-load: '{}' is not in the package", name);
+      absent.push_back(name);
       continue;
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     AssetBundleMgr::Instance().AddDownLoadABInfo(bytes, name);
   }
+  // A package may leave boot bundles out (a headless build has no fonts or loading art); what
+  // needs one of them says so when it loads.
+  if (!absent.empty()) ELOG_INFO("pre-load: not in the package: {}", fmt::join(absent, ", "));
   AssetBundleMgr::Instance().GetABCacheMgr().LoadAB(abNameList);
 }
 

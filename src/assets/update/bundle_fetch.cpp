@@ -10,6 +10,7 @@ BundleFetch::BundleFetch(const std::string& address, int64_t timeoutMs) : addres
     engine::HttpRequest request;
     request.url = address;
     request.timeoutMs = timeoutMs;
+    request.maxBodyBytes = engine::HttpRequest::kLargeReplyLimit;
     web_ = std::make_unique<engine::WebRequest>(std::move(request));
     return;
   }

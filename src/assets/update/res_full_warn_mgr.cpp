@@ -23,7 +23,8 @@ void ResFullWarnMgr::Init() {
   HOTFIX_VOID(ResFullWarnMgr, Init);
   IResFullWarnSources* s = Sources();
   if (s == nullptr) {
-    ELOG_WARN("ResFullWarnMgr: no bag sources registered; nothing is watched");
+    // The bag subsystem registers its sources when it is part of the build.
+    ELOG_INFO("ResFullWarnMgr: no bag sources registered; nothing is watched");
     return;
   }
   subscribed_ = s;

@@ -21,6 +21,8 @@
 #include "core/loop/loop_ports.h"
 #include "core/loop/stage_mgr.h"
 #include "core/services/co_delegator.h"
+#include "core/services/local_save.h"
+#include "core/services/local_save_def.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -79,13 +81,27 @@ constexpr const char* kUIRootName = "UI Root";
 constexpr std::int32_t kSdkLoginMainId = 11;
 constexpr std::int32_t kSdkLoginSubId = 1;
 
-// The headless device's own account name: made once from random bits, then read back.
+// The headless device's own account name: made once from random bits, then read back. A file
+// that is there but gives no id is not replaced: a new id would be a new account, and the old
+// role would be out of reach.
 std::string DeviceAccountId(const std::filesystem::path& dataDir) {
   const std::filesystem::path file = dataDir / "device-id";
-  {
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec) || ec) {
     std::ifstream in(file);
     std::string id;
-    if (in && std::getline(in, id) && !id.empty()) return id;
+    if (in) std::getline(in, id);
+    if (!id.empty() && id.back() == '\r') id.pop_back();
+    if (!in && !in.eof()) {
+      throw std::runtime_error("cannot read the device id in " + file.string() +
+                               "; it names this device's account, so it was left as it is");
+    }
+    if (id.find_first_not_of(" \t") == std::string::npos) {
+      throw std::runtime_error("the device id in " + file.string() +
+                               " is empty; it names this device's account, so it was left as it is "
+                               "(put the id back, or delete the file to start as a new player)");
+    }
+    return id;
   }
   std::random_device random;
   std::string id = "device-";
@@ -94,6 +110,23 @@ std::string DeviceAccountId(const std::filesystem::path& dataDir) {
   out << id << "\n";
   if (!out) throw std::runtime_error("cannot write the device id to " + file.string());
   return id;
+}
+
+// A folder the client cannot write in would lose every setting and download: said at once.
+void CheckWritable(const std::filesystem::path& folder) {
+  const std::filesystem::path probe = folder / ".write-check";
+  {
+    std::ofstream out(probe, std::ios::trunc);
+    out << "ok\n";
+    out.flush();
+    if (out) {
+      out.close();
+      std::error_code ec;
+      std::filesystem::remove(probe, ec);
+      if (!ec) return;
+    }
+  }
+  throw std::runtime_error("the data folder " + folder.string() + " is not writable");
 }
 
 }  // namespace
@@ -146,9 +179,16 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
   HOTFIX_VOID(ClientStart, Prepare);
   namespace fs = std::filesystem;
   const fs::path data = fs::absolute(options.dataDir);
-  for (const char* sub : {"storage", "data", "persistent", "cache"}) fs::create_directories(data / sub);
+  for (const char* sub : {"storage", "data", "persistent", "cache"}) {
+    fs::create_directories(data / sub);
+    CheckWritable(data / sub);
+  }
+  const std::string device = DeviceAccountId(data);
   engine::storage::Storage::UseFiles({data / "storage", std::nullopt});
   DefineConstants::LoadSettings();
+  // An address given at start wins over the one a backend reported on an earlier run; with none
+  // given, the stored one still serves.
+  if (!options.backendUrl.empty()) LocalSave::DeleteKey(LocalSaveDef::WEB_PHP_URL);
   ResourcesPath::SetDeviceFolders({(data / "data").string(), fs::absolute(options.packageDir).string(),
                                    (data / "persistent").string(), (data / "cache").string()});
 
@@ -165,7 +205,7 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
   // platform login names the device, whose id is kept with the device folders so that a later run
   // is the same player.
   engine::NativeSdk::Instance().UseHeadlessDevice();
-  const nlohmann::json login{{"loginType", 0}, {"sdkLoginData", nlohmann::json{{"uid", DeviceAccountId(data)}}.dump()}};
+  const nlohmann::json login{{"loginType", 0}, {"sdkLoginData", nlohmann::json{{"uid", device}}.dump()}};
   engine::NativeSdk::Instance().SetRule(kSdkLoginMainId, kSdkLoginSubId, engine::NativeRule::Reply(login.dump()));
 
   // A headless build carries no version asset bundle: its values come from the start options.
@@ -174,7 +214,8 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
                                            {"platformId", options.platformId},
                                            {"channelId", options.channelId},
                                            {"channelType", options.channelType},
-                                           {"GamePHPURL", options.backendUrl}}
+                                           {"GamePHPURL", options.backendUrl.empty() ? std::string(kDefaultBackendUrl)
+                                                                                     : options.backendUrl}}
                                 .dump();
   GameDataCenter::Instance().SetVersionAssetSource([asset] { return std::optional<std::string>(asset); });
 

@@ -14,6 +14,8 @@
 #include "core/loop/stage_mgr.h"
 #include "core/util/event.h"
 
+inline constexpr const char* kDefaultBackendUrl = "http://127.0.0.1:18600";
+
 struct ClientStartOptions {
   // The content sources (scenes; tables until the asset layer serves them).
   std::filesystem::path contentDir;
@@ -21,7 +23,8 @@ struct ClientStartOptions {
   std::filesystem::path packageDir;
   // Holds the stores ("storage/") and the device's persistent and cache folders.
   std::filesystem::path dataDir;
-  // The version asset of this build.
+  // The backend address given at start: it replaces the one a backend reported on an earlier
+  // run. Empty: the stored one, else kDefaultBackendUrl.
   std::string backendUrl;
   std::string clientVersion = "1.0.0";
   int channelType = 0;
@@ -39,7 +42,8 @@ class ClientStart : public Singleton<ClientStart> {
   // Registers the component types the scene files name; every caller may repeat it.
   static void RegisterSceneComponentTypes();
 
-  // Everything before the first scene. Throws when the stores cannot be opened.
+  // Everything before the first scene. Throws, touching nothing, when the data folder cannot be
+  // written, the device id cannot be read or the stores cannot be opened.
   void Prepare(const ClientStartOptions& options);
   // Loads the link scene: from there the launcher runs the start-up sequence.
   void Start();

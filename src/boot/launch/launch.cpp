@@ -40,13 +40,15 @@ template class LaunchBase<VaskLaunch>;
 // ---- Launch
 
 const std::vector<std::string>& Launch::PreLoadList() {
+  // The confirm box is the start-up's retry and bundle-failure box: it must load from the shipped
+  // bundles before any network step, since the backend may never answer.
   static const std::vector<std::string> list{
       "config/sys/premessage",          "config/sys/loadabpolicy",
       "dependent/ui/atlas/loading1atlas", "dependent/ui/atlas/opengamead2atlas",
       "dependent/ui/atlas/font",        "ui/loadingui",
-      "ui/backgroundui",                "resources/component",
-      "resources/hub",                  "resources/prefab",
-      "resources/vask"};
+      "ui/backgroundui",                "ui/confirmboxui",
+      "resources/component",            "resources/hub",
+      "resources/prefab",               "resources/vask"};
   return list;
 }
 

@@ -52,7 +52,8 @@ void LinkScene::Awake() {
   PhpUrlMgr::Instance().Init();
   {
     PreLoadStreamingAssets preLoad;
-    preLoad.Init({"config/sys/premessage", "dependent/ui/atlas/font"});
+    // The confirm box is the retry box of the backend requests that start here.
+    preLoad.Init({"config/sys/premessage", "dependent/ui/atlas/font", "ui/confirmboxui"});
   }
   if (PlatformUtility::IsEditor()) LocalSave::DeleteKey(LocalSaveDef::WEB_PHP_URL);
   // The SDK framework's host carries the bridge's receiver; a scene may bring its own.

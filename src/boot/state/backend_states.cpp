@@ -174,7 +174,9 @@ void DownloadPHPConfigState::OnReply(bool success, const std::optional<WebReqRet
     failure = "DownloadPHPConfigState 3";
   }
   if (failure != nullptr) {
-    ELOG_ERROR("{}", failure);
+    // The state's own text, and the address that gave no usable answer.
+    ELOG_ERROR("{} (version request to {})", failure,
+               engine::HttpClient::RedactUrl(PhpUrlMgr::Instance().GetPhpUrl(eWPUT_GameClientVersionConfig)));
     ShowRetry([this] { Req(); });
     return;
   }

@@ -69,7 +69,7 @@ void BackgroundUI::Init() {
       rootObject = engine::UITemplate::Instantiate(asset->bytes(), parent, std::string("ui/") + name);
     }
     if (!rootObject) {
-      ELOG_WARN("BackgroundUI: no '{}' template; the screen keeps no bars", name);
+      ELOG_INFO("BackgroundUI: no '{}' template; the screen keeps no bars", name);
       return;
     }
   }

@@ -84,7 +84,7 @@ void GameProcessMgr::SetUpAnimationEventHelper() {
   IStageBundles* bundles = LoopPorts::Get().bundles.get();
   engine::GameObject* helper = bundles ? bundles->InstantiateBundleObject(kRoleAnimationBundle, kAnimationEventSetupAsset) : nullptr;
   if (helper == nullptr) {
-    ELOG_WARN("game process: animation-event set-up helper {} not found in {}", kAnimationEventSetupAsset, kRoleAnimationBundle);
+    ELOG_INFO("game process: animation-event set-up helper {} not found in {}", kAnimationEventSetupAsset, kRoleAnimationBundle);
     return;
   }
   GameTool::DontDestroyChildOnLoad(helper);

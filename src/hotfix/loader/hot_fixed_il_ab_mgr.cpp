@@ -39,6 +39,8 @@ engine::HttpRequest PlainGet(const std::string& url) {
   engine::HttpRequest r;
   r.url = url;
   r.timeoutMs = kFetchTimeoutMs;
+  // Script assemblies are bundles, not answers.
+  r.maxBodyBytes = engine::HttpRequest::kLargeReplyLimit;
   return r;
 }
 

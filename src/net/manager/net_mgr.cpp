@@ -44,13 +44,16 @@ void NetMgr::Release() {
 
 void NetMgr::Connect(const std::string& Ip, std::int32_t nPort) {
   HOTFIX_VOID(NetMgr, Connect, Ip, nPort);
+  closeRequested = false;
+  connectedOnce = false;
   socket.Connect(Ip, nPort);
   isInit = true;
 }
 
 void NetMgr::Close() {
   HOTFIX_VOID(NetMgr, Close);
-  ELOG_ERROR("NetMgr.Close");
+  ELOG_INFO("NetMgr: closing the connection to {}", socket.GetIpAndPort());
+  closeRequested = true;
   socket.CloseTest();
 }
 
@@ -101,7 +104,19 @@ void NetMgr::OnSocketConnect(eSocketState state) {
   connectEvtList.push_back(state);
 }
 
+// One line per loss; what the client does next is logged by whoever takes the disconnect.
+void NetMgr::LogLoss() {
+  if (closeRequested) {
+    ELOG_INFO("NetMgr: the connection to {} is closed", socket.GetIpAndPort());
+  } else {
+    ELOG_WARN("NetMgr: the connection to {} was lost", socket.GetIpAndPort());
+  }
+  closeRequested = false;
+}
+
 void NetMgr::OnSocketDisconnect() {
+  LogLoss();
+  connectedOnce = false;
   encryptor->Reset();
   Flush();
   OnDisconnectAction.Invoke();
@@ -123,8 +138,17 @@ void NetMgr::Run() {
     Flush();
     encryptor->Reset();
     if (*outcome == eSS_Success) {
+      connectedOnce = true;
       OnConnectSuccEvent.Invoke();
     } else {
+      // The socket reports a peer that closed while receiving as a refusal.
+      if (connectedOnce) {
+        LogLoss();
+      } else {
+        ELOG_WARN("NetMgr: cannot connect to {} ({})", socket.GetIpAndPort(),
+                  *outcome == eSS_Refused ? "refused" : *outcome == eSS_NetworkUnreachable ? "network unreachable" : "failed");
+      }
+      connectedOnce = false;
       OnDisconnectAction.Invoke();
     }
     return;
@@ -191,7 +215,12 @@ NetMgr::FrameCheck NetMgr::CheckFrame(const std::uint8_t* at, std::size_t availa
   length = ReadUInt(at);
   const std::uint32_t type = ReadUInt(at + 4);
   if (length < head || length >= static_cast<std::uint32_t>(ProtocolTools::MAX_PACKET_SIZE)) {
-    ELOG_ERROR("NetMgr: broken stream, frame header says type {} length {}", type, length);
+    // Nothing behind a header that cannot be right can be trusted either: as with a bad
+    // checksum, the stream is dropped once and the closed connection raises the disconnect.
+    ELOG_ERROR("NetMgr: broken stream from {}, frame header says type {} length {}; connection dropped",
+               socket.GetIpAndPort(), type, length);
+    Flush();
+    socket.CloseTest();
     OnBrokenStreamEvent.Invoke();
     return FrameCheck::Broken;
   }
@@ -203,8 +232,8 @@ NetMgr::FrameCheck NetMgr::CheckFrame(const std::uint8_t* at, std::size_t availa
   if (actual != checksum) {
     // The stream can no longer be trusted: nothing more is cut from it, and the connection is
     // closed so the next tick raises the disconnect.
-    ELOG_ERROR("NetMgr: checksum of message {} is {:#010x}, header says {:#010x}; connection dropped", type,
-               actual, checksum);
+    ELOG_ERROR("NetMgr: checksum of message {} from {} is {:#010x}, header says {:#010x}; connection dropped",
+               type, socket.GetIpAndPort(), actual, checksum);
     Flush();
     socket.CloseTest();
     return FrameCheck::BadChecksum;

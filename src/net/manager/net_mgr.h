@@ -109,12 +109,13 @@ class NetMgr : public Singleton<NetMgr>, public IGameModule, public ITimeModule 
   bool SendRecord(MsgTypes type, const google::protobuf::Message& record);
   void OnSocketConnect(eSocketState state);
   void OnSocketDisconnect();
+  void LogLoss();
   void HeartBeat();
   void OnReceiveSocketStreamHandler();
   enum class FrameCheck { Whole, Incomplete, Broken, BadChecksum };
   // The header and checksum of the frame at `at` with `available` bytes behind it; length is
-  // read from the header. A broken header raises OnBrokenStreamEvent, a bad checksum flushes and
-  // closes the connection.
+  // read from the header. A broken header or a bad checksum flushes and closes the connection
+  // (a broken header also raises OnBrokenStreamEvent).
   FrameCheck CheckFrame(const std::uint8_t* at, std::size_t available, std::uint32_t& length);
   void CutAndDispatch();
   // Dispatches the whole frames at the front of bytes; the count of bytes used, or kDropped when
@@ -145,6 +146,10 @@ class NetMgr : public Singleton<NetMgr>, public IGameModule, public ITimeModule 
   std::uint64_t flushCount = 0;
 
   bool isInit = false;
+  // Close was asked for: the loss that follows is no fault.
+  bool closeRequested = false;
+  // The connection under way was made (its loss is a loss, not a failed connect).
+  bool connectedOnce = false;
   float heartBeatTotalTimeValue = 0.0f;
   std::function<bool()> isInFight;
 

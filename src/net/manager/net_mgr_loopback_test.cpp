@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/log/log.h"
 #include "engine/net/tcp_loopback_server.h"
 #include "engine/time/frame_driver.h"
 #include "engine/time/time.h"
@@ -118,6 +121,65 @@ TEST_F(NetLoopbackTest, BadChecksumDropsTheConnection) {
   EXPECT_EQ(handled, 0);
   EXPECT_FALSE(net.IsConnected());
   EXPECT_TRUE(server.WaitPeerClosed());
+}
+
+TEST_F(NetLoopbackTest, BrokenStreamIsLoggedOnceAndDropsTheConnectionOnce) {
+  engine::testing::TcpLoopbackServer server;
+  ConnectTo(server);
+  engine::log::Capture log;
+  int handled = 0;
+  net.RegMsgAction(MSG_PLAYER_ENTERWORLD, [&](NetMsgData) { ++handled; });
+  // A frame length far out of range, then more garbage arriving while the client still reads.
+  Bytes garbage(64, 0xA5);
+  server.Send(garbage);
+  ASSERT_TRUE(StepUntil([&] { return disconnected == 1; }));
+  server.Send(garbage);
+  Steps(30, 0.0f);
+  EXPECT_EQ(disconnected, 1);
+  EXPECT_EQ(handled, 0);
+  EXPECT_FALSE(net.IsConnected());
+  EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                          [](const std::string& line) { return line.find("broken stream") != std::string::npos; }),
+            1);
+  EXPECT_TRUE(log.Contains("127.0.0.1:"));
+  EXPECT_TRUE(server.WaitPeerClosed());
+}
+
+// Each loss is one line naming the address; a close the client asked for is no loss.
+TEST_F(NetLoopbackTest, EachLossLogsOneLineWithTheAddress) {
+  const auto count = [](const engine::log::Capture& log, const std::string& text) {
+    return std::count_if(log.Lines().begin(), log.Lines().end(),
+                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  {
+    engine::testing::TcpLoopbackServer server;
+    const std::string address = "127.0.0.1:" + std::to_string(server.Port());
+    engine::log::Capture log;
+    ConnectTo(server);
+    server.CloseClient();
+    ASSERT_TRUE(StepUntil([&] { return disconnected == 1; }));
+    Steps(5, 0.0f);
+    EXPECT_EQ(count(log, "the connection to " + address + " was lost"), 1);
+  }
+  {
+    engine::testing::TcpLoopbackServer server;
+    const std::string address = "127.0.0.1:" + std::to_string(server.Port());
+    engine::log::Capture log;
+    ConnectTo(server);
+    net.Close();
+    ASSERT_TRUE(StepUntil([&] { return disconnected == 2; }));
+    EXPECT_EQ(count(log, "was lost"), 0);
+    EXPECT_EQ(count(log, "the connection to " + address + " is closed"), 1);
+  }
+  std::uint16_t freePort = 0;
+  {
+    engine::testing::TcpLoopbackServer gone;
+    freePort = gone.Port();
+  }
+  engine::log::Capture log;
+  net.Connect("127.0.0.1", freePort);
+  ASSERT_TRUE(StepUntil([&] { return disconnected == 3; }));
+  EXPECT_EQ(count(log, "cannot connect to 127.0.0.1:" + std::to_string(freePort)), 1);
 }
 
 TEST_F(NetLoopbackTest, RefusedConnectRaisesOneDisconnectAndHostNamesDoNothing) {

@@ -63,18 +63,19 @@ TEST_F(DispatchTest, FrameSizeLimits) {
   EXPECT_TRUE(log.Contains("type -> 100000  length -> 30000"));
   EXPECT_EQ(seen, (std::vector<std::string>{"big:29999", "big:30000"}));
 
-  // Headers that cannot be right stop the cutting and stay buffered; the box comes again.
+  // A header that cannot be right drops the stream once: nothing behind it is cut, and frames
+  // arriving later are not held behind the broken one.
   for (std::uint32_t length : {819200u, 11u}) {
     seen.clear();
     broken = 0;
     net.Flush();
     Bytes header = Frame(MSG_PLAYER_ENTERWORLD, 0);
     std::memcpy(header.data(), &length, 4);
-    net.OnReceiveBytes(header);
-    net.OnReceiveBytes(Frame(MSG_PLAYER_ENTERWORLD, 1));
-    EXPECT_EQ(broken, 2) << length;
+    Bytes both = Concat({header, Frame(MSG_PLAYER_ENTERWORLD, 1)});
+    net.OnReceiveBytes(both);
+    EXPECT_EQ(broken, 1) << length;
     EXPECT_TRUE(seen.empty()) << length;
-    EXPECT_EQ(net.BufferedBytes(), 25u) << length;
+    EXPECT_EQ(net.BufferedBytes(), 0u) << length;
   }
 }
 

@@ -108,7 +108,8 @@ void QuickSDKImplment::_onSDKLoginCallBack(bool _isSuc, const std::optional<Tirq
     LocalSave::SetString(LocalSaveDef::SDK_ACCOUNT_ID, TextOf(*it));
   }
   const std::string accountId = LocalSave::GetString(LocalSaveDef::SDK_ACCOUNT_ID, "");
-  ELOG_INFO("AccountId:{}", accountId);
+  // The platform's account id is the device login's name: a credential, kept out of the log.
+  ELOG_INFO("QuickSDKImplment: platform login done, {} account id", accountId.empty() ? "without an" : "with an");
   SDKChannelHost::Instance().Host().ReqLoginVerify(
       _ret->loginType, loginData, accountId, std::string(),
       [](TirqSDKEnumLoginVerifyCallBackType type, const TirqPHPReturn_SDKLoginVerify& record) {

@@ -6,35 +6,24 @@
 #include "sdk/framework/tirq_sdk_game_data.h"
 
 namespace TirqSDKFrameWork {
-namespace {
+std::optional<TirqSDKChargeItem> TirqSDKHeadlessLogicHost::GetChargeConfig(std::uint32_t id) const {
+  if (!ChargeConfigMgr::HasInstance()) return std::nullopt;
+  const ChargeConfig* row = ChargeConfigMgr::Instance().GetConfig(id);
+  if (row == nullptr) return std::nullopt;
+  return TirqSDKChargeItem{row->ID, row->ChargePointID, row->Price, row->Diamond, row->Name.value_or(""),
+                           row->ProductId.value_or("")};
+}
 
-class HeadlessLogicHost final : public ITirqSDKLogicHost {
- public:
-  std::optional<TirqSDKChargeItem> GetChargeConfig(std::uint32_t id) const override {
-    if (!ChargeConfigMgr::HasInstance()) return std::nullopt;
-    const ChargeConfig* row = ChargeConfigMgr::Instance().GetConfig(id);
-    if (row == nullptr) return std::nullopt;
-    return TirqSDKChargeItem{row->ID, row->ChargePointID, row->Price, row->Diamond, row->Name.value_or(""),
-                             row->ProductId.value_or("")};
-  }
-  void ReqGameOrderId(std::uint32_t productType, std::uint32_t productId, const std::optional<std::string>& extValue,
-                      OrderIdCallback callback) override {
-    WebReqGetOrderId::Req(productType, productId, extValue, [callback = std::move(callback)](const auto& order) {
-      if (callback) callback(order);
-    });
-  }
-  TirqSDKAccountInfo* GetAccountInfo() override { return nullptr; }
-  const ClientDataInfo* GetClientInfo() const override { return nullptr; }
-  void SetVersionChannelId(std::int32_t id) override { TirqSDKGameData::SetChannelId(id); }
-  bool IsEscapeKeyDown() const override { return false; }
-  void HideVorlaLoginUI() override {}
-  void CloseGameServerConnection() override {}
-  void LoginMgrLogout() override {}
-};
+void TirqSDKHeadlessLogicHost::ReqGameOrderId(std::uint32_t productType, std::uint32_t productId,
+                                              const std::optional<std::string>& extValue, OrderIdCallback callback) {
+  WebReqGetOrderId::Req(productType, productId, extValue, [callback = std::move(callback)](const auto& order) {
+    if (callback) callback(order);
+  });
+}
 
-}  // namespace
+void TirqSDKHeadlessLogicHost::SetVersionChannelId(std::int32_t id) { TirqSDKGameData::SetChannelId(id); }
 
-TirqSDKLogicHost::TirqSDKLogicHost() : defaults(std::make_unique<HeadlessLogicHost>()), host(defaults.get()) {
+TirqSDKLogicHost::TirqSDKLogicHost() : defaults(std::make_unique<TirqSDKHeadlessLogicHost>()), host(defaults.get()) {
   HOTFIX_CTOR(TirqSDKLogicHost, ctor);
 }
 TirqSDKLogicHost::~TirqSDKLogicHost() = default;

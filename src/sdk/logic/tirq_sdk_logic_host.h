@@ -50,6 +50,22 @@ class ITirqSDKLogicHost {
   virtual void LoginMgrLogout() = 0;
 };
 
+// The defaults: the charge table, the backend's order ids, no account, login actions that do
+// nothing. The assembled client derives from it for what only the layers above know.
+class TirqSDKHeadlessLogicHost : public ITirqSDKLogicHost {
+ public:
+  std::optional<TirqSDKChargeItem> GetChargeConfig(std::uint32_t id) const override;
+  void ReqGameOrderId(std::uint32_t productType, std::uint32_t productId, const std::optional<std::string>& extValue,
+                      OrderIdCallback callback) override;
+  TirqSDKAccountInfo* GetAccountInfo() override { return nullptr; }
+  const ClientDataInfo* GetClientInfo() const override { return nullptr; }
+  void SetVersionChannelId(std::int32_t id) override;
+  bool IsEscapeKeyDown() const override { return false; }
+  void HideVorlaLoginUI() override {}
+  void CloseGameServerConnection() override {}
+  void LoginMgrLogout() override {}
+};
+
 class TirqSDKLogicHost : public Singleton<TirqSDKLogicHost> {
  public:
   TirqSDKLogicHost();

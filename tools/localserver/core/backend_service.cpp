@@ -40,6 +40,11 @@ std::string OrderNumber() {
   return out;
 }
 
+// The account name of a platform login.
+std::string ChannelAccountKey(const std::string& loginType, const std::string& channelAccount) {
+  return "sdk:" + loginType + ":" + channelAccount;
+}
+
 }  // namespace
 
 BackendService::BackendService(const LocalServerOptions& options_, AccountStore& accounts_, RoleStore& roles_,
@@ -137,7 +142,7 @@ BackendService::Json BackendService::LoginVerify(const Json& params) {
   if (channelAccount.size() > MAX_CHANNEL_ACCOUNT_BYTES || loginType.size() > 10) {
     throw Refusal("Login failed: the account name is too long.");
   }
-  const std::string key = "sdk:" + loginType + ":" + channelAccount;
+  const std::string key = ChannelAccountKey(loginType, channelAccount);
   const std::uint32_t now = clock.Now();
   const AccountRecord account = accounts.FindOrCreateChannelAccount(key, now);
   ELOG_INFO("localserver: platform login of account {}", account.accountId);
@@ -179,6 +184,13 @@ void BackendService::Start() {
     return Json{{"servers", Json::array({ServerItem(role)})}};
   });
   Route("/api/v1/role-info", empty);
+  // The quick start's one question before it runs the client, in plain text: does the headless
+  // device (the body is its id) have a role here? "again" when it has, else "first-run".
+  server.Post("/quick-start/road", [this](const httplib::Request& req, httplib::Response& res) {
+    const std::optional<AccountRecord> account = accounts.FindChannelAccount(ChannelAccountKey("0", req.body));
+    const bool again = account && roles.FindRole(account->accountId, options.serverId);
+    res.set_content(again ? "again" : "first-run", "text/plain");
+  });
   Route("/api/v1/order", [](const Json&) { return Json{{"orderNo", OrderNumber()}}; });
   for (const char* path : {"/api/v1/account-quick", "/api/v1/account-nusk-gp98", "/api/v1/account-nusk-ios31"}) {
     Route(path, [this](const Json& p) { return LoginVerify(p); });

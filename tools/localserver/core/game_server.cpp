@@ -96,10 +96,15 @@ GameServer::~GameServer() { Stop(); }
 
 std::uint16_t GameServer::Bind(asio::ip::tcp::acceptor& acceptor, std::uint16_t port) {
   const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(LocalServerOptions::LOOPBACK), port);
-  acceptor.open(endpoint.protocol());
-  acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
-  acceptor.bind(endpoint);
-  acceptor.listen();
+  try {
+    acceptor.open(endpoint.protocol());
+    acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+    acceptor.bind(endpoint);
+    acceptor.listen();
+  } catch (const asio::system_error& e) {
+    throw std::runtime_error(std::string("cannot listen on ") + LocalServerOptions::LOOPBACK + ":" +
+                             std::to_string(port) + ": " + e.what());
+  }
   return acceptor.local_endpoint().port();
 }
 

@@ -85,6 +85,11 @@ AccountRecord AccountStore::FindOrCreateChannelAccount(const std::string& channe
   return AccountRecord{static_cast<std::uint64_t>(db.LastInsertId()), channelAccount, now};
 }
 
+std::optional<AccountRecord> AccountStore::FindChannelAccount(const std::string& channelAccount) {
+  auto lock = db.Lock();
+  return FindAccountLocked("channel_account", channelAccount);
+}
+
 std::optional<AccountRecord> AccountStore::FindAccount(std::uint64_t accountId) {
   auto lock = db.Lock();
   return FindAccountLocked("id", std::to_string(accountId));

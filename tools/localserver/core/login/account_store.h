@@ -38,6 +38,7 @@ class AccountStore {
   // The account of a platform login, created on its first login.
   AccountRecord FindOrCreateChannelAccount(const std::string& channelAccount, std::uint32_t now);
   std::optional<AccountRecord> FindAccount(std::uint64_t accountId);
+  std::optional<AccountRecord> FindChannelAccount(const std::string& channelAccount);
 
   // Password accounts: false when the name is taken.
   bool RegisterPasswordAccount(const std::string& name, const std::string& password, std::uint32_t now);

@@ -79,4 +79,17 @@ TEST_F(AccountStoreTest, PasswordsAndTokensAreCheckedButNeverKeptInClear) {
   }
 }
 
+TEST_F(AccountStoreTest, AFileThatIsNoDatabaseIsNamedInTheError) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "a.db", std::ios::binary) << std::string(4096, '\x5a');
+  try {
+    Opened opened(folder / "a.db");
+    FAIL() << "opened";
+  } catch (const ServerDbError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find((folder / "a.db").string()), std::string::npos) << what;
+    EXPECT_NE(what.find("not a database"), std::string::npos) << what;
+  }
+}
+
 }  // namespace

@@ -91,16 +91,25 @@ void ServerDb::Migrate() {
   }
 }
 
+namespace {
+
+// "<what> failed on <file>: <reason>", so that a broken file is named.
+ServerDbError Failure(sqlite3* db, const char* what) {
+  const char* file = sqlite3_db_filename(db, "main");
+  return ServerDbError(std::string(what) + " failed on " + (file != nullptr ? file : "the database") + ": " +
+                       sqlite3_errmsg(db));
+}
+
+}  // namespace
+
 ServerDb::Stmt::Stmt(ServerDb& db, const char* sql) : db_(db.db.get()) {
-  if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-    throw ServerDbError(std::string("prepare failed: ") + sqlite3_errmsg(db_));
-  }
+  if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) throw Failure(db_, "prepare");
 }
 
 ServerDb::Stmt::~Stmt() { sqlite3_finalize(stmt_); }
 
 void ServerDb::Stmt::Check(int rc) {
-  if (rc != SQLITE_OK) throw ServerDbError(std::string("bind failed: ") + sqlite3_errmsg(db_));
+  if (rc != SQLITE_OK) throw Failure(db_, "bind");
 }
 
 ServerDb::Stmt& ServerDb::Stmt::Bind(int i, const std::string& v) {
@@ -122,14 +131,14 @@ bool ServerDb::Stmt::Step() {
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  throw ServerDbError(std::string("step failed: ") + sqlite3_errmsg(db_));
+  throw Failure(db_, "step");
 }
 
 bool ServerDb::Stmt::Run() {
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_DONE) return true;
   if ((rc & 0xFF) == SQLITE_CONSTRAINT) return false;
-  throw ServerDbError(std::string("write failed: ") + sqlite3_errmsg(db_));
+  throw Failure(db_, "write");
 }
 
 std::int64_t ServerDb::Stmt::Int(int col) const { return sqlite3_column_int64(stmt_, col); }
