@@ -39,7 +39,8 @@ class ConfigBase {
   // throws, like every required scalar cell.
   template <class T>
   T GetRequiredValue(std::string_view _value) const {
-    if (auto v = GetValue<T>(_value)) return std::move(*v);
+    T value{};
+    if (StringTool::ReadValue(Line().Find(_value), value)) return value;
     ThrowMissing(_value);
   }
   std::optional<std::string> GetString(std::string_view _value) const { return GetValue<std::string>(_value); }

@@ -99,6 +99,20 @@ TEST(ConfigBaseTest, ListCells) {
   EXPECT_TRUE(CellProbe("1").row().GetList<int32_t>("Missing").empty());
 }
 
+// Lists around sixteen numbers read alike, with empty pieces and a bad piece anywhere.
+TEST(ConfigBaseTest, LongListCells) {
+  for (std::size_t n : {15u, 16u, 17u, 40u}) {
+    std::string cell;
+    IntList expected;
+    for (std::size_t i = 0; i < n; ++i) {
+      cell += std::to_string(i) + (i % 5 == 4 ? ";;" : ";");
+      expected.push_back(static_cast<int32_t>(i));
+    }
+    EXPECT_EQ(StringTool::GetList<int32_t>(cell, ';'), expected) << n;
+    EXPECT_THROW(StringTool::GetList<int32_t>(cell + "x;1", ';'), ConfigError) << n;
+  }
+}
+
 TEST(ConfigBaseTest, ListListCells) {
   using Lists = std::vector<IntList>;
   struct Case {

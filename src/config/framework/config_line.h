@@ -1,7 +1,6 @@
 #pragma once
 // The cell table: the rows of a table text cut into named cells, before they become row objects.
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,17 +17,24 @@ class ConfigHeader {
   const std::vector<std::string>& Keys() const { return keys_; }
   // The position whose cell is stored under the key (the later of two equal keys), or none.
   std::optional<std::size_t> IndexOf(std::string_view key) const {
+    if (hint_ == keys_.size()) hint_ = 0;  // the next row starts again at its first column
     if (hint_ < keys_.size()) {
       const std::string& next = keys_[hint_];
-      if (next.size() == key.size() && std::memcmp(next.data(), key.data(), key.size()) == 0) {
-        return resolved_[hint_++];
-      }
+      if (SameKey(next, key)) return resolved_[hint_++];
     }
     return Lookup(key);
   }
 
  private:
   std::optional<std::size_t> Lookup(std::string_view key) const;
+  // Column keys are a few letters: compared in place, a library call would cost more.
+  static bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
 
   struct Hash {
     using is_transparent = void;

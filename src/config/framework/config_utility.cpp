@@ -3,9 +3,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_set>
+#include <functional>
+#include <vector>
 
 #include "core/loop/singleton.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -29,21 +34,37 @@ LineCut CutLine(std::string_view content, std::size_t pos) {
   return {content.substr(pos, end - pos), end + 1};
 }
 
-// Cuts at tabs, keeping empty pieces; calls on(piece) for each and returns the count. Cells are
-// short, so a plain scan beats a library call per cell.
+// Cuts at tabs, keeping empty pieces; calls on(piece) for each and returns the count. Sixteen
+// bytes are tested at once where the target has the instructions for it; cells are short, so a
+// library call per cell would cost more than the scan.
 template <class F>
 std::size_t ForEachTabPiece(std::string_view line, F&& on) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  const char* start = p;
   std::size_t count = 0;
-  std::size_t start = 0;
-  const char* data = line.data();
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (data[i] == '\t') {
-      on(line.substr(start, i - start));
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t');
+  for (; end - p >= 16; p += 16) {
+    auto mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), tab)));
+    while (mask != 0) {
+      const char* t = p + __builtin_ctz(mask);
+      on(std::string_view(start, static_cast<std::size_t>(t - start)));
       ++count;
-      start = i + 1;
+      start = t + 1;
+      mask &= mask - 1;
     }
   }
-  on(line.substr(start));
+#endif
+  for (; p < end; ++p) {
+    if (*p == '\t') {
+      on(std::string_view(start, static_cast<std::size_t>(p - start)));
+      ++count;
+      start = p + 1;
+    }
+  }
+  on(std::string_view(start, static_cast<std::size_t>(end - start)));
   return count + 1;
 }
 
@@ -65,60 +86,122 @@ ConfigCellTable ConfigUtility::ParseFileToConfigDataDict(std::string_view _confi
   return ParseCells(_configContent, _fieldLine, _tableName, true);
 }
 
-ConfigCellTable ConfigUtility::ParseCells(std::string_view _configContent, int32_t _fieldLine,
-                                          std::string_view _tableName, bool keepCopy) {
-  ConfigCellTable table;
-  table.tableName_ = std::string(_tableName);
-  if (keepCopy) table.text_ = std::make_unique<std::string>(_configContent);
-  const std::string_view content = keepCopy ? std::string_view(*table.text_) : _configContent;
-  if (_fieldLine < 1) return table;
+namespace {
 
-  // Find the header line; a text with fewer lines has no rows.
+// The first cells seen so far, in open addressing: a node per row would cost an allocation per
+// line. Cells point into the text, so a slot with no data pointer is free.
+class FirstCellSet {
+ public:
+  // False when the cell was already in.
+  bool Insert(std::string_view cell) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    const std::size_t hash = std::hash<std::string_view>{}(cell);
+    for (std::size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      Slot& slot = slots_[i];
+      if (slot.cell.data() == nullptr) {
+        slot = Slot{hash, cell};
+        ++count_;
+        return true;
+      }
+      if (slot.hash == hash && slot.cell == cell) return false;
+    }
+  }
+
+ private:
+  struct Slot {
+    std::size_t hash = 0;
+    std::string_view cell;
+  };
+  void Grow() {
+    std::vector<Slot> old(std::max<std::size_t>(1024, slots_.size() * 2));
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.cell.data() == nullptr) continue;
+      std::size_t i = slot.hash & (slots_.size() - 1);
+      while (slots_[i].cell.data() != nullptr) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = slot;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
+};
+
+// The one cutter of table texts: the header line's keys go to onHeader, then each data line that
+// is kept goes to onLine(cells, first cell, line number). A line is trimmed; an empty one is
+// skipped; one with the wrong number of cells ends the reading; one whose first cell (as cut from
+// the trimmed line) repeats an earlier kept line's is skipped.
+template <class OnHeader, class OnLine>
+void CutTable(std::string_view content, int32_t fieldLine, OnHeader&& onHeader, OnLine&& onLine) {
+  if (fieldLine < 1) return;
   std::size_t pos = 0;
   uint32_t lineNumber = 1;
   LineCut cut{};
   for (;; ++lineNumber) {
-    if (pos > content.size()) return table;
+    if (pos > content.size()) return;  // fewer lines than the header's: no rows
     cut = CutLine(content, pos);
     pos = cut.next;
-    if (lineNumber == static_cast<uint32_t>(_fieldLine)) break;
+    if (lineNumber == static_cast<uint32_t>(fieldLine)) break;
   }
   std::vector<std::string> keys;
   ForEachTabPiece(cut.text, [&](std::string_view piece) { keys.emplace_back(StringTool::Trim(piece)); });
-  table.header_ = std::make_unique<ConfigHeader>(std::move(keys));
-  const std::size_t columns = table.header_->ColumnCount();
+  const std::size_t columns = keys.size();
+  std::vector<std::string_view> cells;
+  cells.reserve(columns);
+  FirstCellSet firstCells;
+  const ConfigHeader& header = onHeader(std::move(keys));
 
-  // Every kept line has exactly one cell per column, so the line count bounds the cell array and
-  // it is allocated once.
-  const std::size_t lines =
-      static_cast<std::size_t>(std::count(content.begin() + static_cast<std::ptrdiff_t>(std::min(pos, content.size())),
-                                          content.end(), '\n')) + 1;
-  table.cells_.reserve(lines * columns);
-  table.rows_.reserve(lines);
-  std::unordered_set<std::string_view> firstCells;
-  firstCells.reserve(lines);
   while (pos <= content.size()) {
     ++lineNumber;
     cut = CutLine(content, pos);
     pos = cut.next;
     const std::string_view line = StringTool::Trim(cut.text);
     if (line.empty()) continue;
-    const std::size_t offset = table.cells_.size();
+    cells.clear();
     std::string_view first;
     const std::size_t count = ForEachTabPiece(line, [&](std::string_view piece) {
-      if (table.cells_.size() == offset) first = piece;
-      table.cells_.push_back(StringTool::Trim(piece));
+      if (cells.empty()) first = piece;
+      cells.push_back(StringTool::Trim(piece));
     });
-    if (count != columns) {
-      // A line with the wrong number of cells ends the reading of the file.
-      table.cells_.resize(offset);
-      break;
-    }
-    if (!firstCells.insert(first).second) {
-      table.cells_.resize(offset);
-      continue;
-    }
-    table.rows_.push_back(ConfigCellTable::Row{first, lineNumber, offset});
+    if (count != columns) break;
+    if (!firstCells.Insert(first)) continue;
+    onLine(header, cells.data(), first, lineNumber);
   }
+}
+
+}  // namespace
+
+void ConfigUtility::ForEachLine(std::string_view _configContent, int32_t _fieldLine, LineSink on, void* sink) {
+  std::unique_ptr<ConfigHeader> header;
+  CutTable(
+      _configContent, _fieldLine,
+      [&](std::vector<std::string> keys) -> const ConfigHeader& {
+        header = std::make_unique<ConfigHeader>(std::move(keys));
+        return *header;
+      },
+      [&](const ConfigHeader& h, const std::string_view* cells, std::string_view, uint32_t lineNumber) {
+        on(sink, ConfigLine(&h, cells, lineNumber));
+      });
+}
+
+ConfigCellTable ConfigUtility::ParseCells(std::string_view _configContent, int32_t _fieldLine,
+                                          std::string_view _tableName, bool keepCopy) {
+  ConfigCellTable table;
+  table.tableName_ = std::string(_tableName);
+  if (keepCopy) table.text_ = std::make_unique<std::string>(_configContent);
+  const std::string_view content = keepCopy ? std::string_view(*table.text_) : _configContent;
+  std::size_t columns = 0;
+  CutTable(
+      content, _fieldLine,
+      [&](std::vector<std::string> keys) -> const ConfigHeader& {
+        columns = keys.size();
+        table.header_ = std::make_unique<ConfigHeader>(std::move(keys));
+        return *table.header_;
+      },
+      [&](const ConfigHeader&, const std::string_view* cells, std::string_view first, uint32_t lineNumber) {
+        const std::size_t offset = table.cells_.size();
+        table.cells_.insert(table.cells_.end(), cells, cells + columns);
+        table.rows_.push_back(ConfigCellTable::Row{first, lineNumber, offset});
+      });
   return table;
 }

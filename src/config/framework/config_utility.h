@@ -1,7 +1,8 @@
 #pragma once
-// Table texts to typed rows. A text is cut into rows of named cells (the cell table), every row
-// becomes a row object of the table's row class, and the rows fill the table's key-to-row
-// dictionary in file order.
+// Table texts to typed rows. A text is cut into rows of named cells, every row becomes a row
+// object of the table's row class, and the rows fill the table's key-to-row dictionary in file
+// order. A load converts each line as it is cut; the cell table keeps all cells for readers that
+// want them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,9 +43,19 @@ class ConfigUtility {
   template <ConfigKey K, class V>
   static void FilleConfig(std::string_view _strContent, ConfigTable<K, V>& _table, std::string_view _tableName) {
     _table.Clear();
-    // The cells live only for this call, so they may point into the caller's text.
-    const ConfigCellTable cells = ParseCells(_strContent, FIELD_LINE, _tableName, false);
-    ParseConfigDataDictToProgramData<K, V>(cells, _table);
+    // Each kept line becomes its row as soon as it is cut, while its cells are still in cache; the
+    // rows are the same as from the cell table, in the same order.
+    struct Sink {
+      ConfigTable<K, V>& table;
+      std::string_view tableName;
+    } sink{_table, _tableName};
+    ForEachLine(
+        _strContent, FIELD_LINE,
+        [](void* to, const ConfigLine& line) {
+          Sink& s = *static_cast<Sink*>(to);
+          AddRow<K, V>(s.tableName, line, s.table);
+        },
+        &sink);
   }
 
   static ConfigCellTable ParseFileToConfigDataDict(std::string_view _configContent, int32_t _fieldLine,
@@ -64,6 +75,13 @@ class ConfigUtility {
   static IConfigTextSource& GetTextSource();
 
  private:
+  // Cuts the text as the cell table does and hands each line it would keep to `on`, in order; the
+  // line's cells are valid only during the call.
+  using LineSink = void (*)(void* sink, const ConfigLine& line);
+  static void ForEachLine(std::string_view _configContent, int32_t _fieldLine, LineSink on, void* sink);
+  // One line's row, added under its key unless the key is taken (the first row of a key wins).
+  template <ConfigKey K, class V>
+  static void AddRow(std::string_view _tableName, const ConfigLine& line, ConfigTable<K, V>& _table);
   // keepCopy: the cell table holds its own copy of the text; otherwise its cells point into the
   // given text, which must outlive the table.
   static ConfigCellTable ParseCells(std::string_view _configContent, int32_t _fieldLine, std::string_view _tableName,
@@ -103,22 +121,24 @@ bool ConfigUtility::LoadConfig(const std::string& _fileName, const std::string& 
 }
 
 template <ConfigKey K, class V>
-void ConfigUtility::ParseConfigDataDictToProgramData(const ConfigCellTable& _tableInfo, ConfigTable<K, V>& _table) {
+void ConfigUtility::AddRow(std::string_view _tableName, const ConfigLine& line, ConfigTable<K, V>& _table) {
   static_assert(std::is_base_of_v<ConfigBase, V>, "table rows derive from ConfigBase");
-  for (std::size_t i = 0; i < _tableInfo.Count(); ++i) {
-    const ConfigLine line = _tableInfo.LineAt(i);
-    auto row = std::make_shared<V>();
-    const std::optional<std::string_view> keyCell = line.Find(row->GetFirstKeyName());
-    if (!keyCell) continue;
-    try {
-      K key = ParseKey<K>(*keyCell);
-      row->LoadByLine(line);
-      row->ResetLineValue();
-      if (!_table.ContainsKey(key)) _table.Add(key, std::move(row));
-    } catch (const ConfigLoadError&) {
-      throw;
-    } catch (const ConfigError& e) {
-      throw ConfigLoadError(_tableInfo.TableName(), line.LineNumber(), e.what());
-    }
+  auto row = std::make_shared<V>();
+  const std::optional<std::string_view> keyCell = line.Find(row->GetFirstKeyName());
+  if (!keyCell) return;
+  try {
+    K key = ParseKey<K>(*keyCell);
+    row->LoadByLine(line);
+    row->ResetLineValue();
+    _table.Add(key, std::move(row));  // refused when the key is taken
+  } catch (const ConfigLoadError&) {
+    throw;
+  } catch (const ConfigError& e) {
+    throw ConfigLoadError(_tableName, line.LineNumber(), e.what());
   }
+}
+
+template <ConfigKey K, class V>
+void ConfigUtility::ParseConfigDataDictToProgramData(const ConfigCellTable& _tableInfo, ConfigTable<K, V>& _table) {
+  for (std::size_t i = 0; i < _tableInfo.Count(); ++i) AddRow<K, V>(_tableInfo.TableName(), _tableInfo.LineAt(i), _table);
 }

@@ -49,12 +49,12 @@ std::string_view StringTool::TrimEdges(std::string_view text) {
   return text;
 }
 
-std::optional<float> StringTool::TryParseFloat(std::string_view text) {
+bool StringTool::ReadFloat(std::string_view text, float& out) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   const std::size_t first = (!text.empty() && text.front() == '-') ? 1 : 0;
   // from_chars also reads "inf" and "nan"; table floats are plain numbers.
   if (text.size() <= first || !(std::isdigit(static_cast<unsigned char>(text[first])) || text[first] == '.')) {
-    return std::nullopt;
+    return false;
   }
   // Short plain decimals ("12.25"): at most seven digits over a power of ten of at most seven are
   // both exact in double, and the double quotient lies nearer the true value than any float
@@ -80,14 +80,16 @@ std::optional<float> StringTool::TryParseFloat(std::string_view text) {
     }
     if (i == text.size() && digits > 0) {
       const auto v = static_cast<float>(static_cast<double>(mantissa) / kPow10[fraction]);
-      return first == 1 ? -v : v;
+      out = first == 1 ? -v : v;
+      return true;
     }
   }
   float value = 0.0f;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return false;
+  out = value;
+  return true;
 }
 
 void StringTool::ThrowNotA(std::string_view what, std::string_view text) {

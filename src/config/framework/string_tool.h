@@ -22,7 +22,22 @@ class StringTool {
   // No value for a missing or empty text; otherwise the trimmed text read as T. A text that does
   // not read as T, or a number outside T, throws ConfigError.
   template <class T>
-  static std::optional<T> ParseValue(std::optional<std::string_view> _value);
+  static std::optional<T> ParseValue(std::optional<std::string_view> _value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      // Made in place: a text is copied once.
+      if (!_value || _value->empty()) return std::nullopt;
+      return std::optional<std::string>(std::in_place, Trim(*_value));
+    } else {
+      T value{};
+      if (!ReadValue(_value, value)) return std::nullopt;
+      return value;
+    }
+  }
+  // ParseValue writing into `out`: false, with `out` untouched, for a missing or empty text. The
+  // per-cell readers take this form: an optional returned from a call is stored on the stack piece
+  // by piece and read back whole, which stalls every cell.
+  template <class T>
+  static bool ReadValue(std::optional<std::string_view> _value, T& out);
 
   // The text cut at every separator; pieces without a value (empty ones) are skipped.
   template <class T>
@@ -45,9 +60,21 @@ class StringTool {
 
   // Decimal integers of one width: optional sign, then digits only. None when it does not read.
   template <class T>
-  static std::optional<T> TryParseDecimal(std::string_view text);
+  static std::optional<T> TryParseDecimal(std::string_view text) {
+    T value{};
+    if (!ReadDecimal(text, value)) return std::nullopt;
+    return value;
+  }
   // Decimal floating-point text (sign, digits, point, exponent). None when it does not read.
-  static std::optional<float> TryParseFloat(std::string_view text);
+  static std::optional<float> TryParseFloat(std::string_view text) {
+    float value = 0.0f;
+    if (!ReadFloat(text, value)) return std::nullopt;
+    return value;
+  }
+  // The same two, writing into `out` (left as it was when the text does not read).
+  template <class T>
+  static bool ReadDecimal(std::string_view text, T& out);
+  static bool ReadFloat(std::string_view text, float& out);
 
   [[noreturn]] static void ThrowNotA(std::string_view what, std::string_view text);
 
@@ -63,13 +90,13 @@ class StringTool {
 };
 
 template <class T>
-std::optional<T> StringTool::TryParseDecimal(std::string_view text) {
+bool StringTool::ReadDecimal(std::string_view text, T& out) {
   static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>);
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);
-    if (!text.empty() && text.front() == '-') return std::nullopt;
+    if (!text.empty() && text.front() == '-') return false;
   }
-  if (text.empty()) return std::nullopt;
+  if (text.empty()) return false;
   // The digits are read here rather than by from_chars: the same texts are accepted (a sign only
   // for signed kinds, digits only, no overflow), at a fraction of the cost per cell. Nineteen
   // digits cannot overflow the 64-bit sum; longer texts and 64-bit kinds take from_chars.
@@ -80,23 +107,26 @@ std::optional<T> StringTool::TryParseDecimal(std::string_view text) {
       std::uint64_t value = 0;
       for (const char ch : digits) {
         const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(ch)) - std::uint64_t{'0'};
-        if (digit > 9u) return std::nullopt;
+        if (digit > 9u) return false;
         value = value * 10u + digit;
       }
       if (negative) {
         const std::uint64_t magnitude = static_cast<std::uint64_t>(-static_cast<std::int64_t>(std::numeric_limits<T>::min()));
-        if (value > magnitude) return std::nullopt;
-        return static_cast<T>(-static_cast<std::int64_t>(value));
+        if (value > magnitude) return false;
+        out = static_cast<T>(-static_cast<std::int64_t>(value));
+        return true;
       }
-      if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
-      return static_cast<T>(value);
+      if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
+      out = static_cast<T>(value);
+      return true;
     }
   }
   T value{};
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value, 10);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
+  if (ec != std::errc() || ptr != end) return false;
+  out = value;
+  return true;
 }
 
 template <class E>
@@ -124,39 +154,62 @@ E StringTool::ParseEnum(std::string_view text) {
 }
 
 template <class T>
-std::optional<T> StringTool::ParseValue(std::optional<std::string_view> _value) {
-  if (!_value || _value->empty()) return std::nullopt;
+bool StringTool::ReadValue(std::optional<std::string_view> _value, T& out) {
+  if (!_value || _value->empty()) return false;
   const std::string_view text = Trim(*_value);
   if constexpr (std::is_same_v<T, std::string>) {
-    return std::string(text);
+    out.assign(text.data(), text.size());
   } else if constexpr (std::is_enum_v<T>) {
-    return ParseEnum<T>(text);
+    out = ParseEnum<T>(text);
   } else if constexpr (std::is_same_v<T, bool>) {
-    return text != "0";
+    out = text != "0";
   } else if constexpr (std::is_same_v<T, float>) {
-    if (auto f = TryParseFloat(text)) return *f;
-    ThrowNotA("float", text);
+    if (!ReadFloat(text, out)) ThrowNotA("float", text);
   } else if constexpr (std::is_same_v<T, int16_t> || std::is_same_v<T, uint16_t> || std::is_same_v<T, uint32_t>) {
-    if (auto n = TryParseDecimal<T>(text)) return *n;
-    ThrowNotA("number of the column's width", text);
+    if (!ReadDecimal(text, out)) ThrowNotA("number of the column's width", text);
   } else if constexpr (std::is_arithmetic_v<T>) {
     // The remaining kinds (32-bit signed, 64-bit, 8-bit, double) are written as 32-bit signed
     // integers and widened or narrowed with a range check.
-    auto n = TryParseDecimal<int32_t>(text);
-    if (!n) ThrowNotA("32-bit integer", text);
+    int32_t n = 0;
+    if (!ReadDecimal(text, n)) ThrowNotA("32-bit integer", text);
     if constexpr (std::is_integral_v<T>) {
-      if (!std::in_range<T>(*n)) ThrowNotA("number of the column's width", text);
+      if (!std::in_range<T>(n)) ThrowNotA("number of the column's width", text);
     }
-    return static_cast<T>(*n);
+    out = static_cast<T>(n);
   } else {
     static_assert(std::is_same_v<T, void>, "no cell kind for this type");
   }
+  return true;
 }
 
 template <class T>
 std::vector<T> StringTool::GetList(std::string_view _strValue, char _strSplit) {
   std::vector<T> list;
   if (_strValue.empty()) return list;
+  if constexpr (std::is_trivially_copyable_v<T>) {
+    // Short lists of numbers (nearly all of them) are read in one pass into a buffer and copied
+    // out at their size; a longer one is read again below.
+    constexpr std::size_t kShort = 16;
+    T buffer[kShort];
+    std::size_t count = 0;
+    const char* const data = _strValue.data();
+    const std::size_t size = _strValue.size();
+    std::size_t start = 0;
+    bool fits = true;
+    for (std::size_t i = 0; i <= size; ++i) {
+      if (i != size && data[i] != _strSplit) continue;
+      if (count == kShort) {
+        fits = false;
+        break;
+      }
+      if (ReadValue(std::string_view(data + start, i - start), buffer[count])) ++count;
+      start = i + 1;
+    }
+    if (fits) {
+      list.assign(buffer, buffer + count);
+      return list;
+    }
+  }
   std::size_t pieces = 1;
   for (const char ch : _strValue) pieces += ch == _strSplit ? 1u : 0u;
   list.reserve(pieces);
@@ -164,7 +217,8 @@ std::vector<T> StringTool::GetList(std::string_view _strValue, char _strSplit) {
   while (true) {
     const std::size_t sep = _strValue.find(_strSplit, start);
     const std::size_t len = sep == std::string_view::npos ? std::string_view::npos : sep - start;
-    if (auto v = ParseValue<T>(_strValue.substr(start, len))) list.push_back(std::move(*v));
+    T value{};
+    if (ReadValue(_strValue.substr(start, len), value)) list.push_back(std::move(value));
     if (sep == std::string_view::npos) break;
     start = sep + 1;
   }

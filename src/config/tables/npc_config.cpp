@@ -104,26 +104,42 @@ bool NpcConfig::LinkQuests() {
 }
 
 void NpcConfig::GatherDerived() {
-  for (const auto& [id, pet] : NpcPetConfigMgr::Instance().config) {
-    if (pet->NpcId != ID) continue;
+  const NpcConfigMgr::RowsOfNpc* rows = NpcConfigMgr::Instance().GetRowsOfNpc(ID);
+  if (rows == nullptr) return;
+  for (const auto& [id, pet] : rows->pets) {
     const auto difficulty = static_cast<eNpcFightDifficultyType>(pet->Difficulty);
     NpcPetConfigDict* group = NpcPetCfgMgr.Find(difficulty);
     if (group == nullptr) group = &NpcPetCfgMgr.Set(difficulty, NpcPetConfigDict());
     group->config.Add(id, pet);
   }
-  for (const auto& [id, fight] : NpcFightConfigMgr::Instance().config) {
+  for (const auto& fight : rows->fights) {
     // The first fight of a difficulty is kept; Add refuses the later ones.
-    if (fight->NpcId == ID) NpcFightCfgMgr.config.Add(static_cast<eNpcFightDifficultyType>(fight->Difficulty), fight);
+    NpcFightCfgMgr.config.Add(static_cast<eNpcFightDifficultyType>(fight->Difficulty), fight);
   }
-  for (const auto& [id, way] : NpcInTheWayConfigMgr::Instance().config) {
-    if (way->NpcId == ID) {
-      npcInTheWayCfg = way;
-      break;
+  npcInTheWayCfg = rows->inTheWay;
+  NpcEventTriggerCfgList = rows->triggers;
+}
+
+const NpcConfigMgr::RowsOfNpc* NpcConfigMgr::GetRowsOfNpc(uint32_t npcId) {
+  const NpcPetConfigMgr& pets = NpcPetConfigMgr::Instance();
+  const NpcFightConfigMgr& fights = NpcFightConfigMgr::Instance();
+  const NpcInTheWayConfigMgr& ways = NpcInTheWayConfigMgr::Instance();
+  const NpcEventTriggerConfigMgr& triggers = NpcEventTriggerConfigMgr::Instance();
+  const std::array<uint32_t, 4> versions{pets.GetLoadVersion(), fights.GetLoadVersion(), ways.GetLoadVersion(),
+                                         triggers.GetLoadVersion()};
+  if (rowsOfNpcVersions_ != versions) {
+    rowsOfNpc_.clear();
+    for (const auto& [id, pet] : pets.config) rowsOfNpc_[pet->NpcId].pets.emplace_back(id, pet);
+    for (const auto& [id, fight] : fights.config) rowsOfNpc_[fight->NpcId].fights.push_back(fight);
+    for (const auto& [id, way] : ways.config) {
+      RowsOfNpc& rows = rowsOfNpc_[way->NpcId];
+      if (rows.inTheWay == nullptr) rows.inTheWay = way;
     }
+    for (const auto& [id, trigger] : triggers.config) rowsOfNpc_[trigger->NpcId].triggers.push_back(trigger);
+    rowsOfNpcVersions_ = versions;
   }
-  for (const auto& [id, trigger] : NpcEventTriggerConfigMgr::Instance().config) {
-    if (trigger->NpcId == ID) NpcEventTriggerCfgList.push_back(trigger);
-  }
+  const auto it = rowsOfNpc_.find(npcId);
+  return it == rowsOfNpc_.end() ? nullptr : &it->second;
 }
 
 const NpcEventTriggerConfig* NpcConfig::GetEvtTriggerCfgByCfgId(uint32_t _cfgId) const {

@@ -3,10 +3,13 @@
 // and takes back, its battles and battle pets by difficulty, the events its conditions trigger,
 // NPCs that block a way, and NPCs that carry the player somewhere. An NPC row gathers its fights,
 // pets, blocking row and triggers while it loads, and links itself into the quests it names.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "config/framework/config_base.h"
@@ -188,6 +191,21 @@ class NpcConfigMgr : public OwnConfigMgr<NpcConfigMgr, uint32_t, NpcConfig> {
   }
   // While set, NPC rows read only their own columns: no quest links, no gathered rows.
   bool IsCheck = false;
+
+  // The pet, fight, blocking and trigger rows that name one NPC, each list in its table's order.
+  struct RowsOfNpc {
+    std::vector<std::pair<uint32_t, std::shared_ptr<NpcPetConfig>>> pets;
+    std::vector<std::shared_ptr<NpcFightConfig>> fights;
+    std::shared_ptr<const NpcInTheWayConfig> inTheWay;  // the first that names the NPC
+    std::vector<std::shared_ptr<const NpcEventTriggerConfig>> triggers;
+  };
+  // The rows naming the NPC, or null for none. The four tables are indexed once per load of any of
+  // them, so loading the NPC table stays linear in its rows.
+  const RowsOfNpc* GetRowsOfNpc(uint32_t npcId);
+
+ private:
+  std::unordered_map<uint32_t, RowsOfNpc> rowsOfNpc_;
+  std::optional<std::array<uint32_t, 4>> rowsOfNpcVersions_;  // the four tables' load versions
 };
 
 class NpcEventTriggerConfigMgr : public OwnConfigMgr<NpcEventTriggerConfigMgr, uint32_t, NpcEventTriggerConfig> {

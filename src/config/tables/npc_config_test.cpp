@@ -117,6 +117,26 @@ TEST_F(NpcConfigTest, GathersFightsPetsBlockAndTriggers) {
   EXPECT_EQ(npc->GetEvtTriggerCfgByCfgId(33), nullptr);  // another NPC's trigger
 }
 
+TEST_F(NpcConfigTest, ReloadedTriggerAndPetTablesReachTheNextNpcLoad) {
+  LoadNpcs({NpcRow("7")});
+  source->Put("scene/npceventtrigger",
+              Tsv({"ID", "NpcId", "TriggerType", "TriggerParam1", "TriggerParam2", "EventType", "EventParam1",
+                   "EventParam2", "EventTalk"},
+                  {{"35", "7", "eNETT_PlayerLevel", "2", "0", "eNET_Talk", "0", "0", "e"}}));
+  NpcEventTriggerConfigMgr::Instance().Init();
+  source->Put("scene/npcpet", Tsv({"ID", "NpcId", "Difficulty"}, {{"25", "8", "1"}}));
+  NpcPetConfigMgr::Instance().Init();
+  const NpcConfig* npc = LoadNpcs({NpcRow("7"), NpcRow("8")});
+  ASSERT_NE(npc, nullptr);
+  std::vector<uint32_t> triggers;
+  for (const auto& t : npc->NpcEventTriggerCfgList) triggers.push_back(t->ID);
+  EXPECT_EQ(triggers, (std::vector<uint32_t>{35}));
+  EXPECT_TRUE(npc->NpcPetCfgMgr.Empty());
+  const NpcConfig* other = NpcConfigMgr::Instance().GetConfig(8);
+  EXPECT_EQ(other->NpcPetCfgMgr.Find(eNpcFightDifficultyType::eNFDT_Normal)->config.Keys(), (std::vector<uint32_t>{25}));
+  EXPECT_TRUE(other->NpcEventTriggerCfgList.empty());
+}
+
 TEST_F(NpcConfigTest, QuestLinks) {
   LoadNpcs({NpcRow("7", {{"GiveQuestId", "1;0"}, {"ResponseQuestId", "1;2"}}),
             NpcRow("8", {{"GiveQuestId", "0;0"}, {"ResponseQuestId", "2"}})});

@@ -213,6 +213,20 @@ TEST_F(StageMgrTest, SwitchSceneLoadsTheRowsSceneAfterItsBundles) {
   EXPECT_EQ(StageMgr::Instance().GetCurrentGameStage(), eGS_Main);
 }
 
+TEST_F(StageMgrTest, SwitchSceneWithoutABundlePolicyIsDroppedAndUnlocksWalking) {
+  LoopPorts::Get().bundles = nullptr;
+  engine::log::Capture capture;
+  StageMgr& s = StageMgr::Instance();
+  s.SwitchScene(std::make_shared<const SceneConfig>());
+  EXPECT_FALSE(s.IsCanWalk());
+  clock.StepFrames(2);
+  EXPECT_TRUE(capture.Contains("no bundle policy installed"));
+  EXPECT_FALSE(s.IsInSwitchStage());
+  EXPECT_TRUE(s.IsCanWalk());
+  EXPECT_TRUE(s.IsCanChangeScene());
+  EXPECT_EQ(s.GetCurrentGameStage(), eGS_Launch);
+}
+
 TEST_F(StageMgrTest, ForceSwitchSetsTheStageAndLoadsOutsideTheRoutine) {
   auto op = StageMgr::Instance().ForceSwitchStage(eGS_SelectRole, "XuanJueJieMian");
   EXPECT_EQ(StageMgr::Instance().GetCurrentGameStage(), eGS_SelectRole);

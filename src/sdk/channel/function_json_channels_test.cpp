@@ -159,13 +159,17 @@ class ChannelTest : public ::testing::Test {
   Host host;
 };
 
-TEST_F(ChannelTest, QuillanPriceIsSentInWholeCents) {
+// Cents plus 0.01 in single precision, cut toward zero: the lift saves 4.99f, but a price with a
+// fraction of a cent is cut, never rounded up.
+TEST_F(ChannelTest, QuillanPriceIsSentInCentsCutTowardZero) {
   struct Case {
     float price;
     const char* text;
   };
   for (const Case& c : {Case{4.99f, "499"}, Case{6.0f, "600"}, Case{0.99f, "99"}, Case{0.29f, "29"},
-                        Case{19.99f, "1999"}, Case{99.99f, "9999"}, Case{0.0f, "0"}, Case{1234.56f, "123456"}}) {
+                        Case{19.99f, "1999"}, Case{99.99f, "9999"}, Case{0.0f, "0"}, Case{1234.56f, "123456"},
+                        Case{4.999f, "499"}, Case{0.125f, "12"}, Case{0.005f, "0"}, Case{-0.99f, "-98"},
+                        Case{3.0e7f, "2147483647"}}) {
     EXPECT_EQ(FunctionJsonSDKImplment::PriceText(c.price), c.text) << c.price;
   }
 }

@@ -2,7 +2,9 @@
 #include "core/util/hotfix_hook.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "engine/log/log.h"
@@ -189,8 +191,15 @@ bool FunctionJsonSDKImplment::BuildRoleData(TirqSDKEnumADGameEventType _eventTyp
 
 std::string FunctionJsonSDKImplment::PriceText(float price) {
   HOTFIX_STATIC_RET(FunctionJsonSDKImplment, PriceText, price);
-  // Whole cents from the decimal price: 4.99f is a shade under 4.99, so rounding, not truncation.
-  return std::to_string(std::llround(static_cast<double>(price) * 100.0));
+  // Cents in single precision, lifted by 0.01 so that 4.99f (a shade under 4.99) still gives 499,
+  // then cut toward zero. A price beyond the 32-bit range (or not a number) has no defined cut, so
+  // it is held at the range's ends (0 for not a number).
+  const float cents = price * 100.0f;
+  const float lifted = cents + 0.01f;
+  if (std::isnan(lifted)) return "0";
+  if (lifted >= 2147483648.0f) return std::to_string(std::numeric_limits<std::int32_t>::max());
+  if (lifted <= -2147483648.0f) return std::to_string(std::numeric_limits<std::int32_t>::min());
+  return std::to_string(static_cast<std::int32_t>(lifted));
 }
 
 std::string FunctionJsonSDKImplment::TotalPayText(float totalPay) {

@@ -30,7 +30,7 @@ class FunctionJsonSDKImplment : public ISDKImplment {
   void FillWebClientStateParams(std::map<std::string, std::string>& _reqParams) const;
   // Adds the player's guild keys.
   static void FillConsortiaInfo(Json& _json);
-  // The price in whole cents, as decimal text: 4.99 gives "499".
+  // The price in cents plus 0.01, cut toward zero, as decimal text: 4.99 gives "499", 4.999 "499".
   static std::string PriceText(float price);
 
   std::map<std::string, Handler> CallbackSuccessDict;
