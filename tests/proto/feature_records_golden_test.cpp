@@ -2,7 +2,6 @@
 // side game, and the script-driven features), written out by hand from the record tables.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "proto/achievement.pb.h"
@@ -25,14 +24,9 @@ namespace {
 
 using proto_test::Decode;
 using proto_test::Encode;
+using proto_test::GoldenCase;
 using proto_test::Hex;
 using proto_test::ToHex;
-
-struct GoldenCase {
-  const char* what;
-  std::function<std::string()> encode;
-  const char* bytes;
-};
 
 TEST(FeatureRecordGolden, EncodesAsTabled) {
   const GoldenCase cases[] = {
@@ -206,7 +200,7 @@ TEST(FeatureRecordGolden, EncodesAsTabled) {
        },
        "08 01 12 00"},
   };
-  for (const GoldenCase& c : cases) EXPECT_EQ(ToHex(c.encode()), ToHex(Hex(c.bytes))) << c.what;
+  proto_test::ExpectGolden(cases);
 }
 
 TEST(FeatureRecordGolden, ReadsTheTabledLayouts) {
