@@ -14,6 +14,7 @@
 #include "login/ui/login_screen_hooks.h"
 #include "net/web/web_req_services.h"
 #include "pet/pet_ports.h"
+#include "proto/readers/evolved_trail_reward.h"
 #include "sdk/channel/sdk_channel_host.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "ui/dialog/ui_dialog_hooks.h"
@@ -126,6 +127,9 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"PetPorts.rune", pets.rune != nullptr});
   out.push_back({"PetPorts.extraValue", pets.extraValue != nullptr});
   out.push_back({"PetPorts.player", pets.player != nullptr});
+  const EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
+  SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
+  SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);
   return out;
 }
 

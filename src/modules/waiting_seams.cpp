@@ -40,6 +40,8 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetPorts.rune", "runes (RuneTool::AddPetAttrValue, RuneLocalSave::AddOrRead)"},
       {"PetPorts.extraValue", "pet growth (PetExtraValueMgr::FillPetExtraVal), with the guild layer's science source"},
       {"PetPorts.player", "player and world (PlayerMgr level and player object, MapTool::IsHaveMapPetDexReward)"},
+      {"EvolvedTrailRewardRoute.onEvolveTrailAutoFightResAction", "rewards (RewardEventHandler)"},
+      {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"FightStageEvents.OnEnterFightStageAction", "battle core (FightStartProcessMgr raises it)", true},
       {"SceneObjectTouchPort.OnTouchSceneObjectAction", "player and actors (the input manager's scene touches)", true},

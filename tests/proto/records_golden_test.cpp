@@ -1,7 +1,6 @@
 // Bytes on the wire, written out by hand from the record tables.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "proto/berry.pb.h"
@@ -25,14 +24,9 @@ namespace {
 
 using proto_test::Decode;
 using proto_test::Encode;
+using proto_test::GoldenCase;
 using proto_test::Hex;
 using proto_test::ToHex;
-
-struct GoldenCase {
-  const char* what;
-  std::function<std::string()> encode;
-  const char* bytes;
-};
 
 TEST(RecordGolden, EncodesAsTabled) {
   const GoldenCase cases[] = {
@@ -196,7 +190,7 @@ TEST(RecordGolden, EncodesAsTabled) {
        },
        "0a 04 08 01 10 02 10 00"},
   };
-  for (const GoldenCase& c : cases) EXPECT_EQ(ToHex(c.encode()), ToHex(Hex(c.bytes))) << c.what;
+  proto_test::ExpectGolden(cases);
 }
 
 TEST(RecordGolden, EmptyBodyGivesInitialValues) {

@@ -7,18 +7,27 @@
 #include <memory>
 #include <string>
 
+#include "proto/achievement.pb.h"
 #include "proto/activity.pb.h"
+#include "proto/attr_conquest.pb.h"
 #include "proto/berry.pb.h"
+#include "proto/bike.pb.h"
 #include "proto/broadcast.pb.h"
+#include "proto/choose_reward.pb.h"
 #include "proto/common_msg.pb.h"
 #include "proto/common_pet_team.pb.h"
 #include "proto/common_reward.pb.h"
 #include "proto/common_store.pb.h"
+#include "proto/cultivate_share.pb.h"
 #include "proto/currency.pb.h"
+#include "proto/evolved_trail.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/function_token.pb.h"
 #include "proto/gm_command.pb.h"
+#include "proto/grade.pb.h"
+#include "proto/guide.pb.h"
 #include "proto/item.pb.h"
+#include "proto/level_reward.pb.h"
 #include "proto/log_event.pb.h"
 #include "proto/login.pb.h"
 #include "proto/misc.pb.h"
@@ -26,14 +35,21 @@
 #include "proto/online_time.pb.h"
 #include "proto/pet.pb.h"
 #include "proto/player.pb.h"
+#include "proto/power.pb.h"
 #include "proto/proxy_player.pb.h"
+#include "proto/quest.pb.h"
+#include "proto/rpg.pb.h"
 #include "proto/rune.pb.h"
 #include "proto/rune_tower.pb.h"
 #include "proto/server_internal.pb.h"
 #include "proto/server_time.pb.h"
 #include "proto/setting.pb.h"
+#include "proto/shiny_pet_come.pb.h"
+#include "proto/skill_machine.pb.h"
 #include "proto/status.pb.h"
+#include "proto/strength_battle.pb.h"
 #include "proto/test_net.pb.h"
+#include "proto/town_patrol.pb.h"
 #include "proto/value.pb.h"
 #include "proto/vask.pb.h"
 #include "tests/proto/wire.h"
@@ -111,6 +127,15 @@ void ExpectRoundTrip(const Message& prototype) {
   ASSERT_TRUE(decoded->SerializePartialToString(&again));
   EXPECT_EQ(proto_test::ToHex(again), proto_test::ToHex(bytes));
 
+  // A field the record does not declare survives a read and is written back after the known ones.
+  const std::string unknown = proto_test::Hex("c0 3e 07");  // tag 1000, varint 7
+  std::unique_ptr<Message> extended(prototype.New());
+  ASSERT_TRUE(extended->ParsePartialFromString(bytes + unknown));
+  EXPECT_EQ(extended->GetReflection()->GetUnknownFields(*extended).field_count(), 1);
+  std::string rewritten;
+  ASSERT_TRUE(extended->SerializePartialToString(&rewritten));
+  EXPECT_EQ(proto_test::ToHex(rewritten), proto_test::ToHex(bytes + unknown));
+
   // A new record writes nothing, and nothing decodes back to a new record.
   std::unique_ptr<Message> empty(prototype.New());
   EXPECT_EQ(empty->ByteSizeLong(), 0u);
@@ -121,6 +146,22 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
   // One record per file names the file; every record of that file is then checked.
   const FileDescriptor* files[] = {
       pb::MsgActivityThingRewardItem::descriptor()->file(),
+      pb::AchievementActionInfoSync::descriptor()->file(),
+      pb::MsgAttrConquestInfoSync::descriptor()->file(),
+      pb::MsgRideBikeReq::descriptor()->file(),
+      pb::MsgChooseRewardInfoSync::descriptor()->file(),
+      pb::MsgCultivateShareTeamPetInfoSync::descriptor()->file(),
+      pb::MsgEvolvedTrailAutoFightRes::descriptor()->file(),
+      pb::MsgGradeInfoRes::descriptor()->file(),
+      pb::GuideInfoSync::descriptor()->file(),
+      pb::MsgLevelRewardInfoSync::descriptor()->file(),
+      pb::MsgPowerInfoSync::descriptor()->file(),
+      pb::MsgQuestInfo::descriptor()->file(),
+      pb::MsgRPGRoleInfoSync::descriptor()->file(),
+      pb::MsgShinyPetComeGetRwdReq::descriptor()->file(),
+      pb::MsgSkillMachinetypeInfoSync::descriptor()->file(),
+      pb::MsgStrengthBattleInfoRes::descriptor()->file(),
+      pb::MsgTownPatrolEventSync::descriptor()->file(),
       pb::MsgSoftSoilObjectSync::descriptor()->file(),
       pb::MsgBrocastSync::descriptor()->file(),
       pb::MsgCommonMsgReq::descriptor()->file(),

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -50,6 +52,17 @@ T Decode(const std::string& bytes) {
   T record;
   EXPECT_TRUE(record.ParsePartialFromString(bytes)) << ToHex(bytes);
   return record;
+}
+
+// A record built in code and the bytes the record tables give for it.
+struct GoldenCase {
+  const char* what;
+  std::function<std::string()> encode;
+  const char* bytes;
+};
+
+inline void ExpectGolden(std::span<const GoldenCase> cases) {
+  for (const GoldenCase& c : cases) EXPECT_EQ(ToHex(c.encode()), ToHex(Hex(c.bytes))) << c.what;
 }
 
 }  // namespace proto_test

@@ -8,6 +8,7 @@ enum class eRewardItemType : int32_t {
   eRTT_Gold = 1,
   eRTT_Diamond = 2,
   eRTT_LotteryEggPoint = 3,
+  eRTT_FestivalPointRMB = 4,
   eRTT_ArenaPoint = 5,
   eRTT_PvpLeaguePoint = 6,
   eRTT_CrossPvpPoint = 7,

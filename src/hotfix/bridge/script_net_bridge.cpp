@@ -4,6 +4,7 @@
 #include <google/protobuf/message.h>
 
 #include "engine/log/log.h"
+#include "hotfix/bridge/script_record_types.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 
@@ -25,6 +26,7 @@ void NeedArgs(std::span<const es::Value> args, size_t n, const char* what) {
 }  // namespace
 
 void ScriptNetBridge::Register(es::ScriptDomain& domain) {
+  ScriptRecordTypes::Files();  // the script-only records join the pool before any script runs
   domain.RegisterNative("net", "SendMsg", [](std::span<const es::Value> args) {
     NeedArgs(args, 2, "SendMsg");
     const MsgTypes id = MsgIdOf(args[0]);

@@ -1,0 +1,34 @@
+#include "hotfix/bridge/script_record_types.h"
+
+#include "proto/attr_conquest.pb.h"
+#include "proto/bike.pb.h"
+#include "proto/choose_reward.pb.h"
+#include "proto/cultivate_share.pb.h"
+#include "proto/evolved_trail.pb.h"
+#include "proto/grade.pb.h"
+#include "proto/level_reward.pb.h"
+#include "proto/power.pb.h"
+#include "proto/rpg.pb.h"
+#include "proto/shiny_pet_come.pb.h"
+#include "proto/skill_machine.pb.h"
+#include "proto/strength_battle.pb.h"
+#include "proto/town_patrol.pb.h"
+
+const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::Files() {
+  static const std::vector<const google::protobuf::FileDescriptor*> files{
+      pb::MsgTownPatrolPointSync::descriptor()->file(),
+      pb::MsgRPGRoleInfoSync::descriptor()->file(),
+      pb::MsgCultivateShareTeamPetInfoSync::descriptor()->file(),
+      pb::MsgStrengthBattleInfoRes::descriptor()->file(),
+      pb::MsgEvolvedTrailAutoFightRes::descriptor()->file(),
+      pb::MsgSkillMachinetypeInfoSync::descriptor()->file(),
+      pb::MsgShinyPetComeGetRwdReq::descriptor()->file(),
+      pb::MsgRideBikeReq::descriptor()->file(),
+      pb::MsgLevelRewardInfoSync::descriptor()->file(),
+      pb::MsgChooseRewardInfoSync::descriptor()->file(),
+      pb::MsgPowerInfoSync::descriptor()->file(),
+      pb::MsgGradeInfoRes::descriptor()->file(),
+      pb::MsgAttrConquestInfoSync::descriptor()->file(),
+  };
+  return files;
+}
