@@ -103,6 +103,9 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "UIWidgetHooks", w, selectHeadImageIndex);
   SEAM_SLOT(out, "UIWidgetHooks", w, createPetObjectSkin);
   SEAM_SLOT(out, "UIWidgetHooks", w, dressAvatar);
+  SEAM_SLOT(out, "UIWidgetHooks", w, activityTimeSpan);
+  SEAM_SLOT(out, "UIWidgetHooks", w, activityDetailInfoReq);
+  SEAM_SLOT(out, "UIWidgetHooks", w, showActivityDesc);
 
   // The login screens' other slots fall back to the client's own SDK and bundle services.
   SEAM_SLOT(out, "LoginScreenHooks", LoginScreenHooks::Instance(), playMusic);
