@@ -28,6 +28,9 @@
 #include "ui/ui_framework_hooks.h"
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_mgr.h"
+#include "world/actor/actor_template_components.h"
+#include "world/actor/actor_view.h"
+#include "world/actor/actor_view_host.h"
 #include "world/objects/scene_object_touch_port.h"
 
 namespace {
@@ -208,6 +211,10 @@ void InstallClientPorts() {
   if (ports.hotApp == nullptr) ports.hotApp = std::make_shared<HotAppState>();
   InstallClientHooks();
   WorldEntry::Instance().Install();
+  // Every scene object walks, stops and rides through its actor view.
+  RegisterActorTemplateComponents();
+  ActorViewHost& actors = ActorViewHost::Instance();
+  if (!actors.HasFactory()) actors.SetFactory([](SceneObject& o) { return std::make_unique<ActorView>(o); });
 }
 
 void PrepareClientModules() {

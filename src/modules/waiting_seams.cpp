@@ -29,7 +29,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"DebugHooks.startGuide", "tutorial guide (NormalGuideModule)"},
       {"SettingHooks.enableFollowPet", "world layer (ProxyPlayerMgr)"},
       {"SettingHooks.openRedeemCodeUI", "shop layer (redeem code screen)"},
-      {"ActorViewHost.factory", "player and actors (ActorView)"},
       {"SceneObjectFactory.player", "world layer (local player object)"},
       {"SceneObjectFactory.proxyPlayer", "world layer (other-player objects)"},
       {"SceneObjectFactory.npc", "NPCs (NpcObject)"},
