@@ -40,7 +40,10 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetPorts.extraValue", "pet growth (PetExtraValueMgr::FillPetExtraVal), with the guild layer's science source"},
       {"PetPorts.player", "player and world (PlayerMgr level and player object, MapTool::IsHaveMapPetDexReward)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
+      {"FollowViewHost.create", "pet data and team (PetFollowView, the pet's ground view)"},
       {"FightStageEvents.OnEnterFightStageAction", "battle core (FightStartProcessMgr raises it)", true},
+      {"FightStageEvents.OnExitFightStageAction", "battle core (the battle end raises it)", true},
+      {"IFollowedPlayer", "world layer and player profile (PlayerBaseObject implements it)", true},
       {"SceneObjectTouchPort.OnTouchSceneObjectAction", "player and actors (the input manager's scene touches)", true},
       {"ILoginHost.LeaveFight", "world layer (walk manager's current scene)", true},
       {"ILoginHost.RegCheckCanWalk", "world layer (walk manager)", true},

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/animator.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_template.h"
 
 void RegisterActorTemplateComponents() {
@@ -24,5 +26,12 @@ void RegisterActorTemplateComponents() {
       for (std::string& n : names) controller->parameters.push_back({std::move(n), type});
     }
     go->AddComponent<engine::Animator>()->SetController(std::move(controller));
+  });
+  engine::UITemplate::RegisterComponent("NavMeshAgent", [](engine::GameObject* go, engine::UITemplateFields& f) {
+    auto* agent = go->AddComponent<engine::NavMeshAgent>();
+    f.Float("speed", agent->speed);
+  });
+  engine::UITemplate::RegisterComponent("MeshRenderer", [](engine::GameObject* go, engine::UITemplateFields&) {
+    go->AddComponent<engine::Renderer>();
   });
 }
