@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "assets/path/asset_bundles_utility.h"
-#include "config/framework/config_utility.h"
-#include "config/tables/world_map_config.h"
 #include "engine/core/game_object.h"
 #include "engine/render/animator.h"
 #include "proto/scene_pet.pb.h"
-#include "world/actor/actor_template_components.h"
+#include "world/actor/actor_test_support.h"
 #include "world/actor/actor_view.h"
 #include "world/actor/actor_view_host.h"
 #include "world/objects/scene_object_factory.h"
@@ -32,14 +28,7 @@ class Walker : public SceneObject {
 };
 
 TEST(ClientPlayWorld, ActorTellsPositionSpeedWalkRideAndTrueAnimatorFlags) {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  ASSERT_NE(dir, nullptr);
-  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir) + "/content");
-  RegisterActorTemplateComponents();
-  ConfigUtility::FilleConfig<std::uint32_t, BikeConfig>(
-      "bikes\nID\tName\tRideType\tRank\tModel\tCostDiamond\tSaleNumber\tAtlas\tDescription\tIsSell\tAtyTypeOpen\tAtyNumberOpen\n"
-      "1\tb\t1\teIR_Green\tbike_basic\t0\t0\t0\td\t0\t0\t0\n",
-      BikeConfigMgr::Instance().config, "Bike");
+  UseContentRides();
   ActorViewHost::Instance().SetFactory([](SceneObject& o) { return std::make_unique<ActorView>(o); });
   SceneObjectFactory::Instance().scenePet = [](std::uint32_t id, const pb::MsgScenePetObject&) {
     return std::make_unique<Walker>(id);
@@ -59,7 +48,7 @@ TEST(ClientPlayWorld, ActorTellsPositionSpeedWalkRideAndTrueAnimatorFlags) {
   EXPECT_EQ(world.Actor(*hero->GetGameObject()), "at (2.0, 0.0, 5.5) speed 6.0 walking, ride 1 bike, animator IsBike IsBikeRun");
   EXPECT_EQ(world.Actor(*engine::GameObject::Create("Stone")), std::nullopt);
   objects.Release();
-  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::nullopt);
+  ClearContentRides();
 }
 
 }  // namespace

@@ -2,26 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
-#include "assets/path/asset_bundles_utility.h"
-#include "config/framework/config_utility.h"
-#include "config/tables/world_map_config.h"
 #include "core/util/presentation_tools.h"
-#include "world/actor/actor_template_components.h"
+#include "world/actor/actor_test_support.h"
 
 namespace {
 
 TEST(ActorRide, TheModelSitsUnderTheRiderOnThePlayerLayerAndTheSameIdLoadsNothing) {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  ASSERT_NE(dir, nullptr);
-  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir) + "/content");
-  RegisterActorTemplateComponents();
-  ConfigUtility::FilleConfig<std::uint32_t, BikeConfig>(
-      "bikes\nID\tName\tRideType\tRank\tModel\tCostDiamond\tSaleNumber\tAtlas\tDescription\tIsSell\tAtyTypeOpen\tAtyNumberOpen\n"
-      "1\tb\t1\teIR_Green\tbike_basic\t0\t0\t0\td\t0\t0\t0\n",
-      BikeConfigMgr::Instance().config, "Bike");
+  UseContentRides();
   engine::GameObject* rider = engine::GameObject::Create("Rider");
   ActorBike bike(rider->AddComponent<engine::Animator>());
   bike.Ride(1);
@@ -36,7 +23,7 @@ TEST(ActorRide, TheModelSitsUnderTheRiderOnThePlayerLayerAndTheSameIdLoadsNothin
   bike.Ride(0);
   EXPECT_FALSE(bike.IsRideBike());
   EXPECT_EQ(bike.GetRideAnimator(), nullptr);
-  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::nullopt);
+  ClearContentRides();
 }
 
 }  // namespace

@@ -2,17 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "assets/path/asset_bundles_utility.h"
-#include "config/framework/config_utility.h"
-#include "config/tables/world_map_config.h"
 #include "engine/time/clock.h"
 #include "engine/time/frame_driver.h"
-#include "world/actor/actor_template_components.h"
+#include "world/actor/actor_test_support.h"
 #include "world/objects/world_test_support.h"
 
 namespace {
@@ -21,17 +15,8 @@ namespace {
 class ActorViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr);
-    AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir) + "/content");
-    RegisterActorTemplateComponents();
-    std::ifstream in(std::string(dir) + "/content/tables/Bike.txt", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     // A row whose model is not shipped.
-    text << "7\tx\tx\t1\teIR_Green\tno_such_ride\t0\t0\t0\td\td\t0\t0\t0\n";
-    ConfigUtility::FilleConfig<std::uint32_t, BikeConfig>(text.str(), BikeConfigMgr::Instance().config, "Bike");
-
+    UseContentRides("7\tx\tx\t1\teIR_Green\tno_such_ride\t0\t0\t0\td\td\t0\t0\t0\n");
     npc = std::make_unique<TestNpc>(1, nullptr);
     engine::GameObject* model = engine::GameObject::Create("Model", npc->GetGameObject());
     human = model->AddComponent<engine::Animator>();
@@ -45,7 +30,7 @@ class ActorViewTest : public ::testing::Test {
     view = std::make_unique<ActorView>(*npc);
     engine::FrameDriver::Instance().update.Add([this] { view->Run(); });
   }
-  void TearDown() override { AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::nullopt); }
+  void TearDown() override { ClearContentRides(); }
 
   // The character's true flags, in a fixed order.
   std::string Flags() const {
