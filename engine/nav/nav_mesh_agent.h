@@ -31,12 +31,14 @@ class NavMeshAgent : public Behaviour {
   // is none.
   bool SetDestination(Vector3 target);
   Vector3 destination() const { return destination_; }
-  bool hasPath() const { return next_ < corners_.size(); }
-  float remainingDistance() const;
+  // Paths are computed at once, so none is ever pending here; a test agent may say otherwise.
+  virtual bool pathPending() const { return false; }
+  virtual bool hasPath() const { return next_ < corners_.size(); }
+  virtual float remainingDistance() const;
   void ResetPath();
   bool isStopped() const { return stopped_; }
   void SetStopped(bool value) { stopped_ = value; }
-  Vector3 velocity() const { return velocity_; }
+  virtual Vector3 velocity() const { return velocity_; }
   // Slides the agent by the offset along the mesh, held back by its edges; nothing off the mesh.
   void Move(Vector3 offset);
   // A destination was set and the agent is within the stopping distance of it.

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/game_object.h"
+
 namespace engine {
 
 Renderer::Renderer(const Renderer& other)
@@ -46,3 +48,8 @@ Material* Renderer::material() {
 }
 
 }  // namespace engine
+
+void engine::Renderer::SetEnabledInHierarchy(GameObject* root, bool value) {
+  if (root == nullptr) return;
+  for (Renderer* r : root->GetComponentsInChildren<Renderer>(true)) r->enabled = value;
+}

@@ -19,6 +19,9 @@ class Renderer : public Component {
   explicit Renderer(Kind kind = Kind::Mesh) : kind_(kind) {}
   Renderer(const Renderer& other);
 
+  // Enables or disables every renderer on the object and below it, inactive objects included.
+  static void SetEnabledInHierarchy(GameObject* root, bool enabled);
+
   Kind kind() const { return kind_; }
   bool enabled = true;
   std::string sortingLayerName = "Default";

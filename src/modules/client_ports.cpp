@@ -23,12 +23,17 @@
 #include "modules/game_module_list.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
+#include "pet/manager/pet_mgr.h"
 #include "proto/player.pb.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "ui/base_ui.h"
 #include "ui/ui_framework_hooks.h"
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_mgr.h"
+#include "world/actor/actor_template_components.h"
+#include "world/actor/actor_view.h"
+#include "world/actor/actor_view_host.h"
+#include "world/actor/follow_pet_info_adapter.h"
 #include "world/objects/scene_object_touch_port.h"
 
 namespace {
@@ -209,6 +214,18 @@ void InstallClientPorts() {
   if (ports.hotApp == nullptr) ports.hotApp = std::make_shared<HotAppState>();
   InstallClientHooks();
   WorldEntry::Instance().Install();
+  // Every scene object walks, stops and rides through its actor view.
+  RegisterActorTemplateComponents();
+  ActorViewHost& actors = ActorViewHost::Instance();
+  if (!actors.HasFactory()) actors.SetFactory([](SceneObject& o) { return std::make_unique<ActorView>(o); });
+  // Follow pets of the player's own pets read them from the pet store.
+  FollowPetInfoHost& followPets = FollowPetInfoHost::Instance();
+  if (!followPets.getPetInfoByPetId) {
+    followPets.getPetInfoByPetId = [](std::uint64_t id) -> std::optional<pb::MsgPetInfo> {
+      const PetInfoPtr pet = PetMgr::Instance().GetPetInfoByPetId(id);
+      return pet ? std::optional<pb::MsgPetInfo>(*pet) : std::nullopt;
+    };
+  }
 }
 
 void PrepareClientModules() {

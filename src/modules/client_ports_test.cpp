@@ -6,6 +6,7 @@
 #include "core/loop/target_scene_object_mgr.h"
 #include "modules/waiting_seams.h"
 #include "proto/scene_pet.pb.h"
+#include "world/actor/actor_view_host.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/world_test_support.h"
 #include "core/loop/loop_ports.h"
@@ -115,6 +116,7 @@ namespace {
 TEST_F(ClientPortsTest, ATouchedSceneNodeSelectsItsSceneObject) {
   // No listed seam is filled by the ports.
   for (const std::string& fault : SeamAuditFaults()) EXPECT_EQ(fault.find("is filled"), std::string::npos) << fault;
+  EXPECT_TRUE(ActorViewHost::Instance().HasFactory());
   const auto& port = LoopPorts::Get().sceneObjects;
   ASSERT_NE(port, nullptr);
   SceneObjectFactory::Instance().scenePet = [](std::uint32_t id, const pb::MsgScenePetObject&) {

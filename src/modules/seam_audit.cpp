@@ -21,6 +21,8 @@
 #include "ui/ui_framework_hooks.h"
 #include "ui/widgets/ui_widget_hooks.h"
 #include "world/actor/actor_view_host.h"
+#include "world/actor/follow_logic.h"
+#include "world/actor/follow_pet_info_adapter.h"
 #include "world/objects/current_scene_host.h"
 #include "world/objects/scene_object_factory.h"
 
@@ -126,6 +128,8 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, on, objects, dropItem);
   SEAM_SLOT(out, on, objects, berrySoftSoil);
   SEAM_SLOT(out, "CurrentSceneHost", CurrentSceneHost::Instance(), getSceneConfig);
+  SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getPetInfoByPetId);
+  SEAM_SLOT(out, "FollowViewHost", FollowViewHost::Instance(), create);
   const PetPorts& pets = PetPorts::Instance();
   out.push_back({"PetPorts.rune", pets.rune != nullptr});
   out.push_back({"PetPorts.extraValue", pets.extraValue != nullptr});

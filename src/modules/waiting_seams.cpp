@@ -32,7 +32,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"DebugHooks.startGuide", "tutorial guide (NormalGuideModule)"},
       {"SettingHooks.enableFollowPet", "world layer (ProxyPlayerMgr)"},
       {"SettingHooks.openRedeemCodeUI", "shop layer (redeem code screen)"},
-      {"ActorViewHost.factory", "player and actors (ActorView)"},
       {"SceneObjectFactory.player", "world layer (local player object)"},
       {"SceneObjectFactory.proxyPlayer", "world layer (other-player objects)"},
       {"SceneObjectFactory.npc", "NPCs (NpcObject)"},
@@ -46,7 +45,10 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"EvolvedTrailRewardRoute.onEvolveTrailAutoFightResAction", "rewards (RewardEventHandler)"},
       {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
+      {"FollowViewHost.create", "pet data and team (PetFollowView, the pet's ground view)"},
       {"FightStageEvents.OnEnterFightStageAction", "battle core (FightStartProcessMgr raises it)", true},
+      {"FightStageEvents.OnExitFightStageAction", "battle core (the battle end raises it)", true},
+      {"IFollowedPlayer", "world layer and player profile (PlayerBaseObject implements it)", true},
       {"SceneObjectTouchPort.OnTouchSceneObjectAction", "player and actors (the input manager's scene touches)", true},
       {"ILoginHost.LeaveFight", "world layer (walk manager's current scene)", true},
       {"ILoginHost.RegCheckCanWalk", "world layer (walk manager)", true},

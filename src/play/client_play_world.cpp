@@ -16,6 +16,7 @@
 #include "pet/math/pet_math.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
+#include "world/actor/actor_view.h"
 #include "world/objects/scene_object_mgr.h"
 
 std::vector<std::string> ClientPlayWorld::OpenScreens() {
@@ -171,4 +172,37 @@ std::optional<std::string> ClientPlayWorld::PetRequest(const std::vector<std::st
   }
   petAnswered = false;
   return std::nullopt;
+}
+std::optional<std::string> ClientPlayWorld::Actor(const engine::GameObject& node) {
+  if (!SceneObjectMgr::HasInstance()) return std::nullopt;
+  const SceneObject* object = nullptr;
+  for (int k = eGOT_Player; k < eGOT_Cnt && object == nullptr; ++k) {
+    for (SceneObject* o : SceneObjectMgr::Instance().GetObjectList(static_cast<eGameObjectType>(k))) {
+      if (o->GetGameObject() == &node) object = o;
+    }
+  }
+  if (object == nullptr) return std::nullopt;
+  const engine::Vector3 p = object->GetPosition();
+  std::string line = fmt::format("at ({:.1f}, {:.1f}, {:.1f}) speed {:.1f}", p.x, p.y, p.z, object->GetSpeed());
+  const IActorView* view = object->GetActorView();
+  if (view != nullptr && view->IsAnimState(eAS_Walk)) line += " walking";
+  const auto* actor = dynamic_cast<const ActorView*>(view);
+  const IActorRide* ride = actor != nullptr ? actor->GetActorRide() : nullptr;
+  if (ride != nullptr) {
+    line += fmt::format(", ride {} {}", actor->GetRideCfgId(), dynamic_cast<const ActorSkateboard*>(ride) ? "skateboard" : "bike");
+  } else {
+    line += ", on foot";
+  }
+  line += ", animator";
+  const engine::Animator* animator = view != nullptr ? view->GetAnimator() : nullptr;
+  bool any = false;
+  if (animator != nullptr && animator->runtimeAnimatorController()) {
+    for (const engine::AnimatorParameter& param : animator->runtimeAnimatorController()->parameters) {
+      if (param.type != engine::AnimatorParameterType::Bool || !animator->GetBool(param.name)) continue;
+      line += " " + param.name;
+      any = true;
+    }
+  }
+  if (!any) line += " -";
+  return line;
 }

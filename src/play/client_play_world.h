@@ -18,6 +18,8 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Pets() override;
   std::optional<std::string> PetRequest(const std::vector<std::string>& args) override;
   bool PetRequestAnswered() override { return petAnswered; }
+  // "at (x, y, z) speed s[ walking], ride <id> <kind>|on foot, animator <true bools>|-".
+  std::optional<std::string> Actor(const engine::GameObject& node) override;
 
  private:
   void ListenToPets();

@@ -161,6 +161,14 @@ bool PlayRunner::Run(PlayCommand& command) {
       for (const engine::Vector3& c : corners) output(fmt::format("  ({:.2f}, {:.2f}, {:.2f})", c.x, c.y, c.z));
       return true;
     }
+    case Kind::Actor: {
+      engine::GameObject* go = Resolve(command.target);
+      if (go == nullptr) Fail(command, "no object at that path");
+      const std::optional<std::string> line = world->Actor(*go);
+      if (!line) Fail(command, "the object is no world object");
+      output("actor " + go->name() + ": " + *line);
+      return true;
+    }
     case Kind::Frames:
       if (waited >= command.frames) return true;
       ++waited;

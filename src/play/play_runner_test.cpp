@@ -37,6 +37,10 @@ class FakeWorld final : public IPlayWorld {
     if (from.x < 0.0f) return {};
     return {{from.x, 0.0f, from.y}, {to.x, 0.0f, to.y}};
   }
+  std::optional<std::string> Actor(const GameObject& node) override {
+    if (node.name() != "Hero") return std::nullopt;
+    return std::string("at (1.0, 0.0, 2.0) speed 5.5 walking, on foot, animator IsRun");
+  }
   std::optional<bool> InStage(const std::string& name) override {
     if (!name.starts_with("eGS_")) return std::nullopt;
     return name == stage;
@@ -132,6 +136,14 @@ TEST_F(PlayRunnerTest, ObjectsAndPathPrintWhatTheWorldGives) {
                                            "path: 0 corners"}));
 }
 
+TEST_F(PlayRunnerTest, ActorPrintsTheWorldObjectAtThePathUnderItsName) {
+  GameObject::Create("Hero");
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("actor Hero"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(out, (std::vector<std::string>{"> actor Hero", "actor Hero: at (1.0, 0.0, 2.0) speed 5.5 walking, on foot, animator IsRun"}));
+}
+
 TEST_F(PlayRunnerTest, TreeShowsTheWidgetsWithTheirKindsAndStates) {
   world->open = {"LoginUI"};
   input->SetValue("me");
@@ -204,6 +216,8 @@ TEST_F(PlayRunnerTest, FailingCommandsNameTheirFault) {
       {"tree BagUI", "line 1: tree BagUI: no open screen or object of that name"},
       {"wait stage Main", "line 1: wait stage Main: no stage of that name"},
       {"objects Npc", "line 1: objects Npc: no scene object kind of that name"},
+      {"actor Nobody", "line 1: actor Nobody: no object at that path"},
+      {"actor LoginUI/Start", "line 1: actor LoginUI/Start: the object is no world object"},
   };
   for (const auto& c : cases) {
     PlayRunner runner = Runner();

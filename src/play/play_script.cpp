@@ -166,6 +166,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Pet;
     command.args.assign(words.begin() + 1, words.end());
     command.frames = PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "actor") {
+    Arity(words, 2, 2, lineNumber, "actor <path>");
+    command.kind = Kind::Actor;
+    command.target = words[1];
   } else {
     Fail(lineNumber, "unknown command '" + verb + "'");
   }

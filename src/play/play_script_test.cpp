@@ -81,6 +81,7 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"pet lock 1", "line 1: usage: pet lock|rename|switch|toteam|tobag ... (lock <c> <pos>, rename <c> <pos> <name>, "
                      "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>)"},
       {"pet switch 1 one 2 3", "line 1: a container or position must be a whole number, not 'one'"},
+      {"actor", "line 1: usage: actor <path>"},
   };
   for (const auto& c : cases) {
     try {

@@ -3,7 +3,13 @@
 // the object's move strategy, stop, ride, and the animation state it is in.
 #include <cstdint>
 
+#include <string>
+
 #include "engine/core/math.h"
+
+namespace engine {
+class Animator;
+}
 
 enum eAnimState : std::int32_t {
   eAS_Idle = 0,
@@ -24,4 +30,10 @@ class IActorView {
   virtual void Stop() = 0;
   virtual void RideBike(std::uint32_t bikeId) = 0;
   virtual bool IsAnimState(eAnimState state) const = 0;
+  // The character's animator, or none.
+  virtual engine::Animator* GetAnimator() const { return nullptr; }
+  // Fires the named trigger on the character's animator.
+  virtual void Trigger(const std::string& /*triggerName*/) {}
+  // The last bike id asked for; 0 on foot.
+  virtual std::uint32_t GetRideCfgId() const { return 0; }
 };

@@ -1,0 +1,1 @@
+client_bench(actor_follow_bench client_world)

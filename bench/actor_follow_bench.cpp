@@ -1,0 +1,119 @@
+// One frame of 200 NPC actors walking back and forth with a follow pet each (actor view step,
+// follow decision and the carriers' agent updates), beside a bare loop that moves 200 transforms
+// toward a target by the same amount. Aim: at most 4x the bare loop per actor.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/path/asset_bundles_utility.h"
+#include "config/tables/pet_config.h"
+#include "engine/core/game_object.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/time/clock.h"
+#include "engine/time/frame_driver.h"
+#include "world/actor/actor_template_components.h"
+#include "world/actor/actor_view.h"
+#include "world/actor/follow_pet_object.h"
+#include "world/actor/i_followed_player.h"
+#include "world/objects/npc_object.h"
+
+namespace {
+
+constexpr int kActors = 200;
+constexpr float kDt = 1.0f / 30.0f;
+
+class Walker : public NpcObject {
+ public:
+  explicit Walker(std::uint32_t id) : NpcObject(id, nullptr) { gameObject = engine::GameObject::Create("npc"); }
+};
+
+class Followed final : public IFollowedPlayer {
+ public:
+  explicit Followed(SceneObject& o) : object(o) {}
+  engine::Vector3 GetPosition() const override { return object.GetPosition(); }
+  engine::Vector3 GetForward() const override { return object.GetGameObject()->transform()->forward(); }
+  float GetSpeed() const override { return object.GetSpeed(); }
+  engine::Vector3 GetFollowPoint() override { return GetPosition() - GetForward() * 2.5f; }
+  SceneObject& object;
+};
+
+struct Actor {
+  std::unique_ptr<Walker> npc;
+  std::unique_ptr<ActorView> view;
+  std::unique_ptr<Followed> followed;
+  std::unique_ptr<FollowPetObject> pet;
+  engine::Vector3 a, b;
+  bool toB = true;
+};
+
+void Setup() {
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir != nullptr ? dir : ".") + "/content");
+  RegisterActorTemplateComponents();
+  engine::NavMeshGeometry ground;
+  ground.AddTopFace({{-120, -1, -120}, {120, 0, 120}});
+  engine::NavMesh::Build(ground);
+  auto row = std::make_shared<PetConfig>();
+  row->ID = 1;
+  row->FollowType = 1;
+  row->FollowScale = {1, 1, 1};
+  PetConfigMgr::Instance().config.Set(1, row);
+}
+
+void BM_ActorsWithFollowPets(benchmark::State& state) {
+  Setup();
+  engine::ManualClock clock(kDt);
+  std::vector<Actor> actors(kActors);
+  for (int i = 0; i < kActors; ++i) {
+    Actor& x = actors[static_cast<std::size_t>(i)];
+    x.npc = std::make_unique<Walker>(static_cast<std::uint32_t>(i));
+    x.a = {static_cast<float>(i % 20) * 10.0f - 100.0f, 0.1f, static_cast<float>(i / 20) * 10.0f - 50.0f};
+    x.b = x.a + engine::Vector3{0, 0, 8};
+    x.npc->SetPosition(x.a);
+    x.view = std::make_unique<ActorView>(*x.npc);
+    x.followed = std::make_unique<Followed>(*x.npc);
+    x.pet = std::make_unique<FollowPetObject>(std::make_unique<FollowPetInfoAdapter>(1u), x.followed.get());
+    x.pet->Init({});
+    x.pet->SetPosition(x.a);
+  }
+  const auto token = engine::FrameDriver::Instance().update.Add([&actors] {
+    for (Actor& x : actors) {
+      if (!x.view->IsAnimState(eAS_Walk)) {
+        x.view->MoveTo(x.toB ? x.b : x.a);
+        x.toB = !x.toB;
+      }
+      x.view->Run();
+      x.pet->Run();
+    }
+  });
+  for (auto _ : state) clock.Step();
+  engine::FrameDriver::Instance().update.Remove(token);
+  for (Actor& x : actors) x.pet->Release();
+  state.SetItemsProcessed(state.iterations() * kActors);
+}
+BENCHMARK(BM_ActorsWithFollowPets);
+
+void BM_BareTransformLoop(benchmark::State& state) {
+  std::vector<engine::GameObject*> movers;
+  std::vector<engine::Vector3> targets;
+  for (int i = 0; i < kActors; ++i) {
+    movers.push_back(engine::GameObject::Create("bare"));
+    targets.push_back({static_cast<float>(i), 0, 8});
+  }
+  const float step = 5.5f * kDt;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+      engine::Transform* t = movers[i]->transform();
+      t->SetPosition(engine::Vector3::MoveTowards(t->position(), targets[i], step));
+      if (t->position() == targets[i]) targets[i].z = -targets[i].z;
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kActors);
+}
+BENCHMARK(BM_BareTransformLoop);
+
+}  // namespace

@@ -1,0 +1,7 @@
+{
+ "name": "bike_basic",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": [{"type": "Animator", "controller": "bike_basic", "bools": ["IsBikeRun"], "floats": ["Time"]}]}
+ ]
+}

@@ -1,0 +1,54 @@
+#include "play/client_play_world.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/render/animator.h"
+#include "proto/scene_pet.pb.h"
+#include "world/actor/actor_test_support.h"
+#include "world/actor/actor_view.h"
+#include "world/actor/actor_view_host.h"
+#include "world/objects/scene_object_factory.h"
+#include "world/objects/scene_object_mgr.h"
+
+namespace {
+
+// A scene pet with a node of its own and a character animator below it.
+class Walker : public SceneObject {
+ public:
+  explicit Walker(std::uint32_t id) : SceneObject(id, eGOT_ScenePet) {
+    gameObject = engine::GameObject::Create("Hero");
+    auto c = std::make_shared<engine::AnimatorController>();
+    for (const char* b : {"IsRun", "IsBike", "IsBikeRun"}) c->parameters.push_back({b, engine::AnimatorParameterType::Bool});
+    engine::GameObject::Create("Model", gameObject.Get())->AddComponent<engine::Animator>()->SetController(c);
+  }
+};
+
+TEST(ClientPlayWorld, ActorTellsPositionSpeedWalkRideAndTrueAnimatorFlags) {
+  UseContentRides();
+  ActorViewHost::Instance().SetFactory([](SceneObject& o) { return std::make_unique<ActorView>(o); });
+  SceneObjectFactory::Instance().scenePet = [](std::uint32_t id, const pb::MsgScenePetObject&) {
+    return std::make_unique<Walker>(id);
+  };
+  SceneObjectMgr& objects = SceneObjectMgr::Instance();
+  objects.Init();
+  SceneObject* hero = objects.CreateScenePetObject(4, pb::MsgScenePetObject());
+  ASSERT_NE(hero, nullptr);
+  hero->SetPosition({2.0f, 0.0f, 5.46f});
+  hero->SetSpeed(6.0f);
+  ClientPlayWorld world;
+  EXPECT_EQ(world.Actor(*hero->GetGameObject()), "at (2.0, 0.0, 5.5) speed 6.0, on foot, animator -");
+  hero->Walk({9, 0, 9});
+  EXPECT_EQ(world.Actor(*hero->GetGameObject()), "at (2.0, 0.0, 5.5) speed 6.0 walking, on foot, animator IsRun");
+  hero->RideBike(1);
+  hero->Walk({9, 0, 9});
+  EXPECT_EQ(world.Actor(*hero->GetGameObject()), "at (2.0, 0.0, 5.5) speed 6.0 walking, ride 1 bike, animator IsBike IsBikeRun");
+  EXPECT_EQ(world.Actor(*engine::GameObject::Create("Stone")), std::nullopt);
+  objects.Release();
+  ClearContentRides();
+}
+
+}  // namespace
