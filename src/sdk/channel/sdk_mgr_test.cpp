@@ -31,7 +31,7 @@ struct ChannelType final : ITirqSDKGameDataSource {
 
 struct Rows final : ITirqSDKLogicHost {
   std::optional<TirqSDKChargeItem> GetChargeConfig(std::uint32_t id) const override {
-    return id == 7 ? std::optional<TirqSDKChargeItem>(TirqSDKChargeItem{7, 1007, 6.0f, 60, "Gems"}) : std::nullopt;
+    return id == 7 ? std::optional<TirqSDKChargeItem>(TirqSDKChargeItem{7, 1007, 6.0f, 60, "Gems", ""}) : std::nullopt;
   }
   void ReqGameOrderId(std::uint32_t, std::uint32_t, const std::optional<std::string>&, OrderIdCallback cb) override {
     cb(std::nullopt);

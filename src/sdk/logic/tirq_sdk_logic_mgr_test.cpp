@@ -26,7 +26,7 @@ namespace {
 struct FakeHost final : ITirqSDKLogicHost {
   std::optional<TirqSDKChargeItem> GetChargeConfig(std::uint32_t id) const override {
     if (id != 7) return std::nullopt;
-    return TirqSDKChargeItem{7, 1007, 0.99f, 60, "Gems"};
+    return TirqSDKChargeItem{7, 1007, 0.99f, 60, "Gems", ""};
   }
   void ReqGameOrderId(std::uint32_t, std::uint32_t, const std::optional<std::string>&,
                       OrderIdCallback callback) override {
