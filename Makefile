@@ -12,7 +12,8 @@ PLAY ?=
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 2
 # The fuzz tree brings its own sanitizer flags: clang 14's function check cannot build our coroutines
-# together with coverage, so it is left out (after "undefined", which would turn it back on).
+# together with coverage, so it is left out (after "undefined", which would turn it back on). Line
+# tables are all the debug information a finding's stack needs.
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined \
 	-fno-omit-frame-pointer
 FUZZ_DIR := build/fuzz/tests/fuzz
@@ -31,12 +32,14 @@ run: build-release
 
 build-test: deps
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF
-	cmake --build build/test -j $(JOBS)
+	@bash scripts/build-report --time build/test cmake --build build/test -j $(JOBS)
 
+# Ends with the build totals of both trees (scripts/build-report), so a slower build shows here.
 test: build-test
 	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
 	@$(MAKE) --no-print-directory fuzz-smoke
+	@bash scripts/build-report --total build/test build/fuzz
 
 # Each fuzz target for a few seconds from its seed corpus (the CTest entries of the fuzz tree).
 fuzz-smoke: build-fuzz
@@ -44,9 +47,10 @@ fuzz-smoke: build-fuzz
 
 build-fuzz: deps
 	cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-		-DCLIENT_SANITIZE=OFF -DCLIENT_BENCH=OFF -DCLIENT_FUZZ=ON -DCLIENT_FUZZ_SMOKE_SECONDS=$(FUZZ_SMOKE_SECONDS) "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" \
+		-DCLIENT_SANITIZE=OFF -DCLIENT_TESTS=OFF -DCLIENT_BENCH=OFF -DCLIENT_FUZZ=ON -DCLIENT_FUZZ_SMOKE_SECONDS=$(FUZZ_SMOKE_SECONDS) \
+		-DCLIENT_DEBUG_INFO=-gline-tables-only "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" \
 		"-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
-	cmake --build build/fuzz --target fuzz_targets -j $(JOBS)
+	@bash scripts/build-report --time build/fuzz cmake --build build/fuzz --target fuzz_targets -j $(JOBS)
 
 # New inputs go to the build tree's corpus (listed first); the seeds in tests/fuzz/corpus stay as
 # they are. A finding is saved under $(FUZZ_DIR) and stops the run.

@@ -1,10 +1,11 @@
-# client_module(<target> [DEPS <targets...>] [TEST_DEPS <targets...>])
+# client_module(<target> [DEPS <targets...>] [TEST_DEPS <targets...>] [PCH <kind>])
 #
 # One static library per folder: every .cpp below the folder except *_test.cpp and *_bench.cpp.
 # The *_test.cpp files of the folder form one test executable, <target>_tests, discovered by CTest.
 # Include roots are the repository (for "engine/...") and src/ (for "core/...", "net/...").
+# PCH json: most of the library's files parse the JSON library, so it is precompiled for them.
 function(client_module target)
-  cmake_parse_arguments(CM "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(CM "" "PCH" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(lib_sources "")
   set(test_sources "")
@@ -27,6 +28,9 @@ function(client_module target)
   if(CM_DEPS)
     target_link_libraries(${target} ${scope} ${CM_DEPS})
   endif()
+  if(CM_PCH AND lib_sources)
+    client_pch(${target} ${CM_PCH})
+  endif()
 
   if(CLIENT_TESTS AND test_sources)
     add_executable(${target}_tests ${test_sources})
@@ -35,4 +39,55 @@ function(client_module target)
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
       PROPERTIES ENVIRONMENT "CLIENT_SOURCE_DIR=${CMAKE_SOURCE_DIR};CLIENT_BINARY_DIR=${CMAKE_BINARY_DIR}")
   endif()
+endfunction()
+
+# Precompiled headers. Loading one costs about a second per file with this tree's debug and
+# sanitizer flags, so a header goes in only where most files of the kind parse it anyway:
+#   test      GoogleTest and spdlog, one header shared by every test program (REUSE_FROM)
+#   json      nlohmann-json, for a library most of whose files parse JSON
+#   protobuf  the protobuf runtime, for the generated records
+# GMock is not included (no test uses it); Asio is parsed by one file only. CLIENT_PCH=OFF turns
+# them off (a tree that checks that every file includes what it uses).
+option(CLIENT_PCH "Precompile the outside headers most files parse" ON)
+
+function(client_pch target kind)
+  if(NOT CLIENT_PCH)
+    return()
+  endif()
+  if(kind STREQUAL "test")
+    if(NOT TARGET client_pch_test)
+      file(WRITE ${CMAKE_BINARY_DIR}/client_pch_test.cpp "// Builds the shared precompiled header of the tests.\n")
+      add_library(client_pch_test OBJECT ${CMAKE_BINARY_DIR}/client_pch_test.cpp)
+      target_link_libraries(client_pch_test PRIVATE GTest::gtest spdlog::spdlog)
+      target_precompile_headers(client_pch_test PRIVATE
+        <gtest/gtest.h> <spdlog/spdlog.h> <optional> <string_view> <unordered_map> <algorithm>)
+    endif()
+    if(NOT target STREQUAL "client_pch_test")
+      target_precompile_headers(${target} REUSE_FROM client_pch_test)
+    endif()
+  elseif(kind STREQUAL "json")
+    target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp>)
+  elseif(kind STREQUAL "protobuf")
+    target_precompile_headers(${target} PRIVATE <google/protobuf/message.h>
+      <google/protobuf/generated_message_reflection.h> <google/protobuf/extension_set.h>)
+  else()
+    message(FATAL_ERROR "client_pch: unknown kind ${kind}")
+  endif()
+endfunction()
+
+# Every program that links the shared test support shares the test header; called once all
+# folders are read, so test folders added later need nothing of their own.
+function(client_pch_tests dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    if(t STREQUAL "test_support" OR (type STREQUAL "EXECUTABLE" AND libs AND "test_support" IN_LIST libs))
+      client_pch(${t} test)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(d ${subdirs})
+    client_pch_tests(${d})
+  endforeach()
 endfunction()

@@ -14,7 +14,7 @@ struct Pending {
   enum class Kind : std::uint8_t { TouchBegin, TouchMove, TouchEnd, TouchCancel, MouseMove, MouseButton, Key };
   Kind kind;
   std::int32_t id = 0;
-  Vector2 position;
+  Vector2 position{};
   bool down = false;
 };
 

@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <mutex>
 
+// The formatting core that log.h declares, defined here for every program: the shared fmt library
+// carries it too, but under gcc's mangling of its signature, which clang's differs from.
+template void fmt::detail::vformat_to<char>(fmt::detail::buffer<char>&, fmt::string_view,
+                                            fmt::basic_format_args<fmt::buffer_context<char>>, fmt::detail::locale_ref);
+
 namespace engine::log {
 namespace {
 

@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+// The formatting core is compiled once, in the shared fmt library; without this every file that
+// logs would compile its own copy of it (a third of a small file's object code).
+extern template void fmt::detail::vformat_to<char>(fmt::detail::buffer<char>&, fmt::string_view,
+                                                   fmt::basic_format_args<fmt::buffer_context<char>>,
+                                                   fmt::detail::locale_ref);
+
 namespace engine::log {
 
 spdlog::logger& Logger();

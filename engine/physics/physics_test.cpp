@@ -114,7 +114,9 @@ TEST_F(PhysicsTest, RaysHitACapsuleOnItsSideAndItsCaps) {
   for (const Case& c : cases) {
     const std::optional<RaycastHit> hit = Physics::Raycast(c.ray);
     ASSERT_EQ(hit.has_value(), c.distance.has_value()) << c.ray.origin.y << " " << c.ray.origin.x;
-    if (hit) EXPECT_NEAR(hit->distance, *c.distance, 1e-4f);
+    if (hit) {
+      EXPECT_NEAR(hit->distance, *c.distance, 1e-4f);
+    }
   }
   const Bounds b = capsule->bounds();
   EXPECT_FLOAT_EQ(b.min.y, -0.25f);

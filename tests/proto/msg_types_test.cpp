@@ -20,12 +20,22 @@ constexpr bool IsKnownMsgType(MsgTypes type) {
 }
 static_assert(IsKnownMsgType(MSG_HEARTBEAT));
 
-std::unordered_map<std::string, uint32_t> AllMsgTypes() {
-  return {
+struct MsgTypeEntry {
+  const char* name;
+  uint32_t value;
+};
+
+// Static data: an initialiser list of strings this long takes the compiler minutes.
+constexpr MsgTypeEntry kAllMsgTypes[] = {
 #define ENTRY_OF(name, value) {#name, value},
-      CLIENT_MSG_TYPES(ENTRY_OF)
+    CLIENT_MSG_TYPES(ENTRY_OF)
 #undef ENTRY_OF
-  };
+};
+
+std::unordered_map<std::string, uint32_t> AllMsgTypes() {
+  std::unordered_map<std::string, uint32_t> all;
+  for (const MsgTypeEntry& e : kAllMsgTypes) all.emplace(e.name, e.value);
+  return all;
 }
 
 TEST(MsgTypes, KeyValuesOfTheLayout) {

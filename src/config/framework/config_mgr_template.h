@@ -20,14 +20,7 @@ class ConfigMgrTemplate : public Singleton<ConfigMgrTemplate<K, V>> {
   ConfigMgrTemplate() = default;
 
   void Init(const std::string& _configPath) { Init(_configPath, std::string()); }
-  void Init(const std::string& _configPath, const std::string& _assetName) {
-    // Whatever happens to the rows, caches built on them must be rebuilt.
-    struct Bump {
-      uint32_t& version;
-      ~Bump() { ++version; }
-    } bump{loadVersion_};
-    ConfigUtility::LoadConfig<K, V>(_configPath, _assetName, config, _configPath);
-  }
+  void Init(const std::string& _configPath, const std::string& _assetName);
 
   // The row under the key, or null. The flag is kept for the callers' sake; a miss reports nothing.
   const V* GetConfig(const K& key, bool isLogError = false) const {
@@ -58,6 +51,27 @@ class ConfigMgrTemplate : public Singleton<ConfigMgrTemplate<K, V>> {
  private:
   uint32_t loadVersion_ = 0;
 };
+
+// Out of the class body, so CONFIG_MGR_TEMPLATE_EXTERN keeps it out of the files that only call it.
+template <ConfigKey K, class V>
+void ConfigMgrTemplate<K, V>::Init(const std::string& _configPath, const std::string& _assetName) {
+  // Whatever happens to the rows, caches built on them must be rebuilt.
+  struct Bump {
+    uint32_t& version;
+    ~Bump() { ++version; }
+  } bump{loadVersion_};
+  ConfigUtility::LoadConfig<K, V>(_configPath, _assetName, config, _configPath);
+}
+
+// A generic table is compiled once, in the .cpp of its row class (as CONFIG_TABLE_EXTERN says):
+// CONFIG_MGR_TEMPLATE_EXTERN(Key, Row) after the alias, CONFIG_MGR_TEMPLATE_INSTANCE(Key, Row) in
+// the .cpp.
+#define CONFIG_MGR_TEMPLATE_EXTERN(K, V) CONFIG_MGR_TEMPLATE_INSTANTIATE_(extern, K, V)
+#define CONFIG_MGR_TEMPLATE_INSTANCE(K, V) CONFIG_MGR_TEMPLATE_INSTANTIATE_(, K, V)
+#define CONFIG_MGR_TEMPLATE_INSTANTIATE_(ext, K, V) \
+  CONFIG_TABLE_INSTANTIATE_(ext, K, V);              \
+  ext template class Singleton<ConfigMgrTemplate<K, V>>; \
+  ext template class ConfigMgrTemplate<K, V>
 
 // A value computed from a table's rows (a sorted list, an index), recomputed when the table has
 // been loaded or cleared since it was computed.

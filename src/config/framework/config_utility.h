@@ -14,6 +14,7 @@
 #include "config/framework/config_line.h"
 #include "config/framework/config_text_source.h"
 #include "config/framework/string_tool.h"
+#include "core/loop/singleton.h"
 #include "core/util/event.h"
 
 // A table: rows by key, enumerated in the order they were added. Rows are shared so a reload never
@@ -142,3 +143,27 @@ template <ConfigKey K, class V>
 void ConfigUtility::ParseConfigDataDictToProgramData(const ConfigCellTable& _tableInfo, ConfigTable<K, V>& _table) {
   for (std::size_t i = 0; i < _tableInfo.Count(); ++i) AddRow<K, V>(_tableInfo.TableName(), _tableInfo.LineAt(i), _table);
 }
+
+// A table's loader (the row parse and the row dictionary) is compiled once, in the .cpp of its row
+// class: the header names CONFIG_TABLE_EXTERN(Key, Row) after the row class and the .cpp holds
+// CONFIG_TABLE_INSTANCE(Key, Row). Every other file, the start-up table list among them, only
+// calls it.
+#define CONFIG_TABLE_EXTERN(K, V) CONFIG_TABLE_INSTANTIATE_(extern, K, V)
+#define CONFIG_TABLE_INSTANCE(K, V) CONFIG_TABLE_INSTANTIATE_(, K, V)
+#define CONFIG_TABLE_INSTANTIATE_(ext, K, V)                                                             \
+  ext template class engine::SlotDictionary<K, std::shared_ptr<V>>;                                    \
+  ext template void ConfigUtility::ParseConfigDataDictToProgramData<K, V>(const ConfigCellTable&,        \
+                                                                         ConfigTable<K, V>&);           \
+  ext template bool ConfigUtility::LoadConfig<K, V>(const std::string&, const std::string&, ConfigTable<K, V>&, \
+                                                    std::string_view)
+
+// The same for a table held by a manager of its own (Mgr derives from OwnConfigMgr or
+// BundleConfigMgr), which also keeps the manager's creation and destruction in its .cpp.
+#define CONFIG_OWN_TABLE_EXTERN(Mgr, K, V) \
+  class Mgr;                               \
+  CONFIG_TABLE_EXTERN(K, V);               \
+  extern template class Singleton<Mgr>
+#define CONFIG_OWN_TABLE_INSTANCE(Mgr, K, V) \
+  CONFIG_TABLE_INSTANCE(K, V);               \
+  template class Singleton<Mgr>
+

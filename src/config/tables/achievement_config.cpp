@@ -116,3 +116,9 @@ const AchievementBoxConfigTool::SortedList& AchievementBoxConfigTool::GetSortedC
     return list;
   });
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, AchievementConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, AchievementBoxConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, FunctionUnlockConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, FunctionNoticeConfig);

@@ -159,9 +159,13 @@ class FunctionNoticeConfig : public ConfigBase {
 };
 
 using AchievementConfigMgr = ConfigMgrTemplate<uint32_t, AchievementConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, AchievementConfig);
 using AchievementBoxConfigMgr = ConfigMgrTemplate<uint32_t, AchievementBoxConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, AchievementBoxConfig);
 using FunctionUnlockConfigMgr = ConfigMgrTemplate<uint32_t, FunctionUnlockConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, FunctionUnlockConfig);
 using FunctionNoticeConfigMgr = ConfigMgrTemplate<uint32_t, FunctionNoticeConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, FunctionNoticeConfig);
 
 // Whether the player has taken an achievement's reward. The achievement module sits above the
 // tables, so it installs its answer here; every reward counts as not taken until it does.

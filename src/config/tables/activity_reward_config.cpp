@@ -196,3 +196,15 @@ void DailyConfig::LoadByLine(const ConfigLine& _value) {
   ItemID = GetUInt("ItemID");
   ItemNumber = GetUInt("ItemNumber");
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, DailySignBoxConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, DailyConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, DailyQuestRwdConfig);
+CONFIG_OWN_TABLE_INSTANCE(AccumulateLoginConfigMgr, uint32_t, AccumulateLoginConfig);
+CONFIG_OWN_TABLE_INSTANCE(DailySignConfigMgr, uint32_t, DailySignConfig);
+CONFIG_OWN_TABLE_INSTANCE(InviteRewardConfigMgr, uint32_t, InviteRewardConfig);
+CONFIG_OWN_TABLE_INSTANCE(EnterInviteRewardConfigMgr, uint32_t, EnterInviteRewardConfig);
+CONFIG_OWN_TABLE_INSTANCE(LevelRewardConfigMgr, uint32_t, LevelRewardConfig);
+CONFIG_OWN_TABLE_INSTANCE(OpenServAtyRewardConfigMgr, uint32_t, OpenServAtyRewardConfig);
+CONFIG_OWN_TABLE_INSTANCE(OpenServPointRewardConfigMgr, uint32_t, OpenServPointRewardConfig);

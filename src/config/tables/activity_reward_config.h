@@ -265,6 +265,7 @@ class AccumulateLoginConfig : public ConfigBase {
   RewardConfigMgr rwdCfgMgr;
 };
 
+CONFIG_OWN_TABLE_EXTERN(AccumulateLoginConfigMgr, uint32_t, AccumulateLoginConfig);
 class AccumulateLoginConfigMgr : public BundleConfigMgr<AccumulateLoginConfigMgr, uint32_t, AccumulateLoginConfig> {
  public:
   void Init() {
@@ -292,6 +293,7 @@ class DailySignConfig : public ConfigBase {
   uint32_t VipDouble = 0;
 };
 
+CONFIG_OWN_TABLE_EXTERN(DailySignConfigMgr, uint32_t, DailySignConfig);
 class DailySignConfigMgr : public BundleConfigMgr<DailySignConfigMgr, uint32_t, DailySignConfig> {
  public:
   void Init() {
@@ -318,6 +320,7 @@ class DailySignBoxConfig : public ConfigBase {
 };
 
 using DailySignBoxConfigMgr = ConfigMgrTemplate<uint32_t, DailySignBoxConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, DailySignBoxConfig);
 
 class DailyQuestRwdConfig : public ConfigBase {
  public:
@@ -330,6 +333,7 @@ class DailyQuestRwdConfig : public ConfigBase {
   RewardConfigMgr rwdCfgMgr;
 };
 
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, DailyQuestRwdConfig);
 class DailyQuestRwdConfigMgr : public ConfigMgrTemplate<uint32_t, DailyQuestRwdConfig> {
  public:
   static std::vector<const DailyQuestRwdConfig*> GetConfigByType(eActiveRewardBoxType type);
@@ -346,6 +350,7 @@ class InviteRewardConfig : public ConfigBase {
   RewardConfigMgr rwdCfgMgr;
 };
 
+CONFIG_OWN_TABLE_EXTERN(InviteRewardConfigMgr, uint32_t, InviteRewardConfig);
 class InviteRewardConfigMgr : public BundleConfigMgr<InviteRewardConfigMgr, uint32_t, InviteRewardConfig> {
  public:
   void Init() {
@@ -363,6 +368,7 @@ class EnterInviteRewardConfig : public ConfigBase {
   std::vector<uint32_t> ItemNumber;
 };
 
+CONFIG_OWN_TABLE_EXTERN(EnterInviteRewardConfigMgr, uint32_t, EnterInviteRewardConfig);
 class EnterInviteRewardConfigMgr
     : public BundleConfigMgr<EnterInviteRewardConfigMgr, uint32_t, EnterInviteRewardConfig> {
  public:
@@ -394,6 +400,7 @@ class LevelRewardConfig : public ConfigBase {
   MirasoItemConfig mirasoItemCfg;
 };
 
+CONFIG_OWN_TABLE_EXTERN(LevelRewardConfigMgr, uint32_t, LevelRewardConfig);
 class LevelRewardConfigMgr : public BundleConfigMgr<LevelRewardConfigMgr, uint32_t, LevelRewardConfig> {
  public:
   void Init() {
@@ -430,6 +437,7 @@ class OpenServAtyRewardConfig : public ConfigBase {
   RewardConfigMgr rwdCfgMgr;
 };
 
+CONFIG_OWN_TABLE_EXTERN(OpenServAtyRewardConfigMgr, uint32_t, OpenServAtyRewardConfig);
 class OpenServAtyRewardConfigMgr
     : public BundleConfigMgr<OpenServAtyRewardConfigMgr, uint32_t, OpenServAtyRewardConfig> {
  public:
@@ -460,6 +468,7 @@ class OpenServPointRewardConfig : public ConfigBase {
   RewardConfigMgr rwdCfgMgr;
 };
 
+CONFIG_OWN_TABLE_EXTERN(OpenServPointRewardConfigMgr, uint32_t, OpenServPointRewardConfig);
 class OpenServPointRewardConfigMgr
     : public BundleConfigMgr<OpenServPointRewardConfigMgr, uint32_t, OpenServPointRewardConfig> {
  public:
@@ -497,3 +506,4 @@ class DailyConfig : public ConfigBase {
 };
 
 using DailyConfigMgr = ConfigMgrTemplate<uint32_t, DailyConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, DailyConfig);

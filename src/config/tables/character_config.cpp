@@ -56,3 +56,9 @@ std::optional<float> AttributeConfig::GetFactor(uint32_t _defendType) const {
   if (it == Value.end()) return std::nullopt;
   return it->second;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, CharacterConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, LevelConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PlayerTitleConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, AttributeConfig);

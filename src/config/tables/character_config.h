@@ -80,6 +80,10 @@ class AttributeConfig : public ConfigBase {
 };
 
 using CharacterConfigMgr = ConfigMgrTemplate<uint32_t, CharacterConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, CharacterConfig);
 using LevelConfigMgr = ConfigMgrTemplate<uint32_t, LevelConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, LevelConfig);
 using PlayerTitleConfigMgr = ConfigMgrTemplate<uint32_t, PlayerTitleConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PlayerTitleConfig);
 using AttributeConfigMgr = ConfigMgrTemplate<uint32_t, AttributeConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, AttributeConfig);

@@ -158,3 +158,14 @@ const PayPetExchangeCurrencyConfig* PayPetExchangeCurrencyConfigMgr::GetConfigBy
   }
   return nullptr;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, MonthCardConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, VipConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, GoldBuyConfig);
+CONFIG_OWN_TABLE_INSTANCE(ChargeConfigMgr, uint32_t, ChargeConfig);
+CONFIG_OWN_TABLE_INSTANCE(FirstChargeRewardConfigMgr, uint32_t, FirstChargeRewardConfig);
+CONFIG_OWN_TABLE_INSTANCE(LimitedTimeChargeConfigMgr, int32_t, LimitedTimeChargeConfig);
+CONFIG_OWN_TABLE_INSTANCE(DailyOnePayConfigMgr, uint32_t, DailyOnePayConfig);
+CONFIG_OWN_TABLE_INSTANCE(DailyDiamondRewardConfigMgr, uint32_t, DailyDiamondRewardConfig);
+CONFIG_OWN_TABLE_INSTANCE(PayPetExchangeCurrencyConfigMgr, uint32_t, PayPetExchangeCurrencyConfig);

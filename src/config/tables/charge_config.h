@@ -65,6 +65,7 @@ class ChargeConfig : public ConfigBase {
   std::optional<std::string> ProductId;
 };
 
+CONFIG_OWN_TABLE_EXTERN(ChargeConfigMgr, uint32_t, ChargeConfig);
 class ChargeConfigMgr : public BundleConfigMgr<ChargeConfigMgr, uint32_t, ChargeConfig> {
  public:
   void Init() {
@@ -100,6 +101,7 @@ class FirstChargeRewardConfig : public ConfigBase {
   std::vector<uint32_t> ItemNumber;
 };
 
+CONFIG_OWN_TABLE_EXTERN(FirstChargeRewardConfigMgr, uint32_t, FirstChargeRewardConfig);
 class FirstChargeRewardConfigMgr
     : public BundleConfigMgr<FirstChargeRewardConfigMgr, uint32_t, FirstChargeRewardConfig> {
  public:
@@ -169,6 +171,7 @@ class LimitedTimeChargeConfig : public ConfigBase {
 };
 
 // Keyed by signed numbers while the row's own Id is unsigned.
+CONFIG_OWN_TABLE_EXTERN(LimitedTimeChargeConfigMgr, int32_t, LimitedTimeChargeConfig);
 class LimitedTimeChargeConfigMgr
     : public BundleConfigMgr<LimitedTimeChargeConfigMgr, int32_t, LimitedTimeChargeConfig> {
  public:
@@ -187,6 +190,7 @@ class DailyOnePayConfig : public ConfigBase {
   std::vector<uint32_t> ItemNumber;
 };
 
+CONFIG_OWN_TABLE_EXTERN(DailyOnePayConfigMgr, uint32_t, DailyOnePayConfig);
 class DailyOnePayConfigMgr : public BundleConfigMgr<DailyOnePayConfigMgr, uint32_t, DailyOnePayConfig> {
  public:
   void Init() {
@@ -208,6 +212,7 @@ class DailyDiamondRewardConfig : public ConfigBase {
   RewardConfigMgr rwdCfgMgr;
 };
 
+CONFIG_OWN_TABLE_EXTERN(DailyDiamondRewardConfigMgr, uint32_t, DailyDiamondRewardConfig);
 class DailyDiamondRewardConfigMgr
     : public BundleConfigMgr<DailyDiamondRewardConfigMgr, uint32_t, DailyDiamondRewardConfig> {
  public:
@@ -255,6 +260,7 @@ class PayPetExchangeCurrencyConfig : public ConfigBase {
   uint32_t AncientGold = 0;
 };
 
+CONFIG_OWN_TABLE_EXTERN(PayPetExchangeCurrencyConfigMgr, uint32_t, PayPetExchangeCurrencyConfig);
 class PayPetExchangeCurrencyConfigMgr
     : public BundleConfigMgr<PayPetExchangeCurrencyConfigMgr, uint32_t, PayPetExchangeCurrencyConfig> {
  public:
@@ -266,8 +272,11 @@ class PayPetExchangeCurrencyConfigMgr
 };
 
 using MonthCardConfigMgr = ConfigMgrTemplate<uint32_t, MonthCardConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, MonthCardConfig);
 using VipConfigMgr = ConfigMgrTemplate<uint32_t, VipConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, VipConfig);
 using GoldBuyConfigMgr = ConfigMgrTemplate<uint32_t, GoldBuyConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, GoldBuyConfig);
 
 class GoldBuyConfigTool {
  public:

@@ -131,3 +131,10 @@ const ExpeditionRwdBoxConfig* ExpeditionRwdBoxConfigTool::GetByPassLevel(uint32_
   }
   return found;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ExpeditionLayerRwdConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ExpeditionRwdBoxConfig);
+CONFIG_OWN_TABLE_INSTANCE(ExpeditionConfigMgr, uint32_t, ExpeditionConfig);
+CONFIG_OWN_TABLE_INSTANCE(ExpeditionNpcConfigMgr, uint32_t, ExpeditionNpcConfig);
+CONFIG_OWN_TABLE_INSTANCE(ExpeditionNpcPetConfigMgr, uint32_t, ExpeditionNpcPetConfig);

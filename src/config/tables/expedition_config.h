@@ -105,8 +105,11 @@ class ExpeditionRwdBoxConfig : public ConfigBase {
 };
 
 using ExpeditionLayerRwdConfigMgr = ConfigMgrTemplate<uint32_t, ExpeditionLayerRwdConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ExpeditionLayerRwdConfig);
 using ExpeditionRwdBoxConfigMgr = ConfigMgrTemplate<uint32_t, ExpeditionRwdBoxConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ExpeditionRwdBoxConfig);
 
+CONFIG_OWN_TABLE_EXTERN(ExpeditionConfigMgr, uint32_t, ExpeditionConfig);
 class ExpeditionConfigMgr : public OwnConfigMgr<ExpeditionConfigMgr, uint32_t, ExpeditionConfig> {
  public:
   void Init() {
@@ -121,6 +124,7 @@ class ExpeditionConfigMgr : public OwnConfigMgr<ExpeditionConfigMgr, uint32_t, E
   const ExpeditionConfig* GetConfigByTimePeriod(uint32_t _timePeriod) const;
 };
 
+CONFIG_OWN_TABLE_EXTERN(ExpeditionNpcConfigMgr, uint32_t, ExpeditionNpcConfig);
 class ExpeditionNpcConfigMgr : public OwnConfigMgr<ExpeditionNpcConfigMgr, uint32_t, ExpeditionNpcConfig> {
  public:
   void Init() {
@@ -135,6 +139,7 @@ class ExpeditionNpcConfigMgr : public OwnConfigMgr<ExpeditionNpcConfigMgr, uint3
                                                  uint32_t _npcIndex) const;
 };
 
+CONFIG_OWN_TABLE_EXTERN(ExpeditionNpcPetConfigMgr, uint32_t, ExpeditionNpcPetConfig);
 class ExpeditionNpcPetConfigMgr : public OwnConfigMgr<ExpeditionNpcPetConfigMgr, uint32_t, ExpeditionNpcPetConfig> {
  public:
   void Init() {

@@ -64,3 +64,8 @@ void FishAreaConfig::LoadByLine(const ConfigLine& _value) {
     if (pet->SceneId == SceneId && pet->Area == AreaId) PetAreaPetCfgMgr.config.Add(pet->ID, pet);
   }
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, BerryPlantConfig);
+CONFIG_OWN_TABLE_INSTANCE(FishAreaConfigMgr, uint32_t, FishAreaConfig);
+CONFIG_OWN_TABLE_INSTANCE(BerrySoftSoilConfigMgr, uint32_t, BerrySoftSoilConfig);

@@ -56,7 +56,9 @@ class FishAreaConfig : public ConfigBase {
 };
 
 using BerryPlantConfigMgr = ConfigMgrTemplate<uint32_t, BerryPlantConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, BerryPlantConfig);
 
+CONFIG_OWN_TABLE_EXTERN(FishAreaConfigMgr, uint32_t, FishAreaConfig);
 class FishAreaConfigMgr : public OwnConfigMgr<FishAreaConfigMgr, uint32_t, FishAreaConfig> {
  public:
   void Init() {
@@ -65,6 +67,7 @@ class FishAreaConfigMgr : public OwnConfigMgr<FishAreaConfigMgr, uint32_t, FishA
   }
 };
 
+CONFIG_OWN_TABLE_EXTERN(BerrySoftSoilConfigMgr, uint32_t, BerrySoftSoilConfig);
 class BerrySoftSoilConfigMgr : public OwnConfigMgr<BerrySoftSoilConfigMgr, uint32_t, BerrySoftSoilConfig> {
  public:
   void Init() {

@@ -122,3 +122,7 @@ void MovieTalkConfigMgr::InitFinished() {
     list->push_back(line);
   }
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_OWN_TABLE_INSTANCE(GuideConfigMgr, uint32_t, GuideConfig);
+CONFIG_OWN_TABLE_INSTANCE(MovieTalkConfigMgr, int32_t, MovieTalkConfig);

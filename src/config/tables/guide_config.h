@@ -104,6 +104,7 @@ class GuideProcessConfig {
   int32_t AfterGuideTalk = -1;
 };
 
+CONFIG_OWN_TABLE_EXTERN(GuideConfigMgr, uint32_t, GuideConfig);
 class GuideConfigMgr : public OwnConfigMgr<GuideConfigMgr, uint32_t, GuideConfig> {
  public:
   void Init(const std::string& _configPath) {
@@ -133,6 +134,7 @@ class MovieTalkConfig : public ConfigBase {
   std::optional<std::string> Content;
 };
 
+CONFIG_OWN_TABLE_EXTERN(MovieTalkConfigMgr, int32_t, MovieTalkConfig);
 class MovieTalkConfigMgr : public OwnConfigMgr<MovieTalkConfigMgr, int32_t, MovieTalkConfig> {
  public:
   using TalkList = std::vector<std::shared_ptr<const MovieTalkConfig>>;

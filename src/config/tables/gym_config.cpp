@@ -212,3 +212,12 @@ uint32_t HuntingDayAreaPetConfigMgr::GetFishAreaConfigByPetAreaPetId(uint32_t _w
   });
   return row == nullptr ? 0u : row->FishArea;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, GoldZoneConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, EvolveStoneZoneConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ChallengeEntryConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(ePetRank, HuntingQuickCatchConfig);
+CONFIG_OWN_TABLE_INSTANCE(GymConfigMgr, uint32_t, GymConfig);
+CONFIG_OWN_TABLE_INSTANCE(HuntingAreaConfigMgr, uint32_t, HuntingAreaConfig);
+CONFIG_OWN_TABLE_INSTANCE(HuntingDayAreaPetConfigMgr, uint32_t, HuntingDayAreaPetConfig);

@@ -123,6 +123,7 @@ class ChallengeEntryConfig : public ConfigBase {
 };
 
 // Names the template table; its lookup works on the template's own instance.
+CONFIG_MGR_TEMPLATE_EXTERN(ePetRank, HuntingQuickCatchConfig);
 class HuntingQuickCatchConfigMgr : public ConfigMgrTemplate<ePetRank, HuntingQuickCatchConfig> {
  public:
   // The first rank in table order whose quick catch costs that item, or null.
@@ -130,9 +131,13 @@ class HuntingQuickCatchConfigMgr : public ConfigMgrTemplate<ePetRank, HuntingQui
 };
 
 using GoldZoneConfigMgr = ConfigMgrTemplate<uint32_t, GoldZoneConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, GoldZoneConfig);
 using EvolveStoneZoneConfigMgr = ConfigMgrTemplate<uint32_t, EvolveStoneZoneConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, EvolveStoneZoneConfig);
 using ChallengeEntryConfigMgr = ConfigMgrTemplate<uint32_t, ChallengeEntryConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ChallengeEntryConfig);
 
+CONFIG_OWN_TABLE_EXTERN(GymConfigMgr, uint32_t, GymConfig);
 class GymConfigMgr : public OwnConfigMgr<GymConfigMgr, uint32_t, GymConfig> {
  public:
   void Init() {
@@ -145,6 +150,7 @@ class GymConfigMgr : public OwnConfigMgr<GymConfigMgr, uint32_t, GymConfig> {
   std::vector<const GymConfig*> GetGymConfigListByGymIndex(uint32_t _gymIndex) const;
 };
 
+CONFIG_OWN_TABLE_EXTERN(HuntingAreaConfigMgr, uint32_t, HuntingAreaConfig);
 class HuntingAreaConfigMgr : public OwnConfigMgr<HuntingAreaConfigMgr, uint32_t, HuntingAreaConfig> {
  public:
   void Init() {
@@ -155,6 +161,7 @@ class HuntingAreaConfigMgr : public OwnConfigMgr<HuntingAreaConfigMgr, uint32_t,
   const HuntingAreaConfig* GetConfigByPetAreaId(uint32_t _petAreaId) const;
 };
 
+CONFIG_OWN_TABLE_EXTERN(HuntingDayAreaPetConfigMgr, uint32_t, HuntingDayAreaPetConfig);
 class HuntingDayAreaPetConfigMgr
     : public OwnConfigMgr<HuntingDayAreaPetConfigMgr, uint32_t, HuntingDayAreaPetConfig> {
  public:

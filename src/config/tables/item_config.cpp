@@ -202,3 +202,11 @@ eRewardItemType ChooseRewardConfig::getRewardType() const {
   if (PetId != 0) return eRewardItemType::eRTT_Pet;
   return eRewardItemType::eRTT_Item;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, GiftBagConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ItemConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ItemSynthesisConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ItemConvertConfig);
+CONFIG_OWN_TABLE_INSTANCE(DropItemConfigMgr, uint32_t, DropItemConfig);
+CONFIG_OWN_TABLE_INSTANCE(ChooseRewardConfigMgr, uint32_t, ChooseRewardConfig);

@@ -360,6 +360,7 @@ class ItemConfig : public ConfigBase {
   eBagItemCategory BagCategory = eBagItemCategory::None;
 };
 
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ItemConfig);
 class ItemConfigMgr : public ConfigMgrTemplate<uint32_t, ItemConfig> {
  public:
   // The item's name, or the id in decimal when the item table has no such row.
@@ -380,6 +381,7 @@ class ItemSynthesisConfig : public ConfigBase {
   int32_t CostGold = 0;
 };
 
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ItemSynthesisConfig);
 class ItemSynthesisConfigMgr : public ConfigMgrTemplate<uint32_t, ItemSynthesisConfig> {
  public:
   static std::vector<const ItemSynthesisConfig*> GetByNewItemId(uint32_t newItemId);
@@ -403,6 +405,7 @@ class ItemConvertConfig : public ConfigBase {
   int32_t CostGold = 0;
 };
 
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ItemConvertConfig);
 class ItemConvertConfigMgr : public ConfigMgrTemplate<uint32_t, ItemConvertConfig> {
  public:
   static std::vector<const ItemConvertConfig*> GetByOldItemId(int32_t oldItemId);
@@ -424,6 +427,7 @@ class DropItemConfig : public ConfigBase {
   std::optional<std::string> PickSFX;
 };
 
+CONFIG_OWN_TABLE_EXTERN(DropItemConfigMgr, uint32_t, DropItemConfig);
 class DropItemConfigMgr : public BundleConfigMgr<DropItemConfigMgr, uint32_t, DropItemConfig> {
  public:
   void Init() {
@@ -478,6 +482,7 @@ class GiftBagConfig : public ConfigBase {
 };
 
 using GiftBagConfigMgr = ConfigMgrTemplate<uint32_t, GiftBagConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, GiftBagConfig);
 
 class ChooseRewardConfig : public ConfigBase {
  public:
@@ -493,6 +498,7 @@ class ChooseRewardConfig : public ConfigBase {
   uint32_t ItemNumber = 0;
 };
 
+CONFIG_OWN_TABLE_EXTERN(ChooseRewardConfigMgr, uint32_t, ChooseRewardConfig);
 class ChooseRewardConfigMgr : public BundleConfigMgr<ChooseRewardConfigMgr, uint32_t, ChooseRewardConfig> {
  public:
   void Init() {

@@ -69,3 +69,7 @@ std::optional<RewardItem> MirasoPetConfig::GetRewardItem(uint32_t firstPetCfgId)
   if (!index || *index >= petIdList.size()) return std::nullopt;
   return RewardItem(eRewardItemType::eRTT_Pet, petIdList[*index], 1, 0);
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(int32_t, LotteryEggCategoryConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, LotteryLineRewardConfig);

@@ -31,7 +31,9 @@ class LotteryLineRewardConfig : public ConfigBase {
 };
 
 using LotteryEggCategoryConfigMgr = ConfigMgrTemplate<int32_t, LotteryEggCategoryConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(int32_t, LotteryEggCategoryConfig);
 using LotteryLineRewardConfigMgr = ConfigMgrTemplate<uint32_t, LotteryLineRewardConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, LotteryLineRewardConfig);
 
 struct MirasoItemInfo {
   uint32_t ItemId = 0;

@@ -173,3 +173,9 @@ std::vector<const NpcEventTriggerConfig*> NpcConfig::GetEvtTriggerCfgByEventType
   }
   return list;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_OWN_TABLE_INSTANCE(NpcConfigMgr, uint32_t, NpcConfig);
+CONFIG_OWN_TABLE_INSTANCE(NpcEventTriggerConfigMgr, uint32_t, NpcEventTriggerConfig);
+CONFIG_OWN_TABLE_INSTANCE(NpcInTheWayConfigMgr, uint32_t, NpcInTheWayConfig);
+CONFIG_OWN_TABLE_INSTANCE(NpcConveyConfigMgr, uint32_t, NpcConveyConfig);

@@ -183,6 +183,7 @@ class NpcConfigDict {
   SlotDictionary<uint32_t, std::shared_ptr<const NpcConfig>> config;
 };
 
+CONFIG_OWN_TABLE_EXTERN(NpcConfigMgr, uint32_t, NpcConfig);
 class NpcConfigMgr : public OwnConfigMgr<NpcConfigMgr, uint32_t, NpcConfig> {
  public:
   void Init() {
@@ -208,6 +209,7 @@ class NpcConfigMgr : public OwnConfigMgr<NpcConfigMgr, uint32_t, NpcConfig> {
   std::optional<std::array<uint32_t, 4>> rowsOfNpcVersions_;  // the four tables' load versions
 };
 
+CONFIG_OWN_TABLE_EXTERN(NpcEventTriggerConfigMgr, uint32_t, NpcEventTriggerConfig);
 class NpcEventTriggerConfigMgr : public OwnConfigMgr<NpcEventTriggerConfigMgr, uint32_t, NpcEventTriggerConfig> {
  public:
   void Init() {
@@ -216,6 +218,7 @@ class NpcEventTriggerConfigMgr : public OwnConfigMgr<NpcEventTriggerConfigMgr, u
   }
 };
 
+CONFIG_OWN_TABLE_EXTERN(NpcInTheWayConfigMgr, uint32_t, NpcInTheWayConfig);
 class NpcInTheWayConfigMgr : public OwnConfigMgr<NpcInTheWayConfigMgr, uint32_t, NpcInTheWayConfig> {
  public:
   void Init() {
@@ -224,6 +227,7 @@ class NpcInTheWayConfigMgr : public OwnConfigMgr<NpcInTheWayConfigMgr, uint32_t,
   }
 };
 
+CONFIG_OWN_TABLE_EXTERN(NpcConveyConfigMgr, uint32_t, NpcConveyConfig);
 class NpcConveyConfigMgr : public OwnConfigMgr<NpcConveyConfigMgr, uint32_t, NpcConveyConfig> {
  public:
   void Init() {

@@ -103,3 +103,7 @@ void NpcPetConfig::LoadByLine(const ConfigLine& _value) {
   Difficulty = GetUInt("Difficulty");
   NpcPetFightInfoCfg.Load(*this);
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_OWN_TABLE_INSTANCE(NpcFightConfigMgr, uint32_t, NpcFightConfig);
+CONFIG_OWN_TABLE_INSTANCE(NpcPetConfigMgr, uint32_t, NpcPetConfig);

@@ -146,6 +146,7 @@ class NpcPetConfigDict {
   SlotDictionary<uint32_t, std::shared_ptr<const NpcPetConfig>> config;
 };
 
+CONFIG_OWN_TABLE_EXTERN(NpcFightConfigMgr, uint32_t, NpcFightConfig);
 class NpcFightConfigMgr : public OwnConfigMgr<NpcFightConfigMgr, uint32_t, NpcFightConfig> {
  public:
   void Init() {
@@ -154,6 +155,7 @@ class NpcFightConfigMgr : public OwnConfigMgr<NpcFightConfigMgr, uint32_t, NpcFi
   }
 };
 
+CONFIG_OWN_TABLE_EXTERN(NpcPetConfigMgr, uint32_t, NpcPetConfig);
 class NpcPetConfigMgr : public OwnConfigMgr<NpcPetConfigMgr, uint32_t, NpcPetConfig> {
  public:
   void Init() {

@@ -342,3 +342,7 @@ void PetMythConfig::LoadByLine(const ConfigLine& _value) {
   ConfigBase::LoadByLine(_value);
   ID = GetUInt("ID");
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetPreviewConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetMythConfig);

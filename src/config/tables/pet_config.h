@@ -341,6 +341,7 @@ class PetPreviewConfig : public ConfigBase {
 };
 
 using PetPreviewConfigMgr = ConfigMgrTemplate<uint32_t, PetPreviewConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetPreviewConfig);
 
 class PetPreviewConfigTool {
  public:
@@ -358,3 +359,4 @@ class PetMythConfig : public ConfigBase {
 };
 
 using PetMythConfigMgr = ConfigMgrTemplate<uint32_t, PetMythConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetMythConfig);

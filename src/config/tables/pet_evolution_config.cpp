@@ -139,3 +139,9 @@ void PetAbilityConfig::LoadByLine(const ConfigLine& _value) {
   Describe = GetLangString("Describe");
   FightPower = GetUInt("FightPower");
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetIntimacyConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(ePetRank, PetWashCharacterConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, CharacteristicsConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(ePetAbilityType, PetAbilityConfig);

@@ -124,6 +124,10 @@ class PetAbilityConfig : public ConfigBase {
 };
 
 using PetIntimacyConfigMgr = ConfigMgrTemplate<uint32_t, PetIntimacyConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetIntimacyConfig);
 using PetWashCharacterConfigMgr = ConfigMgrTemplate<ePetRank, PetWashCharacterConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(ePetRank, PetWashCharacterConfig);
 using CharacteristicsConfigMgr = ConfigMgrTemplate<uint32_t, CharacteristicsConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, CharacteristicsConfig);
 using PetAbilityConfigMgr = ConfigMgrTemplate<ePetAbilityType, PetAbilityConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(ePetAbilityType, PetAbilityConfig);

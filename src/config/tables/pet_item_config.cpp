@@ -104,3 +104,8 @@ const PetConvertConfig* PetConvertConfigTool::GetCfgByPetIdAndItemId(uint32_t pe
   }
   return nullptr;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetItemConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetMoveMachineConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetConvertConfig);

@@ -77,8 +77,11 @@ class PetConvertConfig : public ConfigBase {
 };
 
 using PetItemConfigMgr = ConfigMgrTemplate<uint32_t, PetItemConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetItemConfig);
 using PetMoveMachineConfigMgr = ConfigMgrTemplate<uint32_t, PetMoveMachineConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetMoveMachineConfig);
 using PetConvertConfigMgr = ConfigMgrTemplate<uint32_t, PetConvertConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetConvertConfig);
 
 class PetConvertConfigTool {
  public:

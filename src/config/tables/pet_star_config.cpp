@@ -208,3 +208,10 @@ const PetAdvancedCompositeConfig* PetAdvancedCompositeConfigTool::GetConfigByCom
   }
   return nullptr;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetStarConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetUpStarLvConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetAdvancedConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetAdvancedPromotionConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetAdvancedCompositeConfig);

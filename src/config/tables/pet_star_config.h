@@ -92,10 +92,15 @@ class PetAdvancedCompositeConfig : public ConfigBase {
 };
 
 using PetStarConfigMgr = ConfigMgrTemplate<uint32_t, PetStarConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetStarConfig);
 using PetUpStarLvConfigMgr = ConfigMgrTemplate<uint32_t, PetUpStarLvConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetUpStarLvConfig);
 using PetAdvancedConfigMgr = ConfigMgrTemplate<uint32_t, PetAdvancedConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetAdvancedConfig);
 using PetAdvancedPromotionConfigMgr = ConfigMgrTemplate<uint32_t, PetAdvancedPromotionConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetAdvancedPromotionConfig);
 using PetAdvancedCompositeConfigMgr = ConfigMgrTemplate<uint32_t, PetAdvancedCompositeConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetAdvancedCompositeConfig);
 
 class PetStarConfigTool {
  public:

@@ -127,3 +127,8 @@ const PetTrainBreakConfig* PetTrainBreakConfigTool::GetByDegree(uint32_t _degree
   }
   return nullptr;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetTrainConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetTrainItemConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PetTrainBreakConfig);

@@ -58,8 +58,11 @@ class PetTrainBreakConfig : public ConfigBase {
 };
 
 using PetTrainConfigMgr = ConfigMgrTemplate<uint32_t, PetTrainConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetTrainConfig);
 using PetTrainItemConfigMgr = ConfigMgrTemplate<uint32_t, PetTrainItemConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetTrainItemConfig);
 using PetTrainBreakConfigMgr = ConfigMgrTemplate<uint32_t, PetTrainBreakConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PetTrainBreakConfig);
 
 class PetTrainConfigTool {
  public:

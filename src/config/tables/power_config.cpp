@@ -78,3 +78,8 @@ const PowerBuyConfig* PowerBuyConfigTool::GetPowerConfigByTime(uint32_t _time) {
   }
   return table.GetConfig(PowerBuyConfig::MAX_TIME_ID);
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PowerConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, FatigueConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PowerBuyConfig);

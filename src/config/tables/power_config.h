@@ -47,8 +47,11 @@ class PowerBuyConfig : public ConfigBase {
 };
 
 using PowerConfigMgr = ConfigMgrTemplate<uint32_t, PowerConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PowerConfig);
 using FatigueConfigMgr = ConfigMgrTemplate<uint32_t, FatigueConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, FatigueConfig);
 using PowerBuyConfigMgr = ConfigMgrTemplate<uint32_t, PowerBuyConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PowerBuyConfig);
 
 class PowerConfigTool {
  public:

@@ -192,3 +192,11 @@ const ConsortiaSciTechConfig* ConsortiaSciTechConfigTool::GetNext(ePetAttributeT
   if (const ConsortiaSciTechConfig* next = Get(_attrType, _techLv + 1u)) return next;
   return Get(_attrType, _techLv);
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PvpLeagueRankRewardConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ArenaGradeConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ConsortiaSciTechConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PvpGradeConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, PvpGradeRwdConfig);
+CONFIG_OWN_TABLE_INSTANCE(PvpLeagueGradeConfigMgr, uint32_t, PvpLeagueGradeConfig);

@@ -178,6 +178,7 @@ class ConsortiaSciTechConfig : public ConfigBase {
 };
 
 // Names the template table; its lookups work on the template's own instance.
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PvpGradeConfig);
 class PvpGradeConfigMgr : public ConfigMgrTemplate<uint32_t, PvpGradeConfig> {
  public:
   // The first row in table order of that mode and grade, or null.
@@ -190,6 +191,7 @@ class PvpGradeConfigMgr : public ConfigMgrTemplate<uint32_t, PvpGradeConfig> {
   static const PvpGradeConfig* GetMaxGradeConfig(eGradeLeagueType _leagueType);
 };
 
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PvpGradeRwdConfig);
 class PvpGradeRwdConfigMgr : public ConfigMgrTemplate<uint32_t, PvpGradeRwdConfig> {
  public:
   // The first row in table order of that mode, kind and grade, or null.
@@ -201,10 +203,14 @@ class PvpGradeRwdConfigMgr : public ConfigMgrTemplate<uint32_t, PvpGradeRwdConfi
 };
 
 using PvpLeagueRankRewardConfigMgr = ConfigMgrTemplate<uint32_t, PvpLeagueRankRewardConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PvpLeagueRankRewardConfig);
 using ArenaGradeConfigMgr = ConfigMgrTemplate<uint32_t, ArenaGradeConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ArenaGradeConfig);
 // Not in the start-up list: the technology levels are found once something has loaded the file.
 using ConsortiaSciTechConfigMgr = ConfigMgrTemplate<uint32_t, ConsortiaSciTechConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ConsortiaSciTechConfig);
 
+CONFIG_OWN_TABLE_EXTERN(PvpLeagueGradeConfigMgr, uint32_t, PvpLeagueGradeConfig);
 class PvpLeagueGradeConfigMgr : public OwnConfigMgr<PvpLeagueGradeConfigMgr, uint32_t, PvpLeagueGradeConfig> {
  public:
   void Init() {

@@ -94,3 +94,8 @@ void QuestConfig::LoadByLine(const ConfigLine& _value) {
   Content = GetLangString("Content");
   IsFly = GetUInt("IsFly") != 0;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, QuestTargetConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, QuestRewardConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, QuestConfig);

@@ -178,5 +178,8 @@ class QuestConfig : public ConfigBase, public std::enable_shared_from_this<Quest
 };
 
 using QuestTargetConfigMgr = ConfigMgrTemplate<uint32_t, QuestTargetConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, QuestTargetConfig);
 using QuestRewardConfigMgr = ConfigMgrTemplate<uint32_t, QuestRewardConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, QuestRewardConfig);
 using QuestConfigMgr = ConfigMgrTemplate<uint32_t, QuestConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, QuestConfig);

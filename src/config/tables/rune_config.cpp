@@ -124,3 +124,12 @@ void RuneCapsuleConfig::LoadByLine(const ConfigLine& _value) {
   RuneStar = GetUInt("RuneStar");
   Rare = GetUInt("Rare");
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, RuneConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(eRuneTypeDef, RuneTypeConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(eRuneStatsType, RunePrimaryStatsConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, RunePowerUpConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(eRuneStatsType, RuneSaleConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, RuneConvertConfig);
+CONFIG_OWN_TABLE_INSTANCE(RuneCapsuleConfigMgr, uint32_t, RuneCapsuleConfig);

@@ -227,11 +227,17 @@ class RuneCapsuleConfig : public ConfigBase {
 };
 
 using RuneConfigMgr = ConfigMgrTemplate<uint32_t, RuneConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, RuneConfig);
 using RuneTypeConfigMgr = ConfigMgrTemplate<eRuneTypeDef, RuneTypeConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(eRuneTypeDef, RuneTypeConfig);
 using RunePrimaryStatsConfigMgr = ConfigMgrTemplate<eRuneStatsType, RunePrimaryStatsConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(eRuneStatsType, RunePrimaryStatsConfig);
 using RunePowerUpConfigMgr = ConfigMgrTemplate<uint32_t, RunePowerUpConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, RunePowerUpConfig);
 using RuneSaleConfigMgr = ConfigMgrTemplate<eRuneStatsType, RuneSaleConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(eRuneStatsType, RuneSaleConfig);
 using RuneConvertConfigMgr = ConfigMgrTemplate<uint32_t, RuneConvertConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, RuneConvertConfig);
 
 class RuneConvertConfigTool {
  public:
@@ -241,6 +247,7 @@ class RuneConvertConfigTool {
 };
 
 // Not in the start-up list: capsules are found only once something has called Init.
+CONFIG_OWN_TABLE_EXTERN(RuneCapsuleConfigMgr, uint32_t, RuneCapsuleConfig);
 class RuneCapsuleConfigMgr : public OwnConfigMgr<RuneCapsuleConfigMgr, uint32_t, RuneCapsuleConfig> {
  public:
   // Empties the table first, so a missing file leaves it empty.

@@ -77,3 +77,9 @@ std::vector<const RuneTowerNpcPetConfig*> RuneTowerNpcPetConfigMgr::GetRuneTower
   }
   return list;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_OWN_TABLE_INSTANCE(RuneTowerConfigMgr, uint32_t, RuneTowerConfig);
+CONFIG_OWN_TABLE_INSTANCE(RuneTowerNpcConfigMgr, uint32_t, RuneTowerNpcConfig);
+CONFIG_OWN_TABLE_INSTANCE(RuneTowerNpcPetConfigMgr, uint32_t, RuneTowerNpcPetConfig);
+CONFIG_OWN_TABLE_INSTANCE(RuneTowerOpenConfigMgr, uint32_t, RuneTowerOpenConfig);

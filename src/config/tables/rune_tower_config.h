@@ -82,6 +82,7 @@ class RuneTowerOpenConfig : public ConfigBase {
   int32_t Param1 = 0;
 };
 
+CONFIG_OWN_TABLE_EXTERN(RuneTowerConfigMgr, uint32_t, RuneTowerConfig);
 class RuneTowerConfigMgr : public OwnConfigMgr<RuneTowerConfigMgr, uint32_t, RuneTowerConfig> {
  public:
   void Init() {
@@ -92,6 +93,7 @@ class RuneTowerConfigMgr : public OwnConfigMgr<RuneTowerConfigMgr, uint32_t, Run
   std::vector<const RuneTowerConfig*> GetRuneTowerCfg(uint32_t _type) const;
 };
 
+CONFIG_OWN_TABLE_EXTERN(RuneTowerNpcConfigMgr, uint32_t, RuneTowerNpcConfig);
 class RuneTowerNpcConfigMgr : public OwnConfigMgr<RuneTowerNpcConfigMgr, uint32_t, RuneTowerNpcConfig> {
  public:
   void Init() {
@@ -103,6 +105,7 @@ class RuneTowerNpcConfigMgr : public OwnConfigMgr<RuneTowerNpcConfigMgr, uint32_
                                                             bool _isAlternative) const;
 };
 
+CONFIG_OWN_TABLE_EXTERN(RuneTowerNpcPetConfigMgr, uint32_t, RuneTowerNpcPetConfig);
 class RuneTowerNpcPetConfigMgr : public OwnConfigMgr<RuneTowerNpcPetConfigMgr, uint32_t, RuneTowerNpcPetConfig> {
  public:
   void Init() {
@@ -113,6 +116,7 @@ class RuneTowerNpcPetConfigMgr : public OwnConfigMgr<RuneTowerNpcPetConfigMgr, u
   std::vector<const RuneTowerNpcPetConfig*> GetRuneTowerNpcPet(uint32_t _runeTowerNpcCfgId) const;
 };
 
+CONFIG_OWN_TABLE_EXTERN(RuneTowerOpenConfigMgr, uint32_t, RuneTowerOpenConfig);
 class RuneTowerOpenConfigMgr : public OwnConfigMgr<RuneTowerOpenConfigMgr, uint32_t, RuneTowerOpenConfig> {
  public:
   void Init() {

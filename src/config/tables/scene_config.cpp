@@ -119,3 +119,9 @@ std::vector<const ScenePetConfig*> ScenePetConfigMgr::GetScenePetConfigList(uint
   }
   return list;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ScenePositionConfig);
+CONFIG_OWN_TABLE_INSTANCE(SceneConfigMgr, int32_t, SceneConfig);
+CONFIG_OWN_TABLE_INSTANCE(ScenePetConfigMgr, uint32_t, ScenePetConfig);
+CONFIG_OWN_TABLE_INSTANCE(ConveyConfigMgr, int32_t, ConveyConfig);

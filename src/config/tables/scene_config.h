@@ -154,6 +154,7 @@ class ScenePositionConfig : public ConfigBase {
   engine::Vector3 Position;
 };
 
+CONFIG_OWN_TABLE_EXTERN(SceneConfigMgr, int32_t, SceneConfig);
 class SceneConfigMgr : public OwnConfigMgr<SceneConfigMgr, int32_t, SceneConfig> {
  public:
   // Unlike the other tables, a missing asset leaves no rows.
@@ -166,6 +167,7 @@ class SceneConfigMgr : public OwnConfigMgr<SceneConfigMgr, int32_t, SceneConfig>
   const SceneConfig* GetConfigByName(std::string_view _sceneName) const;
 };
 
+CONFIG_OWN_TABLE_EXTERN(ScenePetConfigMgr, uint32_t, ScenePetConfig);
 class ScenePetConfigMgr : public OwnConfigMgr<ScenePetConfigMgr, uint32_t, ScenePetConfig> {
  public:
   void Init() {
@@ -176,6 +178,7 @@ class ScenePetConfigMgr : public OwnConfigMgr<ScenePetConfigMgr, uint32_t, Scene
   std::vector<const ScenePetConfig*> GetScenePetConfigList(uint32_t _sceneId) const;
 };
 
+CONFIG_OWN_TABLE_EXTERN(ConveyConfigMgr, int32_t, ConveyConfig);
 class ConveyConfigMgr : public OwnConfigMgr<ConveyConfigMgr, int32_t, ConveyConfig> {
  public:
   void Init() {
@@ -185,3 +188,4 @@ class ConveyConfigMgr : public OwnConfigMgr<ConveyConfigMgr, int32_t, ConveyConf
 };
 
 using ScenePositionConfigMgr = ConfigMgrTemplate<uint32_t, ScenePositionConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ScenePositionConfig);

@@ -88,3 +88,9 @@ void CameraShakeConfig::LoadByLine(const ConfigLine& _value) {
   ShakeNumber = GetInt("ShakeNumber");
   LoopTimes = GetInt("LoopTimes");
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(int32_t, SkillConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, StatusConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(int32_t, EffectConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(int32_t, CameraShakeConfig);

@@ -156,6 +156,10 @@ class CameraShakeConfig : public ConfigBase {
 };
 
 using SkillConfigMgr = ConfigMgrTemplate<int32_t, SkillConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(int32_t, SkillConfig);
 using StatusConfigMgr = ConfigMgrTemplate<uint32_t, StatusConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, StatusConfig);
 using EffectConfigMgr = ConfigMgrTemplate<int32_t, EffectConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(int32_t, EffectConfig);
 using CameraShakeConfigMgr = ConfigMgrTemplate<int32_t, CameraShakeConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(int32_t, CameraShakeConfig);

@@ -166,3 +166,10 @@ uint32_t StylishConfigTool::GetStylishHairConfigIdByParam(uint32_t npcId, ePlaye
   }
   return 0;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, StoreConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, CommonStoreConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, CommonStoreItemConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, StylishConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, StylishStoreConfig);

@@ -274,10 +274,15 @@ class StylishStoreConfig : public ConfigBase {
 };
 
 using StoreConfigMgr = ConfigMgrTemplate<uint32_t, StoreConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, StoreConfig);
 using CommonStoreConfigMgr = ConfigMgrTemplate<uint32_t, CommonStoreConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, CommonStoreConfig);
 using CommonStoreItemConfigMgr = ConfigMgrTemplate<uint32_t, CommonStoreItemConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, CommonStoreItemConfig);
 using StylishConfigMgr = ConfigMgrTemplate<uint32_t, StylishConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, StylishConfig);
 using StylishStoreConfigMgr = ConfigMgrTemplate<uint32_t, StylishStoreConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, StylishStoreConfig);
 
 // An NPC store table with its rows listed per NPC, each NPC's rows in table order.
 template <class Derived, class V>

@@ -101,3 +101,13 @@ const PreMessageConfig* PreMessageConfigMgr::GetConfig(const std::string& key) c
   const std::shared_ptr<PreMessageConfig>* row = config.Find(key);
   return row == nullptr ? nullptr : row->get();
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(std::string, MessageConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, LoadingTipsConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(std::string, ConstValueConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(std::string, ForbiddenTextConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(int32_t, FirstNameConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(int32_t, LastNameConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(eRuleUIType, CommonRuleConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(int32_t, AtlasConfig);

@@ -178,13 +178,21 @@ class AtlasConfig : public ConfigBase {
 };
 
 using MessageConfigMgr = ConfigMgrTemplate<std::string, MessageConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(std::string, MessageConfig);
 using LoadingTipsConfigMgr = ConfigMgrTemplate<uint32_t, LoadingTipsConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, LoadingTipsConfig);
 using ConstValueConfigMgr = ConfigMgrTemplate<std::string, ConstValueConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(std::string, ConstValueConfig);
 using ForbiddenTextConfigMgr = ConfigMgrTemplate<std::string, ForbiddenTextConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(std::string, ForbiddenTextConfig);
 using FirstNameConfigMgr = ConfigMgrTemplate<int32_t, FirstNameConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(int32_t, FirstNameConfig);
 using LastNameConfigMgr = ConfigMgrTemplate<int32_t, LastNameConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(int32_t, LastNameConfig);
 using CommonRuleConfigMgr = ConfigMgrTemplate<eRuleUIType, CommonRuleConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(eRuleUIType, CommonRuleConfig);
 using AtlasConfigMgr = ConfigMgrTemplate<int32_t, AtlasConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(int32_t, AtlasConfig);
 
 // The pre-start messages, filled from a text the start-up sequence hands over before any bundle
 // is ready.

@@ -218,3 +218,11 @@ std::vector<uint32_t> PetAreaPetConfigMgr::GetSceneIdListByPetId(uint32_t _petId
   }
   return scenes;
 }
+
+// The loaders of this file's tables, compiled here once.
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, BikeConfig);
+CONFIG_OWN_TABLE_INSTANCE(WorldMapConfigMgr, uint32_t, WorldMapConfig);
+CONFIG_OWN_TABLE_INSTANCE(LargeAreaConfigMgr, uint32_t, LargeAreaConfig);
+CONFIG_OWN_TABLE_INSTANCE(LargeAreaConveyConfigMgr, uint32_t, LargeAreaConveyConfig);
+CONFIG_OWN_TABLE_INSTANCE(PetAreaPetConfigMgr, uint32_t, PetAreaPetConfig);
+CONFIG_OWN_TABLE_INSTANCE(PetAreaConfigMgr, uint32_t, PetAreaConfig);

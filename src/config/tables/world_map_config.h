@@ -192,6 +192,7 @@ class BikeConfig : public ConfigBase {
   uint32_t AtyNumberOpen = 0;
 };
 
+CONFIG_OWN_TABLE_EXTERN(WorldMapConfigMgr, uint32_t, WorldMapConfig);
 class WorldMapConfigMgr : public OwnConfigMgr<WorldMapConfigMgr, uint32_t, WorldMapConfig> {
  public:
   void Init() { LoadTable("worldmap", "worldmap"); }
@@ -200,12 +201,14 @@ class WorldMapConfigMgr : public OwnConfigMgr<WorldMapConfigMgr, uint32_t, World
   uint32_t GetIDBySceneId(uint32_t _sceneId) const;
 };
 
+CONFIG_OWN_TABLE_EXTERN(LargeAreaConfigMgr, uint32_t, LargeAreaConfig);
 class LargeAreaConfigMgr : public OwnConfigMgr<LargeAreaConfigMgr, uint32_t, LargeAreaConfig> {
  public:
   void Init() { LoadTable("scene/largearea", "largearea"); }
   const LargeAreaConfig* GetCfgBySceneId(uint32_t _sceneId) const;
 };
 
+CONFIG_OWN_TABLE_EXTERN(LargeAreaConveyConfigMgr, uint32_t, LargeAreaConveyConfig);
 class LargeAreaConveyConfigMgr : public OwnConfigMgr<LargeAreaConveyConfigMgr, uint32_t, LargeAreaConveyConfig> {
  public:
   void Init() { LoadTable("scene/largeareaconvey", "largeareaconvey"); }
@@ -214,6 +217,7 @@ class LargeAreaConveyConfigMgr : public OwnConfigMgr<LargeAreaConveyConfigMgr, u
   std::vector<const LargeAreaConveyConfig*> GetAllLargeAreaConveyCfg(uint32_t _largeAreaId) const;
 };
 
+CONFIG_OWN_TABLE_EXTERN(PetAreaPetConfigMgr, uint32_t, PetAreaPetConfig);
 class PetAreaPetConfigMgr : public OwnConfigMgr<PetAreaPetConfigMgr, uint32_t, PetAreaPetConfig> {
  public:
   void Init() { LoadTable("scene/petareapet", "petareapet"); }
@@ -221,9 +225,11 @@ class PetAreaPetConfigMgr : public OwnConfigMgr<PetAreaPetConfigMgr, uint32_t, P
   std::vector<uint32_t> GetSceneIdListByPetId(uint32_t _petId) const;
 };
 
+CONFIG_OWN_TABLE_EXTERN(PetAreaConfigMgr, uint32_t, PetAreaConfig);
 class PetAreaConfigMgr : public OwnConfigMgr<PetAreaConfigMgr, uint32_t, PetAreaConfig> {
  public:
   void Init() { LoadTable("scene/petarea", "petarea"); }
 };
 
 using BikeConfigMgr = ConfigMgrTemplate<uint32_t, BikeConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, BikeConfig);

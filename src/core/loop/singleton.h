@@ -30,13 +30,18 @@ class Singleton : public ISingleton {
   static inline T* _instance = nullptr;
 
  private:
-  static void Create() {
-    T* created = new T();
-    _instance = created;
-    engine::InstanceRegistry::Record([] {
-      T* old = _instance;
-      _instance = nullptr;
-      delete old;
-    });
-  }
+  static void Create();
 };
+
+// Out of the class body, so a file that names an explicit instantiation elsewhere (extern
+// template) does not compile the creation and destruction of T again.
+template <class T>
+void Singleton<T>::Create() {
+  T* created = new T();
+  _instance = created;
+  engine::InstanceRegistry::Record([] {
+    T* old = _instance;
+    _instance = nullptr;
+    delete old;
+  });
+}

@@ -63,6 +63,7 @@ void CommonUITool::SetCurrencyType(engine::UISprite* sprite, eCurrencyType type)
     case eCurrencyType::eCT_LotteryStorePoint: name = "Icon_Item_Lotteryegg"; break;
     case eCurrencyType::eCT_WarToken: name = "Lmzl_Coin"; break;
     case eCurrencyType::eCT_Stylish: name = "Item_ZhuangshiCoin"; break;
+    case eCurrencyType::eCT_None: break;
   }
   sprite->SetAtlas(UILogicToolMgr::Instance().GetAtlas("UI1Atlas"));
   if (name != nullptr) sprite->spriteName = name;
