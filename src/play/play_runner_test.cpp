@@ -21,6 +21,7 @@ class FakeWorld final : public IPlayWorld {
   std::vector<std::string> open;
   std::map<std::string, GameObject*> roots;
   std::string stage = "eGS_Launch";
+  std::optional<std::string> scene;
 
   std::vector<std::string> OpenScreens() override { return open; }
   GameObject* ScreenRoot(const std::string& name) override {
@@ -33,6 +34,7 @@ class FakeWorld final : public IPlayWorld {
     if (!kind.empty() && kind != "eGOT_Npc") return std::nullopt;
     return std::vector<std::string>{"eGOT_Npc: 0 objects"};
   }
+  std::optional<std::string> CurrentScene() override { return scene; }
   std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) override {
     if (from.x < 0.0f) return {};
     return {{from.x, 0.0f, from.y}, {to.x, 0.0f, to.y}};
@@ -130,6 +132,14 @@ TEST_F(PlayRunnerTest, ObjectsAndPathPrintWhatTheWorldGives) {
   EXPECT_EQ(out, (std::vector<std::string>{"> objects eGOT_Npc", "eGOT_Npc: 0 objects", "> path 1 2 3 4", "path: 2 corners",
                                            "  (1.00, 0.00, 2.00)", "  (3.00, 0.00, 4.00)", "> path -1 0 0 0",
                                            "path: 0 corners"}));
+}
+
+TEST_F(PlayRunnerTest, SceneNamesTheCurrentSceneOrItsAbsence) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("scene\nframes 1\nscene"));
+  onFrame = [this](int) { world->scene = "101 Town Scene_Town"; };
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(out, (std::vector<std::string>{"> scene", "no scene", "> frames 1", "> scene", "scene 101 Town Scene_Town"}));
 }
 
 TEST_F(PlayRunnerTest, TreeShowsTheWidgetsWithTheirKindsAndStates) {

@@ -166,6 +166,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Pet;
     command.args.assign(words.begin() + 1, words.end());
     command.frames = PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "scene") {
+    Arity(words, 1, 1, lineNumber, "scene");
+    command.kind = Kind::Scene;
   } else {
     Fail(lineNumber, "unknown command '" + verb + "'");
   }
