@@ -43,8 +43,13 @@ class DefaultLoginHost final : public ILoginHost {
   std::int32_t ChannelType() override { return 0; }
   std::int32_t RemoteResVersion() override { return 0; }
   void RequestVersionConfig(std::function<void()> onFinished) override { onFinished(); }
-  void RegCheckCanWalk(ICheckCanWalk*) override {}
-  void UnRegCheckCanWalk(ICheckCanWalk*) override {}
+  // The walk manager takes the checks through the core's world port.
+  void RegCheckCanWalk(ICheckCanWalk* check) override {
+    if (const auto& world = LoopPorts::Get().world) world->RegCheckCanWalk(check);
+  }
+  void UnRegCheckCanWalk(ICheckCanWalk* check) override {
+    if (const auto& world = LoopPorts::Get().world) world->UnRegCheckCanWalk(check);
+  }
 };
 
 }  // namespace

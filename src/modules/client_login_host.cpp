@@ -122,5 +122,10 @@ void ClientLoginHost::RequestVersionConfig(std::function<void()> onFinished) {
 }
 
 // The walk manager's checks wait with the world layer; nothing walks before it.
-void ClientLoginHost::RegCheckCanWalk(ICheckCanWalk*) {}
-void ClientLoginHost::UnRegCheckCanWalk(ICheckCanWalk*) {}
+// The walk manager takes the checks through the core's world port.
+void ClientLoginHost::RegCheckCanWalk(ICheckCanWalk* check) {
+  if (const auto& world = LoopPorts::Get().world) world->RegCheckCanWalk(check);
+}
+void ClientLoginHost::UnRegCheckCanWalk(ICheckCanWalk* check) {
+  if (const auto& world = LoopPorts::Get().world) world->UnRegCheckCanWalk(check);
+}

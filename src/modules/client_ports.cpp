@@ -34,7 +34,9 @@
 #include "world/actor/actor_view.h"
 #include "world/actor/actor_view_host.h"
 #include "world/actor/follow_pet_info_adapter.h"
+#include "world/objects/current_scene_host.h"
 #include "world/objects/scene_object_touch_port.h"
+#include "world/walk/walk_mgr.h"
 
 namespace {
 
@@ -44,9 +46,6 @@ class HotAppState final : public IHotAppState {
   bool IsCfgLoadFinished() override { return HotAppConfigBridge().IsCfgLoadFinished(); }
   bool IsUILoadFinished() override { return HotAppConfigBridge().IsUILoadFinished(); }
 };
-
-// The main stage's own scene, standing in for the world's scenes.
-constexpr const char* kMainSceneName = "Main";
 
 // The start-up screens through the screen manager and the UI initialiser. A listed screen whose
 // class is not part of this build is skipped; it still counts as loaded in the background, so the
@@ -86,6 +85,28 @@ class StartupScreens final : public IStartupUI {
   }
 };
 
+// The walk manager's scene-change checks and current scene, and the guide's state for the core.
+// The walk checks of the login layer reach the walk manager through the same port.
+class WalkWorldState final : public IWorldState {
+ public:
+  void RegCheckChangeScene(ICheckChangeScene* check) override { WalkMgr::Instance().RegCheckChangeScene(check); }
+  void UnRegCheckChangeScene(ICheckChangeScene* check) override {
+    if (WalkMgr::HasInstance()) WalkMgr::Instance().UnRegCheckChangeScene(check);
+  }
+  void RegCheckCanWalk(ICheckCanWalk* check) override { WalkMgr::Instance().RegCheckCanWalk(check); }
+  void UnRegCheckCanWalk(ICheckCanWalk* check) override {
+    if (WalkMgr::HasInstance()) WalkMgr::Instance().UnRegCheckCanWalk(check);
+  }
+  std::string GetSceneName(const SceneConfig& scene) override { return scene.Scene.value_or(""); }
+  std::optional<std::int32_t> GetSceneRegionType() override {
+    const SceneConfig* scene = WalkMgr::HasInstance() ? WalkMgr::Instance().GetSceneConfig() : nullptr;
+    if (scene == nullptr) return std::nullopt;
+    return static_cast<std::int32_t>(scene->RegionType);
+  }
+  // The guide is not part of this build: no guide ever runs.
+  bool IsGuiding() override { return false; }
+};
+
 }  // namespace
 
 WorldEntry::WorldEntry() = default;
@@ -97,7 +118,6 @@ WorldEntry::~WorldEntry() {
     if (levelToken != 0) NetMgr::Instance().UnRegMsgAction(MSG_PLAYER_CHANGE_LV_SYNC, levelToken);
   }
   if (installed && LoginMgr::HasInstance()) LoginMgr::Instance().OnDisConnecAction.Remove(this, &WorldEntry::onBackToLogin);
-  if (installed && GameProcessMgr::HasInstance()) GameProcessMgr::Instance().OnEnterMainGameAction.Remove(this, &WorldEntry::onEnterMainGame);
   if (installed && StageMgr::HasInstance()) {
     StageMgr::Instance().OnSwitchGameStageSuccessAction.Remove(this, &WorldEntry::onSwitchGameStageSuccess);
     StageMgr::Instance().OnStartSwitchGameStageAction.Remove(this, &WorldEntry::relayStartSwitchGameStage);
@@ -132,7 +152,6 @@ void WorldEntry::Install() {
     }
   });
   LoginMgr::Instance().OnDisConnecAction.Add(this, &WorldEntry::onBackToLogin);
-  GameProcessMgr::Instance().OnEnterMainGameAction.Add(this, &WorldEntry::onEnterMainGame);
   StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &WorldEntry::onSwitchGameStageSuccess);
   // The screen framework hears of the pre-load screens being ready (its screens run from then on)
   // and of stage switches through its own relays.
@@ -175,33 +194,21 @@ void WorldEntry::feedGameData() {
 // Back at the login stage there is no player object until the next self-info.
 void WorldEntry::onBackToLogin() { selfInfo.reset(); }
 
-void WorldEntry::onEnterMainGame() {
-  StageMgr& stages = StageMgr::Instance();
-  // A quiet reconnection enters the world again where the player already stands.
-  if (stages.IsInGameStage(eGS_Main) && !stages.IsInSwitchStage()) return;
-  // A switch under way (into the role stage, say) ends first; the main stage follows it.
-  if (stages.IsInSwitchStage()) {
-    pendingMain = true;
-    return;
-  }
-  stages.SwitchStage(eGS_Main, kMainSceneName);
-}
-
 void WorldEntry::onSwitchGameStageSuccess(eGameStage current, eGameStage) {
   if (current == eGS_Main) CloseLoginRoadScreens(UIMgr::Instance());
-  if (!pendingMain) return;
-  pendingMain = false;
-  if (current != eGS_Main && GameProcessMgr::Instance().IsEnterWorld()) StageMgr::Instance().SwitchStage(eGS_Main, kMainSceneName);
 }
 
 void InstallClientPorts() {
   LoopPorts& ports = LoopPorts::Get();
   if (ports.ui == nullptr) ports.ui = std::make_shared<StartupScreens>();
   if (ports.sceneObjects == nullptr) ports.sceneObjects = std::make_shared<SceneObjectTouchPort>();
+  if (ports.world == nullptr) ports.world = std::make_shared<WalkWorldState>();
+  CurrentSceneHost& currentScene = CurrentSceneHost::Instance();
+  if (!currentScene.getSceneConfig) currentScene.getSceneConfig = [] { return WalkMgr::Instance().GetSceneConfig(); };
   // The loaded scene's walkable ground becomes its navigation mesh; the start-up, login and
   // battle scenes have none and need none.
   engine::NavScene::Install([](std::string_view scene) {
-    return scene == kMainSceneName || SceneConfigMgr::Instance().GetConfigByName(scene) != nullptr;
+    return SceneConfigMgr::Instance().GetConfigByName(scene) != nullptr;
   });
   // The script application hears that the tables are loaded, and its readiness gates the stages.
   ConfigInitMgr::Instance().SetHotApp(std::make_shared<HotAppConfigBridge>());

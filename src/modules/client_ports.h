@@ -1,8 +1,8 @@
 #pragma once
 // The client's own answers to what the core's loop managers and the screen framework ask of the
 // layers above them: the start-up screens (load and initialise by name, the background counts,
-// the screen root), the screen framework's stage and hot-application slots, and the entry into
-// the world once the game server lets the player in. Installed once before the launcher runs;
+// the screen root), the screen framework's stage and hot-application slots, the walk manager's
+// world port and current scene. Installed once before the launcher runs;
 // a repeated call changes nothing.
 #include <cstdint>
 #include <optional>
@@ -21,11 +21,11 @@ struct WorldSelfInfo {
   std::uint32_t headImage = 0;
 };
 
-// Also relays the game process's and stage manager's events to the screen framework.
-// Until the world layer (maps, the player object, the main-scene screens) is part of the build,
-// entering the world takes the client to the main stage's own scene, closes the login road's
-// screens there, keeps the self-info (it stands for the player object) and the level, hands both
-// to the game data centre and raises the SDK side's level change when the level moves on.
+// Also relays the game process's and stage manager's events to the screen framework. The
+// world's scene comes from the server's scene change (the walk manager); once the main stage is
+// reached this closes the login road's screens there, keeps the self-info (it stands for the
+// player object) and the level, hands both to the game data centre and raises the SDK side's
+// level change when the level moves on.
 class WorldEntry : public Singleton<WorldEntry> {
  public:
   WorldEntry();
@@ -38,7 +38,6 @@ class WorldEntry : public Singleton<WorldEntry> {
   Event<const WorldSelfInfo&> OnSelfInfoAction;
 
  private:
-  void onEnterMainGame();
   void onSelfInfo(const WorldSelfInfo& info);
   void onLevel(std::uint32_t value);
   void onBackToLogin();
@@ -53,7 +52,6 @@ class WorldEntry : public Singleton<WorldEntry> {
   std::uint64_t baseInfoToken = 0;
   std::uint64_t levelToken = 0;
   bool installed = false;
-  bool pendingMain = false;
 };
 
 void InstallClientPorts();

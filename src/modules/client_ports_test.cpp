@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "config/tables/scene_config.h"
 #include "core/loop/game_process_mgr.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/frame_driver.h"
+#include "world/objects/current_scene_host.h"
+#include "world/walk/walk_mgr.h"
+#include "world/walk/walk_test_support.h"
 #include "core/loop/target_scene_object_mgr.h"
 #include "modules/waiting_seams.h"
 #include "proto/scene_pet.pb.h"
@@ -73,38 +79,59 @@ TEST_F(ClientPortsTest, TheScreenFrameworkReadsTheStageManagersStage) {
 
 // Entering the world while another stage switch is under way (the role stage's, say) waits for it
 // to end, then takes the client to the main stage.
+// The world's scene comes from the server's scene change once the player is in the world.
 class WorldEntryTest : public StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
+    fake->sceneOfRow = "Scene_Town";
+    LoopPorts::Get().world.reset();
+    InstallClientPorts();
+    auto town = std::make_shared<SceneConfig>();
+    town->ID = 101;
+    town->Scene = "Scene_Town";
+    SceneConfigMgr::Instance().config.Add(101, town);
     GameProcessMgr::Instance().Init();
-    WorldEntry::Instance().Install();
+    WalkMgr::Instance().Init();
+    engine::FrameDriver::Instance().update.Add([] { WalkMgr::Instance().Run(); });
   }
   void TearDown() override {
     engine::InstanceRegistry::ResetAll();
     LoopPorts& ports = LoopPorts::Get();
     ports = LoopPorts();
   }
+  static void SceneChangeTo(std::uint32_t scene) { ReceiveSceneChange(scene, {12, 0, 10}); }
 };
 
-TEST_F(WorldEntryTest, EnteringTheWorldDuringAStageSwitchGoesToTheMainStageAfterIt) {
+TEST_F(WorldEntryTest, TheServersSceneIsEnteredAfterTheWorldEntryAndAnyStageSwitchUnderWay) {
   StageMgr& stages = StageMgr::Instance();
+  std::vector<std::string> loaded;
+  engine::SceneManager::sceneLoaded().Add([&](const engine::Scene& scene, engine::LoadSceneMode) { loaded.push_back(scene.name); });
   stages.SwitchStage(eGS_SelectRole, "");
   ASSERT_TRUE(stages.IsInSwitchStage());
+  SceneChangeTo(101);
+  StepUntil([] { return false; }, 5);
+  EXPECT_TRUE(WalkMgr::Instance().IsReadySwitchScene()) << "held until the player is in the world";
   fake->Deliver(GameProcessMgr::kMsgPlayerEnterWorld);
   StepUntil([&] { return stages.IsInGameStage(eGS_Main) && !stages.IsInSwitchStage(); });
   EXPECT_TRUE(stages.IsInGameStage(eGS_Main));
   EXPECT_EQ(stages.GetLastGameStage(), eGS_SelectRole);
+  EXPECT_EQ(loaded.back(), "Scene_Town");
+  ASSERT_NE(CurrentSceneHost::Instance().GetSceneConfig(), nullptr);
+  EXPECT_EQ(CurrentSceneHost::Instance().GetSceneConfig()->ID, 101);
+  EXPECT_EQ(LoopPorts::Get().world->GetSceneRegionType(), 0);
 }
 
-TEST_F(WorldEntryTest, EnteringTheWorldAgainInTheMainStageSwitchesNothing) {
+TEST_F(WorldEntryTest, EnteringTheWorldAgainInTheSameSceneSwitchesNothing) {
   StageMgr& stages = StageMgr::Instance();
   fake->Deliver(GameProcessMgr::kMsgPlayerEnterWorld);
+  SceneChangeTo(101);
   StepUntil([&] { return stages.IsInGameStage(eGS_Main) && !stages.IsInSwitchStage(); });
   ASSERT_TRUE(stages.IsInGameStage(eGS_Main));
   int switches = 0;
   stages.OnStartSwitchGameStageAction.Add([&](eGameStage, eGameStage) { ++switches; });
   fake->Deliver(GameProcessMgr::kMsgPlayerEnterWorld);
+  SceneChangeTo(101);
   StepUntil([] { return false; }, 20);
   EXPECT_EQ(switches, 0);
 }

@@ -32,6 +32,8 @@
 #include "ui/ui_context_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/scene_object_pool.h"
+#include "world/pets/grass_mgr.h"
+#include "world/walk/walk_mgr.h"
 
 namespace {
 
@@ -74,12 +76,12 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"SceneObjectMgr", Bind<SceneObjectMgr>},
     {"SceneObjectPool", Bind<SceneObjectPool>},
     {"WalkCheckNpcInTheWayMgr", nullptr},
-    {"WalkMgr", nullptr},
+    {"WalkMgr", Bind<WalkMgr>},
     {"ProxyPlayerMgr", nullptr},
     {"AutoWalkMgr", nullptr},
     {"MapMgr", nullptr},
     {"TargetSceneObjectMgr", Bind<TargetSceneObjectMgr>},
-    {"GrassMgr", nullptr},
+    {"GrassMgr", Bind<GrassMgr>},
     {"MovieTalkMgr", nullptr},
     {"PlayerMgr", nullptr},
     {"FightMgr", nullptr},

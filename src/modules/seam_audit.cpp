@@ -25,6 +25,8 @@
 #include "world/actor/follow_pet_info_adapter.h"
 #include "world/objects/current_scene_host.h"
 #include "world/objects/scene_object_factory.h"
+#include "world/walk/walk_fly_mgr.h"
+#include "world/walk/walk_hosts.h"
 
 namespace {
 
@@ -130,6 +132,17 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "CurrentSceneHost", CurrentSceneHost::Instance(), getSceneConfig);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getPetInfoByPetId);
   SEAM_SLOT(out, "FollowViewHost", FollowViewHost::Instance(), create);
+  const WalkHosts& walk = WalkHosts::Instance();
+  const char* wh = "WalkHosts";
+  SEAM_SLOT(out, wh, walk, getPlayerObject);
+  SEAM_SLOT(out, wh, walk, checkAndUpdateRobotNavigate);
+  SEAM_SLOT(out, wh, walk, isRobotNavigateEnable);
+  SEAM_SLOT(out, wh, walk, isAutoWalk);
+  SEAM_SLOT(out, wh, walk, autoWalkInScene);
+  SEAM_SLOT(out, wh, walk, getCurFatigueValue);
+  SEAM_SLOT(out, wh, walk, refreshAvatar);
+  SEAM_SLOT(out, wh, walk, showHintByMsgId);
+  SEAM_SLOT(out, "WalkFlyMgr", WalkFlyMgr::Instance(), isMapOpen);
   const PetPorts& pets = PetPorts::Instance();
   out.push_back({"PetPorts.rune", pets.rune != nullptr});
   out.push_back({"PetPorts.extraValue", pets.extraValue != nullptr});

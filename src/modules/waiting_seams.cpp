@@ -5,7 +5,6 @@
 const std::vector<WaitingSeam>& WaitingSeams() {
   static const std::vector<WaitingSeam> list{
       {"LoopPorts.bundles", "scene bundles: the stage switch reads scenes from content files until scenes ship in bundles"},
-      {"LoopPorts.world", "world layer (walk manager, scene rows, tutorial guide)"},
       {"WebReqServices.vestPlayerSource", "light edition's script managers"},
       {"UIDialogHooks.showHint", "main-scene screens (HintsUI)"},
       {"UIDialogHooks.mainSceneOpenUI", "main-scene screens (MainSceneOpenUIMgr)"},
@@ -38,7 +37,15 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"SceneObjectFactory.scenePet", "world layer (scene pets)"},
       {"SceneObjectFactory.dropItem", "items and bag (DropItemObject)"},
       {"SceneObjectFactory.berrySoftSoil", "challenge modes (BerrySoftSoilObject)"},
-      {"CurrentSceneHost.getSceneConfig", "world layer (walk manager's current scene)"},
+      {"WalkHosts.getPlayerObject", "player profile (PlayerMgr.GetPlayerObject)"},
+      {"WalkHosts.checkAndUpdateRobotNavigate", "world layer (local player object's robot navigation)"},
+      {"WalkHosts.isRobotNavigateEnable", "world layer (local player object's robot navigation)"},
+      {"WalkHosts.isAutoWalk", "world layer (AutoWalkMgr)"},
+      {"WalkHosts.autoWalkInScene", "world layer (AutoWalkMgr)"},
+      {"WalkHosts.getCurFatigueValue", "stamina (FatigueMgr)"},
+      {"WalkHosts.refreshAvatar", "player and actors (ActorAvatar.Refresh)"},
+      {"WalkHosts.showHintByMsgId", "main-scene screens (HintsUI.ShowByMsgId)"},
+      {"WalkFlyMgr.isMapOpen", "world layer (MapMgr.IsOpen)"},
       {"PetPorts.rune", "runes (RuneTool::AddPetAttrValue, RuneLocalSave::AddOrRead)"},
       {"PetPorts.extraValue", "pet growth (PetExtraValueMgr::FillPetExtraVal), with the guild layer's science source"},
       {"PetPorts.player", "player and world (PlayerMgr level and player object, MapTool::IsHaveMapPetDexReward)"},
@@ -50,8 +57,8 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"FightStageEvents.OnExitFightStageAction", "battle core (the battle end raises it)", true},
       {"IFollowedPlayer", "world layer and player profile (PlayerBaseObject implements it)", true},
       {"SceneObjectTouchPort.OnTouchSceneObjectAction", "player and actors (the input manager's scene touches)", true},
-      {"ILoginHost.LeaveFight", "world layer (walk manager's current scene)", true},
-      {"ILoginHost.RegCheckCanWalk", "world layer (walk manager)", true},
+      {"ILoginHost.LeaveFight", "battle layer (leaving a battle for the walk manager's current scene)", true},
+      {"IWorldState.IsGuiding", "tutorial guide (NormalGuideModule)", true},
       {"IAccountSource.GetCurVipType", "shop layer (VipMgr)", true},
   };
   return list;

@@ -1,4 +1,7 @@
 #include "play/client_play_world.h"
+
+#include "config/tables/scene_config.h"
+#include "world/objects/current_scene_host.h"
 #include "core/util/hotfix_hook.h"
 
 #include <algorithm>
@@ -205,4 +208,10 @@ std::optional<std::string> ClientPlayWorld::Actor(const engine::GameObject& node
   }
   if (!any) line += " -";
   return line;
+}
+
+std::optional<std::string> ClientPlayWorld::CurrentScene() {
+  const SceneConfig* scene = CurrentSceneHost::Instance().GetSceneConfig();
+  if (scene == nullptr) return std::nullopt;
+  return fmt::format("{} {} {}", scene->ID, scene->Name.value_or(""), scene->Scene.value_or(""));
 }

@@ -154,6 +154,11 @@ bool PlayRunner::Run(PlayCommand& command) {
       for (const std::string& line : *lines) output(line);
       return true;
     }
+    case Kind::Scene: {
+      const std::optional<std::string> scene = world->CurrentScene();
+      output(scene ? "scene " + *scene : "no scene");
+      return true;
+    }
     case Kind::Path: {
       const float* p = command.points;
       const std::vector<engine::Vector3> corners = world->NavPath({p[0], p[1]}, {p[2], p[3]});

@@ -31,6 +31,8 @@ class IPlayWorld {
   // The scene objects of a kind ("eGOT_Npc"), or of every kind for the empty name: per kind a
   // count line, then one line per object. None for a name that is no kind.
   virtual std::optional<std::vector<std::string>> SceneObjects(const std::string& kind) = 0;
+  // The current world scene as "<id> <name> <scene file>", or none before the first scene.
+  virtual std::optional<std::string> CurrentScene() = 0;
   // The corners of a path over the loaded scene's navigation mesh between two ground points;
   // empty when there is none.
   virtual std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) = 0;

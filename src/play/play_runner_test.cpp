@@ -21,6 +21,7 @@ class FakeWorld final : public IPlayWorld {
   std::vector<std::string> open;
   std::map<std::string, GameObject*> roots;
   std::string stage = "eGS_Launch";
+  std::optional<std::string> scene;
 
   std::vector<std::string> OpenScreens() override { return open; }
   GameObject* ScreenRoot(const std::string& name) override {
@@ -33,6 +34,7 @@ class FakeWorld final : public IPlayWorld {
     if (!kind.empty() && kind != "eGOT_Npc") return std::nullopt;
     return std::vector<std::string>{"eGOT_Npc: 0 objects"};
   }
+  std::optional<std::string> CurrentScene() override { return scene; }
   std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) override {
     if (from.x < 0.0f) return {};
     return {{from.x, 0.0f, from.y}, {to.x, 0.0f, to.y}};
@@ -142,6 +144,14 @@ TEST_F(PlayRunnerTest, ActorPrintsTheWorldObjectAtThePathUnderItsName) {
   runner.Add(PlayScript::Parse("actor Hero"));
   EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
   EXPECT_EQ(out, (std::vector<std::string>{"> actor Hero", "actor Hero: at (1.0, 0.0, 2.0) speed 5.5 walking, on foot, animator IsRun"}));
+}
+
+TEST_F(PlayRunnerTest, SceneNamesTheCurrentSceneOrItsAbsence) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("scene\nframes 1\nscene"));
+  onFrame = [this](int) { world->scene = "101 Town Scene_Town"; };
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(out, (std::vector<std::string>{"> scene", "no scene", "> frames 1", "> scene", "scene 101 Town Scene_Town"}));
 }
 
 TEST_F(PlayRunnerTest, TreeShowsTheWidgetsWithTheirKindsAndStates) {

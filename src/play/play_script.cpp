@@ -170,6 +170,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     Arity(words, 2, 2, lineNumber, "actor <path>");
     command.kind = Kind::Actor;
     command.target = words[1];
+  } else if (verb == "scene") {
+    Arity(words, 1, 1, lineNumber, "scene");
+    command.kind = Kind::Scene;
   } else {
     Fail(lineNumber, "unknown command '" + verb + "'");
   }

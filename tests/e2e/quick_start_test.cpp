@@ -261,22 +261,25 @@ TEST_F(QuickStartTest, StartUpRunsTheBackendStatesUpdatesTheChangedBundleAndReac
   EXPECT_EQ(server->Game().LoginConnections(), 1u);
 }
 
-// In the world, the world play file lists the (still empty) scene objects and walks the main
-// stage's scene mesh round its crate.
+// In the world, the world play file names the scene the server put the player in, lists the
+// (still empty) scene objects and walks the town's mesh round the shop.
 TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
                                                                                                  << Joined(road);
+  const auto scene = std::find(played.begin(), played.end(), "> scene");
+  ASSERT_NE(scene, played.end());
+  EXPECT_EQ(*(scene + 1), "scene 101 Town Scene_Town");
   const auto at = std::find(played.begin(), played.end(), "> objects");
   ASSERT_NE(at, played.end());
   EXPECT_EQ(*(at + 1), "eGOT_Player: 0 objects");
   EXPECT_EQ(*(at + 5), "eGOT_BerrySoftSoil: 0 objects");
-  const auto path = std::find(played.begin(), played.end(), "> path 12 10 20 6");
+  const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
   ASSERT_NE(path + 1, played.end());
   EXPECT_TRUE((path + 1)->starts_with("path: ")) << *(path + 1);
   EXPECT_NE(*(path + 1), "path: 0 corners");
-  EXPECT_NE(*(path + 1), "path: 2 corners");  // not straight through the crate
+  EXPECT_NE(*(path + 1), "path: 2 corners");  // not straight through the shop
 }
 
 TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoTheWorld) {

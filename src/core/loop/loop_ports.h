@@ -129,6 +129,10 @@ class IWorldState {
   virtual ~IWorldState() = default;
   virtual void RegCheckChangeScene(ICheckChangeScene* check) = 0;
   virtual void UnRegCheckChangeScene(ICheckChangeScene* check) = 0;
+  virtual void RegCheckCanWalk(ICheckCanWalk* check) = 0;
+  virtual void UnRegCheckCanWalk(ICheckCanWalk* check) = 0;
+  // The row's `Scene` column (the scene file to load).
+  virtual std::string GetSceneName(const SceneConfig& scene) = 0;
   // `RegionType` of the current scene's row; none while no scene has been entered.
   virtual std::optional<std::int32_t> GetSceneRegionType() = 0;
   virtual bool IsGuiding() = 0;

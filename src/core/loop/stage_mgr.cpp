@@ -94,9 +94,14 @@ engine::Routine StageMgr::switchMainStageCOMiddleHandle(std::shared_ptr<const Sc
   co_await WaitBundlePolicy("a world scene");
   std::shared_ptr<IStageBundles> bundles = LoopPorts::Get().bundles;
   if (bundles == nullptr) {
-    // Without the policy the row's scene cannot be named: the switch is dropped, and walking and
+    // Without a bundle policy the scene loads straight by name, as the other stages do.
+    if (const auto& world = LoopPorts::Get().world) {
+      StartSwitchStageCO(eGS_Main, world->GetSceneName(*_sceneCfg));
+      co_return;
+    }
+    // Without either the row's scene cannot be named: the switch is dropped, and walking and
     // scene changes must not stay locked behind it.
-    ELOG_ERROR("stage switch into a world scene: no bundle policy installed, the scene row cannot be read");
+    ELOG_ERROR("stage switch into a world scene: no bundle policy or world installed, the scene row cannot be read");
     isInSwitchStage = false;
     co_return;
   }

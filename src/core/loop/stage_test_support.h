@@ -40,6 +40,7 @@ class FakeLoopPorts : public IEditionQuery, public IStageBundles, public IStageT
     Answer(std::move(completion));
   }
   std::string sceneOfRow = "Main";
+  // The bundle policy's and the world's answer alike.
   std::string GetSceneName(const SceneConfig&) override { return sceneOfRow; }
   void Unload(const std::string& name, bool all) override { trace.push_back("Unload " + name + (all ? " all" : "")); }
   engine::GameObject* InstantiateBundleObject(const std::string& bundle, const std::string& asset) override {
@@ -111,6 +112,8 @@ class FakeLoopPorts : public IEditionQuery, public IStageBundles, public IStageT
   bool guiding = false;
   void RegCheckChangeScene(ICheckChangeScene* c) override { changeChecks.push_back(c); }
   void UnRegCheckChangeScene(ICheckChangeScene* c) override { std::erase(changeChecks, c); }
+  void RegCheckCanWalk(ICheckCanWalk*) override {}
+  void UnRegCheckCanWalk(ICheckCanWalk*) override {}
   std::optional<std::int32_t> GetSceneRegionType() override { return regionType; }
   bool IsGuiding() override { return guiding; }
 

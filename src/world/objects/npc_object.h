@@ -3,6 +3,8 @@
 // object from it (model from the pool, name widget, wandering); the world picks NPCs out by it.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "config/tables/npc_config.h"
 #include "world/objects/scene_object.h"
@@ -13,6 +15,14 @@ class NpcObject : public SceneObject {
       : SceneObject(_objectId, eGOT_Npc), npcCfg(std::move(_npcCfg)) {}
 
   const NpcConfig* GetNpcConfig() const { return npcCfg.get(); }
+  // The row's model is the empty placeholder: a talk point with no body, never within reach.
+  bool IsEmptyNpc() const { return npcCfg != nullptr && npcCfg->Model && npcCfg->Model->find("Empty_NPC") != std::string::npos; }
+  // The row's talk range when set above 0.1, else 2.5; an empty NPC is never within reach.
+  std::optional<float> GetNearestReach() const override {
+    if (IsEmptyNpc()) return std::nullopt;
+    const float range = npcCfg != nullptr ? npcCfg->TalkRange : 0.0f;
+    return range > 0.1f ? range : 2.5f;
+  }
 
  protected:
   std::shared_ptr<const NpcConfig> npcCfg;

@@ -6,6 +6,7 @@
 // as none, and the object then acts as one without a node. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/services/command_mgr.h"
 #include "engine/core/game_object.h"
@@ -36,6 +37,10 @@ class SceneObject {
   virtual void Run();
   virtual void Init();
   virtual void OnNearestExit() {}
+  // How near (horizontally) the local player must be for the object to count in the walk's
+  // nearest-object pass; none when it never counts. Kinds whose reach comes from their rows
+  // override it; any other object reaches 1 unit.
+  virtual std::optional<float> GetNearestReach() const { return 1.0f; }
 
   std::uint32_t GetID() const { return objectId; }
   eGameObjectType GetObjectType() const { return eObjectType; }

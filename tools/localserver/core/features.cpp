@@ -5,6 +5,7 @@
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/walk/walk_feature.h"
 
 void RegisterFeatures(ServerContext& ctx) {
   // The order is the order of the migrations of a fresh data folder.
@@ -12,4 +13,5 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterLoginFeature(ctx);
   RegisterRoleFeature(ctx);
   RegisterPetsFeature(ctx);
+  RegisterWalkFeature(ctx);
 }

@@ -95,3 +95,13 @@ CreateRoleResult RoleStore::CreateRole(RoleRecord& role) {
   t.Commit();
   return CreateRoleResult::Created;
 }
+
+bool RoleStore::SetPosition(std::uint64_t dbid, std::uint32_t sceneId, float x, float y, float z) {
+  auto lock = db.Lock();
+  Stmt s(db, "UPDATE roles SET scene_id = ?, x = ?, y = ?, z = ? WHERE dbid = ?");
+  s.Bind(1, static_cast<std::int64_t>(sceneId)).Bind(2, static_cast<double>(x)).Bind(3, static_cast<double>(y));
+  s.Bind(4, static_cast<double>(z)).Bind(5, static_cast<std::int64_t>(dbid));
+  s.Run();
+  Stmt changed(db, "SELECT changes()");
+  return changed.Step() && changed.Int(0) > 0;
+}

@@ -34,6 +34,8 @@ class RoleStore {
   std::optional<RoleRecord> FindRole(std::uint64_t accountId, std::uint32_t serverId);
   // Fills role.dbid when created.
   CreateRoleResult CreateRole(RoleRecord& role);
+  // Where the role stands; false when there is no such role.
+  bool SetPosition(std::uint64_t dbid, std::uint32_t sceneId, float x, float y, float z);
 
  private:
   ServerDb& db;

@@ -1,0 +1,1 @@
+client_bench(walk_bench client_world)
