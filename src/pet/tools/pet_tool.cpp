@@ -12,6 +12,8 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/composite_format.h"
 #include "core/util/hotfix_hook.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "pet/tools/pet_myth_tool.h"
 #include "proto/pet.pb.h"
@@ -162,6 +164,22 @@ ePetSkillEffect PetTool::GetPetSkillEffect(std::int32_t _skillId, std::int32_t _
   if (m < 1.0f) return ePetSkillEffect::ePSE_EffectNoGood;
   if (m > 1.0f) return ePetSkillEffect::ePSE_GoodEffect;
   return ePetSkillEffect::ePSE_Normal;
+}
+
+engine::GameObject* PetTool::GetPetEffectPosGO(engine::GameObject* _petModel, eSkillEffectPos _pos) {
+  HOTFIX_STATIC_RET(PetTool, GetPetEffectPosGO, _petModel, _pos);
+  static constexpr const char* kAnchors[] = {"Origin", "Top", "Center", "Foot", "Tail",
+                                             "Eye",    "Mouse", "Hit",  "Camera", "Surge"};
+  if (_petModel == nullptr) return engine::GameObject::Create("GameObject");
+  engine::Transform* anchors = _petModel->transform()->Find("EffectPos");
+  if (anchors == nullptr) {
+    ELOG_ERROR("pet model {} has no EffectPos", _petModel->name());
+    return _petModel;
+  }
+  const auto index = static_cast<std::int32_t>(_pos);
+  if (index < 0 || index > 9) return nullptr;
+  engine::Transform* anchor = anchors->Find(kAnchors[index]);
+  return anchor != nullptr ? anchor->gameObject() : nullptr;
 }
 
 const std::string& PetTool::GetPetStarSpriteName(std::uint32_t _star) {

@@ -11,6 +11,9 @@
 #include "config/tables/pet_config.h"
 
 class CharacteristicsConfig;
+namespace engine {
+class GameObject;
+}
 namespace pb {
 class MsgPetInfo;
 }
@@ -20,6 +23,19 @@ enum class ePetSkillEffect : std::int32_t {
   ePSE_GoodEffect = 2,
   ePSE_EffectNoGood = 3,
   ePSE_NoEffect = 4,
+};
+
+enum class eSkillEffectPos : std::int32_t {
+  eSEP_Origin = 0,
+  eSEP_Top = 1,
+  eSEP_Center = 2,
+  eSEP_Foot = 3,
+  eSEP_Tail = 4,
+  eSEP_Eye = 5,
+  eSEP_Mouse = 6,
+  eSEP_Hit = 7,
+  eSEP_Camera = 8,
+  eSEP_Surge = 9,
 };
 
 enum class ePetAnimationType : std::int32_t {
@@ -53,6 +69,10 @@ class PetTool {
   // with an error line.
   static std::map<std::uint32_t, float> GetAttrDefenseList(ePetAttributeType _type);
   static ePetSkillEffect GetPetSkillEffect(std::int32_t _skillId, std::int32_t _targetPetCfgId);
+
+  // Where an effect sits on a model: the named child of its "EffectPos" (null when that child is
+  // missing), the model itself without "EffectPos", and a new empty object without a model.
+  static engine::GameObject* GetPetEffectPosGO(engine::GameObject* _petModel, eSkillEffectPos _pos);
 
   // Sprite names: star count 1..30 (clamped) and rank 1..6 (clamped, 6 for myths).
   static const std::string& GetPetStarSpriteName(std::uint32_t _star);

@@ -11,6 +11,8 @@
 #include "config/tables/skill_config.h"
 #include "config/tables/text_config.h"
 #include "pet/pet_test_support.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "proto/pet.pb.h"
 
 namespace {
@@ -137,6 +139,19 @@ TEST_F(PetToolTest, NatureText) {
             "Bold:Attack+10% Speed-10%");
   EXPECT_EQ(PetTool::GetCharacteristicsStatsString(CharacteristicsConfigMgr::Instance().GetConfig(1), true),
             "[000000]Bold:[-] [118011]Attack+10%[-] [FF0000]Speed-10%[-]");
+}
+
+TEST_F(PetToolTest, EffectAnchorsOnAModel) {
+  engine::GameObject* model = engine::GameObject::Create("m_emberkit");
+  engine::GameObject* bare = engine::GameObject::Create("m_bare");
+  engine::GameObject* anchors = engine::GameObject::Create("EffectPos", model);
+  engine::GameObject* eye = engine::GameObject::Create("Eye", anchors);
+  EXPECT_EQ(PetTool::GetPetEffectPosGO(model, eSkillEffectPos::eSEP_Eye), eye);
+  EXPECT_EQ(PetTool::GetPetEffectPosGO(model, eSkillEffectPos::eSEP_Tail), nullptr);
+  EXPECT_EQ(PetTool::GetPetEffectPosGO(bare, eSkillEffectPos::eSEP_Eye), bare);
+  engine::GameObject* made = PetTool::GetPetEffectPosGO(nullptr, eSkillEffectPos::eSEP_Eye);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->transform()->childCount(), 0);
 }
 
 }  // namespace
