@@ -24,6 +24,8 @@
 #include "net/values/system_mgr.h"
 #include "net/values/value_mgr.h"
 #include "net/web/web_game_role_info_mgr.h"
+#include "pet/manager/field_pet_mgr.h"
+#include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "ui/dialog/brocast_mgr.h"
 #include "ui/dialog/redpoint_mgr.h"
@@ -63,7 +65,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"SelectPetMgr", nullptr},
     {"LoginMgr", Bind<LoginMgr>},
     {"LoginVersionMgr", Bind<LoginVersionMgr>},
-    {"LineUpMgr", nullptr},
+    {"LineUpMgr", Bind<LineUpMgr>},
     {"ShareMgr", nullptr},
     {"NpcMgr", nullptr},
     {"NpcTalkMgr", nullptr},
@@ -174,7 +176,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"BlockMgr", Bind<BlockMgr>},
     {"CommonMsgMgr", nullptr},
     {"CommonRewardMgr", nullptr},
-    {"FieldPetMgr", nullptr},
+    {"FieldPetMgr", Bind<FieldPetMgr>},
     {"OnePayMgr", nullptr},
     {"FestivalPayMgr", nullptr},
     {"CrossPvpLeagueMgr", nullptr},

@@ -17,6 +17,9 @@
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_name_rule.h"
 #include "pet/math/pet_math.h"
+#include "pet/tools/pet_tool.h"
+#include "config/tables/pet_evolution_config.h"
+#include "config/tools/msg_cfg_tool.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
 #include "world/actor/actor_view.h"
@@ -139,6 +142,35 @@ std::vector<std::string> ClientPlayWorld::Pets() {
   std::sort(bag.begin(), bag.end());
   for (const std::uint32_t pos : bag) lines.push_back(PetLine("bag", pos, *store.GetPetInfo(ePCT_BagContainer, pos)));
   if (bag.empty()) lines.emplace_back("bag: empty");
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::PetInfo(std::uint32_t container, std::uint32_t pos, std::string& error) {
+  const auto pet = PetMgr::Instance().GetPetInfo(static_cast<ePetContainerType>(container), pos);
+  if (pet == nullptr) {
+    error = "no pet at that position";
+    return {};
+  }
+  // The species the effectiveness lines are measured against.
+  constexpr std::int32_t kTarget = 4;
+  static constexpr const char* kEffects[] = {"", "normal", "good", "not good", "none"};
+  std::vector<std::string> lines;
+  lines.push_back(fmt::format("names \"{}\" \"{}\" \"{}\"", PetTool::GetPetName(pet.get(), false),
+                              PetTool::GetPetName(pet.get(), true), PetTool::GetPetName(pet.get(), "", "", "")));
+  const PetConfig* species = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet->petcfgid()));
+  std::string types = "types";
+  if (species != nullptr) {
+    for (const ePetAttributeType t : species->Type) types += " " + MsgCfgTool::GetAttributeTypeName(t);
+  }
+  lines.push_back(types);
+  lines.push_back("nature " + PetTool::GetCharacteristicsStatsString(
+                                  CharacteristicsConfigMgr::Instance().GetConfig(pet->characterstictype()), false));
+  lines.push_back(fmt::format("star {} rank {}", PetTool::GetPetStarSpriteName(pet->star()),
+                              PetTool::GetPetRankSpriteName(PetTool::GetPetRankNumber(species), false)));
+  for (const auto& skill : pet->skillinfo()) {
+    const auto effect = static_cast<std::size_t>(PetTool::GetPetSkillEffect(static_cast<std::int32_t>(skill.skillid()), kTarget));
+    lines.push_back(fmt::format("skill {}: {} against species {}", skill.skillid(), kEffects[effect], kTarget));
+  }
   return lines;
 }
 

@@ -18,6 +18,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) override;
   std::vector<std::string> Pets() override;
   std::optional<std::string> PetRequest(const std::vector<std::string>& args) override;
+  std::vector<std::string> PetInfo(std::uint32_t container, std::uint32_t pos, std::string& error) override;
   bool PetRequestAnswered() override { return petAnswered; }
   // "at (x, y, z) speed s[ walking], ride <id> <kind>|on foot, animator <true bools>|-".
   std::optional<std::string> Actor(const engine::GameObject& node) override;

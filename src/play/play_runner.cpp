@@ -182,6 +182,13 @@ bool PlayRunner::Run(PlayCommand& command) {
       for (const std::string& line : world->Pets()) output(line);
       return true;
     case Kind::Pet:
+      if (command.args.at(0) == "info") {
+        std::string refused;
+        const auto lines = world->PetInfo(static_cast<std::uint32_t>(std::stoul(command.args.at(1))), static_cast<std::uint32_t>(std::stoul(command.args.at(2))), refused);
+        if (!refused.empty()) Fail(command, refused);
+        for (const std::string& line : lines) output(line);
+        return true;
+      }
       if (waited == 0) {
         if (auto refused = world->PetRequest(command.args)) Fail(command, *refused);
       }

@@ -43,6 +43,14 @@ class IPlayWorld {
     (void)args;
     return "no pet store in this client";
   }
+  // The lines of `pet info <container> <pos>`: the pet tools' answers for that pet; why there are
+  // none, as the error.
+  virtual std::vector<std::string> PetInfo(std::uint32_t container, std::uint32_t pos, std::string& error) {
+    (void)container;
+    (void)pos;
+    error = "no pet store in this client";
+    return {};
+  }
   // Whether the pet store heard from the server since the last PetRequest.
   virtual bool PetRequestAnswered() { return true; }
   // One line on the world object whose node this is; none when no scene object has that node.

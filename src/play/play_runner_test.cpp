@@ -55,6 +55,13 @@ class FakeWorld final : public IPlayWorld {
     return std::nullopt;
   }
   bool PetRequestAnswered() override { return answered; }
+  std::vector<std::string> PetInfo(std::uint32_t container, std::uint32_t pos, std::string& error) override {
+    if (container != 1 || pos != 1) {
+      error = "no pet at that position";
+      return {};
+    }
+    return {"names \"Kit\"", "types Fire"};
+  }
 
   std::vector<std::vector<std::string>> requests;
   bool answered = true;
@@ -195,6 +202,16 @@ TEST_F(PlayRunnerTest, PetRequestsAreSentOnceAndWaitForTheStoresAnswer) {
   EXPECT_EQ(world->requests.size(), 2u);
   EXPECT_EQ(out, (std::vector<std::string>{"> pet lock 1 1", "> pets", "team: empty", "> pet lock 1 6",
                                            "play: line 3: pet lock 1 6: no pet at that position"}));
+}
+
+TEST_F(PlayRunnerTest, PetInfoPrintsAtOnceAndSendsNothing) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("pet info 1 1\npet info 2 1"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(frames, 0);
+  EXPECT_TRUE(world->requests.empty());
+  EXPECT_EQ(out, (std::vector<std::string>{"> pet info 1 1", "names \"Kit\"", "types Fire", "> pet info 2 1",
+                                           "play: line 2: pet info 2 1: no pet at that position"}));
 }
 
 TEST_F(PlayRunnerTest, WaitGivesUpAfterItsFrameLimitNamingWhatItWaitedFor) {

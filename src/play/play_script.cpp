@@ -149,11 +149,11 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Pets;
   } else if (verb == "pet") {
     static constexpr const char* kUsage =
-        "pet lock|rename|switch|toteam|tobag ... (lock <c> <pos>, rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, "
+        "pet info|lock|rename|switch|toteam|tobag ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, "
         "toteam <bag pos>, tobag <team pos>)";
     Arity(words, 2, 6, lineNumber, kUsage);
     const std::string& request = words[1];
-    const std::size_t numbers = request == "lock" ? 2 : request == "rename" ? 2 : request == "switch" ? 4
+    const std::size_t numbers = request == "lock" || request == "info" ? 2 : request == "rename" ? 2 : request == "switch" ? 4
                                 : request == "toteam" || request == "tobag" ? 1 : 0;
     if (numbers == 0) Fail(lineNumber, "unknown pet request '" + request + "'");
     Arity(words, 2 + numbers + (request == "rename" ? 1 : 0), 2 + numbers + (request == "rename" ? 1 : 0), lineNumber, kUsage);

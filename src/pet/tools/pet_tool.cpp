@@ -1,0 +1,198 @@
+#include "pet/tools/pet_tool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "config/framework/string_tool.h"
+#include "config/tables/character_config.h"
+#include "config/tables/pet_evolution_config.h"
+#include "config/tables/pet_star_config.h"
+#include "config/tables/skill_config.h"
+#include "config/tools/msg_cfg_tool.h"
+#include "core/util/composite_format.h"
+#include "core/util/hotfix_hook.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/log/log.h"
+#include "pet/tools/pet_myth_tool.h"
+#include "proto/pet.pb.h"
+#include "ui/dialog/common_ui_tool.h"
+
+namespace {
+
+std::array<std::string, 30> BuildStarNames() {
+  static constexpr const char* kFormats[] = {"XXXG_hui{0}", "XXXG_lv{0}", "XXXG_lan{0}", "XXXG_zi{0}", "XXXG_huang{0}"};
+  std::array<std::string, 30> names;
+  std::size_t i = 0;
+  for (const char* format : kFormats) {
+    for (int n = 1; n <= 6; ++n) names[i++] = StringFormat(format, n);
+  }
+  return names;
+}
+
+const PetConfig* Species(std::int32_t id) { return PetConfigMgr::Instance().GetConfig(id); }
+
+// The advanced row of the species' first attribute at the degree; none without attributes.
+const PetAdvancedConfig* AdvancedRow(const PetConfig& species, std::uint32_t degree) {
+  if (species.Type.empty()) return nullptr;
+  return PetAdvancedConfigTool::GetPetAdvancedConfig(species.Type[0], degree);
+}
+
+}  // namespace
+
+const std::array<std::string, 30> PetTool::starSpriteNames = BuildStarNames();
+const std::array<std::string, 6> PetTool::rankSpriteNames = {"XXXG_pu", "XXXG_gao", "XXXG_xi",
+                                                             "XXXG_shi", "XXXG_chuan", "XXXG_sh"};
+const std::array<std::string, 6> PetTool::rankFullSpriteNames = {"XXXG_putong", "XXXG_gaoji", "XXXG_xiyou",
+                                                                 "XXXG_shishi", "XXXG_chuanshuo", "XXXG_shenhua"};
+
+ePetType PetTool::GetPetTypeByMsgPetInfo(const pb::MsgPetInfo* _petInfo) {
+  HOTFIX_STATIC_RET(PetTool, GetPetTypeByMsgPetInfo, _petInfo);
+  return _petInfo != nullptr && _petInfo->isshiny() ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
+}
+
+std::string PetTool::GetPetName(const pb::MsgPetInfo* _petInfo, bool isChangeColor) {
+  HOTFIX_STATIC_RET(PetTool, GetPetName, _petInfo, isChangeColor);
+  if (_petInfo == nullptr) return std::string();
+  return GetPetName(static_cast<std::int32_t>(_petInfo->petcfgid()), _petInfo->petname(), _petInfo->degree(), isChangeColor);
+}
+
+std::string PetTool::GetPetName(std::int32_t _petCfgId, const std::string& _nickName, std::uint32_t _degree,
+                                bool isChangeColor) {
+  HOTFIX_STATIC_RET(PetTool, GetPetName, _petCfgId, _nickName, _degree, isChangeColor);
+  const PetConfig* species = Species(_petCfgId);
+  if (species == nullptr) return std::string();
+  const std::string name = !_nickName.empty() ? StringTool::RemoveBBCode(_nickName) : species->Name.value_or("");
+  const PetAdvancedConfig* advanced = AdvancedRow(*species, _degree);
+  if (advanced == nullptr || !isChangeColor) return name;
+  const std::string text = advanced->SubLevel != 0 ? StringFormat("{0} +{1}", name, advanced->SubLevel) : name;
+  return CommonUITool::StringWithQualityColor(text, advanced->Quality);
+}
+
+std::string PetTool::GetPetName(const pb::MsgPetInfo* _petInfo, const std::string& defaultColor,
+                                const std::string& append1, const std::string& append2) {
+  HOTFIX_STATIC_RET(PetTool, GetPetName, _petInfo, defaultColor, append1, append2);
+  if (_petInfo == nullptr) return std::string();
+  const PetConfig* species = Species(static_cast<std::int32_t>(_petInfo->petcfgid()));
+  if (species == nullptr) return std::string();
+  const std::string name = !_petInfo->petname().empty() ? _petInfo->petname() : species->Name.value_or("");
+  if (AdvancedRow(*species, _petInfo->degree()) == nullptr) return name;
+  const std::string text = append1 + name + append2;
+  if (defaultColor.empty()) return CommonUITool::StringWithQualityColor(text, static_cast<std::uint32_t>(species->Rank));
+  // The colour is a format of ours; the pet's text only fills its slot.
+  return StringFormat(defaultColor, text);
+}
+
+std::string PetTool::GetHatchTimeString(const pb::MsgPetInfo* _petInfo) {
+  HOTFIX_STATIC_RET(PetTool, GetHatchTimeString, _petInfo);
+  if (_petInfo == nullptr) return std::string();
+  const PetConfig* species = Species(static_cast<std::int32_t>(_petInfo->petcfgid()));
+  if (species == nullptr) return std::string();
+  const std::uint32_t done = _petInfo->hatchpeteggseconds();
+  const std::uint32_t remaining = done < species->HatchStep ? species->HatchStep - done : 0;
+  return StringFormat("{0:00}:{1:00}:{2:00}", remaining / 3600, remaining % 3600 / 60, remaining % 60);
+}
+
+std::string PetTool::GetCharacteristicsStatsString(const CharacteristicsConfig* _cfg, bool withColor) {
+  HOTFIX_STATIC_RET(PetTool, GetCharacteristicsStatsString, _cfg, withColor);
+  if (_cfg == nullptr) return std::string();
+  const std::string name = _cfg->Name.value_or("");
+  if (_cfg->AddValueType == 0) {
+    const std::string none = MsgCfgTool::GetMsgByMsgId("PetCharacteristics_NoAdd");
+    return StringFormat(withColor ? "[000000]{0}: {1}[-]" : "{0}: {1}", name, none);
+  }
+  const std::string raised = MsgCfgTool::GetMsgByMsgId(StringFormat("PetFightAttrName_{0}", _cfg->AddValueType));
+  const std::string lowered = MsgCfgTool::GetMsgByMsgId(StringFormat("PetFightAttrName_{0}", _cfg->DelValueType));
+  if (withColor) {
+    return StringFormat("[000000]{0}:[-] [118011]{1}+10%[-] [FF0000]{2}-10%[-]", name, raised, lowered);
+  }
+  return name + ":" + raised + "+10% " + lowered + "-10%";
+}
+
+std::string PetTool::GetAttributeNameSuffix(ePetAttributeType _type) {
+  HOTFIX_STATIC_RET(PetTool, GetAttributeNameSuffix, _type);
+  static constexpr const char* kSuffixes[] = {"YiBan", "GeDou", "FeiXing", "Du",   "DiMain", "YanShi",
+                                              "Cong",  "YouLing", "Gang",  "Huo",  "Shui",   "Cao",
+                                              "Dian",  "ChaoNengLi", "Bin", "Long", "E",      "YaoJing"};
+  const auto n = static_cast<std::int32_t>(_type);
+  if (n < 1 || n > 18) return std::string();
+  return kSuffixes[n - 1];
+}
+
+std::string PetTool::GetPetAnimString(ePetAnimationType _type) {
+  HOTFIX_STATIC_RET(PetTool, GetPetAnimString, _type);
+  switch (_type) {
+    case ePetAnimationType::ePAT_Enter: return "Enter";
+    case ePetAnimationType::ePAT_Die: return "Die";
+  }
+  return std::string();
+}
+
+std::map<std::uint32_t, float> PetTool::GetAttrAttackList(ePetAttributeType _type) {
+  HOTFIX_STATIC_RET(PetTool, GetAttrAttackList, _type);
+  const AttributeConfig* row = AttributeConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(_type));
+  return row != nullptr ? row->Value : std::map<std::uint32_t, float>();
+}
+
+std::map<std::uint32_t, float> PetTool::GetAttrDefenseList(ePetAttributeType _type) {
+  HOTFIX_STATIC_RET(PetTool, GetAttrDefenseList, _type);
+  std::map<std::uint32_t, float> list;
+  for (std::uint32_t attacker = 1; attacker <= AttributeConfig::kAttributeCount; ++attacker) {
+    const AttributeConfig* row = AttributeConfigMgr::Instance().GetConfig(attacker);
+    const std::optional<float> factor = row != nullptr ? row->GetFactor(static_cast<std::uint32_t>(_type)) : std::nullopt;
+    if (!factor) {
+      ELOG_ERROR("attribute table: no factor of attacking type {} against {}", attacker, static_cast<std::int32_t>(_type));
+      continue;
+    }
+    list.emplace(attacker, *factor);
+  }
+  return list;
+}
+
+ePetSkillEffect PetTool::GetPetSkillEffect(std::int32_t _skillId, std::int32_t _targetPetCfgId) {
+  HOTFIX_STATIC_RET(PetTool, GetPetSkillEffect, _skillId, _targetPetCfgId);
+  const SkillConfig* skill = SkillConfigMgr::Instance().GetConfig(_skillId);
+  const PetConfig* target = Species(_targetPetCfgId);
+  if (skill == nullptr || target == nullptr) return ePetSkillEffect::ePSE_Normal;
+  const AttributeConfig* row = AttributeConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(skill->Type));
+  if (row == nullptr) return ePetSkillEffect::ePSE_Normal;
+  float m = 1.0f;
+  for (const ePetAttributeType t : target->Type) m *= row->GetFactor(static_cast<std::uint32_t>(t)).value_or(1.0f);
+  if (std::fabs(m - 1.0f) < 0.01f) return ePetSkillEffect::ePSE_Normal;
+  if (std::fabs(m) < 0.01f) return ePetSkillEffect::ePSE_NoEffect;
+  if (m < 1.0f) return ePetSkillEffect::ePSE_EffectNoGood;
+  if (m > 1.0f) return ePetSkillEffect::ePSE_GoodEffect;
+  return ePetSkillEffect::ePSE_Normal;
+}
+
+engine::GameObject* PetTool::GetPetEffectPosGO(engine::GameObject* _petModel, eSkillEffectPos _pos) {
+  HOTFIX_STATIC_RET(PetTool, GetPetEffectPosGO, _petModel, _pos);
+  static constexpr const char* kAnchors[] = {"Origin", "Top", "Center", "Foot", "Tail",
+                                             "Eye",    "Mouse", "Hit",  "Camera", "Surge"};
+  if (_petModel == nullptr) return engine::GameObject::Create("GameObject");
+  engine::Transform* anchors = _petModel->transform()->Find("EffectPos");
+  if (anchors == nullptr) {
+    ELOG_ERROR("pet model {} has no EffectPos", _petModel->name());
+    return _petModel;
+  }
+  const auto index = static_cast<std::int32_t>(_pos);
+  if (index < 0 || index > 9) return nullptr;
+  engine::Transform* anchor = anchors->Find(kAnchors[index]);
+  return anchor != nullptr ? anchor->gameObject() : nullptr;
+}
+
+const std::string& PetTool::GetPetStarSpriteName(std::uint32_t _star) {
+  const std::uint32_t index = _star == 0 ? 0u : std::min(_star - 1u, 29u);
+  return starSpriteNames[index];
+}
+
+const std::string& PetTool::GetPetRankSpriteName(std::int32_t _rank, bool full) {
+  const auto index = static_cast<std::size_t>(std::clamp(_rank - 1, 0, 5));
+  return full ? rankFullSpriteNames[index] : rankSpriteNames[index];
+}
+
+std::int32_t PetTool::GetPetRankNumber(const PetConfig* _petCfg) {
+  if (_petCfg == nullptr) return 1;
+  return PetMythTool::IsMyth(_petCfg) ? 6 : static_cast<std::int32_t>(_petCfg->Rank);
+}

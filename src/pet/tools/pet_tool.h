@@ -1,0 +1,85 @@
+#pragma once
+// Small answers about pets that the pet screens, the battle and the line-ups share: display names,
+// the shiny type, attribute effectiveness, egg time, nature text and the star and rank sprites.
+// Static and main-thread only; every answer reads the loaded tables, so a reloaded table is seen
+// at once. A missing record or row gives the empty text (or the neutral answer) rather than an error.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "config/tables/pet_config.h"
+
+class CharacteristicsConfig;
+namespace engine {
+class GameObject;
+}
+namespace pb {
+class MsgPetInfo;
+}
+
+enum class ePetSkillEffect : std::int32_t {
+  ePSE_Normal = 1,
+  ePSE_GoodEffect = 2,
+  ePSE_EffectNoGood = 3,
+  ePSE_NoEffect = 4,
+};
+
+enum class eSkillEffectPos : std::int32_t {
+  eSEP_Origin = 0,
+  eSEP_Top = 1,
+  eSEP_Center = 2,
+  eSEP_Foot = 3,
+  eSEP_Tail = 4,
+  eSEP_Eye = 5,
+  eSEP_Mouse = 6,
+  eSEP_Hit = 7,
+  eSEP_Camera = 8,
+  eSEP_Surge = 9,
+};
+
+enum class ePetAnimationType : std::int32_t {
+  ePAT_Enter = 1,
+  ePAT_Die = 2,
+};
+
+class PetTool {
+ public:
+  static ePetType GetPetTypeByMsgPetInfo(const pb::MsgPetInfo* _petInfo);
+
+  // The species' name or the nickname without markup, coloured and "+n" marked by the pet's degree
+  // when asked to colour.
+  static std::string GetPetName(const pb::MsgPetInfo* _petInfo, bool isChangeColor);
+  static std::string GetPetName(std::int32_t _petCfgId, const std::string& _nickName, std::uint32_t _degree,
+                                bool isChangeColor);
+  // The nickname as it is (markup kept), wrapped in the appends and coloured by the species' rank or
+  // formatted with defaultColor ("{0}" is the text) when that is given.
+  static std::string GetPetName(const pb::MsgPetInfo* _petInfo, const std::string& defaultColor,
+                                const std::string& append1, const std::string& append2);
+
+  // Hours, minutes and seconds an egg still needs; hours go past 24.
+  static std::string GetHatchTimeString(const pb::MsgPetInfo* _petInfo);
+  static std::string GetCharacteristicsStatsString(const CharacteristicsConfig* _cfg, bool withColor);
+
+  static std::string GetAttributeNameSuffix(ePetAttributeType _type);
+  static std::string GetPetAnimString(ePetAnimationType _type);
+  // The multipliers of this attribute attacking each defending attribute.
+  static std::map<std::uint32_t, float> GetAttrAttackList(ePetAttributeType _type);
+  // The multipliers each attacking attribute 1..18 has against this one; a missing row is skipped
+  // with an error line.
+  static std::map<std::uint32_t, float> GetAttrDefenseList(ePetAttributeType _type);
+  static ePetSkillEffect GetPetSkillEffect(std::int32_t _skillId, std::int32_t _targetPetCfgId);
+
+  // Where an effect sits on a model: the named child of its "EffectPos" (null when that child is
+  // missing), the model itself without "EffectPos", and a new empty object without a model.
+  static engine::GameObject* GetPetEffectPosGO(engine::GameObject* _petModel, eSkillEffectPos _pos);
+
+  // Sprite names: star count 1..30 (clamped) and rank 1..6 (clamped, 6 for myths).
+  static const std::string& GetPetStarSpriteName(std::uint32_t _star);
+  static const std::string& GetPetRankSpriteName(std::int32_t _rank, bool full);
+  static std::int32_t GetPetRankNumber(const PetConfig* _petCfg);
+
+  static const std::array<std::string, 30> starSpriteNames;
+  static const std::array<std::string, 6> rankSpriteNames;
+  static const std::array<std::string, 6> rankFullSpriteNames;
+};
