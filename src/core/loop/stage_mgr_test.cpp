@@ -213,14 +213,15 @@ TEST_F(StageMgrTest, SwitchSceneLoadsTheRowsSceneAfterItsBundles) {
   EXPECT_EQ(StageMgr::Instance().GetCurrentGameStage(), eGS_Main);
 }
 
-TEST_F(StageMgrTest, SwitchSceneWithoutABundlePolicyIsDroppedAndUnlocksWalking) {
+TEST_F(StageMgrTest, SwitchSceneWithoutABundlePolicyOrWorldIsDroppedAndUnlocksWalking) {
   LoopPorts::Get().bundles = nullptr;
+  LoopPorts::Get().world = nullptr;
   engine::log::Capture capture;
   StageMgr& s = StageMgr::Instance();
   s.SwitchScene(std::make_shared<const SceneConfig>());
   EXPECT_FALSE(s.IsCanWalk());
   clock.StepFrames(2);
-  EXPECT_TRUE(capture.Contains("no bundle policy installed"));
+  EXPECT_TRUE(capture.Contains("no bundle policy or world installed"));
   EXPECT_FALSE(s.IsInSwitchStage());
   EXPECT_TRUE(s.IsCanWalk());
   EXPECT_TRUE(s.IsCanChangeScene());
