@@ -6,6 +6,7 @@
 #include "core/loop/loop_ports.h"
 #include "core/loop/vask_mgr.h"
 #include "engine/audio/audio.h"
+#include "item/manager/item_mgr.h"
 #include "login/login_host.h"
 #include "login/role/select_role_ui.h"
 #include "login/ui/login_screen_hooks.h"
@@ -41,6 +42,7 @@ void InstallDialogHooks() {
   dialogs.isBackgroundVisible = [] { return BackgroundUI::Instance().IsVisible(); };
   dialogs.backgroundTopDownSpriteHeight = [] { return static_cast<float>(BackgroundUI::Instance().GetTopDownSpriteHeight()); };
   dialogs.isBackgroundMoreSquare = [] { return BackgroundUI::Instance().IsMoreSquare(); };
+  dialogs.isItemContain = [](std::uint32_t id) { return ItemMgr::Instance().IsContain(id); };
 }
 
 void InstallFrameworkHooks() {

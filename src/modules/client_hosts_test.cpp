@@ -9,12 +9,14 @@
 #include "core/services/local_save.h"
 #include "core/services/local_save_def.h"
 #include "engine/core/instance_registry.h"
+#include "item/manager/item_mgr.h"
 #include "login/login_host.h"
 #include "login/login_mgr.h"
 #include "modules/client_ports.h"
 #include "modules/waiting_seams.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
+#include "proto/item.pb.h"
 #include "proto/player.pb.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "ui/dialog/ui_dialog_hooks.h"
@@ -105,6 +107,21 @@ TEST_F(ClientHostsTest, ThePlayerObjectIsThereFromTheSelfInfoUntilTheClientIsBac
   EXPECT_TRUE(hooks.HasPlayerObject());
   LoginMgr::Instance().OnDisConnecAction.Invoke();
   EXPECT_FALSE(hooks.HasPlayerObject());
+}
+
+// The tips' use buttons ask the bag whether the item is held.
+TEST_F(ClientHostsTest, TheDialogsAskTheBagWhetherAnItemIsHeld) {
+  ItemMgr::Instance().Init();
+  const UIDialogHooks& hooks = UIDialogHooks::Instance();
+  EXPECT_FALSE(hooks.IsItemContain(70101));
+  pb::MsgItemSync sync;
+  pb::MsgItemInfo* info = sync.add_iteminfo();
+  info->set_guid("g");
+  info->set_itemid(70101);
+  info->set_overlap(2);
+  Push(MSG_ITEM_SYNC, sync);
+  EXPECT_TRUE(hooks.IsItemContain(70101));
+  ItemMgr::Instance().Release();
 }
 
 // The SDK side's envelopes read the logged-in account: none before the login server named it.

@@ -11,6 +11,7 @@
 #include "core/loop/screen_mgr.h"
 #include "core/loop/target_scene_object_mgr.h"
 #include "core/services/time_mgr.h"
+#include "item/manager/item_mgr.h"
 #include "login/login_mgr.h"
 #include "login/login_version_mgr.h"
 #include "login/role/select_role_mgr.h"
@@ -27,6 +28,7 @@
 #include "pet/manager/field_pet_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
+#include "store/currency/currency_mgr.h"
 #include "ui/dialog/brocast_mgr.h"
 #include "ui/dialog/redpoint_mgr.h"
 #include "ui/dialog/status_mgr.h"
@@ -93,8 +95,8 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"PetDexMgr", nullptr},
     {"PetIntimacyMgr", nullptr},
     {"PetTrainMgr", nullptr},
-    {"CurrencyMgr", nullptr},
-    {"ItemMgr", nullptr},
+    {"CurrencyMgr", Bind<CurrencyMgr>},
+    {"ItemMgr", Bind<ItemMgr>},
     {"ItemUseMgr", nullptr},
     {"PowerMgr", nullptr},
     {"StoreMgr", nullptr},

@@ -1,6 +1,6 @@
 // localserver: the game server and web backend on loopback, for the quick start and tests.
 //   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
-//               [--res-version N] [--content DIR] [--seed N] [--developer]
+//               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--developer]
 // Runs until SIGINT or SIGTERM. --developer accepts the developer-command record. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
 // and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
 #include <pthread.h>
@@ -15,6 +15,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/local_server.h"
 
 namespace {
@@ -28,7 +29,7 @@ bool ParseNumber(std::string_view text, T& out) {
 int Usage() {
   ELOG_ERROR(
       "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
-      "[--res-version N] [--content DIR] [--seed N] [--developer]");
+      "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--developer]");
   return 2;
 }
 
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
       options.contentFolder = std::string(value);
     } else if (key == "--seed") {
       ok = ParseNumber(value, options.seed);
+    } else if (key == "--demo-items") {
+      const auto kit = ParseDemoItems(value);
+      ok = kit.has_value();
+      if (kit) options.demoItems = *kit;
     } else if (key == "--res-version") {
       ok = ParseNumber(value, options.resVersion);
     } else {

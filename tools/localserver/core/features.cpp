@@ -1,5 +1,6 @@
 #include "tools/localserver/core/features.h"
 
+#include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
@@ -14,4 +15,6 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterRoleFeature(ctx);
   RegisterPetsFeature(ctx);
   RegisterWalkFeature(ctx);
+  // After the pets: the bag goes out after the pet pushes on entering the world.
+  RegisterItemsFeature(ctx);
 }

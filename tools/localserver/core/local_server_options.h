@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "net/web/lumo_http_mgr.h"
 
@@ -44,4 +46,7 @@ struct LocalServerOptions {
   float startY = 0.0f;
   float startZ = 10.0f;
   float moveSpeed = 5.0f;
+
+  // (item id, count) pairs every role's bag is topped up to on entering the world; empty is off.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> demoItems;
 };

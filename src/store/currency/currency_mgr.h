@@ -1,0 +1,25 @@
+#pragma once
+// The amounts of the player's currencies as the server pushes them. The bag's synthesis red points
+// depend on the gold held, so they are recomputed after every push.
+#include <cstdint>
+#include <unordered_map>
+
+#include "config/tables/store_config.h"
+#include "core/loop/i_game_module.h"
+#include "core/loop/singleton.h"
+#include "net/net_msg_action.h"
+
+class CurrencyMgr : public Singleton<CurrencyMgr>, public IGameModule {
+ public:
+  void Init() override;
+  void Release() override;
+  void Run() override {}
+
+  // 0 for a currency never pushed.
+  std::uint64_t GetCurrencyNumber(eCurrencyType _type) const;
+
+ private:
+  void OnCurrencyNumberSync(NetMsgData data);
+
+  std::unordered_map<std::uint32_t, std::uint64_t> currencyDict;
+};

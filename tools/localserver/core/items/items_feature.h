@@ -1,0 +1,35 @@
+#pragma once
+// Items: each role's bag kept by the server and pushed whole when the role enters the world. Every
+// other server feature grants and takes items through ServerItems::Change, which pushes only the
+// records it changed. The demo kit (--demo-items) tops the bag up on each entry into the world.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tools/localserver/core/items/item_store.h"
+#include "tools/localserver/core/server/server_context.h"
+
+class ServerItems {
+ public:
+  explicit ServerItems(ServerContext& ctx_) : ctx(ctx_), store(ctx_.db) {}
+
+  // All the changes or none (false, with one log line, when a take asks for more than is held).
+  // A session given gets the push of the changed records.
+  bool Change(std::uint64_t role, const std::vector<ItemChange>& changes, Session* session);
+  // Tops the bag up to the demo kit, then pushes the whole bag.
+  void EnterWorld(Session& session);
+
+  ItemStore& Store() { return store; }
+
+ private:
+  ServerContext& ctx;
+  ItemStore store;
+};
+
+// The demo kit from "id:count,id:count" (empty: no kit); none when an entry does not read.
+std::optional<std::vector<std::pair<std::uint32_t, std::uint32_t>>> ParseDemoItems(std::string_view text);
+
+// Registers the bag table and the world-entry push.
+ServerItems& RegisterItemsFeature(ServerContext& ctx);
