@@ -92,7 +92,7 @@ std::optional<std::vector<std::uint8_t>> NomraSocket::GetReceiveData() {
 void NomraSocket::Run() {
   HOTFIX_VOID(NomraSocket, Run);
   if (isConnecting || !socket) return;
-  if (!socket->IsConnected()) {
+  if (!socket->IsConnected() || lossReported) {
     socket->Close();
     socket.reset();
     sendBuffer.clear();
@@ -109,7 +109,8 @@ void NomraSocket::Run() {
 
 bool NomraSocket::IsConnected() const {
   HOTFIX_RET(NomraSocket, IsConnected);
-  return socket && socket->IsConnected();
+  // A reported loss is down at once: the I/O thread shuts the engine socket after reporting.
+  return socket && socket->IsConnected() && !lossReported;
 }
 
 std::string NomraSocket::GetIpAndPort() const {

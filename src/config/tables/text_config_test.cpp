@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/framework/config_test_support.h"
+#include "config/tools/msg_cfg_tool.h"
 #include "core/services/language_mgr.h"
 
 namespace {
@@ -98,6 +99,15 @@ TEST(TextConfigTest, ShippedTablesLoad) {
   ASSERT_NE(days, nullptr);
   EXPECT_FALSE(days->Message.value_or("").empty());
   EXPECT_NE(MessageConfigMgr::Instance().GetConfig("ChineseNumber_999"), nullptr);
+  // The boxes of logging in and of the platform login show these ids through the table.
+  for (const char* id : {"GameSocket_0", "WebSdkLoginAccount_Error_Fail", "WebSdkLoginAccount_Error_AccountBlock",
+                         "LoginUI_Offline", "LoginUI_Full", "LoginUI_ConfirmRepair", "VorlaLoginUI_0",
+                         "LoginProcessModule_0", "LoginProcessModule_3", "LoginProcessModule_5"}) {
+    const MessageConfig* row = MessageConfigMgr::Instance().GetConfig(id);
+    ASSERT_NE(row, nullptr) << id;
+    EXPECT_FALSE(row->Message.value_or("").empty()) << id;
+    EXPECT_NE(MsgCfgTool::GetMessage(id), id);
+  }
   EXPECT_FALSE(LoadingTipsConfigMgr::Instance().config.Empty());
   EXPECT_FALSE(ConstValueConfigMgr::Instance().config.Empty());
   EXPECT_FALSE(ForbiddenTextConfigMgr::Instance().config.Empty());

@@ -41,7 +41,10 @@ std::vector<SessionEntry> InWorld(LocalServer& server) {
   return entries;
 }
 
+// The answer to a heartbeat sent now: the server handles a session's frames in order, so what
+// the client sent before has been handled. The time sync of entering the world is no answer.
 bool Alive(ScriptClient& client) {
+  while (client.Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client.WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
   client.Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
   return client.WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC).has_value();
 }
