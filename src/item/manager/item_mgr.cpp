@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "item/manager/item_tool.h"
 #include "net/manager/net_mgr.h"
+#include "net/parse_or_log.h"
 #include "net/protocol_tools.h"
 #include "proto/msg_types.h"
 #include "store/currency/currency_mgr.h"
@@ -12,13 +13,6 @@
 #include "ui/ui_framework_hooks.h"
 
 namespace {
-
-template <class T>
-std::optional<T> ParseOrLog(NetMsgData data, const char* what) {
-  auto record = ProtocolTools::ParseFrom<T>(data);
-  if (!record) ELOG_WARN("items: unreadable {} ignored", what);
-  return record;
-}
 
 const ItemConfig* Row(std::uint32_t itemId) { return ItemConfigMgr::Instance().GetConfig(itemId); }
 
@@ -211,7 +205,7 @@ void ItemMgr::ConvertItemReq(std::uint32_t _cfgId, std::uint32_t _number, bool _
 // ---- handlers ----
 
 void ItemMgr::OnItemSync(NetMsgData data) {
-  auto sync = ParseOrLog<pb::MsgItemSync>(data, "item push");
+  auto sync = ParseOrLog<pb::MsgItemSync>(data, "items", "item push");
   if (!sync) return;
   for (const pb::MsgItemInfo& info : sync->iteminfo()) {
     if (info.overlap() != 0) {
@@ -225,37 +219,37 @@ void ItemMgr::OnItemSync(NetMsgData data) {
 }
 
 void ItemMgr::OnUseItemRes(NetMsgData data) {
-  auto res = ParseOrLog<pb::MsgUseItemRes>(data, "use reply");
+  auto res = ParseOrLog<pb::MsgUseItemRes>(data, "items", "use reply");
   if (res && OnUseItemResAction.HasSubscribers()) OnUseItemResAction.Invoke(*res);
 }
 
 void ItemMgr::OnMergeItemRes(NetMsgData data) {
-  auto res = ParseOrLog<pb::MsgMergeItemRes>(data, "merge reply");
+  auto res = ParseOrLog<pb::MsgMergeItemRes>(data, "items", "merge reply");
   if (res && OnMergeItemResAction.HasSubscribers()) OnMergeItemResAction.Invoke(*res);
 }
 
 void ItemMgr::OnCarryItemRes(NetMsgData data) {
-  auto res = ParseOrLog<pb::MsgCarryItemRes>(data, "hold reply");
+  auto res = ParseOrLog<pb::MsgCarryItemRes>(data, "items", "hold reply");
   if (res && OnCarryItemResAction.HasSubscribers()) OnCarryItemResAction.Invoke(*res);
 }
 
 void ItemMgr::OnItemComposeRes(NetMsgData data) {
-  auto res = ParseOrLog<pb::MsgItemComposeRes>(data, "compose reply");
+  auto res = ParseOrLog<pb::MsgItemComposeRes>(data, "items", "compose reply");
   if (res && OnComposeItemResAction.HasSubscribers()) OnComposeItemResAction.Invoke(*res);
 }
 
 void ItemMgr::OnMergePetPiecesItemRes(NetMsgData data) {
-  auto res = ParseOrLog<pb::MsgMergePetPiecesItemRes>(data, "pet piece merge reply");
+  auto res = ParseOrLog<pb::MsgMergePetPiecesItemRes>(data, "items", "pet piece merge reply");
   if (res && OnPetPiecesItemAction.HasSubscribers()) OnPetPiecesItemAction.Invoke(*res);
 }
 
 void ItemMgr::OnConvertItemRes(NetMsgData data) {
-  auto res = ParseOrLog<pb::MsgItemConversionItemRes>(data, "conversion reply");
+  auto res = ParseOrLog<pb::MsgItemConversionItemRes>(data, "items", "conversion reply");
   if (res && OnConvertItemAction.HasSubscribers()) OnConvertItemAction.Invoke(res->cfgid(), res->number());
 }
 
 void ItemMgr::OnSynthesisItemRes(NetMsgData data) {
-  auto res = ParseOrLog<pb::MsgItemSynthesisItemRes>(data, "synthesis reply");
+  auto res = ParseOrLog<pb::MsgItemSynthesisItemRes>(data, "items", "synthesis reply");
   if (res && OnSynthesisItemAction.HasSubscribers()) OnSynthesisItemAction.Invoke(res->cfgid(), res->number());
 }
 

@@ -4,6 +4,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
+#include "net/parse_or_log.h"
 #include "net/protocol_tools.h"
 #include "net/values/value_mgr.h"
 #include "pet/math/pet_math.h"
@@ -19,13 +20,6 @@ pb::MsgPetPosInfo PosInfo(std::uint32_t container, std::uint32_t index) {
   pos.set_container(container);
   pos.set_posindex(index);
   return pos;
-}
-
-template <class T>
-std::optional<T> ParseOrLog(NetMsgData data, const char* what) {
-  auto record = ProtocolTools::ParseFrom<T>(data);
-  if (!record) ELOG_WARN("pets: unreadable {} ignored", what);
-  return record;
 }
 
 }  // namespace
@@ -414,7 +408,7 @@ void PetMgr::StoreSynced(PetInfoDict& dict, std::uint32_t posIndex, const pb::Ms
 }
 
 void PetMgr::OnTeamPetInfoSync(NetMsgData data) {
-  const auto msg = ParseOrLog<pb::MsgTeamPetSync>(data, "team sync");
+  const auto msg = ParseOrLog<pb::MsgTeamPetSync>(data, "pets", "team sync");
   if (!msg) return;
   for (const auto& entry : msg->teampetinfos()) {
     if (entry.petinfo().petobjid() == 0) {
@@ -427,7 +421,7 @@ void PetMgr::OnTeamPetInfoSync(NetMsgData data) {
 }
 
 void PetMgr::OnBagPetInfoSync(NetMsgData data) {
-  const auto msg = ParseOrLog<pb::MsgBagPetSync>(data, "bag sync");
+  const auto msg = ParseOrLog<pb::MsgBagPetSync>(data, "pets", "bag sync");
   if (!msg) return;
   for (const auto& entry : msg->bagpetinfos()) StoreSynced(bagPetDict, entry.posindex(), entry.petinfo());
   OnBagPetInfoSyncAction.Invoke();
@@ -454,7 +448,7 @@ void PetMgr::OnPetBatchReleaseRes(NetMsgData) {
 }
 
 void PetMgr::OnPetLockRes(NetMsgData data) {
-  const auto msg = ParseOrLog<pb::MsgPetLockRes>(data, "lock response");
+  const auto msg = ParseOrLog<pb::MsgPetLockRes>(data, "pets", "lock response");
   if (!msg) return;
   const std::uint32_t container = msg->petposinfo().container();
   OnPetLockStateAction.Invoke(static_cast<ePetContainerType>(container), msg->petposinfo().posindex());
@@ -466,7 +460,7 @@ void PetMgr::OnPetLockRes(NetMsgData data) {
 }
 
 void PetMgr::OnPetDeleteSync(NetMsgData data) {
-  const auto msg = ParseOrLog<pb::MsgPetDeleteSync>(data, "delete push");
+  const auto msg = ParseOrLog<pb::MsgPetDeleteSync>(data, "pets", "delete push");
   if (!msg) return;
   const std::uint32_t container = msg->petposinfo().container();
   PetInfoDict& dict = container == ePCT_TeamContainer ? teamPetDict : bagPetDict;
@@ -478,7 +472,7 @@ void PetMgr::OnPetDeleteSync(NetMsgData data) {
 void PetMgr::OnPetUpgrateStarRes(NetMsgData) { OnPetUpgrateStarAction.Invoke(); }
 
 void PetMgr::OnPetRuneSync(NetMsgData data) {
-  const auto msg = ParseOrLog<pb::MsgPetRuneSync>(data, "rune sync");
+  const auto msg = ParseOrLog<pb::MsgPetRuneSync>(data, "pets", "rune sync");
   if (!msg) return;
   const auto container = static_cast<ePetContainerType>(msg->petposinfo().container());
   const PetInfoPtr pet = GetPetInfo(container, msg->petposinfo().posindex());
@@ -506,7 +500,7 @@ void PetMgr::OnPetSkillRecallRes(NetMsgData) {}
 void PetMgr::OnPetSwitchSkillPosRes(NetMsgData) {}
 
 void PetMgr::OnGetNewPetSync(NetMsgData data) {
-  const auto msg = ParseOrLog<pb::MsgPetGetNewPetSync>(data, "new-pet push");
+  const auto msg = ParseOrLog<pb::MsgPetGetNewPetSync>(data, "pets", "new-pet push");
   if (!msg) return;
   OnGetNewPetAction.Invoke(msg->petinfo());
   const auto& player = PetPorts::Instance().player;
@@ -516,26 +510,26 @@ void PetMgr::OnGetNewPetSync(NetMsgData data) {
 }
 
 void PetMgr::OnFollowPetInfoSync(NetMsgData data) {
-  const auto msg = ParseOrLog<pb::MsgFollowPetInfoSync>(data, "follow-pet push");
+  const auto msg = ParseOrLog<pb::MsgFollowPetInfoSync>(data, "pets", "follow-pet push");
   if (!msg) return;
   followPetInstId = msg->petid();
   UpdateFollowPet();
 }
 
 void PetMgr::OnFollowPetChangePetRes(NetMsgData data) {
-  const auto msg = ParseOrLog<pb::MsgFollowPetInfoChangePetRes>(data, "follow-pet response");
+  const auto msg = ParseOrLog<pb::MsgFollowPetInfoChangePetRes>(data, "pets", "follow-pet response");
   if (!msg) return;
   followPetInstId = msg->petid();
   UpdateFollowPet();
 }
 
 void PetMgr::OnPetResetInfoRes(NetMsgData data) {
-  const auto msg = ParseOrLog<pb::MsgPetResetInfoRes>(data, "reset preview");
+  const auto msg = ParseOrLog<pb::MsgPetResetInfoRes>(data, "pets", "reset preview");
   if (msg) OnResetInfoAction.Invoke(*msg);
 }
 
 void PetMgr::OnPetResetRes(NetMsgData data) {
-  const auto msg = ParseOrLog<pb::MsgPetResetRes>(data, "reset response");
+  const auto msg = ParseOrLog<pb::MsgPetResetRes>(data, "pets", "reset response");
   if (msg) OnResetResAction.Invoke(*msg);
 }
 
