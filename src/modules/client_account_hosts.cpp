@@ -13,6 +13,7 @@
 #include "login/vorla/vorla_login_ui.h"
 #include "modules/client_boxes.h"
 #include "modules/client_ports.h"
+#include "world/player/player_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "sdk/logic/tirq_sdk_logic_mgr.h"
 
@@ -109,9 +110,7 @@ std::int32_t ClientRoleSource::GetLevel() const {
 }
 
 std::uint32_t ClientRoleSource::GetHeadImage() const {
-  if (!WorldEntry::HasInstance()) return 0;
-  const auto& self = WorldEntry::Instance().SelfInfo();
-  return self ? self->headImage : 0;
+  return PlayerMgr::HasInstance() ? PlayerMgr::Instance().GetHeadImage() : 0;
 }
 
 std::uint64_t ClientRoleSource::GetDBID() const { return GameDataCenter::Instance().gameInfo().roleId; }

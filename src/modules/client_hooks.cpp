@@ -13,6 +13,8 @@
 #include "modules/client_account_hosts.h"
 #include "modules/client_login_host.h"
 #include "modules/client_ports.h"
+#include "world/objects/scene_object_factory.h"
+#include "world/player/player_mgr.h"
 #include "modules/game_module_list.h"
 #include "net/web/web_req_services.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
@@ -37,7 +39,13 @@ struct SoundPause {
 void InstallDialogHooks() {
   UIDialogHooks& dialogs = UIDialogHooks::Instance();
   dialogs.quitApplication = [] { LoginHost::Instance().Get().Quit(); };
-  dialogs.hasPlayerObject = [] { return WorldEntry::Instance().SelfInfo().has_value(); };
+  // While the player kind has no maker in this build, the self-info stands for the object, so the
+  // loading screen still closes.
+  dialogs.hasPlayerObject = [] {
+    const PlayerMgr& player = PlayerMgr::Instance();
+    if (player.GetPlayerObject() != nullptr) return true;
+    return !SceneObjectFactory::Instance().player && player.GetDBID() != 0;
+  };
   dialogs.channelId = [] { return GameDataCenter::Instance().GetChannelId(); };
   dialogs.isBackgroundVisible = [] { return BackgroundUI::Instance().IsVisible(); };
   dialogs.backgroundTopDownSpriteHeight = [] { return static_cast<float>(BackgroundUI::Instance().GetTopDownSpriteHeight()); };

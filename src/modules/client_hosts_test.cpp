@@ -15,6 +15,7 @@
 #include "modules/client_ports.h"
 #include "modules/waiting_seams.h"
 #include "net/manager/net_mgr.h"
+#include "world/player/player_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/item.pb.h"
 #include "proto/player.pb.h"
@@ -60,6 +61,7 @@ class ClientHostsTest : public ::testing::Test {
   void SetUp() override {
     GameDataCenter::Instance().Init();
     LoginMgr::Instance().Init();
+    PlayerMgr::Instance().Init();
     InstallClientPorts();
     TirqSDKLogicHost::Instance().OnPlayerLevChangeAction.Add([this](std::uint32_t lv) { levels.push_back(lv); });
   }
@@ -68,8 +70,9 @@ class ClientHostsTest : public ::testing::Test {
   std::vector<std::uint32_t> levels;
 };
 
-// The first level heard is where the role stands; only a later, different one is a change.
-TEST_F(ClientHostsTest, TheLevelChangeIsRaisedWhenTheLevelMovesOnNotWhenItIsFirstHeard) {
+// The base info says where the role stands and feeds the game data centre; the SDK side hears
+// only the level-change push.
+TEST_F(ClientHostsTest, TheLevelChangeIsRaisedForTheLevelChangePushNotForTheBaseInfo) {
   Push(MSG_PLAYER_SELFINFO_SYNC, Self(7, "Wanderer"));
   Level(3);
   Level(3);
@@ -81,7 +84,7 @@ TEST_F(ClientHostsTest, TheLevelChangeIsRaisedWhenTheLevelMovesOnNotWhenItIsFirs
   change.set_frompower(0);
   change.set_topower(0);
   Push(MSG_PLAYER_CHANGE_LV_SYNC, change);
-  EXPECT_EQ(levels, (std::vector<std::uint32_t>{4, 6}));
+  EXPECT_EQ(levels, (std::vector<std::uint32_t>{6}));
   const AccountDataInfo& role = GameDataCenter::Instance().gameInfo();
   EXPECT_EQ(role.roleId, 7u);
   EXPECT_EQ(role.roleName, "Wanderer");

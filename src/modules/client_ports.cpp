@@ -36,6 +36,8 @@
 #include "world/actor/follow_pet_info_adapter.h"
 #include "world/objects/current_scene_host.h"
 #include "world/objects/scene_object_touch_port.h"
+#include "world/player/player_mgr.h"
+#include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
 
 namespace {
@@ -112,46 +114,24 @@ class WalkWorldState final : public IWorldState {
 WorldEntry::WorldEntry() = default;
 
 WorldEntry::~WorldEntry() {
-  if (NetMgr::HasInstance()) {
-    if (selfInfoToken != 0) NetMgr::Instance().UnRegMsgAction(MSG_PLAYER_SELFINFO_SYNC, selfInfoToken);
-    if (baseInfoToken != 0) NetMgr::Instance().UnRegMsgAction(MSG_PLAYER_BASE_INFO_SYNC, baseInfoToken);
-    if (levelToken != 0) NetMgr::Instance().UnRegMsgAction(MSG_PLAYER_CHANGE_LV_SYNC, levelToken);
+  if (!installed) return;
+  if (PlayerMgr::HasInstance()) {
+    PlayerMgr::Instance().OnPlayerInfoChangeAction.Remove(this, &WorldEntry::relayPlayerInfo);
+    PlayerMgr::Instance().OnPlayerChangeLvAction.Remove(this, &WorldEntry::relayPlayerChangeLv);
   }
-  if (installed && LoginMgr::HasInstance()) LoginMgr::Instance().OnDisConnecAction.Remove(this, &WorldEntry::onBackToLogin);
-  if (installed && StageMgr::HasInstance()) {
+  if (StageMgr::HasInstance()) {
     StageMgr::Instance().OnSwitchGameStageSuccessAction.Remove(this, &WorldEntry::onSwitchGameStageSuccess);
     StageMgr::Instance().OnStartSwitchGameStageAction.Remove(this, &WorldEntry::relayStartSwitchGameStage);
   }
-  if (installed && GameProcessMgr::HasInstance()) GameProcessMgr::Instance().OnResourceLoadFinishedAction.Remove(this, &WorldEntry::relayResourceLoadFinished);
+  if (GameProcessMgr::HasInstance()) GameProcessMgr::Instance().OnResourceLoadFinishedAction.Remove(this, &WorldEntry::relayResourceLoadFinished);
 }
 
 void WorldEntry::Install() {
   HOTFIX_VOID(WorldEntry, Install);
   if (installed) return;
   installed = true;
-  selfInfoToken = NetMgr::Instance().RegMsgAction(MSG_PLAYER_SELFINFO_SYNC, [this](NetMsgData data) {
-    const auto self = ProtocolTools::ParseFrom<pb::PlayerSelfInfoSync>(data);
-    if (!self) {
-      ELOG_WARN("world: unreadable self-info ignored");
-      return;
-    }
-    onSelfInfo({self->dbid(), self->name(), self->sceneid(), static_cast<std::int32_t>(self->roletype()), self->headimage()});
-  });
-  baseInfoToken = NetMgr::Instance().RegMsgAction(MSG_PLAYER_BASE_INFO_SYNC, [this](NetMsgData data) {
-    if (const auto base = ProtocolTools::ParseFrom<pb::PlayerBaseInfoSync>(data)) {
-      onLevel(base->level());
-    } else {
-      ELOG_WARN("world: unreadable base info ignored");
-    }
-  });
-  levelToken = NetMgr::Instance().RegMsgAction(MSG_PLAYER_CHANGE_LV_SYNC, [this](NetMsgData data) {
-    if (const auto change = ProtocolTools::ParseFrom<pb::MsgPlayerChangeLvSync>(data)) {
-      onLevel(change->tolv());
-    } else {
-      ELOG_WARN("world: unreadable level change ignored");
-    }
-  });
-  LoginMgr::Instance().OnDisConnecAction.Add(this, &WorldEntry::onBackToLogin);
+  PlayerMgr::Instance().OnPlayerInfoChangeAction.Add(this, &WorldEntry::relayPlayerInfo);
+  PlayerMgr::Instance().OnPlayerChangeLvAction.Add(this, &WorldEntry::relayPlayerChangeLv);
   StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &WorldEntry::onSwitchGameStageSuccess);
   // The screen framework hears of the pre-load screens being ready (its screens run from then on)
   // and of stage switches through its own relays.
@@ -169,30 +149,16 @@ void WorldEntry::relayStartSwitchGameStage(eGameStage target, eGameStage current
   }
 }
 
-void WorldEntry::onSelfInfo(const WorldSelfInfo& info) {
-  // Another role (a logout and a new login) starts its level afresh.
-  if (selfInfo && selfInfo->dbid != info.dbid) level = 0;
-  selfInfo = info;
-  ELOG_INFO("world: self-info of {} (role {}) in scene {}", info.name, info.dbid, info.sceneId);
-  feedGameData();
-  OnSelfInfoAction.Invoke(info);
+void WorldEntry::relayPlayerInfo() {
+  const PlayerMgr& player = PlayerMgr::Instance();
+  GameDataCenter::Instance().OnPlayerInfoChanged(player.GetDBID(), player.GetRoleName(),
+                                                 static_cast<std::uint32_t>(player.GetLevel()), player.GetRoleType());
 }
 
-void WorldEntry::onLevel(std::uint32_t value) {
-  const std::uint32_t before = level;
-  level = value;
-  feedGameData();
-  // The first level heard is where the role stands, not a change.
-  if (before != 0 && value != before) TirqSDKFrameWork::TirqSDKLogicHost::Instance().OnPlayerLevChangeAction.Invoke(value);
+void WorldEntry::relayPlayerChangeLv(const pb::MsgPlayerChangeLvSync& change) {
+  relayPlayerInfo();
+  TirqSDKFrameWork::TirqSDKLogicHost::Instance().OnPlayerLevChangeAction.Invoke(change.tolv());
 }
-
-void WorldEntry::feedGameData() {
-  if (!selfInfo) return;
-  GameDataCenter::Instance().OnPlayerInfoChanged(selfInfo->dbid, selfInfo->name, level, selfInfo->roleType);
-}
-
-// Back at the login stage there is no player object until the next self-info.
-void WorldEntry::onBackToLogin() { selfInfo.reset(); }
 
 void WorldEntry::onSwitchGameStageSuccess(eGameStage current, eGameStage) {
   if (current == eGS_Main) CloseLoginRoadScreens(UIMgr::Instance());
@@ -221,6 +187,8 @@ void InstallClientPorts() {
   if (ports.hotApp == nullptr) ports.hotApp = std::make_shared<HotAppState>();
   InstallClientHooks();
   WorldEntry::Instance().Install();
+  WalkHosts& walk = WalkHosts::Instance();
+  if (!walk.getPlayerObject) walk.getPlayerObject = [] { return PlayerMgr::Instance().GetPlayerObject(); };
   // Every scene object walks, stops and rides through its actor view.
   RegisterActorTemplateComponents();
   ActorViewHost& actors = ActorViewHost::Instance();

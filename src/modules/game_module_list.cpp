@@ -37,6 +37,7 @@
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/scene_object_pool.h"
 #include "world/pets/grass_mgr.h"
+#include "world/player/player_mgr.h"
 #include "world/walk/walk_mgr.h"
 
 namespace {
@@ -87,7 +88,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"TargetSceneObjectMgr", Bind<TargetSceneObjectMgr>},
     {"GrassMgr", Bind<GrassMgr>},
     {"MovieTalkMgr", nullptr},
-    {"PlayerMgr", nullptr},
+    {"PlayerMgr", Bind<PlayerMgr>},
     {"FightMgr", nullptr},
     {"FightStartProcessMgr", nullptr},
     {"ThrowJLBallMgr", nullptr},

@@ -40,6 +40,7 @@
 #include "engine/native/native_sdk.h"
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_widget.h"
+#include "config/tables/scene_config.h"
 #include "modules/client_ports.h"
 #include "modules/waiting_seams.h"
 #include "net/manager/server_time_mgr.h"
@@ -50,6 +51,8 @@
 #include "net/manager/net_mgr.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
+#include "world/player/player_mgr.h"
+#include "world/walk/walk_mgr.h"
 #include "tools/bundle-pack/core/previous_pack.h"
 #include "tools/localserver/core/local_server.h"
 #include "tools/localserver/core/server/server_clock.h"
@@ -289,15 +292,15 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI"}));
-  const auto& self = WorldEntry::Instance().SelfInfo();
-  ASSERT_TRUE(self.has_value());
-  EXPECT_EQ(self->name, "Wanderer");
-  EXPECT_EQ(self->sceneId, server->Options().startSceneId);
+  const PlayerMgr& self = PlayerMgr::Instance();
+  EXPECT_EQ(self.GetRoleName(), "Wanderer");
+  ASSERT_NE(WalkMgr::Instance().GetSceneConfig(), nullptr);
+  EXPECT_EQ(static_cast<std::uint32_t>(WalkMgr::Instance().GetSceneConfig()->ID), server->Options().startSceneId);
   EXPECT_TRUE(GameProcessMgr::Instance().IsEnterWorld());
   // The role was made on the server the list offered, for the device's account.
   const std::optional<RoleRecord> role = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
   ASSERT_TRUE(role.has_value());
-  EXPECT_EQ(role->dbid, self->dbid);
+  EXPECT_EQ(role->dbid, self.GetDBID());
   EXPECT_EQ(role->name, "Wanderer");
   EXPECT_EQ(LocalSave::GetString(LocalSaveDef::LOGIN_SERVERID, ""), std::to_string(server->Options().serverId));
   ExpectOnlyTheWorldOnScreen();
@@ -442,7 +445,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   device.resize(device.find('\n'));
   EXPECT_EQ(QuickStartRoad(device), "first-run");
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
-  const std::uint64_t made = WorldEntry::Instance().SelfInfo().value().dbid;
+  const std::uint64_t made = PlayerMgr::Instance().GetDBID();
+  ASSERT_NE(made, 0u);
   // The quick start takes the again road for this device only.
   EXPECT_EQ(QuickStartRoad(device), "again");
   EXPECT_EQ(QuickStartRoad(device + "0"), "first-run");
@@ -457,9 +461,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   std::erase(opened, "open WaitingUI");
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI"}));
   EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().dbid, made);
-  ASSERT_TRUE(WorldEntry::Instance().SelfInfo().has_value());
-  EXPECT_EQ(WorldEntry::Instance().SelfInfo()->dbid, made);
-  EXPECT_EQ(WorldEntry::Instance().SelfInfo()->name, "Wanderer");
+  EXPECT_EQ(PlayerMgr::Instance().GetDBID(), made);
+  EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");
   ExpectOnlyTheWorldOnScreen();
 }
 
@@ -475,7 +478,7 @@ TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   LoginMgr::Instance().GetLoginModule<LoginReconnectModule>().OnSwitchReconnStateAction.Add(
       [&](eLoginReconnectState state) { states.push_back(state); });
   int selfInfos = 0;
-  WorldEntry::Instance().OnSelfInfoAction.Add([&](const WorldSelfInfo&) { ++selfInfos; });
+  NetMgr::Instance().RegMsgAction(MSG_PLAYER_SELFINFO_SYNC, [&](NetMsgData) { ++selfInfos; });
   // The login screens finish closing first.
   ExpectOnlyTheWorldOnScreen();
   road.clear();
@@ -515,7 +518,7 @@ TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
   EXPECT_FALSE(data.value("gameOrderId", std::string()).empty()) << data.dump();
   EXPECT_EQ(data.value("gameProductId", std::string()), "1");
   EXPECT_EQ(data.value("gameAccountId", std::string()), std::to_string(LoginInfoModule::StoredAccountId()));
-  EXPECT_EQ(data.value("gamePlayerId", std::string()), std::to_string(WorldEntry::Instance().SelfInfo()->dbid));
+  EXPECT_EQ(data.value("gamePlayerId", std::string()), std::to_string(PlayerMgr::Instance().GetDBID()));
   EXPECT_EQ(data.value("gamePlayerName", std::string()), "Wanderer");
   EXPECT_EQ(data.value("gameServerName", std::string()), server->Options().serverName);
 }

@@ -1,0 +1,40 @@
+#include "engine/render/smooth_follow.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/transform.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+void SmoothFollow::SetTarget(Transform* target) {
+  target_ = target;
+  snapped_ = false;
+}
+
+void SmoothFollow::LateUpdate() { Step(Time::deltaTime()); }
+
+void SmoothFollow::Step(float dt) {
+  Transform* t = target_.Get();
+  if (t == nullptr) return;
+  if (!snapped_) {
+    // A new target is framed at once; damping only smooths changes from then on.
+    curDistance_ = distance;
+    curHeight_ = height;
+    curTargetHeight_ = targetHeight;
+    curYaw_ = targetEulerAnglesY;
+    snapped_ = true;
+  } else {
+    curDistance_ = Mathf::Lerp(curDistance_, distance, distanceDamping * dt);
+    curHeight_ = Mathf::Lerp(curHeight_, height, heightDamping * dt);
+    curTargetHeight_ = Mathf::Lerp(curTargetHeight_, targetHeight, targetHeightDamping * dt);
+    curYaw_ = Mathf::LerpAngle(curYaw_, targetEulerAnglesY, rotationDamping * dt);
+  }
+  const Vector3 focus = t->position();
+  const Vector3 back = Quaternion::Euler({0.0f, curYaw_, 0.0f}) * Vector3::forward() * curDistance_;
+  Transform* self = transform();
+  self->SetPosition({focus.x - back.x, focus.y + curHeight_, focus.z - back.z});
+  self->LookAt({focus.x, focus.y + curTargetHeight_, focus.z});
+}
+
+}  // namespace engine
