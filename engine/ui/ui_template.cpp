@@ -14,6 +14,7 @@
 #include "engine/ui/ui_drag_drop_item.h"
 #include "engine/ui/ui_event_receiver.h"
 #include "engine/ui/ui_grid.h"
+#include "engine/ui/rotate.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_typewriter.h"
@@ -121,6 +122,12 @@ void RegisterBuiltIns(std::map<std::string, UITemplate::Builder>& m) {
     auto* t = Add<UITexture>(go);
     WidgetFields(t, f);
     f.String("mainTexture", t->mainTexture);
+    f.String("shader", t->shader);
+  };
+  m["Rotate"] = [](GameObject* go, UITemplateFields& f) {
+    auto* r = Add<Rotate>(go);
+    f.Vec3("axis", r->axis);
+    f.Float("rate", r->rate);
   };
   m["UIAtlas"] = [](GameObject* go, UITemplateFields& f) { f.StringList("sprites", Add<UIAtlas>(go)->spriteNames); };
   m["UICollider"] = [](GameObject* go, UITemplateFields& f) {

@@ -144,6 +144,8 @@ class UITexture : public UIWidget {
   // What a camera renders, shown instead of mainTexture when set.
   std::shared_ptr<RenderTexture> renderTexture;
   Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+  // The shader the texture is drawn with, by name; empty is the toolkit's default.
+  std::string shader;
 };
 
 // The box that makes an object a target for the pointer. A zero size takes the size and pivot of

@@ -38,6 +38,7 @@
 #include "world/objects/scene_object_pool.h"
 #include "world/pets/grass_mgr.h"
 #include "world/player/player_mgr.h"
+#include "world/preview/model_preview_mgr.h"
 #include "world/walk/walk_mgr.h"
 
 namespace {
@@ -52,7 +53,7 @@ IGameModule* Bind() {
 constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"WebGameRoleInfoMgr", Bind<WebGameRoleInfoMgr>},
     {"ScreenMgr", Bind<ScreenMgr>},
-    {"ModelPreviewMgr", nullptr},
+    {"ModelPreviewMgr", Bind<ModelPreviewMgr>},
     {"TimeMgr", Bind<TimeMgr>},
     {"ServerTimeMgr", Bind<ServerTimeMgr>},
     {"CameraCtrlMgr", nullptr},

@@ -1,6 +1,7 @@
 #include "modules/waiting_seams.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assets/manager/ab_set_host.h"
 #include "assets/update/hot_update_host.h"
@@ -25,10 +26,25 @@
 #include "world/actor/follow_pet_info_adapter.h"
 #include "world/objects/current_scene_host.h"
 #include "world/objects/scene_object_factory.h"
+#include "world/preview/model_preview_mgr.h"
 #include "world/walk/walk_fly_mgr.h"
 #include "world/walk/walk_hosts.h"
 
 namespace {
+
+// The preview types that have a class, each built by its own subsystem.
+constexpr std::pair<eModelPreviewType, const char*> kPreviewClasses[] = {
+    {eMPT_Ride, "RideModelPreview"},
+    {ePMT_Npc, "NpcModelPreview"},
+    {ePMT_NpcUpper, "NpcUpperModelPreview"},
+    {ePMT_Player, "PlayerModelPreview"},
+    {ePMT_Stylish, "AvatarPartModelPreview"},
+    {ePMT_Pet, "PetModelPreview"},
+    {ePMT_PlayerAndPet, "PlayerAndPetModelPreview"},
+    {ePMT_RuneTowerNpc, "RuneTowerNpcModelPreview"},
+    {ePMT_AbilityPlane, "AbilityPlanePreview"},
+    {ePMT_TrainChallengeNpc, "TrainChallengeModelPreview"},
+};
 
 template <class F>
 void Slot(std::vector<SeamState>& out, const char* owner, const char* name, const F& slot) {
@@ -147,6 +163,10 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"PetPorts.rune", pets.rune != nullptr});
   out.push_back({"PetPorts.extraValue", pets.extraValue != nullptr});
   out.push_back({"PetPorts.player", pets.player != nullptr});
+  const ModelPreviewMgr& previews = ModelPreviewMgr::Instance();
+  for (const auto& [type, name] : kPreviewClasses) {
+    out.push_back({std::string("ModelPreviewMgr.") + name, previews.HasPreviewClass(type)});
+  }
   const EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);

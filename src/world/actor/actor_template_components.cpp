@@ -7,11 +7,12 @@
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_template.h"
 
 void RegisterActorTemplateComponents() {
-  if (engine::UITemplate::HasComponent("Animator")) return;
+  if (engine::UITemplate::HasComponent("Camera")) return;
   engine::UITemplate::RegisterComponent("Animator", [](engine::GameObject* go, engine::UITemplateFields& f) {
     auto controller = std::make_shared<engine::AnimatorController>();
     f.String("controller", controller->name);
@@ -33,5 +34,13 @@ void RegisterActorTemplateComponents() {
   });
   engine::UITemplate::RegisterComponent("MeshRenderer", [](engine::GameObject* go, engine::UITemplateFields&) {
     go->AddComponent<engine::Renderer>();
+  });
+  engine::UITemplate::RegisterComponent("Camera", [](engine::GameObject* go, engine::UITemplateFields& f) {
+    auto* camera = go->AddComponent<engine::Camera>();
+    f.Bool("orthographic", camera->orthographic);
+    f.Float("orthographicSize", camera->orthographicSize);
+    f.Float("fieldOfView", camera->fieldOfView);
+    f.Float("farClipPlane", camera->farClipPlane);
+    f.Int("cullingMask", camera->cullingMask);
   });
 }
