@@ -1,6 +1,6 @@
 // localserver: the game server and web backend on loopback, for the quick start and tests.
 //   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
-//               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--developer]
+//               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--encounter-reports N] [--developer]
 // Runs until SIGINT or SIGTERM. --developer accepts the developer-command record. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
 // and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
 #include <pthread.h>
@@ -29,7 +29,7 @@ bool ParseNumber(std::string_view text, T& out) {
 int Usage() {
   ELOG_ERROR(
       "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
-      "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--developer]");
+      "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--encounter-reports N] [--developer]");
   return 2;
 }
 
@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();
       if (kit) options.demoItems = *kit;
+    } else if (key == "--encounter-reports") {
+      ok = ParseNumber(value, options.encounterReports) && options.encounterReports > 0;
     } else if (key == "--res-version") {
       ok = ParseNumber(value, options.resVersion);
     } else {

@@ -182,7 +182,11 @@ std::uint32_t PetMath::GetFightPowerPyPetList(const std::vector<const pb::MsgPet
 pb::MsgPetInfo& PetMath::AddExp(pb::MsgPetInfo& _petInfo, std::int32_t _exp) {
   const bool usePorts = PetMathTables::Current().usePorts;
   const auto& player = usePorts ? PetPorts::Instance().player : nullptr;
-  const CharacterConfig* playerRow = FindRow(PetMathTables::Current().playerLevels, player ? player->GetLevel() : 0u);
+  return AddExp(_petInfo, _exp, player ? player->GetLevel() : 0u);
+}
+
+pb::MsgPetInfo& PetMath::AddExp(pb::MsgPetInfo& _petInfo, std::int32_t _exp, std::uint32_t _playerLevel) {
+  const CharacterConfig* playerRow = FindRow(PetMathTables::Current().playerLevels, _playerLevel);
   if (playerRow == nullptr) return _petInfo;
   const std::uint32_t cap = playerRow->SpriteMaxLv;
   if (_petInfo.level() >= cap) return _petInfo;

@@ -72,6 +72,8 @@ class PetMath {
   // Levels a copy by the experience, up to the level the player's level allows. The copy is
   // returned unchanged when the player-level or levelling row is missing.
   static pb::MsgPetInfo& AddExp(pb::MsgPetInfo& _petInfo, std::int32_t _exp);
+  // The same for a player of the given level (the server, which has no player port).
+  static pb::MsgPetInfo& AddExp(pb::MsgPetInfo& _petInfo, std::int32_t _exp, std::uint32_t _playerLevel);
 
   // The ratio of a value type in the fight power (loaded at first use).
   static float GetFightRatio(ePetValueType _ePVT);

@@ -159,6 +159,10 @@ ePetSkillEffect PetTool::GetPetSkillEffect(std::int32_t _skillId, std::int32_t _
   if (row == nullptr) return ePetSkillEffect::ePSE_Normal;
   float m = 1.0f;
   for (const ePetAttributeType t : target->Type) m *= row->GetFactor(static_cast<std::uint32_t>(t)).value_or(1.0f);
+  return GetPetSkillEffectByMultiplier(m);
+}
+
+ePetSkillEffect PetTool::GetPetSkillEffectByMultiplier(float m) {
   if (std::fabs(m - 1.0f) < 0.01f) return ePetSkillEffect::ePSE_Normal;
   if (std::fabs(m) < 0.01f) return ePetSkillEffect::ePSE_NoEffect;
   if (m < 1.0f) return ePetSkillEffect::ePSE_EffectNoGood;

@@ -69,6 +69,8 @@ class PetTool {
   // with an error line.
   static std::map<std::uint32_t, float> GetAttrDefenseList(ePetAttributeType _type);
   static ePetSkillEffect GetPetSkillEffect(std::int32_t _skillId, std::int32_t _targetPetCfgId);
+  // The effectiveness class of a damage multiplier (the product of the attribute factors).
+  static ePetSkillEffect GetPetSkillEffectByMultiplier(float _multiplier);
 
   // Where an effect sits on a model: the named child of its "EffectPos" (null when that child is
   // missing), the model itself without "EffectPos", and a new empty object without a model.

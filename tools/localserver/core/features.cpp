@@ -1,5 +1,6 @@
 #include "tools/localserver/core/features.h"
 
+#include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
@@ -13,8 +14,10 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterNetFeature(ctx);
   RegisterLoginFeature(ctx);
   RegisterRoleFeature(ctx);
-  RegisterPetsFeature(ctx);
-  RegisterWalkFeature(ctx);
+  ServerPets& pets = RegisterPetsFeature(ctx);
+  WalkHooks& walk = RegisterWalkFeature(ctx);
   // After the pets: the bag goes out after the pet pushes on entering the world.
   RegisterItemsFeature(ctx);
+  // After the pets: an unfinished battle is offered after the team push.
+  RegisterBattleFeature(ctx, pets, walk);
 }

@@ -49,4 +49,6 @@ struct LocalServerOptions {
 
   // (item id, count) pairs every role's bag is topped up to on entering the world; empty is off.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoItems;
+  // The pet-area walk reports with steps that meet a wild pet (every this many).
+  std::uint32_t encounterReports = 3;
 };

@@ -3,34 +3,17 @@
 #include <set>
 #include <string>
 
+#include "tools/localserver/core/server/stored_record.h"
+
 using Stmt = ServerDb::Stmt;
 
 namespace {
-
-std::string ToHex(const std::string& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(bytes.size() * 2);
-  for (const unsigned char c : bytes) {
-    hex += kDigits[c >> 4];
-    hex += kDigits[c & 15];
-  }
-  return hex;
-}
-
-std::string FromHex(const std::string& hex) {
-  const auto nibble = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
-  std::string bytes;
-  bytes.reserve(hex.size() / 2);
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(nibble(hex[i]) << 4 | nibble(hex[i + 1]));
-  return bytes;
-}
 
 StoredPet Read(const Stmt& s) {
   StoredPet pet;
   pet.container = static_cast<std::uint32_t>(s.Int(0));
   pet.pos = static_cast<std::uint32_t>(s.Int(1));
-  if (!pet.info.ParsePartialFromString(FromHex(s.Text(2)))) throw ServerDbError("a stored pet does not decode");
+  if (!StoredRecord::Read(s.Text(2), pet.info)) throw ServerDbError("a stored pet does not decode");
   return pet;
 }
 
@@ -76,7 +59,7 @@ void PetStore::Put(std::uint64_t role, std::uint32_t container, std::uint32_t po
       .Bind(5, static_cast<std::int64_t>(info.petcfgid()))
       .Bind(6, static_cast<std::int64_t>(info.level()))
       .Bind(7, static_cast<std::int64_t>(info.hp()))
-      .Bind(8, ToHex(info.SerializePartialAsString()));
+      .Bind(8, StoredRecord::Write(info));
   if (!s.Run()) throw ServerDbError("pet " + std::to_string(info.petobjid()) + " is held twice");
 }
 

@@ -33,10 +33,13 @@ class ServerPets {
   const ConfigTable<std::string, ForbiddenTextConfig>& Forbidden() const { return *forbiddenText; }
   // Team, bag, follow pet and bag capacity, as on entering the world.
   void PushAll(Session& session);
+  // The team and bag syncs of the positions given (an empty team position as a record with id 0).
+  void SyncPositions(Session& session, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& positions);
+  // The tables the pet maths reads on the server; computing with them needs a PetMathTables::Scope.
+  const PetMathTables& MathTables() const { return mathTables; }
 
  private:
   friend struct PetHandlers;
-  void SyncPositions(Session& session, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& positions);
   void PushBagCapacity(Session& session);
   // Whether the team keeps a living pet that is not an egg once `leaving` (a team position) goes
   // and `arriving` (if any) takes its place.

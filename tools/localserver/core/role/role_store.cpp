@@ -1,8 +1,10 @@
 #include "tools/localserver/core/role/role_store.h"
 
+#include <algorithm>
 #include <exception>
 #include <sstream>
 
+#include "config/tables/character_config.h"
 #include "engine/log/log.h"
 
 namespace {
@@ -104,4 +106,35 @@ bool RoleStore::SetPosition(std::uint64_t dbid, std::uint32_t sceneId, float x, 
   s.Run();
   Stmt changed(db, "SELECT changes()");
   return changed.Step() && changed.Int(0) > 0;
+}
+
+std::optional<std::pair<std::uint32_t, std::uint64_t>> RoleStore::Level(std::uint64_t dbid) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT level, exp FROM roles WHERE dbid = ?");
+  s.Bind(1, static_cast<std::int64_t>(dbid));
+  if (!s.Step()) return std::nullopt;
+  return std::pair{static_cast<std::uint32_t>(s.Int(0)), static_cast<std::uint64_t>(s.Int(1))};
+}
+
+std::optional<std::pair<std::uint32_t, std::uint64_t>> RoleStore::AddExp(
+    std::uint64_t dbid, std::uint64_t amount, const ConfigTable<uint32_t, CharacterConfig>& levels) {
+  ServerDb::Transaction t(db);
+  auto now = Level(dbid);
+  if (!now) return std::nullopt;
+  auto [level, exp] = *now;
+  std::uint32_t top = 0;
+  for (const auto& [lv, row] : levels) top = std::max(top, lv);
+  exp += amount;
+  for (;;) {
+    const auto* row = levels.Find(level);
+    if (row == nullptr || level >= top || exp < (*row)->Exp) break;
+    exp -= (*row)->Exp;
+    ++level;
+  }
+  if (level >= top) exp = 0;
+  Stmt w(db, "UPDATE roles SET level = ?, exp = ? WHERE dbid = ?");
+  w.Bind(1, static_cast<std::int64_t>(level)).Bind(2, static_cast<std::int64_t>(exp)).Bind(3, static_cast<std::int64_t>(dbid));
+  w.Run();
+  t.Commit();
+  return std::pair{level, exp};
 }

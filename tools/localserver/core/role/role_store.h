@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "config/framework/config_utility.h"
 #include "tools/localserver/core/server/server_db.h"
+
+class CharacterConfig;
 
 struct RoleRecord {
   std::uint64_t dbid = 0;
@@ -36,6 +40,13 @@ class RoleStore {
   CreateRoleResult CreateRole(RoleRecord& role);
   // Where the role stands; false when there is no such role.
   bool SetPosition(std::uint64_t dbid, std::uint32_t sceneId, float x, float y, float z);
+  // The role's level and experience within it; none when there is no such role.
+  std::optional<std::pair<std::uint32_t, std::uint64_t>> Level(std::uint64_t dbid);
+  // Adds experience: each row of the player-level table gives the experience from its level to the
+  // next; the highest row's level is the last, where experience stops counting. The new level and
+  // experience; none when there is no such role.
+  std::optional<std::pair<std::uint32_t, std::uint64_t>> AddExp(std::uint64_t dbid, std::uint64_t amount,
+                                                                 const ConfigTable<uint32_t, CharacterConfig>& levels);
 
  private:
   ServerDb& db;

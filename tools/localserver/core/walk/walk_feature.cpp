@@ -66,7 +66,7 @@ void MoveRole(ServerContext& ctx, Session& session, std::uint32_t to, engine::Ve
   ELOG_INFO("localserver: role {} moves from scene {} to scene {}", session.roleDbid, from, to);
 }
 
-void OnWalk(ServerContext& ctx, WalkStepStore& steps, Session& session, const pb::WalkReq& req) {
+void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkHooks& hooks, Session& session, const pb::WalkReq& req) {
   if (req.sceneid() != session.sceneId) {
     ELOG_WARN("localserver: walk report of role {} for scene {} dropped: the role is in scene {}", session.roleDbid,
               req.sceneid(), session.sceneId);
@@ -82,6 +82,9 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, Session& session, const pb
     pb::MsgWalkInfoSync sync;
     sync.set_walkstep(total);
     session.Send(MSG_WALK_INFO_SYNC, sync);
+  }
+  if (req.areaid() != 0) {
+    for (const auto& hook : hooks.onAreaReport) hook(session, session.sceneId, req.areaid(), req.stepnumber());
   }
   const ConveyTable& conveys = ctx.tables.Get<int32_t, ConveyConfig>("scene/convey");
   for (const auto& [id, row] : conveys) {
@@ -123,20 +126,24 @@ void OnFly(ServerContext& ctx, Session& session, const pb::MsgWalkFlySceneReq& r
 
 }  // namespace
 
-void RegisterWalkFeature(ServerContext& ctx) {
+WalkHooks& RegisterWalkFeature(ServerContext& ctx) {
   WalkStepStore::AddMigrations(ctx.db);
   WalkStepStore& steps = ctx.Keep<WalkStepStore>(ctx.db);
+  WalkHooks& hooks = ctx.Keep<WalkHooks>();
   ctx.onEnterWorld.push_back([&ctx](Session& session) {
     const auto role = ctx.roles.FindRole(session.accountId, ctx.options.serverId);
     if (!role) return;
     SendSceneChange(session, 0, role->sceneId, {role->x, role->y, role->z});
   });
   ctx.handlers.Handle<pb::WalkReq>(Session::Listener::Gate, MSG_WALK_REQ, Needs::InWorld,
-                                   [&ctx, &steps](Session& session, const pb::WalkReq& req) { OnWalk(ctx, steps, session, req); });
+                                   [&ctx, &steps, &hooks](Session& session, const pb::WalkReq& req) {
+                                     OnWalk(ctx, steps, hooks, session, req);
+                                   });
   ctx.handlers.Handle<pb::MsgWalkForceConveyReq>(
       Session::Listener::Gate, MSG_WALK_FORCE_CONVEY_REQ, Needs::InWorld,
       [&ctx](Session& session, const pb::MsgWalkForceConveyReq& req) { OnForceConvey(ctx, session, req); });
   ctx.handlers.Handle<pb::MsgWalkFlySceneReq>(
       Session::Listener::Gate, MSG_WALK_FLYSCENE_REQ, Needs::InWorld,
       [&ctx](Session& session, const pb::MsgWalkFlySceneReq& req) { OnFly(ctx, session, req); });
+  return hooks;
 }

@@ -2,6 +2,18 @@
 // Walking on the game server: the role's scene and position, its walk steps, conveys into other
 // scenes, same-scene conveys and flights, and the scene change that puts a role entering the
 // world into its stored scene.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "tools/localserver/core/server/server_context.h"
 
-void RegisterWalkFeature(ServerContext& ctx);
+// What other features hear of the walk reports the server accepted.
+struct WalkHooks {
+  // A report standing in an area of the role's scene (area id not 0): the scene, the area the
+  // client names and the steps the report adds.
+  using AreaReport = std::function<void(Session&, std::uint32_t sceneId, std::uint32_t areaId, std::uint32_t steps)>;
+  std::vector<AreaReport> onAreaReport;
+};
+
+WalkHooks& RegisterWalkFeature(ServerContext& ctx);

@@ -1,0 +1,17 @@
+#pragma once
+// The local battle referee: one wild-pet battle per role at a time, kept in the database after
+// every step, played from the tables and driven only by the role's commands. A battle starts on
+// every --encounter-reports-th walk report with steps inside a pet area of the role's scene, or
+// at once by the developer command "fight wild <species> <level>". The client names a slot, a bag
+// index or an item; every number comes from the stored battle, the pet store and the tables.
+// At the end the team's hit points, power points and experience go back to the pet store and the
+// role's experience to the role store. A battle left open by a lost connection is offered again
+// on the next world entry. Runs on the game server's I/O thread.
+#include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/walk/walk_feature.h"
+
+// The player id of every wild pet: SQLite's largest row id, which no role is given.
+inline constexpr std::uint64_t kWildPetOwnerId = 0x7FFFFFFFFFFFFFFFull;
+
+void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk);

@@ -1,0 +1,470 @@
+#include "tools/localserver/core/battle/battle_feature.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "proto/field_pet.pb.h"
+#include "proto/fight.pb.h"
+#include "proto/gm_command.pb.h"
+#include "proto/pet.pb.h"
+#include "proto/walk.pb.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+constexpr std::uint32_t kSkill = 0;
+constexpr std::uint32_t kSwitch = 1;
+constexpr std::uint32_t kItem = 2;
+constexpr std::uint32_t kRun = 3;
+constexpr std::uint32_t kSurrender = 4;
+
+class BattleFeatureTest : public ::testing::Test {
+ protected:
+  static void Gm(ScriptClient& c, const std::string& line) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand(line);
+    c.Send(MSG_GM_COMMAND, gm);
+  }
+  // A role in the world with the team pets given as (species, level).
+  std::unique_ptr<ScriptClient> Player(const std::string& name, const std::vector<std::pair<int, int>>& team) {
+    auto c = harness.NewClient();
+    const auto self = c->Play("device-" + name, name);
+    EXPECT_TRUE(self);
+    if (self) roleId = self->dbid();
+    for (const auto& [species, level] : team) {
+      Gm(*c, "addpet " + std::to_string(species) + " " + std::to_string(level));
+      EXPECT_TRUE(c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
+    }
+    return c;
+  }
+  static std::optional<pb::FightBegin> Wild(ScriptClient& c, int species, int level) {
+    Gm(c, "fight wild " + std::to_string(species) + " " + std::to_string(level));
+    return c.WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+  }
+  // The enter-scene exchange; the first command state.
+  static std::optional<pb::FightSwitchStateSync> Enter(ScriptClient& c) {
+    c.Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+    if (!c.WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED)) return std::nullopt;
+    return c.WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+  }
+  static void Use(ScriptClient& c, std::uint32_t type, std::uint32_t param1, std::uint32_t target = 1) {
+    pb::FightUseCommand use;
+    auto& cmd = *use.mutable_command();
+    cmd.set_fightposindex(1);
+    cmd.set_commandtype(type);
+    cmd.set_targetfightposindex(target);
+    cmd.set_param1(param1);
+    cmd.set_param2(0);
+    cmd.set_param3(0);
+    c.Send(MSG_FIGHT_USE_COMMAND, use);
+  }
+  // One resolved round: the resolving state and the results.
+  static std::optional<pb::FightCommandResultSync> Round(ScriptClient& c, std::uint32_t type, std::uint32_t param1) {
+    Use(c, type, param1);
+    const auto resolving = c.WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+    EXPECT_TRUE(resolving && resolving->roomstate() == 1);
+    return c.WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
+  }
+  static pb::WalkReq Report(std::uint32_t scene, float x, float z, std::uint32_t area, std::uint32_t steps) {
+    pb::WalkReq req;
+    req.set_sceneid(scene);
+    req.set_x(x);
+    req.set_y(0);
+    req.set_z(z);
+    req.set_areaid(area);
+    req.set_stepnumber(steps);
+    return req;
+  }
+
+  LocalServerHarness harness;
+  std::uint64_t roleId = 0;
+};
+
+// Plays skill slot 1 until the battle ends; the finish record.
+std::optional<pb::FightFinished> FightToTheEnd(ScriptClient& c) {
+  for (int round = 0; round < 60; ++round) {
+    pb::FightUseCommand use;
+    auto& cmd = *use.mutable_command();
+    cmd.set_fightposindex(1);
+    cmd.set_commandtype(0);
+    cmd.set_targetfightposindex(1);
+    cmd.set_param1(1);
+    cmd.set_param2(0);
+    cmd.set_param3(0);
+    c.Send(MSG_FIGHT_USE_COMMAND, use);
+    if (!c.WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC)) return std::nullopt;
+    c.Pump(3);
+    if (c.Unread(MSG_FIGHT_FINISHED) > 0) return c.WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+    if (c.Unread(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC) > 0) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+TEST_F(BattleFeatureTest, TheThirdPetAreaReportWithStepsMeetsAWildPet) {
+  auto c = Player("Anna", {{1, 6}, {4, 5}});
+  ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  // The town's only pet-area row has no weight: no encounter there, however long the walk.
+  for (int i = 0; i < 4; ++i) c->Send(MSG_WALK_REQ, Report(101, 12, 10, 1, 5));
+  c->Send(MSG_WALK_REQ, Report(101, 30, 0, 0, 0));  // the convey to the route
+  ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  c->Send(MSG_WALK_REQ, Report(102, 40, 30, 1, 4));
+  c->Send(MSG_WALK_REQ, Report(102, 40, 31, 1, 0));  // no steps: not counted
+  c->Send(MSG_WALK_REQ, Report(102, 40, 32, 0, 3));  // outside the areas
+  c->Send(MSG_WALK_REQ, Report(102, 41, 32, 1, 2));
+  c->Pump();
+  EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
+  c->Send(MSG_WALK_REQ, Report(102, 42, 32, 1, 2));
+  const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+  ASSERT_TRUE(begin);
+  EXPECT_EQ(begin->roomtype(), 1u);
+  EXPECT_EQ(begin->battletype(), 1u);
+  EXPECT_EQ(begin->monsternumbertype(), 1u);
+  EXPECT_EQ(begin->playernumbertype(), 1u);
+  EXPECT_EQ(begin->weathertype(), 1u);
+  const std::uint64_t role = roleId;
+  ASSERT_EQ(begin->fightpets_size(), 3);
+  std::map<std::pair<std::uint64_t, std::uint32_t>, pb::FightPet> pets;
+  for (const auto& p : begin->fightpets()) pets[{p.ownplayerid(), p.bagpetindex()}] = p;
+  ASSERT_TRUE(pets.contains({role, 1}) && pets.contains({role, 2}) && pets.contains({kWildPetOwnerId, 1}));
+  const pb::FightPet& wild = pets[{kWildPetOwnerId, 1}];
+  // The area's weighted rows: species 11 or 14, one level below the lead pet.
+  EXPECT_TRUE(wild.petcfgid() == 11 || wild.petcfgid() == 14) << wild.petcfgid();
+  EXPECT_EQ(wild.level(), 5u);
+  EXPECT_EQ(wild.hp(), wild.maxhp());
+  EXPECT_EQ((pets[{role, 1}].petcfgid()), 1u);
+  for (const auto* camp : {&begin->campainfo(), &begin->campbinfo()}) {
+    ASSERT_EQ(camp->playerpos().index_size(), 1);
+    ASSERT_EQ(camp->playerpos().id_size(), 1);
+    ASSERT_EQ(camp->posmap_size(), 1);
+    EXPECT_EQ(camp->posmap(0).fightpos(), 1u);
+    EXPECT_EQ(camp->posmap(0).bagpos(), 1u);
+  }
+  EXPECT_EQ(begin->campainfo().playerpos().id(0), role);
+  EXPECT_EQ(begin->campbinfo().playerpos().id(0), kWildPetOwnerId);
+  ASSERT_EQ(begin->petchangeinfo_size(), 2);
+  EXPECT_EQ(begin->petchangeinfo(0).petid(), (pets[{role, 1}].petobjid()));
+  EXPECT_EQ(begin->petchangeinfo(1).petid(), wild.petobjid());
+  // One battle at a time: more reports meet nothing while it is open.
+  for (int i = 0; i < 3; ++i) c->Send(MSG_WALK_REQ, Report(102, 42, 33, 1, 2));
+  c->Pump();
+  EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
+
+  const auto state = Enter(*c);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->roomstate(), 0u);
+  EXPECT_EQ(state->leftseconds(), 30u);
+  ASSERT_EQ(state->roundinfo().petinfo_size(), 2);
+  EXPECT_EQ(state->roundinfo().roundnumber(), 1u);
+  EXPECT_EQ(state->roundinfo().petinfo(1).hp(), wild.hp());
+}
+
+TEST_F(BattleFeatureTest, APrioritySkillGoesFirstAndDamageShowsInTheNextRound) {
+  auto c = Player("Anna", {{1, 9}});
+  const auto begin = Wild(*c, 11, 3);  // opens with its priority skill
+  ASSERT_TRUE(begin);
+  ASSERT_TRUE(Enter(*c));
+  const auto results = Round(*c, kSkill, 3);  // a status skill of the far quicker pet
+  ASSERT_TRUE(results);
+  ASSERT_EQ(results->commendresults_size(), 2);
+  const auto& first = results->commendresults(0);
+  const auto& second = results->commendresults(1);
+  EXPECT_EQ(first.camptype(), 2u);
+  EXPECT_EQ(second.camptype(), 1u);
+  EXPECT_EQ(second.command().param1(), 3u);
+  std::map<std::uint64_t, std::int32_t> change;
+  for (const auto* r : {&first, &second}) {
+    ASSERT_TRUE(r->has_skillresult());
+    EXPECT_EQ(r->skillresult().subpp(), 1u);
+    EXPECT_NE(r->skillresult().effectivecode(), 0u);
+    ASSERT_EQ(r->skillresult().resultinfo_size(), 1);
+    const auto& hit = r->skillresult().resultinfo(0);
+    EXPECT_NE(hit.camptype(), r->camptype());
+    change[hit.petid()] += hit.changehpvalue();
+  }
+  // The flying strike hurts; the status skill changes no hit points.
+  EXPECT_EQ(first.skillresult().useskillreturncode(), 0u);
+  EXPECT_LT(first.skillresult().resultinfo(0).changehpvalue(), 0);
+  EXPECT_FALSE(second.skillresult().resultinfo(0).has_changehpvalue());
+  const auto next = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->roomstate(), 0u);
+  EXPECT_EQ(next->roundinfo().roundnumber(), 2u);
+  for (const auto& p : next->roundinfo().petinfo()) {
+    const auto was = std::find_if(begin->fightpets().begin(), begin->fightpets().end(),
+                                  [&](const pb::FightPet& f) { return f.petobjid() == p.petid(); });
+    ASSERT_NE(was, begin->fightpets().end());
+    EXPECT_EQ(static_cast<std::int64_t>(p.hp()), static_cast<std::int64_t>(was->hp()) + change[p.petid()]);
+    // Each side spent one power point of the slot it used.
+    const int slot = p.petid() == first.skillresult().resultinfo(0).petid() ? 2 : 0;
+    EXPECT_EQ(p.petskill(slot).curentpp() + 1, was->skillinfo(slot).curentpp());
+  }
+}
+
+TEST_F(BattleFeatureTest, AFaintWithAReserveAsksForAReplacement) {
+  auto c = Player("Anna", {{14, 1}, {4, 5}});
+  ASSERT_TRUE(Wild(*c, 6, 30));
+  ASSERT_TRUE(Enter(*c));
+  EXPECT_FALSE(FightToTheEnd(*c));
+  const auto wait = c->WaitFor<pb::FightWaitChoosePetDeathSync>(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC);
+  ASSERT_TRUE(wait);
+  ASSERT_EQ(wait->userid_size(), 1);
+  EXPECT_EQ(wait->waitingseconds(), 30u);
+  c->Pump();
+  while (c->Unread(MSG_FIGHT_SWITCH_STATE_SYNC) > 0) c->WaitForFrame(MSG_FIGHT_SWITCH_STATE_SYNC);
+  // Neither a command nor the fainted pet is taken meanwhile.
+  Use(*c, kSkill, 1);
+  pb::FightPetDeathChooseReq choose;
+  choose.mutable_posmap()->set_fightpos(1);
+  choose.mutable_posmap()->set_bagpos(1);
+  c->Send(MSG_FIGHT_PET_DEATH_CHOOSE_REQ, choose);
+  c->Pump();
+  EXPECT_EQ(c->Unread(MSG_FIGHT_PET_DEATH_CHOOSE_RES), 0u);
+  EXPECT_EQ(c->Unread(MSG_FIGHT_SWITCH_STATE_SYNC), 0u);
+  choose.mutable_posmap()->set_bagpos(2);
+  c->Send(MSG_FIGHT_PET_DEATH_CHOOSE_REQ, choose);
+  const auto res = c->WaitFor<pb::FightPetDeathChooseRes>(MSG_FIGHT_PET_DEATH_CHOOSE_RES);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->camptype(), 1u);
+  EXPECT_EQ(res->posmap().bagpos(), 2u);
+  const auto state = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->roomstate(), 0u);
+  EXPECT_EQ(state->roundinfo().petinfo(0).petid(), res->petchangeinfo().petid());
+}
+
+TEST_F(BattleFeatureTest, TheLastFaintLosesAndTheTeamKeepsItsHitPoints) {
+  auto c = Player("Anna", {{14, 1}});
+  ASSERT_TRUE(Wild(*c, 6, 30));
+  ASSERT_TRUE(Enter(*c));
+  const auto finished = FightToTheEnd(*c);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(finished->fightresult(), 2u);
+  EXPECT_EQ(finished->addexp(), 0u);
+  EXPECT_FALSE(finished->has_finishedrwd());
+  c->Pump();
+  std::optional<pb::FightSwitchStateSync> last;
+  while (c->Unread(MSG_FIGHT_SWITCH_STATE_SYNC) > 0) last = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->roomstate(), 2u);
+  std::optional<pb::MsgTeamPetSync> team;
+  while (c->Unread(MSG_PET_TEAM_INFO_SYNC) > 0) team = c->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(team);
+  ASSERT_EQ(team->teampetinfos_size(), 1);
+  EXPECT_EQ(team->teampetinfos(0).petinfo().hp(), 0u);
+  // With no living team pet, no battle starts.
+  Gm(*c, "fight wild 6 30");
+  c->Pump();
+  EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
+}
+
+TEST_F(BattleFeatureTest, AWinGivesExperienceAndALevelUpLearnsASkill) {
+  auto c = Player("Anna", {{1, 4}});
+  ASSERT_TRUE(Wild(*c, 14, 3));
+  ASSERT_TRUE(Enter(*c));
+  const auto finished = FightToTheEnd(*c);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(finished->fightresult(), 1u);
+  EXPECT_EQ(finished->starnumber(), 1u);
+  EXPECT_GT(finished->addexp(), 0u);
+  ASSERT_TRUE(finished->has_finishedrwd());
+  EXPECT_GT(finished->finishedrwd().gold(), 0u);
+  ASSERT_EQ(finished->petaddexpinfo_size(), 1);
+  const auto& gain = finished->petaddexpinfo(0);
+  EXPECT_EQ(gain.changeinfo().fromlv(), 4u);
+  EXPECT_EQ(gain.changeinfo().tolv(), 5u);
+  ASSERT_EQ(gain.skillinfolist().skillinfo_size(), 1);
+  EXPECT_EQ(gain.skillinfolist().skillinfo(0).skillid(), 1008u);
+  EXPECT_FALSE(gain.skillinfolist().skillinfo(0).isneedreplace());
+  c->Pump();
+  std::optional<pb::MsgTeamPetSync> team;
+  while (c->Unread(MSG_PET_TEAM_INFO_SYNC) > 0) team = c->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(team);
+  const pb::MsgPetInfo& pet = team->teampetinfos(0).petinfo();
+  EXPECT_EQ(pet.level(), 5u);
+  EXPECT_EQ(pet.exp(), gain.changeinfo().toexp());
+  ASSERT_EQ(pet.skillinfo_size(), 2);
+  EXPECT_EQ(pet.skillinfo(1).skillid(), 1008u);
+  EXPECT_LT(pet.skillinfo(0).curentpp(), pet.skillinfo(0).maxpp());
+  std::optional<pb::PlayerBaseInfoSync> base;
+  while (c->Unread(MSG_PLAYER_BASE_INFO_SYNC) > 0) base = c->WaitFor<pb::PlayerBaseInfoSync>(MSG_PLAYER_BASE_INFO_SYNC);
+  ASSERT_TRUE(base);
+  EXPECT_EQ(base->exp(), finished->addexp());
+}
+
+TEST_F(BattleFeatureTest, ItemsAreNotUsableYetAndRunningAwayEndsTheBattle) {
+  auto c = Player("Anna", {{1, 9}});
+  ASSERT_TRUE(Wild(*c, 14, 3));
+  ASSERT_TRUE(Enter(*c));
+  const auto item = Round(*c, kItem, 100000);
+  ASSERT_TRUE(item);
+  ASSERT_GE(item->commendresults_size(), 1);
+  EXPECT_EQ(item->commendresults(0).camptype(), 1u);
+  EXPECT_EQ(item->commendresults(0).itemuseresult().failedcode(), 2u);
+  ASSERT_TRUE(c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC));
+  const auto run = Round(*c, kRun, 0);
+  ASSERT_TRUE(run);
+  ASSERT_EQ(run->commendresults_size(), 1);  // the wild pet does not act after the escape
+  EXPECT_TRUE(run->commendresults(0).runawayresult().isrunawaysuccess());
+  const auto finished = c->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(finished->fightresult(), 4u);
+  const auto end = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->roomstate(), 2u);
+}
+
+TEST_F(BattleFeatureTest, APetWithoutPowerPointsFallsBackOnTheLastResortSkill) {
+  auto c = Player("Anna", {{1, 14}});
+  ASSERT_TRUE(Wild(*c, 14, 1));  // one status skill of 20 power points
+  ASSERT_TRUE(Enter(*c));
+  std::optional<pb::FightSwitchStateSync> state;
+  for (int round = 0; round < 20; ++round) {
+    ASSERT_TRUE(Round(*c, kSkill, 3));  // the role's own status skill, also 20 power points
+    state = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+    ASSERT_TRUE(state && state->roomstate() == 0);
+  }
+  EXPECT_EQ(state->roundinfo().petinfo(0).petskill(2).curentpp(), 0u);
+  EXPECT_EQ(state->roundinfo().petinfo(1).petskill(0).curentpp(), 0u);
+  // An empty slot is refused while another still has power points.
+  Use(*c, kSkill, 3);
+  c->Pump();
+  EXPECT_EQ(c->Unread(MSG_FIGHT_COMMAND_RESULT_SYNC), 0u);
+  const auto results = Round(*c, kSkill, 4);  // another status skill: the wild pet acts
+  ASSERT_TRUE(results);
+  const auto wild = std::find_if(results->commendresults().begin(), results->commendresults().end(),
+                                 [](const pb::FightCommandResult& r) { return r.camptype() == 2; });
+  ASSERT_NE(wild, results->commendresults().end());
+  EXPECT_LT(wild->skillresult().resultinfo(0).changehpvalue(), 0);
+}
+
+TEST_F(BattleFeatureTest, RefusedCommandsChangeNothing) {
+  auto c = Player("Anna", {{1, 9}, {4, 5}});
+  ASSERT_TRUE(Wild(*c, 14, 3));
+  Use(*c, kSkill, 1);  // before the scene is entered
+  const auto state = Enter(*c);
+  ASSERT_TRUE(state);
+  struct Case {
+    const char* what;
+    std::uint32_t type;
+    std::uint32_t param1;
+  };
+  const Case refused[] = {
+      {"an empty slot", kSkill, 4},
+      {"the pet on the field", kSwitch, 1},
+      {"an empty bag index", kSwitch, 6},
+      {"a surrender", kSurrender, 0},
+      {"a hunting command", 10, 0},
+  };
+  for (const Case& r : refused) Use(*c, r.type, r.param1);
+  c->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+  c->Pump();
+  EXPECT_EQ(c->Unread(MSG_FIGHT_SWITCH_STATE_SYNC), 0u);
+  EXPECT_EQ(c->Unread(MSG_FIGHT_COMMAND_RESULT_SYNC), 0u);
+  EXPECT_EQ(c->Unread(MSG_FIGHT_ENTER_SCENE_FINISHED), 0u);
+  // A valid switch is still taken in round 1, from the untouched state.
+  const auto results = Round(*c, kSwitch, 2);
+  ASSERT_TRUE(results);
+  ASSERT_GE(results->commendresults_size(), 1);
+  const auto& change = results->commendresults(0).changeresult();
+  EXPECT_TRUE(change.issuccess());
+  EXPECT_EQ(change.posmap().bagpos(), 2u);
+  const auto next = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->roundinfo().roundnumber(), 2u);
+  EXPECT_EQ(next->roundinfo().petinfo(0).petid(), change.petchangeinfo().petid());
+}
+
+TEST_F(BattleFeatureTest, ABattleLeftByALostConnectionIsOfferedAgain) {
+  std::optional<pb::FightSwitchStateSync> before;
+  {
+    auto c = Player("Anna", {{1, 9}});
+    ASSERT_TRUE(Wild(*c, 14, 3));
+    ASSERT_TRUE(Enter(*c));
+    ASSERT_TRUE(Round(*c, kSkill, 3));  // status skills on both sides: the battle goes on
+    before = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+    ASSERT_TRUE(before);
+    c->Close();
+  }
+  harness.Restart();
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-Anna", "Anna"));
+  const auto offer = again->WaitFor<pb::MsgFieldPetInfoSync>(MSG_FIELDPET_INFO_SYNC);
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->petcfgid(), 14u);
+  EXPECT_EQ(offer->petlv(), 3u);
+  Use(*again, kSkill, 1);  // not until the answer
+  pb::MsgFieldPetContinueFightReq yes;
+  yes.set_iscontinuefight(true);
+  again->Send(MSG_FIELDPET_CONTINUEFIGHT_REQ, yes);
+  const auto begin = again->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+  ASSERT_TRUE(begin);
+  const auto state = Enter(*again);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->roundinfo().SerializeAsString(), before->roundinfo().SerializeAsString());
+  again->Close();
+
+  // Dropped instead: no battle is left, and the team keeps its stored hit points.
+  auto third = harness.NewClient();
+  ASSERT_TRUE(third->Play("device-Anna", "Anna"));
+  const auto team = third->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(team);
+  ASSERT_TRUE(third->WaitFor<pb::MsgFieldPetInfoSync>(MSG_FIELDPET_INFO_SYNC));
+  pb::MsgFieldPetContinueFightReq no;
+  no.set_iscontinuefight(false);
+  third->Send(MSG_FIELDPET_CONTINUEFIGHT_REQ, no);
+  ASSERT_TRUE(Wild(*third, 14, 3));
+  third->Close();
+  auto fourth = harness.NewClient();
+  ASSERT_TRUE(fourth->Play("device-Anna", "Anna"));
+  const auto kept = fourth->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->teampetinfos(0).petinfo().hp(), team->teampetinfos(0).petinfo().hp());
+}
+
+// Every battle frame of one scripted battle, in the order of their kinds.
+std::vector<std::vector<std::uint8_t>> ScriptedBattle() {
+  LocalServerHarness harness;
+  auto c = harness.NewClient();
+  EXPECT_TRUE(c->Play("device-Anna", "Anna"));
+  pb::GMCommandMsg gm;
+  for (const char* line : {"addpet 1 4", "fight wild 11 5"}) {
+    gm.set_gmcommand(line);
+    c->Send(MSG_GM_COMMAND, gm);
+  }
+  std::vector<std::vector<std::uint8_t>> frames;
+  const auto keep = [&](MsgTypes type) {
+    auto frame = c->WaitForFrame(type);
+    if (frame) frames.push_back(*frame);
+    return frame.has_value();
+  };
+  EXPECT_TRUE(keep(MSG_FIGHT_BEGIN));
+  c->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+  EXPECT_TRUE(keep(MSG_FIGHT_SWITCH_STATE_SYNC));
+  for (int round = 0; round < 60 && c->Unread(MSG_FIGHT_FINISHED) == 0; ++round) {
+    pb::FightUseCommand use;
+    auto& cmd = *use.mutable_command();
+    cmd.set_fightposindex(1);
+    cmd.set_commandtype(0);
+    cmd.set_targetfightposindex(1);
+    cmd.set_param1(1);
+    cmd.set_param2(0);
+    cmd.set_param3(0);
+    c->Send(MSG_FIGHT_USE_COMMAND, use);
+    if (!keep(MSG_FIGHT_SWITCH_STATE_SYNC) || !keep(MSG_FIGHT_COMMAND_RESULT_SYNC)) break;
+    c->Pump(3);
+    if (c->Unread(MSG_FIGHT_FINISHED) == 0 && !keep(MSG_FIGHT_SWITCH_STATE_SYNC)) break;
+  }
+  EXPECT_TRUE(keep(MSG_FIGHT_FINISHED));
+  return frames;
+}
+
+TEST(BattleRefereeTest, TheSameCommandsGiveTheSameBytes) {
+  const auto first = ScriptedBattle();
+  EXPECT_GT(first.size(), 4u);
+  EXPECT_EQ(ScriptedBattle(), first);
+}
+
+}  // namespace

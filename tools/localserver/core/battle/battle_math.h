@@ -1,0 +1,43 @@
+#pragma once
+// The referee's plain rules as pure functions: skill damage, the order of a round's commands and
+// the weighted choice of a wild pet. No critical hits, abilities, weather or held items: these are
+// the local referee's limits.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace BattleMath {
+
+struct DamageInput {
+  std::uint32_t power = 0;
+  // Attack and defence (special attack and special defence for a special skill).
+  std::uint32_t attack = 0;
+  std::uint32_t defence = 0;
+  std::uint32_t level = 0;
+  // The skill's type is one of the user's types.
+  bool sameType = false;
+  // The attribute table's factors of the skill's type against each of the target's types.
+  std::vector<float> factors;
+};
+
+// power × A ÷ D × (level + 10) ÷ 40, × 1.5 for the same type, × each factor, truncated; at least
+// 1 unless a factor is 0 or the power is 0. A defence of 0 counts as 1.
+std::uint32_t SkillDamage(const DamageInput& in);
+
+struct Turn {
+  std::uint32_t camp = 0;  // 1 camp A, 2 camp B
+  bool isSkill = false;
+  std::int32_t priority = 0;
+  std::uint32_t speed = 0;
+};
+
+// Indexes of `turns` in acting order: a switch, an item or a run-away before any skill; skills by
+// higher priority, then higher speed, then camp A.
+std::vector<std::size_t> TurnOrder(const std::vector<Turn>& turns);
+
+// The index a draw picks among positive weights (others never chosen); none when no weight is
+// positive.
+std::optional<std::size_t> PickByWeight(const std::vector<std::int32_t>& weights, std::uint64_t draw);
+
+}  // namespace BattleMath

@@ -1,0 +1,121 @@
+#include "tools/localserver/core/battle/battle_store.h"
+
+#include <sstream>
+#include <string>
+
+#include "tools/localserver/core/server/stored_record.h"
+
+using Stmt = ServerDb::Stmt;
+
+namespace {
+
+std::string JoinIds(const std::vector<std::uint64_t>& ids) {
+  std::string out;
+  for (const std::uint64_t id : ids) out += (out.empty() ? "" : ",") + std::to_string(id);
+  return out;
+}
+
+std::vector<std::uint64_t> SplitIds(const std::string& text) {
+  std::vector<std::uint64_t> ids;
+  std::stringstream in(text);
+  std::string piece;
+  while (std::getline(in, piece, ',')) {
+    if (!piece.empty()) ids.push_back(std::stoull(piece));
+  }
+  return ids;
+}
+
+}  // namespace
+
+void BattleStore::AddMigrations(ServerDb& db) {
+  db.AddMigration("battle", 1,
+                  "CREATE TABLE IF NOT EXISTS battles ("
+                  " role INTEGER PRIMARY KEY, counter INTEGER NOT NULL, seed INTEGER NOT NULL,"
+                  " draws INTEGER NOT NULL, round INTEGER NOT NULL, phase INTEGER NOT NULL,"
+                  " wild_slot INTEGER NOT NULL, fought TEXT NOT NULL, begin TEXT NOT NULL);"
+                  "CREATE TABLE IF NOT EXISTS battle_roles ("
+                  " role INTEGER PRIMARY KEY, counter INTEGER NOT NULL, reports INTEGER NOT NULL);");
+}
+
+std::optional<StoredBattle> BattleStore::Find(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT counter, seed, draws, round, phase, wild_slot, fought, begin FROM battles WHERE role = ?");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  if (!s.Step()) return std::nullopt;
+  StoredBattle b;
+  b.counter = static_cast<std::uint64_t>(s.Int(0));
+  b.seed = static_cast<std::uint64_t>(s.Int(1));
+  b.draws = static_cast<std::uint64_t>(s.Int(2));
+  b.round = static_cast<std::uint32_t>(s.Int(3));
+  b.phase = static_cast<BattlePhase>(s.Int(4));
+  b.wildSlot = static_cast<std::uint32_t>(s.Int(5));
+  b.fought = SplitIds(s.Text(6));
+  if (!StoredRecord::Read(s.Text(7), b.begin)) throw ServerDbError("a stored battle does not decode");
+  return b;
+}
+
+void BattleStore::Put(std::uint64_t role, const StoredBattle& b) {
+  auto lock = db.Lock();
+  Stmt s(db,
+         "INSERT OR REPLACE INTO battles (role, counter, seed, draws, round, phase, wild_slot, fought, begin)"
+         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  s.Bind(1, static_cast<std::int64_t>(role))
+      .Bind(2, static_cast<std::int64_t>(b.counter))
+      .Bind(3, static_cast<std::int64_t>(b.seed))
+      .Bind(4, static_cast<std::int64_t>(b.draws))
+      .Bind(5, static_cast<std::int64_t>(b.round))
+      .Bind(6, static_cast<std::int64_t>(b.phase))
+      .Bind(7, static_cast<std::int64_t>(b.wildSlot))
+      .Bind(8, JoinIds(b.fought))
+      .Bind(9, StoredRecord::Write(b.begin));
+  s.Run();
+}
+
+void BattleStore::Remove(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "DELETE FROM battles WHERE role = ?");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  s.Run();
+}
+
+std::uint64_t BattleStore::Counter(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT counter FROM battle_roles WHERE role = ?");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  return s.Step() ? static_cast<std::uint64_t>(s.Int(0)) : 0;
+}
+
+void BattleStore::SetCounter(std::uint64_t role, std::uint64_t counter) {
+  auto lock = db.Lock();
+  Stmt s(db,
+         "INSERT INTO battle_roles (role, counter, reports) VALUES (?, ?, 0)"
+         " ON CONFLICT(role) DO UPDATE SET counter = excluded.counter");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(counter));
+  s.Run();
+}
+
+std::uint32_t BattleStore::CountReport(std::uint64_t role) {
+  ServerDb::Transaction t(db);
+  {
+    Stmt s(db,
+           "INSERT INTO battle_roles (role, counter, reports) VALUES (?, 0, 1)"
+           " ON CONFLICT(role) DO UPDATE SET reports = reports + 1");
+    s.Bind(1, static_cast<std::int64_t>(role));
+    s.Run();
+  }
+  std::uint32_t n = 0;
+  {
+    Stmt r(db, "SELECT reports FROM battle_roles WHERE role = ?");
+    r.Bind(1, static_cast<std::int64_t>(role));
+    if (r.Step()) n = static_cast<std::uint32_t>(r.Int(0));
+  }
+  t.Commit();
+  return n;
+}
+
+void BattleStore::ClearReports(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "UPDATE battle_roles SET reports = 0 WHERE role = ?");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  s.Run();
+}
