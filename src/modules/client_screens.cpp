@@ -5,6 +5,7 @@
 
 #include "login/role/role_screens.h"
 #include "login/ui/login_screens.h"
+#include "pet/ui/pet_screens.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
 
@@ -19,6 +20,7 @@ constexpr std::array<std::string_view, 7> kLoginRoadScreens{"VorlaLoginUI", "Log
 void RegisterClientScreens(UIMgr& mgr) {
   RegisterLoginScreens(mgr);
   RegisterRoleScreens(mgr);
+  RegisterPetScreens(mgr);
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

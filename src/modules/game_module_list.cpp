@@ -25,6 +25,7 @@
 #include "net/values/system_mgr.h"
 #include "net/values/value_mgr.h"
 #include "net/web/web_game_role_info_mgr.h"
+#include "pet/dex/pet_dex_mgr.h"
 #include "pet/manager/field_pet_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -94,7 +95,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"FightStartProcessMgr", nullptr},
     {"ThrowJLBallMgr", nullptr},
     {"PetMgr", Bind<PetMgr>},
-    {"PetDexMgr", nullptr},
+    {"PetDexMgr", Bind<PetDexMgr>},
     {"PetIntimacyMgr", nullptr},
     {"PetTrainMgr", nullptr},
     {"CurrencyMgr", Bind<CurrencyMgr>},

@@ -70,6 +70,8 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ILoginHost.LeaveFight", "battle layer (leaving a battle for the walk manager's current scene)", true},
       {"IWorldState.IsGuiding", "tutorial guide (NormalGuideModule)", true},
       {"IAccountSource.GetCurVipType", "shop layer (VipMgr)", true},
+      {"GuidePassEvents.OnPassedGuideConfig", "tutorial guide (GuideMgr raises it)", true},
+      {"IPetFightStatusSource", "battle room (the battle pet object implements it)", true},
   };
   return list;
 }

@@ -45,6 +45,9 @@
 #include "modules/waiting_seams.h"
 #include "net/manager/server_time_mgr.h"
 #include "net/values/block_mgr.h"
+#include "pet/dex/pet_dex_mgr.h"
+#include "pet/ui/pet_attr_classify_ui.h"
+#include "proto/gm_command.pb.h"
 #include "sdk/framework/tirq_singleton.h"
 #include "sdk/logic/tirq_sdk_api_pay_mgr.h"
 #include "ui/dialog/message_box_ui.h"
@@ -521,6 +524,53 @@ TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
   EXPECT_EQ(data.value("gamePlayerId", std::string()), std::to_string(PlayerMgr::Instance().GetDBID()));
   EXPECT_EQ(data.value("gamePlayerName", std::string()), "Wanderer");
   EXPECT_EQ(data.value("gameServerName", std::string()), server->Options().serverName);
+}
+
+// The dex the server keeps for the role: a pet it grants arrives as a caught species, and the next
+// run of the same role gets the same records on entering the world. The attribute filter screen
+// opens in the assembled client and its buttons edit the lists it was given.
+TEST_F(QuickStartTest, ARolesCaughtSpeciesReachTheDexAndComeBackOnTheNextRun) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  ExpectOnlyTheWorldOnScreen();
+  PetDexMgr& dex = PetDexMgr::Instance();
+  EXPECT_EQ(dex.GetPetDexCnt(), 0u);  // a new role has met nothing
+  // The pet grant the starter choice makes, through the developer command.
+  pb::GMCommandMsg grant;
+  grant.set_gmcommand("addpet 4 5");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
+  for (int i = 0; i < 600 && !dex.IsHave(4); ++i) Frame();
+  EXPECT_TRUE(dex.IsHave(4));
+  EXPECT_EQ(dex.GetCatchedPetDexCnt(), 1u);
+
+  auto types = std::make_shared<PetAttrClassifyUI::AttrList>(PetAttrClassifyUI::GetAllPetAttributeTypes());
+  auto ranks = std::make_shared<PetAttrClassifyUI::RankList>();
+  bool confirmed = false;
+  PetAttrClassifyUI::Instance()->Show(types, ranks, [&] { confirmed = true; });
+  Settle();
+  ASSERT_TRUE(Contains(OpenScreens(), "PetAttrClassifyUI")) << Joined(OpenScreens());
+  engine::GameObject* screen = ClientPlayWorld().ScreenRoot("PetAttrClassifyUI");
+  ASSERT_NE(screen, nullptr);
+  for (const char* path : {"DownContainer/SelectButton1", "TopContainer/SelectButton", "BlackMasking/NextButton"}) {
+    engine::Transform* button = screen->transform()->Find(path);
+    ASSERT_NE(button, nullptr) << path;
+    EXPECT_TRUE(engine::UIDriver::Click(button->gameObject())) << path;
+  }
+  EXPECT_EQ(*ranks, (PetAttrClassifyUI::RankList{ePetRank::ePR_Orange}));
+  EXPECT_TRUE(types->empty());
+  EXPECT_TRUE(confirmed);
+  Settle();
+  EXPECT_FALSE(Contains(OpenScreens(), "PetAttrClassifyUI"));
+
+  engine::InstanceRegistry::ResetAll();
+  road.clear();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  PetDexMgr& again = PetDexMgr::Instance();
+  for (int i = 0; i < 600 && again.GetPetDexCnt() == 0; ++i) Frame();
+  EXPECT_TRUE(again.IsHave(4));
+  EXPECT_EQ(again.GetPetDexCnt(), 1u);
+  EXPECT_EQ(again.GetCatchedPetDexCnt(), 1u);
 }
 
 // A backend that offers no game server: the confirm box says so instead of the login screen; its

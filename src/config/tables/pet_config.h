@@ -312,6 +312,8 @@ class PetDexConfigMgr : public Singleton<PetDexConfigMgr> {
   std::optional<PetConfigList> GetVeyraPetCfgByPetId(int32_t _petId) const;
   // The list shared by every row of the species' dex number, or null when it is alone on it.
   const PetConfigList* GetSameDexPetListByPetCfgId(uint32_t _petCfgId) const;
+  // Drops the index; the next question builds it again (for measuring the build).
+  void Invalidate() { index_.Reset(); }
 
  private:
   struct DexIndex {

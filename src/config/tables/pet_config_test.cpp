@@ -188,6 +188,32 @@ TEST_F(PetDexConfigTest, DexOrderAndSameDexLists) {
   EXPECT_EQ(dex.GetSameDexPetListByPetCfgId(5), nullptr);   // unknown
 }
 
+// The key is the dex number times 100000 (wrapping as an unsigned 32-bit product) plus the id,
+// compared in 64 bits: an id that carries the sum past 32 bits still sorts last.
+TEST_F(PetConfigTest, DexOrderKeyTiesOnTheNumberAndComparesIn64Bits) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> rows;  // (ID, PetDex)
+    std::vector<int32_t> order;
+  } cases[] = {
+      {{{"251", "25"}, {"26", "26"}, {"25", "25"}, {"900", "24"}}, {900, 25, 251, 26}},
+      {{{"70000", "42949"}, {"5", "42949"}, {"1", "1"}}, {1, 5, 70000}},
+      // 42950 x 100000 wraps to 32704: that dex number sorts first.
+      {{{"2", "2"}, {"3", "42950"}}, {3, 2}},
+  };
+  for (const auto& c : cases) {
+    std::vector<Cells> rows;
+    for (const auto& [id, dex] : c.rows) rows.push_back({{"ID", id}, {"PetDex", dex}});
+    Load(rows);
+    EXPECT_EQ(Ids(PetDexConfigMgr::Instance().PetDexOrderList()), c.order);
+  }
+  const PetConfigList* tied = PetDexConfigMgr::Instance().GetSameDexPetListByPetCfgId(2);
+  EXPECT_EQ(tied, nullptr);
+  Load({{{"ID", "251"}, {"PetDex", "25"}}, {{"ID", "25"}, {"PetDex", "25"}}, {{"ID", "900"}, {"PetDex", "24"}}});
+  ASSERT_NE(PetDexConfigMgr::Instance().GetSameDexPetListByPetCfgId(251), nullptr);
+  EXPECT_EQ(Ids(*PetDexConfigMgr::Instance().GetSameDexPetListByPetCfgId(251)), (std::vector<int32_t>{25, 251}));
+  EXPECT_EQ(PetDexConfigMgr::Instance().GetSameDexPetListByPetCfgId(900), nullptr);
+}
+
 TEST_F(PetDexConfigTest, NameLookupsAndForms) {
   ASSERT_NE(dex.GetPetCfgByPetName("Volt"), nullptr);
   EXPECT_EQ(dex.GetPetCfgByPetName("Volt")->ID, 25);

@@ -15,9 +15,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
+#include "engine/ui/ui_widget.h"
 #include "pet/tools/pet_myth_tool.h"
 #include "proto/pet.pb.h"
 #include "ui/dialog/common_ui_tool.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
 
 namespace {
 
@@ -199,4 +201,16 @@ const std::string& PetTool::GetPetRankSpriteName(std::int32_t _rank, bool full) 
 std::int32_t PetTool::GetPetRankNumber(const PetConfig* _petCfg) {
   if (_petCfg == nullptr) return 1;
   return PetMythTool::IsMyth(_petCfg) ? 6 : static_cast<std::int32_t>(_petCfg->Rank);
+}
+
+void PetTool::SetAttrSprite(engine::UISprite* _sprite, ePetAttributeType _type) {
+  HOTFIX_STATIC_VOID(PetTool, SetAttrSprite, _sprite, _type);
+  if (_sprite == nullptr) return;
+  UILogicToolMgr::Instance().SetSpriteWithAtlasName(_sprite, "FightAttrAtlas",
+                                                    "PetAttr" + std::to_string(static_cast<std::int32_t>(_type)));
+}
+
+void PetTool::SetAttrLabel(engine::UILabel* _label, ePetAttributeType _type) {
+  HOTFIX_STATIC_VOID(PetTool, SetAttrLabel, _label, _type);
+  if (_label != nullptr) _label->SetText(MsgCfgTool::GetAttributeTypeName(_type));
 }

@@ -13,6 +13,8 @@
 class CharacteristicsConfig;
 namespace engine {
 class GameObject;
+class UILabel;
+class UISprite;
 }
 namespace pb {
 class MsgPetInfo;
@@ -80,6 +82,11 @@ class PetTool {
   static const std::string& GetPetStarSpriteName(std::uint32_t _star);
   static const std::string& GetPetRankSpriteName(std::int32_t _rank, bool full);
   static std::int32_t GetPetRankNumber(const PetConfig* _petCfg);
+
+  // Attribute badges: the sprite "PetAttr{n}" of the atlas "FightAttrAtlas", the label the type's
+  // name. Nothing for an absent sprite or label.
+  static void SetAttrSprite(engine::UISprite* _sprite, ePetAttributeType _type);
+  static void SetAttrLabel(engine::UILabel* _label, ePetAttributeType _type);
 
   static const std::array<std::string, 30> starSpriteNames;
   static const std::array<std::string, 6> rankSpriteNames;

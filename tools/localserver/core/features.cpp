@@ -4,6 +4,7 @@
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
+#include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -15,9 +16,11 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterLoginFeature(ctx);
   RegisterRoleFeature(ctx);
   ServerPets& pets = RegisterPetsFeature(ctx);
+  // After the pet pushes: the dex counts the pets held on entering the world.
+  ServerPetDex& dex = RegisterPetDexFeature(ctx, pets);
   WalkHooks& walk = RegisterWalkFeature(ctx);
   // After the pets: the bag goes out after the pet pushes on entering the world.
   RegisterItemsFeature(ctx);
   // After the pets: an unfinished battle is offered after the team push.
-  RegisterBattleFeature(ctx, pets, walk);
+  RegisterBattleFeature(ctx, pets, walk, dex);
 }

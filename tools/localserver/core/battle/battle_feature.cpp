@@ -162,7 +162,7 @@ pb::FightCommand Command(std::uint32_t type, std::uint32_t target, std::uint32_t
 
 class Referee {
  public:
-  Referee(ServerContext& ctx_, ServerPets& pets_) : ctx(ctx_), pets(pets_), store(ctx_.db) {}
+  Referee(ServerContext& ctx_, ServerPets& pets_, ServerPetDex& dex_) : ctx(ctx_), pets(pets_), dex(dex_), store(ctx_.db) {}
 
   void OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t area, std::uint32_t steps) {
     const std::uint64_t role = session.roleDbid;
@@ -335,6 +335,8 @@ class Referee {
     tx.Commit();
     ELOG_INFO("localserver: role {} meets wild pet {} (species {}, level {}) in battle {}", role, w.petobjid(), species,
               level, battle.counter);
+    // The dex knows the species before the battle screen asks whether it was caught before.
+    dex.Meet(role, species, &session);
     SendBegin(session, battle);
     return std::nullopt;
   }
@@ -686,14 +688,15 @@ class Referee {
 
   ServerContext& ctx;
   ServerPets& pets;
+  ServerPetDex& dex;
   BattleStore store;
 };
 
 }  // namespace
 
-void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk) {
+void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex) {
   BattleStore::AddMigrations(ctx.db);
-  Referee& referee = ctx.Keep<Referee>(ctx, pets);
+  Referee& referee = ctx.Keep<Referee>(ctx, pets, dex);
   walk.onAreaReport.push_back([&referee](Session& session, std::uint32_t scene, std::uint32_t area, std::uint32_t steps) {
     referee.OnAreaReport(session, scene, area, steps);
   });

@@ -6,7 +6,9 @@
 // index or an item; every number comes from the stored battle, the pet store and the tables.
 // At the end the team's hit points, power points and experience go back to the pet store and the
 // role's experience to the role store. A battle left open by a lost connection is offered again
-// on the next world entry. Runs on the game server's I/O thread.
+// on the next world entry. The wild species goes into the role's dex as met. Runs on the game
+// server's I/O thread.
+#include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/walk/walk_feature.h"
@@ -14,4 +16,4 @@
 // The player id of every wild pet: SQLite's largest row id, which no role is given.
 inline constexpr std::uint64_t kWildPetOwnerId = 0x7FFFFFFFFFFFFFFFull;
 
-void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk);
+void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex);

@@ -127,6 +127,7 @@ std::optional<Pos> ServerPets::Grant(std::uint64_t role, std::uint32_t species, 
     *push.mutable_petinfo() = *pet;
     session->Send(MSG_PET_GETNEWPET_SYNC, push);
   }
+  for (const auto& hook : onGranted) hook(role, *pet, session);
   return pos;
 }
 

@@ -5,6 +5,7 @@
 // level, with the role's seeded randomness and the client's own pet maths; the starter choice,
 // rewards and catching grant pets through ServerPets::Grant.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,6 +38,9 @@ class ServerPets {
   void SyncPositions(Session& session, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& positions);
   // The tables the pet maths reads on the server; computing with them needs a PetMathTables::Scope.
   const PetMathTables& MathTables() const { return mathTables; }
+
+  // Run after a grant is stored and its pushes sent (the session as given to Grant).
+  std::vector<std::function<void(std::uint64_t role, const pb::MsgPetInfo& pet, Session* session)>> onGranted;
 
  private:
   friend struct PetHandlers;

@@ -1,0 +1,88 @@
+#include "pet/ui/attr/pet_base_properties_container.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/util/engine_extends.h"
+#include "core/util/hotfix_hook.h"
+#include "pet/manager/pet_mgr.h"
+#include "pet/math/pet_math.h"
+#include "ui/dialog/common_ui_tool.h"
+
+namespace {
+
+template <class T>
+T* Child(engine::GameObject* root, const std::string& path) {
+  return EngineExtends::GetChildControl<T>(root, path);
+}
+
+constexpr std::uint32_t kFriendshipPerHeart = 51;
+
+}  // namespace
+
+PetBasePropertiesContainer::PetBasePropertiesContainer(engine::GameObject* _parentGO) : PetAttrPanel(_parentGO) {
+  for (int n = 1; n <= 6; ++n) {
+    const std::string row = "AttrContainer/AttrTitleLabel" + std::to_string(n);
+    PetCommonInfoAttr& attr = attrLabelDict[static_cast<ePetValueType>(n)];
+    attr.titleLabel = Child<engine::UILabel>(_parentGO, row);
+    attr.numerLabel = Child<engine::UILabel>(_parentGO, row + "/NumberLabel");
+    attr.addNumberLabel = Child<engine::UILabel>(_parentGO, row + "/AddValue");
+  }
+  expInfoAttr.titleLabel = Child<engine::UILabel>(_parentGO, "ExpWidget/ExpTitleLabel");
+  expInfoAttr.progressBar = Child<engine::UIProgressBar>(_parentGO, "ExpWidget/ExpProgressBar");
+  expInfoAttr.numerLabel = Child<engine::UILabel>(_parentGO, "ExpWidget/ExpProgressBar/NumberLabel");
+  hpInfoAttr.titleLabel = Child<engine::UILabel>(_parentGO, "HpWidget/HpTitleLabel");
+  hpInfoAttr.progressBar = Child<engine::UIProgressBar>(_parentGO, "HpWidget/HpProgressBar");
+  hpInfoAttr.numerLabel = Child<engine::UILabel>(_parentGO, "HpWidget/HpProgressBar/NumberLabel");
+  for (int i = 0; i < kHeartCount; ++i) {
+    friendshipHeartSpriteList[i] =
+        Child<engine::UISprite>(_parentGO, "FSContainer/HeartContainer/Heart" + std::to_string(i + 1) + "Sprite");
+  }
+  friendshipLabel = Child<engine::UILabel>(_parentGO, "FSContainer/FriendshipLabel");
+  levelLabel = Child<engine::UILabel>(_parentGO, "LevelWidget/NumberLabel");
+  HOTFIX_CTOR(PetBasePropertiesContainer, ctor, _parentGO);
+}
+
+void PetBasePropertiesContainer::Refresh(const pb::MsgPetInfo& _petInfo) {
+  HOTFIX_VOID(PetBasePropertiesContainer, Refresh, _petInfo);
+  const PetInfoPtr kept = PetMgr::Instance().GetTeamPetInfoByPetId(_petInfo.petobjid());
+  if (!kept) return;
+  for (auto& [type, attr] : attrLabelDict) {
+    const std::uint32_t now = PetMath::GetAttrValue(type, *kept);
+    const std::uint32_t then = PetMath::GetAttrValue(type, _petInfo);
+    if (engine::UILabel* l = attr.numerLabel.Get()) l->SetText(std::to_string(now));
+    if (engine::UILabel* l = attr.addNumberLabel.Get()) l->SetText(then > now ? "+" + std::to_string(then - now) : "");
+  }
+
+  CommonUITool::SetPetExpBar(expInfoAttr.progressBar.Get(), _petInfo.level(), _petInfo.exp(), _petInfo.petcfgid());
+  CommonUITool::SetPetExpLabel(expInfoAttr.numerLabel.Get(), _petInfo.level(), _petInfo.exp(), _petInfo.petcfgid());
+
+  // A preview that levels the pet up shows it healed.
+  const std::uint32_t maxHp = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, _petInfo);
+  const std::uint32_t hp = kept->level() < _petInfo.level() ? maxHp : _petInfo.hp();
+  if (engine::UIProgressBar* bar = hpInfoAttr.progressBar.Get()) {
+    bar->SetValue(maxHp == 0 ? 0.0f : static_cast<float>(hp) / static_cast<float>(maxHp));
+  }
+  if (engine::UILabel* l = hpInfoAttr.numerLabel.Get()) l->SetText(std::to_string(hp) + "/" + std::to_string(maxHp));
+
+  // Friendship past 255 is outside input: never more hearts than the row has.
+  const std::uint32_t hearts = std::min<std::uint32_t>(_petInfo.friendship() / kFriendshipPerHeart, kHeartCount);
+  for (std::uint32_t i = 0; i < kHeartCount; ++i) {
+    if (engine::UISprite* s = friendshipHeartSpriteList[i].Get()) s->gameObject()->SetActive(i < hearts);
+  }
+  if (engine::UILabel* l = friendshipLabel.Get()) {
+    const std::uint32_t before = kept->friendship();
+    const std::uint32_t after = _petInfo.friendship();
+    std::string change;
+    if (after > before) change = "[00ff00]+" + std::to_string(after - before) + "[-]";
+    if (after < before) change = "[ff0000]-" + std::to_string(before - after) + "[-]";
+    l->SetText(std::to_string(before) + change + "/255");
+    l->transform()->SetLocalPosition(engine::Vector3(static_cast<float>(hearts) * 30.0f - 195.0f, 0.0f, 0.0f));
+  }
+  if (engine::UILabel* l = levelLabel.Get()) l->SetText("Lv." + std::to_string(_petInfo.level()));
+}
+
+const PetCommonInfoAttr* PetBasePropertiesContainer::GetAttr(ePetValueType _type) const {
+  const auto it = attrLabelDict.find(_type);
+  return it == attrLabelDict.end() ? nullptr : &it->second;
+}

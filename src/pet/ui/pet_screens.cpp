@@ -1,0 +1,6 @@
+#include "pet/ui/pet_screens.h"
+
+#include "pet/ui/pet_attr_classify_ui.h"
+#include "ui/ui_mgr.h"
+
+void RegisterPetScreens(UIMgr& mgr) { mgr.RegisterUIType<PetAttrClassifyUI>(); }
