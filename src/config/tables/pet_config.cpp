@@ -204,26 +204,31 @@ const PetDexConfigMgr::DexIndex& PetDexConfigMgr::Index() const {
 }
 
 PetDexConfigMgr::DexIndex PetDexConfigMgr::Build() {
-  DexIndex index;
-  for (const auto& [id, row] : PetConfigMgr::Instance().config) index.order.push_back(row);
-  // The product wraps like the 32-bit unsigned value it is; the id is added signed.
-  const auto key = [](const PetConfig& row) {
-    return static_cast<int64_t>(static_cast<uint32_t>(row.PetDex * 100000u)) + static_cast<int64_t>(row.ID);
-  };
-  std::stable_sort(index.order.begin(), index.order.end(),
-                   [&key](const auto& a, const auto& b) { return key(*a) < key(*b); });
-
-  // Groups keep dex order; only dex numbers with several rows get a shared list.
-  std::vector<uint32_t> dexOrder;
-  std::unordered_map<uint32_t, PetConfigList> groups;
-  for (const auto& row : index.order) {
-    PetConfigList& group = groups[row->PetDex];
-    if (group.empty()) dexOrder.push_back(row->PetDex);
-    group.push_back(row);
+  const auto& rows = PetConfigMgr::Instance().config;
+  // The product wraps like the 32-bit unsigned value it is; the id is added signed. Keys are worked
+  // out once per row, not per comparison.
+  std::vector<std::pair<int64_t, std::shared_ptr<const PetConfig>>> keyed;
+  keyed.reserve(rows.Count());
+  for (const auto& [id, row] : rows) {
+    keyed.emplace_back(static_cast<int64_t>(static_cast<uint32_t>(row->PetDex * 100000u)) + static_cast<int64_t>(row->ID), row);
   }
-  for (uint32_t dex : dexOrder) {
-    PetConfigList& group = groups[dex];
-    if (group.size() < 2) continue;
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  DexIndex index;
+  index.order.reserve(keyed.size());
+  for (auto& [key, row] : keyed) index.order.push_back(std::move(row));
+
+  // Groups keep dex order; only dex numbers with several rows get a shared list. Rows of one dex
+  // number are found as runs of (dex number, position) pairs, without a map per dex number.
+  std::vector<std::pair<uint32_t, uint32_t>> byDex;
+  byDex.reserve(index.order.size());
+  for (std::size_t i = 0; i < index.order.size(); ++i) byDex.emplace_back(index.order[i]->PetDex, static_cast<uint32_t>(i));
+  std::sort(byDex.begin(), byDex.end());
+  for (std::size_t begin = 0, end = 0; begin < byDex.size(); begin = end) {
+    while (end < byDex.size() && byDex[end].first == byDex[begin].first) ++end;
+    if (end - begin < 2) continue;
+    PetConfigList group;
+    group.reserve(end - begin);
+    for (std::size_t i = begin; i < end; ++i) group.push_back(index.order[byDex[i].second]);
     auto shared = std::make_shared<const PetConfigList>(std::move(group));
     for (const auto& row : *shared) index.sameDex[static_cast<uint32_t>(row->ID)] = shared;
   }

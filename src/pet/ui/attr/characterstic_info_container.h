@@ -4,21 +4,15 @@
 #include <string>
 
 #include "engine/ui/ui_widget.h"
-#include "pet/ui/attr/pet_attr_panel.h"
+#include "pet/ui/attr/pet_attr_guide_popup.h"
 
-class GuideConfig;
-
-class CharactersticInfoContainer : public PetAttrPanel {
+class CharactersticInfoContainer : public PetAttrGuidePopup {
  public:
   static constexpr std::uint32_t kCloseGuideId = 14;
 
   explicit CharactersticInfoContainer(engine::GameObject* _parentGO);
-  ~CharactersticInfoContainer();
-  CharactersticInfoContainer(const CharactersticInfoContainer&) = delete;
-  CharactersticInfoContainer& operator=(const CharactersticInfoContainer&) = delete;
 
   void ShowUI(const std::string& _text);
-  void OnPassedGuideConfig(const GuideConfig& _guideCfg);
 
   engine::UILabel* GetInfoLabel() const { return infoLabel.Get(); }
 

@@ -4,20 +4,12 @@
 #include "core/util/engine_extends.h"
 #include "core/util/hotfix_hook.h"
 #include "proto/pet.pb.h"
-#include "ui/dialog/ui_logic_tool_mgr.h"
-#include "ui/guide_pass_events.h"
 
 PetAbilityMoreInfoContainer::PetAbilityMoreInfoContainer(engine::GameObject* _parentGO)
-    : PetAttrPanel(_parentGO),
+    : PetAttrGuidePopup(_parentGO, kCloseGuideId),
       abilityNameLabel(EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetAbilityContainer/AbilityNameLabel")),
       abilityInfoLabel(EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetAbilityContainer/AbilityLabel")) {
-  if (_parentGO != nullptr) UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "BlurButton", [this] { SetVisible(false); });
-  GuidePassEvents::Instance().OnPassedGuideConfig.Add(this, &PetAbilityMoreInfoContainer::OnPassedGuideConfig);
   HOTFIX_CTOR(PetAbilityMoreInfoContainer, ctor, _parentGO);
-}
-
-PetAbilityMoreInfoContainer::~PetAbilityMoreInfoContainer() {
-  GuidePassEvents::Instance().OnPassedGuideConfig.Remove(this, &PetAbilityMoreInfoContainer::OnPassedGuideConfig);
 }
 
 void PetAbilityMoreInfoContainer::ShowPetAbility(ePetAbilityType _abilityType) {
@@ -31,9 +23,4 @@ void PetAbilityMoreInfoContainer::ShowPetAbility(ePetAbilityType _abilityType) {
 void PetAbilityMoreInfoContainer::ShowPetAbility(const pb::MsgPetInfo* _petInfo) {
   HOTFIX_VOID(PetAbilityMoreInfoContainer, ShowPetAbility_1, _petInfo);
   if (_petInfo != nullptr) ShowPetAbility(static_cast<ePetAbilityType>(_petInfo->abilitytype()));
-}
-
-void PetAbilityMoreInfoContainer::OnPassedGuideConfig(const GuideConfig& _guideCfg) {
-  HOTFIX_VOID(PetAbilityMoreInfoContainer, OnPassedGuideConfig, _guideCfg);
-  if (_guideCfg.ID == kCloseGuideId) SetVisible(false);
 }

@@ -3,27 +3,22 @@
 // "BlurButton" or when the tutorial passes guide step 10. Main thread.
 #include "config/tables/pet_config.h"
 #include "engine/ui/ui_widget.h"
-#include "pet/ui/attr/pet_attr_panel.h"
+#include "pet/ui/attr/pet_attr_guide_popup.h"
 
-class GuideConfig;
 namespace pb {
 class MsgPetInfo;
 }
 
-class PetAbilityMoreInfoContainer : public PetAttrPanel {
+class PetAbilityMoreInfoContainer : public PetAttrGuidePopup {
  public:
   static constexpr std::uint32_t kCloseGuideId = 10;
 
   explicit PetAbilityMoreInfoContainer(engine::GameObject* _parentGO);
-  ~PetAbilityMoreInfoContainer();
-  PetAbilityMoreInfoContainer(const PetAbilityMoreInfoContainer&) = delete;
-  PetAbilityMoreInfoContainer& operator=(const PetAbilityMoreInfoContainer&) = delete;
 
   // Nothing changes for an ability without a row.
   void ShowPetAbility(ePetAbilityType _abilityType);
   // The record's ability; nothing for no record.
   void ShowPetAbility(const pb::MsgPetInfo* _petInfo);
-  void OnPassedGuideConfig(const GuideConfig& _guideCfg);
 
   engine::UILabel* GetAbilityNameLabel() const { return abilityNameLabel.Get(); }
   engine::UILabel* GetAbilityInfoLabel() const { return abilityInfoLabel.Get(); }

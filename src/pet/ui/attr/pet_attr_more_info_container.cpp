@@ -8,7 +8,6 @@
 #include "core/util/hotfix_hook.h"
 #include "pet/tools/pet_tool.h"
 #include "proto/pet.pb.h"
-#include "ui/dialog/ui_logic_tool_mgr.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ PetAttrMoreInfoContainer::PetAttrMoreInfoContainer(engine::GameObject* _parentGO
     petMoreAttrInfoList[static_cast<std::size_t>(n - 1)] = std::make_unique<PetMoreAttrInfo>(
         EngineExtends::FindChildWithPath(_parentGO, "AttrContainer/AttrContainer" + std::to_string(n)));
   }
-  if (_parentGO != nullptr) UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "BlurButton", [this] { SetVisible(false); });
+  HideOnBlurButton();
   HOTFIX_CTOR(PetAttrMoreInfoContainer, ctor, _parentGO);
 }
 

@@ -7,6 +7,9 @@
 class PetAttrPanel {
  public:
   explicit PetAttrPanel(engine::GameObject* _parentGO) : parentGO(_parentGO) {}
+  virtual ~PetAttrPanel() = default;
+  PetAttrPanel(const PetAttrPanel&) = delete;
+  PetAttrPanel& operator=(const PetAttrPanel&) = delete;
 
   void SetVisible(bool _visible) {
     if (engine::GameObject* go = parentGO.Get()) go->SetActive(_visible);
@@ -19,5 +22,8 @@ class PetAttrPanel {
   engine::GameObject* GetGameObject() const { return parentGO.Get(); }
 
  protected:
+  // Pop-ups: their "BlurButton" hides them.
+  void HideOnBlurButton();
+
   engine::ObjectRef<engine::GameObject> parentGO;
 };

@@ -1,0 +1,1 @@
+client_bench(pet_dex_bench client_pet)
