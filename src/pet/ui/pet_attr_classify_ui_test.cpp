@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/manager/local_asset_mgr.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_template.h"
+#include "pet/ui/attr/pet_attr_panel.h"
 #include "pet/ui/pet_attr_grid_container.h"
 #include "pet/ui/pet_screens.h"
 #include "ui/dialog/dialog_test_support.h"
@@ -128,9 +127,7 @@ TEST_F(PetAttrClassifyUITest, ShowingAgainMirrorsTheNewListsAndAnAbsentListDoesN
 }
 
 TEST_F(PetAttrClassifyUITest, AttributeGridSortsItsCellsByNumber) {
-  LocalAssetMgr::Template part = LocalAssetMgr::Instance().LoadUITemplate("PetAttrGridContainer");
-  ASSERT_TRUE(part);
-  PetAttrGridContainer grid(engine::UITemplate::Instantiate(part->bytes(), uiRoot, "PetAttrGridContainer"));
+  PetAttrGridContainer grid(PetAttrPanel::InstantiatePart("PetAttrGridContainer", uiRoot));
   ASSERT_NE(grid.GetPetAttrGrid(), nullptr);
   const auto order = [&] {
     std::vector<std::string> names;

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/manager/local_asset_mgr.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tables/pet_star_config.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_template.h"
 #include "pet/i_pet_fight_status_source.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/math/pet_math.h"
@@ -49,11 +47,9 @@ class PetAttrPanelsTest : public DialogTest {
 
   // A part as the screens that host it build it.
   engine::GameObject* Part(const std::string& name) {
-    LocalAssetMgr::Template part = LocalAssetMgr::Instance().LoadUITemplate(name);
-    EXPECT_TRUE(part) << name;
-    if (!part) return nullptr;
-    engine::GameObject* go = engine::UITemplate::Instantiate(part->bytes(), uiRoot, name);
+    engine::GameObject* go = PetAttrPanel::InstantiatePart(name, uiRoot);
     EXPECT_NE(go, nullptr) << name;
+    EXPECT_EQ(go != nullptr ? go->name() : "", name);
     return go;
   }
   static pb::MsgPetInfo Pet(std::uint64_t id) {
@@ -238,6 +234,7 @@ TEST_F(PetAttrPanelsTest, StatStagePanelShowsSignedStagesAndHidesWithoutOne) {
   EXPECT_TRUE(panel.IsVisible());
   EXPECT_EQ(panel.GetPetObjId(), 41u);
 
+  EXPECT_EQ(PetAttrPanel::InstantiatePart("NoSuchPart", uiRoot), nullptr);
   PetAttrStateContainer rootless(nullptr);
   rootless.Refresh(&lowered);
   EXPECT_EQ(rootless.GetStateLabel(10), nullptr);
