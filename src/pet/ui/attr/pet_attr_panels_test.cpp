@@ -134,6 +134,22 @@ TEST_F(PetAttrPanelsTest, ItemPreviewGainsOnlyForRaisesAndFullHpOnALevelUp) {
   EXPECT_EQ(Text(panel.GetLevelLabel()), "Lv.12");
 }
 
+TEST_F(PetAttrPanelsTest, ItemPreviewRowsOfListsTheServerSentShortShowADash) {
+  PetBasePropertiesContainer panel(Part("PetBasePropertiesContainer"));
+  pb::MsgPetInfo kept = Pet(7);
+  kept.mutable_intimacyattrvalue()->Truncate(5);  // no speed entry
+  kept.mutable_pettraininfo()->DeleteSubrange(4, 2);  // nor special defence
+  Team(kept);
+  pb::MsgPetInfo preview = kept;
+  preview.set_effortvalue(5, 250);
+  panel.Refresh(preview);
+  EXPECT_EQ(Text(panel.GetAttr(ePetValueType::ePVT_Speed)->numerLabel.Get()), "-");
+  EXPECT_EQ(Text(panel.GetAttr(ePetValueType::ePVT_Speed)->addNumberLabel.Get()), "");
+  EXPECT_EQ(Text(panel.GetAttr(ePetValueType::ePVT_SpeficDefense)->numerLabel.Get()), "-");
+  EXPECT_EQ(Text(panel.GetAttr(ePetValueType::ePVT_Defense)->numerLabel.Get()),
+            std::to_string(PetMath::GetAttrValue(ePetValueType::ePVT_Defense, kept)));
+}
+
 TEST_F(PetAttrPanelsTest, ItemPreviewOfAPetOutsideTheTeamShowsNothing) {
   PetBasePropertiesContainer panel(Part("PetBasePropertiesContainer"));
   Team(Pet(7));

@@ -7,6 +7,7 @@
 #include "core/util/hotfix_hook.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/math/pet_math.h"
+#include "proto/pet.pb.h"
 #include "ui/dialog/common_ui_tool.h"
 
 namespace {
@@ -17,6 +18,14 @@ T* Child(engine::GameObject* root, const std::string& path) {
 }
 
 constexpr std::uint32_t kFriendshipPerHeart = 51;
+
+// The per-value-type lists come from the server: a record short of the type's entry has no value
+// for it (the maths give 0), and its row shows "-".
+bool HasValueRow(const pb::MsgPetInfo& pet, ePetValueType type) {
+  const int i = static_cast<int>(type) - 1;
+  return i < pet.individualvalue_size() && i < pet.effortvalue_size() && i < pet.intimacyattrvalue_size() &&
+         i < pet.pettraininfo_size();
+}
 
 }  // namespace
 
@@ -48,10 +57,12 @@ void PetBasePropertiesContainer::Refresh(const pb::MsgPetInfo& _petInfo) {
   const PetInfoPtr kept = PetMgr::Instance().GetTeamPetInfoByPetId(_petInfo.petobjid());
   if (!kept) return;
   for (auto& [type, attr] : attrLabelDict) {
+    const bool known = HasValueRow(*kept, type);
     const std::uint32_t now = PetMath::GetAttrValue(type, *kept);
     const std::uint32_t then = PetMath::GetAttrValue(type, _petInfo);
-    if (engine::UILabel* l = attr.numerLabel.Get()) l->SetText(std::to_string(now));
-    if (engine::UILabel* l = attr.addNumberLabel.Get()) l->SetText(then > now ? "+" + std::to_string(then - now) : "");
+    const bool gained = known && HasValueRow(_petInfo, type) && then > now;
+    if (engine::UILabel* l = attr.numerLabel.Get()) l->SetText(known ? std::to_string(now) : "-");
+    if (engine::UILabel* l = attr.addNumberLabel.Get()) l->SetText(gained ? "+" + std::to_string(then - now) : "");
   }
 
   CommonUITool::SetPetExpBar(expInfoAttr.progressBar.Get(), _petInfo.level(), _petInfo.exp(), _petInfo.petcfgid());
