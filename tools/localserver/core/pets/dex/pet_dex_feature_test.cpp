@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "proto/fight.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet_dex.pb.h"
@@ -31,10 +32,14 @@ std::vector<Row> NextDex(ScriptClient& client) {
   return sync ? Rows(*sync) : std::vector<Row>{};
 }
 
-void Grant(ScriptClient& client, std::uint32_t species) {
+void Gm(ScriptClient& client, const std::string& command) {
   pb::GMCommandMsg gm;
-  gm.set_gmcommand("addpet " + std::to_string(species) + " 5");
+  gm.set_gmcommand(command);
   client.Send(MSG_GM_COMMAND, gm);
+}
+
+void Grant(ScriptClient& client, std::uint32_t species) {
+  Gm(client, "addpet " + std::to_string(species) + " 5");
   ASSERT_TRUE(client.WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC).has_value());
 }
 
@@ -65,6 +70,12 @@ TEST(PetDexFeatureTest, GrantedSpeciesAreCaughtOnceAndEveryLaterEntryGetsTheWhol
   auto later = harness.NewClient();
   ASSERT_TRUE(later->Play("device-anna", "Anna"));
   EXPECT_EQ(NextDex(*later), (std::vector<Row>{{1, true}, {4, true}}));
+
+  // A wild battle meets its species: met, not caught, told once.
+  Gm(*later, "fight wild 7 3");
+  EXPECT_EQ(NextDex(*later), (std::vector<Row>{{7, false}}));
+  ASSERT_TRUE(later->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN).has_value());
+  EXPECT_EQ(later->Unread(MSG_PETDEX_SYNC), 0u);
 }
 
 TEST(PetDexStoreTest, MergingOnlySetsFlagsAndTellsWhetherTheRowChanged) {
