@@ -35,6 +35,7 @@
 #include "ui/dialog/status_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_context_mgr.h"
+#include "world/actor/bike_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/scene_object_pool.h"
 #include "world/pets/grass_mgr.h"
@@ -131,7 +132,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LotteryEggMgr", nullptr},
     {"BrocastMgr", Bind<BrocastMgr>},
     {"PvpLeagueMgr", nullptr},
-    {"BikeMgr", nullptr},
+    {"BikeMgr", Bind<BikeMgr>},
     {"StylishWearMgr", nullptr},
     {"StylishBagMgr", nullptr},
     {"UILogicToolMgr", Bind<UILogicToolMgr>},

@@ -112,3 +112,12 @@ void AvatarTool::SetAvatarInfo(pb::MsgPlayerAvatarInfo& _info, ePlayerRoleType _
       return;
   }
 }
+
+std::vector<std::int32_t> AvatarTool::GetStylishAvatarType(eStylishType _type) {
+  const auto type = static_cast<std::int32_t>(_type);
+  if (_type == eStylishType::eST_Hair) return {1, 2};
+  if (type >= static_cast<std::int32_t>(eStylishType::eST_Hat) && type <= static_cast<std::int32_t>(eStylishType::eST_Socks)) {
+    return {type + 1};
+  }
+  return {};
+}

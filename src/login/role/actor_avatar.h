@@ -2,6 +2,7 @@
 // A dressed role model as role creation uses it: the model object and its look record. The part
 // meshes are the actor subsystem's; here the record is what the model wears.
 #include <cstdint>
+#include <vector>
 
 #include "config/tables/store_config.h"
 #include "core/util/hotfix_hook.h"
@@ -40,4 +41,7 @@ class AvatarTool {
   static std::uint32_t GetAvatarParam(const pb::MsgPlayerAvatarInfo& _info, eStylishType _type);
   // Sets one part and repairs the parts that depend on it.
   static void SetAvatarInfo(pb::MsgPlayerAvatarInfo& _info, ePlayerRoleType _role, eStylishType _type, std::uint32_t _param);
+  // The body parts (1 hair, 2 the hair a hat covers, 3 hat ... 12 socks) a fashion type is drawn
+  // with: hair with both hair parts, every other type with its one part, none for other values.
+  static std::vector<std::int32_t> GetStylishAvatarType(eStylishType _type);
 };

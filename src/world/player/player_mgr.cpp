@@ -12,6 +12,7 @@
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "net/parse_or_log.h"
+#include "world/actor/bike_mgr.h"
 #include "world/actor/follow_pet_object.h"
 #include "world/actor/i_follow_pet_owner.h"
 #include "world/actor/i_followed_player.h"
@@ -127,6 +128,7 @@ engine::Routine PlayerMgr::createPlayerObject(pb::PlayerSelfInfoSync _info) {
     if (pet->GetFollowLogic() != nullptr && followed != nullptr) pet->GetFollowLogic()->SetDestination(followed->GetFollowPoint());
   }
   made->StopWalk();
+  made->RideBike(BikeMgr::Instance().GetCurRideBikeId());
   cameraHandle();
   ELOG_INFO("world: player object {} at ({:.1f}, {:.1f}, {:.1f})", _info.id(), pos.x, pos.y, pos.z);
   GameProcessMgr::Instance().FirstEnterMainScene();

@@ -2,7 +2,7 @@
 // The local player's own profile as the game server pushes it (ids, name, role type, head image,
 // level, experience and the character row of the level) and the player's object in the scene.
 // The self-info push starts a routine that waits for the main stage with no switch under way,
-// then replaces any object held with a fresh one, places it, mounts the ridden bike, places the
+// then replaces any object held with a fresh one, places it, mounts the ridden bike (BikeMgr), places the
 // follow pet and points the main camera at it. A lost connection cancels the waiting routines,
 // removes the object from the scene object table and resets the profile. Game module; main
 // thread only. The object belongs to the scene object table; this keeps only a reference that

@@ -7,8 +7,19 @@
 #include "engine/log/log.h"
 #include "engine/ui/ui_template.h"
 #include "world/actor/actor_template_components.h"
+#include "world/preview/avatar_part_model_preview.h"
+#include "world/preview/player_and_pet_model_preview.h"
+#include "world/preview/player_model_preview.h"
+#include "world/preview/ride_model_preview.h"
 
-ModelPreviewMgr::ModelPreviewMgr() = default;
+// The previews of the player's own things; other subsystems add theirs.
+ModelPreviewMgr::ModelPreviewMgr() {
+  SetPreviewClass(eMPT_Ride, [](engine::GameObject* root) { return std::make_unique<RideModelPreview>(root); });
+  SetPreviewClass(ePMT_Player, [](engine::GameObject* root) { return std::make_unique<PlayerModelPreview>(root); });
+  SetPreviewClass(ePMT_Stylish, [](engine::GameObject* root) { return std::make_unique<AvatarPartModelPreview>(root); });
+  SetPreviewClass(ePMT_PlayerAndPet,
+                  [](engine::GameObject* root) { return std::make_unique<PlayerAndPetModelPreview>(root); });
+}
 
 void ModelPreviewMgr::Init() {
   RegisterActorTemplateComponents();  // the template's camera

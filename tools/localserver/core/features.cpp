@@ -1,6 +1,7 @@
 #include "tools/localserver/core/features.h"
 
 #include "tools/localserver/core/battle/battle_feature.h"
+#include "tools/localserver/core/bikes/bikes_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
@@ -23,4 +24,5 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterItemsFeature(ctx);
   // After the pets: an unfinished battle is offered after the team push.
   RegisterBattleFeature(ctx, pets, walk, dex);
+  RegisterBikesFeature(ctx);
 }

@@ -4,6 +4,7 @@
 // random seed, and the one game server it stands for.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,10 @@ struct LocalServerOptions {
   float startY = 0.0f;
   float startZ = 10.0f;
   float moveSpeed = 5.0f;
+
+  // The bike a role owns from its first entry into the world: none takes the bike table's first
+  // row, 0 gives none.
+  std::optional<std::uint32_t> starterBike;
 
   // (item id, count) pairs every role's bag is topped up to on entering the world; empty is off.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoItems;

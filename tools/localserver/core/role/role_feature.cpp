@@ -16,6 +16,8 @@ struct ObjectIds {
 void EnterWorld(ServerContext& ctx, ObjectIds& ids, Session& session, const RoleRecord& role) {
   SendServerTime(ctx, session);
   if (session.objectId == 0) session.objectId = ids.next++;
+  session.roleDbid = role.dbid;
+  ServerContext::Run(ctx.beforeSelfInfo, session);
   pb::PlayerSelfInfoSync self;
   self.set_id(session.objectId);
   self.set_dbid(role.dbid);
@@ -42,7 +44,6 @@ void EnterWorld(ServerContext& ctx, ObjectIds& ids, Session& session, const Role
   base.set_level(role.level);
   base.set_exp(role.exp);
   session.Send(MSG_PLAYER_BASE_INFO_SYNC, base);
-  session.roleDbid = role.dbid;
   session.roleName = role.name;
   session.sceneId = role.sceneId;
   session.state = Session::State::InWorld;
@@ -53,12 +54,15 @@ void EnterWorld(ServerContext& ctx, ObjectIds& ids, Session& session, const Role
   ELOG_INFO("localserver: role {} enters the world in scene {}", role.dbid, role.sceneId);
 }
 
+bool ValidRoleName(const std::string& name) {
+  return !name.empty() && name.size() <= ePCD_MaxNameLength && Utf8::IsValid(name);
+}
+
 void OnSetRoleName(ServerContext& ctx, ObjectIds& ids, Session& session, const pb::MsgSetRoleNameReq& req) {
   const LocalServerOptions& options = ctx.options;
   pb::MsgSetRoleNameRes res;
   const bool validType = req.role() == pb::ePST_RoleMale || req.role() == pb::ePST_RoleFemale;
-  const bool validName = !req.rolename().empty() && req.rolename().size() <= ePCD_MaxNameLength &&
-                         Utf8::IsValid(req.rolename());
+  const bool validName = ValidRoleName(req.rolename());
   if (!validType || !validName) {
     ELOG_WARN("localserver: role naming of account {} refused: bad name or body", session.accountId);
     res.set_errorcode(-1);
@@ -87,6 +91,23 @@ void OnSetRoleName(ServerContext& ctx, ObjectIds& ids, Session& session, const p
   EnterWorld(ctx, ids, session, role);
 }
 
+// The name must read, fit and be free; the answer carries the name the role has afterwards.
+void OnChangeName(ServerContext& ctx, Session& session, const pb::MsgPlayerChangeNameReq& req) {
+  pb::MsgPlayerChangeNameRes res;
+  if (!ValidRoleName(req.rolename())) {
+    ELOG_WARN("localserver: rename of role {} refused: bad name", session.roleDbid);
+    res.set_errorcode(-1);
+  } else if (!ctx.roles.Rename(session.roleDbid, req.rolename())) {
+    ELOG_INFO("localserver: rename of role {} refused: name taken", session.roleDbid);
+    res.set_errorcode(1);
+  } else {
+    session.roleName = req.rolename();
+    res.set_errorcode(0);
+  }
+  res.set_rolename(session.roleName);
+  session.Send(MSG_PLAYER_CHANGE_NAME_RES, res);
+}
+
 }  // namespace
 
 void RegisterRoleFeature(ServerContext& ctx) {
@@ -104,4 +125,8 @@ void RegisterRoleFeature(ServerContext& ctx) {
                                              [&ctx, &ids](Session& session, const pb::MsgSetRoleNameReq& req) {
                                                OnSetRoleName(ctx, ids, session, req);
                                              });
+  ctx.handlers.Handle<pb::MsgPlayerChangeNameReq>(Session::Listener::Gate, MSG_PLAYER_CHANGE_NAME_REQ, Needs::InWorld,
+                                                  [&ctx](Session& session, const pb::MsgPlayerChangeNameReq& req) {
+                                                    OnChangeName(ctx, session, req);
+                                                  });
 }

@@ -138,3 +138,12 @@ std::optional<std::pair<std::uint32_t, std::uint64_t>> RoleStore::AddExp(
   t.Commit();
   return std::pair{level, exp};
 }
+
+bool RoleStore::Rename(std::uint64_t dbid, const std::string& name) {
+  auto lock = db.Lock();
+  Stmt s(db, "UPDATE roles SET name = ? WHERE dbid = ?");
+  s.Bind(1, name).Bind(2, static_cast<std::int64_t>(dbid));
+  if (!s.Run()) return false;  // the name is taken
+  Stmt changed(db, "SELECT changes()");
+  return changed.Step() && changed.Int(0) > 0;
+}

@@ -47,6 +47,8 @@ class RoleStore {
   // experience; none when there is no such role.
   std::optional<std::pair<std::uint32_t, std::uint64_t>> AddExp(std::uint64_t dbid, std::uint64_t amount,
                                                                  const ConfigTable<uint32_t, CharacterConfig>& levels);
+  // False, changing nothing, when the name is another role's or there is no such role.
+  bool Rename(std::uint64_t dbid, const std::string& name);
 
  private:
   ServerDb& db;

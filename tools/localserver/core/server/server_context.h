@@ -5,7 +5,8 @@
 //   - its tables: ctx.db.AddMigration("<feature>", 1, "CREATE TABLE ...") (server_db.h);
 //   - its message handlers: ctx.handlers.Handle<Record>(...) (handler_registry.h);
 //   - its developer commands: ctx.devCommands.Add(...) (dev_commands.h);
-//   - what it does when a role enters the world or a session ends: ctx.onEnterWorld / onLeave;
+//   - what it does when a role enters the world or a session ends: ctx.beforeSelfInfo /
+//     onEnterWorld / onLeave;
 //   - objects it keeps for the run: auto& store = ctx.Keep<PetStore>(ctx.db).
 // Handlers run on the game server's I/O thread; the backend's thread reaches only the stores.
 #include <functional>
@@ -40,8 +41,9 @@ struct ServerContext {
 
   // After the gateway verified a session (the role feature enters the world or asks for a name).
   std::vector<SessionHook> onVerified{};
-  // While a role enters the world, after its self-info and before the entry record: each feature
-  // pushes the state the client needs there.
+  // While a role enters the world, before its self-info (the state the player object is made
+  // with) and after the self-info, before the entry record (the state the client needs there).
+  std::vector<SessionHook> beforeSelfInfo{};
   std::vector<SessionHook> onEnterWorld{};
   // A session's connection ended.
   std::vector<SessionHook> onLeave{};
