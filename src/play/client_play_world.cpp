@@ -22,7 +22,10 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
+#include "engine/render/camera.h"
+#include "engine/render/smooth_follow.h"
 #include "world/actor/actor_view.h"
+#include "world/player/player_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 
 std::vector<std::string> ClientPlayWorld::OpenScreens() {
@@ -239,7 +242,15 @@ std::optional<std::string> ClientPlayWorld::Actor(const engine::GameObject& node
     }
   }
   if (!any) line += " -";
+  const engine::Camera* camera = engine::Camera::main();
+  const auto* follow = camera != nullptr ? camera->GetComponent<engine::SmoothFollow>() : nullptr;
+  if (follow != nullptr && follow->target() == node.transform()) line += ", camera follows";
   return line;
+}
+
+engine::GameObject* ClientPlayWorld::PlayerNode() {
+  const SceneObject* player = PlayerMgr::HasInstance() ? PlayerMgr::Instance().GetPlayerObject() : nullptr;
+  return player != nullptr ? player->GetGameObject() : nullptr;
 }
 
 std::optional<std::string> ClientPlayWorld::CurrentScene() {

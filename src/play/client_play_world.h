@@ -21,7 +21,9 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> PetInfo(std::uint32_t container, std::uint32_t pos, std::string& error) override;
   bool PetRequestAnswered() override { return petAnswered; }
   // "at (x, y, z) speed s[ walking], ride <id> <kind>|on foot, animator <true bools>|-".
+  // ", camera follows" ends the line of the object the main camera follows.
   std::optional<std::string> Actor(const engine::GameObject& node) override;
+  engine::GameObject* PlayerNode() override;
 
  private:
   void ListenToPets();

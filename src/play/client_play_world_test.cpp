@@ -7,6 +7,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/smooth_follow.h"
 #include "proto/scene_pet.pb.h"
 #include "world/actor/actor_test_support.h"
 #include "world/actor/actor_view.h"
@@ -49,6 +51,25 @@ TEST(ClientPlayWorld, ActorTellsPositionSpeedWalkRideAndTrueAnimatorFlags) {
   EXPECT_EQ(world.Actor(*engine::GameObject::Create("Stone")), std::nullopt);
   objects.Release();
   ClearContentRides();
+}
+
+TEST(ClientPlayWorld, TheObjectTheMainCameraFollowsIsSaidToBeFollowed) {
+  SceneObjectFactory::Instance().scenePet = [](std::uint32_t id, const pb::MsgScenePetObject&) {
+    return std::make_unique<Walker>(id);
+  };
+  SceneObjectMgr& objects = SceneObjectMgr::Instance();
+  objects.Init();
+  SceneObject* hero = objects.CreateScenePetObject(4, pb::MsgScenePetObject());
+  SceneObject* other = objects.CreateScenePetObject(5, pb::MsgScenePetObject());
+  engine::GameObject* cameraNode = engine::GameObject::Create("Main Camera");
+  cameraNode->SetTag("MainCamera");
+  cameraNode->AddComponent<engine::Camera>();
+  cameraNode->AddComponent<engine::SmoothFollow>()->SetTarget(hero->GetGameObject()->transform());
+  ClientPlayWorld world;
+  EXPECT_TRUE(world.Actor(*hero->GetGameObject())->ends_with("animator -, camera follows"));
+  EXPECT_TRUE(world.Actor(*other->GetGameObject())->ends_with("animator -"));
+  EXPECT_EQ(world.PlayerNode(), nullptr);  // no local player
+  objects.Release();
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ bool PlayRunner::Wait(const PlayCommand& command, bool reached, const std::strin
 }
 
 engine::GameObject* PlayRunner::Resolve(const std::string& path) {
+  if (path == "player") return world->PlayerNode();
   const std::size_t slash = path.find('/');
   if (engine::GameObject* screen = world->ScreenRoot(path.substr(0, slash))) {
     if (slash == std::string::npos) return screen;

@@ -53,6 +53,8 @@ class IPlayWorld {
   }
   // Whether the pet store heard from the server since the last PetRequest.
   virtual bool PetRequestAnswered() { return true; }
+  // The local player object's node (the object path "player"); none without a player.
+  virtual engine::GameObject* PlayerNode() { return nullptr; }
   // One line on the world object whose node this is; none when no scene object has that node.
   virtual std::optional<std::string> Actor(const engine::GameObject& node) = 0;
 };

@@ -18,7 +18,8 @@
 //   pet switch <c1> <p1> <c2> <p2>
 //   pet toteam <bag pos>
 //   pet tobag <team pos>
-//   actor <path>                 a world object's position, speed, walk, ride and animator flags
+//   actor <path>                 a world object's position, speed, walk, ride and animator flags,
+//                                and whether the main camera follows it ("player": the local player)
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
 #include <cstdint>
