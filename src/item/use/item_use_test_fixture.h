@@ -18,6 +18,7 @@
 #include "config/tables/pet_evolution_config.h"
 #include "core/services/login_events.h"
 #include "item/manager/item_mgr.h"
+#include "item/manager/item_test_support.h"
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
 #include "login/net_screen_fixture.h"
@@ -170,14 +171,7 @@ class ItemUseFixture : public NetScreenFixture {
     PetAbilityConfigMgr::Instance().config.Set(row->ID, row);
   }
   static void Bag(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& items) {
-    pb::MsgItemSync sync;
-    for (const auto& [id, n] : items) {
-      pb::MsgItemInfo* info = sync.add_iteminfo();
-      info->set_guid("g" + std::to_string(id));
-      info->set_itemid(id);
-      info->set_overlap(n);
-    }
-    Receive(MSG_ITEM_SYNC, sync);
+    Receive(MSG_ITEM_SYNC, item_test::ItemSync(items));
   }
   // A pet of species 1 at level 10 with two skills, named so that texts tell pets apart.
   static pb::MsgPetInfo Pet(std::uint64_t id, const std::string& name, std::uint32_t species = 1) {
