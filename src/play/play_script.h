@@ -20,8 +20,8 @@
 //   pet tobag <team pos>
 //   actor <path>                 a world object's position, speed, walk, ride and animator flags
 //   items                        the bag in its order (id, name, count) and its two red points
-//   item use <id>                the bag's use and hold buttons for an item, then waits for the
-//   item carry <id>                server's answer
+//   item use <id> [frames]       the bag's use and hold buttons for an item, then waits for the
+//   item carry <id> [frames]       server's answer
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
 #include <cstdint>
