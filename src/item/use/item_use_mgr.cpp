@@ -79,7 +79,9 @@ void ItemUseMgr::useItem() {
   if (row->SceneID != 0 && Ports().walk != nullptr) {
     const auto at = Ports().walk->GetPlayerPosition();
     if (at && engine::Vector3::Distance(*at, row->Position) > kUseDistance) {
+      isWaitWalk = true;
       Ports().walk->WalkToScenePos(row->SceneID, row->Position, [this](bool reached) {
+        isWaitWalk = false;
         if (reached) useItem();
       });
       return;
@@ -152,6 +154,7 @@ void ItemUseMgr::onSkillSelect(std::uint32_t _skillIndex) {
 }
 
 void ItemUseMgr::clear() {
+  isWaitWalk = false;
   petIndex = 0;
   skillIndex = 0;
   itemConfig.reset();
@@ -180,7 +183,9 @@ void ItemUseMgr::onUseItemRes(const pb::MsgUseItemRes& _res) {
   ItemUseShow::Hint("ItemUseSccess_Common", name);
 }
 
-void ItemUseMgr::onStartSwitchGameStage(eGameStage, eGameStage) {
+void ItemUseMgr::onStartSwitchGameStage(eGameStage _target, eGameStage _current) {
+  // A walk into another world scene switches the main stage to itself; the use waits on.
+  if (isWaitWalk && _target == eGS_Main && _current == eGS_Main) return;
   clear();
   if (Ports().petScreens != nullptr && Ports().petScreens->IsSkillPickerVisible()) Ports().petScreens->HideSkillPicker();
   if (Ports().itemScreens != nullptr && Ports().itemScreens->IsPetPickerVisible()) Ports().itemScreens->HidePetPicker();

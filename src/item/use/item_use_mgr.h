@@ -2,7 +2,8 @@
 // Runs the use of one item from the moment a feature asks for it until the server's answer has
 // been shown: walks the player to the item's place, asks for the pet, the skill or the gift, sends
 // the use (in battle as a battle command) and hands every use reply to the handler of the item's
-// kind. There is never more than one use in progress; a new use or a stage switch forgets it.
+// kind. There is never more than one use in progress; a new use or a stage switch forgets it, but
+// for the walk to the item's point, which goes on through the world scenes it crosses.
 // A game module on the main thread.
 #include <cstdint>
 #include <memory>
@@ -46,4 +47,6 @@ class ItemUseMgr : public Singleton<ItemUseMgr>, public IGameModule {
   std::uint32_t skillIndex = 0;
   std::shared_ptr<const ItemConfig> itemConfig;
   std::vector<std::unique_ptr<IItem>> itemList;
+  // Waiting for the walk to the item's point, which may cross into another world scene.
+  bool isWaitWalk = false;
 };

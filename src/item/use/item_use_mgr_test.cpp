@@ -119,6 +119,27 @@ TEST_F(ItemUseMgrTest, AStageSwitchForgetsTheUseAndHidesThePickers) {
   EXPECT_EQ(flow.GetPetIndex(), 0u);
 }
 
+TEST_F(ItemUseMgrTest, AWalkIntoAnotherSceneKeepsTheUseAndABattleEndsIt) {
+  ItemConfig& row = Item(900, eItemType::eIT_StoryItem, eItemUseType::eIUST_Scene);
+  row.SceneID = 101;
+  row.Position = {5.0f, 0.0f, 6.0f};
+  Bag({{900, 1}});
+  fakes->position = engine::Vector3(40.0f, 0.0f, 6.0f);
+  flow.UseItem(900);
+  StageMgr::Instance().OnStartSwitchGameStageAction.Invoke(eGS_Main, eGS_Main);  // the convey on the way
+  ASSERT_NE(flow.GetItemCfg(), nullptr);
+  fakes->position = row.Position;
+  fakes->walkDone(true);
+  EXPECT_EQ(SentUses(), (Lines{"900 1 0 0 0"}));
+
+  fakes->position = engine::Vector3(40.0f, 0.0f, 6.0f);
+  flow.UseItem(900);
+  StageMgr::Instance().OnStartSwitchGameStageAction.Invoke(eGS_Fight, eGS_Main);
+  EXPECT_EQ(flow.GetItemCfg(), nullptr);
+  fakes->walkDone(false);
+  EXPECT_TRUE(SentUses().empty());
+}
+
 TEST_F(ItemUseMgrTest, RepliesShowTheFailureTheHandlerTheGiftsOrTheCommonSuccess) {
   Messages("ItemUseFailed_Common\tno {0}\nItemUseSccess_Common\tdone {0}\nItemUseSccess_ShinyPet\tshiny {0}\n");
   Item(900, eItemType::eIT_StoryItem, eItemUseType::eIUST_Scene, "Letter");
