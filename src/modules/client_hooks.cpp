@@ -7,6 +7,7 @@
 #include "core/loop/vask_mgr.h"
 #include "engine/audio/audio.h"
 #include "item/manager/item_mgr.h"
+#include "item/use/item_use_mgr.h"
 #include "login/login_host.h"
 #include "login/role/select_role_ui.h"
 #include "login/ui/login_screen_hooks.h"
@@ -51,6 +52,7 @@ void InstallDialogHooks() {
   dialogs.backgroundTopDownSpriteHeight = [] { return static_cast<float>(BackgroundUI::Instance().GetTopDownSpriteHeight()); };
   dialogs.isBackgroundMoreSquare = [] { return BackgroundUI::Instance().IsMoreSquare(); };
   dialogs.isItemContain = [](std::uint32_t id) { return ItemMgr::Instance().IsContain(id); };
+  dialogs.useItem = [](std::uint32_t id) { ItemUseMgr::Instance().UseItem(id); };
 }
 
 void InstallFrameworkHooks() {

@@ -12,6 +12,7 @@
 #include "core/loop/target_scene_object_mgr.h"
 #include "core/services/time_mgr.h"
 #include "item/manager/item_mgr.h"
+#include "item/use/item_use_mgr.h"
 #include "login/login_mgr.h"
 #include "login/login_version_mgr.h"
 #include "login/role/select_role_mgr.h"
@@ -101,7 +102,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"PetTrainMgr", nullptr},
     {"CurrencyMgr", Bind<CurrencyMgr>},
     {"ItemMgr", Bind<ItemMgr>},
-    {"ItemUseMgr", nullptr},
+    {"ItemUseMgr", Bind<ItemUseMgr>},
     {"PowerMgr", nullptr},
     {"StoreMgr", nullptr},
     {"QuestMgr", nullptr},

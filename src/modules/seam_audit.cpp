@@ -8,6 +8,7 @@
 #include "boot/data/game_data_center.h"
 #include "core/loop/loop_ports.h"
 #include "core/services/login_events.h"
+#include "item/use/item_use_ports.h"
 #include "login/debug/game_debug_mgr.h"
 #include "login/login_host.h"
 #include "login/role/select_role_ui.h"
@@ -167,6 +168,13 @@ std::vector<SeamState> AuditClientSeams() {
   for (const auto& [type, name] : kPreviewClasses) {
     out.push_back({std::string("ModelPreviewMgr.") + name, previews.HasPreviewClass(type)});
   }
+  const ItemUsePorts& itemUse = ItemUsePorts::Instance();
+  out.push_back({"ItemUsePorts.walk", itemUse.walk != nullptr});
+  out.push_back({"ItemUsePorts.itemScreens", itemUse.itemScreens != nullptr});
+  out.push_back({"ItemUsePorts.petScreens", itemUse.petScreens != nullptr});
+  out.push_back({"ItemUsePorts.rewards", itemUse.rewards != nullptr});
+  out.push_back({"ItemUsePorts.fight", itemUse.fight != nullptr});
+  out.push_back({"ItemUsePorts.power", itemUse.power != nullptr});
   const EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);

@@ -14,6 +14,10 @@
 #include "core/loop/stage_mgr.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_mesh.h"
+#include "item/manager/item_mgr.h"
+#include "item/use/item_carry_mgr.h"
+#include "item/use/item_use_mgr.h"
+#include "item/use/item_use_ports.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_name_rule.h"
 #include "pet/math/pet_math.h"
@@ -21,6 +25,7 @@
 #include "config/tables/pet_evolution_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "ui/base_ui.h"
+#include "ui/dialog/redpoint_mgr.h"
 #include "ui/ui_mgr.h"
 #include "engine/render/camera.h"
 #include "engine/render/smooth_follow.h"
@@ -126,6 +131,10 @@ std::uint32_t Number(const std::string& word) {
 }  // namespace
 
 ClientPlayWorld::~ClientPlayWorld() {
+  if (ItemMgr::HasInstance()) {
+    if (useToken != 0) ItemMgr::Instance().OnUseItemResAction.Remove(useToken);
+    if (carryToken != 0) ItemMgr::Instance().OnCarryItemResAction.Remove(carryToken);
+  }
   if (!PetMgr::HasInstance()) return;
   if (teamToken != 0) PetMgr::Instance().OnTeamPetInfoSyncAction.Remove(teamToken);
   if (bagToken != 0) PetMgr::Instance().OnBagPetInfoSyncAction.Remove(bagToken);
@@ -211,6 +220,46 @@ std::optional<std::string> ClientPlayWorld::PetRequest(const std::vector<std::st
   petAnswered = false;
   return std::nullopt;
 }
+std::vector<std::string> ClientPlayWorld::Items() {
+  HOTFIX_RET(ClientPlayWorld, Items);
+  std::vector<std::string> lines;
+  const ItemInfoDict& bag = ItemMgr::Instance().GetAllItemInfo();
+  if (bag.Count() == 0) lines.emplace_back("items: none");
+  for (const auto& [id, info] : bag) lines.push_back(fmt::format("item {} {} x{}", id, ItemConfigMgr::GetItemName(id), info->overlap()));
+  const auto lit = [](eRedpointType type) { return RedpointMgr::HasInstance() && RedpointMgr::Instance().GetValue(type) ? "on" : "off"; };
+  lines.push_back(fmt::format("red points: synthesis {}, fragments {}", lit(eRedpointType::ItemSynthesizable),
+                              lit(eRedpointType::FragmentSynthesizable)));
+  return lines;
+}
+
+void ClientPlayWorld::ListenToItems() {
+  if (useToken != 0) return;
+  useToken = ItemMgr::Instance().OnUseItemResAction.Add([this](const pb::MsgUseItemRes& res) {
+    itemAnswer = fmt::format("use reply: item {} {}", res.itemid(), res.issuccess() ? "used" : "refused");
+  });
+  carryToken = ItemMgr::Instance().OnCarryItemResAction.Add([this](const pb::MsgCarryItemRes& res) {
+    itemAnswer = fmt::format("hold reply: item {} held by pet {}:{}", res.itemid(), res.param1(), res.param2());
+  });
+}
+
+std::optional<std::string> ClientPlayWorld::ItemRequest(const std::vector<std::string>& args) {
+  ListenToItems();
+  const std::uint32_t id = Number(args.at(1));
+  if (!ItemMgr::Instance().IsContain(id)) return fmt::format("item {} is not in the bag", id);
+  itemAnswer.reset();
+  if (args.at(0) == "use") {
+    ItemUseMgr::Instance().UseItem(id);
+  } else {
+    // Without the pet picker nothing is sent: say so rather than wait for an answer.
+    if (ItemUsePorts::Instance().itemScreens == nullptr) {
+      itemAnswer = std::string();
+      return "no pet picker in this client";
+    }
+    ItemCarryMgr::Instance().CarryItem(id);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> ClientPlayWorld::Actor(const engine::GameObject& node) {
   if (!SceneObjectMgr::HasInstance()) return std::nullopt;
   const SceneObject* object = nullptr;

@@ -2,7 +2,7 @@
 // The play commands' view of the running client: the screen manager's open screens, the stage
 // manager's stage, the scene object manager's objects, the loaded scene's navigation mesh and the
 // pet store (its pets with the attributes the pet maths computes, and its requests, as the pet
-// screens call them).
+// screens call them) and the bag (its items, and the use and hold actions as its buttons call them).
 #include <cstdint>
 
 #include "play/play_runner.h"
@@ -20,6 +20,9 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<std::string> PetRequest(const std::vector<std::string>& args) override;
   std::vector<std::string> PetInfo(std::uint32_t container, std::uint32_t pos, std::string& error) override;
   bool PetRequestAnswered() override { return petAnswered; }
+  std::vector<std::string> Items() override;
+  std::optional<std::string> ItemRequest(const std::vector<std::string>& args) override;
+  std::optional<std::string> ItemAnswer() override { return itemAnswer; }
   // "at (x, y, z) speed s[ walking], ride <id> <kind>|on foot, animator <true bools>|-".
   // ", camera follows" ends the line of the object the main camera follows.
   std::optional<std::string> Actor(const engine::GameObject& node) override;
@@ -27,8 +30,12 @@ class ClientPlayWorld final : public IPlayWorld {
 
  private:
   void ListenToPets();
+  void ListenToItems();
 
   bool petAnswered = true;
   std::uint64_t teamToken = 0;
   std::uint64_t bagToken = 0;
+  std::optional<std::string> itemAnswer = std::string();
+  std::uint64_t useToken = 0;
+  std::uint64_t carryToken = 0;
 };

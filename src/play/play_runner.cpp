@@ -194,6 +194,18 @@ bool PlayRunner::Run(PlayCommand& command) {
         if (auto refused = world->PetRequest(command.args)) Fail(command, *refused);
       }
       return Wait(command, world->PetRequestAnswered(), "the pet store's answer");
+    case Kind::Items:
+      for (const std::string& line : world->Items()) output(line);
+      return true;
+    case Kind::Item: {
+      if (waited == 0) {
+        if (auto refused = world->ItemRequest(command.args)) Fail(command, *refused);
+      }
+      const auto answer = world->ItemAnswer();
+      if (!answer) return Wait(command, false, "the server's answer");
+      if (!answer->empty()) output(*answer);
+      return true;
+    }
   }
   return true;
 }

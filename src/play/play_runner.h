@@ -55,6 +55,16 @@ class IPlayWorld {
   virtual bool PetRequestAnswered() { return true; }
   // The local player object's node (the object path "player"); none without a player.
   virtual engine::GameObject* PlayerNode() { return nullptr; }
+  // The lines of `items`. A client without a bag has none to show.
+  virtual std::vector<std::string> Items() { return {"items: no bag in this client"}; }
+  // Starts the `item` action the words name ("use <id>", "carry <id>"); why it could not start,
+  // or none.
+  virtual std::optional<std::string> ItemRequest(const std::vector<std::string>& args) {
+    (void)args;
+    return "no bag in this client";
+  }
+  // The line telling the server's answer to the last item action, once it came.
+  virtual std::optional<std::string> ItemAnswer() { return std::string(); }
   // One line on the world object whose node this is; none when no scene object has that node.
   virtual std::optional<std::string> Actor(const engine::GameObject& node) = 0;
 };

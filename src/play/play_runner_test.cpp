@@ -63,8 +63,18 @@ class FakeWorld final : public IPlayWorld {
     return {"names \"Kit\"", "types Fire"};
   }
 
+  std::vector<std::string> Items() override { return {"item 600001 Letter x1"}; }
+  std::optional<std::string> ItemRequest(const std::vector<std::string>& args) override {
+    requests.push_back(args);
+    if (args[1] == "1") return "item 1 is not in the bag";
+    itemAnswer.reset();
+    return std::nullopt;
+  }
+  std::optional<std::string> ItemAnswer() override { return itemAnswer; }
+
   std::vector<std::vector<std::string>> requests;
   bool answered = true;
+  std::optional<std::string> itemAnswer = std::string();
 };
 
 class PlayRunnerTest : public ::testing::Test {
@@ -202,6 +212,19 @@ TEST_F(PlayRunnerTest, PetRequestsAreSentOnceAndWaitForTheStoresAnswer) {
   EXPECT_EQ(world->requests.size(), 2u);
   EXPECT_EQ(out, (std::vector<std::string>{"> pet lock 1 1", "> pets", "team: empty", "> pet lock 1 6",
                                            "play: line 3: pet lock 1 6: no pet at that position"}));
+}
+
+TEST_F(PlayRunnerTest, ItemActionsStartOnceAndPrintTheServersAnswer) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("items\nitem use 600001\nitem carry 1"));
+  onFrame = [this](int f) {
+    if (f == 3) world->itemAnswer = "use reply: item 600001 used";
+  };
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(world->requests.size(), 2u);
+  EXPECT_EQ(out, (std::vector<std::string>{"> items", "item 600001 Letter x1", "> item use 600001", "use reply: item 600001 used",
+                                           "> item carry 1", "play: line 3: item carry 1: item 1 is not in the bag"}));
 }
 
 TEST_F(PlayRunnerTest, PetInfoPrintsAtOnceAndSendsNothing) {

@@ -166,6 +166,19 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Pet;
     command.args.assign(words.begin() + 1, words.end());
     command.frames = PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "items") {
+    Arity(words, 1, 1, lineNumber, "items");
+    command.kind = Kind::Items;
+  } else if (verb == "item") {
+    static constexpr const char* kUsage = "item use|carry <item id> [frames]";
+    Arity(words, 3, 4, lineNumber, kUsage);
+    if (words[1] != "use" && words[1] != "carry") Fail(lineNumber, "unknown item action '" + words[1] + "'");
+    std::uint32_t id = 0;
+    const auto [end, err] = std::from_chars(words[2].data(), words[2].data() + words[2].size(), id);
+    if (err != std::errc() || end != words[2].data() + words[2].size()) Fail(lineNumber, "an item id must be a whole number, not '" + words[2] + "'");
+    command.kind = Kind::Item;
+    command.args.assign(words.begin() + 1, words.begin() + 3);
+    command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "actor") {
     Arity(words, 2, 2, lineNumber, "actor <path>");
     command.kind = Kind::Actor;

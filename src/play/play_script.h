@@ -20,6 +20,9 @@
 //   pet tobag <team pos>
 //   actor <path>                 a world object's position, speed, walk, ride and animator flags,
 //                                and whether the main camera follows it ("player": the local player)
+//   items                        the bag in its order (id, name, count) and its two red points
+//   item use <id> [frames]       the bag's use and hold buttons for an item, then waits for the
+//   item carry <id> [frames]       server's answer
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
 #include <cstdint>
@@ -35,7 +38,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -51,9 +54,9 @@ struct PlayCommand {
   float dy = 0.0f;
   // path: the two ground points (x, z, x, z).
   float points[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-  // pet: the words after "pet" (the request's name first).
+  // pet, item: the words after the verb (the request's name first).
   std::vector<std::string> args;
-  // frames: the count; waits (and pet): the limit.
+  // frames: the count; waits (and pet, item): the limit.
   std::int32_t frames = 0;
   // 1-based line of its source, for messages.
   std::int32_t line = 0;

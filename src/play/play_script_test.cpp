@@ -82,6 +82,11 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
                      "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>)"},
       {"pet switch 1 one 2 3", "line 1: a container or position must be a whole number, not 'one'"},
       {"actor", "line 1: usage: actor <path>"},
+      {"items 3", "line 1: usage: items"},
+      {"item use", "line 1: usage: item use|carry <item id> [frames]"},
+      {"item use 600001 soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
+      {"item eat 70101", "line 1: unknown item action 'eat'"},
+      {"item use letter", "line 1: an item id must be a whole number, not 'letter'"},
   };
   for (const auto& c : cases) {
     try {
@@ -101,6 +106,17 @@ TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {
   EXPECT_EQ(commands[1].args, (std::vector<std::string>{"rename", "1", "1", "Ember Two"}));
   EXPECT_EQ(commands[1].frames, PlayCommand::kDefaultWaitFrames);
   EXPECT_EQ(commands[2].args, (std::vector<std::string>{"tobag", "3"}));
+}
+
+TEST(PlayScriptTest, ItemCommandsKeepTheActionAndTheId) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("items\nitem use 600001\nitem carry 120101 30");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].kind, Kind::Items);
+  EXPECT_EQ(commands[1].kind, Kind::Item);
+  EXPECT_EQ(commands[1].args, (std::vector<std::string>{"use", "600001"}));
+  EXPECT_EQ(commands[1].frames, PlayCommand::kDefaultWaitFrames);
+  EXPECT_EQ(commands[2].args, (std::vector<std::string>{"carry", "120101"}));
+  EXPECT_EQ(commands[2].frames, 30);
 }
 
 TEST(PlayScriptTest, EmptyAndCommentOnlyTextsGiveNoCommands) {

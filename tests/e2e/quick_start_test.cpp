@@ -139,6 +139,9 @@ class QuickStartTest : public ::testing::Test {
     options.resFolder = *packs / "res";
     options.contentFolder = SourceDir() / "content";
     options.developer = true;
+    // The quick start's kit.
+    options.demoItems = {{600001, 1}, {600002, 1}, {70101, 5}, {80101, 1}, {60011, 1},
+                         {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}};
     server = std::make_unique<LocalServer>(options);
     server->Start();
   }
@@ -286,6 +289,15 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_TRUE((path + 1)->starts_with("path: ")) << *(path + 1);
   EXPECT_NE(*(path + 1), "path: 0 corners");
   EXPECT_NE(*(path + 1), "path: 2 corners");  // not straight through the shop
+  // The bag holds the kit in the order the server pushed it; the page is used up.
+  const auto items = std::find(played.begin(), played.end(), "> items");
+  ASSERT_NE(items, played.end());
+  EXPECT_EQ(*(items + 1), "item 3001 Wayfarer's Pack x1");
+  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600002 Torn Map Page x1"), 1);
+  const auto use = std::find(played.begin(), played.end(), "> item use 600002");
+  ASSERT_NE(use, played.end());
+  EXPECT_EQ(*(use + 1), "use reply: item 600002 used");
+  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 2);
 }
 
 TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoTheWorld) {

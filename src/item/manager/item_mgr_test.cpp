@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/services/login_events.h"
+#include "item/manager/item_test_support.h"
 #include "item/manager/item_tool.h"
 #include "login/net_screen_fixture.h"
 #include "proto/currency.pb.h"
@@ -47,14 +48,7 @@ class ItemMgrTest : public NetScreenFixture {
     return *row;
   }
   static void Push(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& items) {
-    pb::MsgItemSync sync;
-    for (const auto& [id, n] : items) {
-      pb::MsgItemInfo* info = sync.add_iteminfo();
-      info->set_guid("g" + std::to_string(id));
-      info->set_itemid(id);
-      info->set_overlap(n);
-    }
-    Receive(MSG_ITEM_SYNC, sync);
+    Receive(MSG_ITEM_SYNC, item_test::ItemSync(items));
   }
   static void Gold(std::uint64_t amount) {
     pb::MsgCurrencyNumberSync sync;

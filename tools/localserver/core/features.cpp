@@ -21,7 +21,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerPetDex& dex = RegisterPetDexFeature(ctx, pets);
   WalkHooks& walk = RegisterWalkFeature(ctx);
   // After the pets: the bag goes out after the pet pushes on entering the world.
-  RegisterItemsFeature(ctx);
+  RegisterItemsFeature(ctx, pets);
   // After the pets: an unfinished battle is offered after the team push.
   RegisterBattleFeature(ctx, pets, walk, dex);
   RegisterBikesFeature(ctx);

@@ -4,16 +4,13 @@
 
 #include "engine/log/log.h"
 #include "proto/msg_types.h"
+#include "tools/localserver/core/items/item_use.h"
 
-namespace {
-
-void Push(Session& session, const std::vector<pb::MsgItemInfo>& items) {
+void ServerItems::Push(Session& session, const std::vector<pb::MsgItemInfo>& items) {
   pb::MsgItemSync sync;
   for (const pb::MsgItemInfo& info : items) *sync.add_iteminfo() = info;
   session.Send(MSG_ITEM_SYNC, sync);
 }
-
-}  // namespace
 
 bool ServerItems::Change(std::uint64_t role, const std::vector<ItemChange>& changes, Session* session) {
   const auto changed = store.Apply(role, changes);
@@ -58,9 +55,10 @@ std::optional<std::vector<std::pair<std::uint32_t, std::uint32_t>>> ParseDemoIte
   return kit;
 }
 
-ServerItems& RegisterItemsFeature(ServerContext& ctx) {
+ServerItems& RegisterItemsFeature(ServerContext& ctx, ServerPets& pets) {
   ItemStore::AddMigrations(ctx.db);
   ServerItems& items = ctx.Keep<ServerItems>(ctx);
   ctx.onEnterWorld.push_back([&items](Session& session) { items.EnterWorld(session); });
+  RegisterItemUse(ctx, items, pets);
   return items;
 }

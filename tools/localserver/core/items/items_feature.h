@@ -20,6 +20,9 @@ class ServerItems {
   bool Change(std::uint64_t role, const std::vector<ItemChange>& changes, Session* session);
   // Tops the bag up to the demo kit, then pushes the whole bag.
   void EnterWorld(Session& session);
+  // The item push of records changed by the store (for a caller that applied them inside a
+  // transaction of its own and pushes after committing).
+  static void Push(Session& session, const std::vector<pb::MsgItemInfo>& items);
 
   ItemStore& Store() { return store; }
 
@@ -31,5 +34,6 @@ class ServerItems {
 // The demo kit from "id:count,id:count" (empty: no kit); none when an entry does not read.
 std::optional<std::vector<std::pair<std::uint32_t, std::uint32_t>>> ParseDemoItems(std::string_view text);
 
-// Registers the bag table and the world-entry push.
-ServerItems& RegisterItemsFeature(ServerContext& ctx);
+class ServerPets;
+// Registers the bag table, the world-entry push and the use and hold requests.
+ServerItems& RegisterItemsFeature(ServerContext& ctx, ServerPets& pets);

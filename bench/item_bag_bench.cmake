@@ -1,0 +1,1 @@
+client_bench(item_bag_bench client_item)

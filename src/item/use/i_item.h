@@ -1,0 +1,36 @@
+#pragma once
+// The handler of one kind of item: the pet and skill checks the pickers run before a use, and what
+// a successful use reply tells the player. The base dispatch hands a pet item's reply to
+// onUseItemReturnForPet and a skill item's to onUseItemReturnForPetSkill. Handlers hold no state.
+// Main thread only.
+#include <cstdint>
+
+#include "config/tables/item_config.h"
+#include "config/tables/pet_config.h"
+#include "item/use/item_use_show.h"
+#include "proto/item.pb.h"
+#include "proto/pet.pb.h"
+
+class SkillConfig;
+
+class IItem {
+ public:
+  virtual ~IItem() = default;
+  virtual void OnUseItemReturnHandle(const pb::MsgUseItemRes& _res);
+  virtual void onUseItemReturnForPetSkill(const ItemConfig& _itemCfg, const PetConfig& _petCfg,
+                                          const pb::MsgPetSkillInfo& _skill, const SkillConfig& _skillCfg) {
+    (void)_itemCfg, (void)_petCfg, (void)_skill, (void)_skillCfg;
+  }
+  virtual bool CheckCanUseSkillItem(const pb::MsgPetSkillInfo& _skill) {
+    (void)_skill;
+    return true;
+  }
+  virtual void onUseItemReturnForPet(const ItemConfig& _itemCfg, const pb::MsgPetInfo& _petInfo, const PetConfig& _petCfg) {
+    (void)_itemCfg, (void)_petInfo, (void)_petCfg;
+  }
+  virtual bool CheckCanUsePetItem(const ItemConfig& _itemCfg, const pb::MsgPetInfo& _petInfo) {
+    (void)_itemCfg, (void)_petInfo;
+    return true;
+  }
+  virtual eItemType GetItemType() { return eItemType::eIT_Unknow; }
+};
