@@ -19,6 +19,7 @@
 //   pet toteam <bag pos>
 //   pet tobag <team pos>
 //   actor <path>                 a world object's position, speed, walk, ride and animator flags
+//   buy <product id> [frames]    a purchase of the charge row, until its order reaches the SDK
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
 #include <cstdint>
@@ -34,7 +35,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Buy };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -52,7 +53,9 @@ struct PlayCommand {
   float points[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   // pet: the words after "pet" (the request's name first).
   std::vector<std::string> args;
-  // frames: the count; waits (and pet): the limit.
+  // buy: the charge row's id.
+  std::uint32_t product = 0;
+  // frames: the count; waits (and pet, buy): the limit.
   std::int32_t frames = 0;
   // 1-based line of its source, for messages.
   std::int32_t line = 0;

@@ -48,8 +48,6 @@
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/ui/pet_attr_classify_ui.h"
 #include "proto/gm_command.pb.h"
-#include "sdk/framework/tirq_singleton.h"
-#include "sdk/logic/tirq_sdk_api_pay_mgr.h"
 #include "ui/dialog/message_box_ui.h"
 #include "net/manager/net_mgr.h"
 #include "play/client_play_world.h"
@@ -506,24 +504,26 @@ TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Main));
 }
 
-// A buy in the world: the backend gives the order id, and the SDK envelope carries it with the
-// logged-in account and role.
+// A buy in the world, from the world play file's command: the backend gives the order id, and the
+// SDK envelope carries it with the logged-in account and role.
 TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
   StartClient();
-  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
-  ExpectOnlyTheWorldOnScreen();
-  std::optional<bool> bought;
-  _TirqSingleton<TirqSDKFrameWork::TirqSDKAPIPayMgr>::instance().Buy(1, [&](bool ok) { bought = ok; });
-  const auto sent = [] { return engine::NativeSdk::Instance().LastRequest(3, 2); };
-  for (int i = 0; i < 600 && sent() == nullptr; ++i) Frame();
-  ASSERT_NE(sent(), nullptr);
-  const nlohmann::json data = nlohmann::json::parse(sent()->data);
-  EXPECT_FALSE(data.value("gameOrderId", std::string()).empty()) << data.dump();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
+                                                                                                 << Joined(played);
+  const engine::NativeRequest* sent = engine::NativeSdk::Instance().LastRequest(3, 2);
+  ASSERT_NE(sent, nullptr);
+  const nlohmann::json data = nlohmann::json::parse(sent->data);
+  const std::string order = data.value("gameOrderId", std::string());
+  EXPECT_FALSE(order.empty()) << data.dump();
   EXPECT_EQ(data.value("gameProductId", std::string()), "1");
   EXPECT_EQ(data.value("gameAccountId", std::string()), std::to_string(LoginInfoModule::StoredAccountId()));
   EXPECT_EQ(data.value("gamePlayerId", std::string()), std::to_string(PlayerMgr::Instance().GetDBID()));
   EXPECT_EQ(data.value("gamePlayerName", std::string()), "Wanderer");
   EXPECT_EQ(data.value("gameServerName", std::string()), server->Options().serverName);
+  const auto buy = std::find(played.begin(), played.end(), "> buy 1");
+  ASSERT_NE(buy, played.end());
+  ASSERT_NE(buy + 1, played.end());
+  EXPECT_EQ(*(buy + 1), "buy: order " + order + " of product 1 went to the SDK for Wanderer on " + server->Options().serverName);
 }
 
 // The dex the server keeps for the role: a pet it grants arrives as a caught species, and the next
