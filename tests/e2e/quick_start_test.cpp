@@ -601,6 +601,26 @@ TEST_F(QuickStartTest, AnEmptyServerListShowsTheNoServerBox) {
   EXPECT_FALSE(StartUpFlow::Instance().quitRequested);
 }
 
+// The client process asked to quit (the no-server box's quit button) ends with status 0 after its
+// release order, with its play file still waiting: the quit, not the file's end, stopped it.
+TEST_F(QuickStartTest, TheClientProcessQuitsWithStatusZeroFromTheNoServerBoxsQuitButton) {
+  StartServer(false);
+  const fs::path source = SourceDir();
+  fs::create_directories(root / "quit");
+  WriteText(root / "quit/quit.play", "wait screen ConfirmBoxUI 1200\nframes 30\nclick ConfirmBoxUI/NoButton\nframes 100000\n");
+  ClientProcess client(ClientProcess::Executable(),
+                       {"--backend", server->BackendUrl(), "--data", (root / "quit/data").string(), "--content",
+                        (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                        (source / "content/play/start-up.play").string(), "--play", (root / "quit/quit.play").string(),
+                        "--frames", "6000"},
+                       root / "quit/client.log");
+  ASSERT_TRUE(client.Started()) << ClientProcess::Executable();
+  EXPECT_EQ(client.Wait(), 0) << client.Output();
+  const std::string output = client.Output();
+  EXPECT_NE(output.find("> click ConfirmBoxUI/NoButton"), std::string::npos) << output;
+  EXPECT_NE(output.find("client: stopped after"), std::string::npos) << output;
+}
+
 TEST_F(QuickStartTest, APlayFileThatWaitsInVainStopsWithItsLineAndLimit) {
   StartClient();
   PlayRunner runner(std::make_shared<ClientPlayWorld>(), [](const std::string&) {});
