@@ -128,11 +128,14 @@ class QuickStartTest : public ::testing::Test {
     StartServer(true);
   }
 
-  void StartServer(bool serverListed) {
+  // Free ports unless given (a server that comes back takes its old ones).
+  void StartServer(bool serverListed, std::uint16_t httpPort = 0, std::uint16_t loginPort = 0, std::uint16_t gatePort = 0) {
     server.reset();
     LocalServerOptions options;
     options.serverListed = serverListed;
-    options.httpPort = options.loginPort = options.gatePort = 0;
+    options.httpPort = httpPort;
+    options.loginPort = loginPort;
+    options.gatePort = gatePort;
     options.dataFolder = root / "server";
     options.resFolder = *packs / "res";
     options.contentFolder = SourceDir() / "content";
@@ -502,6 +505,45 @@ TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   for (const std::string& line : road) EXPECT_TRUE(line == "open WaitingUI" || line == "close WaitingUI") << line;
   EXPECT_FALSE(Contains(OpenScreens(), "WaitingUI"));
   EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Main));
+}
+
+// The whole server dies while the player is in the world: the spinner shows while the client
+// tries the game server again, then the login stage tries the login server silently until, 15 s
+// after its first attempt, the time-out box says so. Once the server is back, the box's retry
+// leads to the login screen and into the world again.
+TEST_F(QuickStartTest, AServerThatDiesInTheWorldLeadsThroughTheSpinnerToTheLoginStagesTimeOutBox) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  ExpectOnlyTheWorldOnScreen();
+  const std::uint16_t http = server->HttpPort(), login = server->LoginPort(), gate = server->GatePort();
+  road.clear();
+  server.reset();
+
+  const auto boxOpen = [] { return Contains(OpenScreens(), "MessageBoxUI"); };
+  for (int i = 0; i < 60 * 40 && !boxOpen(); ++i) Frame();
+  Settle();
+  ASSERT_TRUE(boxOpen()) << Joined(road);
+  // The spinner of the reconnection came first, then the login stage and its own spinner.
+  const auto at = [this](const std::string& line) { return std::find(road.begin(), road.end(), line) - road.begin(); };
+  ASSERT_FALSE(road.empty());
+  EXPECT_EQ(road.front(), "open WaitingUI") << Joined(road);
+  EXPECT_LT(at("close WaitingUI"), at("stage eGS_Login")) << Joined(road);
+  EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Login));
+  EXPECT_EQ(OpenScreens(), std::vector<std::string>{"MessageBoxUI"});
+  engine::GameObject* box = ClientPlayWorld().ScreenRoot("MessageBoxUI");
+  ASSERT_NE(box, nullptr);
+  engine::Transform* content = box->transform()->Find("ContentLabel");
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->gameObject()->GetComponent<engine::UILabel>()->text(), "The server did not answer. Please try again.");
+
+  StartServer(true, http, login, gate);
+  PlayRunner retry(std::make_shared<ClientPlayWorld>(), [](const std::string&) {});
+  retry.Add(PlayScript::Parse("click MessageBoxUI/OkButton"));
+  ASSERT_EQ(retry.Tick(), PlayRunner::Status::Finished) << retry.Error();
+  for (int i = 0; i < 60 * 30 && !Contains(OpenScreens(), "LoginUI"); ++i) Frame();
+  ASSERT_EQ(Play({"again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  EXPECT_TRUE(GameProcessMgr::Instance().IsEnterWorld());
+  EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");
 }
 
 // A buy in the world, from the world play file's command: the backend gives the order id, and the
