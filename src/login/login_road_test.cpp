@@ -38,6 +38,7 @@ class FakeLoginHost final : public ILoginHost {
   int loginSwitches = 0;
   int quits = 0;
   bool waiting = false;
+  bool boxOpen = false;
 
   eGameStage CurrentStage() override { return stage; }
   bool IsInSwitchStage() override { return false; }
@@ -50,8 +51,14 @@ class FakeLoginHost final : public ILoginHost {
   void ShowMessageBoxOk(const std::string& key, std::function<void()> onOk) override {
     boxes.push_back(key);
     lastOk = std::move(onOk);
+    boxOpen = true;
   }
-  bool IsBlockingScreenVisible() override { return false; }
+  // The message box, as on screen, holds the road's per-frame checks until its button is pressed.
+  bool IsBlockingScreenVisible() override { return boxOpen; }
+  void PressOk() {
+    boxOpen = false;
+    lastOk();
+  }
   void ShowWaiting(bool show) override { waiting = show; }
   void ShowConfirmYesNo(const std::string&, const std::string& key, const std::string&, const std::string&,
                         std::function<void()> onYes, std::function<void()>) override {
@@ -237,8 +244,11 @@ TEST_F(LoginRoadTest, AnUnreachableLoginServerShowsTheTimeOutBoxFifteenSecondsAf
   clock.StepSeconds(0.5f);
   EXPECT_EQ(host.boxes, std::vector<std::string>{"LoginProcessModule_0"});
   EXPECT_FALSE(host.waiting);
-  // The retry connects again; the next box waits its own 15 s.
-  host.lastOk();
+  // Nothing runs behind the box; its retry connects again, and the next box waits its own 15 s.
+  clock.StepSeconds(20.0f);
+  EXPECT_EQ(host.boxes.size(), 1u);
+  EXPECT_FALSE(host.waiting);
+  host.PressOk();
   host.boxes.clear();
   clock.StepSeconds(14.0f);
   EXPECT_TRUE(host.boxes.empty());
