@@ -9,6 +9,8 @@
 
 #include "config/tables/scene_config.h"
 #include "engine/core/game_object.h"
+#include "proto/scene_pet.pb.h"
+#include "world/objects/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/pets/grass_mgr.h"
 #include "world/walk/walk_hosts.h"
@@ -24,6 +26,14 @@ class NodeObject : public SceneObject {
  public:
   NodeObject(std::uint32_t id, eGameObjectType type, engine::Vector3 pos) : SceneObject(id, type) {
     gameObject = engine::GameObject::Create("o");
+    gameObject->transform()->SetPosition(pos);
+  }
+};
+
+class NodeNpc : public NpcObject {
+ public:
+  NodeNpc(std::uint32_t id, std::shared_ptr<const NpcConfig> row, engine::Vector3 pos) : NpcObject(id, std::move(row)) {
+    gameObject = engine::GameObject::Create("npc");
     gameObject->transform()->SetPosition(pos);
   }
 };
@@ -47,9 +57,8 @@ struct WalkWorld {
     f.berrySoftSoil = [](std::uint32_t id, std::shared_ptr<const BerrySoftSoilConfig>, engine::Vector3 p) {
       return std::make_unique<NodeObject>(id, eGOT_BerrySoftSoil, p);
     };
-    f.npc = [](std::uint32_t id, std::shared_ptr<const NpcConfig> row, engine::Vector3 p) {
-      auto npc = std::make_unique<NpcObject>(id, std::move(row));
-      return npc;
+    f.npc = [](std::uint32_t id, std::shared_ptr<const NpcConfig> row, engine::Vector3 p) -> std::unique_ptr<NpcObject> {
+      return std::make_unique<NodeNpc>(id, std::move(row), p);
     };
     SceneObjectMgr& mgr = SceneObjectMgr::Instance();
     mgr.Init();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 namespace {
@@ -31,6 +33,55 @@ TEST(SlotDictionary, InsertAfterRemovalsTakesMostRecentlyFreedSlot) {
   d.Clear();
   d.Add(7, "");
   EXPECT_EQ(KeysOf(d), (std::vector<int>{7}));
+}
+
+// Long runs of adds, removes and re-adds, under keys that crowd one hash place as well as spread
+// ones, keep every lookup and the count equal to a plain map's, and the order that of the slots.
+TEST(SlotDictionary, LookupsFollowAPlainMapThroughRemovalsAndGrowth) {
+  const struct {
+    const char* name;
+    std::int64_t stride;  // keys are multiples of it
+  } cases[] = {{"counted", 1}, {"power-of-two steps", 1024}, {"wide steps", 1LL << 33}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SlotDictionary<std::int64_t, int> d;
+    std::map<std::int64_t, int> model;
+    std::uint32_t draw = 7;
+    for (int step = 0; step < 20000; ++step) {
+      draw = draw * 1664525u + 1013904223u;
+      const std::int64_t key = static_cast<std::int64_t>((draw >> 8) % 600) * c.stride;
+      if ((draw & 3u) == 0) {
+        EXPECT_EQ(d.Remove(key), model.erase(key) == 1);
+      } else {
+        EXPECT_EQ(d.Add(key, step), model.emplace(key, step).second);
+      }
+    }
+    ASSERT_EQ(d.Count(), model.size());
+    for (std::int64_t k = 0; k < 600; ++k) {
+      const auto it = model.find(k * c.stride);
+      const int* found = d.Find(k * c.stride);
+      ASSERT_EQ(found != nullptr, it != model.end()) << k;
+      if (found != nullptr) {
+        EXPECT_EQ(*found, it->second);
+      }
+    }
+    std::size_t enumerated = 0;
+    for (const auto& kv : d) {
+      EXPECT_EQ(model.at(kv.first), kv.second);
+      ++enumerated;
+    }
+    EXPECT_EQ(enumerated, model.size());
+  }
+}
+
+TEST(SlotDictionary, StringKeysAreFoundByValue) {
+  engine::SlotDictionary<std::string, int> d;
+  for (int i = 0; i < 100; ++i) d.Add("row_" + std::to_string(i), i);
+  EXPECT_EQ(*d.Find(std::string("row_42")), 42);
+  EXPECT_EQ(d.Find(std::string("row_100")), nullptr);
+  d["row_7"] = 70;
+  EXPECT_EQ(*d.Find(std::string("row_7")), 70);
+  EXPECT_EQ(d.Count(), 100u);
 }
 
 }  // namespace

@@ -69,14 +69,19 @@ void LoginProcessModule::switchLoginState(eLoginState state) {
   HOTFIX_VOID(LoginProcessModule, switchLoginState, state);
   loginState = state;
   const float now = Now();
+  // A state entered again while its stamp is still armed keeps it: the connection-down rule
+  // restarts the road every 7 to 14 s and changes the state alone, so restamping would keep the
+  // 10 s and 15 s time-outs of the login server from ever showing their box.
+  const auto stamp = [now](float kept) { return kept != 0.0f ? kept : now; };
+  const float kept[] = {webInfoReqTime, connectLoginServerReqTime, platformLoginReqTime, sendVerifyTime, waitingGSRetTime};
   platformLoginReqTime = connectLoginServerReqTime = webInfoReqTime = sendVerifyTime = waitingGSRetTime = 0.0f;
   bool waiting = false;
   switch (state) {
-    case eLS_WebLoginInfo: webInfoReqTime = now; waiting = true; break;
-    case eLS_LSConnecting: connectLoginServerReqTime = now; waiting = true; break;
-    case eLS_PlatformLogin: platformLoginReqTime = now; break;
-    case eLS_GTSVertifying: sendVerifyTime = now; break;
-    case eLS_WaitingPlayerInfo: waitingGSRetTime = now; waiting = true; break;
+    case eLS_WebLoginInfo: webInfoReqTime = stamp(kept[0]); waiting = true; break;
+    case eLS_LSConnecting: connectLoginServerReqTime = stamp(kept[1]); waiting = true; break;
+    case eLS_PlatformLogin: platformLoginReqTime = stamp(kept[2]); break;
+    case eLS_GTSVertifying: sendVerifyTime = stamp(kept[3]); break;
+    case eLS_WaitingPlayerInfo: waitingGSRetTime = stamp(kept[4]); waiting = true; break;
     case eLS_None:
     case eLS_GSConnecting:
     case eLS_EnterGame: break;

@@ -8,6 +8,7 @@
 
 #include "core/loop/game_process_mgr.h"
 #include "core/services/local_save.h"
+#include "engine/log/log.h"
 #include "engine/net/http_client.h"
 #include "engine/net/tcp_loopback_server.h"
 #include "engine/storage/storage.h"
@@ -37,6 +38,7 @@ class FakeLoginHost final : public ILoginHost {
   int loginSwitches = 0;
   int quits = 0;
   bool waiting = false;
+  bool boxOpen = false;
 
   eGameStage CurrentStage() override { return stage; }
   bool IsInSwitchStage() override { return false; }
@@ -49,8 +51,14 @@ class FakeLoginHost final : public ILoginHost {
   void ShowMessageBoxOk(const std::string& key, std::function<void()> onOk) override {
     boxes.push_back(key);
     lastOk = std::move(onOk);
+    boxOpen = true;
   }
-  bool IsBlockingScreenVisible() override { return false; }
+  // The message box, as on screen, holds the road's per-frame checks until its button is pressed.
+  bool IsBlockingScreenVisible() override { return boxOpen; }
+  void PressOk() {
+    boxOpen = false;
+    lastOk();
+  }
   void ShowWaiting(bool show) override { waiting = show; }
   void ShowConfirmYesNo(const std::string&, const std::string& key, const std::string&, const std::string&,
                         std::function<void()> onYes, std::function<void()>) override {
@@ -215,6 +223,36 @@ TEST_F(LoginRoadTest, UnansweredVerificationShowsItsBoxAfterEightSeconds) {
   EXPECT_TRUE(host.boxes.empty());
   clock.StepSeconds(0.5f);
   EXPECT_EQ(host.boxes, std::vector<std::string>{"LoginProcessModule_1"});
+}
+
+// A login server that cannot be reached: the connection-down rule restarts the road silently,
+// and 15 s after the first attempt the time-out box shows, however often the road restarted.
+TEST_F(LoginRoadTest, AnUnreachableLoginServerShowsTheTimeOutBoxFifteenSecondsAfterTheFirstAttempt) {
+  std::uint16_t dead = 0;
+  {
+    TcpLoopbackServer gone;
+    dead = gone.Port();
+  }
+  backend.Answer("/api/v1/login-server", webtest::Data({{"ip", "127.0.0.1"}, {"port", dead}}));
+  engine::log::Capture log;
+  login.EnterGameHandler();
+  ASSERT_TRUE(StepUntil([&] { return process().GetLoginState() == eLS_LSConnecting; }));
+  EXPECT_TRUE(host.waiting);
+  clock.StepSeconds(14.6f);
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_TRUE(log.Contains("login: not connected; starting the login again"));
+  clock.StepSeconds(0.5f);
+  EXPECT_EQ(host.boxes, std::vector<std::string>{"LoginProcessModule_0"});
+  EXPECT_FALSE(host.waiting);
+  // Nothing runs behind the box; its retry connects again, and the next box waits its own 15 s.
+  clock.StepSeconds(20.0f);
+  EXPECT_EQ(host.boxes.size(), 1u);
+  EXPECT_FALSE(host.waiting);
+  host.PressOk();
+  host.boxes.clear();
+  clock.StepSeconds(14.0f);
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(process().GetLoginState(), eLS_LSConnecting);
 }
 
 TEST_F(LoginRoadTest, RefusedTokenIsForgottenAndThePlatformLoginRuns) {

@@ -9,10 +9,12 @@
 #include <charconv>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "config/tables/pet_config.h"
 #include "core/loop/stage_mgr.h"
 #include "engine/core/game_object.h"
+#include "engine/native/native_sdk.h"
 #include "engine/nav/nav_mesh.h"
 #include "item/manager/item_mgr.h"
 #include "item/use/item_carry_mgr.h"
@@ -22,6 +24,10 @@
 #include "pet/manager/pet_name_rule.h"
 #include "pet/math/pet_math.h"
 #include "pet/tools/pet_tool.h"
+#include "sdk/framework/tirq_singleton.h"
+#include "sdk/logic/tirq_sdk_api_pay_mgr.h"
+#include "sdk/logic/tirq_sdk_logic_host.h"
+#include "sdk/protocol/tirq_sdk_main_id003_protocol_mgr.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "ui/base_ui.h"
@@ -306,4 +312,53 @@ std::optional<std::string> ClientPlayWorld::CurrentScene() {
   const SceneConfig* scene = CurrentSceneHost::Instance().GetSceneConfig();
   if (scene == nullptr) return std::nullopt;
   return fmt::format("{} {} {}", scene->ID, scene->Name.value_or(""), scene->Scene.value_or(""));
+}
+
+namespace {
+
+using TirqSDKFrameWork::TirqSDKLogicHost;
+using TirqSDKFrameWork::TirqSDKMainId003ProtocolMgr;
+
+// The buy envelopes (group 3, request 2) the device's native side has received so far.
+std::size_t BuyEnvelopes() {
+  const std::vector<engine::NativeRequest>& requests = engine::NativeSdk::Instance().Requests();
+  return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), [](const engine::NativeRequest& r) {
+    return r.mainId == TirqSDKMainId003ProtocolMgr::MAINID && r.subId == 2;
+  }));
+}
+
+}  // namespace
+
+std::optional<std::string> ClientPlayWorld::Buy(std::uint32_t product) {
+  if (!TirqSDKLogicHost::Instance().Host().GetChargeConfig(product)) return fmt::format("no charge row for product {}", product);
+  buy = std::make_shared<BuyState>();
+  buy->envelopesBefore = BuyEnvelopes();
+  // A tap inside the pay guard is dropped without a word: the wait then runs out.
+  _TirqSingleton<TirqSDKFrameWork::TirqSDKAPIPayMgr>::instance().Buy(product, [state = buy](bool ok) {
+    if (!ok) state->failed = true;
+  });
+  return std::nullopt;
+}
+
+std::optional<std::string> ClientPlayWorld::BuyOutcome(bool& failed) {
+  failed = false;
+  if (buy == nullptr) {
+    failed = true;
+    return "no purchase was started";
+  }
+  if (BuyEnvelopes() > buy->envelopesBefore) {
+    const engine::NativeRequest* sent = engine::NativeSdk::Instance().LastRequest(TirqSDKMainId003ProtocolMgr::MAINID, 2);
+    const nlohmann::json data = nlohmann::json::parse(sent->data, nullptr, false);
+    const auto field = [&data](const char* key) {
+      return data.is_object() && data.contains(key) && data[key].is_string() ? data[key].get<std::string>() : std::string("-");
+    };
+    return fmt::format("buy: order {} of product {} went to the SDK for {} on {}", field("gameOrderId"),
+                       field("gameProductId"), PlayScript::Printable(field("gamePlayerName")),
+                       PlayScript::Printable(field("gameServerName")));
+  }
+  if (buy->failed) {
+    failed = true;
+    return "the purchase failed before reaching the SDK (no game order id)";
+  }
+  return std::nullopt;
 }

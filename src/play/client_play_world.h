@@ -2,8 +2,10 @@
 // The play commands' view of the running client: the screen manager's open screens, the stage
 // manager's stage, the scene object manager's objects, the loaded scene's navigation mesh and the
 // pet store (its pets with the attributes the pet maths computes, and its requests, as the pet
-// screens call them) and the bag (its items, and the use and hold actions as its buttons call them).
+// screens call them), the bag (its items, and the use and hold actions as its buttons call them)
+// and purchases through the SDK logic.
 #include <cstdint>
+#include <memory>
 
 #include "play/play_runner.h"
 
@@ -23,6 +25,10 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Items() override;
   std::optional<std::string> ItemRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> ItemAnswer() override { return itemAnswer; }
+  // The purchase goes through the SDK logic's pay manager; it has reached the SDK once the
+  // device's native side holds a new buy envelope.
+  std::optional<std::string> Buy(std::uint32_t product) override;
+  std::optional<std::string> BuyOutcome(bool& failed) override;
   // "at (x, y, z) speed s[ walking], ride <id> <kind>|on foot, animator <true bools>|-".
   // ", camera follows" ends the line of the object the main camera follows.
   std::optional<std::string> Actor(const engine::GameObject& node) override;
@@ -32,6 +38,11 @@ class ClientPlayWorld final : public IPlayWorld {
   void ListenToPets();
   void ListenToItems();
 
+  struct BuyState {
+    std::size_t envelopesBefore = 0;
+    bool failed = false;
+  };
+  std::shared_ptr<BuyState> buy;
   bool petAnswered = true;
   std::uint64_t teamToken = 0;
   std::uint64_t bagToken = 0;

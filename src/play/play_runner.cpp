@@ -175,6 +175,18 @@ bool PlayRunner::Run(PlayCommand& command) {
       output("actor " + go->name() + ": " + *line);
       return true;
     }
+    case Kind::Buy: {
+      if (waited == 0) {
+        if (auto refused = world->Buy(command.product)) Fail(command, *refused);
+      }
+      bool failed = false;
+      if (const std::optional<std::string> outcome = world->BuyOutcome(failed)) {
+        if (failed) Fail(command, *outcome);
+        output(*outcome);
+        return true;
+      }
+      return Wait(command, false, "the SDK's buy request");
+    }
     case Kind::Frames:
       if (waited >= command.frames) return true;
       ++waited;

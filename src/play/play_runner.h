@@ -65,6 +65,17 @@ class IPlayWorld {
   }
   // The line telling the server's answer to the last item action, once it came.
   virtual std::optional<std::string> ItemAnswer() { return std::string(); }
+  // Starts a purchase of the charge row through the SDK logic; why it could not start, or none.
+  virtual std::optional<std::string> Buy(std::uint32_t product) {
+    (void)product;
+    return "no SDK logic in this client";
+  }
+  // Once the purchase that Buy started has reached the SDK, the line that says so; once it has
+  // failed on the way, why (with `failed` set); none while it is under way.
+  virtual std::optional<std::string> BuyOutcome(bool& failed) {
+    failed = true;
+    return "no SDK logic in this client";
+  }
   // One line on the world object whose node this is; none when no scene object has that node.
   virtual std::optional<std::string> Actor(const engine::GameObject& node) = 0;
 };

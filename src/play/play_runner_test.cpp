@@ -72,9 +72,22 @@ class FakeWorld final : public IPlayWorld {
   }
   std::optional<std::string> ItemAnswer() override { return itemAnswer; }
 
+  std::optional<std::string> Buy(std::uint32_t product) override {
+    buys.push_back(product);
+    if (product == 9) return std::string("no charge row for product 9");
+    return std::nullopt;
+  }
+  std::optional<std::string> BuyOutcome(bool& failed) override {
+    failed = buyFailed;
+    return buyOutcome;
+  }
+
   std::vector<std::vector<std::string>> requests;
   bool answered = true;
   std::optional<std::string> itemAnswer = std::string();
+  std::vector<std::uint32_t> buys;
+  std::optional<std::string> buyOutcome;
+  bool buyFailed = false;
 };
 
 class PlayRunnerTest : public ::testing::Test {
@@ -225,6 +238,45 @@ TEST_F(PlayRunnerTest, ItemActionsStartOnceAndPrintTheServersAnswer) {
   EXPECT_EQ(world->requests.size(), 2u);
   EXPECT_EQ(out, (std::vector<std::string>{"> items", "item 600001 Letter x1", "> item use 600001", "use reply: item 600001 used",
                                            "> item carry 1", "play: line 3: item carry 1: item 1 is not in the bag"}));
+}
+
+// A purchase starts once and waits for its outcome: the line that it reached the SDK, or why it
+// failed, or the end of its frame limit.
+TEST_F(PlayRunnerTest, BuyStartsOnceAndWaitsForItsOutcome) {
+  const struct {
+    const char* line;
+    int outcomeAt;  // the frame after which the world has the outcome; 0 for never
+    bool failed;
+    int frames;
+    std::vector<std::uint32_t> buys;
+    std::string last;
+  } cases[] = {
+      {"buy 1", 3, false, 3, {1}, "buy: order 42 went to the SDK"},
+      {"buy 1", 0, false, 0, {1}, "buy: order 42 went to the SDK"},  // at once
+      {"buy 1 5", 2, true, 2, {1}, "play: line 1: buy 1 5: no game order id"},
+      {"buy 1 5", -1, false, 5, {1}, "play: line 1: buy 1 5: the SDK's buy request not reached within 5 frames"},
+      {"buy 9", -1, false, 0, {9}, "play: line 1: buy 9: no charge row for product 9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    world = std::make_shared<FakeWorld>();
+    out.clear();
+    frames = 0;
+    const auto outcome = [&] {
+      world->buyOutcome = c.failed ? "no game order id" : "buy: order 42 went to the SDK";
+      world->buyFailed = c.failed;
+    };
+    if (c.outcomeAt == 0) outcome();
+    onFrame = [&](int f) {
+      if (f == c.outcomeAt) outcome();
+    };
+    PlayRunner runner = Runner();
+    runner.Add(PlayScript::Parse(c.line));
+    EXPECT_EQ(RunAll(runner), c.last.starts_with("play:") ? PlayRunner::Status::Failed : PlayRunner::Status::Finished);
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(world->buys, c.buys);
+    EXPECT_EQ(out.back(), c.last);
+  }
 }
 
 TEST_F(PlayRunnerTest, PetInfoPrintsAtOnceAndSendsNothing) {

@@ -183,6 +183,13 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     Arity(words, 2, 2, lineNumber, "actor <path>");
     command.kind = Kind::Actor;
     command.target = words[1];
+  } else if (verb == "buy") {
+    Arity(words, 2, 3, lineNumber, "buy <product id> [frames]");
+    const std::string& w = words[1];
+    const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), command.product);
+    if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "a product id must be a whole number, not '" + w + "'");
+    command.kind = Kind::Buy;
+    command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "scene") {
     Arity(words, 1, 1, lineNumber, "scene");
     command.kind = Kind::Scene;

@@ -23,6 +23,7 @@
 //   items                        the bag in its order (id, name, count) and its two red points
 //   item use <id> [frames]       the bag's use and hold buttons for an item, then waits for the
 //   item carry <id> [frames]       server's answer
+//   buy <product id> [frames]    a purchase of the charge row, until its order reaches the SDK
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
 #include <cstdint>
@@ -38,7 +39,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -56,7 +57,9 @@ struct PlayCommand {
   float points[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   // pet, item: the words after the verb (the request's name first).
   std::vector<std::string> args;
-  // frames: the count; waits (and pet, item): the limit.
+  // buy: the charge row's id.
+  std::uint32_t product = 0;
+  // frames: the count; waits (and pet, item, buy): the limit.
   std::int32_t frames = 0;
   // 1-based line of its source, for messages.
   std::int32_t line = 0;

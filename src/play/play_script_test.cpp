@@ -87,6 +87,9 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"item use 600001 soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
       {"item eat 70101", "line 1: unknown item action 'eat'"},
       {"item use letter", "line 1: an item id must be a whole number, not 'letter'"},
+      {"buy", "line 1: usage: buy <product id> [frames]"},
+      {"buy -1", "line 1: a product id must be a whole number, not '-1'"},
+      {"buy 1 soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
   };
   for (const auto& c : cases) {
     try {
@@ -96,6 +99,16 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       EXPECT_EQ(std::string(e.what()), c.message) << c.text;
     }
   }
+}
+
+TEST(PlayScriptTest, BuyKeepsTheProductAndItsFrameLimit) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("buy 7\nbuy 4294967295 90");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, Kind::Buy);
+  EXPECT_EQ(commands[0].product, 7u);
+  EXPECT_EQ(commands[0].frames, PlayCommand::kDefaultWaitFrames);
+  EXPECT_EQ(commands[1].product, 4294967295u);
+  EXPECT_EQ(commands[1].frames, 90);
 }
 
 TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {

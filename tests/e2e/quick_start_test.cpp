@@ -48,8 +48,6 @@
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/ui/pet_attr_classify_ui.h"
 #include "proto/gm_command.pb.h"
-#include "sdk/framework/tirq_singleton.h"
-#include "sdk/logic/tirq_sdk_api_pay_mgr.h"
 #include "ui/dialog/message_box_ui.h"
 #include "net/manager/net_mgr.h"
 #include "play/client_play_world.h"
@@ -130,11 +128,14 @@ class QuickStartTest : public ::testing::Test {
     StartServer(true);
   }
 
-  void StartServer(bool serverListed) {
+  // Free ports unless given (a server that comes back takes its old ones).
+  void StartServer(bool serverListed, std::uint16_t httpPort = 0, std::uint16_t loginPort = 0, std::uint16_t gatePort = 0) {
     server.reset();
     LocalServerOptions options;
     options.serverListed = serverListed;
-    options.httpPort = options.loginPort = options.gatePort = 0;
+    options.httpPort = httpPort;
+    options.loginPort = loginPort;
+    options.gatePort = gatePort;
     options.dataFolder = root / "server";
     options.resFolder = *packs / "res";
     options.contentFolder = SourceDir() / "content";
@@ -518,24 +519,65 @@ TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Main));
 }
 
-// A buy in the world: the backend gives the order id, and the SDK envelope carries it with the
-// logged-in account and role.
-TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
+// The whole server dies while the player is in the world: the spinner shows while the client
+// tries the game server again, then the login stage tries the login server silently until, 15 s
+// after its first attempt, the time-out box says so. Once the server is back, the box's retry
+// leads to the login screen and into the world again.
+TEST_F(QuickStartTest, AServerThatDiesInTheWorldLeadsThroughTheSpinnerToTheLoginStagesTimeOutBox) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   ExpectOnlyTheWorldOnScreen();
-  std::optional<bool> bought;
-  _TirqSingleton<TirqSDKFrameWork::TirqSDKAPIPayMgr>::instance().Buy(1, [&](bool ok) { bought = ok; });
-  const auto sent = [] { return engine::NativeSdk::Instance().LastRequest(3, 2); };
-  for (int i = 0; i < 600 && sent() == nullptr; ++i) Frame();
-  ASSERT_NE(sent(), nullptr);
-  const nlohmann::json data = nlohmann::json::parse(sent()->data);
-  EXPECT_FALSE(data.value("gameOrderId", std::string()).empty()) << data.dump();
+  const std::uint16_t http = server->HttpPort(), login = server->LoginPort(), gate = server->GatePort();
+  road.clear();
+  server.reset();
+
+  const auto boxOpen = [] { return Contains(OpenScreens(), "MessageBoxUI"); };
+  for (int i = 0; i < 60 * 40 && !boxOpen(); ++i) Frame();
+  Settle();
+  ASSERT_TRUE(boxOpen()) << Joined(road);
+  // The spinner of the reconnection came first, then the login stage and its own spinner.
+  const auto at = [this](const std::string& line) { return std::find(road.begin(), road.end(), line) - road.begin(); };
+  ASSERT_FALSE(road.empty());
+  EXPECT_EQ(road.front(), "open WaitingUI") << Joined(road);
+  EXPECT_LT(at("close WaitingUI"), at("stage eGS_Login")) << Joined(road);
+  EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Login));
+  EXPECT_EQ(OpenScreens(), std::vector<std::string>{"MessageBoxUI"});
+  engine::GameObject* box = ClientPlayWorld().ScreenRoot("MessageBoxUI");
+  ASSERT_NE(box, nullptr);
+  engine::Transform* content = box->transform()->Find("ContentLabel");
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->gameObject()->GetComponent<engine::UILabel>()->text(), "The server did not answer. Please try again.");
+
+  StartServer(true, http, login, gate);
+  PlayRunner retry(std::make_shared<ClientPlayWorld>(), [](const std::string&) {});
+  retry.Add(PlayScript::Parse("click MessageBoxUI/OkButton"));
+  ASSERT_EQ(retry.Tick(), PlayRunner::Status::Finished) << retry.Error();
+  for (int i = 0; i < 60 * 30 && !Contains(OpenScreens(), "LoginUI"); ++i) Frame();
+  ASSERT_EQ(Play({"again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  EXPECT_TRUE(GameProcessMgr::Instance().IsEnterWorld());
+  EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");
+}
+
+// A buy in the world, from the world play file's command: the backend gives the order id, and the
+// SDK envelope carries it with the logged-in account and role.
+TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
+                                                                                                 << Joined(played);
+  const engine::NativeRequest* sent = engine::NativeSdk::Instance().LastRequest(3, 2);
+  ASSERT_NE(sent, nullptr);
+  const nlohmann::json data = nlohmann::json::parse(sent->data);
+  const std::string order = data.value("gameOrderId", std::string());
+  EXPECT_FALSE(order.empty()) << data.dump();
   EXPECT_EQ(data.value("gameProductId", std::string()), "1");
   EXPECT_EQ(data.value("gameAccountId", std::string()), std::to_string(LoginInfoModule::StoredAccountId()));
   EXPECT_EQ(data.value("gamePlayerId", std::string()), std::to_string(PlayerMgr::Instance().GetDBID()));
   EXPECT_EQ(data.value("gamePlayerName", std::string()), "Wanderer");
   EXPECT_EQ(data.value("gameServerName", std::string()), server->Options().serverName);
+  const auto buy = std::find(played.begin(), played.end(), "> buy 1");
+  ASSERT_NE(buy, played.end());
+  ASSERT_NE(buy + 1, played.end());
+  EXPECT_EQ(*(buy + 1), "buy: order " + order + " of product 1 went to the SDK for Wanderer on " + server->Options().serverName);
 }
 
 // The dex the server keeps for the role: a pet it grants arrives as a caught species, and the next
@@ -611,6 +653,26 @@ TEST_F(QuickStartTest, AnEmptyServerListShowsTheNoServerBox) {
   for (int i = 0; i < 600 && std::count(road.begin(), road.end(), "open ConfirmBoxUI") == 0; ++i) Frame();
   EXPECT_EQ(std::count(road.begin(), road.end(), "open ConfirmBoxUI"), 1) << Joined(road);
   EXPECT_FALSE(StartUpFlow::Instance().quitRequested);
+}
+
+// The client process asked to quit (the no-server box's quit button) ends with status 0 after its
+// release order, with its play file still waiting: the quit, not the file's end, stopped it.
+TEST_F(QuickStartTest, TheClientProcessQuitsWithStatusZeroFromTheNoServerBoxsQuitButton) {
+  StartServer(false);
+  const fs::path source = SourceDir();
+  fs::create_directories(root / "quit");
+  WriteText(root / "quit/quit.play", "wait screen ConfirmBoxUI 1200\nframes 30\nclick ConfirmBoxUI/NoButton\nframes 100000\n");
+  ClientProcess client(ClientProcess::Executable(),
+                       {"--backend", server->BackendUrl(), "--data", (root / "quit/data").string(), "--content",
+                        (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                        (source / "content/play/start-up.play").string(), "--play", (root / "quit/quit.play").string(),
+                        "--frames", "6000"},
+                       root / "quit/client.log");
+  ASSERT_TRUE(client.Started()) << ClientProcess::Executable();
+  EXPECT_EQ(client.Wait(), 0) << client.Output();
+  const std::string output = client.Output();
+  EXPECT_NE(output.find("> click ConfirmBoxUI/NoButton"), std::string::npos) << output;
+  EXPECT_NE(output.find("client: stopped after"), std::string::npos) << output;
 }
 
 TEST_F(QuickStartTest, APlayFileThatWaitsInVainStopsWithItsLineAndLimit) {

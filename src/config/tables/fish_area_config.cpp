@@ -1,35 +1,6 @@
 #include "config/tables/fish_area_config.h"
 #include "core/util/hotfix_hook.h"
 
-namespace {
-
-float PolygonNumber(std::string_view part) {
-  const std::string_view text = StringTool::Trim(part);
-  const std::optional<float> f = StringTool::TryParseFloat(text);
-  if (!f) StringTool::ThrowNotA("polygon coordinate", text);
-  return *f;
-}
-
-// Points "x,y,z" become ground vertices (x, z); the height is not used, and elements that are not
-// three parts are skipped.
-Polygon2D ReadGroundPolygon(const std::vector<std::string>& points) {
-  std::vector<engine::Vector2> vertices;
-  vertices.reserve(points.size());
-  for (const std::string& point : points) {
-    const std::string_view s = point;
-    const std::size_t a = s.find(',');
-    if (a == std::string_view::npos) continue;
-    const std::size_t b = s.find(',', a + 1);
-    if (b == std::string_view::npos || s.find(',', b + 1) != std::string_view::npos) continue;
-    const float x = PolygonNumber(s.substr(0, a));
-    const float z = PolygonNumber(s.substr(b + 1));
-    vertices.emplace_back(x, z);
-  }
-  return Polygon2D(std::move(vertices));
-}
-
-}  // namespace
-
 void BerrySoftSoilConfig::LoadByLine(const ConfigLine& _value) {
   HOTFIX_VOID(BerrySoftSoilConfig, LoadByLine, _value);
   ConfigBase::LoadByLine(_value);
@@ -54,7 +25,7 @@ void FishAreaConfig::LoadByLine(const ConfigLine& _value) {
   SceneId = GetUInt("SceneId");
   AreaId = GetUInt("AreaId");
   TargetPoint = GetVector3("TargetPoint");
-  Polygon = ReadGroundPolygon(GetList<std::string>("PolygonPoint"));
+  Polygon = ReadPolygonPoints(GetList<std::string>("PolygonPoint"), "fisharea", ID);
   EnterEffectId = GetInt("EnterEffectId");
   FightSceneResource = GetString("FightSceneResource");
   ScenePetMap = GetString("ScenePetMap");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/framework/config_test_support.h"
+#include "engine/log/log.h"
 
 namespace {
 
@@ -21,19 +22,17 @@ TEST(FishAreaConfigTest, PolygonFromGroundPoints) {
   } cases[] = {
       {"1,0,2;3,0,4;5,0,6", {{1, 2}, {3, 4}, {5, 6}}},
       {"1,2;1,0,2,9;3,9,4; 5 , 0 , 6 ;", {{3, 4}, {5, 6}}},  // two-part and four-part points skipped
-      {"-1.5,x,2.5", {{-1.5f, 2.5f}}},                         // the height is not read
+      {"1,0,x;-1.5,0,2.5", {{-1.5f, 2.5f}}},                  // an unreadable point is skipped, the rest kept
       {"", {}},
   };
   for (const auto& c : cases) {
     InstallMemorySource()->Put("scene/fisharea", Tsv(kFishHeader, {Fish("1", "101", "1", c.cell)}));
+    engine::log::Capture log;
     FishAreaConfigMgr::Instance().Init();
     const FishAreaConfig* row = FishAreaConfigMgr::Instance().GetConfig(1);
     ASSERT_NE(row, nullptr) << c.cell;
     EXPECT_EQ(row->Polygon.Vertices(), c.vertices) << c.cell;
-  }
-  for (const char* bad : {"1,0,x", ",0,2"}) {
-    InstallMemorySource()->Put("scene/fisharea", Tsv(kFishHeader, {Fish("1", "101", "1", bad)}));
-    EXPECT_THROW(FishAreaConfigMgr::Instance().Init(), ConfigLoadError) << bad;
+    EXPECT_EQ(log.Contains("table fisharea row 1: polygon point '1,0,x'"), c.cell.starts_with("1,0,x")) << c.cell;
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "config/framework/config_test_support.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/services/language_mgr.h"
@@ -102,7 +105,8 @@ TEST(TextConfigTest, ShippedTablesLoad) {
   // The boxes of logging in and of the platform login show these ids through the table.
   for (const char* id : {"GameSocket_0", "WebSdkLoginAccount_Error_Fail", "WebSdkLoginAccount_Error_AccountBlock",
                          "LoginUI_Offline", "LoginUI_Full", "LoginUI_ConfirmRepair", "VorlaLoginUI_0",
-                         "LoginProcessModule_0", "LoginProcessModule_3", "LoginProcessModule_5"}) {
+                         "LoginProcessModule_0", "LoginProcessModule_3", "LoginProcessModule_5", "PetFaint",
+                         "Status_Expired_Repel1", "Status_Expired_Repel2", "IActivityUIModule_0", "AssetBundleDebug_0"}) {
     const MessageConfig* row = MessageConfigMgr::Instance().GetConfig(id);
     ASSERT_NE(row, nullptr) << id;
     EXPECT_FALSE(row->Message.value_or("").empty()) << id;
@@ -115,6 +119,15 @@ TEST(TextConfigTest, ShippedTablesLoad) {
   EXPECT_FALSE(LastNameConfigMgr::Instance().config.Empty());
   EXPECT_FALSE(CommonRuleConfigMgr::Instance().config.Empty());
   EXPECT_FALSE(AtlasConfigMgr::Instance().config.Empty());
+
+  // The loading screen's steps read the start-up messages, which come before any bundle.
+  std::ifstream preFile("content/tables/sys/PreMessage.txt", std::ios::binary);
+  PreMessageConfigMgr::Instance().Load(std::string(std::istreambuf_iterator<char>(preFile), {}));
+  for (const char* id : {"LoadingUI_1", "LoadingUI_2", "LoadingUI_3", "LoadingUI_4", "LoadingUI_5", "LoadingUI_6",
+                         "LoadingUI_8", "LoadingUI_9"}) {
+    EXPECT_NE(PreMsgCfgTool::GetMessage(id, ""), "") << id;
+  }
+  EXPECT_EQ(PreMsgCfgTool::GetMsgCfgFormat("LoadingUI_1", 40), "Loading 40%");
 
   DirConfigTextSource source("content/tables");
   EXPECT_TRUE(source.LoadConfig("sys/premessage", "PreMessage"));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "config/tables/pet_config.h"
+#include "engine/log/log.h"
 
 engine::Vector2 Polygon2D::Center() const {
   HOTFIX_RET(Polygon2D, Center);
@@ -109,32 +110,26 @@ const PetConfig* PetAreaPetConfig::GetPetConfig() const {
   return PetConfigMgr::Instance().GetConfig(static_cast<int32_t>(PetId));
 }
 
-namespace {
-
-float CornerNumber(std::string_view part) {
-  if (auto f = StringTool::ParseValue<float>(part)) return *f;
-  throw ConfigError("empty polygon corner number");
-}
-
-// Corners "x,y,z" become ground vertices (x, z); pieces that are not three parts are skipped.
-Polygon2D ReadPolygon(const std::vector<std::string>& corners) {
+Polygon2D ReadPolygonPoints(const std::vector<std::string>& points, std::string_view table, uint32_t rowId) {
   std::vector<engine::Vector2> vertices;
-  vertices.reserve(corners.size());
-  for (const std::string& corner : corners) {
-    const std::string_view s = corner;
+  vertices.reserve(points.size());
+  for (const std::string& point : points) {
+    const std::string_view s = point;
     const std::size_t a = s.find(',');
     if (a == std::string_view::npos) continue;
     const std::size_t b = s.find(',', a + 1);
     if (b == std::string_view::npos || s.find(',', b + 1) != std::string_view::npos) continue;
-    const float x = CornerNumber(s.substr(0, a));
-    CornerNumber(s.substr(a + 1, b - a - 1));
-    const float z = CornerNumber(s.substr(b + 1));
-    vertices.emplace_back(x, z);
+    const std::optional<float> x = StringTool::TryParseFloat(StringTool::Trim(s.substr(0, a)));
+    const std::optional<float> y = StringTool::TryParseFloat(StringTool::Trim(s.substr(a + 1, b - a - 1)));
+    const std::optional<float> z = StringTool::TryParseFloat(StringTool::Trim(s.substr(b + 1)));
+    if (!x || !y || !z) {
+      ELOG_WARN("table {} row {}: polygon point '{}' is not three numbers; skipped", table, rowId, point);
+      continue;
+    }
+    vertices.emplace_back(*x, *z);
   }
   return Polygon2D(std::move(vertices));
 }
-
-}  // namespace
 
 void PetAreaConfig::LoadByLine(const ConfigLine& _value) {
   HOTFIX_VOID(PetAreaConfig, LoadByLine, _value);
@@ -142,7 +137,7 @@ void PetAreaConfig::LoadByLine(const ConfigLine& _value) {
   ID = GetUInt("ID");
   SceneId = GetUInt("SceneId");
   AreaId = GetUInt("AreaId");
-  Polygon = ReadPolygon(GetList<std::string>("PolygonPoint"));
+  Polygon = ReadPolygonPoints(GetList<std::string>("PolygonPoint"), "petarea", ID);
   EnterEffectId = GetInt("EnterEffectId");
   FightSceneResource = GetString("FightSceneResource");
   ScenePetMap = GetString("ScenePetMap");

@@ -34,6 +34,11 @@ class Polygon2D {
   std::vector<engine::Vector2> vertices;
 };
 
+// The points "x,y,z" of a "PolygonPoint" cell as ground vertices (x, z). A point of other than
+// three parts is skipped; one whose parts are not all numbers is skipped with a line naming the
+// table and row, and the rest of the polygon is kept.
+Polygon2D ReadPolygonPoints(const std::vector<std::string>& points, std::string_view table, uint32_t rowId);
+
 enum class eMapBuildingType : int32_t {
   eMBT_Home = 1,
   eMBT_JLCenter = 2,

@@ -3,23 +3,45 @@
 #include <gtest/gtest.h>
 
 #include "config/framework/config_test_support.h"
+#include "engine/log/log.h"
 
 namespace {
 
 const std::vector<std::string> kAreaHeader = {"ID", "SceneId", "AreaId", "PolygonPoint", "EnterEffectId", "FightSceneResource", "ScenePetMap"};
 
-TEST(PolygonTest, CornersBecomeGroundVertices) {
+TEST(PolygonTest, PointsBecomeGroundVerticesAndUnreadablePointsAreSkippedWithALine) {
+  const struct {
+    std::vector<std::string> points;
+    std::vector<engine::Vector2> vertices;
+    std::vector<std::string> skipped;  // the points named in the log
+  } cases[] = {
+      {{"1,0,2", "3,0,4", "5,0,6"}, {{1, 2}, {3, 4}, {5, 6}}, {}},
+      {{"1,2", "1,0,2,9", "3,9,4", " 5 , 0 , 6 "}, {{3, 4}, {5, 6}}, {}},  // other than three parts: silent
+      {{"1e1,-0.5,-2.5"}, {{10, -2.5f}}, {}},
+      {{"1,x,2", "3,0,4"}, {{3, 4}}, {"1,x,2"}},  // the height must read too
+      {{"1,,2", ",0,2", "7,0,8", "7,0,y"}, {{7, 8}}, {"1,,2", ",0,2", "7,0,y"}},
+      {{}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    engine::log::Capture log;
+    EXPECT_EQ(ReadPolygonPoints(c.points, "petarea", 7).Vertices(), c.vertices);
+    ASSERT_EQ(log.Lines().size(), c.skipped.size());
+    for (std::size_t i = 0; i < c.skipped.size(); ++i) {
+      EXPECT_NE(log.Lines()[i].find("table petarea row 7: polygon point '" + c.skipped[i] + "'"), std::string::npos)
+          << log.Lines()[i];
+    }
+  }
+}
+
+TEST(PolygonTest, PetAreaRowsReadTheirPolygonPoints) {
   auto source = InstallMemorySource();
-  source->Put("scene/petarea", Tsv(kAreaHeader, {{"1", "3", "1", "1,0,2;3,0,4;7,8;5,0,6;", "0", "f", "m"}}));
+  source->Put("scene/petarea", Tsv(kAreaHeader, {{"1", "3", "1", "1,0,2;3,0,4;7,8;1,x,1;5,0,6;", "0", "f", "m"}}));
+  engine::log::Capture log;
   PetAreaConfigMgr::Instance().Init();
   const Polygon2D& polygon = PetAreaConfigMgr::Instance().GetConfig(1)->Polygon;
   EXPECT_EQ(polygon.Vertices(), (std::vector<engine::Vector2>{{1, 2}, {3, 4}, {5, 6}}));
   EXPECT_EQ(polygon.Center(), engine::Vector2(3, 4));
-
-  for (const char* bad : {"1,,2;3,0,4", "1,0,x"}) {
-    source->Put("scene/petarea", Tsv(kAreaHeader, {{"1", "3", "1", bad, "0", "f", "m"}}));
-    EXPECT_THROW(PetAreaConfigMgr::Instance().Init(), ConfigLoadError) << bad;
-  }
+  EXPECT_TRUE(log.Contains("table petarea row 1: polygon point '1,x,1'"));
 }
 
 TEST(PolygonTest, ContainsByEvenOddRule) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -25,6 +26,15 @@ void PlayClip(engine::GameObject* go, const char* clip) {
   if (auto* animator = go->GetComponent<engine::Animator>()) animator->Play(clip);
 }
 
+// A scene's tufts share one controller: rest, then the open and close clips the walk plays.
+std::shared_ptr<const engine::AnimatorController> TuftController() {
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = "GrassTuft";
+  controller->animationClips = {{"Open", 0.3f, false}, {"Close", 0.3f, false}};
+  controller->states = {{"Idle", "", 1.0f}, {"Open", "Open", 1.0f}, {"Close", "Close", 1.0f}};
+  return controller;
+}
+
 bool Holds(const std::vector<engine::GameObject*>& list, const engine::GameObject* go) {
   return std::find(list.begin(), list.end(), go) != list.end();
 }
@@ -34,7 +44,10 @@ bool Holds(const std::vector<engine::GameObject*>& list, const engine::GameObjec
 void GrassMgr::Init() {
   if (initialised) return;
   initialised = true;
-  engine::SceneComponentTypes::Register<GrassNode>("GrassNode");
+  engine::SceneComponentTypes::Register("GrassNode", [](engine::GameObject& go, const nlohmann::json&) {
+    go.AddComponent<GrassNode>();
+    if (go.GetComponent<engine::Animator>() == nullptr) go.AddComponent<engine::Animator>()->SetController(TuftController());
+  });
   WalkMgr::Instance().OnWalkPostionAction.Add(this, &GrassMgr::OnPlayerWalkPosition);
   StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &GrassMgr::OnStartSwitchGameStage);
   StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &GrassMgr::OnSwitchGameStageSuccess);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/nav/nav_scene.h"
 #include "engine/render/animator.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/clock.h"
 
 namespace {
 
@@ -71,6 +74,33 @@ TEST_F(GrassMgrTest, TheWindowedSearchFindsTheNearestAmongMany) {
     const engine::Vector3 f = found[0]->transform()->position();
     const engine::Vector3 e = best->transform()->position();
     EXPECT_FLOAT_EQ((f.x - p.x) * (f.x - p.x) + (f.z - p.z) * (f.z - p.z), (e.x - p.x) * (e.x - p.x) + (e.z - p.z) * (e.z - p.z));
+  }
+}
+
+// The shipped town and route carry their tufts as scene content: gathered after the load, each
+// opens under the player's foot and closes once he walks on.
+TEST_F(GrassMgrTest, TheShippedScenesTuftsOpenUnderfootAndCloseBehind) {
+  engine::NavScene::Install();
+  engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>("content/scenes"));
+  engine::ManualClock clock;
+  const struct {
+    const char* scene;
+    engine::Vector3 tuft;
+  } cases[] = {{"Scene_Fernleaf", {40, 0, 30}}, {"Scene_Fernleaf", {70, 0, 38}}, {"Scene_Town", {78, 0, 34}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    auto op = engine::SceneManager::LoadSceneAsync(c.scene);
+    for (int i = 0; i < 10 && !op->isDone(); ++i) clock.Step();
+    ASSERT_TRUE(op->isDone() && !op->failed());
+    grass.GatherGrassNodes();
+    grass.OnPlayerWalkPosition(c.tuft + engine::Vector3(0.3f, 0, 0.2f));
+    ASSERT_EQ(grass.GetLastInteractGOList().size(), 1u);
+    engine::GameObject* tuft = grass.GetLastInteractGOList()[0];
+    EXPECT_EQ(tuft->transform()->position(), c.tuft);
+    EXPECT_EQ(State(tuft), "Open");
+    grass.OnPlayerWalkPosition(c.tuft + engine::Vector3(0, 0, 2));
+    EXPECT_EQ(State(tuft), "Close");
+    EXPECT_TRUE(grass.GetLastInteractGOList().empty());
   }
 }
 
