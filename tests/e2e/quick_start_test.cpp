@@ -142,6 +142,7 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 5}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}};
+    options.demoPets = {{4, 5}};  // as the quick start gives
     server = std::make_unique<LocalServer>(options);
     server->Start();
   }
@@ -479,6 +480,15 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(PlayerMgr::Instance().GetDBID(), made);
   EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");
   ExpectOnlyTheWorldOnScreen();
+  // The lead the quick start gave the role, as the pet tools answer for it.
+  const auto info = std::find(played.begin(), played.end(), "> pet info 1 1");
+  ASSERT_NE(info, played.end()) << Joined(played);
+  ASSERT_GE(played.end() - info, 6) << Joined(played);
+  EXPECT_TRUE(info[1].starts_with("names \"")) << info[1];
+  EXPECT_EQ(info[2], "types Fire");
+  EXPECT_TRUE(info[4].starts_with("star XXXG_")) << info[4];
+  EXPECT_TRUE(info[5].starts_with("skill ") && info[5].ends_with(": normal against species 4")) << info[5];
+  EXPECT_TRUE(played.back().starts_with("can level up ")) << played.back();
 }
 
 // In the world, a lost gateway is taken up again by the login manager without asking: the same
