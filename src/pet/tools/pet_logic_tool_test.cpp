@@ -347,25 +347,23 @@ class PetLogicStoreTest : public PetLogicToolTest {
     PetMgr::Instance().Release();
     PetLogicToolTest::TearDown();
   }
-  static void Bag(const std::vector<pb::MsgPetInfo>& pets) {
-    pb::MsgBagPetSync sync;
+  // A sync placing the pets from position 1 on.
+  template <class Sync, class Add>
+  static void Push(MsgTypes type, const std::vector<pb::MsgPetInfo>& pets, Add add) {
+    Sync sync;
     std::uint32_t pos = 1;
     for (const pb::MsgPetInfo& pet : pets) {
-      auto* e = sync.add_bagpetinfos();
+      auto* e = (sync.*add)();
       e->set_posindex(pos++);
       *e->mutable_petinfo() = pet;
     }
-    Receive(MSG_PET_BAG_INFO_SYNC, sync);
+    Receive(type, sync);
+  }
+  static void Bag(const std::vector<pb::MsgPetInfo>& pets) {
+    Push<pb::MsgBagPetSync>(MSG_PET_BAG_INFO_SYNC, pets, &pb::MsgBagPetSync::add_bagpetinfos);
   }
   static void Team(const std::vector<pb::MsgPetInfo>& pets) {
-    pb::MsgTeamPetSync sync;
-    std::uint32_t pos = 1;
-    for (const pb::MsgPetInfo& pet : pets) {
-      auto* e = sync.add_teampetinfos();
-      e->set_posindex(pos++);
-      *e->mutable_petinfo() = pet;
-    }
-    Receive(MSG_PET_TEAM_INFO_SYNC, sync);
+    Push<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC, pets, &pb::MsgTeamPetSync::add_teampetinfos);
   }
 };
 
