@@ -6,10 +6,13 @@
 #include "item/manager/item_mgr.h"
 #include "pet/pet_ports.h"
 #include "pet/tools/pet_tool.h"
+#include "pet/view/ability_plane_preview.h"
 #include "pet/view/pet_follow_view.h"
+#include "pet/view/pet_model_preview.h"
 #include "store/currency/currency_mgr.h"
 #include "ui/widgets/ui_widget_hooks.h"
 #include "world/actor/follow_logic.h"
+#include "world/preview/model_preview_mgr.h"
 
 namespace {
 
@@ -36,5 +39,13 @@ void InstallPetPorts() {
     follow.create = [](FollowPetObject& pet, engine::Animator* animator) -> std::unique_ptr<IFollowView> {
       return std::make_unique<PetFollowView>(pet, animator);
     };
+  }
+  ModelPreviewMgr& previews = ModelPreviewMgr::Instance();
+  if (!previews.HasPreviewClass(ePMT_Pet)) {
+    previews.SetPreviewClass(ePMT_Pet, [](engine::GameObject* root) { return std::make_unique<PetModelPreview>(root); });
+  }
+  if (!previews.HasPreviewClass(ePMT_AbilityPlane)) {
+    previews.SetPreviewClass(ePMT_AbilityPlane,
+                             [](engine::GameObject* root) { return std::make_unique<AbilityPlanePreview>(root); });
   }
 }
