@@ -1,11 +1,10 @@
 #include "pet/tools/pet_logic_tool.h"
 
 #include <algorithm>
-#include <charconv>
 #include <numeric>
-#include <optional>
 #include <string_view>
 
+#include "config/framework/string_tool.h"
 #include "config/tables/achievement_config.h"
 #include "config/tables/character_config.h"
 #include "config/tables/item_config.h"
@@ -75,13 +74,6 @@ const PetEvolutionConfig* EvolutionRow(const pb::MsgPetInfo* pet) {
   const PetEvolutionConfig* row = evolutions.GetConfig(pet->petcfgid());
   if (row == nullptr || evolutions.GetChainPetEvoCfgList(row->EvolutionChain).empty()) return nullptr;
   return row;
-}
-
-std::optional<std::int32_t> ParseHour(std::string_view text) {
-  std::int32_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
 }
 
 }  // namespace
@@ -164,14 +156,17 @@ PetLogicAnswer PetLogicTool::CheckEvolved(const pb::MsgPetInfo* _petInfo, const 
   if (dayTime == "-1") return Yes();
   const std::size_t dash = dayTime.find('-');
   if (dash == std::string::npos) return No();
-  const std::optional<std::int32_t> start = ParseHour(std::string_view(dayTime).substr(0, dash));
-  const std::optional<std::int32_t> end = ParseHour(std::string_view(dayTime).substr(dash + 1));
-  if (!start || !end) return No();
+  std::int32_t start = 0;
+  std::int32_t end = 0;
+  if (!StringTool::ReadDecimal(std::string_view(dayTime).substr(0, dash), start) ||
+      !StringTool::ReadDecimal(std::string_view(dayTime).substr(dash + 1), end)) {
+    return No();
+  }
   const auto hour = static_cast<std::int32_t>(ServerTimeMgr::Instance().GetDateTimeValue() / 3600);
-  if (IsHourInWindow(*start, *end, hour)) return Yes();
+  if (IsHourInWindow(start, end, hour)) return Yes();
   PetLogicAnswer a;
   a.tipId = "PetLogicTool_0";
-  a.tipText = MsgCfgTool::GetMsgCfgFormat("PetLogicTool_0", *start, *end - 1);
+  a.tipText = MsgCfgTool::GetMsgCfgFormat("PetLogicTool_0", start, end - 1);
   return a;
 }
 

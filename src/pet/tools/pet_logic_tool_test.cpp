@@ -226,6 +226,15 @@ TEST_F(PetLogicToolTest, OneEvolutionChecksLevelFriendshipMaterialsThenTheHour) 
   pb::MsgPetInfo pet = Pet(1, 16);
   pet.set_friendship(100);
   EXPECT_EQ(PetLogicTool::CheckEvolved(&pet, toTwo).tipText, "Only from 22 to 1 o'clock");
+  // A window that does not read as two hours refuses without a tip.
+  for (const char* window : {"22-x", "22", "22-2-1", "-2", ""}) {
+    PetEvolutionConfig bad;
+    bad.ID = 2;
+    bad.DayTime = window;
+    const PetLogicAnswer a = PetLogicTool::CheckEvolved(&pet, &bad);
+    EXPECT_FALSE(a.can) << window;
+    EXPECT_EQ(a.tipId, "") << window;
+  }
 }
 
 TEST_F(PetLogicToolTest, EvolutionTriesEachNextFormAndTipsEveryRefusal) {
