@@ -24,6 +24,7 @@
 #include "engine/ui/ui_template.h"
 #include "engine/ui/ui_widget.h"
 #include "pet/tools/pet_myth_tool.h"
+#include "proto/fight.pb.h"
 #include "proto/pet.pb.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -60,6 +61,11 @@ const std::array<std::string, 6> PetTool::rankFullSpriteNames = {"XXXG_putong", 
 ePetType PetTool::GetPetTypeByMsgPetInfo(const pb::MsgPetInfo* _petInfo) {
   HOTFIX_STATIC_RET(PetTool, GetPetTypeByMsgPetInfo, _petInfo);
   return _petInfo != nullptr && _petInfo->isshiny() ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
+}
+
+ePetType PetTool::GetPetTypeByFightPetInfo(const pb::FightPet* _fightPet) {
+  HOTFIX_STATIC_RET(PetTool, GetPetTypeByFightPetInfo, _fightPet);
+  return _fightPet != nullptr && _fightPet->isshiny() ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
 }
 
 std::string PetTool::GetPetName(const pb::MsgPetInfo* _petInfo, bool isChangeColor) {

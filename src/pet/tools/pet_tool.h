@@ -23,6 +23,7 @@ class UILabel;
 class UISprite;
 }  // namespace engine
 namespace pb {
+class FightPet;
 class MsgPetExtraAttrSystem;
 class MsgPetInfo;
 }  // namespace pb
@@ -55,6 +56,7 @@ enum class ePetAnimationType : std::int32_t {
 class PetTool {
  public:
   static ePetType GetPetTypeByMsgPetInfo(const pb::MsgPetInfo* _petInfo);
+  static ePetType GetPetTypeByFightPetInfo(const pb::FightPet* _fightPet);
 
   // The species' name or the nickname without markup, coloured and "+n" marked by the pet's degree
   // when asked to colour.
@@ -77,6 +79,11 @@ class PetTool {
       const google::protobuf::RepeatedPtrField<pb::MsgPetExtraAttrSystem>* _systems, std::uint32_t _type);
   // Whether two records share a species; false as soon as a record's species is unknown.
   static bool IsHaveDuplicatePet(const std::vector<const pb::MsgPetInfo*>* _pets);
+  // Held items never block a line-up, every pet may be reset and pets make no cry: the answers
+  // the callers ask for stay fixed.
+  static bool IsHaveDuplicateItem(const std::vector<const pb::MsgPetInfo*>* /*_pets*/) { return false; }
+  static bool CanPetReset(std::int32_t /*_container*/, std::uint32_t /*_pos*/) { return true; }
+  static void PlayPetCry(std::int32_t /*_petCfgId*/) {}
 
   // Hours, minutes and seconds an egg still needs; hours go past 24.
   static std::string GetHatchTimeString(const pb::MsgPetInfo* _petInfo);

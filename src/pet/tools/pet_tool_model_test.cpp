@@ -16,6 +16,7 @@
 #include "engine/ui/ui_widget.h"
 #include "pet/tools/pet_tool.h"
 #include "pet/view/pet_view_test_support.h"
+#include "proto/fight.pb.h"
 #include "proto/pet.pb.h"
 #include "world/actor/actor_template_components.h"
 
@@ -125,6 +126,11 @@ TEST_F(PetToolModelTest, SmallAnswers) {
   kindlamb.add_petextraattrsystem()->set_extraattrtype(3);
   EXPECT_EQ(PetTool::GetPetExtraAttrSystem(&kindlamb.petextraattrsystem(), 3), &kindlamb.petextraattrsystem(0));
   EXPECT_EQ(PetTool::GetPetExtraAttrSystem(&kindlamb.petextraattrsystem(), 4), nullptr);
+  pb::FightPet fighter;
+  EXPECT_EQ(PetTool::GetPetTypeByFightPetInfo(&fighter), ePetType::ePT_Normal);
+  fighter.set_isshiny(true);
+  EXPECT_EQ(PetTool::GetPetTypeByFightPetInfo(&fighter), ePetType::ePT_Shiny);
+  EXPECT_EQ(PetTool::GetPetTypeByFightPetInfo(nullptr), ePetType::ePT_Normal);
 }
 
 }  // namespace
