@@ -52,6 +52,7 @@
 #include "sdk/logic/tirq_sdk_api_pay_mgr.h"
 #include "ui/dialog/message_box_ui.h"
 #include "net/manager/net_mgr.h"
+#include "pet/manager/pet_mgr.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
 #include "world/player/player_mgr.h"
@@ -142,7 +143,6 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 5}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}};
-    options.demoPets = {{4, 5}};  // as the quick start gives
     server = std::make_unique<LocalServer>(options);
     server->Start();
   }
@@ -462,6 +462,12 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(QuickStartRoad(device), "first-run");
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   const std::uint64_t made = PlayerMgr::Instance().GetDBID();
+  // The lead the quick start's demo kit gives, through the developer command.
+  pb::GMCommandMsg grant;
+  grant.set_gmcommand("addpet 4 5");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
+  for (int i = 0; i < 600 && PetMgr::Instance().GetTeamPetInfo(1) == nullptr; ++i) Frame();
+  ASSERT_NE(PetMgr::Instance().GetTeamPetInfo(1), nullptr);
   ASSERT_NE(made, 0u);
   // The quick start takes the again road for this device only.
   EXPECT_EQ(QuickStartRoad(device), "again");
@@ -480,7 +486,7 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(PlayerMgr::Instance().GetDBID(), made);
   EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");
   ExpectOnlyTheWorldOnScreen();
-  // The lead the quick start gave the role, as the pet tools answer for it.
+  // The lead, as the pet tools answer for it.
   const auto info = std::find(played.begin(), played.end(), "> pet info 1 1");
   ASSERT_NE(info, played.end()) << Joined(played);
   ASSERT_GE(played.end() - info, 6) << Joined(played);
