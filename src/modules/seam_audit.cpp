@@ -175,6 +175,10 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"ItemUsePorts.rewards", itemUse.rewards != nullptr});
   out.push_back({"ItemUsePorts.fight", itemUse.fight != nullptr});
   out.push_back({"ItemUsePorts.power", itemUse.power != nullptr});
+  out.push_back({"PetPorts.holdings", pets.holdings != nullptr});
+  out.push_back({"PetPorts.functions", pets.functions != nullptr});
+  out.push_back({"PetPorts.degree", pets.degree != nullptr});
+  out.push_back({"PetPorts.hints", pets.hints != nullptr});
   const EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);

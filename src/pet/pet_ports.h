@@ -17,6 +17,11 @@ namespace pb {
 class MsgPetInfo;
 class MsgRuneDataInfo;
 }  // namespace pb
+namespace engine {
+struct Vector3;
+}
+enum class eItemType : int32_t;
+enum class eFunctionTokenType : int32_t;
 
 class IPetRunePort {
  public:
@@ -46,9 +51,46 @@ class IPetPlayerPort {
   virtual bool IsHaveMapPetDexReward() = 0;
 };
 
+// What the can-do checks read of the player's holdings: the bag and the currencies.
+class IPetHoldingsPort {
+ public:
+  virtual ~IPetHoldingsPort() = default;
+  virtual std::uint32_t GetItemNumber(std::uint32_t _itemId) = 0;
+  // Whether some held item's table row is of that type.
+  virtual bool IsContainItemType(eItemType _type) = 0;
+  virtual std::uint64_t GetGold() = 0;
+};
+
+class IPetFunctionPort {
+ public:
+  virtual ~IPetFunctionPort() = default;
+  // Whether the function is unlocked for the player.
+  virtual bool IsFunctionOpen(eFunctionTokenType _type) = 0;
+};
+
+class IPetDegreePort {
+ public:
+  virtual ~IPetDegreePort() = default;
+  // Whether the pet can wear a degree item or raise its degree now.
+  virtual bool IsCanDegree(const pb::MsgPetInfo& _petInfo) = 0;
+};
+
+class IPetHintPort {
+ public:
+  virtual ~IPetHintPort() = default;
+  // A floating hint line, moved by the offset when one is given.
+  virtual void ShowHint(const std::string& _text, const engine::Vector3* _offset) = 0;
+};
+
+// Unset, the holdings read as empty, every function as locked, no degree step as possible, and
+// hints are not shown.
 class PetPorts : public Singleton<PetPorts> {
  public:
   std::shared_ptr<IPetRunePort> rune;
   std::shared_ptr<IPetExtraValuePort> extraValue;
   std::shared_ptr<IPetPlayerPort> player;
+  std::shared_ptr<IPetHoldingsPort> holdings;
+  std::shared_ptr<IPetFunctionPort> functions;
+  std::shared_ptr<IPetDegreePort> degree;
+  std::shared_ptr<IPetHintPort> hints;
 };

@@ -23,6 +23,7 @@
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_name_rule.h"
 #include "pet/math/pet_math.h"
+#include "pet/tools/pet_logic_tool.h"
 #include "pet/tools/pet_tool.h"
 #include "sdk/framework/tirq_singleton.h"
 #include "sdk/logic/tirq_sdk_api_pay_mgr.h"
@@ -189,6 +190,11 @@ std::vector<std::string> ClientPlayWorld::PetInfo(std::uint32_t container, std::
     const auto effect = static_cast<std::size_t>(PetTool::GetPetSkillEffect(static_cast<std::int32_t>(skill.skillid()), kTarget));
     lines.push_back(fmt::format("skill {}: {} against species {}", skill.skillid(), kEffects[effect], kTarget));
   }
+  // Each check answers yes, or the tip its refusal shows ("no" when it shows none).
+  const auto answer = [](const PetLogicAnswer& a) { return a.can ? std::string("yes") : a.tipId.empty() ? "no" : a.tipId; };
+  lines.push_back(fmt::format("can level up {}, star up {}, evolve {}, train {}", answer(PetLogicTool::CheckLvUp(pet.get())),
+                              answer(PetLogicTool::CheckUpStar(pet.get())), answer(PetLogicTool::CheckEvolved(pet.get())),
+                              PetLogicTool::IsCanTrain(pet.get()) ? "yes" : "no"));
   return lines;
 }
 

@@ -50,6 +50,7 @@
 #include "proto/gm_command.pb.h"
 #include "ui/dialog/message_box_ui.h"
 #include "net/manager/net_mgr.h"
+#include "pet/manager/pet_mgr.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
 #include "world/player/player_mgr.h"
@@ -462,6 +463,12 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(QuickStartRoad(device), "first-run");
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   const std::uint64_t made = PlayerMgr::Instance().GetDBID();
+  // The lead the quick start's demo kit gives, through the developer command.
+  pb::GMCommandMsg grant;
+  grant.set_gmcommand("addpet 4 5");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
+  for (int i = 0; i < 600 && PetMgr::Instance().GetTeamPetInfo(1) == nullptr; ++i) Frame();
+  ASSERT_NE(PetMgr::Instance().GetTeamPetInfo(1), nullptr);
   ASSERT_NE(made, 0u);
   // The quick start takes the again road for this device only.
   EXPECT_EQ(QuickStartRoad(device), "again");
@@ -480,6 +487,15 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(PlayerMgr::Instance().GetDBID(), made);
   EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");
   ExpectOnlyTheWorldOnScreen();
+  // The lead, as the pet tools answer for it.
+  const auto info = std::find(played.begin(), played.end(), "> pet info 1 1");
+  ASSERT_NE(info, played.end()) << Joined(played);
+  ASSERT_GE(played.end() - info, 6) << Joined(played);
+  EXPECT_TRUE(info[1].starts_with("names \"")) << info[1];
+  EXPECT_EQ(info[2], "types Fire");
+  EXPECT_TRUE(info[4].starts_with("star XXXG_")) << info[4];
+  EXPECT_TRUE(info[5].starts_with("skill ") && info[5].ends_with(": normal against species 4")) << info[5];
+  EXPECT_TRUE(played.back().starts_with("can level up ")) << played.back();
 }
 
 // In the world, a lost gateway is taken up again by the login manager without asking: the same

@@ -1,7 +1,7 @@
 // localserver: the game server and web backend on loopback, for the quick start and tests.
 //   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
-//               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--encounter-reports N] [--starter-bike ID]
-//               [--developer]
+//               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--demo-pets SPECIES:LEVEL,...]
+//               [--encounter-reports N] [--starter-bike ID] [--developer]
 // Runs until SIGINT or SIGTERM. --developer accepts the developer-command record. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
 // and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
 #include <pthread.h>
@@ -30,7 +30,8 @@ bool ParseNumber(std::string_view text, T& out) {
 int Usage() {
   ELOG_ERROR(
       "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
-      "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--encounter-reports N] [--starter-bike ID] [--developer]");
+      "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--demo-pets SPECIES:LEVEL,...] "
+      "[--encounter-reports N] [--starter-bike ID] [--developer]");
   return 2;
 }
 
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
       std::uint32_t bike = 0;
       ok = ParseNumber(value, bike);
       options.starterBike = bike;
+    } else if (key == "--demo-pets") {
+      const auto kit = ParseDemoItems(value);
+      ok = kit.has_value();
+      if (kit) options.demoPets = *kit;
     } else if (key == "--res-version") {
       ok = ParseNumber(value, options.resVersion);
     } else {

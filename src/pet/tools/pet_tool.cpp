@@ -5,7 +5,10 @@
 #include <unordered_map>
 
 #include "config/framework/string_tool.h"
+#include "assets/manager/asset_bundle_mgr.h"
+#include "assets/manager/local_asset_mgr.h"
 #include "config/tables/character_config.h"
+#include "config/tables/item_config.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tables/pet_star_config.h"
 #include "config/tables/skill_config.h"
@@ -14,12 +17,18 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/object.h"
 #include "engine/log/log.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_template.h"
 #include "engine/ui/ui_widget.h"
 #include "pet/tools/pet_myth_tool.h"
+#include "proto/fight.pb.h"
 #include "proto/pet.pb.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/ui_framework_hooks.h"
 
 namespace {
 
@@ -52,6 +61,11 @@ const std::array<std::string, 6> PetTool::rankFullSpriteNames = {"XXXG_putong", 
 ePetType PetTool::GetPetTypeByMsgPetInfo(const pb::MsgPetInfo* _petInfo) {
   HOTFIX_STATIC_RET(PetTool, GetPetTypeByMsgPetInfo, _petInfo);
   return _petInfo != nullptr && _petInfo->isshiny() ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
+}
+
+ePetType PetTool::GetPetTypeByFightPetInfo(const pb::FightPet* _fightPet) {
+  HOTFIX_STATIC_RET(PetTool, GetPetTypeByFightPetInfo, _fightPet);
+  return _fightPet != nullptr && _fightPet->isshiny() ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
 }
 
 std::string PetTool::GetPetName(const pb::MsgPetInfo* _petInfo, bool isChangeColor) {
@@ -213,4 +227,118 @@ void PetTool::SetAttrSprite(engine::UISprite* _sprite, ePetAttributeType _type) 
 void PetTool::SetAttrLabel(engine::UILabel* _label, ePetAttributeType _type) {
   HOTFIX_STATIC_VOID(PetTool, SetAttrLabel, _label, _type);
   if (_label != nullptr) _label->SetText(MsgCfgTool::GetAttributeTypeName(_type));
+}
+std::string PetTool::GetPetDegreeQualityName(const pb::MsgPetInfo* _petInfo) {
+  HOTFIX_STATIC_RET(PetTool, GetPetDegreeQualityName, _petInfo);
+  if (_petInfo == nullptr) return std::string();
+  const PetConfig* species = Species(static_cast<std::int32_t>(_petInfo->petcfgid()));
+  const PetAdvancedConfig* advanced = species != nullptr ? AdvancedRow(*species, _petInfo->degree()) : nullptr;
+  if (advanced == nullptr) return std::string();
+  return CommonUITool::GetQuailtyPlusNumberString(advanced->Quality, advanced->SubLevel);
+}
+
+std::string PetTool::GetCarryItemString(const pb::MsgPetInfo* _petInfo) {
+  HOTFIX_STATIC_RET(PetTool, GetCarryItemString, _petInfo);
+  if (_petInfo == nullptr) return std::string();
+  const std::uint32_t item = _petInfo->carryitemid();
+  if (item != 0 && ItemConfigMgr::Instance().GetConfig(item) != nullptr) return ItemConfigMgr::GetItemName(item);
+  return MsgCfgTool::GetMsgByMsgId("NpcFightUI_NoRecommendAttr");
+}
+
+std::string PetTool::GetAbilityString(const std::vector<ePetAbilityType>* _abilities) {
+  HOTFIX_STATIC_RET(PetTool, GetAbilityString, _abilities);
+  if (_abilities == nullptr) return std::string();
+  std::string text;
+  for (std::size_t i = 0; i < _abilities->size(); ++i) {
+    const PetAbilityConfig* row = PetAbilityConfigMgr::Instance().GetConfig((*_abilities)[i]);
+    if (i > 0) text += ",";
+    if (row != nullptr) text += row->Name.value_or("");
+  }
+  return text;
+}
+
+bool PetTool::IsPetHoldRune(const pb::MsgPetInfo* _petInfo) {
+  return _petInfo != nullptr && _petInfo->runedata_size() > 0;
+}
+
+const pb::MsgPetExtraAttrSystem* PetTool::GetPetExtraAttrSystem(
+    const google::protobuf::RepeatedPtrField<pb::MsgPetExtraAttrSystem>* _systems, std::uint32_t _type) {
+  if (_systems == nullptr) return nullptr;
+  for (const pb::MsgPetExtraAttrSystem& system : *_systems) {
+    if (system.extraattrtype() == _type) return &system;
+  }
+  return nullptr;
+}
+
+bool PetTool::IsHaveDuplicatePet(const std::vector<const pb::MsgPetInfo*>* _pets) {
+  HOTFIX_STATIC_RET(PetTool, IsHaveDuplicatePet, _pets);
+  if (_pets == nullptr) return false;
+  std::vector<std::uint32_t> seen;
+  for (const pb::MsgPetInfo* pet : *_pets) {
+    if (pet == nullptr || Species(static_cast<std::int32_t>(pet->petcfgid())) == nullptr) return false;
+    if (std::find(seen.begin(), seen.end(), pet->petcfgid()) != seen.end()) return true;
+    seen.push_back(pet->petcfgid());
+  }
+  return false;
+}
+
+engine::GameObject* PetTool::CreatePetObjectSkin(std::int32_t _petCfgId, ePetSexType _sex, bool _isShiny) {
+  HOTFIX_STATIC_RET(PetTool, CreatePetObjectSkin, _petCfgId, _sex, _isShiny);
+  const PetConfig* species = Species(_petCfgId);
+  if (species == nullptr) return nullptr;
+  const std::string resource = species->ResourceName.value_or("");
+  const std::string bundle = "model/sprite/" + resource;
+  LocalAssetMgr::Template asset = LocalAssetMgr::Instance().LoadPet(resource, _isShiny, static_cast<std::int32_t>(_sex));
+  engine::GameObject* model = asset ? engine::UITemplate::Instantiate(asset->bytes(), nullptr, bundle) : nullptr;
+  // The instance holds all it needs; the bundle is not kept open for it.
+  AssetBundleMgr::Instance().Unload(bundle, false);
+  if (model == nullptr) ELOG_WARN("pet {}: no model in {}", _petCfgId, bundle);
+  return model;
+}
+
+void PetTool::SetColor(engine::GameObject* _petModel, const engine::Color& _color) {
+  HOTFIX_STATIC_VOID(PetTool, SetColor, _petModel, _color);
+  if (_petModel == nullptr) return;
+  for (engine::Renderer* r : _petModel->GetComponentsInChildren<engine::Renderer>(true)) {
+    if (r->sharedMaterial() == nullptr) continue;
+    r->material()->SetColor("_Color", _color);
+  }
+}
+
+void PetTool::SetPetDexIcon(engine::UISprite* _sprite, const PetConfig* _petCfg) {
+  if (_sprite == nullptr || _petCfg == nullptr) return;
+  CommonUITool::SetPetSprite(_sprite, static_cast<std::uint32_t>(_petCfg->ID));
+}
+
+engine::UIAtlas* PetTool::GetUI17Atlas() {
+  static engine::ObjectRef<engine::UIAtlas> atlas;
+  if (!atlas) {
+    atlas = LocalAssetMgr::Instance().LoadAtlas(UIFrameworkHooks::Instance().VaskLaunchRunning() ? "VaskAtlas1" : "UI17Atlas");
+  }
+  return atlas.Get();
+}
+
+// The atlas keeps names only, so the picture's pixel size is not known here: the sprite keeps its
+// size and its scale.
+void PetTool::SetPetStarSprite(engine::UISprite* _sprite, std::uint32_t _star) {
+  HOTFIX_STATIC_VOID(PetTool, SetPetStarSprite, _sprite, _star);
+  if (_sprite == nullptr) return;
+  _sprite->SetAtlas(GetUI17Atlas());
+  _sprite->spriteName = GetPetStarSpriteName(_star);
+}
+
+void PetTool::SetPetRankSprite(engine::UISprite* _sprite, std::int32_t _rank, bool full) {
+  HOTFIX_STATIC_VOID(PetTool, SetPetRankSprite_0, _sprite, _rank, full);
+  if (_sprite == nullptr) return;
+  _sprite->SetAtlas(GetUI17Atlas());
+  _sprite->spriteName = GetPetRankSpriteName(_rank, full);
+}
+
+void PetTool::SetPetRankSprite(engine::UISprite* _sprite, ePetRank _rank, bool full) {
+  SetPetRankSprite(_sprite, static_cast<std::int32_t>(_rank), full);
+}
+
+void PetTool::SetPetRankSprite(engine::UISprite* _sprite, const PetConfig* _petCfg, bool full) {
+  if (_petCfg == nullptr) return;
+  SetPetRankSprite(_sprite, GetPetRankNumber(_petCfg), full);
 }

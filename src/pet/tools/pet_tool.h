@@ -7,18 +7,26 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <google/protobuf/repeated_ptr_field.h>
+
+#include "engine/core/math.h"
 
 #include "config/tables/pet_config.h"
 
 class CharacteristicsConfig;
 namespace engine {
 class GameObject;
+class UIAtlas;
 class UILabel;
 class UISprite;
-}
+}  // namespace engine
 namespace pb {
+class FightPet;
+class MsgPetExtraAttrSystem;
 class MsgPetInfo;
-}
+}  // namespace pb
 
 enum class ePetSkillEffect : std::int32_t {
   ePSE_Normal = 1,
@@ -48,6 +56,7 @@ enum class ePetAnimationType : std::int32_t {
 class PetTool {
  public:
   static ePetType GetPetTypeByMsgPetInfo(const pb::MsgPetInfo* _petInfo);
+  static ePetType GetPetTypeByFightPetInfo(const pb::FightPet* _fightPet);
 
   // The species' name or the nickname without markup, coloured and "+n" marked by the pet's degree
   // when asked to colour.
@@ -58,6 +67,23 @@ class PetTool {
   // formatted with defaultColor ("{0}" is the text) when that is given.
   static std::string GetPetName(const pb::MsgPetInfo* _petInfo, const std::string& defaultColor,
                                 const std::string& append1, const std::string& append2);
+
+  // The degree's quality text with its "+n"; empty without a record, species or advanced row.
+  static std::string GetPetDegreeQualityName(const pb::MsgPetInfo* _petInfo);
+  // The held item's name, or the "no item" text.
+  static std::string GetCarryItemString(const pb::MsgPetInfo* _petInfo);
+  // The abilities' names joined by ",".
+  static std::string GetAbilityString(const std::vector<ePetAbilityType>* _abilities);
+  static bool IsPetHoldRune(const pb::MsgPetInfo* _petInfo);
+  static const pb::MsgPetExtraAttrSystem* GetPetExtraAttrSystem(
+      const google::protobuf::RepeatedPtrField<pb::MsgPetExtraAttrSystem>* _systems, std::uint32_t _type);
+  // Whether two records share a species; false as soon as a record's species is unknown.
+  static bool IsHaveDuplicatePet(const std::vector<const pb::MsgPetInfo*>* _pets);
+  // Held items never block a line-up, every pet may be reset and pets make no cry: the answers
+  // the callers ask for stay fixed.
+  static bool IsHaveDuplicateItem(const std::vector<const pb::MsgPetInfo*>* /*_pets*/) { return false; }
+  static bool CanPetReset(std::int32_t /*_container*/, std::uint32_t /*_pos*/) { return true; }
+  static void PlayPetCry(std::int32_t /*_petCfgId*/) {}
 
   // Hours, minutes and seconds an egg still needs; hours go past 24.
   static std::string GetHatchTimeString(const pb::MsgPetInfo* _petInfo);
@@ -77,6 +103,21 @@ class PetTool {
   // Where an effect sits on a model: the named child of its "EffectPos" (null when that child is
   // missing), the model itself without "EffectPos", and a new empty object without a model.
   static engine::GameObject* GetPetEffectPosGO(engine::GameObject* _petModel, eSkillEffectPos _pos);
+
+  // A new instance of the species' model for the sex and shininess; its bundle is let go at once
+  // (the instance stays). Null without a species row or model.
+  static engine::GameObject* CreatePetObjectSkin(std::int32_t _petCfgId, ePetSexType _sex, bool _isShiny);
+  // Sets "_Color" on every renderer of the model and below it, inactive ones included.
+  static void SetColor(engine::GameObject* _petModel, const engine::Color& _color);
+
+  // The widget setters do nothing for a missing widget.
+  static void SetPetDexIcon(engine::UISprite* _sprite, const PetConfig* _petCfg);
+  static void SetPetStarSprite(engine::UISprite* _sprite, std::uint32_t _star);
+  static void SetPetRankSprite(engine::UISprite* _sprite, std::int32_t _rank, bool full);
+  static void SetPetRankSprite(engine::UISprite* _sprite, ePetRank _rank, bool full);
+  static void SetPetRankSprite(engine::UISprite* _sprite, const PetConfig* _petCfg, bool full);
+  // The atlas of the star and rank sprites, loaded on first use and kept.
+  static engine::UIAtlas* GetUI17Atlas();
 
   // Sprite names: star count 1..30 (clamped) and rank 1..6 (clamped, 6 for myths).
   static const std::string& GetPetStarSpriteName(std::uint32_t _star);

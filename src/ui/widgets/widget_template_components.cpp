@@ -1,9 +1,11 @@
 #include "ui/widgets/widget_template_components.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
 #include "engine/render/video_player.h"
 #include "engine/ui/ui_template.h"
 #include "ui/ui_mgr.h"
+#include "ui/widgets/ui_ability_effect.h"
 #include "ui/widgets/multi_row_wrap_content.h"
 #include "ui/widgets/popup_attr_ui.h"
 #include "ui/widgets/ui_sprite_change_anim.h"
@@ -26,6 +28,14 @@ void RegisterWidgetTemplateComponents() {
     f.String("clip", video->clip);
     f.Float("length", video->length);
     f.Bool("playOnAwake", video->playOnAwake);
+  });
+  // The radar drawing: its mesh filter comes with it, the renderer (and its material) before it.
+  engine::UITemplate::RegisterComponent("UIAbilityEffect", [](engine::GameObject* go, engine::UITemplateFields& f) {
+    if (go->GetComponent<engine::MeshFilter>() == nullptr) go->AddComponent<engine::MeshFilter>();
+    auto* radar = go->AddComponent<UIAbilityEffect>();
+    f.Float("scale", radar->Scale);
+    f.Float("baseRotateAngles", radar->baseRotateAngles);
+    f.FloatList("abilities", radar->abilityList);
   });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_template.h"
 
@@ -32,8 +33,16 @@ void RegisterActorTemplateComponents() {
     auto* agent = go->AddComponent<engine::NavMeshAgent>();
     f.Float("speed", agent->speed);
   });
-  engine::UITemplate::RegisterComponent("MeshRenderer", [](engine::GameObject* go, engine::UITemplateFields&) {
-    go->AddComponent<engine::Renderer>();
+  engine::UITemplate::RegisterComponent("MeshRenderer", [](engine::GameObject* go, engine::UITemplateFields& f) {
+    auto* renderer = go->AddComponent<engine::Renderer>();
+    // A model's own tint: the colour a pet's tint gives back when it is cleared.
+    if (f.Has("color")) {
+      auto material = std::make_shared<engine::Material>();
+      engine::Color color = engine::Color::white();
+      f.Colour("color", color);
+      material->SetColor("_Color", color);
+      renderer->SetSharedMaterial(std::move(material));
+    }
   });
   engine::UITemplate::RegisterComponent("Camera", [](engine::GameObject* go, engine::UITemplateFields& f) {
     auto* camera = go->AddComponent<engine::Camera>();

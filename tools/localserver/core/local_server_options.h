@@ -56,4 +56,7 @@ struct LocalServerOptions {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoItems;
   // The pet-area walk reports with steps that meet a wild pet (every this many).
   std::uint32_t encounterReports = 3;
+  // (species, level) pairs a role holding no pet at all is given on entering the world, the first
+  // as its lead; empty is off.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> demoPets;
 };

@@ -164,6 +164,11 @@ void ServerPets::PushBagCapacity(Session& session) {
   session.Send(MSG_VALUE_INFO_SYNC, values);
 }
 
+void ServerPets::GrantDemoPets(std::uint64_t role) {
+  if (!store.List(role, PetStore::kTeam).empty() || !store.List(role, PetStore::kBag).empty()) return;
+  for (const auto& [species, level] : ctx.options.demoPets) Grant(role, species, level, nullptr);
+}
+
 void ServerPets::PushAll(Session& session) {
   const std::uint64_t role = session.roleDbid;
   PushBagCapacity(session);
@@ -398,7 +403,10 @@ ServerPets& RegisterPetsFeature(ServerContext& ctx) {
   PetStore::AddMigrations(ctx.db);
   ServerPets& pets = ctx.Keep<ServerPets>(ctx);
   PetHandlers& h = ctx.Keep<PetHandlers>(PetHandlers{pets, pets.Store()});
-  ctx.onEnterWorld.push_back([&pets](Session& session) { pets.PushAll(session); });
+  ctx.onEnterWorld.push_back([&pets](Session& session) {
+    pets.GrantDemoPets(session.roleDbid);
+    pets.PushAll(session);
+  });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgPetSwitchReq>(L::Gate, MSG_PET_SWITCH_REQ, Needs::InWorld,
                                            [&h](Session& s, const pb::MsgPetSwitchReq& r) { h.Switch(s, r); });

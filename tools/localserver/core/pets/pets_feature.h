@@ -32,6 +32,8 @@ class ServerPets {
   PetStore& Store() { return store; }
   // The forbidden-text table (empty when the content has none).
   const ConfigTable<std::string, ForbiddenTextConfig>& Forbidden() const { return *forbiddenText; }
+  // The demo pets (--demo-pets) for a role that holds none; pushed with the rest on entering.
+  void GrantDemoPets(std::uint64_t role);
   // Team, bag, follow pet and bag capacity, as on entering the world.
   void PushAll(Session& session);
   // The team and bag syncs of the positions given (an empty team position as a record with id 0).

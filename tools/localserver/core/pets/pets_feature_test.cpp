@@ -171,3 +171,25 @@ TEST_F(PetsFeatureTest, MovesKeepALivingPetInTheTeamAndARerunMakesTheSamePet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PetsDemoKit, ARoleWithoutPetsGetsTheKitOnceTheFirstAsItsLead) {
+  LocalServerHarness harness([](LocalServerOptions& o) {
+    UseTestConstants(o);
+    o.demoPets = {{4, 5}, {1, 3}};
+  });
+  for (int login = 0; login < 2; ++login) {
+    auto anna = harness.NewClient();
+    ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+    const auto team = anna->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+    ASSERT_TRUE(team.has_value());
+    std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> held;
+    for (const auto& e : team->teampetinfos()) held[e.posindex()] = {e.petinfo().petcfgid(), e.petinfo().level()};
+    // A second login finds the kit, not twice the kit.
+    EXPECT_EQ(held, (std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>>{{1, {4, 5}}, {2, {1, 3}}})) << login;
+    anna->Close();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+{
+ "name": "UI17Atlas",
+ "components": [
+  {
+   "type": "UIAtlas",
+   "sprites": [
+    "XXXG_hui1",
+    "XXXG_hui2",
+    "XXXG_hui3",
+    "XXXG_hui4",
+    "XXXG_hui5",
+    "XXXG_hui6",
+    "XXXG_lv1",
+    "XXXG_lv2",
+    "XXXG_lv3",
+    "XXXG_lv4",
+    "XXXG_lv5",
+    "XXXG_lv6",
+    "XXXG_lan1",
+    "XXXG_lan2",
+    "XXXG_lan3",
+    "XXXG_lan4",
+    "XXXG_lan5",
+    "XXXG_lan6",
+    "XXXG_zi1",
+    "XXXG_zi2",
+    "XXXG_zi3",
+    "XXXG_zi4",
+    "XXXG_zi5",
+    "XXXG_zi6",
+    "XXXG_huang1",
+    "XXXG_huang2",
+    "XXXG_huang3",
+    "XXXG_huang4",
+    "XXXG_huang5",
+    "XXXG_huang6",
+    "XXXG_pu",
+    "XXXG_gao",
+    "XXXG_xi",
+    "XXXG_shi",
+    "XXXG_chuan",
+    "XXXG_sh",
+    "XXXG_putong",
+    "XXXG_gaoji",
+    "XXXG_xiyou",
+    "XXXG_shishi",
+    "XXXG_chuanshuo",
+    "XXXG_shenhua"
+   ]
+  }
+ ]
+}

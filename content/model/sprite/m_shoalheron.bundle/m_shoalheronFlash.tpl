@@ -1,0 +1,134 @@
+{
+ "name": "m_shoalheronFlash",
+ "components": [],
+ "children": [
+  {
+   "name": "m_shoalheron",
+   "components": [
+    {
+     "type": "Animator",
+     "controller": "pet_m_shoalheron",
+     "triggers": [
+      "Enter",
+      "Die",
+      "SceneIdle",
+      "SceneWalk",
+      "SceneRun"
+     ]
+    }
+   ],
+   "children": [
+    {
+     "name": "Mesh",
+     "components": [
+      {
+       "type": "MeshRenderer",
+       "color": [
+        0.5,
+        0.72,
+        0.5,
+        1.0
+       ]
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "EffectPos",
+   "components": [],
+   "children": [
+    {
+     "name": "Origin",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": []
+    },
+    {
+     "name": "Top",
+     "position": [
+      0,
+      1.2,
+      0
+     ],
+     "components": []
+    },
+    {
+     "name": "Center",
+     "position": [
+      0,
+      0.6,
+      0
+     ],
+     "components": []
+    },
+    {
+     "name": "Foot",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": []
+    },
+    {
+     "name": "Tail",
+     "position": [
+      0,
+      0.4,
+      0
+     ],
+     "components": []
+    },
+    {
+     "name": "Eye",
+     "position": [
+      0,
+      0.9,
+      0
+     ],
+     "components": []
+    },
+    {
+     "name": "Mouse",
+     "position": [
+      0,
+      0.8,
+      0
+     ],
+     "components": []
+    },
+    {
+     "name": "Hit",
+     "position": [
+      0,
+      0.6,
+      0
+     ],
+     "components": []
+    },
+    {
+     "name": "Camera",
+     "position": [
+      0,
+      0.7,
+      0
+     ],
+     "components": []
+    },
+    {
+     "name": "Surge",
+     "position": [
+      0,
+      1.0,
+      0
+     ],
+     "components": []
+    }
+   ]
+  }
+ ]
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The sparkle of a shiny pet's icon: a small UI texture that steps through the pictures
+// "ShinyEaseOut0001" to "0020" every 0.1 s and stays blank for the last second of each 3 s cycle.
+// One animation per texture, run on the shared routine host; it ends by StopShiny or on the first
+// frame its texture is no longer active in the scene. The pictures are loaded on first need and
+// kept. Static, main thread only.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/core/object.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+class GameObject;
+class UITexture;
+}  // namespace engine
+
+class ShinyTextureTool {
+ public:
+  static constexpr float kFrameSeconds = 0.1f;
+  static constexpr std::int32_t kSlots = 30;
+  static constexpr std::int32_t kPictures = 20;
+
+  // A new "ShinyTexture" under the parent, keeping its local placement.
+  static engine::UITexture* CreateTo(engine::GameObject* _parent, std::int32_t _depth, std::int32_t _width,
+                                     std::int32_t _height);
+  static void LoadShinyTextureResource(engine::UITexture* _texture);
+  static void StartShiny(engine::UITexture* _texture);
+  static void StopShiny(engine::UITexture* _texture);
+  static bool IsShining(const engine::UITexture* _texture);
+
+  // The pictures loaded so far, in order (null where a picture is missing).
+  static std::vector<std::shared_ptr<engine::TextureAsset>> textures;
+  // The running animation of each texture, by the texture's instance id.
+  static std::unordered_map<std::int32_t, engine::RoutineHandle> shinyRoutines;
+
+ private:
+  static engine::Routine ShinyCO(engine::ObjectRef<engine::UITexture> _texture);
+  static void ShowPicture(engine::UITexture& _texture, std::int32_t _index);
+};
