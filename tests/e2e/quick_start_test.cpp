@@ -177,6 +177,16 @@ class QuickStartTest : public ::testing::Test {
     clock.Step();
   }
 
+  // The lead the quick start's demo kit gives a new role, through the developer command: these
+  // tests' server gives none, so a new role's dex stays empty elsewhere.
+  void GrantLead() {
+    pb::GMCommandMsg grant;
+    grant.set_gmcommand("addpet 4 5");
+    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
+    for (int i = 0; i < 600 && PetMgr::Instance().GetTeamPetInfo(1) == nullptr; ++i) Frame();
+    ASSERT_NE(PetMgr::Instance().GetTeamPetInfo(1), nullptr);
+  }
+
   // Runs the play files frame by frame until they end or fail.
   PlayRunner::Status Play(const std::vector<std::string>& files, int frameLimit = 20000) {
     PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
@@ -463,12 +473,7 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(QuickStartRoad(device), "first-run");
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   const std::uint64_t made = PlayerMgr::Instance().GetDBID();
-  // The lead the quick start's demo kit gives, through the developer command.
-  pb::GMCommandMsg grant;
-  grant.set_gmcommand("addpet 4 5");
-  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
-  for (int i = 0; i < 600 && PetMgr::Instance().GetTeamPetInfo(1) == nullptr; ++i) Frame();
-  ASSERT_NE(PetMgr::Instance().GetTeamPetInfo(1), nullptr);
+  ASSERT_NO_FATAL_FAILURE(GrantLead());
   ASSERT_NE(made, 0u);
   // The quick start takes the again road for this device only.
   EXPECT_EQ(QuickStartRoad(device), "again");
@@ -543,6 +548,7 @@ TEST_F(QuickStartTest, AServerThatDiesInTheWorldLeadsThroughTheSpinnerToTheLogin
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   ExpectOnlyTheWorldOnScreen();
+  ASSERT_NO_FATAL_FAILURE(GrantLead());  // again.play reads the lead
   const std::uint16_t http = server->HttpPort(), login = server->LoginPort(), gate = server->GatePort();
   road.clear();
   server.reset();
