@@ -416,6 +416,20 @@ void UITemplateFields::StringList(const char* key, std::vector<std::string>& out
   }
 }
 
+void UITemplateFields::ObjectList(const char* key, const std::function<void(UITemplateFields&)>& each) {
+  const json* v = Take(key);
+  if (v == nullptr) return;
+  if (!v->is_array()) throw UITemplateError(std::string("field '") + key + "' must be a list of objects");
+  for (const json& e : *v) {
+    if (!e.is_object()) throw UITemplateError(std::string("field '") + key + "' must be a list of objects");
+    UITemplateFields fields(e);
+    each(fields);
+    if (auto unread = fields.Unread()) {
+      throw UITemplateError(std::string("field '") + key + "' has an entry with unknown field '" + *unread + "'");
+    }
+  }
+}
+
 std::optional<std::string> UITemplateFields::Unread() const {
   for (auto it = obj_.begin(); it != obj_.end(); ++it) {
     if (it.key() != "type" && !read_.contains(it.key())) return it.key();

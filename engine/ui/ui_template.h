@@ -47,6 +47,8 @@ class UITemplateFields {
   void Colour(const char* key, Color& out);
   void StringList(const char* key, std::vector<std::string>& out);
   void FloatList(const char* key, std::vector<float>& out);
+  // A list of objects, each read by `each`; a key of one that `each` leaves unread is refused.
+  void ObjectList(const char* key, const std::function<void(UITemplateFields&)>& each);
   // One of the names; the index is stored through `out`.
   template <class E>
   void Enum(const char* key, E& out, std::initializer_list<const char*> names) {

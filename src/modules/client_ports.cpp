@@ -39,6 +39,11 @@
 #include "world/player/player_mgr.h"
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
+#include "world/walk/auto_walk_mgr.h"
+#include "world/walk/walk_hosts.h"
+#include "world/objects/player_object.h"
+#include "world/ui/scene_helper_mgr.h"
+#include "login/role/actor_avatar.h"
 
 namespace {
 
@@ -199,6 +204,35 @@ void InstallClientPorts() {
     followPets.getPetInfoByPetId = [](std::uint64_t id) -> std::optional<pb::MsgPetInfo> {
       const PetInfoPtr pet = PetMgr::Instance().GetPetInfoByPetId(id);
       return pet ? std::optional<pb::MsgPetInfo>(*pet) : std::nullopt;
+    };
+  }
+  if (!followPets.getFollowPetInstId) followPets.getFollowPetInstId = [] { return PetMgr::Instance().GetFollowPetInstId(); };
+  // The main scenes' cameras follow the local player.
+  RegisterSceneCameraComponents();
+  // The walk manager's auto-walk and the local player's parts.
+  if (!walk.isAutoWalk) walk.isAutoWalk = [] { return AutoWalkMgr::Instance().IsAutoWalk(); };
+  if (!walk.autoWalkInScene) {
+    walk.autoWalkInScene = [](engine::Vector3 pos, std::function<void()> done) {
+      AutoWalkMgr::Instance().WalkToCurScenePosition(pos, [done = std::move(done)](bool, bool) {
+        if (done) done();
+      });
+    };
+  }
+  if (!walk.isRobotNavigateEnable) {
+    walk.isRobotNavigateEnable = [] {
+      const auto* player = dynamic_cast<PlayerObject*>(WalkHosts::Instance().GetPlayerObject());
+      return player != nullptr && player->IsRobotNavigateEnable();
+    };
+  }
+  if (!walk.checkAndUpdateRobotNavigate) {
+    walk.checkAndUpdateRobotNavigate = [] {
+      if (auto* player = dynamic_cast<PlayerObject*>(WalkHosts::Instance().GetPlayerObject())) player->CheckAndUpdateRobotNavigate();
+    };
+  }
+  if (!walk.refreshAvatar) {
+    walk.refreshAvatar = [](SceneObject& object, const pb::MsgPlayerAvatarInfo& info) {
+      auto* player = dynamic_cast<PlayerBaseObject*>(&object);
+      if (player != nullptr && player->GetActorAvatar() != nullptr) player->GetActorAvatar()->Refresh(info);
     };
   }
 }

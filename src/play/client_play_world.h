@@ -4,6 +4,8 @@
 // pet store (its pets with the attributes the pet maths computes, and its requests, as the pet
 // screens call them) and the bag (its items, and the use and hold actions as its buttons call them).
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "play/play_runner.h"
 
@@ -27,12 +29,16 @@ class ClientPlayWorld final : public IPlayWorld {
   // ", camera follows" ends the line of the object the main camera follows.
   std::optional<std::string> Actor(const engine::GameObject& node) override;
   engine::GameObject* PlayerNode() override;
+  std::optional<std::string> WalkTo(engine::Vector2 point, std::int32_t scene) override;
+  std::optional<std::string> WalkResult() override { return walkResult; }
+  std::string Player() override;
 
  private:
   void ListenToPets();
   void ListenToItems();
 
   bool petAnswered = true;
+  std::optional<std::string> walkResult;
   std::uint64_t teamToken = 0;
   std::uint64_t bagToken = 0;
   std::optional<std::string> itemAnswer = std::string();

@@ -186,6 +186,16 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "scene") {
     Arity(words, 1, 1, lineNumber, "scene");
     command.kind = Kind::Scene;
+  } else if (verb == "walkto") {
+    Arity(words, 3, 5, lineNumber, "walkto <x> <z> [scene] [frames]");
+    command.kind = Kind::WalkTo;
+    command.points[0] = Number(words[1], lineNumber, "walkto needs a number");
+    command.points[1] = Number(words[2], lineNumber, "walkto needs a number");
+    command.scene = words.size() >= 4 ? WholeNumber(words[3], lineNumber, "the scene id") : 0;
+    command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "player") {
+    Arity(words, 1, 1, lineNumber, "player");
+    command.kind = Kind::Player;
   } else {
     Fail(lineNumber, "unknown command '" + verb + "'");
   }

@@ -26,6 +26,38 @@ void RegisterActorTemplateComponents() {
       f.StringList(key, names);
       for (std::string& n : names) controller->parameters.push_back({std::move(n), type});
     }
+    f.ObjectList("clips", [&](engine::UITemplateFields& c) {
+      engine::AnimationClip clip;
+      c.String("name", clip.name);
+      c.Float("length", clip.length);
+      c.Bool("loop", clip.loop);
+      c.ObjectList("events", [&](engine::UITemplateFields& e) {
+        engine::AnimationEvent event;
+        e.String("function", event.functionName);
+        e.Float("time", event.time);
+        clip.events.push_back(std::move(event));
+      });
+      controller->animationClips.push_back(std::move(clip));
+    });
+    f.ObjectList("states", [&](engine::UITemplateFields& st) {
+      engine::AnimatorState state;
+      st.String("name", state.name);
+      st.String("clip", state.clip);
+      st.Float("speed", state.speed);
+      controller->states.push_back(std::move(state));
+    });
+    f.ObjectList("transitions", [&](engine::UITemplateFields& t) {
+      engine::AnimatorTransition transition;
+      t.String("from", transition.from);
+      t.String("to", transition.to);
+      std::vector<std::string> on;
+      std::vector<std::string> off;
+      t.StringList("if", on);
+      t.StringList("ifNot", off);
+      for (std::string& n : on) transition.conditions.push_back({std::move(n), engine::AnimatorCondition::Mode::If, 0.0f});
+      for (std::string& n : off) transition.conditions.push_back({std::move(n), engine::AnimatorCondition::Mode::IfNot, 0.0f});
+      controller->transitions.push_back(std::move(transition));
+    });
     go->AddComponent<engine::Animator>()->SetController(std::move(controller));
   });
   engine::UITemplate::RegisterComponent("NavMeshAgent", [](engine::GameObject* go, engine::UITemplateFields& f) {
