@@ -40,7 +40,6 @@
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
 #include "world/walk/auto_walk_mgr.h"
-#include "world/walk/walk_hosts.h"
 #include "world/objects/player_object.h"
 #include "world/ui/scene_helper_mgr.h"
 #include "login/role/actor_avatar.h"
