@@ -35,6 +35,7 @@
 #include "world/actor/actor_view_host.h"
 #include "world/actor/follow_pet_info_adapter.h"
 #include "world/objects/current_scene_host.h"
+#include "world/objects/scene_object_factory.h"
 #include "world/objects/scene_object_touch_port.h"
 #include "world/player/player_mgr.h"
 #include "world/walk/walk_hosts.h"
@@ -193,6 +194,10 @@ void InstallClientPorts() {
   WorldEntry::Instance().Install();
   WalkHosts& walk = WalkHosts::Instance();
   if (!walk.getPlayerObject) walk.getPlayerObject = [] { return PlayerMgr::Instance().GetPlayerObject(); };
+  SceneObjectFactory& objects = SceneObjectFactory::Instance();
+  if (!objects.player) {
+    objects.player = [](const pb::PlayerSelfInfoSync& info) -> std::unique_ptr<SceneObject> { return std::make_unique<PlayerObject>(info); };
+  }
   // Every scene object walks, stops and rides through its actor view.
   RegisterActorTemplateComponents();
   ActorViewHost& actors = ActorViewHost::Instance();

@@ -141,6 +141,7 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"ActorViewHost.factory", ActorViewHost::Instance().HasFactory()});
   const SceneObjectFactory& objects = SceneObjectFactory::Instance();
   const char* on = "SceneObjectFactory";
+  SEAM_SLOT(out, on, objects, player);
   SEAM_SLOT(out, on, objects, proxyPlayer);
   SEAM_SLOT(out, on, objects, npc);
   SEAM_SLOT(out, on, objects, scenePet);

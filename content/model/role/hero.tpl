@@ -2,7 +2,7 @@
  "name": "hero",
  "components": [
   {"type": "Animator", "controller": "hero",
-   "bools": ["IsRun", "IsBike", "IsBikeRun", "IsSkate", "IsSkateRun"], "floats": ["Time"],
+   "bools": ["IsRun", "IsBike", "IsBikeRun", "IsSkate", "IsSkateRun", "IsShow"], "floats": ["Time"],
    "clips": [
     {"name": "idle", "length": 2.0, "loop": true},
     {"name": "run", "length": 0.8, "loop": true, "events": [{"function": "Run", "time": 0.2}, {"function": "Run", "time": 0.6}]},

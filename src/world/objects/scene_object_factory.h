@@ -1,8 +1,7 @@
 #pragma once
-// How the kind-specific scene objects are made: each feature that owns a kind (other players,
-// NPCs, scene pets, drop items, soft-soil plots) installs its maker at start-up; the local player's
-// object is the world's own. A kind without a maker gets no object, and its create operation
-// answers none.
+// How the kind-specific scene objects are made: each feature that owns a kind (players, NPCs,
+// scene pets, drop items, soft-soil plots) installs its maker at start-up. A kind without a maker
+// gets no object, and its create operation answers none.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "engine/core/math.h"
 
 namespace pb {
+class PlayerSelfInfoSync;
 class ProxyPlayerObject;
 class MsgScenePetObject;
 }  // namespace pb
@@ -25,6 +25,7 @@ class SceneObjectFactory : public Singleton<SceneObjectFactory> {
   template <class... Args>
   using Maker = std::function<std::unique_ptr<SceneObject>(Args...)>;
 
+  Maker<const pb::PlayerSelfInfoSync&> player;
   Maker<const pb::ProxyPlayerObject&> proxyPlayer;
   std::function<std::unique_ptr<NpcObject>(std::uint32_t, std::shared_ptr<const NpcConfig>, engine::Vector3)> npc;
   Maker<std::uint32_t, const pb::MsgScenePetObject&> scenePet;

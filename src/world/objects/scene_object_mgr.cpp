@@ -7,7 +7,6 @@
 #include "proto/scene_pet.pb.h"
 #include "world/objects/fight_stage_events.h"
 #include "world/objects/npc_object.h"
-#include "world/objects/player_object.h"
 
 namespace {
 constexpr eGameObjectType kKinds[] = {eGOT_Player, eGOT_Npc, eGOT_ScenePet, eGOT_DropItem, eGOT_BerrySoftSoil};
@@ -114,10 +113,8 @@ T* SceneObjectMgr::Create(eGameObjectType _type, std::uint32_t _id, bool _init, 
   return Store(_type, _id, std::move(object)) != nullptr ? made : nullptr;
 }
 
-PlayerObject* SceneObjectMgr::CreatePlayerObject(const pb::PlayerSelfInfoSync& _info) {
-  static const std::function<std::unique_ptr<PlayerObject>(const pb::PlayerSelfInfoSync&)> make =
-      [](const pb::PlayerSelfInfoSync& info) { return std::make_unique<PlayerObject>(info); };
-  return Create<PlayerObject>(eGOT_Player, _info.id(), true, make, NoExtraStep, _info);
+SceneObject* SceneObjectMgr::CreatePlayerObject(const pb::PlayerSelfInfoSync& _info) {
+  return Create<SceneObject>(eGOT_Player, _info.id(), true, SceneObjectFactory::Instance().player, NoExtraStep, _info);
 }
 
 SceneObject* SceneObjectMgr::CreateProxyPlayerObject(const pb::ProxyPlayerObject& _info) {

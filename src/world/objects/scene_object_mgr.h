@@ -20,11 +20,6 @@
 #include "world/objects/scene_object.h"
 #include "world/objects/scene_object_factory.h"
 
-class PlayerObject;
-namespace pb {
-class PlayerSelfInfoSync;
-}  // namespace pb
-
 class SceneObjectMgr : public Singleton<SceneObjectMgr>, public IGameModule {
  public:
   using ObjectMap = engine::SlotDictionary<std::uint32_t, std::unique_ptr<SceneObject>>;
@@ -38,8 +33,7 @@ class SceneObjectMgr : public Singleton<SceneObjectMgr>, public IGameModule {
   void Run() override;
 
   // Each answers none, changing nothing, when the kind already holds the id or has no maker.
-  // The local player's object, built from the self-information.
-  PlayerObject* CreatePlayerObject(const pb::PlayerSelfInfoSync& _info);
+  SceneObject* CreatePlayerObject(const pb::PlayerSelfInfoSync& _info);
   SceneObject* CreateProxyPlayerObject(const pb::ProxyPlayerObject& _info);
   NpcObject* CreateNpcObject(std::uint32_t _id, std::shared_ptr<const NpcConfig> _npcCfg, engine::Vector3 _pos);
   SceneObject* CreateScenePetObject(std::uint32_t _id, const pb::MsgScenePetObject& _info);
