@@ -1,4 +1,4 @@
-// Auto-walk following a 50-corner path (a slalom round 25 walls) for 1,000 frames, the walk
+// Auto-walk following a 50-corner path (a slalom round 16 walls) for 1,000 frames, the walk
 // manager's step included, beside a bare loop stepping a point along the same corners (aim: at
 // most 2x a frame). And the scene-route search over 100 scenes of 3 conveys each beside a bare
 // depth-first search over the same adjacency lists (aim: at most 3x).
@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kFrames = 1000;
-constexpr int kWalls = 25;
+constexpr int kWalls = 16;
 constexpr int kScenes = 100;
 
 // A player that stands on each hop at once.
@@ -31,7 +31,7 @@ class HopObject : public SceneObject {
  public:
   HopObject() : SceneObject(1, eGOT_Player) {
     gameObject = engine::GameObject::Create("player");
-    speed = 30.0f;
+    speed = 20.0f;
   }
 };
 
@@ -116,7 +116,7 @@ void BM_BarePathStepLoop(benchmark::State& state) {
       clock.Step();
       if (next >= world.corners.size()) continue;
       const engine::Vector3 c = world.corners[next];
-      const float step = 0.02f * 30.0f;
+      const float step = 0.02f * 20.0f;
       const engine::Vector3 d = c - at;
       at = d.magnitude() <= step ? c : at + d.normalized() * step;
       world.player.GetGameObject()->transform()->SetPosition(at);

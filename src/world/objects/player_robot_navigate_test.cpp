@@ -60,4 +60,13 @@ TEST_F(PlayerRobotNavigateTest, OnAndOffAtOnceGivesTwoPointsAndNoPlayerCopiesThe
   EXPECT_EQ(engine::Clipboard::GetText(), "");
 }
 
+TEST_F(PlayerRobotNavigateTest, ACoordinateThatRoundsToNothingIsWrittenWithoutASign) {
+  player.SetPosition({-0.004f, -0.005f, 2.0f});
+  recorder->isNavigateEnable = true;
+  Frame();
+  recorder->isNavigateEnable = false;
+  Frame();
+  EXPECT_EQ(engine::Clipboard::GetText(), "0,0,2;0,0,2");
+}
+
 }  // namespace
