@@ -35,19 +35,6 @@ class HopObject : public SceneObject {
   }
 };
 
-class HopView final : public IActorView {
- public:
-  explicit HopView(engine::GameObject* go_) : go(go_) {}
-  void MoveTo(engine::Vector3 target) override { go->transform()->SetPosition(target); }
-  void Run() override {}
-  void Stop() override {}
-  void RideBike(std::uint32_t) override {}
-  bool IsAnimState(eAnimState) const override { return false; }
-
- private:
-  engine::GameObject* go;
-};
-
 class SetViewObject : public HopObject {
  public:
   SetViewObject() { actorView = std::make_unique<HopView>(gameObject.Get()); }

@@ -9,6 +9,8 @@
 
 #include "config/tables/scene_config.h"
 #include "engine/core/game_object.h"
+#include "proto/scene_pet.pb.h"
+#include "world/objects/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/pets/grass_mgr.h"
 #include "world/walk/walk_hosts.h"

@@ -18,25 +18,6 @@
 
 namespace {
 
-// An actor view that stands on each hop at once, as the local player's move strategy does.
-class HopView final : public IActorView {
- public:
-  explicit HopView(engine::GameObject* go_) : go(go_) {}
-  void MoveTo(engine::Vector3 target) override {
-    go->transform()->SetPosition(target);
-    walking = true;
-  }
-  void Run() override {}
-  void Stop() override { walking = false; }
-  void RideBike(std::uint32_t) override {}
-  bool IsAnimState(eAnimState s) const override { return (s == eAS_Walk) == walking; }
-
-  bool walking = false;
-
- private:
-  engine::GameObject* go;
-};
-
 using Result = std::optional<std::pair<bool, bool>>;
 
 // The town (101, a convey to the route) and the route (102) in one large area, over a flat mesh
