@@ -42,7 +42,9 @@
 #include "world/walk/walk_mgr.h"
 #include "world/walk/auto_walk_mgr.h"
 #include "world/objects/player_object.h"
+#include "world/ui/scene_helper_hosts.h"
 #include "world/ui/scene_helper_mgr.h"
+#include "world/actor/bike_mgr.h"
 #include "login/role/actor_avatar.h"
 
 namespace {
@@ -213,6 +215,12 @@ void InstallClientPorts() {
   if (!followPets.getFollowPetInstId) followPets.getFollowPetInstId = [] { return PetMgr::Instance().GetFollowPetInstId(); };
   // The main scenes' cameras follow the local player.
   RegisterSceneCameraComponents();
+  SceneHelperHosts& helper = SceneHelperHosts::Instance();
+  if (!helper.getCurRideBikeId) {
+    helper.getCurRideBikeId = [] { return BikeMgr::Instance().GetCurRideBikeId(); };
+    // The scene's music follows the ride.
+    BikeMgr::Instance().OnInfoUpdateAction.Add([] { SceneHelperHosts::Instance().OnBikeInfoUpdateAction.Invoke(); });
+  }
   // The walk manager's auto-walk and the local player's parts.
   if (!walk.isAutoWalk) walk.isAutoWalk = [] { return AutoWalkMgr::Instance().IsAutoWalk(); };
   if (!walk.autoWalkInScene) {

@@ -38,8 +38,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"SceneHelperHosts.setCurChangeViewPolygonNull", "camera view changer (ChangeCameraViewControl)"},
       {"SceneHelperHosts.addMotionBlur", "camera effects (MotionBlurEffects)"},
       {"SceneHelperHosts.playSound", "sound (SoundMgr.PlaySound)"},
-      {"SceneHelperHosts.getCurRideBikeId", "bikes (BikeMgr.GetCurRideBikeId)"},
-      {"SceneHelperHosts.OnBikeInfoUpdateAction", "bikes (BikeMgr raises it)", true},
       {"WalkHosts.getCurFatigueValue", "stamina (FatigueMgr)"},
       {"WalkHosts.showHintByMsgId", "main-scene screens (HintsUI.ShowByMsgId)"},
       {"WalkFlyMgr.isMapOpen", "world layer (MapMgr.IsOpen)"},

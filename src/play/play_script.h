@@ -54,6 +54,8 @@ struct PlayCommand {
   float dy = 0.0f;
   // path: the two ground points (x, z, x, z); walkto: the target point (x, z).
   float points[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  // walkto: the target scene; 0 for the current one.
+  std::int32_t scene = 0;
   // pet, item: the words after the verb (the request's name first).
   std::vector<std::string> args;
   // frames: the count; waits (and pet, item): the limit.

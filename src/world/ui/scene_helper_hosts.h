@@ -3,6 +3,7 @@
 // changer and the motion-blur effect (camera components of the camera subsystem), the sound
 // manager and the bike manager. Each is filled by its subsystem; until then there is no view
 // changer or motion blur to switch, no music is played (it is logged) and the player rides no bike.
+// The modules layer fills the bike manager's part and relays its info event.
 #include <cstdint>
 #include <functional>
 #include <string>
