@@ -1,5 +1,9 @@
 #include "engine/render/animator.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 
@@ -119,11 +123,38 @@ void Animator::FollowTransitions() {
   }
 }
 
+void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
+  if (clip.events.empty() || !(to > from) || gameObject() == nullptr) return;
+  // A huge step (a long pause) would otherwise call a loop's events thousands of times.
+  constexpr std::int64_t kMaxLoops = 64;
+  const auto first = static_cast<std::int64_t>(std::floor(from));
+  std::int64_t last = static_cast<std::int64_t>(std::floor(to));
+  if (!clip.loop) last = std::min<std::int64_t>(last, 0);
+  last = std::min(last, first + kMaxLoops);
+  // Receivers may destroy components while they run: the list is taken once, the calls checked.
+  std::vector<ObjectRef<AnimationEventReceiver>> receivers;
+  for (AnimationEventReceiver* r : gameObject()->GetComponents<AnimationEventReceiver>()) receivers.emplace_back(r);
+  if (receivers.empty()) return;
+  for (std::int64_t loop = std::max<std::int64_t>(first, 0); loop <= last; ++loop) {
+    for (const AnimationEvent& e : clip.events) {
+      const float at = static_cast<float>(loop) + e.time / clip.length;
+      if (!(at > from && at <= to)) continue;
+      for (auto& ref : receivers) {
+        if (AnimationEventReceiver* r = ref.Get()) r->ReceiveAnimationEvent(e.functionName);
+      }
+    }
+  }
+}
+
 void Animator::Advance(float seconds) {
   if (!controller_ || state_.empty()) return;
-  const AnimatorStateInfo info = GetCurrentAnimatorStateInfo();
   const AnimatorState* s = controller_->FindState(state_);
-  if (info.length > 0.0f && s != nullptr) normalizedTime_ += seconds * speed * s->speed / info.length;
+  const AnimationClip* clip = s != nullptr ? controller_->FindClip(s->clip) : nullptr;
+  if (clip != nullptr && clip->length > 0.0f) {
+    const float from = normalizedTime_;
+    normalizedTime_ += seconds * speed * s->speed / clip->length;
+    FireEvents(*clip, from, normalizedTime_);
+  }
   FollowTransitions();
 }
 

@@ -13,10 +13,18 @@
 
 namespace engine {
 
+// A named call at a time of a clip: the animator playing the clip calls the receivers' method of
+// that name when its play time passes `time`, once per loop.
+struct AnimationEvent {
+  std::string functionName;
+  float time = 0.0f;  // seconds from the clip's start
+};
+
 struct AnimationClip {
   std::string name;
   float length = 1.0f;  // seconds
   bool loop = false;
+  std::vector<AnimationEvent> events;
 };
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
@@ -67,6 +75,17 @@ struct AnimatorStateInfo {
   float length = 0.0f;  // seconds of the state's clip, 0 without one
 };
 
+// A component that takes the animation events of the animators on its node by method name.
+class AnimationEventReceiver : public Behaviour {
+ public:
+  // Runs the method of that name; false when the receiver has none.
+  virtual bool ReceiveAnimationEvent(const std::string& functionName) = 0;
+
+ protected:
+  AnimationEventReceiver() = default;
+  AnimationEventReceiver(const AnimationEventReceiver&) = default;
+};
+
 class Animator : public Behaviour {
  public:
   Animator() = default;
@@ -89,7 +108,8 @@ class Animator : public Behaviour {
   // Starts a state from the given normalized time; an unknown state is ignored (logged).
   void Play(const std::string& stateName, float normalizedTime = 0.0f);
   AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
-  // Advances by seconds of game time; Update calls it with the frame's delta.
+  // Advances by seconds of game time, calling the receivers on this node for each clip event the
+  // play time passes; Update calls it with the frame's delta.
   void Advance(float seconds);
 
  protected:
@@ -103,6 +123,7 @@ class Animator : public Behaviour {
   };
   bool Holds(const AnimatorCondition& c) const;
   void FollowTransitions();
+  void FireEvents(const AnimationClip& clip, float from, float to);
 
   std::shared_ptr<const AnimatorController> controller_;
   std::map<std::string, Value> values_;

@@ -29,7 +29,7 @@ TEST(Renderer, OwnMaterialsAreCopiesMadeOnFirstUse) {
 
 std::shared_ptr<engine::AnimatorController> Controller() {
   auto c = std::make_shared<engine::AnimatorController>();
-  c->animationClips = {{"idle", 2.0f, true}, {"attack", 1.0f, false}};
+  c->animationClips = {{"idle", 2.0f, true, {}}, {"attack", 1.0f, false, {}}};
   c->parameters = {{"Attack", engine::AnimatorParameterType::Trigger}, {"Speed", engine::AnimatorParameterType::Float}};
   c->states = {{"Idle", "idle", 1.0f}, {"Attack", "attack", 1.0f}};
   c->transitions = {{"Idle", "Attack", {{"Attack", engine::AnimatorCondition::Mode::If, 0}}, std::nullopt},
@@ -58,6 +58,50 @@ TEST(Animator, TriggersFireOnceAndExitTimeReturns) {
   EXPECT_EQ(anim->GetFloat("Unknown"), 0.0f);
   anim->Play("NoSuchState");
   EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().name, "Idle");
+}
+
+// Records the events it is sent; only "Step" is one of its methods.
+class StepReceiver : public engine::AnimationEventReceiver {
+ public:
+  bool ReceiveAnimationEvent(const std::string& functionName) override {
+    if (functionName != "Step") return false;
+    ++steps;
+    return true;
+  }
+  int steps = 0;
+};
+
+TEST(Animator, ClipEventsCallReceiversOncePerPassedTime) {
+  auto c = std::make_shared<engine::AnimatorController>();
+  c->animationClips = {{"run", 1.0f, true, {{"Step", 0.25f}, {"Step", 0.75f}, {"Jump", 0.5f}}},
+                       {"wave", 1.0f, false, {{"Step", 0.5f}}}};
+  c->parameters = {{"Wave", engine::AnimatorParameterType::Trigger}};
+  c->states = {{"Run", "run", 1.0f}, {"Wave", "wave", 1.0f}};
+  c->transitions = {{"Run", "Wave", {{"Wave", engine::AnimatorCondition::Mode::If, 0}}, std::nullopt}};
+  engine::GameObject* go = engine::GameObject::Create("hero");
+  auto* anim = go->AddComponent<engine::Animator>();
+  auto* a = go->AddComponent<StepReceiver>();
+  auto* b = go->AddComponent<StepReceiver>();
+  auto* other = engine::GameObject::Create("other")->AddComponent<StepReceiver>();
+  anim->SetController(c);
+
+  struct Case {
+    float seconds;
+    int steps;  // total so far, per receiver of the node
+  };
+  const Case cases[] = {{0.125f, 0}, {0.125f, 1}, {0.5f, 2}, {0.25f, 2}, {1.0f, 4}, {2.5f, 9}};
+  for (const Case& k : cases) {
+    anim->Advance(k.seconds);
+    EXPECT_EQ(a->steps, k.steps) << "after " << k.seconds;
+    EXPECT_EQ(b->steps, k.steps);
+  }
+  EXPECT_EQ(other->steps, 0);  // another node's receivers hear nothing
+
+  // A clip that does not loop calls its events in its first pass only.
+  anim->SetTrigger("Wave");
+  anim->Advance(0.0f);
+  anim->Advance(3.0f);
+  EXPECT_EQ(a->steps, 10);
 }
 
 TEST(Camera, MainIsFirstEnabledTaggedCameraAndPoolReusesBySize) {

@@ -2,12 +2,16 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/instance_registry.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/render/animator.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_controls.h"
@@ -238,6 +242,53 @@ void RegisterBuiltIns(std::map<std::string, UITemplate::Builder>& m) {
   };
   m["UIEventListener"] = [](GameObject* go, UITemplateFields&) { Add<UIEventListener>(go); };
   m["UICamera"] = [](GameObject* go, UITemplateFields&) { Add<UICamera>(go); };
+  m["Animator"] = [](GameObject* go, UITemplateFields& f) {
+    auto controller = std::make_shared<AnimatorController>();
+    f.String("controller", controller->name);
+    const std::pair<const char*, AnimatorParameterType> kinds[] = {
+        {"bools", AnimatorParameterType::Bool},
+        {"floats", AnimatorParameterType::Float},
+        {"triggers", AnimatorParameterType::Trigger},
+    };
+    for (const auto& [key, type] : kinds) {
+      std::vector<std::string> names;
+      f.StringList(key, names);
+      for (std::string& n : names) controller->parameters.push_back({std::move(n), type});
+    }
+    f.ObjectList("clips", [&](UITemplateFields& c) {
+      AnimationClip clip;
+      c.String("name", clip.name);
+      c.Float("length", clip.length);
+      c.Bool("loop", clip.loop);
+      c.ObjectList("events", [&](UITemplateFields& e) {
+        AnimationEvent event;
+        e.String("function", event.functionName);
+        e.Float("time", event.time);
+        clip.events.push_back(std::move(event));
+      });
+      controller->animationClips.push_back(std::move(clip));
+    });
+    f.ObjectList("states", [&](UITemplateFields& st) {
+      AnimatorState state;
+      st.String("name", state.name);
+      st.String("clip", state.clip);
+      st.Float("speed", state.speed);
+      controller->states.push_back(std::move(state));
+    });
+    f.ObjectList("transitions", [&](UITemplateFields& t) {
+      AnimatorTransition transition;
+      t.String("from", transition.from);
+      t.String("to", transition.to);
+      std::vector<std::string> on;
+      std::vector<std::string> off;
+      t.StringList("if", on);
+      t.StringList("ifNot", off);
+      for (std::string& n : on) transition.conditions.push_back({std::move(n), AnimatorCondition::Mode::If, 0.0f});
+      for (std::string& n : off) transition.conditions.push_back({std::move(n), AnimatorCondition::Mode::IfNot, 0.0f});
+      controller->transitions.push_back(std::move(transition));
+    });
+    go->AddComponent<Animator>()->SetController(std::move(controller));
+  };
 }
 
 std::map<std::string, UITemplate::Builder>* builders = nullptr;
@@ -412,6 +463,20 @@ void UITemplateFields::StringList(const char* key, std::vector<std::string>& out
     for (const json& e : *v) {
       if (!e.is_string()) throw UITemplateError(std::string("field '") + key + "' must be a list of texts");
       out.push_back(e.get<std::string>());
+    }
+  }
+}
+
+void UITemplateFields::ObjectList(const char* key, const std::function<void(UITemplateFields&)>& each) {
+  const json* v = Take(key);
+  if (v == nullptr) return;
+  if (!v->is_array()) throw UITemplateError(std::string("field '") + key + "' must be a list of objects");
+  for (const json& e : *v) {
+    if (!e.is_object()) throw UITemplateError(std::string("field '") + key + "' must be a list of objects");
+    UITemplateFields fields(e);
+    each(fields);
+    if (auto unread = fields.Unread()) {
+      throw UITemplateError(std::string("field '") + key + "' has an entry with unknown field '" + *unread + "'");
     }
   }
 }

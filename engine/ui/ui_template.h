@@ -10,6 +10,14 @@
 // Every key of a node and of a component must be known: a misspelt field refuses the template
 // instead of being silently ignored. Colours are [r, g, b] or [r, g, b, a] in 0..1; enumerations
 // are given by member name. Components of other libraries join through RegisterComponent.
+//
+// "Animator" builds an animation controller from the named bool, float and trigger parameters
+// and optionally its clips (with named events), states (the first is the default) and transitions
+// on bool parameters:
+//   {"type": "Animator", "controller": "hero", "bools": ["IsRun"], "floats": ["Time"],
+//    "clips": [{"name": "run", "length": 0.8, "loop": true, "events": [{"function": "Run", "time": 0.2}]}],
+//    "states": [{"name": "Idle", "clip": "idle"}, {"name": "Run", "clip": "run", "speed": 1}],
+//    "transitions": [{"from": "Idle", "to": "Run", "if": ["IsRun"], "ifNot": ["IsBike"]}]}
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -47,6 +55,8 @@ class UITemplateFields {
   void Colour(const char* key, Color& out);
   void StringList(const char* key, std::vector<std::string>& out);
   void FloatList(const char* key, std::vector<float>& out);
+  // A list of objects, each read by `each`; a key of one that `each` leaves unread is refused.
+  void ObjectList(const char* key, const std::function<void(UITemplateFields&)>& each);
   // One of the names; the index is stored through `out`.
   template <class E>
   void Enum(const char* key, E& out, std::initializer_list<const char*> names) {

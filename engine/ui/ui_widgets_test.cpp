@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/render/animator.h"
 #include "engine/time/clock.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
@@ -179,6 +180,9 @@ TEST_F(UIWidgetsTest, BadTemplatesAreRefusedAndLeaveNothingBehind) {
            R"({"name": "A", "children": [{"components": []}]})",
            R"({"name": "A", "components": [{"type": "UIPanel", "clipping": "Hard"}]})",
            R"({"name": "A", "components": [{"type": "TweenAlpha", "curve": [0, 0, 1]}]})",
+           R"({"name": "A", "components": [{"type": "Animator", "clips": {"name": "run"}}]})",
+           R"({"name": "A", "components": [{"type": "Animator", "clips": [{"name": "run", "events": [{"fn": "Run"}]}]}]})",
+           R"({"name": "A", "components": [{"type": "Animator", "transitions": [{"from": "A", "when": ["B"]}]}]})",
        }) {
     engine::log::Capture log;
     EXPECT_EQ(engine::UITemplate::Instantiate(text, parent, "bad"), nullptr) << text;
@@ -202,6 +206,47 @@ TEST_F(UIWidgetsTest, TemplateTweensTakeTheirCurveAsTimeValuePairs) {
   ASSERT_EQ(tween->animationCurve.keys().size(), 3u);
   EXPECT_FLOAT_EQ(tween->animationCurve.Evaluate(0.5f), 1.2f);
   EXPECT_FLOAT_EQ(tween->animationCurve.Evaluate(0.75f), 1.1f);
+}
+
+// Counts the "Run" events of its node's animator.
+class RunCounter : public engine::AnimationEventReceiver {
+ public:
+  bool ReceiveAnimationEvent(const std::string& functionName) override {
+    if (functionName != "Run") return false;
+    ++runs;
+    return true;
+  }
+  int runs = 0;
+};
+
+TEST_F(UIWidgetsTest, TemplateAnimatorsFollowTheirTransitionsAndCallTheirClipEvents) {
+  GameObject* go = engine::UITemplate::Instantiate(R"({"name": "Hero", "components": [{"type": "Animator",
+      "controller": "hero", "bools": ["IsRun", "IsBike"], "floats": ["Time"],
+      "clips": [{"name": "idle", "length": 2, "loop": true},
+                {"name": "run", "length": 0.8, "loop": true, "events": [{"function": "Run", "time": 0.2}, {"function": "Run", "time": 0.6}]}],
+      "states": [{"name": "Idle", "clip": "idle"}, {"name": "Run", "clip": "run", "speed": 2}],
+      "transitions": [{"from": "Idle", "to": "Run", "if": ["IsRun"], "ifNot": ["IsBike"]},
+                      {"from": "Run", "to": "Idle", "ifNot": ["IsRun"]}]}]})",
+                                                   nullptr, "test");
+  ASSERT_NE(go, nullptr);
+  auto* animator = go->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  auto* counter = go->AddComponent<RunCounter>();
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "Idle");
+  animator->SetBool("IsBike", true);
+  animator->SetBool("IsRun", true);
+  animator->Advance(0.1f);
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "Idle");  // the bike holds it
+  animator->SetBool("IsBike", false);
+  animator->Advance(0.0f);
+  ASSERT_EQ(animator->GetCurrentAnimatorStateInfo().name, "Run");
+  animator->Advance(0.4f);  // 0.8 s of the clip at twice its speed
+  EXPECT_EQ(counter->runs, 2);
+  animator->SetBool("IsRun", false);
+  animator->Advance(0.0f);
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "Idle");
+  animator->Advance(1.0f);
+  EXPECT_EQ(counter->runs, 2);
 }
 
 TEST_F(UIWidgetsTest, LabelsShowServerTextAsItIs) {

@@ -40,13 +40,7 @@ struct SoundPause {
 void InstallDialogHooks() {
   UIDialogHooks& dialogs = UIDialogHooks::Instance();
   dialogs.quitApplication = [] { LoginHost::Instance().Get().Quit(); };
-  // While the player kind has no maker in this build, the self-info stands for the object, so the
-  // loading screen still closes.
-  dialogs.hasPlayerObject = [] {
-    const PlayerMgr& player = PlayerMgr::Instance();
-    if (player.GetPlayerObject() != nullptr) return true;
-    return !SceneObjectFactory::Instance().player && player.GetDBID() != 0;
-  };
+  dialogs.hasPlayerObject = [] { return PlayerMgr::Instance().GetPlayerObject() != nullptr; };
   dialogs.channelId = [] { return GameDataCenter::Instance().GetChannelId(); };
   dialogs.isBackgroundVisible = [] { return BackgroundUI::Instance().IsVisible(); };
   dialogs.backgroundTopDownSpriteHeight = [] { return static_cast<float>(BackgroundUI::Instance().GetTopDownSpriteHeight()); };

@@ -15,6 +15,7 @@
 #include "modules/client_ports.h"
 #include "modules/waiting_seams.h"
 #include "net/manager/net_mgr.h"
+#include "world/objects/scene_object_factory.h"
 #include "world/player/player_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/item.pb.h"
@@ -101,13 +102,14 @@ TEST_F(ClientHostsTest, AnotherRolesFirstLevelIsNoChange) {
   EXPECT_EQ(levels, std::vector<std::uint32_t>{});
 }
 
-// The loading screen waits for the player object: the self-info stands for it until the world
-// layer exists, and going back to login takes it away.
-TEST_F(ClientHostsTest, ThePlayerObjectIsThereFromTheSelfInfoUntilTheClientIsBackAtLogin) {
+// The loading screen waits for the player object itself: the self-info alone does not stand for
+// it (the object comes once the main stage is up), and the installed maker builds the real one.
+TEST_F(ClientHostsTest, TheLoadingScreenWaitsForTheRealPlayerObjectNotTheSelfInfo) {
   const UIDialogHooks& hooks = UIDialogHooks::Instance();
   EXPECT_FALSE(hooks.HasPlayerObject());
   Push(MSG_PLAYER_SELFINFO_SYNC, Self(7, "Wanderer"));
-  EXPECT_TRUE(hooks.HasPlayerObject());
+  EXPECT_FALSE(hooks.HasPlayerObject());
+  EXPECT_TRUE(SceneObjectFactory::Instance().player);
   LoginMgr::Instance().OnDisConnecAction.Invoke();
   EXPECT_FALSE(hooks.HasPlayerObject());
 }

@@ -36,10 +36,17 @@
 #include "world/actor/actor_view_host.h"
 #include "world/actor/follow_pet_info_adapter.h"
 #include "world/objects/current_scene_host.h"
+#include "world/objects/scene_object_factory.h"
 #include "world/objects/scene_object_touch_port.h"
 #include "world/player/player_mgr.h"
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
+#include "world/walk/auto_walk_mgr.h"
+#include "world/objects/player_object.h"
+#include "world/ui/scene_helper_hosts.h"
+#include "world/ui/scene_helper_mgr.h"
+#include "world/actor/bike_mgr.h"
+#include "login/role/actor_avatar.h"
 
 namespace {
 
@@ -191,6 +198,10 @@ void InstallClientPorts() {
   WorldEntry::Instance().Install();
   WalkHosts& walk = WalkHosts::Instance();
   if (!walk.getPlayerObject) walk.getPlayerObject = [] { return PlayerMgr::Instance().GetPlayerObject(); };
+  SceneObjectFactory& objects = SceneObjectFactory::Instance();
+  if (!objects.player) {
+    objects.player = [](const pb::PlayerSelfInfoSync& info) -> std::unique_ptr<SceneObject> { return std::make_unique<PlayerObject>(info); };
+  }
   // Every scene object walks, stops and rides through its actor view.
   RegisterActorTemplateComponents();
   ActorViewHost& actors = ActorViewHost::Instance();
@@ -201,6 +212,41 @@ void InstallClientPorts() {
     followPets.getPetInfoByPetId = [](std::uint64_t id) -> std::optional<pb::MsgPetInfo> {
       const PetInfoPtr pet = PetMgr::Instance().GetPetInfoByPetId(id);
       return pet ? std::optional<pb::MsgPetInfo>(*pet) : std::nullopt;
+    };
+  }
+  if (!followPets.getFollowPetInstId) followPets.getFollowPetInstId = [] { return PetMgr::Instance().GetFollowPetInstId(); };
+  // The main scenes' cameras follow the local player.
+  RegisterSceneCameraComponents();
+  SceneHelperHosts& helper = SceneHelperHosts::Instance();
+  if (!helper.getCurRideBikeId) {
+    helper.getCurRideBikeId = [] { return BikeMgr::Instance().GetCurRideBikeId(); };
+    // The scene's music follows the ride.
+    BikeMgr::Instance().OnInfoUpdateAction.Add([] { SceneHelperHosts::Instance().OnBikeInfoUpdateAction.Invoke(); });
+  }
+  // The walk manager's auto-walk and the local player's parts.
+  if (!walk.isAutoWalk) walk.isAutoWalk = [] { return AutoWalkMgr::Instance().IsAutoWalk(); };
+  if (!walk.autoWalkInScene) {
+    walk.autoWalkInScene = [](engine::Vector3 pos, std::function<void()> done) {
+      AutoWalkMgr::Instance().WalkToCurScenePosition(pos, [done = std::move(done)](bool, bool) {
+        if (done) done();
+      });
+    };
+  }
+  if (!walk.isRobotNavigateEnable) {
+    walk.isRobotNavigateEnable = [] {
+      const auto* player = dynamic_cast<PlayerObject*>(WalkHosts::Instance().GetPlayerObject());
+      return player != nullptr && player->IsRobotNavigateEnable();
+    };
+  }
+  if (!walk.checkAndUpdateRobotNavigate) {
+    walk.checkAndUpdateRobotNavigate = [] {
+      if (auto* player = dynamic_cast<PlayerObject*>(WalkHosts::Instance().GetPlayerObject())) player->CheckAndUpdateRobotNavigate();
+    };
+  }
+  if (!walk.refreshAvatar) {
+    walk.refreshAvatar = [](SceneObject& object, const pb::MsgPlayerAvatarInfo& info) {
+      auto* player = dynamic_cast<PlayerBaseObject*>(&object);
+      if (player != nullptr && player->GetActorAvatar() != nullptr) player->GetActorAvatar()->Refresh(info);
     };
   }
 }

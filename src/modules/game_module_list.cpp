@@ -42,6 +42,8 @@
 #include "world/pets/grass_mgr.h"
 #include "world/player/player_mgr.h"
 #include "world/preview/model_preview_mgr.h"
+#include "world/ui/scene_helper_mgr.h"
+#include "world/walk/auto_walk_mgr.h"
 #include "world/walk/walk_mgr.h"
 
 namespace {
@@ -81,13 +83,13 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ScenePetMgr", nullptr},
     {"ScenePetTalkMgr", nullptr},
     {"ScenePetFightMgr", nullptr},
-    {"SceneHelperMgr", nullptr},
+    {"SceneHelperMgr", Bind<SceneHelperMgr>},
     {"SceneObjectMgr", Bind<SceneObjectMgr>},
     {"SceneObjectPool", Bind<SceneObjectPool>},
     {"WalkCheckNpcInTheWayMgr", nullptr},
     {"WalkMgr", Bind<WalkMgr>},
     {"ProxyPlayerMgr", nullptr},
-    {"AutoWalkMgr", nullptr},
+    {"AutoWalkMgr", Bind<AutoWalkMgr>},
     {"MapMgr", nullptr},
     {"TargetSceneObjectMgr", Bind<TargetSceneObjectMgr>},
     {"GrassMgr", Bind<GrassMgr>},

@@ -28,6 +28,7 @@
 #include "world/objects/current_scene_host.h"
 #include "world/objects/scene_object_factory.h"
 #include "world/preview/model_preview_mgr.h"
+#include "world/ui/scene_helper_hosts.h"
 #include "world/walk/walk_fly_mgr.h"
 #include "world/walk/walk_hosts.h"
 
@@ -148,7 +149,14 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, on, objects, berrySoftSoil);
   SEAM_SLOT(out, "CurrentSceneHost", CurrentSceneHost::Instance(), getSceneConfig);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getPetInfoByPetId);
+  SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getFollowPetInstId);
   SEAM_SLOT(out, "FollowViewHost", FollowViewHost::Instance(), create);
+  const SceneHelperHosts& helper = SceneHelperHosts::Instance();
+  SEAM_SLOT(out, "SceneHelperHosts", helper, getChangeCameraViewControl);
+  SEAM_SLOT(out, "SceneHelperHosts", helper, setCurChangeViewPolygonNull);
+  SEAM_SLOT(out, "SceneHelperHosts", helper, addMotionBlur);
+  SEAM_SLOT(out, "SceneHelperHosts", helper, playSound);
+  SEAM_SLOT(out, "SceneHelperHosts", helper, getCurRideBikeId);
   const WalkHosts& walk = WalkHosts::Instance();
   const char* wh = "WalkHosts";
   SEAM_SLOT(out, wh, walk, getPlayerObject);

@@ -38,7 +38,11 @@
 #include "engine/render/smooth_follow.h"
 #include "world/actor/actor_view.h"
 #include "world/player/player_mgr.h"
+#include "world/objects/player_base_object.h"
 #include "world/objects/scene_object_mgr.h"
+#include "world/walk/auto_walk_mgr.h"
+#include "world/walk/walk_hosts.h"
+#include "world/walk/walk_mgr.h"
 
 std::vector<std::string> ClientPlayWorld::OpenScreens() {
   HOTFIX_RET(ClientPlayWorld, OpenScreens);
@@ -367,4 +371,31 @@ std::optional<std::string> ClientPlayWorld::BuyOutcome(bool& failed) {
     return "the purchase failed before reaching the SDK (no game order id)";
   }
   return std::nullopt;
+std::optional<std::string> ClientPlayWorld::WalkTo(engine::Vector2 point, std::int32_t scene) {
+  if (WalkHosts::Instance().GetPlayerObject() == nullptr) return "no local player";
+  const SceneConfig* current = WalkMgr::Instance().GetSceneConfig();
+  if (current == nullptr) return "no scene";
+  walkResult.reset();
+  const engine::Vector3 target{point.x, 0.0f, point.y};
+  auto done = [this](bool isFinished, bool fromClick) {
+    const SceneObject* player = WalkHosts::Instance().GetPlayerObject();
+    const engine::Vector3 p = player != nullptr ? player->GetPosition() : engine::Vector3::zero();
+    walkResult = fmt::format("{} {} {} at ({:.1f}, {:.1f}, {:.1f})", isFinished ? "walk finished" : "walk ended early",
+                             isFinished, fromClick, p.x, p.y, p.z);
+  };
+  AutoWalkMgr& autoWalk = AutoWalkMgr::Instance();
+  autoWalk.WalkToScenePos(scene != 0 ? scene : current->ID, target, done);
+  return std::nullopt;
+}
+
+std::string ClientPlayWorld::Player() {
+  const SceneObject* player = WalkHosts::Instance().GetPlayerObject();
+  if (player == nullptr) return "no player";
+  const auto* base = dynamic_cast<const PlayerBaseObject*>(player);
+  const SceneConfig* scene = WalkMgr::Instance().GetSceneConfig();
+  const engine::Vector3 p = player->GetPosition();
+  const IActorView* view = player->GetActorView();
+  return fmt::format("player {} role {} scene {} at ({:.1f}, {:.1f}, {:.1f}) speed {:.1f} {}", player->GetID(),
+                     base != nullptr ? base->GetDBID() : 0, scene != nullptr ? scene->ID : 0, p.x, p.y, p.z,
+                     player->GetSpeed(), view != nullptr && view->IsAnimState(eAS_Walk) ? "walking" : "idle");
 }

@@ -6,6 +6,8 @@
 // and purchases through the SDK logic.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "play/play_runner.h"
 
@@ -33,6 +35,9 @@ class ClientPlayWorld final : public IPlayWorld {
   // ", camera follows" ends the line of the object the main camera follows.
   std::optional<std::string> Actor(const engine::GameObject& node) override;
   engine::GameObject* PlayerNode() override;
+  std::optional<std::string> WalkTo(engine::Vector2 point, std::int32_t scene) override;
+  std::optional<std::string> WalkResult() override { return walkResult; }
+  std::string Player() override;
 
  private:
   void ListenToPets();
@@ -44,6 +49,7 @@ class ClientPlayWorld final : public IPlayWorld {
   };
   std::shared_ptr<BuyState> buy;
   bool petAnswered = true;
+  std::optional<std::string> walkResult;
   std::uint64_t teamToken = 0;
   std::uint64_t bagToken = 0;
   std::optional<std::string> itemAnswer = std::string();

@@ -187,6 +187,18 @@ bool PlayRunner::Run(PlayCommand& command) {
       }
       return Wait(command, false, "the SDK's buy request");
     }
+    case Kind::WalkTo: {
+      if (waited == 0) {
+        if (auto refused = world->WalkTo({command.points[0], command.points[1]}, command.scene)) Fail(command, *refused);
+      }
+      const std::optional<std::string> result = world->WalkResult();
+      if (!Wait(command, result.has_value(), "the walk's end")) return false;
+      output(*result);
+      return true;
+    }
+    case Kind::Player:
+      output(world->Player());
+      return true;
     case Kind::Frames:
       if (waited >= command.frames) return true;
       ++waited;

@@ -76,6 +76,17 @@ class IPlayWorld {
     failed = true;
     return "no SDK logic in this client";
   }
+  // Starts an auto-walk of the local player to the ground point, in the scene (0: the current
+  // one); why it could not start, or none.
+  virtual std::optional<std::string> WalkTo(engine::Vector2 point, std::int32_t scene) {
+    (void)point;
+    (void)scene;
+    return "no auto-walk in this client";
+  }
+  // Once the walk has ended: "walk finished|walk ended early <isFinished> <fromClick> at (x, y, z)".
+  virtual std::optional<std::string> WalkResult() { return std::nullopt; }
+  // "player <id> role <role id> scene <id> at (x, y, z) speed s idle|walking", or "no player".
+  virtual std::string Player() { return "no player"; }
   // One line on the world object whose node this is; none when no scene object has that node.
   virtual std::optional<std::string> Actor(const engine::GameObject& node) = 0;
 };

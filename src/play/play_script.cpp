@@ -193,6 +193,22 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "scene") {
     Arity(words, 1, 1, lineNumber, "scene");
     command.kind = Kind::Scene;
+  } else if (verb == "walkto") {
+    Arity(words, 3, 5, lineNumber, "walkto <x> <z> [scene] [frames]");
+    command.kind = Kind::WalkTo;
+    command.points[0] = Number(words[1], lineNumber, "walkto needs a number");
+    command.points[1] = Number(words[2], lineNumber, "walkto needs a number");
+    if (words.size() >= 4) {
+      const std::string& w = words[3];
+      const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), command.scene);
+      if (err != std::errc() || end != w.data() + w.size() || command.scene <= 0) {
+        Fail(lineNumber, "the scene id must be a whole number above 0, not '" + w + "'");
+      }
+    }
+    command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "player") {
+    Arity(words, 1, 1, lineNumber, "player");
+    command.kind = Kind::Player;
   } else {
     Fail(lineNumber, "unknown command '" + verb + "'");
   }

@@ -39,7 +39,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, Player };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -53,8 +53,10 @@ struct PlayCommand {
   bool down = true;
   float dx = 0.0f;
   float dy = 0.0f;
-  // path: the two ground points (x, z, x, z).
+  // path: the two ground points (x, z, x, z); walkto: the target point (x, z).
   float points[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  // walkto: the target scene; 0 for the current one.
+  std::int32_t scene = 0;
   // pet, item: the words after the verb (the request's name first).
   std::vector<std::string> args;
   // buy: the charge row's id.

@@ -45,8 +45,16 @@ TEST(PlayScriptTest, EachCommandParsesWithItsArguments) {
   EXPECT_EQ(commands[9].frames, 12);
   EXPECT_EQ(commands[9].line, 12);
 
-  const std::vector<PlayCommand> world = PlayScript::Parse("objects\nobjects eGOT_Npc\npath 12 10 -20.5 6");
-  ASSERT_EQ(world.size(), 3u);
+  const std::vector<PlayCommand> world =
+      PlayScript::Parse("objects\nobjects eGOT_Npc\npath 12 10 -20.5 6\nwalkto 20 6.5\nwalkto 20 10 102 3000\nplayer");
+  ASSERT_EQ(world.size(), 6u);
+  EXPECT_EQ(world[3].kind, Kind::WalkTo);
+  EXPECT_FLOAT_EQ(world[3].points[1], 6.5f);
+  EXPECT_EQ(world[3].scene, 0);
+  EXPECT_EQ(world[3].frames, PlayCommand::kDefaultWaitFrames);
+  EXPECT_EQ(world[4].scene, 102);
+  EXPECT_EQ(world[4].frames, 3000);
+  EXPECT_EQ(world[5].kind, Kind::Player);
   EXPECT_EQ(world[0].kind, Kind::Objects);
   EXPECT_EQ(world[0].target, "");
   EXPECT_EQ(world[1].target, "eGOT_Npc");
@@ -90,6 +98,9 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"buy", "line 1: usage: buy <product id> [frames]"},
       {"buy -1", "line 1: a product id must be a whole number, not '-1'"},
       {"buy 1 soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
+      {"walkto 20", "line 1: usage: walkto <x> <z> [scene] [frames]"},
+      {"walkto 20 6 town", "line 1: the scene id must be a whole number above 0, not 'town'"},
+      {"player 1", "line 1: usage: player"},
   };
   for (const auto& c : cases) {
     try {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -53,6 +54,7 @@
 #include "pet/manager/pet_mgr.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
+#include "world/objects/scene_object.h"
 #include "world/player/player_mgr.h"
 #include "world/walk/walk_mgr.h"
 #include "tools/bundle-pack/core/previous_pack.h"
@@ -283,7 +285,8 @@ TEST_F(QuickStartTest, StartUpRunsTheBackendStatesUpdatesTheChangedBundleAndReac
 }
 
 // In the world, the world play file names the scene the server put the player in, lists the
-// (still empty) scene objects and walks the town's mesh round the shop.
+// scene objects (the local player's alone), walks the town's mesh round the shop, then walks the
+// player to the town's square and across the convey to the route.
 TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
@@ -293,8 +296,9 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(*(scene + 1), "scene 101 Town Scene_Town");
   const auto at = std::find(played.begin(), played.end(), "> objects");
   ASSERT_NE(at, played.end());
-  EXPECT_EQ(*(at + 1), "eGOT_Player: 0 objects");
-  EXPECT_EQ(*(at + 5), "eGOT_BerrySoftSoil: 0 objects");
+  EXPECT_EQ(*(at + 1), "eGOT_Player: 1 objects") << Joined(played);
+  EXPECT_TRUE((at + 2)->starts_with("  eGOT_Player ")) << *(at + 2);
+  EXPECT_EQ(*(at + 6), "eGOT_BerrySoftSoil: 0 objects") << Joined(played);
   const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
   ASSERT_NE(path + 1, played.end());
@@ -310,6 +314,53 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(use, played.end());
   EXPECT_EQ(*(use + 1), "use reply: item 600002 used");
   EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 2);
+  const auto square = std::find(played.begin(), played.end(), "> walkto 20 6 101 3000");
+  ASSERT_NE(square, played.end());
+  EXPECT_TRUE((square + 1)->starts_with("walk finished true false at (")) << *(square + 1);
+  const auto route = std::find(square, played.end(), "> walkto 20 10 102 3000");
+  ASSERT_NE(route, played.end());
+  EXPECT_TRUE((route + 1)->starts_with("walk finished true false at (")) << *(route + 1);
+  // The convey's scene change loads the route as a second main stage.
+  EXPECT_EQ(Road("stage "),
+            (std::vector<std::string>{"stage eGS_Login", "stage eGS_SelectRole", "stage eGS_Main", "stage eGS_Main"}));
+  const auto after = std::find(route, played.end(), "> scene");
+  ASSERT_NE(after, played.end());
+  EXPECT_EQ(*(after + 1), "scene 102 Fernleaf Path Scene_Fernleaf");
+  const SceneObject* player = PlayerMgr::Instance().GetPlayerObject();
+  ASSERT_NE(player, nullptr);
+  EXPECT_LT(engine::Vector3::Distance(player->GetPosition(), {20, 0, 10}), 0.5f);
+  EXPECT_GT(WalkMgr::Instance().GetWalkStepNumber(), 0u);
+}
+
+// A second run stands where the server stored the first run's walks ending, and the server's
+// walk-step total goes on from the first run's.
+TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
+                                                                                                 << Joined(road);
+  const std::uint32_t steps = WalkMgr::Instance().GetWalkStepNumber();
+  ASSERT_GT(steps, 0u);
+  const std::uint64_t account = LoginInfoModule::StoredAccountId();
+  const std::optional<RoleRecord> stored = server->Roles().FindRole(account, server->Options().serverId);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->sceneId, 102u);
+  // Reports come every few units of walking, so the last one lies on the walk's last stretch.
+  EXPECT_LT(engine::Vector3::Distance({stored->x, 0, stored->z}, {20, 0, 10}), 4.0f);
+  engine::InstanceRegistry::ResetAll();
+  road.clear();
+  played.clear();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "again.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
+                                                                                              << Joined(road);
+  const auto first = std::find(played.begin(), played.end(), "> player");
+  ASSERT_NE(first, played.end());
+  char where[96];
+  std::snprintf(where, sizeof where, " scene 102 at (%.1f, %.1f, %.1f) ", stored->x, stored->y, stored->z);
+  EXPECT_NE((first + 1)->find(where), std::string::npos) << *(first + 1) << " not" << where;
+  const auto square = std::find(first, played.end(), "> walkto 20 6 101 3000");
+  ASSERT_NE(square, played.end());
+  EXPECT_TRUE((square + 1)->starts_with("walk finished true false at (")) << *(square + 1);
+  EXPECT_GT(WalkMgr::Instance().GetWalkStepNumber(), steps);
 }
 
 TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoTheWorld) {

@@ -79,7 +79,7 @@ TEST(AnimatorTool, ClipTimesAndEngineExtendsLookups) {
   EXPECT_EQ(AnimatorTool::GetAnimationTime(anim, "any"), 0.2f);
   EXPECT_FALSE(EngineExtends::HasAnimationClip(anim, "walk"));
   auto controller = std::make_shared<engine::AnimatorController>();
-  controller->animationClips = {{"walk", 2.0f, true}};
+  controller->animationClips = {{"walk", 2.0f, true, {}}};
   controller->parameters = {{"Speed", engine::AnimatorParameterType::Float}};
   anim->SetController(controller);
   anim->speed = 2.0f;

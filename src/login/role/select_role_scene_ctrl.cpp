@@ -22,7 +22,7 @@ void SelectRoleSceneCtrl::RegisterSceneComponents() {
     for (const char* role : {"Male", "Female"}) {
       for (const char* trigger : {"To", "Done", "Back", "Cancel"}) {
         const std::string state = std::string(role) + trigger;
-        controller->animationClips.push_back({state, 1.0f, false});
+        controller->animationClips.push_back({state, 1.0f, false, {}});
         controller->states.push_back({state, state, 1.0f});
       }
     }

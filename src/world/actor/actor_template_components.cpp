@@ -1,12 +1,7 @@
 #include "world/actor/actor_template_components.h"
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_mesh_agent.h"
-#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -14,21 +9,6 @@
 
 void RegisterActorTemplateComponents() {
   if (engine::UITemplate::HasComponent("Camera")) return;
-  engine::UITemplate::RegisterComponent("Animator", [](engine::GameObject* go, engine::UITemplateFields& f) {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    f.String("controller", controller->name);
-    const std::pair<const char*, engine::AnimatorParameterType> kinds[] = {
-        {"bools", engine::AnimatorParameterType::Bool},
-        {"floats", engine::AnimatorParameterType::Float},
-        {"triggers", engine::AnimatorParameterType::Trigger},
-    };
-    for (const auto& [key, type] : kinds) {
-      std::vector<std::string> names;
-      f.StringList(key, names);
-      for (std::string& n : names) controller->parameters.push_back({std::move(n), type});
-    }
-    go->AddComponent<engine::Animator>()->SetController(std::move(controller));
-  });
   engine::UITemplate::RegisterComponent("NavMeshAgent", [](engine::GameObject* go, engine::UITemplateFields& f) {
     auto* agent = go->AddComponent<engine::NavMeshAgent>();
     f.Float("speed", agent->speed);

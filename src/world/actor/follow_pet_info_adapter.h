@@ -21,10 +21,17 @@ enum class eFollowType : std::int32_t {
   All = 7,
 };
 
-// Where the adapter finds the player's own pets; the pet store fills it.
+// Where the adapter finds the player's own pets and the one chosen to follow; the pet store fills it.
 class FollowPetInfoHost : public Singleton<FollowPetInfoHost> {
  public:
   std::function<std::optional<pb::MsgPetInfo>(std::uint64_t petId)> getPetInfoByPetId;
+  // PetMgr.GetFollowPetInstId: 0 when the player chose none.
+  std::function<std::uint64_t()> getFollowPetInstId;
+
+  std::optional<pb::MsgPetInfo> GetPetInfoByPetId(std::uint64_t petId) const {
+    return getPetInfoByPetId ? getPetInfoByPetId(petId) : std::nullopt;
+  }
+  std::uint64_t GetFollowPetInstId() const { return getFollowPetInstId ? getFollowPetInstId() : 0; }
 };
 
 class FollowPetInfoAdapter {

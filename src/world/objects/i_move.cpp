@@ -3,6 +3,8 @@
 #include "core/loop/game_tool.h"
 #include "core/util/hotfix_hook.h"
 #include "world/objects/npc_object.h"
+#include "world/objects/player_move.h"
+#include "world/objects/player_object.h"
 #include "world/objects/scene_object.h"
 
 bool IMove::IsReachTargetPos() {
@@ -21,5 +23,6 @@ void IMove::Move(float _distance) {
 
 std::unique_ptr<IMove> IMove::CreateMove(SceneObject* _sceneObject) {
   if (dynamic_cast<NpcObject*>(_sceneObject) != nullptr) return std::make_unique<NpcMove>(_sceneObject);
+  if (auto* player = dynamic_cast<PlayerObject*>(_sceneObject)) return std::make_unique<PlayerMove>(player);
   return nullptr;
 }

@@ -22,8 +22,7 @@ class IMove {
   virtual void Move(float _distance);
   virtual void SetTargetPosition(engine::Vector3 _targetPos) { targetPos = _targetPos; }
 
-  // NpcMove for an NPC; none for any other object and for none. The player strategies come with
-  // the player classes.
+  // NpcMove for an NPC, PlayerMove for the local player; none for any other object and for none.
   static std::unique_ptr<IMove> CreateMove(SceneObject* _sceneObject);
 
  protected:

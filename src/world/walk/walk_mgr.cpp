@@ -331,6 +331,8 @@ void WalkMgr::tryApplySceneChange() {
   // A same-scene convey whose answer never came ends with the scene change.
   isConveyInSameScene = false;
   msgSceneChange.reset();
+  ELOG_INFO("world: scene {} loads, left scene {}, at ({:.1f}, {:.1f}, {:.1f})", row->ID, change.cursceneid(), change.x(),
+            change.y(), change.z());
   StageMgr::Instance().SwitchScene(row);
   if (SceneObject* player = WalkHosts::Instance().GetPlayerObject()) {
     player->SetPosition({change.x(), change.y(), change.z()});

@@ -15,20 +15,6 @@
 
 namespace {
 
-// An actor view that is at its target at once, so the player stands where he walked.
-class TeleportView final : public IActorView {
- public:
-  explicit TeleportView(engine::GameObject* go_) : go(go_) {}
-  void MoveTo(engine::Vector3 target) override { go->transform()->SetPosition(target); }
-  void Run() override {}
-  void Stop() override {}
-  void RideBike(std::uint32_t) override {}
-  bool IsAnimState(eAnimState) const override { return false; }
-
- private:
-  engine::GameObject* go;
-};
-
 class RefusingCheck final : public ICheckCanWalk, public ICheckChangeScene {
  public:
   bool IsCanWalk() override { return allow; }
@@ -64,7 +50,7 @@ class WalkMgrTest : public StageFixture {
     SceneConfigMgr::Instance().config.Add(101, town);
     SceneConfigMgr::Instance().config.Add(102, route);
     player = std::make_unique<TestObject>(7, eGOT_Player);
-    player->SetActorView(std::make_unique<TeleportView>(player->GetGameObject()));
+    player->SetActorView(std::make_unique<HopView>(player->GetGameObject()));
     engine::DontDestroyOnLoad(player->GetGameObject());
     WalkHosts::Instance().getPlayerObject = [this] { return player.get(); };
     walk.sender = [this](MsgTypes type, const google::protobuf::Message& msg) {

@@ -1,7 +1,11 @@
 #include "world/walk/walk_tool.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "config/tables/fish_area_config.h"
 #include "config/tables/scene_config.h"
+#include "config/tables/world_map_config.h"
 #include "world/objects/current_scene_host.h"
 #include "world/objects/scene_object.h"
 #include "world/objects/scene_object_mgr.h"
@@ -63,4 +67,56 @@ std::uint32_t WalkTool::GetPosFishCfgId(engine::Vector3 _pos) {
 std::uint32_t WalkTool::GetCurFishCfgId() {
   SceneObject* player = WalkHosts::Instance().GetPlayerObject();
   return player == nullptr ? 0 : GetPosFishCfgId(player->GetPosition());
+}
+
+namespace {
+
+// Depth first over each node's edges in table order. `edgesOf` gives a node's edge list (none for
+// a node without a row); `idOf` and `toOf` read an edge's id and the node it leads to.
+template <class Id, class EdgesOf, class IdOf, class ToOf>
+bool SearchRoute(Id _node, Id _target, std::vector<Id>& _route, Id _previous, const EdgesOf& edgesOf, const IdOf& idOf,
+                 const ToOf& toOf) {
+  const auto edges = edgesOf(_node);
+  if (!edges) return false;
+  if (_route.empty() && _previous == Id{}) {
+    for (const auto& e : *edges) {
+      if (toOf(e) == _target && toOf(e) != _node) {
+        _route.push_back(idOf(e));
+        return true;
+      }
+    }
+  }
+  for (const auto& e : *edges) {
+    const Id to = toOf(e);
+    if (to == _node || to == _previous) continue;
+    const Id id = idOf(e);
+    if (std::find(_route.begin(), _route.end(), id) != _route.end()) continue;
+    _route.push_back(id);
+    if (to == _target || SearchRoute(to, _target, _route, _node, edgesOf, idOf, toOf)) return true;
+    _route.pop_back();
+  }
+  return false;
+}
+
+}  // namespace
+
+bool WalkTool::CaculateScenePath(std::int32_t _sceneId, std::int32_t _targetSceneId, std::vector<std::int32_t>& _conveyIds,
+                                 std::int32_t _lastSceneId) {
+  const auto edgesOf = [](std::int32_t scene) {
+    const SceneConfig* row = SceneConfigMgr::Instance().GetConfig(scene);
+    return row != nullptr ? &row->ConveyCfgMgr.config : nullptr;
+  };
+  const auto idOf = [](const auto& e) { return e.second->ID; };
+  const auto toOf = [](const auto& e) { return e.second->ToScene; };
+  return SearchRoute(_sceneId, _targetSceneId, _conveyIds, _lastSceneId, edgesOf, idOf, toOf);
+}
+
+bool WalkTool::CaculateLargeAreaConveyPath(std::uint32_t _fromLargeAreaId, std::uint32_t _toLargeAreaId,
+                                           std::vector<std::uint32_t>& _conveyIds, std::uint32_t _lastLargeAreaId) {
+  const auto edgesOf = [](std::uint32_t area) {
+    return std::optional(LargeAreaConveyConfigMgr::Instance().GetAllLargeAreaConveyCfg(area));
+  };
+  const auto idOf = [](const LargeAreaConveyConfig* e) { return e->ID; };
+  const auto toOf = [](const LargeAreaConveyConfig* e) { return e->ToLargeAreaId; };
+  return SearchRoute(_fromLargeAreaId, _toLargeAreaId, _conveyIds, _lastLargeAreaId, edgesOf, idOf, toOf);
 }

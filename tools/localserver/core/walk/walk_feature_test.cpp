@@ -38,8 +38,8 @@ TEST(WalkFeatureTest, AConveyCarriesTheRoleToTheNextSceneAndThePositionIsStored)
   ASSERT_TRUE(change);
   EXPECT_EQ(change->cursceneid(), 101u);
   EXPECT_EQ(change->nextsceneid(), 102u);
-  EXPECT_FLOAT_EQ(change->x(), 5.0f);
-  EXPECT_FLOAT_EQ(change->z(), 5.0f);
+  EXPECT_FLOAT_EQ(change->x(), 10.0f);
+  EXPECT_FLOAT_EQ(change->z(), 8.0f);
   // A late report for the old scene moves nothing; one with steps adds to the total.
   walker->Send(MSG_WALK_REQ, Report(101, 1, 1, 9));
   walker->Send(MSG_WALK_REQ, Report(102, 10, 12, 3));

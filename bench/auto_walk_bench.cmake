@@ -1,0 +1,1 @@
+client_bench(auto_walk_bench client_world)

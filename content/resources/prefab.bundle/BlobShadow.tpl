@@ -1,0 +1,4 @@
+{
+ "name": "BlobShadow",
+ "components": [{"type": "MeshRenderer"}]
+}
