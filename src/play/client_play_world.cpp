@@ -371,6 +371,8 @@ std::optional<std::string> ClientPlayWorld::BuyOutcome(bool& failed) {
     return "the purchase failed before reaching the SDK (no game order id)";
   }
   return std::nullopt;
+}
+
 std::optional<std::string> ClientPlayWorld::WalkTo(engine::Vector2 point, std::int32_t scene) {
   if (WalkHosts::Instance().GetPlayerObject() == nullptr) return "no local player";
   const SceneConfig* current = WalkMgr::Instance().GetSceneConfig();

@@ -338,6 +338,7 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
                                                                                                  << Joined(road);
+  ASSERT_NO_FATAL_FAILURE(GrantLead());  // again.play reads the lead
   const std::uint32_t steps = WalkMgr::Instance().GetWalkStepNumber();
   ASSERT_GT(steps, 0u);
   const std::uint64_t account = LoginInfoModule::StoredAccountId();

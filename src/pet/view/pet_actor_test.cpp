@@ -21,7 +21,7 @@ class PetActorTest : public PetViewTest {
     model = engine::GameObject::Create("Model");
     engine::GameObject* body = engine::GameObject::Create("m_emberkit", model);
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->animationClips.push_back({"Die", 0.75f, false});
+    controller->animationClips.push_back({"Die", 0.75f, false, {}});
     controller->parameters = {{"Enter", engine::AnimatorParameterType::Trigger}, {"Die", engine::AnimatorParameterType::Trigger}};
     animator = body->AddComponent<engine::Animator>();
     animator->SetController(controller);

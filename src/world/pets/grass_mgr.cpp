@@ -30,7 +30,7 @@ void PlayClip(engine::GameObject* go, const char* clip) {
 std::shared_ptr<const engine::AnimatorController> TuftController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->name = "GrassTuft";
-  controller->animationClips = {{"Open", 0.3f, false}, {"Close", 0.3f, false}};
+  controller->animationClips = {{"Open", 0.3f, false, {}}, {"Close", 0.3f, false, {}}};
   controller->states = {{"Idle", "", 1.0f}, {"Open", "Open", 1.0f}, {"Close", "Close", 1.0f}};
   return controller;
 }
