@@ -18,6 +18,7 @@
 #include "login/login_mgr.h"
 #include "modules/client_channel_host.h"
 #include "modules/client_hooks.h"
+#include "modules/client_item_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "modules/client_screens.h"
 #include "modules/game_module_list.h"
@@ -186,6 +187,7 @@ void InstallClientPorts() {
   PlovFramework::SDKChannelHost::Instance().SetHost(&channelHost);
   if (ports.hotApp == nullptr) ports.hotApp = std::make_shared<HotAppState>();
   InstallClientHooks();
+  InstallItemUsePorts();
   WorldEntry::Instance().Install();
   WalkHosts& walk = WalkHosts::Instance();
   if (!walk.getPlayerObject) walk.getPlayerObject = [] { return PlayerMgr::Instance().GetPlayerObject(); };

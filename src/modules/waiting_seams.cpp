@@ -56,7 +56,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.RuneTowerNpcModelPreview", "rune tower (RuneTowerNpcModelPreview)"},
       {"ModelPreviewMgr.AbilityPlanePreview", "pet layer (AbilityPlanePreview)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
-      {"ItemUsePorts.walk", "world layer (AutoWalkMgr.WalkToScenePos, PlayerMgr.GetPlayerObject)"},
       {"ItemUsePorts.itemScreens", "item screens (PetItemUseUI, ItemAddPetExpUI, SelectMutilItemsUI)"},
       {"ItemUsePorts.petScreens", "pet screens (SkillItemUseUI, LearnNewSkillMgr)"},
       {"ItemUsePorts.rewards", "rewards (RewardUI.ShowRewardUI)"},
