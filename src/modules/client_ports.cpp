@@ -19,6 +19,7 @@
 #include "modules/client_channel_host.h"
 #include "modules/client_hooks.h"
 #include "modules/client_pet_ports.h"
+#include "modules/client_item_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "modules/client_screens.h"
 #include "modules/game_module_list.h"
@@ -195,6 +196,7 @@ void InstallClientPorts() {
   if (ports.hotApp == nullptr) ports.hotApp = std::make_shared<HotAppState>();
   InstallClientHooks();
   InstallPetPorts();
+  InstallItemUsePorts();
   WorldEntry::Instance().Install();
   WalkHosts& walk = WalkHosts::Instance();
   if (!walk.getPlayerObject) walk.getPlayerObject = [] { return PlayerMgr::Instance().GetPlayerObject(); };

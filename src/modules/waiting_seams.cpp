@@ -47,7 +47,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.NpcUpperModelPreview", "NPCs (NpcUpperModelPreview)"},
       {"ModelPreviewMgr.RuneTowerNpcModelPreview", "rune tower (RuneTowerNpcModelPreview)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
-      {"ItemUsePorts.walk", "world layer (AutoWalkMgr.WalkToScenePos, PlayerMgr.GetPlayerObject)"},
       {"ItemUsePorts.itemScreens", "item screens (PetItemUseUI, ItemAddPetExpUI, SelectMutilItemsUI)"},
       {"ItemUsePorts.petScreens", "pet screens (SkillItemUseUI, LearnNewSkillMgr)"},
       {"ItemUsePorts.rewards", "rewards (RewardUI.ShowRewardUI)"},
