@@ -59,6 +59,8 @@ function(client_pch target kind)
       file(WRITE ${CMAKE_BINARY_DIR}/client_pch_test.cpp "// Builds the shared precompiled header of the tests.\n")
       add_library(client_pch_test OBJECT ${CMAKE_BINARY_DIR}/client_pch_test.cpp)
       target_link_libraries(client_pch_test PRIVATE GTest::gtest spdlog::spdlog)
+      # The header is only reused under the flags it was built with.
+      client_test_flags(client_pch_test)
       target_precompile_headers(client_pch_test PRIVATE
         <gtest/gtest.h> <spdlog/spdlog.h> <optional> <string_view> <unordered_map> <algorithm>)
     endif()
@@ -75,19 +77,32 @@ function(client_pch target kind)
   endif()
 endfunction()
 
-# Every program that links the shared test support shares the test header; called once all
-# folders are read, so test folders added later need nothing of their own.
-function(client_pch_tests dir)
+# Test code of a Debug tree is compiled without optimisation: a test file is assertions and
+# fixtures, and -O1 doubles its compile time; the libraries under test keep the tree's -O1.
+set(CLIENT_TEST_OPTIMIZE -O0 CACHE STRING "Optimisation of the test programs' own files in a Debug tree")
+
+function(client_test_flags target)
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND CLIENT_TEST_OPTIMIZE)
+    target_compile_options(${target} PRIVATE ${CLIENT_TEST_OPTIMIZE})
+  endif()
+endfunction()
+
+# Every program that links the shared test support gets the test flags and shares the test
+# header; called once all folders are read, so test folders added later need nothing of their own.
+function(client_test_programs dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t ${targets})
     get_target_property(type ${t} TYPE)
     get_target_property(libs ${t} LINK_LIBRARIES)
     if(t STREQUAL "test_support" OR (type STREQUAL "EXECUTABLE" AND libs AND "test_support" IN_LIST libs))
-      client_pch(${t} test)
+      client_test_flags(${t})
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        client_pch(${t} test)
+      endif()
     endif()
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(d ${subdirs})
-    client_pch_tests(${d})
+    client_test_programs(${d})
   endforeach()
 endfunction()

@@ -7,6 +7,13 @@ find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Protobuf REQUIRED)
 find_package(nlohmann_json REQUIRED)
+# The JSON templates a file parses and dumps with are compiled once, in dep_json_instances, instead
+# of in every file that includes the library (cmake/json/nlohmann/json.hpp says how).
+file(GLOB json_instance_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/json/*_instances.cpp)
+add_library(dep_json_instances STATIC ${json_instance_sources})
+target_include_directories(dep_json_instances SYSTEM PRIVATE ${CMAKE_SOURCE_DIR}/cmake/json)
+target_include_directories(nlohmann_json::nlohmann_json BEFORE INTERFACE ${CMAKE_SOURCE_DIR}/cmake/json)
+target_link_libraries(nlohmann_json::nlohmann_json INTERFACE dep_json_instances)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(LibArchive REQUIRED)

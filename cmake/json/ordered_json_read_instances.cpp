@@ -1,0 +1,5 @@
+// The one definition of the readers of text of nlohmann::ordered_json (nlohmann/json.hpp here).
+#include <nlohmann/json.hpp>
+
+#define CLIENT_JSON_DEFINE(...) template __VA_ARGS__;
+CLIENT_JSON_READ_INSTANCES(CLIENT_JSON_DEFINE, nlohmann::ordered_json)
