@@ -174,6 +174,8 @@ struct PhysicsState {
   std::vector<Contact<Collider2D>> contacts2D;
   ObjectRef<GameObject> hovered;
   ObjectRef<GameObject> pressed;
+  std::optional<Vector2> downAt;
+  Event<Vector3, GameObject*> sceneTapped;
 };
 
 PhysicsState& State() { return ProcessGlobal<PhysicsState>(); }
@@ -415,6 +417,7 @@ void Physics::UpdatePointer() {
     if (hit != nullptr) Deliver(hit, [](PhysicsReceiver& r) { r.OnMouseEnter(); });
   }
   if (hit != nullptr) Deliver(hit, [](PhysicsReceiver& r) { r.OnMouseOver(); });
+  if (down) s.downAt = at;
   if (down && hit != nullptr) {
     s.pressed = hit;
     Deliver(hit, [](PhysicsReceiver& r) { r.OnMouseDown(); });
@@ -427,8 +430,20 @@ void Physics::UpdatePointer() {
       if (p == hit) Deliver(p, [](PhysicsReceiver& r) { r.OnMouseUpAsButton(); });
     }
     s.pressed = nullptr;
+    const std::optional<Vector2> from = std::exchange(s.downAt, std::nullopt);
+    Camera* cam = Camera::main();
+    if (from && at && cam != nullptr && Vector2::Distance(*from, *at) <= kTapSlop) {
+      const std::optional<RaycastHit> tap = Raycast(ScreenPointToRay(*cam, *at), cam->farClipPlane, cam->cullingMask);
+      if (tap) {
+        s.sceneTapped.Invoke(tap->point, tap->collider->gameObject());
+      } else {
+        s.sceneTapped.Invoke(Vector3(), static_cast<GameObject*>(nullptr));
+      }
+    }
   }
 }
+
+Event<Vector3, GameObject*>& Physics::sceneTapped() { return State().sceneTapped; }
 
 void Physics::EnsureInstalled() { State(); }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -186,6 +187,11 @@ class Physics {
   static void UpdatePointer();
   // Installs the fixed-step and per-frame passes; idempotent. Any physics use installs them.
   static void EnsureInstalled();
+  // A tap on the scene: the pointer (first touch, else the left button) went up within
+  // kTapSlop pixels of where it went down. The pointer pass casts it from the main camera and
+  // raises (hit point, hit object), or (zero, null) when the ray meets no collider.
+  static constexpr float kTapSlop = 10.0f;
+  static Event<Vector3, GameObject*>& sceneTapped();
 };
 
 class Physics2D {

@@ -155,6 +155,44 @@ TEST_F(PhysicsTest, PointerCallbacksFollowTheMouseOverCollidersSeenByTheMainCame
   EXPECT_EQ(log, (std::vector<std::string>{"Target:down", "Target:exit", "Target:up"}));
 }
 
+TEST_F(PhysicsTest, ATouchEndingWhereItBeganReportsTheSceneObjectAndPointUnderIt) {
+  Screen::SetResolution(200, 100);
+  GameObject* camGo = GameObject::Create("Cam");
+  camGo->SetTag("MainCamera");
+  camGo->transform()->SetPosition({0, 0, -10});
+  Camera* cam = camGo->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 5.0f;
+  Make<SphereCollider>("Ball", {0, 0, 0});
+  std::vector<std::string> taps;
+  const auto token = Physics::sceneTapped().Add([&](Vector3 at, GameObject* go) {
+    taps.push_back((go != nullptr ? go->name() : std::string("none")) + " z" + std::to_string(static_cast<int>(at.z * 10)));
+  });
+  struct Case {
+    Vector2 from, to;
+    const char* expected;  // null: no tap
+  };
+  const std::vector<Case> cases{
+      {{100, 50}, {100, 50}, "Ball z-5"},   // on the ball: its near surface
+      {{100, 50}, {103, 50}, "Ball z-4"},   // a little slip is still a tap, cast where it ended
+      {{190, 50}, {190, 50}, "none z0"},    // empty ground
+      {{100, 50}, {140, 50}, nullptr},      // a drag
+  };
+  for (const Case& c : cases) {
+    taps.clear();
+    Input::BeginTouch(1, c.from);
+    clock.Step();
+    Input::MoveTouch(1, c.to);
+    clock.Step();
+    Input::EndTouch(1);
+    clock.Step();
+    clock.Step();
+    EXPECT_EQ(taps, c.expected != nullptr ? std::vector<std::string>{c.expected} : std::vector<std::string>{})
+        << c.from.x << "->" << c.to.x;
+  }
+  Physics::sceneTapped().Remove(token);
+}
+
 }  // namespace
 
 }  // namespace engine
