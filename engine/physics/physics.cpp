@@ -369,6 +369,26 @@ Ray Physics::ScreenPointToRay(const Camera& camera, Vector2 screenPos) {
   return {t->position() + rot * (local * camera.nearClipPlane), (rot * local).normalized()};
 }
 
+std::optional<Vector2> Physics::WorldToScreenPoint(const Camera& camera, Vector3 worldPos) {
+  const float w = static_cast<float>(Screen::width());
+  const float h = static_cast<float>(Screen::height());
+  const float aspect = w / h;
+  const Transform* t = camera.transform();
+  const Vector3 local = Quaternion::Inverse(t->rotation()) * (worldPos - t->position());
+  if (local.z <= 0.0f) return std::nullopt;
+  float nx = 0.0f;
+  float ny = 0.0f;
+  if (camera.orthographic) {
+    nx = local.x / (camera.orthographicSize * aspect);
+    ny = local.y / camera.orthographicSize;
+  } else {
+    const float tanHalf = std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    nx = local.x / (local.z * tanHalf * aspect);
+    ny = local.y / (local.z * tanHalf);
+  }
+  return Vector2((nx + 1.0f) * 0.5f * w, (ny + 1.0f) * 0.5f * h);
+}
+
 bool Physics::ApplyJointForce(Joint* joint, float force) {
   if (!Live(joint) || !(force > joint->breakForce)) return false;
   Deliver(joint->gameObject(), [force](PhysicsReceiver& r) { r.OnJointBreak(force); });

@@ -177,6 +177,8 @@ class Physics {
                                             std::int32_t layerMask = -1);
   // The ray from the camera through a screen point (pixels from the bottom-left).
   static Ray ScreenPointToRay(const Camera& camera, Vector2 screenPos);
+  // Where a world point shows on the screen through the camera (its inverse); none behind it.
+  static std::optional<Vector2> WorldToScreenPoint(const Camera& camera, Vector3 worldPos);
   // Breaks the joint when the force exceeds its limit: OnJointBreak on its object, then the
   // joint is destroyed. True when it broke.
   static bool ApplyJointForce(Joint* joint, float force);
