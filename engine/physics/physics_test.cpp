@@ -46,6 +46,16 @@ class PhysicsTest : public ::testing::Test {
     go->AddComponent<Recorder>()->log = &log;
     return go;
   }
+  // 200 by 100 pixels over 20 by 10 units, looking along z at the origin from z = -10.
+  static void OrthographicMainCamera() {
+    Screen::SetResolution(200, 100);
+    GameObject* camGo = GameObject::Create("Cam");
+    camGo->SetTag("MainCamera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 5.0f;
+  }
   ManualClock clock{0.1f};
   std::vector<std::string> log;
 };
@@ -124,13 +134,7 @@ TEST_F(PhysicsTest, RaysHitACapsuleOnItsSideAndItsCaps) {
 }
 
 TEST_F(PhysicsTest, PointerCallbacksFollowTheMouseOverCollidersSeenByTheMainCamera) {
-  Screen::SetResolution(200, 100);
-  GameObject* camGo = GameObject::Create("Cam");
-  camGo->SetTag("MainCamera");
-  camGo->transform()->SetPosition({0, 0, -10});
-  Camera* cam = camGo->AddComponent<Camera>();
-  cam->orthographic = true;
-  cam->orthographicSize = 5.0f;  // 10 units tall, 20 wide
+  OrthographicMainCamera();
   Make<BoxCollider>("Target", {0, 0, 0});
   const Vector2 centre(100, 50), aside(190, 50);
 
@@ -156,13 +160,7 @@ TEST_F(PhysicsTest, PointerCallbacksFollowTheMouseOverCollidersSeenByTheMainCame
 }
 
 TEST_F(PhysicsTest, ATouchEndingWhereItBeganReportsTheSceneObjectAndPointUnderIt) {
-  Screen::SetResolution(200, 100);
-  GameObject* camGo = GameObject::Create("Cam");
-  camGo->SetTag("MainCamera");
-  camGo->transform()->SetPosition({0, 0, -10});
-  Camera* cam = camGo->AddComponent<Camera>();
-  cam->orthographic = true;
-  cam->orthographicSize = 5.0f;
+  OrthographicMainCamera();
   Make<SphereCollider>("Ball", {0, 0, 0});
   std::vector<std::string> taps;
   const auto token = Physics::sceneTapped().Add([&](Vector3 at, GameObject* go) {

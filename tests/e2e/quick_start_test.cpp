@@ -648,8 +648,9 @@ TEST_F(QuickStartTest, ARolesCaughtSpeciesReachTheDexAndComeBackOnTheNextRun) {
   PetDexMgr& again = PetDexMgr::Instance();
   for (int i = 0; i < 600 && again.GetPetDexCnt() == 0; ++i) Frame();
   EXPECT_TRUE(again.IsHave(4));
-  EXPECT_EQ(again.GetPetDexCnt(), 1u);
-  EXPECT_EQ(again.GetCatchedPetDexCnt(), 1u);
+  EXPECT_TRUE(again.IsHave(104));
+  EXPECT_EQ(again.GetPetDexCnt(), 2u);
+  EXPECT_EQ(again.GetCatchedPetDexCnt(), 2u);
 }
 
 // A backend that offers no game server: the confirm box says so instead of the login screen; its
