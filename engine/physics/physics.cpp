@@ -174,6 +174,8 @@ struct PhysicsState {
   std::vector<Contact<Collider2D>> contacts2D;
   ObjectRef<GameObject> hovered;
   ObjectRef<GameObject> pressed;
+  std::optional<Vector2> downAt;
+  Event<Vector3, GameObject*> sceneTapped;
 };
 
 PhysicsState& State() { return ProcessGlobal<PhysicsState>(); }
@@ -367,6 +369,26 @@ Ray Physics::ScreenPointToRay(const Camera& camera, Vector2 screenPos) {
   return {t->position() + rot * (local * camera.nearClipPlane), (rot * local).normalized()};
 }
 
+std::optional<Vector2> Physics::WorldToScreenPoint(const Camera& camera, Vector3 worldPos) {
+  const float w = static_cast<float>(Screen::width());
+  const float h = static_cast<float>(Screen::height());
+  const float aspect = w / h;
+  const Transform* t = camera.transform();
+  const Vector3 local = Quaternion::Inverse(t->rotation()) * (worldPos - t->position());
+  if (local.z <= 0.0f) return std::nullopt;
+  float nx = 0.0f;
+  float ny = 0.0f;
+  if (camera.orthographic) {
+    nx = local.x / (camera.orthographicSize * aspect);
+    ny = local.y / camera.orthographicSize;
+  } else {
+    const float tanHalf = std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    nx = local.x / (local.z * tanHalf * aspect);
+    ny = local.y / (local.z * tanHalf);
+  }
+  return Vector2((nx + 1.0f) * 0.5f * w, (ny + 1.0f) * 0.5f * h);
+}
+
 bool Physics::ApplyJointForce(Joint* joint, float force) {
   if (!Live(joint) || !(force > joint->breakForce)) return false;
   Deliver(joint->gameObject(), [force](PhysicsReceiver& r) { r.OnJointBreak(force); });
@@ -415,6 +437,7 @@ void Physics::UpdatePointer() {
     if (hit != nullptr) Deliver(hit, [](PhysicsReceiver& r) { r.OnMouseEnter(); });
   }
   if (hit != nullptr) Deliver(hit, [](PhysicsReceiver& r) { r.OnMouseOver(); });
+  if (down) s.downAt = at;
   if (down && hit != nullptr) {
     s.pressed = hit;
     Deliver(hit, [](PhysicsReceiver& r) { r.OnMouseDown(); });
@@ -427,8 +450,20 @@ void Physics::UpdatePointer() {
       if (p == hit) Deliver(p, [](PhysicsReceiver& r) { r.OnMouseUpAsButton(); });
     }
     s.pressed = nullptr;
+    const std::optional<Vector2> from = std::exchange(s.downAt, std::nullopt);
+    Camera* cam = Camera::main();
+    if (from && at && cam != nullptr && Vector2::Distance(*from, *at) <= kTapSlop) {
+      const std::optional<RaycastHit> tap = Raycast(ScreenPointToRay(*cam, *at), cam->farClipPlane, cam->cullingMask);
+      if (tap) {
+        s.sceneTapped.Invoke(tap->point, tap->collider->gameObject());
+      } else {
+        s.sceneTapped.Invoke(Vector3(), static_cast<GameObject*>(nullptr));
+      }
+    }
   }
 }
+
+Event<Vector3, GameObject*>& Physics::sceneTapped() { return State().sceneTapped; }
 
 void Physics::EnsureInstalled() { State(); }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -176,6 +177,8 @@ class Physics {
                                             std::int32_t layerMask = -1);
   // The ray from the camera through a screen point (pixels from the bottom-left).
   static Ray ScreenPointToRay(const Camera& camera, Vector2 screenPos);
+  // Where a world point shows on the screen through the camera (its inverse); none behind it.
+  static std::optional<Vector2> WorldToScreenPoint(const Camera& camera, Vector3 worldPos);
   // Breaks the joint when the force exceeds its limit: OnJointBreak on its object, then the
   // joint is destroyed. True when it broke.
   static bool ApplyJointForce(Joint* joint, float force);
@@ -186,6 +189,11 @@ class Physics {
   static void UpdatePointer();
   // Installs the fixed-step and per-frame passes; idempotent. Any physics use installs them.
   static void EnsureInstalled();
+  // A tap on the scene: the pointer (first touch, else the left button) went up within
+  // kTapSlop pixels of where it went down. The pointer pass casts it from the main camera and
+  // raises (hit point, hit object), or (zero, null) when the ray meets no collider.
+  static constexpr float kTapSlop = 10.0f;
+  static Event<Vector3, GameObject*>& sceneTapped();
 };
 
 class Physics2D {

@@ -46,6 +46,16 @@ class PhysicsTest : public ::testing::Test {
     go->AddComponent<Recorder>()->log = &log;
     return go;
   }
+  // 200 by 100 pixels over 20 by 10 units, looking along z at the origin from z = -10.
+  static void OrthographicMainCamera() {
+    Screen::SetResolution(200, 100);
+    GameObject* camGo = GameObject::Create("Cam");
+    camGo->SetTag("MainCamera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 5.0f;
+  }
   ManualClock clock{0.1f};
   std::vector<std::string> log;
 };
@@ -124,13 +134,7 @@ TEST_F(PhysicsTest, RaysHitACapsuleOnItsSideAndItsCaps) {
 }
 
 TEST_F(PhysicsTest, PointerCallbacksFollowTheMouseOverCollidersSeenByTheMainCamera) {
-  Screen::SetResolution(200, 100);
-  GameObject* camGo = GameObject::Create("Cam");
-  camGo->SetTag("MainCamera");
-  camGo->transform()->SetPosition({0, 0, -10});
-  Camera* cam = camGo->AddComponent<Camera>();
-  cam->orthographic = true;
-  cam->orthographicSize = 5.0f;  // 10 units tall, 20 wide
+  OrthographicMainCamera();
   Make<BoxCollider>("Target", {0, 0, 0});
   const Vector2 centre(100, 50), aside(190, 50);
 
@@ -153,6 +157,38 @@ TEST_F(PhysicsTest, PointerCallbacksFollowTheMouseOverCollidersSeenByTheMainCame
   Input::SetMouseButton(0, false);
   clock.Step();
   EXPECT_EQ(log, (std::vector<std::string>{"Target:down", "Target:exit", "Target:up"}));
+}
+
+TEST_F(PhysicsTest, ATouchEndingWhereItBeganReportsTheSceneObjectAndPointUnderIt) {
+  OrthographicMainCamera();
+  Make<SphereCollider>("Ball", {0, 0, 0});
+  std::vector<std::string> taps;
+  const auto token = Physics::sceneTapped().Add([&](Vector3 at, GameObject* go) {
+    taps.push_back((go != nullptr ? go->name() : std::string("none")) + " z" + std::to_string(static_cast<int>(at.z * 10)));
+  });
+  struct Case {
+    Vector2 from, to;
+    const char* expected;  // null: no tap
+  };
+  const std::vector<Case> cases{
+      {{100, 50}, {100, 50}, "Ball z-5"},   // on the ball: its near surface
+      {{100, 50}, {103, 50}, "Ball z-4"},   // a little slip is still a tap, cast where it ended
+      {{190, 50}, {190, 50}, "none z0"},    // empty ground
+      {{100, 50}, {140, 50}, nullptr},      // a drag
+  };
+  for (const Case& c : cases) {
+    taps.clear();
+    Input::BeginTouch(1, c.from);
+    clock.Step();
+    Input::MoveTouch(1, c.to);
+    clock.Step();
+    Input::EndTouch(1);
+    clock.Step();
+    clock.Step();
+    EXPECT_EQ(taps, c.expected != nullptr ? std::vector<std::string>{c.expected} : std::vector<std::string>{})
+        << c.from.x << "->" << c.to.x;
+  }
+  Physics::sceneTapped().Remove(token);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "login/role/role_screens.h"
 #include "login/ui/login_screens.h"
 #include "pet/ui/pet_screens.h"
+#include "pet/select/select_pet_screens.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
 
@@ -21,6 +22,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterLoginScreens(mgr);
   RegisterRoleScreens(mgr);
   RegisterPetScreens(mgr);
+  RegisterSelectPetScreens(mgr);
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

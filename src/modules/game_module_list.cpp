@@ -30,6 +30,7 @@
 #include "pet/manager/field_pet_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
+#include "pet/select/select_pet_mgr.h"
 #include "store/currency/currency_mgr.h"
 #include "ui/dialog/brocast_mgr.h"
 #include "ui/dialog/redpoint_mgr.h"
@@ -71,7 +72,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"EffectPoolMgr", nullptr},
     {"SystemMgr", Bind<SystemMgr>},
     {"SelectRoleMgr", Bind<SelectRoleMgr>},
-    {"SelectPetMgr", nullptr},
+    {"SelectPetMgr", Bind<SelectPetMgr>},
     {"LoginMgr", Bind<LoginMgr>},
     {"LoginVersionMgr", Bind<LoginVersionMgr>},
     {"LineUpMgr", Bind<LineUpMgr>},

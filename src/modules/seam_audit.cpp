@@ -16,6 +16,7 @@
 #include "login/ui/login_screen_hooks.h"
 #include "net/web/web_req_services.h"
 #include "pet/pet_ports.h"
+#include "pet/select/select_pet_mgr.h"
 #include "proto/readers/evolved_trail_reward.h"
 #include "sdk/channel/sdk_channel_host.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
@@ -168,6 +169,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, wh, walk, refreshAvatar);
   SEAM_SLOT(out, wh, walk, showHintByMsgId);
   SEAM_SLOT(out, "WalkFlyMgr", WalkFlyMgr::Instance(), isMapOpen);
+  out.push_back({"SelectPetHooks.setSceneHelperActive", SelectPetHooks::Instance().setSceneHelperActive != nullptr});
   const PetPorts& pets = PetPorts::Instance();
   out.push_back({"PetPorts.rune", pets.rune != nullptr});
   out.push_back({"PetPorts.extraValue", pets.extraValue != nullptr});

@@ -5,6 +5,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_controls.h"
@@ -154,6 +157,25 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (!lines) Fail(command, "no scene object kind of that name");
       for (const std::string& line : *lines) output(line);
       return true;
+    }
+    case Kind::Touch: {
+      // A tap through the engine's input at the object's screen point: down one frame, up the next.
+      constexpr std::int32_t kFinger = 7;
+      if (waited == 0) {
+        engine::GameObject* go = Resolve(command.target);
+        if (go == nullptr || !go->activeInHierarchy()) Fail(command, "no active scene object at that path");
+        engine::Camera* cam = engine::Camera::main();
+        if (cam == nullptr) Fail(command, "no main camera to touch through");
+        const std::optional<engine::Vector2> at = engine::Physics::WorldToScreenPoint(*cam, go->transform()->position());
+        if (!at) Fail(command, "the object is behind the main camera");
+        engine::Input::BeginTouch(kFinger, *at);
+      } else if (waited == 1) {
+        engine::Input::EndTouch(kFinger);
+      } else {
+        return true;
+      }
+      ++waited;
+      return false;
     }
     case Kind::Scene: {
       const std::optional<std::string> scene = world->CurrentScene();

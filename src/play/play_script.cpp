@@ -190,6 +190,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "a product id must be a whole number, not '" + w + "'");
     command.kind = Kind::Buy;
     command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "touch") {
+    Arity(words, 2, 2, lineNumber, "touch <scene object path>");
+    command.kind = Kind::Touch;
+    command.target = words[1];
   } else if (verb == "scene") {
     Arity(words, 1, 1, lineNumber, "scene");
     command.kind = Kind::Scene;

@@ -146,6 +146,7 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 5}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}};
+    options.askStarterPet = true;
     server = std::make_unique<LocalServer>(options);
     server->Start();
   }
@@ -177,16 +178,6 @@ class QuickStartTest : public ::testing::Test {
     if (http.Pending() > 0) http.WaitForFinished(20ms);
     if (NetMgr::HasInstance()) NetMgr::Instance().GetSocket().WaitForIo(2ms);
     clock.Step();
-  }
-
-  // The lead the quick start's demo kit gives a new role, through the developer command: these
-  // tests' server gives none, so a new role's dex stays empty elsewhere.
-  void GrantLead() {
-    pb::GMCommandMsg grant;
-    grant.set_gmcommand("addpet 4 5");
-    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
-    for (int i = 0; i < 600 && PetMgr::Instance().GetTeamPetInfo(1) == nullptr; ++i) Frame();
-    ASSERT_NE(PetMgr::Instance().GetTeamPetInfo(1), nullptr);
   }
 
   // Runs the play files frame by frame until they end or fail.
@@ -338,7 +329,6 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
                                                                                                  << Joined(road);
-  ASSERT_NO_FATAL_FAILURE(GrantLead());  // again.play reads the lead
   const std::uint32_t steps = WalkMgr::Instance().GetWalkStepNumber();
   ASSERT_GT(steps, 0u);
   const std::uint64_t account = LoginInfoModule::StoredAccountId();
@@ -367,10 +357,17 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
 TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoTheWorld) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
-  EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_SelectRole", "stage eGS_Main"}));
+  EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_SelectRole", "stage eGS_SelectPet",
+                                                     "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
+                                              "open SelectPetMainUI", "open SelectPetNewUI"}));
+  // The starter chosen on the centre ball, made by the server.
+  const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
+  ASSERT_NE(starter, nullptr);
+  EXPECT_EQ(starter->petcfgid(), 104u);
+  EXPECT_EQ(starter->level(), 5u);
   const PlayerMgr& self = PlayerMgr::Instance();
   EXPECT_EQ(self.GetRoleName(), "Wanderer");
   ASSERT_NE(WalkMgr::Instance().GetSceneConfig(), nullptr);
@@ -525,7 +522,12 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(QuickStartRoad(device), "first-run");
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   const std::uint64_t made = PlayerMgr::Instance().GetDBID();
-  ASSERT_NO_FATAL_FAILURE(GrantLead());
+  // A second pet, as the quick start's demo kit or a catch gives one, behind the starter.
+  pb::GMCommandMsg grant;
+  grant.set_gmcommand("addpet 4 5");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
+  for (int i = 0; i < 600 && PetMgr::Instance().GetTeamPetInfo(2) == nullptr; ++i) Frame();
+  ASSERT_NE(PetMgr::Instance().GetTeamPetInfo(2), nullptr);
   ASSERT_NE(made, 0u);
   // The quick start takes the again road for this device only.
   EXPECT_EQ(QuickStartRoad(device), "again");
@@ -600,7 +602,6 @@ TEST_F(QuickStartTest, AServerThatDiesInTheWorldLeadsThroughTheSpinnerToTheLogin
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   ExpectOnlyTheWorldOnScreen();
-  ASSERT_NO_FATAL_FAILURE(GrantLead());  // again.play reads the lead
   const std::uint16_t http = server->HttpPort(), login = server->LoginPort(), gate = server->GatePort();
   road.clear();
   server.reset();
@@ -662,14 +663,15 @@ TEST_F(QuickStartTest, ARolesCaughtSpeciesReachTheDexAndComeBackOnTheNextRun) {
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   ExpectOnlyTheWorldOnScreen();
   PetDexMgr& dex = PetDexMgr::Instance();
-  EXPECT_EQ(dex.GetPetDexCnt(), 0u);  // a new role has met nothing
-  // The pet grant the starter choice makes, through the developer command.
+  // A new role has met only the starter it chose.
+  EXPECT_EQ(dex.GetPetDexCnt(), 1u);
+  EXPECT_TRUE(dex.IsHave(104));
   pb::GMCommandMsg grant;
   grant.set_gmcommand("addpet 4 5");
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
   for (int i = 0; i < 600 && !dex.IsHave(4); ++i) Frame();
   EXPECT_TRUE(dex.IsHave(4));
-  EXPECT_EQ(dex.GetCatchedPetDexCnt(), 1u);
+  EXPECT_EQ(dex.GetCatchedPetDexCnt(), 2u);
 
   auto types = std::make_shared<PetAttrClassifyUI::AttrList>(PetAttrClassifyUI::GetAllPetAttributeTypes());
   auto ranks = std::make_shared<PetAttrClassifyUI::RankList>();
@@ -697,8 +699,9 @@ TEST_F(QuickStartTest, ARolesCaughtSpeciesReachTheDexAndComeBackOnTheNextRun) {
   PetDexMgr& again = PetDexMgr::Instance();
   for (int i = 0; i < 600 && again.GetPetDexCnt() == 0; ++i) Frame();
   EXPECT_TRUE(again.IsHave(4));
-  EXPECT_EQ(again.GetPetDexCnt(), 1u);
-  EXPECT_EQ(again.GetCatchedPetDexCnt(), 1u);
+  EXPECT_TRUE(again.IsHave(104));
+  EXPECT_EQ(again.GetPetDexCnt(), 2u);
+  EXPECT_EQ(again.GetCatchedPetDexCnt(), 2u);
 }
 
 // A backend that offers no game server: the confirm box says so instead of the login screen; its

@@ -39,6 +39,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
   LocalServerOptions options;
+  // The game server proper: a role owning no pet chooses its starter first.
+  options.askStarterPet = true;
   for (int i = 1; i < argc; i += 2) {
     const std::string_view key = argv[i];
     if (key == "--developer") {

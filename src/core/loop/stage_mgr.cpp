@@ -171,7 +171,9 @@ engine::Routine StageMgr::SwitchStageCO(eGameStage _state, std::string _stageNam
       // Already gone: nothing to take off.
     }
     additiveSceneName.clear();
-    if (_state == eGS_Login) {
+    // Back from a battle the world scene is still there below; back from the starter choice,
+    // entered from the role stage, it has yet to load.
+    if (_state == eGS_Login || (_state == eGS_Main && !engine::SceneManager::GetSceneByName(_stageName))) {
       load = LoadScene(_stageName, false);
       while (!load->isDone()) {
         OnSwitchGameStageProcessAction.Invoke(load->progress());

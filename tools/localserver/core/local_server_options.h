@@ -54,6 +54,9 @@ struct LocalServerOptions {
 
   // (item id, count) pairs every role's bag is topped up to on entering the world; empty is off.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoItems;
+  // A role owning no pet chooses a starter before its first world entry. Off, such a role enters
+  // the world with an empty team (the feature tests that give pets by developer command).
+  bool askStarterPet = false;
   // The pet-area walk reports with steps that meet a wild pet (every this many).
   std::uint32_t encounterReports = 3;
   // (species, level) pairs a role holding no pet at all is given on entering the world, the first

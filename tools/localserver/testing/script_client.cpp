@@ -8,6 +8,7 @@
 
 #include "core/util/aes.h"
 #include "proto/login.pb.h"
+#include "proto/pet.pb.h"
 
 namespace {
 
@@ -166,7 +167,21 @@ std::optional<pb::PlayerSelfInfoSync> ScriptClient::EnterWorld(const Credentials
     WaitIo();
   }
   auto self = WaitFor<pb::PlayerSelfInfoSync>(MSG_PLAYER_SELFINFO_SYNC);
-  if (!self || !WaitForFrame(MSG_PLAYER_ENTERWORLD)) return std::nullopt;
+  if (!self) return std::nullopt;
+  // A role owning no pet may be asked for a starter before the entry record.
+  for (int i = 0; i < MAX_WAITS && Unread(MSG_PLAYER_ENTERWORLD) == 0; ++i) {
+    if (Unread(MSG_PET_TEAM_NEED_SELECT_PET_SYNC) > 0) {
+      if (starterChoice == 0) return std::nullopt;
+      (void)WaitForFrame(MSG_PET_TEAM_NEED_SELECT_PET_SYNC);
+      pb::MsgPetTeamSelectStartPetReq choice;
+      choice.set_petcfgid(starterChoice);
+      Send(MSG_PET_TEAM_SELECT_START_PET_REQ, choice);
+      break;
+    }
+    if (!Take()) return std::nullopt;
+    WaitIo();
+  }
+  if (!WaitForFrame(MSG_PLAYER_ENTERWORLD)) return std::nullopt;
   return self;
 }
 

@@ -60,10 +60,13 @@ class ScriptClient {
   // The device road: the backend's platform login for `deviceName`, then the login server.
   std::optional<Credentials> LogIn(const std::string& deviceName);
   // The gateway: verification, a new role named `roleName` when the account has none, entering
-  // the world. The self-info of the role.
+  // the world. The self-info of the role. When the server asks for a starter pet, EnterWorld
+  // chooses starterChoice, or ends with none when it is 0.
   std::optional<pb::PlayerSelfInfoSync> EnterWorld(const Credentials& who, const std::string& roleName);
   // Both.
   std::optional<pb::PlayerSelfInfoSync> Play(const std::string& deviceName, const std::string& roleName);
+
+  std::uint32_t starterChoice = 0;
 
   const std::optional<Credentials>& LastCredentials() const { return credentials; }
 

@@ -28,6 +28,23 @@ void PetStore::AddMigrations(ServerDb& db) {
                   "CREATE TABLE IF NOT EXISTS pet_roles ("
                   " role INTEGER PRIMARY KEY, follow_pet INTEGER NOT NULL, bag_capacity INTEGER NOT NULL,"
                   " pet_counter INTEGER NOT NULL);");
+  db.AddMigration("pets", 2,
+                  "CREATE TABLE IF NOT EXISTS pet_starters (role INTEGER PRIMARY KEY, species INTEGER NOT NULL);");
+}
+
+std::optional<std::uint32_t> PetStore::Starter(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT species FROM pet_starters WHERE role = ?");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  if (!s.Step()) return std::nullopt;
+  return static_cast<std::uint32_t>(s.Int(0));
+}
+
+bool PetStore::SetStarter(std::uint64_t role, std::uint32_t species) {
+  auto lock = db.Lock();
+  Stmt s(db, "INSERT INTO pet_starters (role, species) VALUES (?, ?)");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(species));
+  return s.Run();
 }
 
 std::vector<StoredPet> PetStore::List(std::uint64_t role, std::uint32_t container) {

@@ -50,6 +50,11 @@ class PetStore {
   // The first free team position, else the first free bag position within capacity, else none.
   std::optional<std::pair<std::uint32_t, std::uint32_t>> FreePosition(std::uint64_t role);
 
+  // The starter species the role chose, none before its choice.
+  std::optional<std::uint32_t> Starter(std::uint64_t role);
+  // Records the choice; false when the role had chosen already.
+  bool SetStarter(std::uint64_t role, std::uint32_t species);
+
   ServerDb& Db() { return db; }
 
  private:

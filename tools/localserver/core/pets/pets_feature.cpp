@@ -1,6 +1,7 @@
 #include "tools/localserver/core/pets/pets_feature.h"
 
 #include <algorithm>
+#include <array>
 
 #include "config/tables/character_config.h"
 #include "config/tables/item_config.h"
@@ -21,6 +22,9 @@
 namespace {
 
 using Pos = std::pair<std::uint32_t, std::uint32_t>;
+
+constexpr std::array<std::uint32_t, 3> kStarterSpecies{101, 104, 107};
+constexpr std::uint32_t kStarterLevel = 5;
 
 template <ConfigKey K, class V>
 const ConfigTable<K, V>* Optional(ServerTables& tables, const std::string& path) {
@@ -380,6 +384,29 @@ struct PetHandlers {
     session.Send(MSG_PET_BAG_UNLOCK_RES, pb::MsgPetBagUnlockRes());
   }
 
+  // The starter choice of a role whose world entry is held for it: one of the three starters,
+  // once. The pet takes the first team position and follows the player; then the entry finishes.
+  void SelectStarter(Session& session, const pb::MsgPetTeamSelectStartPetReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const std::uint32_t species = req.petcfgid();
+    const bool starter = std::find(kStarterSpecies.begin(), kStarterSpecies.end(), species) != kStarterSpecies.end();
+    if (role == 0 || session.state == Session::State::InWorld || !starter || store.Starter(role)) {
+      ELOG_WARN("localserver: starter {} for role {} refused: {}", species, role,
+                !starter ? "not a starter species" : store.Starter(role) ? "the role has chosen already" : "not asked");
+      return;
+    }
+    const auto pos = pets.Grant(role, species, kStarterLevel, nullptr);
+    if (!pos || !store.SetStarter(role, species)) return;
+    RolePets state = store.GetRolePets(role);
+    if (const auto held = store.At(role, pos->first, pos->second)) state.followPet = held->info.petobjid();
+    store.SetRolePets(role, state);
+    pets.PushAll(session);
+    pb::MsgPetTeamSelectStartPetRes res;
+    res.set_petcfgid(species);
+    session.Send(MSG_PET_TEAM_SELECT_START_PET_RES, res);
+    pets.ctx.finishEnterWorld(session);
+  }
+
   void Follow(Session& session, const pb::MsgFollowPetInfoChangePetReq& req) {
     const std::uint64_t role = session.roleDbid;
     RolePets state = store.GetRolePets(role);
@@ -407,7 +434,22 @@ ServerPets& RegisterPetsFeature(ServerContext& ctx) {
     pets.GrantDemoPets(session.roleDbid);
     pets.PushAll(session);
   });
+  if (ctx.options.askStarterPet) {
+    ctx.holdEnterWorld.push_back([&pets](Session& session) {
+      PetStore& store = pets.Store();
+      const std::uint64_t role = session.roleDbid;
+      if (store.Starter(role) || !store.List(role, PetStore::kTeam).empty() || !store.List(role, PetStore::kBag).empty()) {
+        return false;
+      }
+      ELOG_INFO("localserver: role {} owns no pet; asking for a starter", role);
+      session.Send(MSG_PET_TEAM_NEED_SELECT_PET_SYNC, pb::MsgPetTeamNeedSelectPetSync());
+      return true;
+    });
+  }
   using L = Session::Listener;
+  ctx.handlers.Handle<pb::MsgPetTeamSelectStartPetReq>(
+      L::Gate, MSG_PET_TEAM_SELECT_START_PET_REQ, Needs::Verified,
+      [&h](Session& s, const pb::MsgPetTeamSelectStartPetReq& r) { h.SelectStarter(s, r); });
   ctx.handlers.Handle<pb::MsgPetSwitchReq>(L::Gate, MSG_PET_SWITCH_REQ, Needs::InWorld,
                                            [&h](Session& s, const pb::MsgPetSwitchReq& r) { h.Switch(s, r); });
   ctx.handlers.Handle<pb::MsgPetMoveBagReq>(L::Gate, MSG_PET_MOVE_BAG_REQ, Needs::InWorld,

@@ -47,6 +47,17 @@ void UseTestConstants(LocalServerOptions& options) {
   options.contentFolder = content;
 }
 
+// The team the next team sync names, position by position.
+std::map<std::uint32_t, pb::MsgPetInfo> NextTeam(ScriptClient& client) {
+  std::map<std::uint32_t, pb::MsgPetInfo> team;
+  const auto sync = client.WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  EXPECT_TRUE(sync.has_value());
+  if (sync) {
+    for (const auto& e : sync->teampetinfos()) team[e.posindex()] = e.petinfo();
+  }
+  return team;
+}
+
 class PetsFeatureTest : public ::testing::Test {
  protected:
   void Grant(ScriptClient& client, std::uint32_t species, std::uint32_t level) {
@@ -61,17 +72,6 @@ class PetsFeatureTest : public ::testing::Test {
     p.set_posindex(pos);
     return p;
   }
-  // The team the next team sync names, position by position.
-  static std::map<std::uint32_t, pb::MsgPetInfo> NextTeam(ScriptClient& client) {
-    std::map<std::uint32_t, pb::MsgPetInfo> team;
-    const auto sync = client.WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
-    EXPECT_TRUE(sync.has_value());
-    if (sync) {
-      for (const auto& e : sync->teampetinfos()) team[e.posindex()] = e.petinfo();
-    }
-    return team;
-  }
-
   LocalServerHarness harness{UseTestConstants};
 };
 
@@ -168,6 +168,65 @@ TEST_F(PetsFeatureTest, MovesKeepALivingPetInTheTeamAndARerunMakesTheSamePet) {
   NextTeam(*twin);
   Grant(*twin, 2, 10);
   EXPECT_EQ(NextTeam(*twin).at(1).SerializeAsString(), made.SerializeAsString());
+}
+
+class StarterChoiceTest : public ::testing::Test {
+ protected:
+  LocalServerHarness harness{[](LocalServerOptions& options) {
+    UseTestConstants(options);
+    options.askStarterPet = true;
+  }};
+};
+
+TEST_F(StarterChoiceTest, ANewRoleIsAskedOnceChoosesAndFindsItsStarterOnTheNextLogin) {
+  auto anna = harness.NewClient();
+  anna->starterChoice = 104;
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  const auto res = anna->WaitFor<pb::MsgPetTeamSelectStartPetRes>(MSG_PET_TEAM_SELECT_START_PET_RES);
+  ASSERT_TRUE(res.has_value());
+  EXPECT_EQ(res->petcfgid(), 104u);
+  const auto team = NextTeam(*anna);
+  ASSERT_EQ(team.size(), 1u);
+  EXPECT_EQ(team.at(1).petcfgid(), 104u);
+  EXPECT_EQ(team.at(1).level(), 5u);
+  const auto follow = anna->WaitFor<pb::MsgFollowPetInfoSync>(MSG_FOLLOWPET_INFO_SYNC);
+  ASSERT_TRUE(follow.has_value());
+  EXPECT_EQ(follow->petid(), team.at(1).petobjid());
+
+  // A second choice gets no answer and no pet.
+  pb::MsgPetTeamSelectStartPetReq again;
+  again.set_petcfgid(101);
+  anna->Send(MSG_PET_TEAM_SELECT_START_PET_REQ, again);
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_PET_TEAM_SELECT_START_PET_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_PET_GETNEWPET_SYNC), 0u);
+
+  anna->Close();
+  auto back = harness.NewClient();
+  ASSERT_TRUE(back->Play("device-anna", "Anna"));  // starterChoice 0: a second ask would fail here
+  EXPECT_EQ(back->Unread(MSG_PET_TEAM_NEED_SELECT_PET_SYNC), 0u);
+  const auto kept = NextTeam(*back);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.at(1).petobjid(), team.at(1).petobjid());
+}
+
+TEST_F(StarterChoiceTest, OnlyTheThreeStartersAreAcceptedAndTheEntryWaitsForOne) {
+  auto bob = harness.NewClient();
+  ASSERT_FALSE(bob->Play("device-bob", "Bob"));  // asked, and no choice made
+  EXPECT_EQ(bob->Unread(MSG_PLAYER_ENTERWORLD), 0u);
+  for (const std::uint32_t species : {0u, 2u, 105u}) {
+    pb::MsgPetTeamSelectStartPetReq choice;
+    choice.set_petcfgid(species);
+    bob->Send(MSG_PET_TEAM_SELECT_START_PET_REQ, choice);
+  }
+  bob->Pump();
+  EXPECT_EQ(bob->Unread(MSG_PET_TEAM_SELECT_START_PET_RES), 0u);
+  EXPECT_EQ(bob->Unread(MSG_PLAYER_ENTERWORLD), 0u);
+  pb::MsgPetTeamSelectStartPetReq choice;
+  choice.set_petcfgid(107);
+  bob->Send(MSG_PET_TEAM_SELECT_START_PET_REQ, choice);
+  ASSERT_TRUE(bob->WaitFor<pb::MsgPetTeamSelectStartPetRes>(MSG_PET_TEAM_SELECT_START_PET_RES).has_value());
+  EXPECT_TRUE(bob->WaitForFrame(MSG_PLAYER_ENTERWORLD).has_value());
 }
 
 }  // namespace

@@ -13,6 +13,15 @@ struct ObjectIds {
   std::uint32_t next = 1000;
 };
 
+void FinishEnterWorld(ServerContext& ctx, Session& session) {
+  session.state = Session::State::InWorld;
+  ServerContext::Run(ctx.onEnterWorld, session);
+  pb::PlayerEnterWorld enter;
+  enter.set_isinpvp(0);
+  session.Send(MSG_PLAYER_ENTERWORLD, enter);
+  ELOG_INFO("localserver: role {} enters the world in scene {}", session.roleDbid, session.sceneId);
+}
+
 void EnterWorld(ServerContext& ctx, ObjectIds& ids, Session& session, const RoleRecord& role) {
   SendServerTime(ctx, session);
   if (session.objectId == 0) session.objectId = ids.next++;
@@ -46,12 +55,10 @@ void EnterWorld(ServerContext& ctx, ObjectIds& ids, Session& session, const Role
   session.Send(MSG_PLAYER_BASE_INFO_SYNC, base);
   session.roleName = role.name;
   session.sceneId = role.sceneId;
-  session.state = Session::State::InWorld;
-  ServerContext::Run(ctx.onEnterWorld, session);
-  pb::PlayerEnterWorld enter;
-  enter.set_isinpvp(0);
-  session.Send(MSG_PLAYER_ENTERWORLD, enter);
-  ELOG_INFO("localserver: role {} enters the world in scene {}", role.dbid, role.sceneId);
+  for (const auto& hold : ctx.holdEnterWorld) {
+    if (hold(session)) return;
+  }
+  FinishEnterWorld(ctx, session);
 }
 
 bool ValidRoleName(const std::string& name) {
@@ -113,6 +120,7 @@ void OnChangeName(ServerContext& ctx, Session& session, const pb::MsgPlayerChang
 void RegisterRoleFeature(ServerContext& ctx) {
   RoleStore::AddMigrations(ctx.db);
   ObjectIds& ids = ctx.Keep<ObjectIds>();
+  ctx.finishEnterWorld = [&ctx](Session& session) { FinishEnterWorld(ctx, session); };
   ctx.onVerified.push_back([&ctx, &ids](Session& session) {
     if (auto role = ctx.roles.FindRole(session.accountId, ctx.options.serverId)) {
       EnterWorld(ctx, ids, session, *role);

@@ -45,6 +45,11 @@ struct ServerContext {
   // with) and after the self-info, before the entry record (the state the client needs there).
   std::vector<SessionHook> beforeSelfInfo{};
   std::vector<SessionHook> onEnterWorld{};
+  // Asked in turn before the world-entry pushes; one that answers true holds the entry back (it
+  // told the client what to do first) and later calls finishEnterWorld.
+  std::vector<std::function<bool(Session&)>> holdEnterWorld{};
+  // Runs the onEnterWorld hooks and sends the entry record (set by the role feature).
+  SessionHook finishEnterWorld{};
   // A session's connection ended.
   std::vector<SessionHook> onLeave{};
 
