@@ -304,7 +304,12 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto use = std::find(played.begin(), played.end(), "> item use 600002");
   ASSERT_NE(use, played.end());
   EXPECT_EQ(*(use + 1), "use reply: item 600002 used");
-  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 2);
+  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 3);
+  // The letter is used at its point in the town, where the player was walked first.
+  const auto letter = std::find(played.begin(), played.end(), "> item use 600001 3000");
+  ASSERT_NE(letter, played.end());
+  EXPECT_EQ(*(letter + 1), "use reply: item 600001 used") << Joined(played);
+  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600001 Elder's Letter x1"), 2) << Joined(played);
   const auto square = std::find(played.begin(), played.end(), "> walkto 20 6 101 3000");
   ASSERT_NE(square, played.end());
   EXPECT_TRUE((square + 1)->starts_with("walk finished true false at (")) << *(square + 1);
@@ -313,7 +318,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_TRUE((route + 1)->starts_with("walk finished true false at (")) << *(route + 1);
   // The convey's scene change loads the route as a second main stage.
   EXPECT_EQ(Road("stage "),
-            (std::vector<std::string>{"stage eGS_Login", "stage eGS_SelectRole", "stage eGS_Main", "stage eGS_Main"}));
+            (std::vector<std::string>{"stage eGS_Login", "stage eGS_SelectRole", "stage eGS_SelectPet", "stage eGS_Main",
+                                      "stage eGS_Main"}));
   const auto after = std::find(route, played.end(), "> scene");
   ASSERT_NE(after, played.end());
   EXPECT_EQ(*(after + 1), "scene 102 Fernleaf Path Scene_Fernleaf");
