@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_data.h"
 #include "engine/time/clock.h"
 
 namespace {
@@ -111,6 +115,33 @@ TEST_F(ChangeCameraViewTest, NothingWithoutATargetAndTheFirstStepWarmsTheCameraU
   const engine::Vector3 placed = p;
   At(2, 2);
   EXPECT_EQ(cameraGo->transform()->position(), placed);  // once only
+}
+
+TEST(ChangeCameraViewScene, TheTownsAreasSplitTheSquareFromTheFountain) {
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  ASSERT_NE(dir, nullptr);
+  std::ifstream in(std::string(dir) + "/content/scenes/world/Scene_Town.scene");
+  std::stringstream text;
+  text << in.rdbuf();
+  ChangeCameraViewControl::RegisterSceneTypes();
+  engine::ManualClock clock(0.025f);
+  std::vector<engine::GameObject*> roots = engine::BuildSceneObjects(engine::SceneData::Parse(text.str()));
+  clock.Step();
+  engine::GameObject* root = engine::GameObject::FindRoot(ChangeCameraViewControl::kObjectName);
+  ASSERT_NE(root, nullptr);
+  auto* control = root->GetComponent<ChangeCameraViewControl>();
+  ASSERT_NE(control, nullptr);
+  ASSERT_NE(control->originCameraView, nullptr);
+  ASSERT_EQ(control->changeViewPolygon.size(), 2u);
+  struct Case {
+    engine::Vector3 at;
+    int area;  // -1 none
+  } cases[] = {{{20, 0, 12}, 0}, {{32, 0, 12}, 1}, {{12, 0, 10}, 0}, {{90, 0, 90}, -1}};
+  for (const Case& c : cases) {
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(control->changeViewPolygon[i]->IsConatain(c.at), i == c.area) << c.at.x;
+  }
+  EXPECT_NE(control->changeViewPolygon[0]->distance, control->changeViewPolygon[1]->distance);
+  for (engine::GameObject* go : roots) engine::World::Instance().DestroyNow(go);
 }
 
 }  // namespace
