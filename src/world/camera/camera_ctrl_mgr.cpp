@@ -8,6 +8,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "world/camera/change_camera_view.h"
+#include "world/camera/top_down_camera.h"
 #include "world/camera/vibration.h"
 
 namespace {
@@ -20,7 +21,10 @@ Vibration* VibrationOf(engine::Camera* camera) {
 
 }  // namespace
 
-void CameraCtrlMgr::Init() { ChangeCameraViewControl::RegisterSceneTypes(); }
+void CameraCtrlMgr::Init() {
+  ChangeCameraViewControl::RegisterSceneTypes();
+  TopDownCamera::RegisterSceneTypes();
+}
 
 void CameraCtrlMgr::ShakeMainCamera(engine::Vector3 shakeDistance, engine::Quaternion rotationAmount, float speed,
                                     float diminish, std::int32_t numOfShakes, std::int32_t loopTimes,

@@ -12,7 +12,7 @@
 
 class CameraCtrlMgr : public Singleton<CameraCtrlMgr>, public IGameModule {
  public:
-  // Makes the camera-view areas known to scene content.
+  // Makes the camera-view areas and the top-down rig known to scene content.
   void Init() override;
   void Run() override {}
   void Release() override {}
