@@ -5,28 +5,8 @@
 
 namespace engine {
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                        float maxSpeed) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * deltaTime;
-  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float maxChange = maxSpeed * smoothTime;
-  const float change = Mathf::Clamp(current - target, -maxChange, maxChange);
-  const float goal = current - change;
-  const float temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * decay;
-  float out = goal + (change + temp) * decay;
-  // Never pass the target.
-  if ((target - current > 0.0f) == (out > target)) {
-    out = target;
-    velocity = deltaTime > 0.0f ? (out - target) / deltaTime : 0.0f;
-  }
-  return out;
-}
-
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
-                            float maxSpeed) {
+                   float maxSpeed) {
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;
   const float x = omega * deltaTime;
@@ -36,11 +16,21 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
   const Vector3 temp = (velocity + change * omega) * deltaTime;
   velocity = (velocity - temp * omega) * decay;
   Vector3 out = goal + (change + temp) * decay;
+  // Never pass the target.
   if (Vector3::Dot(target - current, out - target) > 0.0f) {
     out = target;
     velocity = Vector3::zero();
   }
   return out;
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+  // The one-axis case of the vector's.
+  Vector3 v(velocity, 0.0f, 0.0f);
+  const Vector3 out = SmoothDamp(Vector3(current, 0.0f, 0.0f), Vector3(target, 0.0f, 0.0f), v, smoothTime, deltaTime,
+                                 maxSpeed);
+  velocity = v.x;
+  return out.x;
 }
 
 bool PointInPolygon(Vector2 p, const Vector2* v, std::size_t count) {
