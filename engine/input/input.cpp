@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 struct Pending {
-  enum class Kind : std::uint8_t { TouchBegin, TouchMove, TouchEnd, TouchCancel, MouseMove, MouseButton, Key };
+  enum class Kind : std::uint8_t { TouchBegin, TouchMove, TouchEnd, TouchCancel, MouseMove, MouseButton, MouseScroll, Key };
   Kind kind;
   std::int32_t id = 0;
   Vector2 position{};
@@ -29,6 +29,9 @@ struct InputState {
   std::vector<Touch> touches;
   bool mousePresent = false;
   Vector2 mousePosition;
+  Vector2 mouseDelta;
+  Vector2 scroll;
+  bool cursorVisible = true;
   std::set<std::int32_t> buttons, buttonsDown, buttonsUp;
   std::set<std::int32_t> keys, keysDown, keysUp;
 };
@@ -61,6 +64,8 @@ void Input::BeginFrame() {
   s.buttonsUp.clear();
   s.keysDown.clear();
   s.keysUp.clear();
+  s.mouseDelta = Vector2();
+  s.scroll = Vector2();
   std::vector<Pending> events = std::move(s.pending);
   s.pending.clear();
   for (const Pending& e : events) {
@@ -82,8 +87,13 @@ void Input::BeginFrame() {
         }
         break;
       case Pending::Kind::MouseMove:
+        // The first position ever given is where the mouse appears, not a movement.
+        if (s.mousePresent) s.mouseDelta += e.position - s.mousePosition;
         s.mousePresent = true;
         s.mousePosition = e.position;
+        break;
+      case Pending::Kind::MouseScroll:
+        s.scroll += e.position;
         break;
       case Pending::Kind::MouseButton:
         Press(s.buttons, s.buttonsDown, s.buttonsUp, e.id, e.down);
@@ -108,6 +118,12 @@ Vector2 Input::mousePosition() { return State().mousePosition; }
 bool Input::GetMouseButton(std::int32_t button) { return State().buttons.contains(button); }
 bool Input::GetMouseButtonDown(std::int32_t button) { return State().buttonsDown.contains(button); }
 bool Input::GetMouseButtonUp(std::int32_t button) { return State().buttonsUp.contains(button); }
+float Input::GetAxis(std::string_view name) {
+  if (name == "Mouse X") return State().mouseDelta.x * 0.1f;
+  if (name == "Mouse Y") return State().mouseDelta.y * 0.1f;
+  return 0.0f;
+}
+Vector2 Input::mouseScrollDelta() { return State().scroll; }
 bool Input::GetKey(KeyCode key) { return State().keys.contains(static_cast<std::int32_t>(key)); }
 bool Input::GetKeyDown(KeyCode key) { return State().keysDown.contains(static_cast<std::int32_t>(key)); }
 bool Input::GetKeyUp(KeyCode key) { return State().keysUp.contains(static_cast<std::int32_t>(key)); }
@@ -132,8 +148,12 @@ void Input::SetMousePosition(Vector2 position) { State().pending.push_back({Pend
 void Input::SetMouseButton(std::int32_t button, bool isDown) {
   State().pending.push_back({Pending::Kind::MouseButton, button, Vector2(), isDown});
 }
+void Input::ScrollMouse(Vector2 delta) { State().pending.push_back({Pending::Kind::MouseScroll, 0, delta}); }
 void Input::SetKey(KeyCode key, bool isDown) {
   State().pending.push_back({Pending::Kind::Key, static_cast<std::int32_t>(key), Vector2(), isDown});
 }
+
+bool Cursor::visible() { return State().cursorVisible; }
+void Cursor::SetVisible(bool value) { State().cursorVisible = value; }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // exactly one frame and a touch shows Began, then Moved or Stationary, then Ended once each.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -53,6 +54,10 @@ class Input {
   static bool GetMouseButton(std::int32_t button);
   static bool GetMouseButtonDown(std::int32_t button);
   static bool GetMouseButtonUp(std::int32_t button);
+  // "Mouse X" and "Mouse Y": the mouse's movement this frame in pixels times 0.1; other names 0.
+  static float GetAxis(std::string_view name);
+  // The wheel's scroll this frame; y > 0 scrolls up.
+  static Vector2 mouseScrollDelta();
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
@@ -67,9 +72,17 @@ class Input {
   static void CancelTouch(std::int32_t fingerId);
   static void SetMousePosition(Vector2 position);
   static void SetMouseButton(std::int32_t button, bool isDown);
+  static void ScrollMouse(Vector2 delta);
   static void SetKey(KeyCode key, bool isDown);
   // Applies what was injected as if a frame began; the frame driver calls it in its early phase.
   static void BeginFrame();
+};
+
+// The system pointer's visibility, as the client last set it (a headless run only keeps the flag).
+class Cursor {
+ public:
+  static bool visible();
+  static void SetVisible(bool value);
 };
 
 }  // namespace engine

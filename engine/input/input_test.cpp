@@ -43,4 +43,26 @@ TEST(InputTest, InjectedTouchesAndButtonsBecomeTheNextFramesStateForOneFrameEach
   EXPECT_EQ(*Input::pointerPosition(), Vector2(1, 2));
 }
 
+TEST(InputTest, MouseAxesAndScrollLastOneFrameAndTheFirstPositionIsNoMovement) {
+  ManualClock clock(0.1f);
+  Input::SetMousePosition({100, 100});
+  clock.Step();
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+  Input::SetMousePosition({130, 90});
+  Input::ScrollMouse({0, 1});
+  Input::ScrollMouse({0, 1});
+  clock.Step();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -1.0f);
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 2));
+  clock.Step();
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2());
+  EXPECT_TRUE(Cursor::visible());
+  Cursor::SetVisible(false);
+  EXPECT_FALSE(Cursor::visible());
+  Cursor::SetVisible(true);
+}
+
 }  // namespace engine

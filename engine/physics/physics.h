@@ -168,6 +168,8 @@ class PhysicsReceiver {
 
 class Physics {
  public:
+  // Every layer but "Ignore Raycast" (layer 2): what casts without a mask of their own meet.
+  static constexpr std::int32_t kDefaultRaycastLayers = ~(1 << 2);
   // The nearest enabled collider on an active object the ray meets within maxDistance, on a
   // layer of the mask.
   static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),

@@ -36,6 +36,7 @@
 #include "world/actor/actor_view.h"
 #include "world/actor/actor_view_host.h"
 #include "world/actor/follow_pet_info_adapter.h"
+#include "world/camera/change_camera_view.h"
 #include "world/objects/current_scene_host.h"
 #include "world/objects/scene_object_factory.h"
 #include "world/objects/scene_object_touch_port.h"
@@ -220,6 +221,17 @@ void InstallClientPorts() {
   // The main scenes' cameras follow the local player.
   RegisterSceneCameraComponents();
   SceneHelperHosts& helper = SceneHelperHosts::Instance();
+  // The main scene's helper resets the view areas when the main scene is entered.
+  if (!helper.getChangeCameraViewControl) {
+    helper.getChangeCameraViewControl = [](engine::GameObject* go) -> engine::Behaviour* {
+      return go != nullptr ? go->GetComponent<ChangeCameraViewControl>() : nullptr;
+    };
+  }
+  if (!helper.setCurChangeViewPolygonNull) {
+    helper.setCurChangeViewPolygonNull = [](engine::Behaviour* changer) {
+      if (auto* control = dynamic_cast<ChangeCameraViewControl*>(changer)) control->SetCurChangeViewPolygonNull();
+    };
+  }
   if (!helper.getCurRideBikeId) {
     helper.getCurRideBikeId = [] { return BikeMgr::Instance().GetCurRideBikeId(); };
     // The scene's music follows the ride.

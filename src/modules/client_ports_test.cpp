@@ -20,6 +20,8 @@
 #include "core/loop/stage_test_support.h"
 #include "engine/core/instance_registry.h"
 #include "ui/ui_framework_hooks.h"
+#include "world/camera/change_camera_view.h"
+#include "world/ui/scene_helper_hosts.h"
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_mgr.h"
 
@@ -163,6 +165,22 @@ TEST_F(ClientPortsTest, ATouchedSceneNodeSelectsItsSceneObject) {
   EXPECT_EQ(targets.GetTargetObject(), pet);
   targets.Release();
   objects.Release();
+}
+
+TEST_F(ClientPortsTest, TheSceneHelperFindsTheViewChangerAndResetsItsArea) {
+  const SceneHelperHosts& hosts = SceneHelperHosts::Instance();
+  engine::GameObject* plain = engine::GameObject::Create("Plain");
+  engine::GameObject* node = engine::GameObject::Create(ChangeCameraViewControl::kObjectName);
+  auto* control = node->AddComponent<ChangeCameraViewControl>();
+  auto* area = node->AddComponent<ChangeCameraViewPolygon>();
+  control->curChangeViewPolygon = area;
+  EXPECT_EQ(hosts.getChangeCameraViewControl(plain), nullptr);
+  ASSERT_EQ(hosts.getChangeCameraViewControl(node), control);
+  hosts.setCurChangeViewPolygonNull(control);
+  EXPECT_EQ(control->curChangeViewPolygon, nullptr);
+  hosts.setCurChangeViewPolygonNull(plain->AddComponent<ChangeCameraViewPolygon>());  // not a changer: nothing
+  engine::World::Instance().DestroyNow(plain);
+  engine::World::Instance().DestroyNow(node);
 }
 
 }  // namespace

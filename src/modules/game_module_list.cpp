@@ -38,6 +38,7 @@
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_context_mgr.h"
 #include "world/actor/bike_mgr.h"
+#include "world/camera/camera_ctrl_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/scene_object_pool.h"
 #include "world/pets/grass_mgr.h"
@@ -62,7 +63,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ModelPreviewMgr", Bind<ModelPreviewMgr>},
     {"TimeMgr", Bind<TimeMgr>},
     {"ServerTimeMgr", Bind<ServerTimeMgr>},
-    {"CameraCtrlMgr", nullptr},
+    {"CameraCtrlMgr", Bind<CameraCtrlMgr>},
     {"InputMgr", nullptr},
     {"NetMgr", Bind<NetMgr>},
     {"RedpointMgr", Bind<RedpointMgr>},

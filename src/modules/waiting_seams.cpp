@@ -33,8 +33,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"SceneObjectFactory.scenePet", "world layer (scene pets)"},
       {"SceneObjectFactory.dropItem", "items and bag (DropItemObject)"},
       {"SceneObjectFactory.berrySoftSoil", "challenge modes (BerrySoftSoilObject)"},
-      {"SceneHelperHosts.getChangeCameraViewControl", "camera view changer (ChangeCameraViewControl)"},
-      {"SceneHelperHosts.setCurChangeViewPolygonNull", "camera view changer (ChangeCameraViewControl)"},
       {"SceneHelperHosts.addMotionBlur", "camera effects (MotionBlurEffects)"},
       {"SceneHelperHosts.playSound", "sound (SoundMgr.PlaySound)"},
       {"WalkHosts.getCurFatigueValue", "stamina (FatigueMgr)"},

@@ -277,6 +277,11 @@ std::optional<std::string> ClientPlayWorld::ItemRequest(const std::vector<std::s
 }
 
 std::optional<std::string> ClientPlayWorld::Actor(const engine::GameObject& node) {
+  // A following camera tells the framing it is heading for (what the view areas set).
+  if (const auto* follow = node.GetComponent<engine::SmoothFollow>()) {
+    return fmt::format("follow distance {:.1f} height {:.1f} target height {:.1f} yaw {:.1f}", follow->distance,
+                       follow->height, follow->targetHeight, follow->targetEulerAnglesY);
+  }
   if (!SceneObjectMgr::HasInstance()) return std::nullopt;
   const SceneObject* object = nullptr;
   for (int k = eGOT_Player; k < eGOT_Cnt && object == nullptr; ++k) {

@@ -1,0 +1,1 @@
+client_bench(camera_view_bench client_world)
