@@ -26,6 +26,7 @@
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "pet/manager/pet_mgr.h"
+#include "pet/select/select_pet_mgr.h"
 #include "proto/player.pb.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "ui/base_ui.h"
@@ -231,6 +232,11 @@ void InstallClientPorts() {
     helper.setCurChangeViewPolygonNull = [](engine::Behaviour* changer) {
       if (auto* control = dynamic_cast<ChangeCameraViewControl*>(changer)) control->SetCurChangeViewPolygonNull();
     };
+  }
+  // The starter stage hides the world's helper objects.
+  SelectPetHooks& selectPet = SelectPetHooks::Instance();
+  if (!selectPet.setSceneHelperActive) {
+    selectPet.setSceneHelperActive = [](bool active) { SceneHelperMgr::Instance().SetActive(active); };
   }
   if (!helper.getCurRideBikeId) {
     helper.getCurRideBikeId = [] { return BikeMgr::Instance().GetCurRideBikeId(); };

@@ -38,7 +38,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"WalkHosts.getCurFatigueValue", "stamina (FatigueMgr)"},
       {"WalkHosts.showHintByMsgId", "main-scene screens (HintsUI.ShowByMsgId)"},
       {"WalkFlyMgr.isMapOpen", "world layer (MapMgr.IsOpen)"},
-      {"SelectPetHooks.setSceneHelperActive", "world layer (SceneHelperMgr::SetActive)"},
       {"PetPorts.rune", "runes (RuneTool::AddPetAttrValue, RuneLocalSave::AddOrRead)"},
       {"PetPorts.extraValue", "pet growth (PetExtraValueMgr::FillPetExtraVal), with the guild layer's science source"},
       {"PetPorts.player", "player and world (PlayerMgr level and player object, MapTool::IsHaveMapPetDexReward)"},
