@@ -21,9 +21,13 @@
 #include "engine/log/log.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "core/loop/game_tool.h"
+#include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_template.h"
 #include "engine/ui/ui_widget.h"
+#include "pet/manager/pet_mgr.h"
 #include "pet/tools/pet_myth_tool.h"
+#include "pet/ui/widgets/pet_icon_widget.h"
 #include "proto/fight.pb.h"
 #include "proto/pet.pb.h"
 #include "ui/dialog/common_ui_tool.h"
@@ -341,4 +345,53 @@ void PetTool::SetPetRankSprite(engine::UISprite* _sprite, ePetRank _rank, bool f
 void PetTool::SetPetRankSprite(engine::UISprite* _sprite, const PetConfig* _petCfg, bool full) {
   if (_petCfg == nullptr) return;
   SetPetRankSprite(_sprite, GetPetRankNumber(_petCfg), full);
+}
+
+void PetTool::CreatePetIconWidgets(engine::GameObject* _template, engine::UIGrid* _grid, PetIconWidgets& _widgets,
+                                   const std::vector<PetInfoPtr>& _pets, const std::function<void(PetInfoPtr)>& _onClick,
+                                   std::int32_t _limitCount, bool _isCircle, const PetCheck& _selectCheck,
+                                   const PetCheck& _banCheck,
+                                   std::unordered_map<const engine::Transform*, PetInfoPtr>* _tfMap) {
+  const std::size_t limit = _limitCount > 0 ? static_cast<std::size_t>(_limitCount) : 0;
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  for (std::size_t i = 0; i < limit; ++i) {
+    if (i >= _widgets.size()) {
+      engine::GameObject* parent = _grid != nullptr ? _grid->gameObject() : nullptr;
+      engine::GameObject* go = _template != nullptr ? GameTool::AddChild(parent, _template) : nullptr;
+      if (go == nullptr) {
+        ELOG_WARN("PetTool::CreatePetIconWidgets: no icon template to copy");
+        return;
+      }
+      _widgets.push_back(std::make_unique<PetIconWidget>(go, _isCircle));
+    }
+    PetIconWidget& widget = *_widgets[i];
+    widget.SetVisible(true);
+    engine::GameObject* root = widget.GetGameObject();
+    if (i < _pets.size() && _pets[i] != nullptr) {
+      const PetInfoPtr& pet = _pets[i];
+      if (_tfMap != nullptr && root != nullptr) (*_tfMap)[root->transform()] = pet;
+      widget.RefreshCustom(pet, _selectCheck && _selectCheck(*pet), _banCheck && _banCheck(*pet));
+      if (root != nullptr) {
+        tools.SetButtonEvent(root, "", [pet, _onClick] {
+          if (_onClick) _onClick(pet);
+        });
+      }
+    } else {
+      if (root != nullptr) tools.SetButtonEvent(root, "", [] {});
+      widget.Clear();
+    }
+  }
+  for (std::size_t i = limit; i < _widgets.size(); ++i) _widgets[i]->SetVisible(false);
+  if (_grid != nullptr) _grid->Reposition();
+}
+
+void PetTool::CreatePetIconWidgets(engine::GameObject* _template, engine::UIGrid* _grid, PetIconWidgets& _widgets,
+                                   const std::vector<std::uint64_t>& _petIds,
+                                   const std::function<void(PetInfoPtr)>& _onClick, std::int32_t _limitCount,
+                                   bool _isCircle, const PetCheck& _selectCheck, const PetCheck& _banCheck,
+                                   std::unordered_map<const engine::Transform*, PetInfoPtr>* _tfMap) {
+  std::vector<PetInfoPtr> pets;
+  pets.reserve(_petIds.size());
+  for (const std::uint64_t id : _petIds) pets.push_back(PetMgr::Instance().GetPetInfoByPetId(id));
+  CreatePetIconWidgets(_template, _grid, _widgets, pets, _onClick, _limitCount, _isCircle, _selectCheck, _banCheck, _tfMap);
 }

@@ -5,8 +5,11 @@
 // at once. A missing record or row gives the empty text (or the neutral answer) rather than an error.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <google/protobuf/repeated_ptr_field.h>
@@ -16,8 +19,11 @@
 #include "config/tables/pet_config.h"
 
 class CharacteristicsConfig;
+class PetIconWidget;
 namespace engine {
 class GameObject;
+class Transform;
+class UIGrid;
 class UIAtlas;
 class UILabel;
 class UISprite;
@@ -55,6 +61,10 @@ enum class ePetAnimationType : std::int32_t {
 
 class PetTool {
  public:
+  using PetInfoPtr = std::shared_ptr<pb::MsgPetInfo>;
+  using PetCheck = std::function<bool(const pb::MsgPetInfo&)>;
+  using PetIconWidgets = std::vector<std::unique_ptr<PetIconWidget>>;
+
   static ePetType GetPetTypeByMsgPetInfo(const pb::MsgPetInfo* _petInfo);
   static ePetType GetPetTypeByFightPetInfo(const pb::FightPet* _fightPet);
 
@@ -128,6 +138,23 @@ class PetTool {
   // name. Nothing for an absent sprite or label.
   static void SetAttrSprite(engine::UISprite* _sprite, ePetAttributeType _type);
   static void SetAttrLabel(engine::UILabel* _label, ePetAttributeType _type);
+
+  // Exactly _limitCount icons in the grid, reusing the list's widgets and copying the template for
+  // the rest: the first show the pets (a tap calls _onClick with the pet), the others are empty and
+  // do nothing; icons past the limit are hidden and the grid is laid out at once. The map, when
+  // given, learns the record of each filled icon's object.
+  static void CreatePetIconWidgets(engine::GameObject* _template, engine::UIGrid* _grid, PetIconWidgets& _widgets,
+                                   const std::vector<PetInfoPtr>& _pets, const std::function<void(PetInfoPtr)>& _onClick,
+                                   std::int32_t _limitCount, bool _isCircle, const PetCheck& _selectCheck = {},
+                                   const PetCheck& _banCheck = {},
+                                   std::unordered_map<const engine::Transform*, PetInfoPtr>* _tfMap = nullptr);
+  // The same for instance ids, each looked up in the pet store (an id no longer held gives an empty
+  // icon in its place).
+  static void CreatePetIconWidgets(engine::GameObject* _template, engine::UIGrid* _grid, PetIconWidgets& _widgets,
+                                   const std::vector<std::uint64_t>& _petIds,
+                                   const std::function<void(PetInfoPtr)>& _onClick, std::int32_t _limitCount,
+                                   bool _isCircle, const PetCheck& _selectCheck = {}, const PetCheck& _banCheck = {},
+                                   std::unordered_map<const engine::Transform*, PetInfoPtr>* _tfMap = nullptr);
 
   static const std::array<std::string, 30> starSpriteNames;
   static const std::array<std::string, 6> rankSpriteNames;

@@ -1,0 +1,119 @@
+{
+ "name": "PetGridItem",
+ "components": [
+  {
+   "type": "UIWidget",
+   "width": 100,
+   "height": 100
+  },
+  {
+   "type": "UICollider"
+  },
+  {
+   "type": "UIButton"
+  }
+ ],
+ "children": [
+  {
+   "name": "BgSprite",
+   "components": [
+    {
+     "type": "UISprite",
+     "width": 100,
+     "height": 100,
+     "depth": 1,
+     "atlas": "UI2Atlas",
+     "spriteName": "JLJM_Icon_Bg2"
+    }
+   ]
+  },
+  {
+   "name": "PetSprite",
+   "components": [
+    {
+     "type": "UISprite",
+     "width": 90,
+     "height": 90,
+     "depth": 2
+    }
+   ]
+  },
+  {
+   "name": "StarSprite",
+   "position": [
+    0,
+    -40,
+    0
+   ],
+   "components": [
+    {
+     "type": "UISprite",
+     "width": 60,
+     "height": 16,
+     "depth": 4,
+     "atlas": "UI17Atlas",
+     "spriteName": "XXXG_hui1"
+    }
+   ]
+  },
+  {
+   "name": "LvLabel",
+   "position": [
+    0,
+    36,
+    0
+   ],
+   "components": [
+    {
+     "type": "UILabel",
+     "width": 80,
+     "height": 24,
+     "fontSize": 18,
+     "depth": 5
+    }
+   ]
+  },
+  {
+   "name": "RankSprite",
+   "position": [
+    -36,
+    36,
+    0
+   ],
+   "components": [
+    {
+     "type": "UISprite",
+     "width": 28,
+     "height": 28,
+     "depth": 5,
+     "atlas": "UI17Atlas"
+    }
+   ]
+  },
+  {
+   "name": "QualitySprite",
+   "components": [
+    {
+     "type": "UISprite",
+     "width": 100,
+     "height": 100,
+     "depth": 1
+    }
+   ]
+  },
+  {
+   "name": "SelectedSprite",
+   "active": false,
+   "components": [
+    {
+     "type": "UISprite",
+     "width": 104,
+     "height": 104,
+     "depth": 6,
+     "atlas": "UI1Atlas",
+     "spriteName": "Selected"
+    }
+   ]
+  }
+ ]
+}

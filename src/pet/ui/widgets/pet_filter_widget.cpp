@@ -1,0 +1,214 @@
+#include "pet/ui/widgets/pet_filter_widget.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "config/tools/msg_cfg_tool.h"
+#include "core/util/composite_format.h"
+#include "core/util/engine_extends.h"
+#include "core/util/hotfix_hook.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_grid.h"
+#include "pet/math/pet_math.h"
+#include "pet/tools/pet_myth_tool.h"
+#include "pet/ui/pet_attr_classify_ui.h"
+#include "proto/pet.pb.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
+
+namespace {
+
+using Order = ePetFilterWidgetSortOrder;
+
+constexpr std::array<const char*, PetFilterWidget::kSortTypeCount> kSortLabelKeys = {
+    "PetFilterWidget_2", "PetRarity3", "PetFilterWidget_4", "PetFilterWidget_5", "Achievement_Tab_35"};
+
+template <class T>
+std::int32_t Cmp(T a, T b) {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+const PetConfig* Species(const pb::MsgPetInfo& pet) {
+  return PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet.petcfgid()));
+}
+
+// A pet without a species row ranks below every rank.
+std::int32_t CompareRank(const pb::MsgPetInfo& a, const pb::MsgPetInfo& b) {
+  const PetConfig* sa = Species(a);
+  const PetConfig* sb = Species(b);
+  const std::int32_t ra = sa != nullptr ? static_cast<std::int32_t>(sa->Rank) : 0;
+  const std::int32_t rb = sb != nullptr ? static_cast<std::int32_t>(sb->Rank) : 0;
+  constexpr auto orange = static_cast<std::int32_t>(ePetRank::ePR_Orange);
+  if (ra == orange && rb == orange) return Cmp(PetMythTool::IsMyth(sa) ? 1 : 0, PetMythTool::IsMyth(sb) ? 1 : 0);
+  return Cmp(ra, rb);
+}
+
+}  // namespace
+
+ePetFilterWidgetSortOrder PetFilterWidgetSortOrderTool::NextOrder(ePetFilterWidgetSortOrder _order) {
+  return _order == Order::ePFWSO_Desc ? Order::ePFWSO_Asc : Order::ePFWSO_Desc;
+}
+
+PetFilterWidgetSortButton::PetFilterWidgetSortButton(engine::GameObject* _parentGO, std::int32_t _sortType,
+                                                     std::function<void(PetFilterWidgetSortButton*)> _onClick)
+    : parentGO(_parentGO), sortType(_sortType), onClick(std::move(_onClick)) {
+  descSprite = EngineExtends::FindChildWithPath(_parentGO, "ButtonSprite1");
+  ascSprite = EngineExtends::FindChildWithPath(_parentGO, "ButtonSprite2");
+  if (_parentGO != nullptr) {
+    UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] {
+      if (onClick) onClick(this);
+    });
+  }
+  SetSortOrder(Order::ePFWSO_None);
+}
+
+void PetFilterWidgetSortButton::SetSortOrder(ePetFilterWidgetSortOrder _order) {
+  sortOrder = _order;
+  if (engine::GameObject* d = descSprite.Get()) d->SetActive(_order == Order::ePFWSO_Desc);
+  if (engine::GameObject* a = ascSprite.Get()) a->SetActive(_order == Order::ePFWSO_Asc);
+}
+
+PetFilterWidget::PetFilterWidget(engine::GameObject* _parentGO, std::function<void()> _onSortChange,
+                                 std::function<void()> _onFilterChange)
+    : parentGO(_parentGO), onSortChange(std::move(_onSortChange)), onFilterChange(std::move(_onFilterChange)) {
+  sortButtonContainer = EngineExtends::FindChildWithPath(_parentGO, "SortTitleLabel/Container");
+  sortLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "SortTitleLabel/SortButton/SortLabel");
+  for (std::int32_t type = 1; type <= kSortTypeCount; ++type) {
+    engine::GameObject* go = EngineExtends::FindChildWithPath(sortButtonContainer.Get(), "SortButton" + std::to_string(type));
+    sortButtons.push_back(std::make_unique<PetFilterWidgetSortButton>(
+        go, type, [this](PetFilterWidgetSortButton* b) { OnSortButtonClick(b); }));
+  }
+  if (!onSortChange) return;
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  if (_parentGO != nullptr) {
+    tools.SetButtonEvent(_parentGO, "SortButton", [this] { OnOrderButtonClick(); });
+    tools.SetButtonEvent(_parentGO, "SortTitleLabel/SortButton", [this] { SetSortContainerVisible(true); });
+  }
+  if (engine::GameObject* box = sortButtonContainer.Get()) {
+    tools.SetButtonEvent(box, "TitleButton1", [this] { SetSortContainerVisible(false); });
+  }
+  Reset();
+  if (!onFilterChange) return;
+  filterLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "ClassifyLabel/SortButton/SortLabel");
+  if (_parentGO != nullptr) {
+    tools.SetButtonEvent(_parentGO, "ClassifyLabel/SortButton", [this] {
+      PetAttrClassifyUI::Instance()->Show(filterAttributeTypes, filterPetRanks, [this] { OnFilterConfirm(); });
+    });
+  }
+  RefreshFilterLabel();
+}
+
+bool PetFilterWidget::Filter(const PetConfig* _petCfg) const {
+  HOTFIX_RET(PetFilterWidget, Filter_0, _petCfg);
+  if (_petCfg == nullptr || !filterAttributeTypes || !filterPetRanks) return false;
+  const auto has = [](const auto& list, auto v) { return std::find(list.begin(), list.end(), v) != list.end(); };
+  if (!has(*filterPetRanks, _petCfg->Rank)) return false;
+  const std::vector<ePetAttributeType>& types = _petCfg->Type;
+  if (!types.empty() && has(*filterAttributeTypes, types[0])) return true;
+  return types.size() > 1 && has(*filterAttributeTypes, types[1]);
+}
+
+bool PetFilterWidget::Filter(const pb::MsgPetInfo* _petInfo) const {
+  return _petInfo != nullptr && Filter(Species(*_petInfo));
+}
+
+std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const pb::MsgPetInfo& _rhs) const {
+  if (sortOrder == Order::ePFWSO_None) return 0;
+  const bool desc = sortOrder == Order::ePFWSO_Desc;
+  const pb::MsgPetInfo& a = desc ? _rhs : _lhs;
+  const pb::MsgPetInfo& b = desc ? _lhs : _rhs;
+  std::int32_t result = 0;
+  switch (sortType) {
+    case 1: result = Cmp(a.level(), b.level()); break;
+    case 2: result = CompareRank(a, b); break;
+    case 3: result = Cmp(a.star(), b.star()); break;
+    case 4: result = Cmp(a.degree(), b.degree()); break;
+    case 5: result = Cmp(PetMath::GetPetFightPower(&a), PetMath::GetPetFightPower(&b)); break;
+    default: break;
+  }
+  return result != 0 ? result : Cmp(a.petobjid(), b.petobjid());
+}
+
+std::int32_t PetFilterWidget::CompareItems(const engine::Transform* _lhs, const engine::Transform* _rhs) const {
+  const auto l = tfToPetInfoDict.find(_lhs);
+  const auto r = tfToPetInfoDict.find(_rhs);
+  const bool hasL = l != tfToPetInfoDict.end() && l->second != nullptr;
+  const bool hasR = r != tfToPetInfoDict.end() && r->second != nullptr;
+  // Two unmapped items are equal: the grid's sort needs a consistent order.
+  if (!hasL || !hasR) return hasL == hasR ? 0 : (hasL ? 1 : -1);
+  return Compare(*l->second, *r->second);
+}
+
+void PetFilterWidget::SetUIGridSortor(engine::UIGrid* _grid, bool /*_showSortAssert*/) {
+  if (_grid == nullptr) return;
+  _grid->sorting = engine::UISorting::Custom;
+  _grid->onCustomSort = [this](const engine::Transform* a, const engine::Transform* b) { return CompareItems(a, b) < 0; };
+  _grid->Reposition();
+}
+
+void PetFilterWidget::Reset() {
+  HOTFIX_VOID(PetFilterWidget, Reset);
+  filterAttributeTypes = std::make_shared<AttrList>(PetAttrClassifyUI::GetAllPetAttributeTypes());
+  filterPetRanks = std::make_shared<RankList>(PetAttrClassifyUI::GetAllPetRanks());
+  attrCntMax = filterAttributeTypes->size();
+  rankCntMax = filterPetRanks->size();
+  SetSortContainerVisible(false);
+  RefreshSortButtons();
+  RefreshSortLabel();
+  RefreshFilterLabel();
+}
+
+void PetFilterWidget::SetSortContainerVisible(bool _visible) {
+  if (engine::GameObject* box = sortButtonContainer.Get()) box->SetActive(_visible);
+}
+
+PetFilterWidgetSortButton* PetFilterWidget::GetSortButton(std::int32_t _sortType) const {
+  if (_sortType < 1 || _sortType > kSortTypeCount) return nullptr;
+  return sortButtons[static_cast<std::size_t>(_sortType - 1)].get();
+}
+
+void PetFilterWidget::OnSortButtonClick(PetFilterWidgetSortButton* _button) {
+  sortType = _button->SortType();
+  sortOrder = PetFilterWidgetSortOrderTool::NextOrder(_button->SortOrder());
+  AfterSortChange();
+}
+
+void PetFilterWidget::OnOrderButtonClick() {
+  sortOrder = PetFilterWidgetSortOrderTool::NextOrder(sortOrder);
+  AfterSortChange();
+}
+
+void PetFilterWidget::AfterSortChange() {
+  RefreshSortButtons();
+  RefreshSortLabel();
+  SetSortContainerVisible(false);
+  if (onSortChange) onSortChange();
+}
+
+void PetFilterWidget::RefreshSortButtons() {
+  for (const auto& button : sortButtons) {
+    button->SetSortOrder(button->SortType() == sortType ? sortOrder : Order::ePFWSO_None);
+  }
+}
+
+void PetFilterWidget::RefreshSortLabel() {
+  engine::UILabel* label = sortLabel.Get();
+  if (label == nullptr) return;
+  const std::string name = sortType >= 1 && sortType <= kSortTypeCount
+                               ? MsgCfgTool::GetMsgByMsgId(kSortLabelKeys[static_cast<std::size_t>(sortType - 1)])
+                               : std::string();
+  const char* arrow = sortOrder == Order::ePFWSO_Desc ? "↓" : (sortOrder == Order::ePFWSO_Asc ? "↑" : "");
+  label->SetText(StringFormat("{0}{1}", name, arrow));
+}
+
+void PetFilterWidget::RefreshFilterLabel() {
+  engine::UILabel* label = filterLabel.Get();
+  if (label == nullptr || !filterAttributeTypes || !filterPetRanks) return;
+  const bool narrowed = filterAttributeTypes->size() < attrCntMax || filterPetRanks->size() < rankCntMax;
+  label->SetText(MsgCfgTool::GetMsgByMsgId(narrowed ? "PetFilterWidget_8" : "PetFilterWidget_7"));
+}
+
+void PetFilterWidget::OnFilterConfirm() {
+  RefreshFilterLabel();
+  if (onFilterChange) onFilterChange();
+}

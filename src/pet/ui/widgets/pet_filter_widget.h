@@ -1,0 +1,117 @@
+#pragma once
+// The sort and filter bar above a pet list: a drop-down of five sort types with a direction, and
+// a filter by attribute type and rank that the classify pop-up edits. It holds no list: the
+// owning screen asks Filter and Compare, and is called back when the player changed either. Bound
+// to the bar's object of the screen's layout; the screen owns the widget. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "config/tables/pet_config.h"
+#include "engine/core/object.h"
+#include "engine/ui/ui_widget.h"
+#include "pet/ui/widgets/pet_icon_widget.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class UIGrid;
+}  // namespace engine
+namespace pb {
+class MsgPetInfo;
+}
+
+enum class ePetFilterWidgetSortOrder : std::int32_t {
+  ePFWSO_None = 0,
+  ePFWSO_Asc = 1,
+  ePFWSO_Desc = 2,
+};
+
+class PetFilterWidgetSortOrderTool {
+ public:
+  // Descending first; a descending sort flips to ascending.
+  static ePetFilterWidgetSortOrder NextOrder(ePetFilterWidgetSortOrder _order);
+};
+
+// One type button of the drop-down; its two arrows show the direction it carries.
+class PetFilterWidgetSortButton {
+ public:
+  PetFilterWidgetSortButton(engine::GameObject* _parentGO, std::int32_t _sortType,
+                            std::function<void(PetFilterWidgetSortButton*)> _onClick);
+
+  std::int32_t SortType() const { return sortType; }
+  ePetFilterWidgetSortOrder SortOrder() const { return sortOrder; }
+  void SetSortOrder(ePetFilterWidgetSortOrder _order);
+  engine::GameObject* GetGameObject() const { return parentGO.Get(); }
+
+ private:
+  engine::ObjectRef<engine::GameObject> parentGO;
+  engine::ObjectRef<engine::GameObject> descSprite;
+  engine::ObjectRef<engine::GameObject> ascSprite;
+  std::int32_t sortType = 0;
+  ePetFilterWidgetSortOrder sortOrder = ePetFilterWidgetSortOrder::ePFWSO_None;
+  std::function<void(PetFilterWidgetSortButton*)> onClick;
+};
+
+class PetFilterWidget {
+ public:
+  using AttrList = std::vector<ePetAttributeType>;
+  using RankList = std::vector<ePetRank>;
+  static constexpr std::int32_t kSortTypeCount = 5;
+
+  // Without a sort callback the bar only sorts: it has no filter lists and must not filter.
+  PetFilterWidget(engine::GameObject* _parentGO, std::function<void()> _onSortChange,
+                  std::function<void()> _onFilterChange);
+
+  // Whether the species' rank passes and its first or second attribute type does.
+  bool Filter(const PetConfig* _petCfg) const;
+  // A record whose species has no row never passes.
+  bool Filter(const pb::MsgPetInfo* _petInfo) const;
+  // Negative, 0 or positive by the current type and direction; ties go by instance id in the same
+  // direction, so two different pets never compare equal.
+  std::int32_t Compare(const pb::MsgPetInfo& _lhs, const pb::MsgPetInfo& _rhs) const;
+
+  // Every type and rank passes again and the drop-down closes; type and direction are kept.
+  void Reset();
+  std::int32_t GetSortType() const { return sortType; }
+  ePetFilterWidgetSortOrder GetSortOrder() const { return sortOrder; }
+  void SetSortContainerVisible(bool _visible);
+  // The screen maps each list item it lets the bar sort to the record the item shows.
+  PetInfoByTransform& TransformToPetInfoDict() { return tfToPetInfoDict; }
+  // The grid orders its items by Compare of their records at once and at every later layout.
+  void SetUIGridSortor(engine::UIGrid* _grid, bool _showSortAssert);
+  // Items the map lacks go first.
+  std::int32_t CompareItems(const engine::Transform* _lhs, const engine::Transform* _rhs) const;
+
+  const std::shared_ptr<AttrList>& GetFilterAttributeTypes() const { return filterAttributeTypes; }
+  const std::shared_ptr<RankList>& GetFilterPetRanks() const { return filterPetRanks; }
+  PetFilterWidgetSortButton* GetSortButton(std::int32_t _sortType) const;
+  engine::UILabel* GetSortLabel() const { return sortLabel.Get(); }
+  engine::UILabel* GetFilterLabel() const { return filterLabel.Get(); }
+
+ private:
+  void OnSortButtonClick(PetFilterWidgetSortButton* _button);
+  void OnOrderButtonClick();
+  void AfterSortChange();
+  void RefreshSortButtons();
+  void RefreshSortLabel();
+  void RefreshFilterLabel();
+  void OnFilterConfirm();
+
+  engine::ObjectRef<engine::GameObject> parentGO;
+  engine::ObjectRef<engine::GameObject> sortButtonContainer;
+  engine::ObjectRef<engine::UILabel> sortLabel;
+  std::vector<std::unique_ptr<PetFilterWidgetSortButton>> sortButtons;
+  PetInfoByTransform tfToPetInfoDict;
+  std::int32_t sortType = 1;
+  ePetFilterWidgetSortOrder sortOrder = ePetFilterWidgetSortOrder::ePFWSO_Desc;
+  // Shared with the classify pop-up, which edits them in place.
+  std::shared_ptr<AttrList> filterAttributeTypes;
+  std::shared_ptr<RankList> filterPetRanks;
+  engine::ObjectRef<engine::UILabel> filterLabel;
+  std::size_t attrCntMax = 0;
+  std::size_t rankCntMax = 0;
+  std::function<void()> onSortChange;
+  std::function<void()> onFilterChange;
+};

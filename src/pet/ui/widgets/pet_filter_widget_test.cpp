@@ -1,0 +1,214 @@
+#include "pet/ui/widgets/pet_filter_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_grid.h"
+#include "pet/ui/pet_attr_classify_ui.h"
+#include "pet/ui/pet_screens.h"
+#include "pet/ui/widgets/pet_sort_key.h"
+#include "pet/ui/widgets/pet_widget_test_support.h"
+#include "ui/dialog/dialog_test_support.h"
+
+namespace {
+
+using pet_widget_test::Pet;
+using Order = ePetFilterWidgetSortOrder;
+using PetPtr = std::shared_ptr<pb::MsgPetInfo>;
+
+class PetFilterWidgetTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    RegisterPetScreens(UIMgr::Instance());
+    DialogTest::SetUp();
+    pet_widget_test::FillTables();
+    Messages(
+        "PetFilterWidget_2\tLevel\nPetRarity3\tRarity\nPetFilterWidget_4\tStars\nPetFilterWidget_5\tDegree\n"
+        "Achievement_Tab_35\tPower\nPetFilterWidget_7\tAll\nPetFilterWidget_8\tSome\n");
+    bar = pet_widget_test::Part("PetFilterWidget", uiRoot);
+    widget = std::make_unique<PetFilterWidget>(bar, [this] { ++sorted; }, [this] { ++filtered; });
+  }
+  void Click(const std::string& path) {
+    engine::GameObject* go = EngineExtends::FindChildWithPath(bar, path);
+    ASSERT_NE(go, nullptr) << path;
+    go->GetComponent<engine::UIButton>()->onClick.Invoke();
+  }
+  void SortBy(std::int32_t type, Order order) {
+    while (widget->GetSortType() != type || widget->GetSortOrder() != order) {
+      Click("SortTitleLabel/Container/SortButton" + std::to_string(type));
+    }
+  }
+  // The ids in the order the widget sorts them.
+  std::vector<std::uint64_t> Sorted(std::vector<PetPtr> pets) const {
+    std::stable_sort(pets.begin(), pets.end(), [&](const PetPtr& a, const PetPtr& b) { return widget->Compare(*a, *b) < 0; });
+    std::vector<std::uint64_t> ids;
+    for (const PetPtr& p : pets) ids.push_back(p->petobjid());
+    return ids;
+  }
+  std::string Arrows() const {
+    std::string out;
+    for (std::int32_t t = 1; t <= PetFilterWidget::kSortTypeCount; ++t) {
+      PetFilterWidgetSortButton* b = widget->GetSortButton(t);
+      const bool down = EngineExtends::FindChildWithPath(b->GetGameObject(), "ButtonSprite1")->activeSelf();
+      const bool up = EngineExtends::FindChildWithPath(b->GetGameObject(), "ButtonSprite2")->activeSelf();
+      out += down ? (up ? '?' : 'v') : (up ? '^' : '.');
+    }
+    return out;
+  }
+
+  engine::GameObject* bar = nullptr;
+  std::unique_ptr<PetFilterWidget> widget;
+  int sorted = 0;
+  int filtered = 0;
+};
+
+TEST_F(PetFilterWidgetTest, EachSortTypeOrdersByItsValueAndBreaksTiesByInstanceIdInTheSameDirection) {
+  // Rank: 2 is a rank-5 myth, 3 rank 5, 4 rank 4, 1 rank 2; an unknown species ranks lowest.
+  auto withDegree = [](PetPtr p, std::uint32_t d) {
+    p->set_degree(d);
+    return p;
+  };
+  const std::vector<PetPtr> pets{withDegree(Pet(10, 1, 91, 12), 1), withDegree(Pet(11, 3, 50, 3), 4),
+                                 withDegree(Pet(12, 2, 50, 12), 0), withDegree(Pet(13, 4, 9, 3), 4),
+                                 withDegree(Pet(14, 3, 100, 1), 2), withDegree(Pet(15, 99, 10, 2), 0)};
+  const struct {
+    std::int32_t type;
+    Order order;
+    std::vector<std::uint64_t> ids;
+  } cases[] = {
+      {1, Order::ePFWSO_Desc, {14, 10, 12, 11, 15, 13}},
+      {1, Order::ePFWSO_Asc, {13, 15, 11, 12, 10, 14}},
+      {2, Order::ePFWSO_Desc, {12, 14, 11, 13, 10, 15}},
+      {2, Order::ePFWSO_Asc, {15, 10, 13, 11, 14, 12}},
+      {3, Order::ePFWSO_Desc, {12, 10, 13, 11, 15, 14}},
+      {3, Order::ePFWSO_Asc, {14, 15, 11, 13, 10, 12}},
+      {4, Order::ePFWSO_Desc, {13, 11, 14, 10, 15, 12}},
+      {4, Order::ePFWSO_Asc, {12, 15, 10, 14, 11, 13}},
+  };
+  for (const auto& c : cases) {
+    SortBy(c.type, c.order);
+    EXPECT_EQ(Sorted(pets), c.ids) << "type " << c.type << " order " << static_cast<int>(c.order);
+  }
+  // Fight power is a number of the maths; equal records fall back to the id.
+  SortBy(5, Order::ePFWSO_Desc);
+  EXPECT_EQ(Sorted({Pet(1, 1), Pet(3, 1), Pet(2, 1)}), (std::vector<std::uint64_t>{3, 2, 1}));
+}
+
+TEST_F(PetFilterWidgetTest, ClicksChooseTypeAndDirectionAndRedrawArrowsAndLabel) {
+  EXPECT_EQ(widget->GetSortLabel()->text(), "Level↓");
+  EXPECT_EQ(Arrows(), "v....");
+  const struct {
+    const char* path;
+    std::int32_t type;
+    Order order;
+    const char* arrows;
+    const char* label;
+  } clicks[] = {
+      {"SortTitleLabel/Container/SortButton1", 1, Order::ePFWSO_Asc, "^....", "Level↑"},
+      {"SortTitleLabel/Container/SortButton1", 1, Order::ePFWSO_Desc, "v....", "Level↓"},
+      {"SortTitleLabel/Container/SortButton3", 3, Order::ePFWSO_Desc, "..v..", "Stars↓"},
+      {"SortButton", 3, Order::ePFWSO_Asc, "..^..", "Stars↑"},
+      {"SortTitleLabel/Container/SortButton5", 5, Order::ePFWSO_Desc, "....v", "Power↓"},
+  };
+  int calls = 0;
+  for (const auto& c : clicks) {
+    Click("SortTitleLabel/SortButton");
+    EXPECT_TRUE(EngineExtends::FindChildWithPath(bar, "SortTitleLabel/Container")->activeSelf());
+    Click(c.path);
+    EXPECT_EQ(widget->GetSortType(), c.type) << c.path;
+    EXPECT_EQ(widget->GetSortOrder(), c.order) << c.path;
+    EXPECT_EQ(Arrows(), c.arrows) << c.path;
+    EXPECT_EQ(widget->GetSortLabel()->text(), c.label) << c.path;
+    EXPECT_FALSE(EngineExtends::FindChildWithPath(bar, "SortTitleLabel/Container")->activeSelf());
+    EXPECT_EQ(sorted, ++calls);
+  }
+  // The title button closes without a change; Reset keeps the sort.
+  Click("SortTitleLabel/SortButton");
+  Click("SortTitleLabel/Container/TitleButton1");
+  EXPECT_FALSE(EngineExtends::FindChildWithPath(bar, "SortTitleLabel/Container")->activeSelf());
+  widget->Reset();
+  EXPECT_EQ(widget->GetSortType(), 5);
+  EXPECT_EQ(sorted, calls);
+  EXPECT_EQ(PetFilterWidgetSortOrderTool::NextOrder(Order::ePFWSO_None), Order::ePFWSO_Desc);
+}
+
+TEST_F(PetFilterWidgetTest, FilterPassesARankAndEitherAttributeAndTheLabelTellsANarrowedFilter) {
+  const PetConfig* emberkit = PetConfigMgr::Instance().GetConfig(1);  // fire, rank 2
+  const PetConfig* skyfin = PetConfigMgr::Instance().GetConfig(2);    // water and flying, rank 5
+  EXPECT_TRUE(widget->Filter(emberkit));
+  EXPECT_EQ(widget->GetFilterLabel()->text(), "All");
+  Click("ClassifyLabel/SortButton");
+  ASSERT_TRUE(PetAttrClassifyUI::Instance()->IsVisible());
+  // The pop-up edits the bar's own lists; only flying passes.
+  *widget->GetFilterAttributeTypes() = {ePetAttributeType::ePAT_Flying};
+  EngineExtends::FindChildWithPath(PetAttrClassifyUI::Instance()->GetParentGO(), "BlackMasking/NextButton")
+      ->GetComponent<engine::UIButton>()
+      ->onClick.Invoke();
+  EXPECT_EQ(filtered, 1);
+  EXPECT_EQ(widget->GetFilterLabel()->text(), "Some");
+  EXPECT_TRUE(widget->Filter(skyfin));
+  EXPECT_FALSE(widget->Filter(emberkit));
+  EXPECT_FALSE(widget->Filter(Pet(1, 99).get()));
+  *widget->GetFilterAttributeTypes() = PetAttrClassifyUI::GetAllPetAttributeTypes();
+  std::erase(*widget->GetFilterPetRanks(), ePetRank::ePR_Orange);
+  EXPECT_FALSE(widget->Filter(skyfin));
+  EXPECT_TRUE(widget->Filter(Pet(1, 1).get()));
+  widget->Reset();
+  EXPECT_EQ(widget->GetFilterLabel()->text(), "All");
+  EXPECT_TRUE(widget->Filter(skyfin));
+}
+
+TEST_F(PetFilterWidgetTest, GridSortorOrdersMappedItemsByCompareAndUnmappedOnesFirst) {
+  engine::UIGrid* grid = engine::GameObject::Create("Grid")->AddComponent<engine::UIGrid>();
+  grid->transform()->SetParent(uiRoot->transform(), false);
+  std::vector<engine::GameObject*> items;
+  for (const char* name : {"a", "b", "c", "d"}) {
+    items.push_back(engine::GameObject::Create(name));
+    items.back()->transform()->SetParent(grid->transform(), false);
+  }
+  widget->TransformToPetInfoDict()[items[0]->transform()] = Pet(1, 1, 5);
+  widget->TransformToPetInfoDict()[items[1]->transform()] = Pet(2, 1, 50);
+  widget->TransformToPetInfoDict()[items[3]->transform()] = Pet(3, 1, 20);
+  widget->SetUIGridSortor(grid, true);
+  std::string order;
+  for (engine::Transform* t : grid->GetChildList()) order += t->gameObject()->name();
+  EXPECT_EQ(order, "cbda");
+  EXPECT_EQ(items[2]->transform()->localPosition().x, 0.0f);  // laid out at once
+}
+
+TEST(PetSortKeyTest, KeysAndTheirNumericNameOrder) {
+  const struct {
+    std::int32_t type;
+    std::uint32_t star, level;
+    std::int32_t key;
+  } keys[] = {
+      {1, 3, 50, 700050},          {2, 3, 50, 500700050},       {3, 3, 50, 70700050},
+      {2, 12, 91, 89800009},       {3, 12, 50, -20199950},      {1, 30, 100, -2000000},
+  };
+  for (const auto& k : keys) EXPECT_EQ(PetSortKey::GetKey(k.type, k.star, k.level), k.key) << k.type << " " << k.star << " " << k.level;
+  // Star and level sorting lead by exactly their terms.
+  EXPECT_EQ(PetSortKey::GetKey(3, 4, 60) - PetSortKey::GetKey(1, 4, 60), 6 * 10000000);
+  EXPECT_EQ(PetSortKey::GetKey(2, 4, 60) - PetSortKey::GetKey(1, 4, 60), 40 * 10000000);
+
+  // Level 91 before level 50 (text order would part them the other way), negatives first,
+  // names that are no numbers last.
+  std::vector<engine::GameObject*> objects;
+  std::vector<const engine::Transform*> ts;
+  for (const char* name : {"PetButton(Clone)", "500700050", "89800009", "-20200050", "99999999999", "10"}) {
+    objects.push_back(engine::GameObject::Create(name));
+    ts.push_back(objects.back()->transform());
+  }
+  std::stable_sort(ts.begin(), ts.end(), PetSortKey::NameLess);
+  std::vector<std::string> names;
+  for (const engine::Transform* t : ts) names.push_back(t->gameObject()->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"-20200050", "10", "89800009", "500700050", "99999999999", "PetButton(Clone)"}));
+  for (engine::GameObject* go : objects) engine::Destroy(go);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "pet/ui/widgets/pet_icon_widget.h"
+
+#include <set>
+#include <string>
+
+#include "config/tables/pet_config.h"
+#include "core/util/engine_extends.h"
+#include "core/util/hotfix_hook.h"
+#include "engine/core/game_object.h"
+#include "engine/log/log.h"
+#include "pet/tools/pet_degree_tool.h"
+#include "pet/tools/pet_tool.h"
+#include "pet/view/shiny_texture_tool.h"
+#include "proto/pet.pb.h"
+#include "ui/dialog/common_ui_tool.h"
+
+namespace {
+
+void Show(engine::Component* c, bool shown) {
+  if (c != nullptr) c->gameObject()->SetActive(shown);
+}
+
+// A table fault would otherwise log on every redraw of every list.
+void LogMissingSpeciesOnce(std::int32_t petCfgId) {
+  static std::set<std::int32_t> logged;
+  if (logged.insert(petCfgId).second) ELOG_WARN("PetIconWidget: no pet row for species {}", petCfgId);
+}
+
+}  // namespace
+
+PetIconWidget::PetIconWidget(engine::GameObject* _parentGO, bool _isCircle) : parentGO(_parentGO), isCircle(_isCircle) {
+  bgSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "BgSprite");
+  starSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "StarSprite");
+  petSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "PetSprite");
+  lvLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "LvLabel");
+  rankSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "RankSprite");
+  shinyTexture = EngineExtends::GetChildControl<engine::UITexture>(_parentGO, "ShinyTexture");
+  maskSprite = EngineExtends::FindChildWithPath(_parentGO, "MaskSprite");
+  markSprite = EngineExtends::FindChildWithPath(_parentGO, "MarkSprite");
+  if (engine::UITexture* shiny = shinyTexture.Get()) ShinyTextureTool::LoadShinyTextureResource(shiny);
+  if (engine::GameObject* quality = EngineExtends::FindChildWithPath(_parentGO, "QualitySprite")) quality->SetActive(false);
+}
+
+void PetIconWidget::Refresh(PetInfoPtr _petInfo) {
+  Clear();
+  msgPetInfo = std::move(_petInfo);
+  const pb::MsgPetInfo* pet = msgPetInfo.get();
+  if (pet == nullptr) return;
+  if (pet->isegg()) {
+    PetDegreeTool::SetDressQualitySprite(bgSprite.Get(), 0, isCircle);
+    CommonUITool::SetPetEggSprite(petSprite.Get());
+    Show(petSprite.Get(), true);
+    SetShiny(pet->isshiny());
+    SetVisible(true);
+    return;
+  }
+  const auto species = static_cast<std::int32_t>(pet->petcfgid());
+  Refresh(species, pet->star(), pet->level(), pet->sex(), pet->isshiny(),
+          PetDegreeTool::GetPetDegreeQuality(species, pet->degree()));
+}
+
+void PetIconWidget::Refresh(std::int32_t _petCfgId, std::uint32_t _star, std::uint32_t _level, std::uint32_t /*_sex*/,
+                            bool _isShiny, std::uint32_t _degreeQuality) {
+  HOTFIX_VOID(PetIconWidget, Refresh_1, _petCfgId, _star, _level, _isShiny, _degreeQuality);
+  const PetConfig* species = PetConfigMgr::Instance().GetConfig(_petCfgId);
+  if (species == nullptr) {
+    LogMissingSpeciesOnce(_petCfgId);
+    return;
+  }
+  PetDegreeTool::SetDressQualitySprite(bgSprite.Get(), _degreeQuality, isCircle);
+  CommonUITool::SetPetSprite(petSprite.Get(), static_cast<std::uint32_t>(_petCfgId));
+  Show(petSprite.Get(), true);
+  if (engine::UILabel* lv = lvLabel.Get()) {
+    lv->SetText("Lv" + std::to_string(_level));
+    Show(lv, true);
+  }
+  PetTool::SetPetStarSprite(starSprite.Get(), _star);
+  Show(starSprite.Get(), true);
+  if (engine::UISprite* rank = rankSprite.Get()) {
+    PetTool::SetPetRankSprite(rank, species->Rank, false);
+    Show(rank, true);
+  }
+  SetShiny(_isShiny);
+  SetVisible(true);
+}
+
+void PetIconWidget::RefreshCustom(PetInfoPtr _petInfo, bool _isSelect, bool _isBan) {
+  Refresh(std::move(_petInfo));
+  if (engine::GameObject* mask = maskSprite.Get()) mask->SetActive(_isSelect);
+  if (engine::GameObject* mark = markSprite.Get()) mark->SetActive(_isSelect || _isBan);
+}
+
+void PetIconWidget::Clear() {
+  HOTFIX_VOID(PetIconWidget, Clear);
+  msgPetInfo = nullptr;
+  PetDegreeTool::SetDressQualitySprite(bgSprite.Get(), 0, isCircle);
+  if (engine::UISprite* pic = petSprite.Get()) {
+    pic->SetAtlas(nullptr);
+    pic->spriteName.clear();
+    Show(pic, false);
+  }
+  Show(starSprite.Get(), false);
+  if (engine::UILabel* lv = lvLabel.Get()) {
+    lv->SetText("");
+    Show(lv, false);
+  }
+  Show(rankSprite.Get(), false);
+  SetShiny(false);
+}
+
+void PetIconWidget::SetVisible(bool _visible) {
+  if (engine::GameObject* go = parentGO.Get()) go->SetActive(_visible);
+}
+
+void PetIconWidget::SetMask(bool _visible) {
+  if (engine::GameObject* mask = maskSprite.Get()) mask->SetActive(_visible);
+}
+
+void PetIconWidget::SetShiny(bool _isShiny) {
+  if (!_isShiny) {
+    if (engine::UITexture* shiny = shinyTexture.Get()) ShinyTextureTool::StopShiny(shiny);
+    return;
+  }
+  if (!shinyTexture) {
+    engine::UISprite* pic = petSprite.Get();
+    const std::int32_t depth = pic != nullptr ? pic->depth + 1 : 1;
+    const std::int32_t width = pic != nullptr ? pic->width() - 5 : 95;
+    const std::int32_t height = pic != nullptr ? pic->height() - 5 : 95;
+    shinyTexture = ShinyTextureTool::CreateTo(parentGO.Get(), depth, width, height);
+  }
+  ShinyTextureTool::StartShiny(shinyTexture.Get());
+}
