@@ -1,6 +1,10 @@
 #include "pet/ui/pet_screens.h"
 
 #include "pet/ui/pet_attr_classify_ui.h"
+#include "pet/ui/select_pet_by_bag_ui.h"
 #include "ui/ui_mgr.h"
 
-void RegisterPetScreens(UIMgr& mgr) { mgr.RegisterUIType<PetAttrClassifyUI>(); }
+void RegisterPetScreens(UIMgr& mgr) {
+  mgr.RegisterUIType<PetAttrClassifyUI>();
+  mgr.RegisterUIType<SelectPetByBagUI>();
+}
