@@ -17,6 +17,7 @@
 #include "net/web/web_req_services.h"
 #include "pet/pet_ports.h"
 #include "pet/select/select_pet_mgr.h"
+#include "pet/ui/widgets/pet_widget_hosts.h"
 #include "proto/readers/evolved_trail_reward.h"
 #include "sdk/channel/sdk_channel_host.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
@@ -189,6 +190,8 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"PetPorts.functions", pets.functions != nullptr});
   out.push_back({"PetPorts.degree", pets.degree != nullptr});
   out.push_back({"PetPorts.hints", pets.hints != nullptr});
+  SEAM_SLOT(out, "PetWidgetHosts", PetWidgetHosts::Instance(), showUseItem);
+  SEAM_SLOT(out, "PetWidgetHosts", PetWidgetHosts::Instance(), showCharacter);
   const EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);

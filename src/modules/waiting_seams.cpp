@@ -53,6 +53,8 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetPorts.functions", "main-scene screens (the function-unlock service, FunctionUnlockMgr)"},
       {"PetPorts.degree", "pet growth (the degree service's wear and raise checks)"},
       {"PetPorts.hints", "main-scene screens (HintsUI, with its offset)"},
+      {"PetWidgetHosts.showUseItem", "item screens (PetUseItemUI.Show)"},
+      {"PetWidgetHosts.showCharacter", "pet screens (PetNewCharacterUI.ShowUI)"},
       {"EvolvedTrailRewardRoute.onEvolveTrailAutoFightResAction", "rewards (RewardEventHandler)"},
       {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
