@@ -43,6 +43,23 @@ std::int32_t CompareRank(const pb::MsgPetInfo& a, const pb::MsgPetInfo& b) {
   return Cmp(ra, rb);
 }
 
+// The first comparison of Compare as one number per pet: equal numbers compare equal there.
+std::int64_t SortValue(std::int32_t sortType, const pb::MsgPetInfo& pet) {
+  switch (sortType) {
+    case 1: return pet.level();
+    case 2: {
+      const PetConfig* species = Species(pet);
+      const std::int64_t rank = species != nullptr ? static_cast<std::int64_t>(species->Rank) : 0;
+      const bool myth = rank == static_cast<std::int64_t>(ePetRank::ePR_Orange) && PetMythTool::IsMyth(species);
+      return rank * 2 + (myth ? 1 : 0);
+    }
+    case 3: return pet.star();
+    case 4: return pet.degree();
+    case 5: return PetMath::GetPetFightPower(&pet);
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 ePetFilterWidgetSortOrder PetFilterWidgetSortOrderTool::NextOrder(ePetFilterWidgetSortOrder _order) {
@@ -127,6 +144,29 @@ std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const pb::MsgP
     default: break;
   }
   return result != 0 ? result : Cmp(a.petobjid(), b.petobjid());
+}
+
+void PetFilterWidget::SortPets(std::vector<std::shared_ptr<pb::MsgPetInfo>>& _pets) const {
+  if (sortOrder == Order::ePFWSO_None) return;
+  struct Keyed {
+    std::int64_t value;
+    std::uint64_t id;
+    std::shared_ptr<pb::MsgPetInfo> pet;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(_pets.size());
+  for (auto& pet : _pets) {
+    if (pet == nullptr) continue;
+    keyed.push_back({SortValue(sortType, *pet), pet->petobjid(), std::move(pet)});
+  }
+  const bool desc = sortOrder == Order::ePFWSO_Desc;
+  std::sort(keyed.begin(), keyed.end(), [desc](const Keyed& l, const Keyed& r) {
+    const Keyed& a = desc ? r : l;
+    const Keyed& b = desc ? l : r;
+    return a.value != b.value ? a.value < b.value : a.id < b.id;
+  });
+  _pets.clear();
+  for (Keyed& k : keyed) _pets.push_back(std::move(k.pet));
 }
 
 std::int32_t PetFilterWidget::CompareItems(const engine::Transform* _lhs, const engine::Transform* _rhs) const {

@@ -71,6 +71,9 @@ class PetFilterWidget {
   // Negative, 0 or positive by the current type and direction; ties go by instance id in the same
   // direction, so two different pets never compare equal.
   std::int32_t Compare(const pb::MsgPetInfo& _lhs, const pb::MsgPetInfo& _rhs) const;
+  // The order Compare gives, with each pet's sort value worked out once rather than per pair (a
+  // fight power costs a whole attribute calculation). Without a direction the list is kept.
+  void SortPets(std::vector<std::shared_ptr<pb::MsgPetInfo>>& _pets) const;
 
   // Every type and rank passes again and the drop-down closes; type and direction are kept.
   void Reset();

@@ -10,6 +10,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_grid.h"
+#include "pet/math/pet_math.h"
+#include "pet/pet_test_support.h"
 #include "pet/ui/pet_attr_classify_ui.h"
 #include "pet/ui/pet_screens.h"
 #include "pet/ui/widgets/pet_sort_key.h"
@@ -94,10 +96,28 @@ TEST_F(PetFilterWidgetTest, EachSortTypeOrdersByItsValueAndBreaksTiesByInstanceI
   for (const auto& c : cases) {
     SortBy(c.type, c.order);
     EXPECT_EQ(Sorted(pets), c.ids) << "type " << c.type << " order " << static_cast<int>(c.order);
+    // The keyed sort of whole lists agrees with the pairwise one.
+    std::vector<PetPtr> keyed = pets;
+    widget->SortPets(keyed);
+    std::vector<std::uint64_t> ids;
+    for (const PetPtr& p : keyed) ids.push_back(p->petobjid());
+    EXPECT_EQ(ids, c.ids) << "keyed, type " << c.type;
   }
-  // Fight power is a number of the maths; equal records fall back to the id.
+  // Fight power grows with the level here; equal records fall back to the id.
+  pet_test::FillConstants(pet_test::MathConstants());
   SortBy(5, Order::ePFWSO_Desc);
-  EXPECT_EQ(Sorted({Pet(1, 1), Pet(3, 1), Pet(2, 1)}), (std::vector<std::uint64_t>{3, 2, 1}));
+  const auto fighter = [](std::uint64_t id, std::uint32_t level) {
+    auto pet = std::make_shared<pb::MsgPetInfo>(pet_test::Pet(id, 1));
+    pet->set_level(level);
+    return pet;
+  };
+  const std::vector<PetPtr> fighters{fighter(1, 10), fighter(2, 90), fighter(3, 50), fighter(4, 50)};
+  ASSERT_GT(PetMath::GetPetFightPower(fighters[1].get()), PetMath::GetPetFightPower(fighters[2].get()));
+  EXPECT_EQ(Sorted(fighters), (std::vector<std::uint64_t>{2, 4, 3, 1}));
+  std::vector<PetPtr> keyed = fighters;
+  widget->SortPets(keyed);
+  EXPECT_EQ(keyed[0]->petobjid(), 2u);
+  EXPECT_EQ(keyed[1]->petobjid(), 4u);
 }
 
 TEST_F(PetFilterWidgetTest, ClicksChooseTypeAndDirectionAndRedrawArrowsAndLabel) {

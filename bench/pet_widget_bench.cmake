@@ -1,0 +1,1 @@
+client_bench(pet_widget_bench client_pet)
