@@ -8,6 +8,7 @@
 
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_grid.h"
+#include "engine/ui/ui_template.h"
 #include "login/net_screen_fixture.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/pet_ports.h"
@@ -294,6 +295,16 @@ TEST_F(TeamPetDragDropItemTest, LosingFocusMidDragPutsTheSlotBack) {
   EXPECT_EQ(At(1).x, home.x);
   EXPECT_EQ(Bg(1)->depth, 1);
   EXPECT_TRUE(TakeSent().empty());
+}
+
+TEST_F(TeamPetDragDropItemTest, ASlotsLayoutMayCarryTheComponentWithItsOwnRowFlag) {
+  TeamPetDragDropItem::RegisterTemplateComponent();
+  engine::GameObject* go = engine::UITemplate::Instantiate(
+      R"({"name": "PetButton1", "components": [{"type": "TeamPetDragDropItem", "IsPetNewUI": false}]})", uiRoot, "test");
+  ASSERT_NE(go, nullptr);
+  ASSERT_NE(go->GetComponent<TeamPetDragDropItem>(), nullptr);
+  EXPECT_FALSE(go->GetComponent<TeamPetDragDropItem>()->IsPetNewUI);
+  EXPECT_TRUE(Drag(1)->IsPetNewUI);  // the slot's own component
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_grid.h"
+#include "engine/ui/ui_template.h"
 #include "engine/ui/ui_widget.h"
 #include "net/manager/net_msg_callcack_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -19,6 +20,14 @@ void ForEachWidget(engine::GameObject* go, std::int32_t delta) {
 }
 
 }  // namespace
+
+void TeamPetDragDropItem::RegisterTemplateComponent() {
+  engine::UITemplate::RegisterComponent("TeamPetDragDropItem", [](engine::GameObject* go, engine::UITemplateFields& f) {
+    auto* item = go->GetComponent<TeamPetDragDropItem>();
+    if (item == nullptr) item = go->AddComponent<TeamPetDragDropItem>();
+    f.Bool("IsPetNewUI", item->IsPetNewUI);
+  });
+}
 
 void TeamPetDragDropItem::OnApplicationFocus(bool _focus) {
   if (!_focus && isDragging()) StopDragging(nullptr);

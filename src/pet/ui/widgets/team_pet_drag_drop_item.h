@@ -28,6 +28,9 @@ class TeamPetDragDropItem : public engine::UIDragDropItem {
   TeamPetDragDropItem(const TeamPetDragDropItem& o)
       : engine::UIDragDropItem(o), IsPetNewUI(o.IsPetNewUI), prevPosition(o.prevPosition) {}
 
+  // The template reader's builder for "TeamPetDragDropItem", so a layout can carry the component.
+  static void RegisterTemplateComponent();
+
   void SetRow(TeamPetContainer* _row) { row = _row; }
   // A swap was sent and its team sync has not come yet.
   bool IsWaitingSwitch() const { return waitingSwitch; }
