@@ -104,7 +104,9 @@ struct Bar {
 std::array<double, 6> barSeconds{};
 std::array<double, 6> keyedSeconds{};
 
-void BM_PetFilterSortAndFilter(benchmark::State& state) {
+// The bag through the bar's filter, then sorted by `sort`; the mean seconds of one pass are kept.
+template <class Sort>
+void FilterAndSort(benchmark::State& state, std::array<double, 6>& seconds, Sort sort) {
   Setup();
   const auto type = static_cast<std::int32_t>(state.range(0));
   Bar bar(type);
@@ -116,31 +118,22 @@ void BM_PetFilterSortAndFilter(benchmark::State& state) {
     for (const PetPtr& pet : bag) {
       if (bar.widget.Filter(pet.get())) list.push_back(pet);
     }
-    std::sort(list.begin(), list.end(), [&](const PetPtr& a, const PetPtr& b) { return bar.widget.Compare(*a, *b) < 0; });
+    sort(bar.widget, list);
     benchmark::DoNotOptimize(list.data());
   }
-  barSeconds[static_cast<std::size_t>(type)] =
+  seconds[static_cast<std::size_t>(type)] =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
+}
+
+void BM_PetFilterSortAndFilter(benchmark::State& state) {
+  FilterAndSort(state, barSeconds, [](const PetFilterWidget& bar, std::vector<PetPtr>& list) {
+    std::sort(list.begin(), list.end(), [&](const PetPtr& a, const PetPtr& b) { return bar.Compare(*a, *b) < 0; });
+  });
 }
 BENCHMARK(BM_PetFilterSortAndFilter)->DenseRange(1, 5);
 
 void BM_PetFilterSortPetsKeyed(benchmark::State& state) {
-  Setup();
-  const auto type = static_cast<std::int32_t>(state.range(0));
-  Bar bar(type);
-  const std::vector<PetPtr> bag = Bag();
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    std::vector<PetPtr> list;
-    list.reserve(bag.size());
-    for (const PetPtr& pet : bag) {
-      if (bar.widget.Filter(pet.get())) list.push_back(pet);
-    }
-    bar.widget.SortPets(list);
-    benchmark::DoNotOptimize(list.data());
-  }
-  keyedSeconds[static_cast<std::size_t>(type)] =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
+  FilterAndSort(state, keyedSeconds, [](const PetFilterWidget& bar, std::vector<PetPtr>& list) { bar.SortPets(list); });
 }
 BENCHMARK(BM_PetFilterSortPetsKeyed)->DenseRange(1, 5);
 

@@ -51,6 +51,21 @@ void ShinyTextureTool::StopShiny(engine::UITexture* _texture) {
   engine::StopRoutine(handle);
 }
 
+void ShinyTextureTool::FollowShiny(engine::ObjectRef<engine::UITexture>& _texture, engine::GameObject* _parent,
+                                   const engine::UIWidget* _picture, bool _isShiny) {
+  if (!_isShiny) {
+    if (engine::UITexture* shiny = _texture.Get()) StopShiny(shiny);
+    return;
+  }
+  if (!_texture) {
+    const std::int32_t depth = _picture != nullptr ? _picture->depth + 1 : 1;
+    const std::int32_t width = _picture != nullptr ? _picture->width() - 5 : 95;
+    const std::int32_t height = _picture != nullptr ? _picture->height() - 5 : 95;
+    _texture = CreateTo(_parent, depth, width, height);
+  }
+  StartShiny(_texture.Get());
+}
+
 bool ShinyTextureTool::IsShining(const engine::UITexture* _texture) {
   return _texture != nullptr && shinyRoutines.count(_texture->GetInstanceID()) != 0;
 }

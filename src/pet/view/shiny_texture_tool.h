@@ -16,6 +16,7 @@
 namespace engine {
 class GameObject;
 class UITexture;
+class UIWidget;
 }  // namespace engine
 
 class ShinyTextureTool {
@@ -31,6 +32,10 @@ class ShinyTextureTool {
   static void StartShiny(engine::UITexture* _texture);
   static void StopShiny(engine::UITexture* _texture);
   static bool IsShining(const engine::UITexture* _texture);
+  // A pet icon's sparkle: started when shiny, making the texture on first need under the parent,
+  // one above the picture and 5 smaller; stopped otherwise (nothing when there is no texture).
+  static void FollowShiny(engine::ObjectRef<engine::UITexture>& _texture, engine::GameObject* _parent,
+                          const engine::UIWidget* _picture, bool _isShiny);
 
   // The pictures loaded so far, in order (null where a picture is missing).
   static std::vector<std::shared_ptr<engine::TextureAsset>> textures;

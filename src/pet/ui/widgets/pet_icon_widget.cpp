@@ -14,19 +14,11 @@
 #include "proto/pet.pb.h"
 #include "ui/dialog/common_ui_tool.h"
 
-namespace {
-
-void Show(engine::Component* c, bool shown) {
-  if (c != nullptr) c->gameObject()->SetActive(shown);
-}
-
-// A table fault would otherwise log on every redraw of every list.
-void LogMissingSpeciesOnce(std::int32_t petCfgId) {
+void PetIconWidget::LogMissingSpecies(std::int32_t _petCfgId) {
+  // Once per species: a table fault would otherwise log on every redraw of every list.
   static std::set<std::int32_t> logged;
-  if (logged.insert(petCfgId).second) ELOG_WARN("PetIconWidget: no pet row for species {}", petCfgId);
+  if (logged.insert(_petCfgId).second) ELOG_WARN("pet icons: no pet row for species {}", _petCfgId);
 }
-
-}  // namespace
 
 PetIconWidget::PetIconWidget(engine::GameObject* _parentGO, bool _isCircle) : parentGO(_parentGO), isCircle(_isCircle) {
   bgSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "BgSprite");
@@ -49,7 +41,7 @@ void PetIconWidget::Refresh(PetInfoPtr _petInfo) {
   if (pet->isegg()) {
     PetDegreeTool::SetDressQualitySprite(bgSprite.Get(), 0, isCircle);
     CommonUITool::SetPetEggSprite(petSprite.Get());
-    Show(petSprite.Get(), true);
+    EngineExtends::SetActive(petSprite.Get(), true);
     SetShiny(pet->isshiny());
     SetVisible(true);
     return;
@@ -64,21 +56,21 @@ void PetIconWidget::Refresh(std::int32_t _petCfgId, std::uint32_t _star, std::ui
   HOTFIX_VOID(PetIconWidget, Refresh_1, _petCfgId, _star, _level, _isShiny, _degreeQuality);
   const PetConfig* species = PetConfigMgr::Instance().GetConfig(_petCfgId);
   if (species == nullptr) {
-    LogMissingSpeciesOnce(_petCfgId);
+    LogMissingSpecies(_petCfgId);
     return;
   }
   PetDegreeTool::SetDressQualitySprite(bgSprite.Get(), _degreeQuality, isCircle);
   CommonUITool::SetPetSprite(petSprite.Get(), static_cast<std::uint32_t>(_petCfgId));
-  Show(petSprite.Get(), true);
+  EngineExtends::SetActive(petSprite.Get(), true);
   if (engine::UILabel* lv = lvLabel.Get()) {
     lv->SetText("Lv" + std::to_string(_level));
-    Show(lv, true);
+    EngineExtends::SetActive(lv, true);
   }
   PetTool::SetPetStarSprite(starSprite.Get(), _star);
-  Show(starSprite.Get(), true);
+  EngineExtends::SetActive(starSprite.Get(), true);
   if (engine::UISprite* rank = rankSprite.Get()) {
     PetTool::SetPetRankSprite(rank, species->Rank, false);
-    Show(rank, true);
+    EngineExtends::SetActive(rank, true);
   }
   SetShiny(_isShiny);
   SetVisible(true);
@@ -97,14 +89,14 @@ void PetIconWidget::Clear() {
   if (engine::UISprite* pic = petSprite.Get()) {
     pic->SetAtlas(nullptr);
     pic->spriteName.clear();
-    Show(pic, false);
+    EngineExtends::SetActive(pic, false);
   }
-  Show(starSprite.Get(), false);
+  EngineExtends::SetActive(starSprite.Get(), false);
   if (engine::UILabel* lv = lvLabel.Get()) {
     lv->SetText("");
-    Show(lv, false);
+    EngineExtends::SetActive(lv, false);
   }
-  Show(rankSprite.Get(), false);
+  EngineExtends::SetActive(rankSprite.Get(), false);
   SetShiny(false);
 }
 
@@ -117,16 +109,5 @@ void PetIconWidget::SetMask(bool _visible) {
 }
 
 void PetIconWidget::SetShiny(bool _isShiny) {
-  if (!_isShiny) {
-    if (engine::UITexture* shiny = shinyTexture.Get()) ShinyTextureTool::StopShiny(shiny);
-    return;
-  }
-  if (!shinyTexture) {
-    engine::UISprite* pic = petSprite.Get();
-    const std::int32_t depth = pic != nullptr ? pic->depth + 1 : 1;
-    const std::int32_t width = pic != nullptr ? pic->width() - 5 : 95;
-    const std::int32_t height = pic != nullptr ? pic->height() - 5 : 95;
-    shinyTexture = ShinyTextureTool::CreateTo(parentGO.Get(), depth, width, height);
-  }
-  ShinyTextureTool::StartShiny(shinyTexture.Get());
+  ShinyTextureTool::FollowShiny(shinyTexture, parentGO.Get(), petSprite.Get(), _isShiny);
 }

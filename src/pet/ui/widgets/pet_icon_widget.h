@@ -41,6 +41,8 @@ class PetIconWidget {
 
   const PetInfoPtr& GetPetInfo() const { return msgPetInfo; }
   engine::GameObject* GetGameObject() const { return parentGO.Get(); }
+  // A record of a species without a row draws an empty icon; the fault is logged once a species.
+  static void LogMissingSpecies(std::int32_t _petCfgId);
   engine::UISprite* GetBgSprite() const { return bgSprite.Get(); }
   engine::UISprite* GetStarSprite() const { return starSprite.Get(); }
   engine::UISprite* GetPetSprite() const { return petSprite.Get(); }

@@ -1,6 +1,5 @@
 #include "pet/ui/widgets/team_pet_container.h"
 
-#include <set>
 #include <string>
 
 #include "config/tables/pet_config.h"
@@ -12,24 +11,12 @@
 #include "pet/tools/pet_degree_tool.h"
 #include "pet/tools/pet_logic_tool.h"
 #include "pet/tools/pet_tool.h"
+#include "pet/ui/widgets/pet_icon_widget.h"
 #include "pet/ui/widgets/team_pet_drag_drop_item.h"
 #include "pet/view/shiny_texture_tool.h"
 #include "proto/pet.pb.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
-
-namespace {
-
-void Show(engine::Component* c, bool shown) {
-  if (c != nullptr) c->gameObject()->SetActive(shown);
-}
-
-void LogMissingSpeciesOnce(std::uint32_t petCfgId) {
-  static std::set<std::uint32_t> logged;
-  if (logged.insert(petCfgId).second) ELOG_WARN("TeamPetWidget: no pet row for species {}", petCfgId);
-}
-
-}  // namespace
 
 TeamPetWidget::TeamPetWidget(engine::GameObject* _parentGO, bool _isProxyPlayer, TeamPetContainer* _row)
     : parentGO(_parentGO), isProxyPlayer(_isProxyPlayer), isCanDrag(!_isProxyPlayer), row(_row) {
@@ -54,33 +41,33 @@ void TeamPetWidget::Refresh(std::uint32_t _teamPosIndex, PetInfoPtr _petInfo) {
   if (pet == nullptr) return;
   const PetConfig* species = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet->petcfgid()));
   if (species == nullptr) {
-    LogMissingSpeciesOnce(pet->petcfgid());
+    PetIconWidget::LogMissingSpecies(static_cast<std::int32_t>(pet->petcfgid()));
     return;
   }
   PetDegreeTool::SetDressQualitySprite(bgSprite.Get(),
                                        PetDegreeTool::GetPetDegreeQuality(species->ID, pet->degree()), true);
   petInfo = std::move(_petInfo);
-  Show(lockSprite.Get(), pet->islock());
+  EngineExtends::SetActive(lockSprite.Get(), pet->islock());
   if (pet->isegg()) {
     CommonUITool::SetPetEggSprite(petSprite.Get());
-    Show(petSprite.Get(), true);
-    Show(eggTimeLabel.Get(), true);
+    EngineExtends::SetActive(petSprite.Get(), true);
+    EngineExtends::SetActive(eggTimeLabel.Get(), true);
     RefreshEggTime();
   } else {
     PetTool::SetPetStarSprite(starSprite.Get(), pet->star());
-    Show(starSprite.Get(), true);
+    EngineExtends::SetActive(starSprite.Get(), true);
     if (engine::UILabel* lv = lvLabel.Get()) {
       lv->SetText("Lv" + std::to_string(pet->level()));
-      Show(lv, true);
+      EngineExtends::SetActive(lv, true);
     }
     if (engine::UISprite* rank = rankSprite.Get()) {
       PetTool::SetPetRankSprite(rank, species->Rank, false);
-      Show(rank, true);
+      EngineExtends::SetActive(rank, true);
     }
     CommonUITool::SetPetSprite(petSprite.Get(), pet->petcfgid());
-    Show(petSprite.Get(), true);
+    EngineExtends::SetActive(petSprite.Get(), true);
     if (isCanDrag) EnableDrag(true);
-    Show(eggTimeLabel.Get(), false);
+    EngineExtends::SetActive(eggTimeLabel.Get(), false);
   }
   SetShiny(pet->isshiny());
 }
@@ -88,25 +75,25 @@ void TeamPetWidget::Refresh(std::uint32_t _teamPosIndex, PetInfoPtr _petInfo) {
 void TeamPetWidget::Clear() {
   HOTFIX_VOID(TeamPetWidget, Clear);
   petInfo = nullptr;
-  Show(lockSprite.Get(), false);
+  EngineExtends::SetActive(lockSprite.Get(), false);
   PetDegreeTool::SetDressQualitySprite(bgSprite.Get(), 0, true);
-  Show(selectedSprite.Get(), false);
+  EngineExtends::SetActive(selectedSprite.Get(), false);
   if (engine::UISprite* star = starSprite.Get()) {
     star->spriteName.clear();
-    Show(star, false);
+    EngineExtends::SetActive(star, false);
   }
   if (engine::UILabel* lv = lvLabel.Get()) {
     lv->SetText("");
-    Show(lv, false);
+    EngineExtends::SetActive(lv, false);
   }
-  Show(rankSprite.Get(), false);
+  EngineExtends::SetActive(rankSprite.Get(), false);
   SetShiny(false);
   if (engine::UISprite* pic = petSprite.Get()) {
     pic->SetAtlas(nullptr);
     pic->spriteName.clear();
-    Show(pic, false);
+    EngineExtends::SetActive(pic, false);
   }
-  Show(eggTimeLabel.Get(), false);
+  EngineExtends::SetActive(eggTimeLabel.Get(), false);
   teamPosIndex = 0;
   EnableDrag(false);
 }
@@ -117,7 +104,7 @@ void TeamPetWidget::RefreshEggTime() {
   label->SetText(PetTool::GetHatchTimeString(petInfo.get()));
 }
 
-void TeamPetWidget::SetSelected(bool _selected) { Show(selectedSprite.Get(), _selected); }
+void TeamPetWidget::SetSelected(bool _selected) { EngineExtends::SetActive(selectedSprite.Get(), _selected); }
 
 bool TeamPetWidget::IsSelected() const {
   const engine::UISprite* s = selectedSprite.Get();
@@ -134,16 +121,7 @@ void TeamPetWidget::EnableDrag(bool _enabled) {
 }
 
 void TeamPetWidget::SetShiny(bool _isShiny) {
-  if (!_isShiny) {
-    if (engine::UITexture* shiny = shinyTexture.Get()) ShinyTextureTool::StopShiny(shiny);
-    return;
-  }
-  if (!shinyTexture) {
-    engine::UISprite* pic = petSprite.Get();
-    shinyTexture = ShinyTextureTool::CreateTo(parentGO.Get(), pic != nullptr ? pic->depth + 1 : 1,
-                                              pic != nullptr ? pic->width() - 5 : 95, pic != nullptr ? pic->height() - 5 : 95);
-  }
-  ShinyTextureTool::StartShiny(shinyTexture.Get());
+  ShinyTextureTool::FollowShiny(shinyTexture, parentGO.Get(), petSprite.Get(), _isShiny);
 }
 
 TeamPetWidgetWrapper::TeamPetWidgetWrapper(engine::GameObject* _parentGO, bool _isProxyPlayer, TeamPetContainer* _row)
@@ -165,7 +143,7 @@ void TeamPetWidgetWrapper::Clear() {
   petWidget->Clear();
 }
 
-void TeamPetWidgetWrapper::SetRedSprite(bool _visible) { Show(redPointSprite.Get(), _visible); }
+void TeamPetWidgetWrapper::SetRedSprite(bool _visible) { EngineExtends::SetActive(redPointSprite.Get(), _visible); }
 
 TeamPetContainer::TeamPetContainer(engine::GameObject* _parentGO, bool _isProxyPlayer,
                                    std::function<void(std::uint32_t)> _onSelect)
