@@ -47,7 +47,11 @@
 #include "net/manager/server_time_mgr.h"
 #include "net/values/block_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
+#include "pet/ui/attr/pet_attr_panel.h"
 #include "pet/ui/pet_attr_classify_ui.h"
+#include "pet/ui/select_pet_by_bag_ui.h"
+#include "pet/ui/widgets/team_pet_container.h"
+#include "pet/ui/widgets/team_pet_drag_drop_item.h"
 #include "proto/gm_command.pb.h"
 #include "ui/dialog/message_box_ui.h"
 #include "net/manager/net_mgr.h"
@@ -708,6 +712,53 @@ TEST_F(QuickStartTest, ARolesCaughtSpeciesReachTheDexAndComeBackOnTheNextRun) {
   EXPECT_TRUE(again.IsHave(104));
   EXPECT_EQ(again.GetPetDexCnt(), 2u);
   EXPECT_EQ(again.GetCatchedPetDexCnt(), 2u);
+}
+
+// The team row of the assembled client: dragging the lead onto the second slot asks the server to
+// swap them, and the team sync the server answers with ends the drop and shows them swapped. The
+// bag pet picker opens on the same client with only fillers, the team's pets not being in the bag.
+TEST_F(QuickStartTest, DraggingATeamSlotOntoAnotherSwapsThePetsOnTheServer) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  ExpectOnlyTheWorldOnScreen();
+  pb::GMCommandMsg grant;
+  grant.set_gmcommand("addpet 4 5");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
+  PetMgr& pets = PetMgr::Instance();
+  for (int i = 0; i < 600 && pets.GetTeamPetInfo(2) == nullptr; ++i) Frame();
+  ASSERT_NE(pets.GetTeamPetInfo(2), nullptr);
+  const std::uint64_t lead = pets.GetTeamPetInfo(1)->petobjid();
+  const std::uint64_t second = pets.GetTeamPetInfo(2)->petobjid();
+
+  TeamPetContainer row(PetAttrPanel::InstantiatePart("TeamPetContainer", nullptr), false);
+  row.Refresh();
+  const auto redraw = pets.OnTeamPetInfoSyncAction.Add([&row] { row.Refresh(); });
+  auto* drag = row.GetSlot(1)->GetGameObject()->GetComponent<TeamPetDragDropItem>();
+  ASSERT_NE(drag, nullptr);
+  ASSERT_TRUE(drag->enabled());
+  drag->OnDragStart();
+  drag->OnDrag(engine::Vector2(120, 30));
+  drag->StopDragging(row.GetSlot(2)->GetGameObject());
+  EXPECT_TRUE(drag->IsWaitingSwitch());
+  for (int i = 0; i < 600 && drag->IsWaitingSwitch(); ++i) Frame();
+  EXPECT_FALSE(drag->IsWaitingSwitch());
+  EXPECT_EQ(pets.GetTeamPetInfo(1)->petobjid(), second);
+  EXPECT_EQ(pets.GetTeamPetInfo(2)->petobjid(), lead);
+  EXPECT_EQ(row.GetSlot(1)->GetPetInfo()->petobjid(), second);
+  EXPECT_EQ(row.GetSlot(2)->GetPetInfo()->petobjid(), lead);
+  pets.OnTeamPetInfoSyncAction.Remove(redraw);
+
+  std::vector<std::uint64_t> picked;
+  SelectPetByBagUI::Instance()->ShowUI([&](SelectPetByBagUI::PetInfoPtr p) { picked.push_back(p->petobjid()); });
+  Settle();
+  ASSERT_TRUE(Contains(OpenScreens(), "SelectPetByBagUI")) << Joined(OpenScreens());
+  EXPECT_EQ(SelectPetByBagUI::Instance()->GetGrid()->GetCount(), SelectPetByBagUI::kMinCells);
+  engine::Transform* ok = ClientPlayWorld().ScreenRoot("SelectPetByBagUI")->transform()->Find("Container/OKButton");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_TRUE(engine::UIDriver::Click(ok->gameObject()));
+  Settle();
+  EXPECT_FALSE(Contains(OpenScreens(), "SelectPetByBagUI"));
+  EXPECT_TRUE(picked.empty());
 }
 
 // A backend that offers no game server: the confirm box says so instead of the login screen; its
