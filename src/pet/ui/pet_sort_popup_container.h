@@ -19,6 +19,9 @@ class PetSortPopupContainer {
   // Without a callback the buttons do nothing.
   PetSortPopupContainer(engine::GameObject* _parentGO, std::function<void(std::int32_t)> _onSortAction);
   virtual ~PetSortPopupContainer() = default;
+  // The buttons' handlers refer to this object.
+  PetSortPopupContainer(const PetSortPopupContainer&) = delete;
+  PetSortPopupContainer& operator=(const PetSortPopupContainer&) = delete;
 
   std::int32_t GetSortType() const { return sortType; }
   void SetVisible(bool _visible);

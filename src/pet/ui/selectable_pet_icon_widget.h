@@ -13,6 +13,9 @@ class SelectablePetIconWidget {
   using PetInfoPtr = PetIconWidget::PetInfoPtr;
 
   SelectablePetIconWidget(engine::GameObject* _parentGO, std::function<void(PetInfoPtr)> _onClick);
+  // The button's handler refers to this object.
+  SelectablePetIconWidget(const SelectablePetIconWidget&) = delete;
+  SelectablePetIconWidget& operator=(const SelectablePetIconWidget&) = delete;
 
   // Shows the widget with the pet and the frame as asked.
   void Refresh(PetInfoPtr _petInfo, bool _isSelected);

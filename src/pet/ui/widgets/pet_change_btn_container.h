@@ -16,6 +16,9 @@ class PetChangeBtnContainer {
   using PetInfoPtr = std::shared_ptr<pb::MsgPetInfo>;
 
   explicit PetChangeBtnContainer(engine::GameObject* _parentGO);
+  // The buttons' handlers refer to this object.
+  PetChangeBtnContainer(const PetChangeBtnContainer&) = delete;
+  PetChangeBtnContainer& operator=(const PetChangeBtnContainer&) = delete;
 
   void Refresh(PetInfoPtr _petInfo) { msgPetInfo = std::move(_petInfo); }
   void SetVisible(bool _visible);

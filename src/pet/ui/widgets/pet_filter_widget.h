@@ -39,6 +39,9 @@ class PetFilterWidgetSortButton {
  public:
   PetFilterWidgetSortButton(engine::GameObject* _parentGO, std::int32_t _sortType,
                             std::function<void(PetFilterWidgetSortButton*)> _onClick);
+  // Its button's handler refers to this object.
+  PetFilterWidgetSortButton(const PetFilterWidgetSortButton&) = delete;
+  PetFilterWidgetSortButton& operator=(const PetFilterWidgetSortButton&) = delete;
 
   std::int32_t SortType() const { return sortType; }
   ePetFilterWidgetSortOrder SortOrder() const { return sortOrder; }
@@ -63,6 +66,9 @@ class PetFilterWidget {
   // Without a sort callback the bar only sorts: it has no filter lists and must not filter.
   PetFilterWidget(engine::GameObject* _parentGO, std::function<void()> _onSortChange,
                   std::function<void()> _onFilterChange);
+  // The bar's button handlers refer to this object.
+  PetFilterWidget(const PetFilterWidget&) = delete;
+  PetFilterWidget& operator=(const PetFilterWidget&) = delete;
 
   // Whether the species' rank passes and its first or second attribute type does.
   bool Filter(const PetConfig* _petCfg) const;

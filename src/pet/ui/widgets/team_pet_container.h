@@ -29,6 +29,9 @@ class TeamPetWidget {
   using PetInfoPtr = std::shared_ptr<pb::MsgPetInfo>;
 
   TeamPetWidget(engine::GameObject* _parentGO, bool _isProxyPlayer, TeamPetContainer* _row);
+  // The slot's button handler refers to this object.
+  TeamPetWidget(const TeamPetWidget&) = delete;
+  TeamPetWidget& operator=(const TeamPetWidget&) = delete;
 
   void Refresh(std::uint32_t _teamPosIndex, PetInfoPtr _petInfo);
   // Empty, unselected and not draggable.
