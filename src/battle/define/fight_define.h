@@ -92,6 +92,53 @@ FIGHT_ENUM(eFightNoUsusalResultType, std::uint32_t, FIGHT_NO_USUAL_RESULT_TYPES)
   X(eFCT_Cnt, 13)
 FIGHT_ENUM(eFightCommandType, std::uint32_t, FIGHT_COMMAND_TYPES)
 
+// The battle kinds; from 100 up PvP, from 200 cross-server, from 1000 robot variants.
+#define FIGHT_ROOM_TYPES(X)                                                                             \
+  X(eFRT_FieldPet, 1) X(eFRT_Npc, 2) X(eFRT_Arena, 3) X(eFRT_Hunting, 4) X(eFRT_RuneTower, 5)           \
+  X(eFRT_EvolvedTrail, 6) X(eFRT_Expedition, 7) X(eFRT_Forest, 8) X(eFRT_AttrConquest, 9)               \
+  X(eFRT_NpcRobot, 10) X(eFRT_StrengthenCourse, 40) X(eFRT_ConsortiaBoss, 50) X(eFRT_ConsortiaGym, 51)  \
+  X(eFRT_ConsortiaPve, 52) X(eFRT_FieldPvp, 100) X(eFRT_PvpLeague, 101) X(eFRT_CrossConsortiaPvp, 150) \
+  X(eFRT_CrossPvpLeagueBase, 200) X(eFRT_RobotBase, 1000) X(eFRT_PvpLeagueRobot, 1101)                 \
+  X(eFRT_CrossPvpNormalRobot, 1201)
+FIGHT_ENUM(eFightRoomType, std::uint32_t, FIGHT_ROOM_TYPES)
+
+#define FIGHT_BATTLE_TYPES(X) X(eFBT_Normal, 1) X(eFBT_Rotation, 2) X(eFBT_UnlimitSurge, 3)
+FIGHT_ENUM(eFightBattleType, std::uint32_t, FIGHT_BATTLE_TYPES)
+
+#define FIGHT_ROOM_STATES(X) X(eFRS_Start, -1) X(eFRS_SelectCommand, 0) X(eFRS_UseCommand, 1) X(eFRS_Finished, 2)
+FIGHT_ENUM(eFightRoomState, std::int32_t, FIGHT_ROOM_STATES)
+
+#define FIGHT_MONSTER_NUMBER_TYPES(X) X(eFMNT_One, 1) X(eFMNT_Two, 2) X(eFMNT_Three, 3)
+FIGHT_ENUM(eFightMonsterNumberType, std::uint32_t, FIGHT_MONSTER_NUMBER_TYPES)
+
+#define FIGHT_PLAYER_NUMBER_TYPES(X) X(eFPNT_One, 1) X(eFPNT_Two, 2) X(eFPNT_Three, 3)
+FIGHT_ENUM(eFightPlayerNumberType, std::uint32_t, FIGHT_PLAYER_NUMBER_TYPES)
+
+#define FIGHT_CAMP_TYPES(X) X(eFCT_ACamp, 1) X(eFCT_BCamp, 2) X(eFCT_Unknown, 3)
+FIGHT_ENUM(eFightCampType, std::uint32_t, FIGHT_CAMP_TYPES)
+
+#define FIGHT_CAMP_STATUS_TYPES(X)                                                                      \
+  X(eFCST_QuickGuard, 1) X(eFCST_WideGuard, 2) X(eFCST_CraftyGuard, 3) X(eFCST_SafeGuard, 4)            \
+  X(eFCST_LunChang, 100) X(eFCST_ShunFeng, 101) X(eFCST_ToxicSpikes, 102) X(eFCST_Spikes, 103)          \
+  X(eFCST_LightScreen, 104) X(eFCST_LuckyChant, 105) X(eFCST_Mist, 106) X(eFCST_Reflect, 107)           \
+  X(eFCST_StealthRock, 108)
+FIGHT_ENUM(eFightCampStatusType, std::uint32_t, FIGHT_CAMP_STATUS_TYPES)
+
+#define FIGHT_ROOM_STATUS_TYPES(X)                                                                      \
+  X(eFRST_None, 0) X(eFRST_Uproar, 1) X(eFRST_WonderRoom, 2) X(eFRST_WaterSport, 3)                     \
+  X(eFCST_GrassyTerrain, 4) X(eFCST_MudSport, 5) X(eFCST_FutureAttack, 6) X(eFCST_Haze, 7)              \
+  X(eFCST_TrickRoom, 8) X(eFCST_MistyTerrain, 9) X(eFCST_Gravity, 10) X(eFCST_ElectricTerrain, 11)      \
+  X(eFCST_PsychicTerrain, 12) X(eFCST_TorchTerrain, 13) X(eFCST_ThunderTerrain, 14)                     \
+  X(eFCST_IcyTerrain, 15) X(eFCST_TimeTerrain, 16) X(eFCST_SpaceTerrain, 17) X(eFCST_ReversalTerrain, 18)
+FIGHT_ENUM(eFightRoomStatusType, std::uint32_t, FIGHT_ROOM_STATUS_TYPES)
+
+#define FIGHT_OBJECT_TYPES(X) X(eFOT_Pet, 1) X(eFOT_Trainer, 2)
+FIGHT_ENUM(eFightObjectType, std::uint32_t, FIGHT_OBJECT_TYPES)
+
+// Signed: a robot kind below the cross-server range folds to a negative number.
+#define CROSS_FIGHT_TYPES(X) X(eCFT_None, 0) X(eCFT_NormalPvp, 1) X(eCFT_HonorPvp, 2) X(eCFT_NightPvp, 3)
+FIGHT_ENUM(eCrossFightType, std::int32_t, CROSS_FIGHT_TYPES)
+
 #undef FIGHT_ENUM
 #undef PET_FIGHT_STATUS_TYPES
 #undef WEATHER_TYPES
@@ -105,5 +152,15 @@ FIGHT_ENUM(eFightCommandType, std::uint32_t, FIGHT_COMMAND_TYPES)
 #undef FIGHT_SKILL_RESULT_CODES
 #undef FIGHT_NO_USUAL_RESULT_TYPES
 #undef FIGHT_COMMAND_TYPES
+#undef FIGHT_ROOM_TYPES
+#undef FIGHT_BATTLE_TYPES
+#undef FIGHT_ROOM_STATES
+#undef FIGHT_MONSTER_NUMBER_TYPES
+#undef FIGHT_PLAYER_NUMBER_TYPES
+#undef FIGHT_CAMP_TYPES
+#undef FIGHT_CAMP_STATUS_TYPES
+#undef FIGHT_ROOM_STATUS_TYPES
+#undef FIGHT_OBJECT_TYPES
+#undef CROSS_FIGHT_TYPES
 #undef FIGHT_ENUM_ENTRY
 #undef FIGHT_ENUM_MEMBER

@@ -4,6 +4,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_template.h"
 
@@ -23,6 +24,12 @@ void RegisterActorTemplateComponents() {
       material->SetColor("_Color", color);
       renderer->SetSharedMaterial(std::move(material));
     }
+  });
+  // Effects: how long each part plays, which the effect pools read to return a one-shot effect.
+  engine::UITemplate::RegisterComponent("ParticleSystem", [](engine::GameObject* go, engine::UITemplateFields& f) {
+    auto* particles = go->AddComponent<engine::ParticleSystem>();
+    f.Float("duration", particles->duration);
+    f.Bool("loop", particles->loop);
   });
   engine::UITemplate::RegisterComponent("Camera", [](engine::GameObject* go, engine::UITemplateFields& f) {
     auto* camera = go->AddComponent<engine::Camera>();

@@ -1,7 +1,8 @@
-#include "pet/view/pet_actor.h"
+#include "battle/object/pet_actor.h"
 
 #include <string>
 
+#include "battle/object/pet_object.h"
 #include "config/tables/pet_config.h"
 #include "core/services/co_delegator.h"
 #include "core/util/hotfix_hook.h"
@@ -17,6 +18,9 @@ PetActor::PetActor(engine::GameObject* _petModel, std::int32_t _petCfgId) {
   animator = child != nullptr ? child->gameObject()->GetComponent<engine::Animator>() : nullptr;
   if (!animator) ELOG_ERROR("PetActor: pet {} has no animator on its model's child \"{}\"", _petCfgId, body);
 }
+
+PetActor::PetActor(const PetObject& _petObject)
+    : PetActor(_petObject.GetGameObject(), static_cast<std::int32_t>(_petObject.GetPetInfo()->GetFightPet().petcfgid())) {}
 
 void PetActor::Trigger(ePetAnimationType _type) {
   HOTFIX_VOID(PetActor, Trigger_0, _type);

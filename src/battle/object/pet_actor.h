@@ -1,7 +1,7 @@
 #pragma once
 // Plays a battle pet's named animations on the animator of its model's body (the model's child
 // named by the species' ResourceName) and tells when a played one has ended. Belongs to the
-// battle's pet object, which owns the model; main thread only.
+// battle pet object, which owns the model and makes a new actor for each model; main thread only.
 #include <cstdint>
 #include <functional>
 
@@ -13,8 +13,12 @@ namespace engine {
 class GameObject;
 }
 
+class PetObject;
+
 class PetActor {
  public:
+  // The object's model and species.
+  explicit PetActor(const PetObject& _petObject);
   // Without such a child or animator the actor plays nothing (an error is logged).
   PetActor(engine::GameObject* _petModel, std::int32_t _petCfgId);
 

@@ -1,4 +1,4 @@
-#include "pet/view/pet_actor.h"
+#include "battle/object/pet_actor.h"
 
 #include <gtest/gtest.h>
 

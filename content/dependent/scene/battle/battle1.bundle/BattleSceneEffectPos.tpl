@@ -1,0 +1,10 @@
+{
+ "name": "BattleSceneEffectPos",
+ "components": [],
+ "children": [
+  {"name": "Center", "position": [0, 0, 0]},
+  {"name": "CampA", "position": [-4, 0, 0], "children": [{"name": "Pos1", "position": [0, 0, 0]}, {"name": "Pos2", "position": [0, 0, -2]}, {"name": "Pos3", "position": [0, 0, 2]}]},
+  {"name": "CampB", "position": [4, 0, 0], "children": [{"name": "Pos1", "position": [0, 0, 0]}, {"name": "Pos2", "position": [0, 0, 2]}, {"name": "Pos3", "position": [0, 0, -2]}]},
+  {"name": "Sky", "position": [0, 8, 0]}
+ ]
+}

@@ -1,0 +1,7 @@
+{
+ "name": "fx_terrain_reversal",
+ "components": [{"type": "ParticleSystem", "duration": 2.5, "loop": true}],
+ "children": [
+  {"name": "Ground", "components": [{"type": "MeshRenderer"}]}
+ ]
+}
