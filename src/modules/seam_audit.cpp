@@ -5,6 +5,7 @@
 
 #include "assets/manager/ab_set_host.h"
 #include "assets/update/hot_update_host.h"
+#include "battle/tools/fight_tool_ports.h"
 #include "boot/data/game_data_center.h"
 #include "core/loop/loop_ports.h"
 #include "core/services/login_events.h"
@@ -195,6 +196,7 @@ std::vector<SeamState> AuditClientSeams() {
   const EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);
+  SEAM_SLOT(out, "FightToolPorts", FightToolPorts::Instance(), fishAreaCfgId);
   return out;
 }
 

@@ -56,7 +56,8 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetWidgetHosts.showUseItem", "item screens (PetUseItemUI.Show)"},
       {"PetWidgetHosts.showCharacter", "pet screens (PetNewCharacterUI.ShowUI)"},
       {"EvolvedTrailRewardRoute.onEvolveTrailAutoFightResAction", "rewards (RewardEventHandler)"},
-      {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList)"},
+      {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList); the battle tools' rewards share it"},
+      {"FightToolPorts.fishAreaCfgId", "fishing (FishMgr.GetFishAreaCfgId)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"FightStageEvents.OnEnterFightStageAction", "battle core (FightStartProcessMgr raises it)", true},
       {"FightStageEvents.OnExitFightStageAction", "battle core (the battle end raises it)", true},
@@ -66,7 +67,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"IWorldState.IsGuiding", "tutorial guide (NormalGuideModule)", true},
       {"IAccountSource.GetCurVipType", "shop layer (VipMgr)", true},
       {"GuidePassEvents.OnPassedGuideConfig", "tutorial guide (GuideMgr raises it)", true},
-      {"IPetFightStatusSource", "battle room (the battle pet object implements it)", true},
   };
   return list;
 }

@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "battle/manager/fight_mgr.h"
+#include "battle/room/fight_room_report.h"
 #include "config/tables/pet_config.h"
 #include "core/loop/stage_mgr.h"
 #include "engine/core/game_object.h"
@@ -406,3 +408,5 @@ std::string ClientPlayWorld::Player() {
                      base != nullptr ? base->GetDBID() : 0, scene != nullptr ? scene->ID : 0, p.x, p.y, p.z,
                      player->GetSpeed(), view != nullptr && view->IsAnimState(eAS_Walk) ? "walking" : "idle");
 }
+
+std::vector<std::string> ClientPlayWorld::Fight() { return DescribeFightRoom(FightMgr::Instance().GetFightRoom()); }

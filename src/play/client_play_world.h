@@ -38,6 +38,8 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<std::string> WalkTo(engine::Vector2 point, std::int32_t scene) override;
   std::optional<std::string> WalkResult() override { return walkResult; }
   std::string Player() override;
+  // The battle manager's current room.
+  std::vector<std::string> Fight() override;
 
  private:
   void ListenToPets();

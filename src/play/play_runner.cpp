@@ -221,6 +221,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Player:
       output(world->Player());
       return true;
+    case Kind::Fight:
+      for (const std::string& line : world->Fight()) output(line);
+      return true;
     case Kind::Frames:
       if (waited >= command.frames) return true;
       ++waited;

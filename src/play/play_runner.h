@@ -87,6 +87,8 @@ class IPlayWorld {
   virtual std::optional<std::string> WalkResult() { return std::nullopt; }
   // "player <id> role <role id> scene <id> at (x, y, z) speed s idle|walking", or "no player".
   virtual std::string Player() { return "no player"; }
+  // The lines of `fight`: the current battle room, or "no battle".
+  virtual std::vector<std::string> Fight() { return {"no battle"}; }
   // One line on the world object whose node this is; none when no scene object has that node.
   virtual std::optional<std::string> Actor(const engine::GameObject& node) = 0;
 };

@@ -213,6 +213,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "player") {
     Arity(words, 1, 1, lineNumber, "player");
     command.kind = Kind::Player;
+  } else if (verb == "fight") {
+    Arity(words, 1, 1, lineNumber, "fight");
+    command.kind = Kind::Fight;
   } else {
     Fail(lineNumber, "unknown command '" + verb + "'");
   }

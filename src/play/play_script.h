@@ -26,6 +26,8 @@
 //   buy <product id> [frames]    a purchase of the charge row, until its order reaches the SDK
 //   walkto <x> <z> [scene] [frames]  an auto-walk of the local player, until its end
 //   player                       the local player's id, role, scene, position, speed and walk state
+//   fight                        the battle room: kind, state, round, countdown and the local
+//                                player's camp, then each camp's players and positions' pets
 //   touch <path>                 a tap on a scene object at its screen point
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
@@ -42,7 +44,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, Player, Touch };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, Player, Touch, Fight };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;

@@ -46,8 +46,9 @@ TEST(PlayScriptTest, EachCommandParsesWithItsArguments) {
   EXPECT_EQ(commands[9].line, 12);
 
   const std::vector<PlayCommand> world =
-      PlayScript::Parse("objects\nobjects eGOT_Npc\npath 12 10 -20.5 6\nwalkto 20 6.5\nwalkto 20 10 102 3000\nplayer");
-  ASSERT_EQ(world.size(), 6u);
+      PlayScript::Parse("objects\nobjects eGOT_Npc\npath 12 10 -20.5 6\nwalkto 20 6.5\nwalkto 20 10 102 3000\nplayer\nfight");
+  ASSERT_EQ(world.size(), 7u);
+  EXPECT_EQ(world[6].kind, Kind::Fight);
   EXPECT_EQ(world[3].kind, Kind::WalkTo);
   EXPECT_FLOAT_EQ(world[3].points[1], 6.5f);
   EXPECT_EQ(world[3].scene, 0);
@@ -101,6 +102,7 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"walkto 20", "line 1: usage: walkto <x> <z> [scene] [frames]"},
       {"walkto 20 6 town", "line 1: the scene id must be a whole number above 0, not 'town'"},
       {"player 1", "line 1: usage: player"},
+      {"fight now", "line 1: usage: fight"},
   };
   for (const auto& c : cases) {
     try {

@@ -5,6 +5,7 @@
 #include "battle/fight_test_support.h"
 #include "battle/object/fight_object_room_module.h"
 #include "battle/res/fight_reource_mono_room_module.h"
+#include "battle/room/fight_room_report.h"
 #include "battle/room/fight_room_status.h"
 #include "engine/core/game_object.h"
 #include "net/manager/server_time_mgr.h"
@@ -181,6 +182,32 @@ TEST_F(FightRoomTest, ReleaseTakesTheResourceObjectThePetModelsAndTheParentAway)
   EXPECT_EQ(engine::GameObject::FindRoot("FightingResrouceMono"), nullptr);
   EXPECT_EQ(engine::GameObject::FindRoot("ROOM_PARENT_GO"), nullptr);
   EXPECT_FALSE(model);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace fight_test;
+
+TEST_F(FightRoomTest, TheFightReportShowsTheRoomAndEachCampPosition) {
+  EXPECT_EQ(DescribeFightRoom(nullptr), std::vector<std::string>{"no battle"});
+  FightRoom& room = Room(Begin(1, Camp({{1, 7}}, {{1, 1}, {2, 3}}), Camp({{1, kWild}}, {{1, 1}}), {Pet(7, 1, 101), Pet(kWild, 1, 900, 14, 4)}, 2));
+  room.Init();
+  pb::FightSwitchStateSync sync = Select(0, 0);
+  sync.mutable_roundinfo()->mutable_petinfo(0)->add_statusinfos()->set_statustype(10);
+  sync.mutable_roundinfo()->mutable_petinfo(0)->mutable_statusinfos(0)->set_statusvalue(-1);
+  sync.mutable_roundinfo()->mutable_petinfo(0)->mutable_statusinfos(0)->set_roundnumber(1);
+  room.SwitchRoomState(sync);
+  EXPECT_EQ(DescribeFightRoom(&room),
+            (std::vector<std::string>{
+                "fight eFRT_FieldPet eFRS_SelectCommand round 4 countdown 0 me eFCT_ACamp pos 1",
+                "camp eFCT_ACamp players 1:7",
+                "  pos 1 pet 101 species 11 lv 5 hp 20/20 pp 1:10/10 2:10/10 status 0 object yes",
+                "  pos 2 no pet",
+                "camp eFCT_BCamp players 1:9223372036854775807",
+                "  pos 1 pet 900 species 14 lv 5 hp 3/20 pp 1:10/10 2:10/10 status 2 ePFST_ChangeAttackLv=-1 object yes",
+            }));
 }
 
 }  // namespace
