@@ -23,8 +23,12 @@ PetObject::PetObject(FightRoom* _fightRoom, PetInfo* _petInfo)
 PetObject::~PetObject() = default;
 
 void PetObject::Init() {
-  objectMdlDict.push_back(std::make_unique<PetStatusObjectModule>(this));
-  objectMdlDict.push_back(std::make_unique<PetFightStatusObjectModule>(this));
+  auto status = std::make_unique<PetStatusObjectModule>(this);
+  auto fight = std::make_unique<PetFightStatusObjectModule>(this);
+  statusModule = status.get();
+  fightStatusModule = fight.get();
+  objectMdlDict.push_back(std::move(status));
+  objectMdlDict.push_back(std::move(fight));
   SetVisible(false);
 }
 
@@ -108,11 +112,23 @@ void PetObject::RoundInfoUpdate(const pb::FightRoundPetInfo& _round) {
   pet.set_hp(_round.hp());
   // By position in the lists; a round entry past the record's list has no slot to replace.
   const int n = std::min(_round.petskill_size(), pet.skillinfo_size());
-  for (int i = 0; i < n; ++i) *pet.mutable_skillinfo(i) = _round.petskill(i);
-  if (auto* status = GetObjectModule<PetStatusObjectModule>()) status->SetPetStatus(static_cast<ePetStatus>(_round.petstatus()));
-  if (auto* fight = GetObjectModule<PetFightStatusObjectModule>()) {
-    fight->Clear();
-    for (const auto& info : _round.statusinfos()) fight->AddPetFightStatus(info);
+  for (int i = 0; i < n; ++i) {
+    const pb::FightPetSkill& from = _round.petskill(i);
+    pb::FightPetSkill& to = *pet.mutable_skillinfo(i);
+    if (!from.unknown_fields().empty() || !to.unknown_fields().empty()) {
+      to = from;
+      continue;
+    }
+    // The record's four fields, without a whole message copy each round.
+    to.set_skillindex(from.skillindex());
+    to.set_skillid(from.skillid());
+    to.set_curentpp(from.curentpp());
+    to.set_maxpp(from.maxpp());
+  }
+  if (statusModule != nullptr) statusModule->SetPetStatus(static_cast<ePetStatus>(_round.petstatus()));
+  if (fightStatusModule != nullptr) {
+    fightStatusModule->Clear();
+    for (const auto& info : _round.statusinfos()) fightStatusModule->AddPetFightStatus(info);
   }
   if (_round.pettype_size() > 0) {
     petAttrType.clear();
@@ -140,8 +156,8 @@ std::string PetObject::GetName(bool _withTitle) const {
 
 std::vector<PetFightStatusValue> PetObject::GetFightStatuses() const {
   std::vector<PetFightStatusValue> out;
-  if (const auto* fight = GetObjectModule<PetFightStatusObjectModule>()) {
-    for (const auto& [type, info] : fight->GetAllFightStatusInfo()) {
+  if (fightStatusModule != nullptr) {
+    for (const auto& [type, info] : fightStatusModule->GetAllFightStatusInfo()) {
       out.push_back({static_cast<std::uint32_t>(type), info.statusvalue()});
     }
   }

@@ -76,6 +76,9 @@ class PetObject : public IFightObject, public IPetFightStatusSource {
   engine::ObjectRef<engine::Animator> bodyAnimator;
   std::unique_ptr<PetActor> petActor;
   std::vector<std::unique_ptr<IPetObjectModule>> objectMdlDict;
+  // The two modules of objectMdlDict, for the round update.
+  PetStatusObjectModule* statusModule = nullptr;
+  PetFightStatusObjectModule* fightStatusModule = nullptr;
   std::vector<ePetAttributeType> petAttrType;
   bool isPassSelectCommand = false;
 };

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "battle/define/fight_define.h"
-#include "engine/core/slot_dictionary.h"
+#include <utility>
+#include <vector>
+
 #include "pet/pet_define.h"
 #include "proto/fight.pb.h"
 
@@ -26,19 +28,19 @@ class PetStatusObjectModule : public IPetObjectModule {
   void SetPetStatus(ePetStatus _status);
 };
 
+// A pet holds a handful of battle statuses, replaced every round: a flat list in adding order
+// keeps the round update free of allocations.
 class PetFightStatusObjectModule : public IPetObjectModule {
  public:
-  using Dict = engine::SlotDictionary<ePetFightStatusType, pb::FightPetFightStatusInfo>;
+  using Dict = std::vector<std::pair<ePetFightStatusType, pb::FightPetFightStatusInfo>>;
   using IPetObjectModule::IPetObjectModule;
 
   // A type already held keeps its earlier record.
   void AddPetFightStatus(const pb::FightPetFightStatusInfo& _info);
-  bool IsConatain(ePetFightStatusType _type) const { return fightStatusDict.ContainsKey(_type); }
-  void Clear() { fightStatusDict.Clear(); }
+  bool IsConatain(ePetFightStatusType _type) const { return GetPetFightStatusInfo(_type) != nullptr; }
+  void Clear() { fightStatusDict.clear(); }
   const Dict& GetAllFightStatusInfo() const { return fightStatusDict; }
-  const pb::FightPetFightStatusInfo* GetPetFightStatusInfo(ePetFightStatusType _type) const {
-    return fightStatusDict.Find(_type);
-  }
+  const pb::FightPetFightStatusInfo* GetPetFightStatusInfo(ePetFightStatusType _type) const;
 
  private:
   Dict fightStatusDict;

@@ -34,7 +34,9 @@ FightCamp::FightCamp(FightRoom* _fightRoom, eFightCampType _campType, const pb::
 FightCamp::~FightCamp() = default;
 
 void FightCamp::Init() {
-  campMdlDict.push_back(std::make_unique<FightCampStatusModule>(this));
+  auto status = std::make_unique<FightCampStatusModule>(this);
+  statusModule = status.get();
+  campMdlDict.push_back(std::move(status));
   auto* objects = fightRoom->GetRoomModule<FightObjectRoomModule>();
   if (objects == nullptr) return;
   if (const std::uint32_t* bag = fightPosDict.Find(1)) {
@@ -151,10 +153,9 @@ void FightCamp::SetFightPosMap(std::uint32_t _pos, std::uint32_t _bagPos) {
 }
 
 void FightCamp::RoundInfoUpdate(const pb::FightRoundCampInfo& _campRound) {
-  auto* status = GetCampModule<FightCampStatusModule>();
-  if (status == nullptr) return;
-  status->Clear();
-  for (const std::uint32_t s : _campRound.campstatus()) status->AddCampStatus(static_cast<eFightCampStatusType>(s));
+  if (statusModule == nullptr) return;
+  statusModule->Clear();
+  for (const std::uint32_t s : _campRound.campstatus()) statusModule->AddCampStatus(static_cast<eFightCampStatusType>(s));
 }
 
 FightCamp* FightCamp::GetOppositeCamp() const {

@@ -92,6 +92,7 @@ class FightCamp {
   FightRoom* fightRoom;
   eFightCampType campType = eFightCampType::eFCT_Unknown;
   std::vector<std::unique_ptr<IFightCampModule>> campMdlDict;
+  FightCampStatusModule* statusModule = nullptr;  // of campMdlDict, for the round update
   engine::SlotDictionary<std::uint32_t, std::uint64_t> indexPlayerIdDict;
   engine::SlotDictionary<std::uint64_t, std::vector<std::uint64_t>> playerIdListDict;
   engine::SlotDictionary<std::uint32_t, std::uint32_t> fightPosDict;

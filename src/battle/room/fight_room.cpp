@@ -102,6 +102,9 @@ void FightRoom::Init() {
   roomMdlDict.clear();
   for (const ModuleMaker make : kRoomModules) roomMdlDict.push_back(make(this));
   for (auto& [type, module] : roomMdlDict) module->Init();
+  objectModule = GetRoomModule<FightObjectRoomModule>();
+  const auto* res = GetRoomModule<FightReourceMonoRoomModule>();
+  roomStatus = res != nullptr ? res->GetRoomStatus() : nullptr;
   for (auto& [type, camp] : fightCampDict) camp->Init();
   bigRound = 0;
   isInited = true;
@@ -113,14 +116,12 @@ void FightRoom::Run() {
 
 void FightRoom::Release() {
   for (auto& [type, module] : roomMdlDict) module->Release();
+  roomStatus = nullptr;
   if (engine::GameObject* parent = roomParentGO.Get()) engine::Destroy(parent);
   roomParentGO.Reset();
 }
 
-FightRoomStatus* FightRoom::GetRoomStatus() const {
-  const auto* res = GetRoomModule<FightReourceMonoRoomModule>();
-  return res != nullptr ? res->GetRoomStatus() : nullptr;
-}
+FightRoomStatus* FightRoom::GetRoomStatus() const { return roomStatus; }
 
 void FightRoom::SwitchRoomState(const pb::FightSwitchStateSync& _sync) {
   roomState = static_cast<eFightRoomState>(static_cast<std::int32_t>(_sync.roomstate()));
@@ -131,18 +132,17 @@ void FightRoom::SwitchRoomState(const pb::FightSwitchStateSync& _sync) {
       consortiaBossDamage = round.bossdamage();
       // The weather reaches the weather module once the staging builds it.
       roomNumber = round.roundnumber();
-      if (FightRoomStatus* status = GetRoomStatus()) {
-        std::vector<eFightRoomStatusType> list;
-        list.reserve(static_cast<std::size_t>(round.roomstatus_size()));
-        for (const std::uint32_t s : round.roomstatus()) list.push_back(static_cast<eFightRoomStatusType>(s));
-        status->UpdateRoomStatus(list);
+      if (roomStatus != nullptr) {
+        roundStatuses.clear();
+        for (const std::uint32_t s : round.roomstatus()) roundStatuses.push_back(static_cast<eFightRoomStatusType>(s));
+        roomStatus->UpdateRoomStatus(roundStatuses);
       }
       for (const auto& campRound : round.campinfo()) {
         if (FightCamp* camp = GetCampByType(static_cast<eFightCampType>(campRound.camptype()))) camp->RoundInfoUpdate(campRound);
       }
-      if (auto* objects = GetRoomModule<FightObjectRoomModule>()) {
+      if (objectModule != nullptr) {
         for (const auto& petRound : round.petinfo()) {
-          if (PetObject* pet = objects->GetPetObject(petRound.petid())) pet->RoundInfoUpdate(petRound);
+          if (PetObject* pet = objectModule->GetPetObject(petRound.petid())) pet->RoundInfoUpdate(petRound);
         }
       }
     }

@@ -19,6 +19,7 @@
 #include "engine/core/object.h"
 #include "proto/fight.pb.h"
 
+class FightObjectRoomModule;
 class FightRoomStatus;
 class NpcConfig;
 class PetObject;
@@ -107,6 +108,10 @@ class FightRoom {
   std::uint32_t playerFightPos = 1;
   engine::ObjectRef<engine::GameObject> roomParentGO;
   std::vector<std::pair<std::type_index, std::unique_ptr<IFightRoomModule>>> roomMdlDict;
+  // Reached every round: the objects and the room status, found once at Init.
+  FightObjectRoomModule* objectModule = nullptr;
+  FightRoomStatus* roomStatus = nullptr;
+  std::vector<eFightRoomStatusType> roundStatuses;  // reused by each round's status list
   bool isInited = false;
   eFightRoomState roomState = eFightRoomState::eFRS_Start;
   std::uint32_t roomNumber = 1;

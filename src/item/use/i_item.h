@@ -1,8 +1,8 @@
 #pragma once
-// The handler of one kind of item: the pet and skill checks the pickers run before a use, and what
-// a successful use reply tells the player. The base dispatch hands a pet item's reply to
-// onUseItemReturnForPet and a skill item's to onUseItemReturnForPetSkill. Handlers hold no state.
-// Main thread only.
+// The handler of one kind of item: the pet and skill checks the pickers run before a use (outside
+// battle, and in battle for the battle's bag), and what a successful use reply tells the player.
+// The base dispatch hands a pet item's reply to onUseItemReturnForPet and a skill item's to
+// onUseItemReturnForPetSkill. Handlers hold no state. Main thread only.
 #include <cstdint>
 
 #include "config/tables/item_config.h"
@@ -11,7 +11,11 @@
 #include "proto/item.pb.h"
 #include "proto/pet.pb.h"
 
+class PetInfo;
 class SkillConfig;
+namespace pb {
+class FightPetSkill;
+}
 
 class IItem {
  public:
@@ -27,6 +31,15 @@ class IItem {
   }
   virtual void onUseItemReturnForPet(const ItemConfig& _itemCfg, const pb::MsgPetInfo& _petInfo, const PetConfig& _petCfg) {
     (void)_itemCfg, (void)_petInfo, (void)_petCfg;
+  }
+  // The battle forms: a pet in battle (its battle wrapper) and one of its skills.
+  virtual bool CheckCanUsePetItem(const PetInfo& _petInfo) {
+    (void)_petInfo;
+    return true;
+  }
+  virtual bool CheckCanUseSkillItem(const pb::FightPetSkill& _skill) {
+    (void)_skill;
+    return true;
   }
   virtual bool CheckCanUsePetItem(const ItemConfig& _itemCfg, const pb::MsgPetInfo& _petInfo) {
     (void)_itemCfg, (void)_petInfo;

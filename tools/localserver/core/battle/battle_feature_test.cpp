@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/room/fight_room.h"
 #include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/gm_command.pb.h"
@@ -465,6 +466,29 @@ TEST(BattleRefereeTest, TheSameCommandsGiveTheSameBytes) {
   const auto first = ScriptedBattle();
   EXPECT_GT(first.size(), 4u);
   EXPECT_EQ(ScriptedBattle(), first);
+}
+
+// The client's battle room reads the referee's begin message and first state as they come.
+TEST_F(BattleFeatureTest, TheClientsRoomFindsThePlayerAndTheWildPetInTheBeginMessage) {
+  auto c = Player("Rowan", {{1, 6}, {4, 5}});
+  const auto begin = Wild(*c, 14, 4);
+  ASSERT_TRUE(begin);
+  FightRoom room(*begin, roleId);
+  EXPECT_EQ(room.GetPlayerCampType(), eFightCampType::eFCT_ACamp);
+  EXPECT_EQ(room.GetPlayerFightIndex(), 1u);
+  EXPECT_EQ(room.GetCampTypeByPlayerId(kWildPetOwnerId), eFightCampType::eFCT_BCamp);
+  EXPECT_EQ(room.GetPlayerPetList().size(), 2u);
+  const PetInfo* wild = room.GetEnemyCamp()->GetPetInfoByFightPos(1);
+  ASSERT_NE(wild, nullptr);
+  EXPECT_EQ(wild->GetFightPet().petcfgid(), 14u);
+  EXPECT_EQ(room.GetPlayerCamp()->GetPetInfoByFightPos(1)->GetFightPet().petcfgid(), 1u);
+
+  const auto state = Enter(*c);
+  ASSERT_TRUE(state);
+  room.SwitchRoomState(*state);
+  EXPECT_EQ(room.GetRoomState(), eFightRoomState::eFRS_SelectCommand);
+  EXPECT_GT(room.GetWaitingSeconds(), 0u);
+  room.Release();
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+client_bench(fight_room_bench client_battle)
