@@ -6,7 +6,10 @@
 #include "config/tables/fish_area_config.h"
 #include "config/tables/npc_config.h"
 #include "config/tables/scene_config.h"
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
 #include "pet/manager/pet_mgr.h"
+#include "proto/msg_types.h"
 
 namespace {
 
@@ -161,6 +164,37 @@ TEST_F(FightToolTest, RewardsComeInTheirOrderWithAZeroCountItemKept) {
   pb::FightFinished runeOnly;
   runeOnly.mutable_finishedrwd()->add_runedatalist();
   EXPECT_TRUE(FightTool::IsHaveRwd(&runeOnly));
+}
+
+TEST_F(FightToolTest, LearnedSkillsAreListedForTeamPetsOnly) {
+  PetMgr::Instance().Init();
+  pb::MsgTeamPetSync team;
+  auto* entry = team.add_teampetinfos();
+  entry->set_posindex(1);
+  entry->mutable_petinfo()->set_petobjid(101);
+  entry->mutable_petinfo()->set_petcfgid(11);
+  std::string bytes = team.SerializePartialAsString();
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(
+      MSG_PET_TEAM_INFO_SYNC, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+  ASSERT_NE(PetMgr::Instance().GetTeamPetInfoByPetId(101), nullptr);
+
+  google::protobuf::RepeatedPtrField<pb::MsgPetAddExpTotalInfo> infos;
+  for (auto [id, skills] : {std::pair{101u, 2}, std::pair{202u, 1}, std::pair{101u, 0}}) {
+    auto* info = infos.Add();
+    info->set_petid(id);
+    for (int i = 0; i < skills; ++i) {
+      auto* learnt = info->mutable_skillinfolist()->add_skillinfo();
+      learnt->set_skillid(1020 + static_cast<std::uint32_t>(i));
+      learnt->set_isneedreplace(i == 1);
+    }
+  }
+  const std::vector<LearnNewSkillPetInfo> learned = FightTool::HandleLearnNewSkill(infos);
+  ASSERT_EQ(learned.size(), 1u);  // 202 is not in the team; the second 101 learned nothing
+  EXPECT_EQ(learned[0].petInfo.petobjid(), 101u);
+  ASSERT_EQ(learned[0].petSkillInfoList.size(), 2u);
+  EXPECT_EQ(learned[0].petSkillInfoList[1].skillid(), 1021u);
+  EXPECT_TRUE(learned[0].petSkillInfoList[1].isneedreplace());
+  PetMgr::Instance().Release();
 }
 
 }  // namespace
