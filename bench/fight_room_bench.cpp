@@ -8,11 +8,16 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "assets/path/asset_bundles_utility.h"
 
 #include "battle/room/fight_room.h"
 #include "engine/log/log.h"
+#include "engine/time/clock.h"
 #include "proto/fight.pb.h"
 
 namespace {
@@ -107,8 +112,12 @@ double roomSeconds = 0.0;
 
 void BM_FightRoomRounds(benchmark::State& state) {
   engine::log::Logger().set_level(spdlog::level::off);  // the species-less models log once per room
+  // The room's parent takes the scene anchors from the content folder.
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir != nullptr ? dir : ".") + "/content");
   const pb::FightBegin begin = Begin();
   const std::vector<pb::FightSwitchStateSync> rounds = Rounds();
+  engine::ManualClock clock(0.02f);
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     FightRoom room(begin, PlayerId(0, 1));
@@ -116,6 +125,7 @@ void BM_FightRoomRounds(benchmark::State& state) {
     for (const pb::FightSwitchStateSync& round : rounds) room.SwitchRoomState(round);
     benchmark::DoNotOptimize(room.GetRoundNumber());
     room.Release();
+    clock.Step();  // the frame that destroys what the room let go
   }
   roomSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
                 static_cast<double>(state.iterations());
