@@ -1,7 +1,6 @@
 #include "pet/math/pet_growth_tools.h"
 
 #include "config/tables/item_config.h"
-#include "config/tables/pet_config.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tables/pet_star_config.h"
 #include "config/tables/pet_train_config.h"
@@ -87,14 +86,6 @@ std::uint32_t PetIntimacyTool::GetIntimacyValue(ePetValueType _ePVT, float _base
              static_cast<float>(row->MaxValue - row->MinValue);
   }
   return WeightedBonus(_ePVT, previous + gained, eFMCT_IntimacyTransitionWeight, eFMCT_HpIntimacyIncrement, _baseValue);
-}
-
-std::uint32_t PetDegreeTool::GetPetDegreeQuality(std::int32_t _petCfgId, std::uint32_t _degree) {
-  HOTFIX_STATIC_RET(PetDegreeTool, GetPetDegreeQuality, _petCfgId, _degree);
-  const PetConfig* species = PetConfigMgr::Instance().GetConfig(_petCfgId);
-  if (species == nullptr || species->Type.empty()) return 0;
-  const PetAdvancedConfig* row = PetAdvancedConfigTool::GetPetAdvancedConfig(species->Type[0], _degree);
-  return row == nullptr ? 0 : row->Quality;
 }
 
 std::uint32_t PetDegreeTool::GetPetDegreeValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _degree,

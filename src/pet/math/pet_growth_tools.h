@@ -32,9 +32,6 @@ class PetIntimacyTool {
 
 class PetDegreeTool {
  public:
-  // The quality of the advanced row of the species' first attribute type at the degree; 0 when
-  // the species or the row is missing.
-  static std::uint32_t GetPetDegreeQuality(std::int32_t _petCfgId, std::uint32_t _degree);
   // The degree's own weight, plus what each worn advancement material of the value type adds
   // towards the next degree.
   static std::uint32_t GetPetDegreeValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _degree,
