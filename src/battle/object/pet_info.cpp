@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/tables/pet_config.h"
-#include "pet/tools/pet_degree_tool.h"
+#include "pet/math/pet_growth_tools.h"
 
 PetInfo::PetInfo(pb::FightPet* _fightPet, FightCamp* _camp)
     : fightCamp(_camp),

@@ -11,6 +11,9 @@
 namespace pb {
 class MsgPetTrainInfo;
 }
+namespace engine {
+class UISprite;
+}
 
 class PetStarTool {
  public:
@@ -36,4 +39,10 @@ class PetDegreeTool {
   // towards the next degree.
   static std::uint32_t GetPetDegreeValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _degree,
                                          const google::protobuf::RepeatedField<std::uint32_t>& _degreeItems);
+
+  // The look of a degree on icons (defined with the pet tools): the quality of the degree row of
+  // the species' first attribute, 0 when the species or its row is missing.
+  static std::uint32_t GetPetDegreeQuality(std::int32_t _petCfgId, std::uint32_t _degree);
+  // Quality 0 is the empty background; round icons and square icons have their own pictures.
+  static void SetDressQualitySprite(engine::UISprite* _sprite, std::uint32_t _quality, bool _isCircle);
 };

@@ -1,4 +1,5 @@
-#include "pet/tools/pet_degree_tool.h"
+#include "pet/math/pet_growth_tools.h"
+// The icon-side half of PetDegreeTool; the attribute bonus half lives with the pet maths.
 
 #include <string>
 

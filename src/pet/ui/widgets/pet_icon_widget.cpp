@@ -8,7 +8,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
-#include "pet/tools/pet_degree_tool.h"
+#include "pet/math/pet_growth_tools.h"
 #include "pet/tools/pet_tool.h"
 #include "pet/view/shiny_texture_tool.h"
 #include "proto/pet.pb.h"

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "pet/manager/pet_mgr.h"
-#include "pet/tools/pet_degree_tool.h"
+#include "pet/math/pet_growth_tools.h"
 #include "pet/tools/pet_logic_tool.h"
 #include "pet/tools/pet_tool.h"
 #include "pet/ui/widgets/pet_icon_widget.h"
