@@ -52,7 +52,7 @@ void BM_ViewAreaChoice(benchmark::State& state) {
       p->AddComponent<ChangeCameraViewPolygonPoint>();
       p->transform()->SetPosition({c.x, 0.0f, c.y});
     }
-    area->AddComponent<ChangeCameraViewPolygon>()->distance = static_cast<float>(i);
+    area->AddComponent<ChangeCameraViewPolygon>()->framing.distance = static_cast<float>(i);
   }
   auto* control = root->AddComponent<ChangeCameraViewControl>();
   clock.Step();

@@ -33,11 +33,13 @@ const AnimatorParameter* AnimatorController::FindParameter(const std::string& pa
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
   values_.clear();
+  parameterIds_.clear();
   state_.clear();
   normalizedTime_ = 0.0f;
   if (!controller_) return;
   for (const auto& p : controller_->parameters) {
     values_[p.name] = Value{p.defaultFloat, p.defaultInt, p.defaultBool};
+    parameterIds_.emplace(StringToHash(p.name), p.name);
   }
   if (!controller_->states.empty()) state_ = controller_->states.front().name;
 }
@@ -53,6 +55,13 @@ void Animator::SetBool(const std::string& name, bool value) {
 }
 void Animator::SetTrigger(const std::string& name) { SetBool(name, true); }
 void Animator::ResetTrigger(const std::string& name) { SetBool(name, false); }
+
+void Animator::SetTrigger(std::int32_t id) {
+  if (const auto it = parameterIds_.find(id); it != parameterIds_.end()) SetBool(it->second, true);
+}
+void Animator::ResetTrigger(std::int32_t id) {
+  if (const auto it = parameterIds_.find(id); it != parameterIds_.end()) SetBool(it->second, false);
+}
 float Animator::GetFloat(const std::string& name) const {
   auto it = values_.find(name);
   return it == values_.end() ? 0.0f : it->second.f;
@@ -75,9 +84,11 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
   normalizedTime_ = normalizedTime;
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(std::int32_t layerIndex) const {
   AnimatorStateInfo info;
+  if (layerIndex != 0) return info;
   info.name = state_;
+  info.shortNameHash = state_.empty() ? 0 : StringToHash(state_);
   info.normalizedTime = normalizedTime_;
   if (controller_) {
     if (const AnimatorState* s = controller_->FindState(state_)) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -71,6 +73,7 @@ struct AnimatorController {
 
 struct AnimatorStateInfo {
   std::string name;
+  std::int32_t shortNameHash = 0;  // Animator::StringToHash(name)
   float normalizedTime = 0.0f;
   float length = 0.0f;  // seconds of the state's clip, 0 without one
 };
@@ -96,18 +99,34 @@ class Animator : public Behaviour {
 
   float speed = 1.0f;
 
+  // The id of a state or parameter name: the same name gives the same id in every run, so callers
+  // hash their names once and compare or set by id.
+  static constexpr std::int32_t StringToHash(std::string_view name) {
+    // 32-bit FNV-1a: stable across runs and builds, unlike std::hash.
+    std::uint32_t h = 2166136261u;
+    for (const char c : name) {
+      h ^= static_cast<unsigned char>(c);
+      h *= 16777619u;
+    }
+    return static_cast<std::int32_t>(h);
+  }
+
   void SetFloat(const std::string& name, float value);
   void SetInteger(const std::string& name, std::int32_t value);
   void SetBool(const std::string& name, bool value);
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
+  // By parameter id; an id no parameter of the controller has is ignored.
+  void SetTrigger(std::int32_t id);
+  void ResetTrigger(std::int32_t id);
   float GetFloat(const std::string& name) const;
   std::int32_t GetInteger(const std::string& name) const;
   bool GetBool(const std::string& name) const;
 
   // Starts a state from the given normalized time; an unknown state is ignored (logged).
   void Play(const std::string& stateName, float normalizedTime = 0.0f);
-  AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
+  // The animator has one layer, 0; any other layer gives an empty state.
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(std::int32_t layerIndex = 0) const;
   // Advances by seconds of game time, calling the receivers on this node for each clip event the
   // play time passes; Update calls it with the frame's delta.
   void Advance(float seconds);
@@ -127,6 +146,7 @@ class Animator : public Behaviour {
 
   std::shared_ptr<const AnimatorController> controller_;
   std::map<std::string, Value> values_;
+  std::unordered_map<std::int32_t, std::string> parameterIds_;
   std::string state_;
   float normalizedTime_ = 0.0f;
 };

@@ -60,6 +60,35 @@ TEST(Animator, TriggersFireOnceAndExitTimeReturns) {
   EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().name, "Idle");
 }
 
+// States and parameters are reached by id too: the current state's short-name id on layer 0
+// follows the transitions, and a trigger set by id fires as by name.
+TEST(Animator, StateAndParameterIdsStandForTheirNames) {
+  constexpr std::int32_t kIdle = engine::Animator::StringToHash("Idle");
+  constexpr std::int32_t kAttack = engine::Animator::StringToHash("Attack");
+  static_assert(kIdle != kAttack);
+  EXPECT_EQ(engine::Animator::StringToHash(""), static_cast<std::int32_t>(2166136261u));
+  EXPECT_NE(engine::Animator::StringToHash("Idle1"), engine::Animator::StringToHash("idle1"));
+  engine::ManualClock clock;
+  auto* anim = engine::GameObject::Create("pet")->AddComponent<engine::Animator>();
+  EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().shortNameHash, 0);  // no controller, no state
+  anim->SetController(Controller());
+  EXPECT_EQ(anim->GetCurrentAnimatorStateInfo(0).shortNameHash, kIdle);
+  EXPECT_EQ(anim->GetCurrentAnimatorStateInfo(1).shortNameHash, 0);
+  EXPECT_EQ(anim->GetCurrentAnimatorStateInfo(1).name, "");
+  anim->SetTrigger(engine::Animator::StringToHash("NoSuchTrigger"));
+  clock.Step(0.1f);
+  EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().shortNameHash, kIdle);
+  anim->SetTrigger(kAttack);
+  EXPECT_TRUE(anim->GetBool("Attack"));
+  anim->ResetTrigger(kAttack);
+  EXPECT_FALSE(anim->GetBool("Attack"));
+  anim->SetTrigger(kAttack);
+  clock.Step(0.1f);
+  EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().shortNameHash, kAttack);
+  clock.Step(1.0f);
+  EXPECT_EQ(anim->GetCurrentAnimatorStateInfo().shortNameHash, kIdle);
+}
+
 // Records the events it is sent; only "Step" is one of its methods.
 class StepReceiver : public engine::AnimationEventReceiver {
  public:

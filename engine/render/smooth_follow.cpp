@@ -19,16 +19,17 @@ void SmoothFollow::Step(float dt) {
   if (t == nullptr) return;
   if (!snapped_) {
     // A new target is framed at once; damping only smooths changes from then on.
-    curDistance_ = distance;
-    curHeight_ = height;
-    curTargetHeight_ = targetHeight;
-    curYaw_ = targetEulerAnglesY;
+    curDistance_ = framing.distance;
+    curHeight_ = framing.height;
+    curTargetHeight_ = framing.targetHeight;
+    curYaw_ = framing.targetEulerAnglesY;
     snapped_ = true;
   } else {
-    curDistance_ = Mathf::Lerp(curDistance_, distance, distanceDamping * dt);
-    curHeight_ = Mathf::Lerp(curHeight_, height, heightDamping * dt);
-    curTargetHeight_ = Mathf::Lerp(curTargetHeight_, targetHeight, targetHeightDamping * dt);
-    curYaw_ = Mathf::LerpAngle(curYaw_, targetEulerAnglesY, rotationDamping * dt);
+    const FollowFraming& f = framing;
+    curDistance_ = Mathf::Lerp(curDistance_, f.distance, f.distanceDamping * dt);
+    curHeight_ = Mathf::Lerp(curHeight_, f.height, f.heightDamping * dt);
+    curTargetHeight_ = Mathf::Lerp(curTargetHeight_, f.targetHeight, f.targetHeightDamping * dt);
+    curYaw_ = Mathf::LerpAngle(curYaw_, f.targetEulerAnglesY, f.rotationDamping * dt);
   }
   const Vector3 focus = t->position();
   const Vector3 back = Quaternion::Euler({0.0f, curYaw_, 0.0f}) * Vector3::forward() * curDistance_;

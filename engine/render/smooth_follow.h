@@ -9,11 +9,9 @@
 
 namespace engine {
 
-class SmoothFollow : public Behaviour {
- public:
-  SmoothFollow() = default;
-  SmoothFollow(const SmoothFollow&) = default;
-
+// The wanted framing and how fast each value is reached: what a follow camera holds and what a
+// view area hands to it whole.
+struct FollowFraming {
   float distance = 10.0f;
   float height = 5.0f;
   float targetHeight = 0.0f;
@@ -22,6 +20,16 @@ class SmoothFollow : public Behaviour {
   float rotationDamping = 1.0f;
   float heightDamping = 1.0f;
   float targetHeightDamping = 1.0f;
+
+  bool operator==(const FollowFraming&) const = default;
+};
+
+class SmoothFollow : public Behaviour {
+ public:
+  SmoothFollow() = default;
+  SmoothFollow(const SmoothFollow&) = default;
+
+  FollowFraming framing;
 
   Transform* target() const { return target_.Get(); }
   // Setting a new target snaps the camera to it on the next step.

@@ -11,9 +11,9 @@ class SmoothFollowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     follow = engine::GameObject::Create("Main Camera")->AddComponent<engine::SmoothFollow>();
-    follow->distance = 10;
-    follow->height = 5;
-    follow->targetHeight = 1;
+    follow->framing.distance = 10;
+    follow->framing.height = 5;
+    follow->framing.targetHeight = 1;
     target = engine::GameObject::Create("player");
     target->transform()->SetPosition({20, 0, 30});
   }
@@ -37,14 +37,14 @@ TEST_F(SmoothFollowTest, ANewTargetIsFramedAtOnceBehindAndAboveIt) {
 TEST_F(SmoothFollowTest, ChangedFramingIsReachedGraduallyAtTheDampingRate) {
   follow->SetTarget(target->transform());
   follow->Step(0.1f);
-  follow->height = 15;
-  follow->heightDamping = 2;
+  follow->framing.height = 15;
+  follow->framing.heightDamping = 2;
   follow->Step(0.1f);
   EXPECT_NEAR(Camera().y, 7, 1e-4);  // a fifth of the way
   for (int i = 0; i < 100; ++i) follow->Step(0.1f);
   EXPECT_NEAR(Camera().y, 15, 1e-3);
-  follow->targetEulerAnglesY = 90;
-  follow->rotationDamping = 100;  // reached in one step
+  follow->framing.targetEulerAnglesY = 90;
+  follow->framing.rotationDamping = 100;  // reached in one step
   follow->Step(0.1f);
   EXPECT_NEAR(Camera().x, 10, 1e-3);
   EXPECT_NEAR(Camera().z, 30, 1e-3);

@@ -34,6 +34,7 @@
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_mgr.h"
 #include "world/actor/actor_template_components.h"
+#include "world/actor/development_scene_components.h"
 #include "world/actor/actor_view.h"
 #include "world/actor/actor_view_host.h"
 #include "world/actor/follow_pet_info_adapter.h"
@@ -208,6 +209,8 @@ void InstallClientPorts() {
   }
   // Every scene object walks, stops and rides through its actor view.
   RegisterActorTemplateComponents();
+  // Scene content may carry the development and position helpers.
+  RegisterDevelopmentSceneComponents();
   ActorViewHost& actors = ActorViewHost::Instance();
   if (!actors.HasFactory()) actors.SetFactory([](SceneObject& o) { return std::make_unique<ActorView>(o); });
   // Follow pets of the player's own pets read them from the pet store.

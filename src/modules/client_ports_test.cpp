@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_data.h"
+
 #include "config/tables/scene_config.h"
 #include "core/loop/game_process_mgr.h"
 #include "engine/scene/scene_manager.h"
@@ -181,6 +183,13 @@ TEST_F(ClientPortsTest, TheSceneHelperFindsTheViewChangerAndResetsItsArea) {
   hosts.setCurChangeViewPolygonNull(plain->AddComponent<ChangeCameraViewPolygon>());  // not a changer: nothing
   engine::World::Instance().DestroyNow(plain);
   engine::World::Instance().DestroyNow(node);
+}
+
+// Scene content of the assembled client may carry the development and position helpers.
+TEST_F(ClientPortsTest, SceneContentMayCarryTheDevelopmentAndPositionHelpers) {
+  for (const char* type : {"MoveTo", "FollowGameObjectPosition", "AvatarTest", "EasyFollowTest", "PlayerAvatar"}) {
+    EXPECT_NE(engine::SceneComponentTypes::Find(type), nullptr) << type;
+  }
 }
 
 }  // namespace

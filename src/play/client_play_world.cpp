@@ -281,8 +281,8 @@ std::optional<std::string> ClientPlayWorld::ItemRequest(const std::vector<std::s
 std::optional<std::string> ClientPlayWorld::Actor(const engine::GameObject& node) {
   // A following camera tells the framing it is heading for (what the view areas set).
   if (const auto* follow = node.GetComponent<engine::SmoothFollow>()) {
-    return fmt::format("follow distance {:.1f} height {:.1f} target height {:.1f} yaw {:.1f}", follow->distance,
-                       follow->height, follow->targetHeight, follow->targetEulerAnglesY);
+    return fmt::format("follow distance {:.1f} height {:.1f} target height {:.1f} yaw {:.1f}", follow->framing.distance,
+                       follow->framing.height, follow->framing.targetHeight, follow->framing.targetEulerAnglesY);
   }
   if (!SceneObjectMgr::HasInstance()) return std::nullopt;
   const SceneObject* object = nullptr;

@@ -70,9 +70,9 @@ TEST(ClientPlayWorld, TheObjectTheMainCameraFollowsIsSaidToBeFollowed) {
   EXPECT_TRUE(world.Actor(*other->GetGameObject())->ends_with("animator -"));
   EXPECT_EQ(world.PlayerNode(), nullptr);  // no local player
   auto* follow = cameraNode->GetComponent<engine::SmoothFollow>();
-  follow->distance = 8.0f;
-  follow->height = 7.0f;
-  follow->targetHeight = 1.5f;
+  follow->framing.distance = 8.0f;
+  follow->framing.height = 7.0f;
+  follow->framing.targetHeight = 1.5f;
   EXPECT_EQ(world.Actor(*cameraNode), "follow distance 8.0 height 7.0 target height 1.5 yaw 0.0");
   objects.Release();
 }

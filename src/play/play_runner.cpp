@@ -212,9 +212,22 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::WalkTo: {
       if (waited == 0) {
         if (auto refused = world->WalkTo({command.points[0], command.points[1]}, command.scene)) Fail(command, *refused);
+        walkStarted = command.start;
+        if (command.start) {
+          output("walk started");
+          return true;
+        }
       }
       const std::optional<std::string> result = world->WalkResult();
       if (!Wait(command, result.has_value(), "the walk's end")) return false;
+      output(*result);
+      return true;
+    }
+    case Kind::WaitWalk: {
+      if (!walkStarted) Fail(command, "no walk was started to wait for");
+      const std::optional<std::string> result = world->WalkResult();
+      if (!Wait(command, result.has_value(), "the walk's end")) return false;
+      walkStarted = false;
       output(*result);
       return true;
     }

@@ -140,6 +140,7 @@ class PlayRunner {
   Output output;
   std::deque<PlayCommand> queue;
   bool started = false;  // the front command has been echoed and begun
+  bool walkStarted = false;  // a `walkto ... start` walk no `wait walk` has seen end
   std::int32_t waited = 0;
   bool stopOnError = true;
   std::int32_t linesAdded = 0;

@@ -82,7 +82,16 @@ class FakeWorld final : public IPlayWorld {
     return buyOutcome;
   }
 
+  std::optional<std::string> WalkTo(engine::Vector2 point, std::int32_t scene) override {
+    walks.push_back({point.x, static_cast<float>(scene), point.y});
+    walkResult.reset();
+    return std::nullopt;
+  }
+  std::optional<std::string> WalkResult() override { return walkResult; }
+
   std::vector<std::vector<std::string>> requests;
+  std::vector<engine::Vector3> walks;  // x, scene, z
+  std::optional<std::string> walkResult;
   bool answered = true;
   std::optional<std::string> itemAnswer = std::string();
   std::vector<std::uint32_t> buys;
@@ -212,6 +221,45 @@ TEST_F(PlayRunnerTest, WaitsEndInTheTickTheirConditionHoldsAndGoOnAtOnce) {
   EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
   EXPECT_EQ(frames, 9);
   EXPECT_EQ(clicks.size(), 1u);
+}
+
+// A started walk goes on under the commands after it; `wait walk` waits for its end. A waiting
+// walk replaces it, and with no started walk `wait walk` has nothing to wait for.
+TEST_F(PlayRunnerTest, AStartedWalkGoesOnUnderTheNextCommandsUntilWaitWalk) {
+  GameObject::Create("Hero");
+  const struct {
+    const char* script;
+    int endsAt;  // the frame after which the walk has ended
+    int frames;
+    std::vector<std::string> out;
+  } cases[] = {
+      {"walkto 4 2 101 start\nactor Hero\nframes 2\nwait walk 10", 5, 5,
+       {"> walkto 4 2 101 start", "walk started", "> actor Hero",
+        "actor Hero: at (1.0, 0.0, 2.0) speed 5.5 walking, on foot, animator IsRun", "> frames 2", "> wait walk 10",
+        "walk finished"}},
+      {"walkto 4 2 start\nwait walk 3", 9, 3,
+       {"> walkto 4 2 start", "walk started", "> wait walk 3",
+        "play: line 2: wait walk 3: the walk's end not reached within 3 frames"}},
+      {"wait walk", 0, 0, {"> wait walk", "play: line 1: wait walk: no walk was started to wait for"}},
+      {"walkto 4 2 start\nwalkto 5 5\nwait walk", 1, 1,
+       {"> walkto 4 2 start", "walk started", "> walkto 5 5", "walk finished", "> wait walk",
+        "play: line 3: wait walk: no walk was started to wait for"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    world = std::make_shared<FakeWorld>();
+    out.clear();
+    frames = 0;
+    onFrame = [&](int f) {
+      if (f == c.endsAt) world->walkResult = "walk finished";
+    };
+    PlayRunner runner = Runner();
+    runner.Add(PlayScript::Parse(c.script));
+    RunAll(runner);
+    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(frames, c.frames);
+  }
+  EXPECT_EQ(world->walks.size(), 2u);
 }
 
 TEST_F(PlayRunnerTest, PetRequestsAreSentOnceAndWaitForTheStoresAnswer) {

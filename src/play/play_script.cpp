@@ -30,6 +30,15 @@ float Number(const std::string& word, std::int32_t line, const char* what) {
   return value;
 }
 
+std::int32_t SceneId(const std::string& word, std::int32_t line) {
+  std::int32_t value = 0;
+  const auto [end, err] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (err != std::errc() || end != word.data() + word.size() || value <= 0) {
+    Fail(line, "the scene id must be a whole number above 0, not '" + word + "'");
+  }
+  return value;
+}
+
 float Pixels(const std::string& word, std::int32_t line) { return Number(word, line, "drag needs a number of pixels"); }
 
 std::string_view Trim(std::string_view s) {
@@ -120,6 +129,11 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Type;
     command.target = words[1];
     command.text = words[2];
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "walk") {
+    Arity(words, 2, 3, lineNumber, "wait walk [frames]");
+    command.kind = Kind::WaitWalk;
+    command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait") {
     Arity(words, 3, 4, lineNumber, "wait screen|stage <name> [frames]");
     if (words[1] == "screen") {
@@ -197,18 +211,19 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "scene") {
     Arity(words, 1, 1, lineNumber, "scene");
     command.kind = Kind::Scene;
+  } else if (verb == "walkto" && words.size() >= 4 && words.back() == "start") {
+    Arity(words, 4, 5, lineNumber, "walkto <x> <z> [scene] start");
+    command.kind = Kind::WalkTo;
+    command.start = true;
+    command.points[0] = Number(words[1], lineNumber, "walkto needs a number");
+    command.points[1] = Number(words[2], lineNumber, "walkto needs a number");
+    if (words.size() == 5) command.scene = SceneId(words[3], lineNumber);
   } else if (verb == "walkto") {
     Arity(words, 3, 5, lineNumber, "walkto <x> <z> [scene] [frames]");
     command.kind = Kind::WalkTo;
     command.points[0] = Number(words[1], lineNumber, "walkto needs a number");
     command.points[1] = Number(words[2], lineNumber, "walkto needs a number");
-    if (words.size() >= 4) {
-      const std::string& w = words[3];
-      const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), command.scene);
-      if (err != std::errc() || end != w.data() + w.size() || command.scene <= 0) {
-        Fail(lineNumber, "the scene id must be a whole number above 0, not '" + w + "'");
-      }
-    }
+    if (words.size() >= 4) command.scene = SceneId(words[3], lineNumber);
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "player") {
     Arity(words, 1, 1, lineNumber, "player");

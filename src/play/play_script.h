@@ -9,6 +9,7 @@
 //   type <path> <text>           selects the input and types the text into it
 //   wait screen <name> [frames]  until the screen is open
 //   wait stage <name> [frames]   until the stage is reached ("eGS_Main")
+//   wait walk [frames]           until the walk `walkto ... start` began has ended
 //   frames <n>                   runs n frames
 //   objects [kind]               the scene objects of a kind ("eGOT_Npc") or of every kind
 //   path <x> <z> <x> <z>         the corners of a navigation path between two ground points
@@ -25,6 +26,8 @@
 //   item carry <id> [frames]       server's answer
 //   buy <product id> [frames]    a purchase of the charge row, until its order reaches the SDK
 //   walkto <x> <z> [scene] [frames]  an auto-walk of the local player, until its end
+//   walkto <x> <z> [scene] start     the same walk, going on at once (other commands run while
+//                                    it walks; `wait walk` waits for its end)
 //   player                       the local player's id, role, scene, position, speed and walk state
 //   fight                        the battle room: kind, state, round, countdown and the local
 //                                player's camp, then each camp's players and positions' pets
@@ -44,7 +47,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, Player, Touch, Fight };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -62,6 +65,8 @@ struct PlayCommand {
   float points[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   // walkto: the target scene; 0 for the current one.
   std::int32_t scene = 0;
+  // walkto: only start the walk.
+  bool start = false;
   // pet, item: the words after the verb (the request's name first).
   std::vector<std::string> args;
   // buy: the charge row's id.

@@ -46,9 +46,19 @@ TEST(PlayScriptTest, EachCommandParsesWithItsArguments) {
   EXPECT_EQ(commands[9].line, 12);
 
   const std::vector<PlayCommand> world =
-      PlayScript::Parse("objects\nobjects eGOT_Npc\npath 12 10 -20.5 6\nwalkto 20 6.5\nwalkto 20 10 102 3000\nplayer\nfight");
-  ASSERT_EQ(world.size(), 7u);
-  EXPECT_EQ(world[6].kind, Kind::Fight);
+      PlayScript::Parse("objects\nobjects eGOT_Npc\npath 12 10 -20.5 6\nwalkto 20 6.5\nwalkto 20 10 102 3000\nplayer\n"
+                        "walkto 16 10 start\nwalkto 16 10 102 start\nwait walk\nwait walk 90\nfight");
+  ASSERT_EQ(world.size(), 11u);
+  EXPECT_FALSE(world[4].start);
+  EXPECT_TRUE(world[6].start);
+  EXPECT_EQ(world[6].scene, 0);
+  EXPECT_FLOAT_EQ(world[6].points[0], 16.0f);
+  EXPECT_EQ(world[7].scene, 102);
+  EXPECT_TRUE(world[7].start);
+  EXPECT_EQ(world[8].kind, Kind::WaitWalk);
+  EXPECT_EQ(world[8].frames, PlayCommand::kDefaultWaitFrames);
+  EXPECT_EQ(world[9].frames, 90);
+  EXPECT_EQ(world[10].kind, Kind::Fight);
   EXPECT_EQ(world[3].kind, Kind::WalkTo);
   EXPECT_FLOAT_EQ(world[3].points[1], 6.5f);
   EXPECT_EQ(world[3].scene, 0);
@@ -101,6 +111,10 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"buy 1 soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
       {"walkto 20", "line 1: usage: walkto <x> <z> [scene] [frames]"},
       {"walkto 20 6 town", "line 1: the scene id must be a whole number above 0, not 'town'"},
+      {"walkto 20 6 101 300 start", "line 1: usage: walkto <x> <z> [scene] start"},
+      {"walkto 20 6 0 start", "line 1: the scene id must be a whole number above 0, not '0'"},
+      {"wait walk soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
+      {"wait walk 5 6", "line 1: usage: wait walk [frames]"},
       {"player 1", "line 1: usage: player"},
       {"fight now", "line 1: usage: fight"},
   };

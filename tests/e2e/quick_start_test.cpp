@@ -280,8 +280,9 @@ TEST_F(QuickStartTest, StartUpRunsTheBackendStatesUpdatesTheChangedBundleAndReac
 }
 
 // In the world, the world play file names the scene the server put the player in, lists the
-// scene objects (the local player's alone), walks the town's mesh round the shop, then walks the
-// player to the town's square and across the convey to the route.
+// scene objects (the local player's alone), walks the town's mesh round the shop, walks the player
+// a few units and looks at it on the way and on arrival, then walks it to the town's square and
+// across the convey to the route.
 TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
@@ -300,6 +301,18 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_TRUE((path + 1)->starts_with("path: ")) << *(path + 1);
   EXPECT_NE(*(path + 1), "path: 0 corners");
   EXPECT_NE(*(path + 1), "path: 2 corners");  // not straight through the shop
+  // A short walk: the player runs while it walks and stands once it has arrived.
+  const auto walk = std::find(played.begin(), played.end(), "> walkto 16 10 start");
+  ASSERT_NE(walk, played.end());
+  ASSERT_GT(std::distance(walk, played.end()), 8);
+  EXPECT_EQ(*(walk + 1), "walk started");
+  EXPECT_EQ(*(walk + 3), "> actor player");
+  EXPECT_NE((walk + 4)->find(" walking, on foot, animator IsRun, camera follows"), std::string::npos) << *(walk + 4);
+  EXPECT_EQ(*(walk + 5), "> wait walk 3000");
+  EXPECT_TRUE((walk + 6)->starts_with("walk finished true false at (")) << *(walk + 6);
+  EXPECT_EQ(*(walk + 7), "> actor player");
+  EXPECT_NE((walk + 8)->find(", on foot, animator -, camera follows"), std::string::npos) << *(walk + 8);
+  EXPECT_EQ((walk + 8)->find("walking"), std::string::npos) << *(walk + 8);
   // The bag holds the kit in the order the server pushed it; the page is used up.
   const auto items = std::find(played.begin(), played.end(), "> items");
   ASSERT_NE(items, played.end());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -15,6 +16,9 @@ struct Run {
   float intensity;
   std::vector<float> radii;  // the jitter's bound on each frame that moves the object
 };
+
+// Names the case by its intensity (the default print shows the struct's raw bytes, padding too).
+void PrintTo(const Run& run, std::ostream* os) { *os << "intensity " << run.intensity; }
 
 class ScreenShakeTest : public ::testing::TestWithParam<Run> {};
 

@@ -3,6 +3,8 @@
 // idle, and this sets the model's scene trigger and tells the follow pet its motion state (which
 // sets the model's height). A species that cannot walk runs where others would stand. Owned by
 // the follow logic; main thread only.
+#include <cstdint>
+
 #include "engine/core/object.h"
 #include "engine/render/animator.h"
 #include "world/i_follow_view.h"
@@ -21,7 +23,7 @@ class PetFollowView : public IFollowView {
   void DoWalk() override;
 
  private:
-  void SetTrigger(const char* _name);
+  void SetTrigger(std::int32_t _id);
 
   FollowPetObject& followPet;
   engine::ObjectRef<engine::Animator> animator;

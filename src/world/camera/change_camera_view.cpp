@@ -46,14 +46,7 @@ void ChangeCameraViewControl::Collect() {
 void ChangeCameraViewControl::Change(ChangeCameraViewPolygon* area) {
   engine::SmoothFollow* follow = smoothFollow.Get();
   if (area == nullptr || area == curChangeViewPolygon || follow == nullptr) return;
-  follow->distance = area->distance;
-  follow->height = area->height;
-  follow->targetHeight = area->targetHeight;
-  follow->targetEulerAnglesY = area->targetEulerAnglesY;
-  follow->distanceDamping = area->distanceDamping;
-  follow->rotationDamping = area->rotationDamping;
-  follow->heightDamping = area->heightDamping;
-  follow->targetHeightDamping = area->targetHeightDamping;
+  follow->framing = area->framing;
   lastChangeViewPolygon = curChangeViewPolygon;
   curChangeViewPolygon = area;
 }
@@ -90,14 +83,14 @@ void ChangeCameraViewControl::RegisterSceneTypes() {
   engine::SceneComponentTypes::Register<ChangeCameraViewControl>(ChangeCameraViewControl::kObjectName);
   engine::SceneComponentTypes::Register<ChangeCameraViewPolygonPoint>("ChangeCameraViewPolygonPoint");
   engine::SceneComponentTypes::Register("ChangeCameraViewPolygon", [](engine::GameObject& go, const nlohmann::json& f) {
-    auto* area = go.AddComponent<ChangeCameraViewPolygon>();
-    area->distance = f.value("distance", area->distance);
-    area->height = f.value("height", area->height);
-    area->targetHeight = f.value("targetHeight", area->targetHeight);
-    area->targetEulerAnglesY = f.value("targetEulerAnglesY", area->targetEulerAnglesY);
-    area->distanceDamping = f.value("distanceDamping", area->distanceDamping);
-    area->rotationDamping = f.value("rotationDamping", area->rotationDamping);
-    area->heightDamping = f.value("heightDamping", area->heightDamping);
-    area->targetHeightDamping = f.value("targetHeightDamping", area->targetHeightDamping);
+    engine::FollowFraming& v = go.AddComponent<ChangeCameraViewPolygon>()->framing;
+    v.distance = f.value("distance", v.distance);
+    v.height = f.value("height", v.height);
+    v.targetHeight = f.value("targetHeight", v.targetHeight);
+    v.targetEulerAnglesY = f.value("targetEulerAnglesY", v.targetEulerAnglesY);
+    v.distanceDamping = f.value("distanceDamping", v.distanceDamping);
+    v.rotationDamping = f.value("rotationDamping", v.rotationDamping);
+    v.heightDamping = f.value("heightDamping", v.heightDamping);
+    v.targetHeightDamping = f.value("targetHeightDamping", v.targetHeightDamping);
   });
 }

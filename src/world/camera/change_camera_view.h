@@ -17,14 +17,7 @@ class ChangeCameraViewPolygonPoint : public engine::Behaviour {};
 
 class ChangeCameraViewPolygon : public engine::Behaviour {
  public:
-  float distance = 10.0f;
-  float height = 5.0f;
-  float targetHeight = 0.0f;
-  float targetEulerAnglesY = 0.0f;
-  float distanceDamping = 1.0f;
-  float rotationDamping = 1.0f;
-  float heightDamping = 1.0f;
-  float targetHeightDamping = 1.0f;
+  engine::FollowFraming framing;
   std::vector<engine::Vector2> Polygon;
 
   bool IsConatain(engine::Vector3 position) const;

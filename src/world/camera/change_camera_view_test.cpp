@@ -45,8 +45,8 @@ class ChangeCameraViewTest : public ::testing::Test {
       }
     }
     auto* area = go->AddComponent<ChangeCameraViewPolygon>();
-    area->distance = distance;
-    area->height = distance / 10;
+    area->framing.distance = distance;
+    area->framing.height = distance / 10;
     return area;
   }
   void At(float x, float z) {
@@ -83,20 +83,29 @@ TEST_F(ChangeCameraViewTest, OverlapKeepsTheCurrentAreaAndLeavingGivesTheDefault
   for (const Case& c : walk) {
     At(c.x, c.z);
     EXPECT_EQ(control->curChangeViewPolygon, areas[c.area]) << c.x;
-    EXPECT_EQ(follow->distance, c.distance) << c.x;
-    EXPECT_EQ(follow->height, c.distance / 10) << c.x;
+    EXPECT_EQ(follow->framing.distance, c.distance) << c.x;
+    EXPECT_EQ(follow->framing.height, c.distance / 10) << c.x;
   }
+}
+
+TEST_F(ChangeCameraViewTest, AnAreaHandsItsWholeFramingToTheCamera) {
+  follow->SetTarget(target->transform());
+  a->framing = {14.0f, 9.0f, 1.5f, 20.0f, 0.25f, 0.5f, 2.0f, 3.0f};
+  At(2, 2);
+  EXPECT_EQ(follow->framing, a->framing);
+  At(40, 40);
+  EXPECT_EQ(follow->framing, origin->framing);
 }
 
 TEST_F(ChangeCameraViewTest, AResetWritesTheSameAreaAgain) {
   follow->SetTarget(target->transform());
   At(2, 2);
-  follow->distance = 99.0f;
+  follow->framing.distance = 99.0f;
   At(3, 3);
-  EXPECT_EQ(follow->distance, 99.0f);  // same area: nothing written
+  EXPECT_EQ(follow->framing.distance, 99.0f);  // same area: nothing written
   control->SetCurChangeViewPolygonNull();
   At(3, 3);
-  EXPECT_EQ(follow->distance, 20.0f);
+  EXPECT_EQ(follow->framing.distance, 20.0f);
 }
 
 TEST_F(ChangeCameraViewTest, NothingWithoutATargetAndTheFirstStepWarmsTheCameraUp) {
@@ -140,7 +149,7 @@ TEST(ChangeCameraViewScene, TheTownsAreasSplitTheSquareFromTheFountain) {
   for (const Case& c : cases) {
     for (int i = 0; i < 2; ++i) EXPECT_EQ(control->changeViewPolygon[i]->IsConatain(c.at), i == c.area) << c.at.x;
   }
-  EXPECT_NE(control->changeViewPolygon[0]->distance, control->changeViewPolygon[1]->distance);
+  EXPECT_NE(control->changeViewPolygon[0]->framing.distance, control->changeViewPolygon[1]->framing.distance);
   for (engine::GameObject* go : roots) engine::World::Instance().DestroyNow(go);
 }
 

@@ -153,7 +153,7 @@ void RegisterSceneCameraComponents() {
   engine::SceneComponentTypes::Register<engine::Camera>("Camera");
   engine::SceneComponentTypes::Register("SmoothFollow", [](engine::GameObject& object, const nlohmann::json& fields) {
     auto* follow = object.AddComponent<engine::SmoothFollow>();
-    follow->distance = fields.value("distance", follow->distance);
-    follow->height = fields.value("height", follow->height);
+    follow->framing.distance = fields.value("distance", follow->framing.distance);
+    follow->framing.height = fields.value("height", follow->framing.height);
   });
 }

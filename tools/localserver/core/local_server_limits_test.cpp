@@ -106,6 +106,13 @@ TEST(LocalServerLimitsTest, AcceptWithoutDescriptorsBacksOffAndRecovers) {
     ASSERT_TRUE(warm->Connect(Session::Listener::Login));
     ASSERT_TRUE(warm->WaitFor<pb::MsgLoginServerInfoSync>(MSG_LOGINSERVER_INFO_SYNC));
   }
+  // The server closes the warm connection's descriptor on its own thread: once that session has
+  // left, the descriptor is free, so the table filled below has no slot the server frees later.
+  const auto warmClosed = std::chrono::steady_clock::now();
+  while (!game.SessionEntries().empty() && std::chrono::steady_clock::now() - warmClosed < std::chrono::seconds(10)) {
+    std::this_thread::yield();
+  }
+  ASSERT_TRUE(game.SessionEntries().empty());
   const int client = ::socket(AF_INET, SOCK_STREAM, 0);
   ASSERT_GE(client, 0);
   rlimit saved{};
@@ -125,19 +132,22 @@ TEST(LocalServerLimitsTest, AcceptWithoutDescriptorsBacksOffAndRecovers) {
   addr.sin_family = AF_INET;
   addr.sin_port = htons(game.GatePort());
   ::inet_pton(AF_INET, LocalServerOptions::LOOPBACK, &addr.sin_addr);
-  const int connected = ::connect(client, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+  // Taken before the connection, so no failed accept can come before it.
   const auto start = std::chrono::steady_clock::now();
+  const int connected = ::connect(client, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
   // A spinning loop would fail thousands of times in this wait.
   while (game.AcceptFailures() < 4 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
     std::this_thread::yield();
   }
   const auto elapsed = std::chrono::steady_clock::now() - start;
   const std::uint32_t failures = game.AcceptFailures();
+  const std::uint32_t acceptedWithoutDescriptors = game.GateConnections();
   for (const int fd : fillers) ::close(fd);
   ::setrlimit(RLIMIT_NOFILE, &saved);
   ASSERT_EQ(connected, 0);
   EXPECT_GE(failures, 4u);
   EXPECT_GE(elapsed, 3 * GameServer::ACCEPT_BACKOFF);
+  EXPECT_EQ(acceptedWithoutDescriptors, 0u);
   while (game.GateConnections() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
     std::this_thread::yield();
   }
