@@ -20,6 +20,7 @@
 #include "modules/client_hooks.h"
 #include "modules/client_pet_ports.h"
 #include "modules/client_item_ports.h"
+#include "modules/client_mainui_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "modules/client_screens.h"
 #include "modules/game_module_list.h"
@@ -200,6 +201,7 @@ void InstallClientPorts() {
   InstallClientHooks();
   InstallPetPorts();
   InstallItemUsePorts();
+  InstallMainUIPorts();
   WorldEntry::Instance().Install();
   WalkHosts& walk = WalkHosts::Instance();
   if (!walk.getPlayerObject) walk.getPlayerObject = [] { return PlayerMgr::Instance().GetPlayerObject(); };

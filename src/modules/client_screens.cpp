@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "login/role/role_screens.h"
+#include "mainui/hud/hints_ui.h"
 #include "login/ui/login_screens.h"
 #include "pet/ui/pet_screens.h"
 #include "pet/select/select_pet_screens.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
+#include "world/player/player_head_ui.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterRoleScreens(mgr);
   RegisterPetScreens(mgr);
   RegisterSelectPetScreens(mgr);
+  mgr.RegisterUIType<HintsUI>();
+  mgr.RegisterUIType<PlayerHeadUI>();
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

@@ -14,6 +14,10 @@
 #include "item/manager/item_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "login/login_mgr.h"
+#include "mainui/hud/enter_game_open_ui_mgr.h"
+#include "mainui/hud/main_scene_open_ui_mgr.h"
+#include "mainui/hud/main_scene_ui_mgr.h"
+#include "mainui/unlock/function_token_mgr.h"
 #include "login/login_version_mgr.h"
 #include "login/role/select_role_mgr.h"
 #include "login/setting/report_bug_mgr.h"
@@ -114,7 +118,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"QuestEventMgr", nullptr},
     {"MailMgr", nullptr},
     {"GuideMgr", nullptr},
-    {"FunctionTokenMgr", nullptr},
+    {"FunctionTokenMgr", Bind<FunctionTokenMgr>},
     {"FunctionNoticeMgr", nullptr},
     {"AchievementMgr", nullptr},
     {"RuneMgr", nullptr},
@@ -141,10 +145,10 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"StylishWearMgr", nullptr},
     {"StylishBagMgr", nullptr},
     {"UILogicToolMgr", Bind<UILogicToolMgr>},
-    {"MainSceneUIMgr", nullptr},
-    {"MainSceneOpenUIMgr", nullptr},
+    {"MainSceneUIMgr", Bind<MainSceneUIMgr>},
+    {"MainSceneOpenUIMgr", Bind<MainSceneOpenUIMgr>},
     {"UIHelperMgr", Bind<UIHelperMgr>},
-    {"EnterGameOpenUIMgr", nullptr},
+    {"EnterGameOpenUIMgr", Bind<EnterGameOpenUIMgr>},
     {"UIContextMgr", Bind<UIContextMgr>},
     {"MiscMgr", Bind<MiscMgr>},
     {"EvolveStoneZoneMgr", nullptr},

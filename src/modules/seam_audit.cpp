@@ -11,6 +11,8 @@
 #include "core/services/login_events.h"
 #include "item/use/item_use_ports.h"
 #include "login/debug/game_debug_mgr.h"
+#include "mainui/hud/main_scene_ui_mgr.h"
+#include "mainui/main_ui_ports.h"
 #include "login/login_host.h"
 #include "login/role/select_role_ui.h"
 #include "login/setting/setting_mgr.h"
@@ -193,6 +195,18 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"PetPorts.hints", pets.hints != nullptr});
   SEAM_SLOT(out, "PetWidgetHosts", PetWidgetHosts::Instance(), showUseItem);
   SEAM_SLOT(out, "PetWidgetHosts", PetWidgetHosts::Instance(), showCharacter);
+  const MainUIPorts& mainUI = MainUIPorts::Instance();
+  out.push_back({"MainUIPorts.world", mainUI.world != nullptr});
+  out.push_back({"MainUIPorts.team", mainUI.team != nullptr});
+  out.push_back({"MainUIPorts.vip", mainUI.vip != nullptr});
+  out.push_back({"MainUIPorts.fieldPet", mainUI.fieldPet != nullptr});
+  out.push_back({"MainUIPorts.charge", mainUI.charge != nullptr});
+  out.push_back({"MainUIPorts.activity", mainUI.activity != nullptr});
+  out.push_back({"MainUIPorts.zone", mainUI.zone != nullptr});
+  out.push_back({"MainUIPorts.guide", mainUI.guide != nullptr});
+  out.push_back({"MainUIPorts.runeTower", mainUI.runeTower != nullptr});
+  out.push_back({"MainUIPorts.iconBar", mainUI.iconBar != nullptr});
+  SEAM_SLOT(out, "MainSceneUIMgr", MainSceneUIMgr::Instance(), hotSetVisible);
   const EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);

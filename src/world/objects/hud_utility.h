@@ -1,22 +1,3 @@
 #pragma once
-// The HUD layer that head widgets float in: its player and NPC panels (made once below the UI
-// root, kept across scene loads) and instances of the HUD templates of content/ui.
-#include <functional>
-#include <optional>
-#include <string>
-
-namespace engine {
-class GameObject;
-}
-
-class HudUtility {
- public:
-  using TemplateSource = std::function<std::optional<std::string>(const std::string& name)>;
-
-  // A new instance of the named HUD template under the panel; null when there is no such template.
-  static engine::GameObject* CreateHudGameObject(const std::string& _templateName, engine::GameObject* _parent);
-  static engine::GameObject* GetPlayerPanelGO();
-  static engine::GameObject* GetNpcPanelGO();
-  // Where the template texts come from (the UI bundles unless replaced; tests read files).
-  static void SetTemplateSource(TemplateSource source);
-};
+// The head widgets' HUD layer lives with the main-scene HUD.
+#include "mainui/hud/hud_utility.h"

@@ -1,4 +1,4 @@
-#include "world/objects/hud_utility.h"
+#include "mainui/hud/hud_utility.h"
 
 #include "assets/manager/local_asset_mgr.h"
 #include "core/util/hotfix_hook.h"
@@ -63,3 +63,8 @@ engine::GameObject* HudUtility::GetPlayerPanelGO() { return Panel("PlayerPanel")
 engine::GameObject* HudUtility::GetNpcPanelGO() { return Panel("NpcPanel"); }
 
 void HudUtility::SetTemplateSource(TemplateSource source) { State().source = std::move(source); }
+
+void HudUtility::SetVisible(bool _visible) {
+  HOTFIX_STATIC_VOID(HudUtility, SetVisible, _visible);
+  if (engine::GameObject* root = State().root.Get()) root->SetActive(_visible);
+}

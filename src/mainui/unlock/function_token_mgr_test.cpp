@@ -1,0 +1,104 @@
+#include "mainui/unlock/function_token_mgr.h"
+
+#include <gtest/gtest.h>
+
+#include "login/login_mgr.h"
+#include "mainui/hud/hints_ui.h"
+#include "mainui/hud/main_ui_test_support.h"
+#include "proto/function_token.pb.h"
+
+namespace {
+
+class FunctionTokenTest : public MainUITest {
+ protected:
+  void SetUp() override {
+    MainUITest::SetUp();
+    mgr.Init();
+    ConfigUtility::FilleConfig<std::uint32_t, FunctionUnlockConfig>(
+        "n\nFunction\tSystemName\tUnlockCondition\tConditionNum\tUnlockReminder\n"
+        "2\tBag\t1\t1\tOpens at level 1\n13\tStore\t1\t5\tOpens at level 5\n",
+        FunctionUnlockConfigMgr::Instance().config, "FunctionUnlock");
+  }
+  void TearDown() override {
+    mgr.Release();
+    MainUITest::TearDown();
+  }
+  static void Push(bool change, std::initializer_list<std::pair<eFunctionTokenType, bool>> records) {
+    pb::FunctionTokenSync sync;
+    sync.set_ischange(change);
+    for (const auto& [type, open] : records) {
+      pb::FunctionTokenInfo& info = *sync.add_functiontokens();
+      info.set_functype(static_cast<std::uint32_t>(type));
+      info.set_isopen(open ? 1u : 0u);
+    }
+    Receive(MSG_FUNCTION_TOKEN_SYNC, sync);
+  }
+  static bool Open(eFunctionTokenType t) { return FunctionTokenMgr::Instance().IsOpenSysFunc(t); }
+
+  FunctionTokenMgr& mgr = FunctionTokenMgr::Instance();
+};
+
+using F = eFunctionTokenType;
+
+TEST_F(FunctionTokenTest, EverythingIsClosedBeforeAnyPushAndOpenUnderTheSecondEdition) {
+  for (const F t : {F::eFTT_None, F::eFTT_BagUI, F::eFTT_AtyGiftBag, F::eFTT_Cnt}) EXPECT_FALSE(Open(t));
+  UIFrameworkHooks::Instance().isVaskLaunchRunning = [] { return true; };
+  for (const F t : {F::eFTT_None, F::eFTT_BagUI, F::eFTT_AtyGiftBag, F::eFTT_Cnt}) EXPECT_TRUE(Open(t));
+}
+
+TEST_F(FunctionTokenTest, AChangePushRaisesTheOpenEventsInRecordOrderBeforeOneUpdate) {
+  std::vector<std::string> log;
+  mgr.OnSystemFuncOpenAction.Add([&](F t) {
+    log.push_back("open " + std::to_string(static_cast<int>(t)) + (Open(F::eFTT_Map) ? " map open" : " map closed"));
+  });
+  mgr.OnSystemFunctionUpdateAction.Add([&] { log.push_back("update"); });
+  Push(false, {{F::eFTT_BagUI, true}});
+  EXPECT_EQ(log, std::vector<std::string>{"update"});
+  log.clear();
+  Push(true, {{F::eFTT_Store, true}, {F::eFTT_Friend, false}, {F::eFTT_Map, true}});
+  EXPECT_EQ(log, (std::vector<std::string>{"open 13 map closed", "open 31 map open", "update"}));
+  log.clear();
+  Push(true, {});
+  EXPECT_EQ(log, std::vector<std::string>{"update"});
+  EXPECT_TRUE(Open(F::eFTT_Store));
+  Push(true, {{F::eFTT_Store, false}, {F(200), true}});
+  EXPECT_FALSE(Open(F::eFTT_Store));
+  EXPECT_TRUE(Open(F(200)));
+}
+
+TEST_F(FunctionTokenTest, ADisconnectClosesEverythingWithoutAnEvent) {
+  Push(false, {{F::eFTT_BagUI, true}, {F::eFTT_Store, true}});
+  int events = 0;
+  mgr.OnSystemFunctionUpdateAction.Add([&] { ++events; });
+  LoginMgr::Instance().OnDisConnecAction.Invoke();
+  EXPECT_FALSE(Open(F::eFTT_BagUI));
+  EXPECT_FALSE(Open(F::eFTT_Store));
+  EXPECT_EQ(events, 0);
+}
+
+TEST_F(FunctionTokenTest, AnUnreadablePushIsDroppedWithoutAnEvent) {
+  int events = 0;
+  mgr.OnSystemFunctionUpdateAction.Add([&] { ++events; });
+  const std::vector<std::uint8_t> junk{0xff, 0xff, 0xff};
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_FUNCTION_TOKEN_SYNC, junk));
+  EXPECT_EQ(events, 0);
+}
+
+TEST_F(FunctionTokenTest, CheckFuncIsOpenNeedsARowAndShowsTheReminderOncePerRefusal) {
+  Push(false, {{F::eFTT_BagUI, true}, {F::eFTT_Map, true}});
+  struct Case {
+    F type;
+    bool result;
+    std::size_t hints;
+  };
+  for (const Case c : {Case{F::eFTT_Map, false, 0}, Case{F::eFTT_BagUI, true, 0}, Case{F::eFTT_Store, false, 1}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    // The clock stands at 0, so a queued hint waits there.
+    HintsUI* hints = HintsUI::Instance();
+    const std::size_t before = hints->GetQueuedCount();
+    EXPECT_EQ(FunctionTokenTool::CheckFuncIsOpen(c.type), c.result);
+    EXPECT_EQ(hints->GetQueuedCount() - before, c.hints);
+  }
+}
+
+}  // namespace

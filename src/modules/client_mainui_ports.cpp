@@ -1,0 +1,95 @@
+#include "modules/client_mainui_ports.h"
+
+#include <memory>
+
+#include "config/tables/pet_config.h"
+#include "mainui/hud/hints_ui.h"
+#include "mainui/hud/main_scene_open_ui_mgr.h"
+#include "mainui/hud/main_scene_ui_mgr.h"
+#include "mainui/main_ui_ports.h"
+#include "mainui/unlock/function_token_mgr.h"
+#include "pet/manager/field_pet_mgr.h"
+#include "pet/manager/pet_mgr.h"
+#include "pet/pet_ports.h"
+#include "proto/field_pet.pb.h"
+#include "ui/dialog/ui_dialog_hooks.h"
+#include "ui/ui_framework_hooks.h"
+#include "world/player/player_mgr.h"
+#include "world/walk/walk_hosts.h"
+#include "world/walk/walk_mgr.h"
+
+namespace {
+
+// No world map and no joystick are built yet: the map reads closed, the joystick is not there.
+class WalkWorld final : public IMainUIWorldPort {
+ public:
+  const SceneConfig* GetSceneConfig() override { return WalkMgr::Instance().GetSceneConfig(); }
+  bool IsMapUIVisible() override { return false; }
+  bool IsMiniMap() override { return false; }
+  void SetJoystickVisible(bool) override {}
+  std::int32_t GetPlayerLevel() override { return PlayerMgr::Instance().GetLevel(); }
+};
+
+class PetTeam final : public IMainUITeamPort {
+ public:
+  bool HasTeamPet() override { return !PetMgr::Instance().GetTeamAllPetInfo().Empty(); }
+  std::uint32_t GetFightPower() override { return PetMgr::Instance().GetFightPower(); }
+};
+
+class FieldPet final : public IMainUIFieldPetPort {
+ public:
+  std::optional<FieldPetOffer> GetFieldPetOffer() override {
+    const pb::MsgFieldPetInfoSync* info = FieldPetMgr::Instance().GetFieldPetInfo();
+    if (info == nullptr || info->petcfgid() == 0) return std::nullopt;
+    const PetConfig* pet = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(info->petcfgid()));
+    if (pet == nullptr) return std::nullopt;
+    return FieldPetOffer{info->petlv(), pet->Name.value_or(std::string())};
+  }
+  void ContinueFight(bool _isContinueFight) override { FieldPetMgr::Instance().ContinueFight(_isContinueFight); }
+};
+
+class TokenFunctions final : public IPetFunctionPort {
+ public:
+  bool IsFunctionOpen(eFunctionTokenType _type) override { return FunctionTokenMgr::Instance().IsOpenSysFunc(_type); }
+};
+
+class Hints final : public IPetHintPort {
+ public:
+  void ShowHint(const std::string& _text, const engine::Vector3* _offset) override {
+    HintsUI* hints = HintsUI::Instance();
+    if (hints == nullptr) return;
+    hints->ShowString(_text);
+    if (_offset != nullptr) hints->SetOffsetPos(*_offset);
+  }
+};
+
+void ShowHint(const std::string& text) {
+  if (HintsUI* hints = HintsUI::Instance()) hints->ShowString(text);
+}
+
+}  // namespace
+
+void InstallMainUIPorts() {
+  MainUIPorts& ports = MainUIPorts::Instance();
+  if (ports.world != nullptr) return;
+  ports.world = std::make_shared<WalkWorld>();
+  ports.team = std::make_shared<PetTeam>();
+  ports.fieldPet = std::make_shared<FieldPet>();
+  PetMgr::Instance().OnTeamPetInfoSyncAction.Add([] { MainUIPorts::Instance().OnTeamPetInfoSyncAction.Invoke(); });
+
+  UIDialogHooks& dialog = UIDialogHooks::Instance();
+  if (!dialog.showHint) dialog.showHint = ShowHint;
+  if (!dialog.mainSceneOpenUI) dialog.mainSceneOpenUI = [](BaseUI* ui) { MainSceneOpenUIMgr::Instance().OpenUI(ui); };
+  UIFrameworkHooks& framework = UIFrameworkHooks::Instance();
+  if (!framework.addSceneRepelUI) framework.addSceneRepelUI = [](BaseUI* ui) { MainSceneUIMgr::Instance().AddSceneRepelUI(ui); };
+  if (!framework.isMainSceneUI) framework.isMainSceneUI = [](BaseUI* ui) { return MainSceneUIMgr::Instance().IsMainSceneUI(ui); };
+  WalkHosts& walk = WalkHosts::Instance();
+  if (!walk.showHintByMsgId) {
+    walk.showHintByMsgId = [](const std::string& msgId) {
+      if (HintsUI* hints = HintsUI::Instance()) hints->ShowByMsgId(msgId);
+    };
+  }
+  PetPorts& pets = PetPorts::Instance();
+  if (pets.functions == nullptr) pets.functions = std::make_shared<TokenFunctions>();
+  if (pets.hints == nullptr) pets.hints = std::make_shared<Hints>();
+}
