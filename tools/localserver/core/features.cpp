@@ -4,6 +4,7 @@
 #include "tools/localserver/core/bikes/bikes_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
+#include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
@@ -25,4 +26,5 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pets: an unfinished battle is offered after the team push.
   RegisterBattleFeature(ctx, pets, walk, dex);
   RegisterBikesFeature(ctx);
+  RegisterFunctionTokenFeature(ctx);
 }

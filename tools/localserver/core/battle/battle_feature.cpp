@@ -625,12 +625,13 @@ class Referee {
       pets.Store().Put(role, PetStore::kTeam, p.bagpetindex(), info);
       changed.emplace_back(PetStore::kTeam, p.bagpetindex());
     }
-    std::optional<std::pair<std::uint32_t, std::uint64_t>> roleNow;
+    std::optional<std::pair<std::uint32_t, std::uint64_t>> roleBefore, roleNow;
     if (won) {
       const std::uint32_t roleExp = kRoleExpPerLevel * wildLevel;
       f.set_addexp(roleExp);
       f.mutable_finishedrwd()->set_gold(kGoldPerLevel * wildLevel);
       f.mutable_finishedrwd()->set_getexp(roleExp);
+      roleBefore = ctx.roles.Level(role);
       roleNow = ctx.roles.AddExp(role, roleExp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
     }
     store.Remove(role);
@@ -644,6 +645,7 @@ class Referee {
       base.set_level(roleNow->first);
       base.set_exp(roleNow->second);
       session.Send(MSG_PLAYER_BASE_INFO_SYNC, base);
+      if (roleBefore && roleBefore->first != roleNow->first) ServerContext::Run(ctx.onLevelChange, session);
     }
   }
 

@@ -1,5 +1,6 @@
 #include "tools/localserver/core/role/role_feature.h"
 
+#include "config/tables/character_config.h"
 #include "core/util/utf8.h"
 #include "login/role/select_role_define.h"
 #include "proto/login.pb.h"
@@ -137,4 +138,19 @@ void RegisterRoleFeature(ServerContext& ctx) {
                                                   [&ctx](Session& session, const pb::MsgPlayerChangeNameReq& req) {
                                                     OnChangeName(ctx, session, req);
                                                   });
+  // Experience for the role, pushed with its base info as a won battle's is.
+  const std::string usage = "addexp <amount>";
+  ctx.devCommands.Add("addexp", usage, Needs::InWorld, [&ctx, usage](Session& session, const DevCommands::Args& args) {
+    const std::int64_t amount = DevCommands::Number(args, 0, usage);
+    if (amount <= 0) throw DevCommandError(usage + ": the amount must be above 0");
+    const auto before = ctx.roles.Level(session.roleDbid);
+    const auto now = ctx.roles.AddExp(session.roleDbid, static_cast<std::uint64_t>(amount),
+                                      ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
+    if (!before || !now) return;
+    pb::PlayerBaseInfoSync base;
+    base.set_level(now->first);
+    base.set_exp(now->second);
+    session.Send(MSG_PLAYER_BASE_INFO_SYNC, base);
+    if (before->first != now->first) ServerContext::Run(ctx.onLevelChange, session);
+  });
 }

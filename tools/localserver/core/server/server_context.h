@@ -6,7 +6,7 @@
 //   - its message handlers: ctx.handlers.Handle<Record>(...) (handler_registry.h);
 //   - its developer commands: ctx.devCommands.Add(...) (dev_commands.h);
 //   - what it does when a role enters the world or a session ends: ctx.beforeSelfInfo /
-//     onEnterWorld / onLeave;
+//     onEnterWorld / onLevelChange / onLeave;
 //   - objects it keeps for the run: auto& store = ctx.Keep<PetStore>(ctx.db).
 // Handlers run on the game server's I/O thread; the backend's thread reaches only the stores.
 #include <functional>
@@ -50,6 +50,8 @@ struct ServerContext {
   std::vector<std::function<bool(Session&)>> holdEnterWorld{};
   // Runs the onEnterWorld hooks and sends the entry record (set by the role feature).
   SessionHook finishEnterWorld{};
+  // The role of an in-world session changed level (after its base info went out).
+  std::vector<SessionHook> onLevelChange{};
   // A session's connection ended.
   std::vector<SessionHook> onLeave{};
 

@@ -1,0 +1,40 @@
+#pragma once
+// Function tokens: each role's open functions, derived from its level and the function-unlock
+// table (condition 1, "level at least"; the other conditions stay closed until the features that
+// decide them exist). The last set pushed to a role is kept in the database; entering the world
+// pushes the whole set (122000, isChange false) and a level change pushes only the functions
+// that changed (isChange true).
+#include <cstdint>
+#include <map>
+
+#include "tools/localserver/core/server/server_context.h"
+
+class FunctionTokenStore {
+ public:
+  // The table of pushed flags (feature "mainui").
+  static void AddMigrations(ServerDb& db);
+  explicit FunctionTokenStore(ServerDb& db_) : db(db_) {}
+
+  // The flags last pushed to the role, by function id.
+  std::map<std::uint32_t, bool> Pushed(std::uint64_t role);
+  void Put(std::uint64_t role, const std::map<std::uint32_t, bool>& flags);
+
+ private:
+  ServerDb& db;
+};
+
+class ServerFunctionTokens {
+ public:
+  ServerFunctionTokens(ServerContext& ctx_, FunctionTokenStore& store_) : ctx(ctx_), store(store_) {}
+
+  // The flag of every function of the unlock table at that level.
+  std::map<std::uint32_t, bool> Derive(std::uint32_t level);
+  void EnterWorld(Session& session);
+  void LevelChanged(Session& session);
+
+ private:
+  ServerContext& ctx;
+  FunctionTokenStore& store;
+};
+
+void RegisterFunctionTokenFeature(ServerContext& ctx);

@@ -1,0 +1,65 @@
+#include "tools/localserver/core/mainui/function_token_feature.h"
+
+#include <gtest/gtest.h>
+
+#include "proto/function_token.pb.h"
+#include "proto/gm_command.pb.h"
+#include "proto/msg_types.h"
+#include "proto/player.pb.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+std::map<std::uint32_t, bool> Flags(const pb::FunctionTokenSync& sync) {
+  std::map<std::uint32_t, bool> out;
+  for (const auto& t : sync.functiontokens()) out[t.functype()] = t.isopen() != 0;
+  return out;
+}
+
+void Gm(ScriptClient& c, const std::string& line) {
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand(line);
+  c.Send(MSG_GM_COMMAND, gm);
+}
+
+TEST(FunctionTokenFeature, EnteringPushesTheWholeSetAndALevelUpOnlyWhatOpened) {
+  LocalServerHarness harness;
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  auto sync = anna->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
+  ASSERT_TRUE(sync);
+  EXPECT_FALSE(sync->ischange());
+  // The shipped unlock rows at level 1; the pet screen waits for a quest, which no feature decides yet.
+  const std::map<std::uint32_t, bool> level1{{1, false}, {2, true},  {7, false},  {13, true}, {22, false},
+                                             {24, false}, {30, false}, {31, true}, {37, true}, {38, false}};
+  EXPECT_EQ(Flags(*sync), level1);
+
+  ASSERT_TRUE(anna->WaitFor<pb::PlayerBaseInfoSync>(MSG_PLAYER_BASE_INFO_SYNC));  // the entry's
+  Gm(*anna, "addexp 100");  // level 1 needs 100 to reach level 2
+  const auto base = anna->WaitFor<pb::PlayerBaseInfoSync>(MSG_PLAYER_BASE_INFO_SYNC);
+  ASSERT_TRUE(base);
+  EXPECT_EQ(base->level(), 2u);
+  sync = anna->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
+  ASSERT_TRUE(sync);
+  EXPECT_TRUE(sync->ischange());
+  EXPECT_EQ(Flags(*sync), (std::map<std::uint32_t, bool>{{7, true}}));
+
+  Gm(*anna, "addexp 1");  // no new level: no push
+  ASSERT_TRUE(anna->WaitFor<pb::PlayerBaseInfoSync>(MSG_PLAYER_BASE_INFO_SYNC));
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_FUNCTION_TOKEN_SYNC), 0u);
+
+  // The next entry, after a restart, pushes the whole set of the level reached.
+  anna.reset();
+  harness.Restart();
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-anna", "Anna"));
+  sync = again->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
+  ASSERT_TRUE(sync);
+  EXPECT_FALSE(sync->ischange());
+  std::map<std::uint32_t, bool> level2 = level1;
+  level2[7] = true;
+  EXPECT_EQ(Flags(*sync), level2);
+}
+
+}  // namespace
