@@ -36,6 +36,10 @@ void TreeLines(const engine::GameObject& go, int depth, std::vector<std::string>
     line += " [toggle]";
   } else if (const auto* label = go.GetComponent<engine::UILabel>()) {
     line += " [label " + Quoted(label->text()) + "]";
+  } else if (const auto* bar = go.GetComponent<engine::UIProgressBar>()) {
+    line += fmt::format(" [progress {:g}]", bar->value());
+  } else if (const auto* sprite = go.GetComponent<engine::UISprite>(); sprite != nullptr && !sprite->spriteName.empty()) {
+    line += " [sprite " + Quoted(sprite->spriteName) + "]";
   }
   out.push_back(std::move(line));
   for (const engine::Transform* child : go.transform()->children()) TreeLines(*child->gameObject(), depth + 1, out);

@@ -204,6 +204,23 @@ TEST_F(PlayRunnerTest, TreeShowsTheWidgetsWithTheirKindsAndStates) {
                                            "    Inner"}));
 }
 
+TEST_F(PlayRunnerTest, TreeShowsSpriteNamesAndProgressValues) {
+  GameObject* head = GameObject::Create("HeadUI");
+  world->roots["HeadUI"] = head;
+  world->open = {"HeadUI"};
+  GameObject::Create("Digit", head)->AddComponent<engine::UISprite>()->spriteName = "HDT_1";
+  GameObject::Create("Blank", head)->AddComponent<engine::UISprite>();
+  GameObject* bar = GameObject::Create("Bar", head);
+  bar->AddComponent<engine::UISprite>()->spriteName = "BarFill";
+  bar->AddComponent<engine::UIProgressBar>()->SetValue(0.25f);
+  GameObject::Create("Empty", head)->AddComponent<engine::UIProgressBar>();
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("tree HeadUI"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(out, (std::vector<std::string>{"> tree HeadUI", "HeadUI", "  Digit [sprite \"HDT_1\"]", "  Blank",
+                                           "  Bar [progress 0.25]", "  Empty [progress 0]"}));
+}
+
 TEST_F(PlayRunnerTest, FramesRunsExactlyThatManyFrames) {
   PlayRunner runner = Runner();
   runner.Add(PlayScript::Parse("frames 3\nframes 0\nframes 2"));

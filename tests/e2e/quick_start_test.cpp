@@ -65,7 +65,9 @@
 #include "tools/localserver/core/local_server.h"
 #include "tools/localserver/core/server/server_clock.h"
 #include "tools/localserver/testing/client_process.h"
+#include "mainui/unlock/function_token_mgr.h"
 #include "ui/base_ui.h"
+#include "world/player/player_head_ui.h"
 #include "ui/dialog/confirm_box_ui.h"
 #include "ui/ui_mgr.h"
 
@@ -290,6 +292,31 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto scene = std::find(played.begin(), played.end(), "> scene");
   ASSERT_NE(scene, played.end());
   EXPECT_EQ(*(scene + 1), "scene 101 Town Scene_Town");
+  // The main-scene screens of this build over the world, and the head panel of a new role.
+  const auto waited = std::find(played.begin(), played.end(), "> wait screen PlayerHeadUI 600");
+  ASSERT_NE(waited, played.end());
+  const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
+  EXPECT_EQ(head, (std::vector<std::string>{"> screens",
+                                            "PlayerHeadUI",
+                                            "> tree PlayerHeadUI",
+                                            "PlayerHeadUI",
+                                            "  Container",
+                                            "    HeadSprite",
+                                            "    HeadButton [button]",
+                                            "    LvLabel [label \"1\"]",
+                                            "    RoleNameLabel [label \"Wanderer\"]",
+                                            "    ExpProgressBar [progress 0]",
+                                            "      ExpNumLabel [label \"0/400\"]",
+                                            "    VipSprite [sprite \"HDT_Vip\"]",
+                                            "      Sprite1",
+                                            "      Sprite2",
+                                            "    RoleFightPowerLabel [label \"63\"]",
+                                            "    ServerTimeLabel",
+                                            "      TimeLabel [label \"\"]",
+                                            "> click PlayerHeadUI/Container/HeadButton",
+                                            "> screens",
+                                            "PlayerHeadUI"}))
+      << Joined(played);
   const auto at = std::find(played.begin(), played.end(), "> objects");
   ASSERT_NE(at, played.end());
   EXPECT_EQ(*(at + 1), "eGOT_Player: 1 objects") << Joined(played);
@@ -321,6 +348,9 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto use = std::find(played.begin(), played.end(), "> item use 600002");
   ASSERT_NE(use, played.end());
   EXPECT_EQ(*(use + 1), "use reply: item 600002 used");
+  const auto hint = std::find(use, played.end(), "      HintsLabel [label \"Used Torn Map Page\"]");
+  EXPECT_NE(hint, played.end()) << Joined(played);
+  EXPECT_EQ(*(hint - 1), "    FlyTextWidget(Clone)");
   EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 3);
   // The letter is used at its point in the town, where the player was walked first.
   const auto letter = std::find(played.begin(), played.end(), "> item use 600001 3000");
@@ -411,6 +441,28 @@ TEST_F(QuickStartTest, TheAssembledClientFillsEverySeamOffTheWaitingList) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   EXPECT_EQ(SeamAuditFaults(), std::vector<std::string>{});
+}
+
+// The server grants a new role the functions of level 1 on entering the world, and a level-up
+// opens those of level 2 with a change push; the head panel follows the level.
+TEST_F(QuickStartTest, ARoleGetsItsFunctionTokensOnEnteringAndTheNextLevelsOnALevelUp) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  FunctionTokenMgr& tokens = FunctionTokenMgr::Instance();
+  using F = eFunctionTokenType;
+  for (const F open : {F::eFTT_BagUI, F::eFTT_Store, F::eFTT_Map, F::eFTT_Shortcut}) EXPECT_TRUE(tokens.IsOpenSysFunc(open));
+  for (const F closed : {F::eFTT_PetUI, F::eFTT_Friend, F::eFTT_SkillRecall}) EXPECT_FALSE(tokens.IsOpenSysFunc(closed));
+  std::vector<F> opened;
+  tokens.OnSystemFuncOpenAction.Add([&](F f) { opened.push_back(f); });
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("addexp 100");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+  for (int i = 0; i < 600 && opened.empty(); ++i) Frame();
+  EXPECT_EQ(opened, std::vector<F>{F::eFTT_Friend});
+  EXPECT_TRUE(tokens.IsOpenSysFunc(F::eFTT_Friend));
+  EXPECT_TRUE(tokens.IsOpenSysFunc(F::eFTT_Map));
+  const std::vector<std::string> tree = PlayRunner::Tree(*PlayerHeadUI::Instance()->GetParentGO());
+  EXPECT_NE(std::find(tree.begin(), tree.end(), "    LvLabel [label \"2\"]"), tree.end()) << Joined(tree);
 }
 
 // The block notice's one button ends the client through the start-up's quit, which the frame

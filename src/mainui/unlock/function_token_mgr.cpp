@@ -1,5 +1,7 @@
 #include "mainui/unlock/function_token_mgr.h"
 
+#include <algorithm>
+
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
@@ -38,6 +40,9 @@ void FunctionTokenMgr::OnFunctionTokenSync(NetMsgData data) {
     ELOG_WARN("function tokens: unreadable push dropped");
     return;
   }
+  const auto opened = std::count_if(sync->functiontokens().begin(), sync->functiontokens().end(),
+                                    [](const pb::FunctionTokenInfo& info) { return info.isopen() != 0; });
+  ELOG_INFO("tokens: {} open, change {}", opened, sync->ischange() ? "yes" : "no");
   for (const pb::FunctionTokenInfo& info : sync->functiontokens()) {
     const auto id = static_cast<std::int32_t>(info.functype());
     const bool open = info.isopen() != 0;
