@@ -213,7 +213,7 @@ TEST_F(PlayRunnerTest, TreeShowsSpriteNamesAndProgressValues) {
   GameObject* bar = GameObject::Create("Bar", head);
   bar->AddComponent<engine::UISprite>()->spriteName = "BarFill";
   bar->AddComponent<engine::UIProgressBar>()->SetValue(0.25f);
-  GameObject::Create("Empty", head)->AddComponent<engine::UIProgressBar>();
+  GameObject::Create("Empty", head)->AddComponent<engine::UIProgressBar>()->SetValue(0.0f);
   PlayRunner runner = Runner();
   runner.Add(PlayScript::Parse("tree HeadUI"));
   EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
