@@ -66,7 +66,7 @@ if [ "$road" = first-run.play ]; then
 fi
 echo "== client: start-up.play, $road, world.play"
 "$build/app/client/client" --backend "$url" --data "$run/client" --play content/play/start-up.play \
-  --play "$road_file" --play content/play/world.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |^[^[]|client: |total file size'
+  --play "$road_file" --play content/play/world.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |tokens: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 if [ "$status" -eq 0 ]; then

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "login/login_mgr.h"
 #include "mainui/hud/enter_game_open_ui_mgr.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
 #include "mainui/hud/main_ui_test_support.h"
@@ -173,6 +174,23 @@ TEST_F(OpenQueueTest, EnteringQueuesTheFirstChargeOfferFromLevelFifteen) {
   enter.clear();
   enter.OnEnterMainGameAction();
   EXPECT_TRUE(enter.IsHandleFinished()) << "taken, and no activity open";
+}
+
+TEST_F(OpenQueueTest, TheEnterGameQueueShowsOneScreenPerCloseAndHoldsTheMainSceneUntilDone) {
+  enter.addBaseUI(StandIn("AUI"));
+  enter.addBaseUI(StandIn("BUI"));
+  enter.addBaseUI(UI("AUI"));
+  EXPECT_FALSE(MainSceneUIMgr::Instance().IsMainSceneUIVisible());
+  clock.StepFrames(3);
+  EXPECT_TRUE(enter.IsStart());
+  EXPECT_EQ(Open({"AUI", "BUI"}), Names{"AUI"});
+  Close("AUI");
+  EXPECT_EQ(Open({"AUI", "BUI"}), Names{"BUI"});
+  Close("BUI");
+  EXPECT_TRUE(enter.IsHandleFinished());
+  EXPECT_TRUE(MainSceneUIMgr::Instance().IsMainSceneUIVisible());
+  LoginMgr::Instance().OnDisConnecAction.Invoke();
+  EXPECT_FALSE(enter.IsStart());
 }
 
 TEST_F(OpenQueueTest, TheOfferComesAgainOnlyWithinThirteenHoursOfTheQueueLastFinishing) {

@@ -14,6 +14,7 @@
 
 void FunctionTokenMgr::Init() {
   HOTFIX_VOID(FunctionTokenMgr, Init);
+  if (subscribed) return;
   NetMgr::Instance().RegMsgAction(MSG_FUNCTION_TOKEN_SYNC, this, &FunctionTokenMgr::OnFunctionTokenSync);
   LoginMgr::Instance().OnDisConnecAction.Add(this, &FunctionTokenMgr::OnDisConnecAction);
   subscribed = true;
