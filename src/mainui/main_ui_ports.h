@@ -3,7 +3,7 @@
 // world (the scene's configuration, the world map), the team, VIP, the interrupted field-pet
 // fight, first charge, activities, the hunting zone, the gym, the tutorial and the rune-tower
 // fight, the main icon bar. Each port is installed by the modules layer; unset, it answers as an empty account
-// would: no scene, no team, VIP 0, no field pet, every first-charge reward taken, no activity
+// would: no scene, no world map open and no mini-map, no team, VIP 0, no field pet, every first-charge reward taken, no activity
 // open, not in a zone or a gym, not guiding, no tower fight. Main thread only.
 #include <cstdint>
 #include <memory>
@@ -20,13 +20,23 @@ class IMainUIWorldPort {
   virtual ~IMainUIWorldPort() = default;
   // The current scene's row (WalkMgr::GetSceneConfig); null outside a scene.
   virtual const SceneConfig* GetSceneConfig() = 0;
+  // The local player's level; 0 before the player is known.
+  virtual std::int32_t GetPlayerLevel() = 0;
+};
+
+class IMainUIMapPort {
+ public:
+  virtual ~IMainUIMapPort() = default;
   // The world-map screen is visible; the map manager is in mini-map mode.
   virtual bool IsMapUIVisible() = 0;
   virtual bool IsMiniMap() = 0;
+};
+
+class IMainUIJoystickPort {
+ public:
+  virtual ~IMainUIJoystickPort() = default;
   // The walk joystick shown or hidden with the main scene.
   virtual void SetJoystickVisible(bool _visible) = 0;
-  // The local player's level; 0 before the player is known.
-  virtual std::int32_t GetPlayerLevel() = 0;
 };
 
 class IMainUITeamPort {
@@ -102,6 +112,8 @@ class IMainUIRuneTowerPort {
 class MainUIPorts : public Singleton<MainUIPorts> {
  public:
   std::shared_ptr<IMainUIWorldPort> world;
+  std::shared_ptr<IMainUIMapPort> map;
+  std::shared_ptr<IMainUIJoystickPort> joystick;
   std::shared_ptr<IMainUITeamPort> team;
   std::shared_ptr<IMainUIVipPort> vip;
   std::shared_ptr<IMainUIFieldPetPort> fieldPet;
@@ -118,10 +130,10 @@ class MainUIPorts : public Singleton<MainUIPorts> {
 
   // The readers with the empty-account answers.
   const SceneConfig* GetSceneConfig() const { return world ? world->GetSceneConfig() : nullptr; }
-  bool IsMapUIVisible() const { return world && world->IsMapUIVisible(); }
-  bool IsMiniMap() const { return world && world->IsMiniMap(); }
+  bool IsMapUIVisible() const { return map && map->IsMapUIVisible(); }
+  bool IsMiniMap() const { return map && map->IsMiniMap(); }
   void SetJoystickVisible(bool v) const {
-    if (world) world->SetJoystickVisible(v);
+    if (joystick) joystick->SetJoystickVisible(v);
   }
   bool HasTeamPet() const { return team && team->HasTeamPet(); }
   std::uint32_t GetFightPower() const { return team ? team->GetFightPower() : 0u; }

@@ -20,13 +20,9 @@
 
 namespace {
 
-// No world map and no joystick are built yet: the map reads closed, the joystick is not there.
 class WalkWorld final : public IMainUIWorldPort {
  public:
   const SceneConfig* GetSceneConfig() override { return WalkMgr::Instance().GetSceneConfig(); }
-  bool IsMapUIVisible() override { return false; }
-  bool IsMiniMap() override { return false; }
-  void SetJoystickVisible(bool) override {}
   std::int32_t GetPlayerLevel() override { return PlayerMgr::Instance().GetLevel(); }
 };
 

@@ -197,6 +197,8 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "PetWidgetHosts", PetWidgetHosts::Instance(), showCharacter);
   const MainUIPorts& mainUI = MainUIPorts::Instance();
   out.push_back({"MainUIPorts.world", mainUI.world != nullptr});
+  out.push_back({"MainUIPorts.map", mainUI.map != nullptr});
+  out.push_back({"MainUIPorts.joystick", mainUI.joystick != nullptr});
   out.push_back({"MainUIPorts.team", mainUI.team != nullptr});
   out.push_back({"MainUIPorts.vip", mainUI.vip != nullptr});
   out.push_back({"MainUIPorts.fieldPet", mainUI.fieldPet != nullptr});

@@ -51,6 +51,8 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"EvolvedTrailRewardRoute.onEvolveTrailAutoFightResAction", "rewards (RewardEventHandler)"},
       {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList); the battle tools' rewards share it"},
       {"FightToolPorts.fishAreaCfgId", "fishing (FishMgr.GetFishAreaCfgId)"},
+      {"MainUIPorts.map", "world layer (MapMgr.IsMiniMap, MapUI)"},
+      {"MainUIPorts.joystick", "player and actors (InputMgr.SetJoystickVisible)"},
       {"MainUIPorts.vip", "shop layer (VipMgr)"},
       {"MainUIPorts.charge", "shop layer (ChargeMgr.IsGetAllFirstChargeRwd)"},
       {"MainUIPorts.activity", "activities (ActivityInfoMgr.IsOpen, ValueMgr shiny-pet reward type)"},

@@ -20,7 +20,7 @@ class HintsUITest : public MainUITest {
   std::vector<engine::GameObject*> Widgets() const {
     std::vector<engine::GameObject*> out;
     engine::Transform* c = hints->GetContainerGO()->transform();
-    for (std::size_t i = 0; i < c->childCount(); ++i) {
+    for (std::int32_t i = 0; i < c->childCount(); ++i) {
       engine::GameObject* go = c->GetChild(i)->gameObject();
       if (go->name() != "FlyTextWidget") out.push_back(go);
     }

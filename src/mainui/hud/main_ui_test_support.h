@@ -41,7 +41,7 @@ class StandInRepelUI : public StandInUI {
   std::string ResourceName() const override { return "ConfirmBoxUI"; }
 };
 
-class FakeMainUIWorld : public IMainUIWorldPort {
+class FakeMainUIWorld : public IMainUIWorldPort, public IMainUIMapPort {
  public:
   std::shared_ptr<SceneConfig> scene = std::make_shared<SceneConfig>();
   bool mapVisible = false;
@@ -50,7 +50,6 @@ class FakeMainUIWorld : public IMainUIWorldPort {
   const SceneConfig* GetSceneConfig() override { return scene.get(); }
   bool IsMapUIVisible() override { return mapVisible; }
   bool IsMiniMap() override { return miniMap; }
-  void SetJoystickVisible(bool) override {}
   std::int32_t GetPlayerLevel() override { return level; }
 };
 
@@ -74,6 +73,7 @@ class MainUITest : public StageFixture {
     UIFrameworkHooks::Instance().isHotUILoadFinished = [] { return true; };
     UIFrameworkHooks::Instance().currentGameStage = [] { return static_cast<std::int32_t>(StageMgr::Instance().GetCurrentGameStage()); };
     MainUIPorts::Instance().world = world;
+    MainUIPorts::Instance().map = world;
   }
   void TearDown() override { AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::nullopt); }
 
