@@ -9,6 +9,7 @@
 #include "pet/select/select_pet_screens.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
+#include "world/map/map_ui.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterRoleScreens(mgr);
   RegisterPetScreens(mgr);
   RegisterSelectPetScreens(mgr);
+  mgr.RegisterUIType<MapUI>();
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {
