@@ -1,4 +1,5 @@
 #include "world/map/map_pet_area_widget.h"
+#include "world/map/map_widget_util.h"
 
 #include <vector>
 
@@ -15,9 +16,9 @@
 
 namespace {
 
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
-}
+using map_widget::Child;
+using map_widget::Control;
+using map_widget::SetActive;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "world/map/map_pet_collect_container.h"
+#include "world/map/map_widget_util.h"
 
 #include <fmt/format.h>
 
@@ -34,18 +35,9 @@
 
 namespace {
 
-template <class T>
-T* Control(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::GetChildControl<T>(root, path) : nullptr;
-}
-
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::FindChildWithPath(root, path) : nullptr;
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
-}
+using map_widget::Child;
+using map_widget::Control;
+using map_widget::SetActive;
 
 std::uint32_t Today() { return static_cast<std::uint32_t>(TimeTool::GetWeekDay()); }
 
@@ -215,14 +207,7 @@ MapPetCollectItemWidget* MapPetCollectContainer::GetMapPetCollectItemWidget(std:
 void MapPetCollectContainer::Refresh(const WorldMapConfig* _worldMapCfg, const SceneConfig*) {
   worldMapCfg = _worldMapCfg;
   if (_worldMapCfg == nullptr) return;
-  MapTool::PetList all;
-  for (std::uint32_t sceneId : _worldMapCfg->SceneId) {
-    const SceneConfig* scene = SceneConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(sceneId));
-    if (scene == nullptr) continue;
-    const MapTool::PetList pets = MapTool::GetAreaPetConfigList(scene);
-    all.insert(all.end(), pets.begin(), pets.end());
-  }
-  const MapTool::PetList pets = MapTool::GetNoDuplicatePetList(all);
+  const MapTool::PetList pets = MapTool::GetWorldPetConfigList(_worldMapCfg);
   for (std::size_t i = 0; i < pets.size(); ++i) {
     const SceneConfig* scene = SceneConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pets[i]->SceneId));
     if (scene == nullptr) continue;

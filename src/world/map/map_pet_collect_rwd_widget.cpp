@@ -1,4 +1,5 @@
 #include "world/map/map_pet_collect_rwd_widget.h"
+#include "world/map/map_widget_util.h"
 
 #include <cmath>
 #include <string>
@@ -13,14 +14,9 @@
 
 namespace {
 
-template <class T>
-T* Control(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::GetChildControl<T>(root, path) : nullptr;
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
-}
+using map_widget::Child;
+using map_widget::Control;
+using map_widget::SetActive;
 
 }  // namespace
 

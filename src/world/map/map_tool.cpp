@@ -1,7 +1,8 @@
 #include "world/map/map_tool.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "config/tables/fish_area_config.h"
 #include "config/tables/gym_config.h"
@@ -40,10 +41,21 @@ bool MapTool::IsRegistered(const PetAreaPetConfig* _row) {
 }
 
 MapTool::PetList MapTool::GetNoDuplicatePetList(const PetList& _list) {
+  // Sorting (pet id, position) pairs finds each kind's first row without a node per kind.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> keyed;
+  keyed.reserve(_list.size());
+  for (std::uint32_t i = 0; i < _list.size(); ++i) {
+    if (_list[i] != nullptr) keyed.emplace_back(_list[i]->PetId, i);
+  }
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<char> keep(_list.size(), 0);
+  for (std::size_t k = 0; k < keyed.size(); ++k) {
+    if (k == 0 || keyed[k].first != keyed[k - 1].first) keep[keyed[k].second] = 1;
+  }
   PetList out;
-  std::unordered_set<std::uint32_t> seen;
-  for (const PetAreaPetConfig* row : _list) {
-    if (row != nullptr && seen.insert(row->PetId).second) out.push_back(row);
+  out.reserve(keyed.size());
+  for (std::size_t i = 0; i < _list.size(); ++i) {
+    if (keep[i] != 0) out.push_back(_list[i]);
   }
   return out;
 }
@@ -54,27 +66,43 @@ MapTool::PetList MapTool::GetNoDuplicatePetList(const PetAreaPetConfigDict& _dic
   return GetNoDuplicatePetList(all);
 }
 
+void MapTool::AppendAreaPets(const SceneConfig& _sceneCfg, PetList& _out) {
+  const bool hunting = _sceneCfg.IsHuntingScene();
+  // Only the hunting scene reads the day: the local date costs a time-zone lookup.
+  const std::uint32_t today = hunting ? static_cast<std::uint32_t>(TimeTool::GetWeekDay()) : 0u;
+  const HuntingDayAreaPetConfigMgr& days = HuntingDayAreaPetConfigMgr::Instance();
+  for (const auto& [areaId, area] : _sceneCfg.PetAreaCfgMgr.config) {
+    if (hunting) {
+      AppendHuntingDay(days.GetConfigByDayAndAreaId(today, area->AreaId), _out);
+    } else {
+      AppendDict(area->PetAreaPetCfgMgr, _out);
+    }
+  }
+  for (const auto& [groupId, group] : _sceneCfg.FishAreaCfgMgr.config) {
+    for (const auto& fish : group) {
+      if (hunting) {
+        AppendHuntingDay(days.GetConfigByDayAndFishAreaId(today, fish->AreaId), _out);
+      } else {
+        AppendDict(fish->PetAreaPetCfgMgr, _out);
+      }
+    }
+  }
+}
+
 MapTool::PetList MapTool::GetAreaPetConfigList(const SceneConfig* _sceneCfg) {
   PetList all;
   if (_sceneCfg == nullptr) return all;
-  const std::uint32_t today = static_cast<std::uint32_t>(TimeTool::GetWeekDay());
-  const bool hunting = _sceneCfg->IsHuntingScene();
-  const HuntingDayAreaPetConfigMgr& days = HuntingDayAreaPetConfigMgr::Instance();
-  for (const auto& [areaId, area] : _sceneCfg->PetAreaCfgMgr.config) {
-    if (hunting) {
-      AppendHuntingDay(days.GetConfigByDayAndAreaId(today, area->AreaId), all);
-    } else {
-      AppendDict(area->PetAreaPetCfgMgr, all);
-    }
-  }
-  for (const auto& [groupId, group] : _sceneCfg->FishAreaCfgMgr.config) {
-    for (const auto& fish : group) {
-      if (hunting) {
-        AppendHuntingDay(days.GetConfigByDayAndFishAreaId(today, fish->AreaId), all);
-      } else {
-        AppendDict(fish->PetAreaPetCfgMgr, all);
-      }
-    }
+  AppendAreaPets(*_sceneCfg, all);
+  return GetNoDuplicatePetList(all);
+}
+
+MapTool::PetList MapTool::GetWorldPetConfigList(const WorldMapConfig* _worldMapCfg) {
+  PetList all;
+  if (_worldMapCfg == nullptr) return all;
+  // One pass over every scene's rows keeps the same first row per kind as de-duplicating each
+  // scene's list and then the whole.
+  for (std::uint32_t sceneId : _worldMapCfg->SceneId) {
+    if (const SceneConfig* scene = SceneRow(sceneId)) AppendAreaPets(*scene, all);
   }
   return GetNoDuplicatePetList(all);
 }
@@ -97,14 +125,7 @@ void MapTool::GetWorldRwdBaseMsg(const WorldMapConfig* _worldMapCfg, std::int32_
   _catchCnt = 0;
   _totalCnt = 0;
   if (_worldMapCfg == nullptr) return;
-  PetList all;
-  for (std::uint32_t sceneId : _worldMapCfg->SceneId) {
-    const SceneConfig* scene = SceneRow(sceneId);
-    if (scene == nullptr) continue;
-    const PetList pets = GetAreaPetConfigList(scene);
-    all.insert(all.end(), pets.begin(), pets.end());
-  }
-  const PetList kinds = GetNoDuplicatePetList(all);
+  const PetList kinds = GetWorldPetConfigList(_worldMapCfg);
   _totalCnt = static_cast<std::int32_t>(kinds.size());
   _catchCnt = CountRegistered(kinds);
 }

@@ -17,6 +17,8 @@ class MapTool {
   using PetList = std::vector<const PetAreaPetConfig*>;
 
   static PetList GetAreaPetConfigList(const SceneConfig* _sceneCfg);
+  // The pets of every scene of the map (ids without a row skipped), one row per kind.
+  static PetList GetWorldPetConfigList(const WorldMapConfig* _worldMapCfg);
   static PetList GetNoDuplicatePetList(const PetAreaPetConfigDict& _dict);
   static PetList GetNoDuplicatePetList(const PetList& _list);
   static std::uint32_t GetAreaPetCatchCnt(const PetAreaPetConfigDict& _dict);
@@ -35,4 +37,8 @@ class MapTool {
   static bool IsHaveMapPetDexReward();
   // Whether the pet dex holds the pet row's kind as caught.
   static bool IsRegistered(const PetAreaPetConfig* _row);
+
+ private:
+  // The scene's area pets in area order, repeats kept.
+  static void AppendAreaPets(const SceneConfig& _sceneCfg, PetList& _out);
 };

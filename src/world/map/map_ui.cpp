@@ -1,4 +1,5 @@
 #include "world/map/map_ui.h"
+#include "world/map/map_widget_util.h"
 
 #include <string>
 
@@ -30,9 +31,9 @@
 
 namespace {
 
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
-}
+using map_widget::Child;
+using map_widget::Control;
+using map_widget::SetActive;
 
 // The screens this one hides or watches by name; they come with the main-scene and pet screens.
 void HideScreen(const char* name) {
@@ -106,6 +107,7 @@ void MapUI::OnPreOpen() {
   BaseUI::OnPreOpen();
   HideScreen("CurrencyUI");
   HideScreen("MainIconUI");
+  if (!mapPetAreaWidget) return;
   if (petAreaCfg != nullptr) {
     mapPetAreaWidget->ShowUI(petAreaCfg);
   } else {
@@ -176,6 +178,7 @@ void MapUI::ShowBuildingTags(const WorldMapConfig& _worldMapCfg) {
 
 void MapUI::ShowUI(const WorldMapConfig* _worldMapCfg, engine::Vector3, const PetAreaConfig* _petAreaCfg) {
   CheckLoadResource();
+  if (!mapPetCollectContainer) return;  // the template did not load (logged there)
   isShowDetail = false;
   if (engine::UIButton* b = worldButton.Get()) SetActive(b->gameObject(), false);
   const SceneConfig* current = WalkMgr::Instance().GetSceneConfig();
@@ -199,6 +202,7 @@ void MapUI::ShowUI(const WorldMapConfig* _worldMapCfg, engine::Vector3, const Pe
 
 void MapUI::ShowWordMapDetailUI(const WorldMapConfig* _worldMapCfg, engine::Vector3) {
   CheckLoadResource();
+  if (!mapPetCollectContainer) return;
   isShowDetail = true;
   if (engine::UIButton* b = worldButton.Get()) SetActive(b->gameObject(), false);
   if (_worldMapCfg == nullptr || _worldMapCfg->SceneId.empty()) return;
@@ -234,7 +238,7 @@ engine::Routine MapUI::forceUpdateMapImpl() {
 
 void MapUI::onMapClick(engine::Vector3 _worldPos) {
   engine::GameObject* player = PlayerNode();
-  if (player == nullptr || sceneCfg == nullptr || sceneCfg->IsHuntingScene()) return;
+  if (player == nullptr || sceneCfg == nullptr || sceneCfg->IsHuntingScene() || !mapPetAreaWidget) return;
   _worldPos.y = player->transform()->position().y;
   const engine::Vector2 ground(_worldPos.x, _worldPos.z);
   std::uint32_t areaId = 0;
