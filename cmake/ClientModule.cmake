@@ -7,6 +7,12 @@
 function(client_module target)
   cmake_parse_arguments(CM "" "PCH" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A subfolder with a CMakeLists.txt of its own is a library of its own (it builds on this one).
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(own ${own_lists})
+    get_filename_component(own_dir ${own} DIRECTORY)
+    list(FILTER all_sources EXCLUDE REGEX "^${own_dir}/")
+  endforeach()
   set(lib_sources "")
   set(test_sources "")
   foreach(f ${all_sources})

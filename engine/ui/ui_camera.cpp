@@ -150,18 +150,34 @@ bool UIDriver::Press(std::string_view path, bool isPressed) {
   return true;
 }
 
-bool UIDriver::Click(GameObject* go) {
-  if (!IsHittable(go)) {
-    ELOG_WARN("ui click: '{}' cannot be hit", go != nullptr ? go->name() : std::string("(none)"));
-    return false;
-  }
+namespace {
+
+Vector3 pointer;
+
+// Press, release and click on a hittable object, the pointer placed already.
+void DeliverClick(GameObject* go) {
   ObjectRef<GameObject> ref(go);
   Deliver(go, [](UIEventReceiver& r) { r.OnPress(true); });
   if (ref) Deliver(go, [](UIEventReceiver& r) { r.OnPress(false); });
   // A release that closed or disabled the target takes the click away.
-  if (ref && IsHittable(go)) Deliver(go, [](UIEventReceiver& r) { r.OnClick(); });
+  if (ref && UIDriver::IsHittable(go)) Deliver(go, [](UIEventReceiver& r) { r.OnClick(); });
+}
+
+}  // namespace
+
+Vector3 UIDriver::pointerPosition() { return pointer; }
+
+bool UIDriver::Click(GameObject* go, Vector2 localOffset) {
+  if (!IsHittable(go)) {
+    ELOG_WARN("ui click: '{}' cannot be hit", go != nullptr ? go->name() : std::string("(none)"));
+    return false;
+  }
+  pointer = go->transform()->TransformPoint(Vector3(localOffset.x, localOffset.y, 0.0f));
+  DeliverClick(go);
   return true;
 }
+
+bool UIDriver::Click(GameObject* go) { return Click(go, Vector2(0.0f, 0.0f)); }
 
 bool UIDriver::Click(std::string_view path) {
   GameObject* go = Hittable(path, "click");
@@ -198,7 +214,10 @@ bool UIDriver::Drag(std::string_view path, Vector2 delta) {
 bool UIDriver::ClickAt(Vector2 screenPos) {
   const UICamera* cam = UICamera::main();
   GameObject* go = cam != nullptr ? cam->Raycast(screenPos) : nullptr;
-  return go != nullptr && Click(go);
+  if (go == nullptr) return false;
+  pointer = cam->ScreenToWorld(screenPos);
+  DeliverClick(go);
+  return true;
 }
 
 }  // namespace engine

@@ -43,6 +43,11 @@ class UIDriver {
   // Press, release and click.
   static bool Click(std::string_view path);
   static bool Click(GameObject* go);
+  // A click at an offset from the object's centre, in the object's own units.
+  static bool Click(GameObject* go, Vector2 localOffset);
+  // Where the pointer of the latest press or click lay, in UI world units: the clicked object's
+  // centre (plus the offset given), or the camera's point under a screen position.
+  static Vector3 pointerPosition();
   // Drag start, one drag of `delta` pixels, drag end, delivered to the nearest object at or above
   // the target that takes drags (a scroll view below the item, a slider).
   static bool Drag(std::string_view path, Vector2 delta);

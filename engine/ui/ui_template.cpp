@@ -18,6 +18,7 @@
 #include "engine/ui/ui_drag_drop_item.h"
 #include "engine/ui/ui_event_receiver.h"
 #include "engine/ui/ui_grid.h"
+#include "engine/ui/minimap_kit.h"
 #include "engine/ui/rotate.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_tween.h"
@@ -128,6 +129,21 @@ void RegisterBuiltIns(std::map<std::string, UITemplate::Builder>& m) {
     f.String("mainTexture", t->mainTexture);
     f.String("shader", t->shader);
   };
+  m["MinimapController"] = [](GameObject* go, UITemplateFields& f) {
+    auto* c = Add<MinimapController>(go);
+    f.Float("border", c->border);
+  };
+  m["MiniMapView"] = [](GameObject* go, UITemplateFields& f) {
+    auto* v = Add<MiniMapView>(go);
+    f.Float("width", v->width);
+    f.Float("height", v->height);
+  };
+  m["WorldMapView"] = [](GameObject* go, UITemplateFields& f) {
+    auto* v = Add<WorldMapView>(go);
+    f.Float("width", v->width);
+    f.Float("height", v->height);
+  };
+  m["WorldMapClickArea"] = [](GameObject* go, UITemplateFields&) { Add<WorldMapClickArea>(go); };
   m["Rotate"] = [](GameObject* go, UITemplateFields& f) {
     auto* r = Add<Rotate>(go);
     f.Vec3("axis", r->axis);

@@ -1,5 +1,6 @@
 #include "modules/client_pet_ports.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "config/tables/store_config.h"
@@ -12,6 +13,9 @@
 #include "store/currency/currency_mgr.h"
 #include "ui/widgets/ui_widget_hooks.h"
 #include "world/actor/follow_logic.h"
+#include "world/map/map_tool.h"
+#include "world/objects/player_base_object.h"
+#include "world/player/player_mgr.h"
 #include "world/preview/model_preview_mgr.h"
 
 namespace {
@@ -23,11 +27,26 @@ class BagAndCurrencies final : public IPetHoldingsPort {
   std::uint64_t GetGold() override { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold); }
 };
 
+// The local player as the pets see it: the level the server pushed, the player object's follow
+// pet and the maps' pet-dex reward.
+class LocalPlayer final : public IPetPlayerPort {
+ public:
+  std::uint32_t GetLevel() override { return static_cast<std::uint32_t>(std::max(0, PlayerMgr::Instance().GetLevel())); }
+  bool CreateFollowPet() override {
+    auto* player = dynamic_cast<PlayerBaseObject*>(PlayerMgr::Instance().GetPlayerObject());
+    if (player == nullptr) return false;
+    player->CreateFollowPet();
+    return true;
+  }
+  bool IsHaveMapPetDexReward() override { return MapTool::IsHaveMapPetDexReward(); }
+};
+
 }  // namespace
 
 void InstallPetPorts() {
   PetPorts& ports = PetPorts::Instance();
   if (ports.holdings == nullptr) ports.holdings = std::make_shared<BagAndCurrencies>();
+  if (ports.player == nullptr) ports.player = std::make_shared<LocalPlayer>();
   UIWidgetHooks& widgets = UIWidgetHooks::Instance();
   if (!widgets.createPetObjectSkin) {
     widgets.createPetObjectSkin = [](std::uint32_t id, std::int32_t sex, bool shiny) {

@@ -34,6 +34,7 @@
 #include "ui/ui_framework_hooks.h"
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_mgr.h"
+#include "world/map/map_mgr.h"
 #include "world/actor/actor_template_components.h"
 #include "world/actor/development_scene_components.h"
 #include "world/actor/actor_view.h"
@@ -44,6 +45,7 @@
 #include "world/objects/scene_object_factory.h"
 #include "world/objects/scene_object_touch_port.h"
 #include "world/player/player_mgr.h"
+#include "world/walk/walk_fly_mgr.h"
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
 #include "world/walk/auto_walk_mgr.h"
@@ -203,6 +205,8 @@ void InstallClientPorts() {
   InstallItemUsePorts();
   InstallMainUIPorts();
   WorldEntry::Instance().Install();
+  WalkFlyMgr& fly = WalkFlyMgr::Instance();
+  if (!fly.isMapOpen) fly.isMapOpen = [](std::uint32_t id) { return MapMgr::Instance().IsOpen(id); };
   WalkHosts& walk = WalkHosts::Instance();
   if (!walk.getPlayerObject) walk.getPlayerObject = [] { return PlayerMgr::Instance().GetPlayerObject(); };
   SceneObjectFactory& objects = SceneObjectFactory::Instance();

@@ -11,6 +11,7 @@
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
 #include "world/player/player_head_ui.h"
+#include "world/map/map_ui.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterSelectPetScreens(mgr);
   mgr.RegisterUIType<HintsUI>();
   mgr.RegisterUIType<PlayerHeadUI>();
+  mgr.RegisterUIType<MapUI>();
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

@@ -43,6 +43,7 @@
 #include "ui/ui_context_mgr.h"
 #include "world/actor/bike_mgr.h"
 #include "world/camera/camera_ctrl_mgr.h"
+#include "world/map/map_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/scene_object_pool.h"
 #include "world/pets/grass_mgr.h"
@@ -96,7 +97,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"WalkMgr", Bind<WalkMgr>},
     {"ProxyPlayerMgr", nullptr},
     {"AutoWalkMgr", Bind<AutoWalkMgr>},
-    {"MapMgr", nullptr},
+    {"MapMgr", Bind<MapMgr>},
     {"TargetSceneObjectMgr", Bind<TargetSceneObjectMgr>},
     {"GrassMgr", Bind<GrassMgr>},
     {"MovieTalkMgr", nullptr},

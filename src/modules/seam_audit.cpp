@@ -27,6 +27,7 @@
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_framework_hooks.h"
 #include "ui/widgets/ui_widget_hooks.h"
+#include "world/map/map_hosts.h"
 #include "world/actor/actor_view_host.h"
 #include "world/actor/follow_logic.h"
 #include "world/actor/follow_pet_info_adapter.h"
@@ -173,6 +174,10 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, wh, walk, refreshAvatar);
   SEAM_SLOT(out, wh, walk, showHintByMsgId);
   SEAM_SLOT(out, "WalkFlyMgr", WalkFlyMgr::Instance(), isMapOpen);
+  const MapHosts& maps = MapHosts::Instance();
+  SEAM_SLOT(out, "MapHosts", maps, isFunctionOpen);
+  SEAM_SLOT(out, "MapHosts", maps, showRewardPreview);
+  SEAM_SLOT(out, "MapHosts", maps, hideRewardPreview);
   out.push_back({"SelectPetHooks.setSceneHelperActive", SelectPetHooks::Instance().setSceneHelperActive != nullptr});
   const PetPorts& pets = PetPorts::Instance();
   out.push_back({"PetPorts.rune", pets.rune != nullptr});

@@ -39,6 +39,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/smooth_follow.h"
 #include "world/actor/actor_view.h"
+#include "world/map/map_ui.h"
 #include "world/player/player_mgr.h"
 #include "world/objects/player_base_object.h"
 #include "world/objects/scene_object_mgr.h"
@@ -63,6 +64,23 @@ engine::GameObject* ClientPlayWorld::ScreenRoot(const std::string& name) {
     if (ui != nullptr && ui->ResourceName() == name) return ui->GetParentGO();
   }
   return nullptr;
+}
+
+std::optional<std::string> ClientPlayWorld::OpenScreen(const std::string& name) {
+  if (!UIMgr::HasInstance() || !UIMgr::Instance().IsRegisteredUIType(name)) return "no screen class named " + name;
+  // The map opens on the world map of the player's scene, as the main screen's map button does.
+  if (name == "MapUI") {
+    const SceneConfig* scene = WalkMgr::Instance().GetSceneConfig();
+    if (scene == nullptr) return std::string("the player is in no scene");
+    const WorldMapConfig* map = WorldMapConfigMgr::Instance().GetConfigBySceneId(static_cast<std::uint32_t>(scene->ID));
+    if (map == nullptr) return "no world map lists scene " + std::to_string(scene->ID);
+    MapUI::Instance()->ShowUI(map, engine::Vector3(), nullptr);
+    return std::nullopt;
+  }
+  BaseUI* ui = UIMgr::Instance().GetUI(name);
+  if (ui == nullptr) return "no screen class named " + name;
+  ui->SetVisible(true, false);
+  return std::nullopt;
 }
 
 namespace {

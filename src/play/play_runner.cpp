@@ -118,6 +118,11 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Screens:
       for (const std::string& name : world->OpenScreens()) output(name);
       return true;
+    case Kind::Open: {
+      const std::optional<std::string> refused = world->OpenScreen(command.target);
+      if (refused) Fail(command, *refused);
+      return true;
+    }
     case Kind::Tree: {
       engine::GameObject* root = Resolve(command.target);
       if (root == nullptr) Fail(command, "no open screen or object of that name");
@@ -128,7 +133,8 @@ bool PlayRunner::Run(PlayCommand& command) {
       // By object, so that a name shared with another root or sibling cannot redirect the click.
       engine::GameObject* go = Resolve(command.target);
       find(command.target);
-      if (!engine::UIDriver::Click(go)) Fail(command, "the click was not delivered");
+      const engine::Vector2 at = command.offset ? engine::Vector2(command.dx, command.dy) : engine::Vector2(0.0f, 0.0f);
+      if (!engine::UIDriver::Click(go, at)) Fail(command, "the click was not delivered");
       return true;
     }
     case Kind::Press:

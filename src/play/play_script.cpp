@@ -102,14 +102,25 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   if (verb == "screens") {
     Arity(words, 1, 1, lineNumber, "screens");
     command.kind = Kind::Screens;
+  } else if (verb == "open") {
+    Arity(words, 2, 2, lineNumber, "open <screen>");
+    command.kind = Kind::Open;
+    command.target = words[1];
   } else if (verb == "tree") {
     Arity(words, 2, 2, lineNumber, "tree <screen|path>");
     command.kind = Kind::Tree;
     command.target = words[1];
   } else if (verb == "click") {
-    Arity(words, 2, 2, lineNumber, "click <path>");
+    static constexpr const char* kUsage = "click <path> [<x> <y>]";
+    Arity(words, 2, 4, lineNumber, kUsage);
+    if (words.size() == 3) Fail(lineNumber, fmt::format("usage: {}", kUsage));
     command.kind = Kind::Click;
     command.target = words[1];
+    if (words.size() == 4) {
+      command.offset = true;
+      command.dx = Number(words[2], lineNumber, "click needs a number for the offset");
+      command.dy = Number(words[3], lineNumber, "click needs a number for the offset");
+    }
   } else if (verb == "press") {
     Arity(words, 2, 3, lineNumber, "press <path> [down|up]");
     command.kind = Kind::Press;

@@ -47,7 +47,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -59,6 +59,8 @@ struct PlayCommand {
   std::string text;
   // press: down (true) or up.
   bool down = true;
+  // drag: the pixels moved; click: the offset from the widget's centre, when `offset` is set.
+  bool offset = false;
   float dx = 0.0f;
   float dy = 0.0f;
   // path: the two ground points (x, z, x, z); walkto: the target point (x, z).

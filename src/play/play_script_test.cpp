@@ -80,8 +80,10 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
     const char* message;
   } cases[] = {
       {"fly away", "line 1: unknown command 'fly'"},
-      {"screens\n\nclick", "line 3: usage: click <path>"},
-      {"click a b", "line 1: usage: click <path>"},
+      {"screens\n\nclick", "line 3: usage: click <path> [<x> <y>]"},
+      {"click a b", "line 1: usage: click <path> [<x> <y>]"},
+      {"click a 1 north", "line 1: click needs a number for the offset, not 'north'"},
+      {"open", "line 1: usage: open <screen>"},
       {"press a sideways", "line 1: press takes down or up, not 'sideways'"},
       {"drag a 1", "line 1: usage: drag <path> <dx> <dy>"},
       {"drag a 1 far", "line 1: drag needs a number of pixels, not 'far'"},
@@ -126,6 +128,17 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       EXPECT_EQ(std::string(e.what()), c.message) << c.text;
     }
   }
+}
+
+TEST(PlayScriptTest, ClickTakesAnOffsetAndOpenAScreen) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("click MapUI/Container/_MapTexture -120 40.5\nclick a\nopen MapUI");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_TRUE(commands[0].offset);
+  EXPECT_FLOAT_EQ(commands[0].dx, -120.0f);
+  EXPECT_FLOAT_EQ(commands[0].dy, 40.5f);
+  EXPECT_FALSE(commands[1].offset);
+  EXPECT_EQ(commands[2].kind, Kind::Open);
+  EXPECT_EQ(commands[2].target, "MapUI");
 }
 
 TEST(PlayScriptTest, BuyKeepsTheProductAndItsFrameLimit) {

@@ -32,6 +32,7 @@ class UIMgr : public Singleton<UIMgr> {
 
   // A compiled screen class under its type name (a later registration of the name replaces it).
   void RegisterUIType(const std::string& name, Factory factory);
+  bool IsRegisteredUIType(const std::string& name) const { return factories_.contains(name); }
   template <class T>
   void RegisterUIType() {
     RegisterUIType(DemangledTypeName(typeid(T)), [] { return std::unique_ptr<BaseUI>(new T()); });

@@ -360,6 +360,27 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto square = std::find(played.begin(), played.end(), "> walkto 20 6 101 3000");
   ASSERT_NE(square, played.end());
   EXPECT_TRUE((square + 1)->starts_with("walk finished true false at (")) << *(square + 1);
+  // The town's map shows its three kinds of buildings and its collection; a click walks there.
+  const auto tags = std::find(square, played.end(), "> tree MapUI/Container/DownContainer/DescIconContainer/DescIconScrollView/Grid");
+  ASSERT_NE(tags, played.end()) << Joined(played);
+  const std::vector<std::string> buildings(tags + 1, std::find_if(tags + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); }));
+  std::vector<std::string> shownTags;
+  for (const std::string& l : buildings) {
+    if (l.starts_with("  10") && l.find("(inactive)") == std::string::npos) shownTags.push_back(l);
+  }
+  EXPECT_EQ(shownTags, (std::vector<std::string>{"  1001", "  1003", "  1014"})) << Joined(played);
+  const auto collection = std::find(tags, played.end(), "> tree MapUI/Container/BgContainer/RightContainer");
+  ASSERT_NE(collection, played.end());
+  EXPECT_NE(std::find_if(collection, played.end(), [](const std::string& l) { return l.ends_with("NameLabel [label \"Pebblit\"]"); }),
+            played.end())
+      << Joined(played);
+  const auto clicked = std::find(collection, played.end(), "> click MapUI/Container/_MapTexture -360 -304");
+  ASSERT_NE(clicked, played.end());
+  const auto walked = std::find(clicked, played.end(), "> player");
+  ASSERT_NE(walked, played.end());
+  float x = 0, y = 0, z = 0;
+  ASSERT_EQ(std::sscanf((walked + 1)->c_str(), "player %*u role %*u scene 101 at (%f, %f, %f)", &x, &y, &z), 3) << *(walked + 1);
+  EXPECT_LT(std::hypot(x - 20.0f, z - 12.0f), 0.5f) << *(walked + 1);
   const auto route = std::find(square, played.end(), "> walkto 20 10 102 3000");
   ASSERT_NE(route, played.end());
   EXPECT_TRUE((route + 1)->starts_with("walk finished true false at (")) << *(route + 1);
@@ -370,6 +391,14 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto after = std::find(route, played.end(), "> scene");
   ASSERT_NE(after, played.end());
   EXPECT_EQ(*(after + 1), "scene 102 Fernleaf Path Scene_Fernleaf");
+  // On the route's map a click inside the first pet area pops up its two pets; the player stays.
+  const auto popup = std::find(after, played.end(), "> tree MapUI/Container/TopContainer/PetAreaContainer");
+  ASSERT_NE(popup, played.end());
+  EXPECT_EQ(*(popup + 1), "PetAreaContainer");
+  const auto sprites = std::count_if(popup + 1, std::find(popup + 1, played.end(), "> player"), [](const std::string& l) {
+    return l.starts_with("    Pet") && l.ends_with("Sprite") && l.find("Ratio") == std::string::npos;
+  });
+  EXPECT_EQ(sprites, 2) << Joined(played);
   const SceneObject* player = PlayerMgr::Instance().GetPlayerObject();
   ASSERT_NE(player, nullptr);
   EXPECT_LT(engine::Vector3::Distance(player->GetPosition(), {20, 0, 10}), 0.5f);

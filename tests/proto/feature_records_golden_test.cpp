@@ -10,6 +10,7 @@
 #include "proto/function_token.pb.h"
 #include "proto/grade.pb.h"
 #include "proto/guide.pb.h"
+#include "proto/map.pb.h"
 #include "proto/npc.pb.h"
 #include "proto/proxy_player.pb.h"
 #include "proto/quest.pb.h"
@@ -54,6 +55,27 @@ TEST(FeatureRecordGolden, EncodesAsTabled) {
          return Encode(r);
        },
        "08 05 12 0e 08 01 10 01 18 00 20 00 28 03 30 00 38 03"},
+      {"map state with its star flags one element each",
+       [] {
+         pb::MsgMapItemInfoSync r;
+         pb::MsgMapItemInfo* m = r.add_iteminfos();
+         m->set_mapid(2);
+         m->set_isopen(true);
+         m->set_isgetmaprwd(false);
+         m->add_isgetnpcstarrwd(true);
+         m->add_isgetnpcstarrwd(false);
+         return Encode(r);
+       },
+       "0a 0a 08 02 10 01 18 00 20 01 20 00"},
+      {"NPC star claim of index 0",
+       [] {
+         pb::MsgMapNpcStarGetRewardReq r;
+         r.set_mapid(1);
+         r.set_index(0);
+         return Encode(r);
+       },
+       "08 01 10 00"},
+      {"map fly answer is empty", [] { return Encode(pb::MsgMapFlyRes()); }, ""},
       {"NPC fight answer is empty", [] { return Encode(pb::MsgNpcFightRes()); }, ""},
       {"reward asked for a quest without a responder",
        [] {

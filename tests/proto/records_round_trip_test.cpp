@@ -30,6 +30,7 @@
 #include "proto/level_reward.pb.h"
 #include "proto/log_event.pb.h"
 #include "proto/login.pb.h"
+#include "proto/map.pb.h"
 #include "proto/misc.pb.h"
 #include "proto/npc.pb.h"
 #include "proto/online_time.pb.h"
@@ -173,6 +174,7 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
       pb::FunctionTokenSync::descriptor()->file(),
       pb::GMCommandMsg::descriptor()->file(),
       pb::MsgMergeItemReq::descriptor()->file(),
+      pb::MsgMapItemInfoSync::descriptor()->file(),
       pb::MsgServerLogEventLogReq::descriptor()->file(),
       pb::HeartBeat::descriptor()->file(),
       pb::MsgMiscInfoSync::descriptor()->file(),

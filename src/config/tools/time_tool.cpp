@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "config/tools/msg_cfg_tool.h"
+#include "engine/core/instance_registry.h"
 #include "engine/time/time.h"
 
 namespace {
@@ -23,6 +24,10 @@ bool ToLocal(uint64_t seconds, std::tm& out) {
   return localtime_r(&t, &out) != nullptr;
 }
 
+std::function<std::time_t()>* wallClock = nullptr;
+
+std::time_t WallNow() { return wallClock != nullptr && *wallClock ? (*wallClock)() : std::time(nullptr); }
+
 std::size_t RunLength(std::string_view p, std::size_t i) {
   std::size_t n = 1;
   while (i + n < p.size() && p[i + n] == p[i]) ++n;
@@ -36,6 +41,17 @@ void TimeTool::SetTimeScale(float _value) {
   engine::Time::SetTimeScale(GetNormalTimeScale() * _value);
 }
 
+void TimeTool::SetWallClock(std::function<std::time_t()> _now) {
+  if (wallClock == nullptr) {
+    wallClock = new std::function<std::time_t()>();
+    engine::InstanceRegistry::Record([] {
+      delete wallClock;
+      wallClock = nullptr;
+    });
+  }
+  *wallClock = std::move(_now);
+}
+
 double TimeTool::GetCurrentTime() {
   HOTFIX_STATIC_RET(TimeTool, GetCurrentTime);
   const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -44,7 +60,7 @@ double TimeTool::GetCurrentTime() {
 
 int32_t TimeTool::GetWeekDay() {
   HOTFIX_STATIC_RET(TimeTool, GetWeekDay);
-  const std::time_t t = std::time(nullptr);
+  const std::time_t t = WallNow();
   std::tm local{};
   localtime_r(&t, &local);
   return local.tm_wday;

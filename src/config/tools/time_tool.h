@@ -4,6 +4,8 @@
 // message table.
 #include <chrono>
 #include <cstdint>
+#include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 #include "core/util/hotfix_hook.h"
@@ -17,8 +19,11 @@ class TimeTool {
   }
   // Unix time in seconds with fractions.
   static double GetCurrentTime();
-  // Local weekday: Sunday 0 to Saturday 6.
+  // Local weekday: Sunday 0 to Saturday 6, of the device's clock or of the one set in its place.
   static int32_t GetWeekDay();
+  // The wall clock the local dates are read from (seconds since the epoch); unset, the device's.
+  // Tests set a manual one; it is dropped with the other globals between them.
+  static void SetWallClock(std::function<std::time_t()> _now);
   // `ticks` strictly between the two bounds.
   static bool IsInTime(std::chrono::system_clock::time_point begin, std::chrono::system_clock::time_point end,
                        std::chrono::system_clock::time_point ticks) {

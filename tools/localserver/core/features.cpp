@@ -5,6 +5,7 @@
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
+#include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
@@ -22,9 +23,11 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerPetDex& dex = RegisterPetDexFeature(ctx, pets);
   WalkHooks& walk = RegisterWalkFeature(ctx);
   // After the pets: the bag goes out after the pet pushes on entering the world.
-  RegisterItemsFeature(ctx, pets);
+  ServerItems& items = RegisterItemsFeature(ctx, pets);
   // After the pets: an unfinished battle is offered after the team push.
   RegisterBattleFeature(ctx, pets, walk, dex);
   RegisterBikesFeature(ctx);
   RegisterFunctionTokenFeature(ctx);
+  // After the walk feature's world entry: the map states follow the scene change.
+  RegisterMapFeature(ctx, walk, items, dex);
 }

@@ -58,12 +58,13 @@ void SendSceneChange(Session& session, std::uint32_t from, std::uint32_t to, eng
   session.Send(MSG_SCENE_CHANGE, change);
 }
 
-void MoveRole(ServerContext& ctx, Session& session, std::uint32_t to, engine::Vector3 pos) {
+void MoveRole(ServerContext& ctx, WalkHooks& hooks, Session& session, std::uint32_t to, engine::Vector3 pos) {
   const std::uint32_t from = session.sceneId;
   ctx.roles.SetPosition(session.roleDbid, to, pos.x, pos.y, pos.z);
   session.sceneId = to;
   SendSceneChange(session, from, to, pos);
   ELOG_INFO("localserver: role {} moves from scene {} to scene {}", session.roleDbid, from, to);
+  for (const auto& hook : hooks.onSceneEntered) hook(session, to);
 }
 
 void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkHooks& hooks, Session& session, const pb::WalkReq& req) {
@@ -92,7 +93,7 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkHooks& hooks, Session&
     const bool inside = row->ConveyRect.Contains({req.x(), req.z()}) ||
                         Horizontal(req.x(), req.z(), row->CenterPosition) <= kConveyCentreReach;
     if (!inside) continue;
-    MoveRole(ctx, session, static_cast<std::uint32_t>(row->ToScene), row->ToPosition);
+    MoveRole(ctx, hooks, session, static_cast<std::uint32_t>(row->ToScene), row->ToPosition);
     return;
   }
 }
@@ -111,7 +112,7 @@ void OnForceConvey(ServerContext& ctx, Session& session, const pb::MsgWalkForceC
   session.Send(MSG_WALK_FORCE_CONVEY_RES, res);
 }
 
-void OnFly(ServerContext& ctx, Session& session, const pb::MsgWalkFlySceneReq& req) {
+void OnFly(ServerContext& ctx, WalkHooks& hooks, Session& session, const pb::MsgWalkFlySceneReq& req) {
   std::uint32_t target = 0;
   if (req.flytype() == 1) target = req.param2();
   if (req.flytype() == 2) target = kEggSceneId;
@@ -121,7 +122,7 @@ void OnFly(ServerContext& ctx, Session& session, const pb::MsgWalkFlySceneReq& r
     ELOG_WARN("localserver: fly of role {} (type {}, scene {}) refused", session.roleDbid, req.flytype(), target);
     return;
   }
-  MoveRole(ctx, session, target, (*found)->FlyPosition);
+  MoveRole(ctx, hooks, session, target, (*found)->FlyPosition);
 }
 
 }  // namespace
@@ -144,6 +145,6 @@ WalkHooks& RegisterWalkFeature(ServerContext& ctx) {
       [&ctx](Session& session, const pb::MsgWalkForceConveyReq& req) { OnForceConvey(ctx, session, req); });
   ctx.handlers.Handle<pb::MsgWalkFlySceneReq>(
       Session::Listener::Gate, MSG_WALK_FLYSCENE_REQ, Needs::InWorld,
-      [&ctx](Session& session, const pb::MsgWalkFlySceneReq& req) { OnFly(ctx, session, req); });
+      [&ctx, &hooks](Session& session, const pb::MsgWalkFlySceneReq& req) { OnFly(ctx, hooks, session, req); });
   return hooks;
 }

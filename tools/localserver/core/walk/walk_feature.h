@@ -14,6 +14,8 @@ struct WalkHooks {
   // client names and the steps the report adds.
   using AreaReport = std::function<void(Session&, std::uint32_t sceneId, std::uint32_t areaId, std::uint32_t steps)>;
   std::vector<AreaReport> onAreaReport;
+  // A role moved into another scene (a convey or a flight), after the scene change was sent.
+  std::vector<std::function<void(Session&, std::uint32_t sceneId)>> onSceneEntered;
 };
 
 WalkHooks& RegisterWalkFeature(ServerContext& ctx);

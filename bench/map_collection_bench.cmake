@@ -1,0 +1,1 @@
+client_bench(map_collection_bench client_map)

@@ -1,0 +1,9 @@
+{
+ "name": "MapController",
+ "components": [
+  {
+   "type": "MinimapController",
+   "border": 0
+  }
+ ]
+}

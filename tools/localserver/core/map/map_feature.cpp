@@ -1,0 +1,236 @@
+#include "tools/localserver/core/map/map_feature.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "config/framework/reward_item.h"
+#include "config/tables/fish_area_config.h"
+#include "config/tables/gym_config.h"
+#include "config/tables/scene_config.h"
+#include "config/tables/store_config.h"
+#include "config/tables/world_map_config.h"
+#include "engine/log/log.h"
+#include "proto/currency.pb.h"
+#include "proto/map.pb.h"
+#include "proto/msg_types.h"
+#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/pets/dex/pet_dex_feature.h"
+#include "tools/localserver/core/walk/walk_feature.h"
+
+namespace {
+
+constexpr const char* kWorldMapTable = "worldmap";
+constexpr std::uint32_t kHuntingSceneId = 210;
+
+std::uint32_t LocalWeekDay(std::uint32_t now) {
+  const std::time_t t = static_cast<std::time_t>(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return static_cast<std::uint32_t>(local.tm_wday);
+}
+
+}  // namespace
+
+const WorldMapConfig* ServerMaps::MapRow(std::uint32_t mapId) {
+  const auto* found = ctx.tables.Get<uint32_t, WorldMapConfig>(kWorldMapTable).Find(mapId);
+  return found == nullptr ? nullptr : found->get();
+}
+
+bool ServerMaps::IsOpen(std::uint64_t role, const WorldMapConfig& map) {
+  return map.IsOpen || store.IsOpened(role, map.ID);
+}
+
+void ServerMaps::Push(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  pb::MsgMapItemInfoSync sync;
+  for (const auto& [id, map] : ctx.tables.Get<uint32_t, WorldMapConfig>(kWorldMapTable)) {
+    pb::MsgMapItemInfo* info = sync.add_iteminfos();
+    info->set_mapid(map->ID);
+    info->set_isopen(IsOpen(role, *map));
+    info->set_isgetmaprwd(store.IsRewardTaken(role, map->ID));
+    const std::vector<std::uint32_t> taken = store.StarsTaken(role, map->ID);
+    for (std::uint32_t i = 0; i < map->NpcStar.size(); ++i) {
+      info->add_isgetnpcstarrwd(std::find(taken.begin(), taken.end(), i) != taken.end());
+    }
+  }
+  session.Send(MSG_MAP_ITEMINFO_SYNC, sync);
+}
+
+void ServerMaps::SceneEntered(Session& session, std::uint32_t sceneId, bool pushAlways) {
+  bool opened = false;
+  for (const auto& [id, map] : ctx.tables.Get<uint32_t, WorldMapConfig>(kWorldMapTable)) {
+    if (map->GetSceneIdIndex(sceneId) >= 0 && store.Open(session.roleDbid, map->ID) && !map->IsOpen) opened = true;
+  }
+  if (opened) ELOG_INFO("localserver: role {} opens the world map of scene {}", session.roleDbid, sceneId);
+  if (opened || pushAlways) Push(session);
+}
+
+std::vector<std::set<std::uint32_t>> ServerMaps::MapPetKinds(const WorldMapConfig& map) {
+  const auto& scenes = ctx.tables.Get<int32_t, SceneConfig>("scene/scene");
+  const auto& petAreas = ctx.tables.Get<uint32_t, PetAreaConfig>("scene/petarea");
+  const auto& fishAreas = ctx.tables.Get<uint32_t, FishAreaConfig>("scene/fisharea");
+  const auto& areaPets = ctx.tables.Get<uint32_t, PetAreaPetConfig>("scene/petareapet");
+  std::vector<std::set<std::uint32_t>> out;
+  for (std::uint32_t sceneId : map.SceneId) {
+    if (sceneId == 0) continue;
+    std::set<std::uint32_t>& kinds = out.emplace_back();
+    if (scenes.Find(static_cast<int32_t>(sceneId)) == nullptr) continue;
+    std::set<std::uint32_t> petAreaIds;
+    std::set<std::uint32_t> fishAreaIds;
+    for (const auto& [id, area] : petAreas) {
+      if (area->SceneId == sceneId) petAreaIds.insert(area->AreaId);
+    }
+    for (const auto& [id, area] : fishAreas) {
+      if (area->SceneId == sceneId) fishAreaIds.insert(area->AreaId);
+    }
+    if (sceneId == kHuntingSceneId) {
+      const std::uint32_t today = LocalWeekDay(ctx.clock.Now());
+      for (const auto& [id, day] : ctx.tables.Get<uint32_t, HuntingDayAreaPetConfig>("hunting/huntingdayareapet")) {
+        if (day->Day != today) continue;
+        const bool serves = (day->PetArea != 0 && petAreaIds.contains(day->PetArea)) ||
+                            (day->FishArea != 0 && fishAreaIds.contains(day->FishArea));
+        if (!serves) continue;
+        for (std::uint32_t petRow : day->PetAreaPetId) {
+          if (const auto* row = areaPets.Find(petRow)) kinds.insert((*row)->PetId);
+        }
+      }
+      continue;
+    }
+    for (const auto& [id, row] : areaPets) {
+      if (row->SceneId == sceneId && (petAreaIds.contains(row->Area) || fishAreaIds.contains(row->Area))) {
+        kinds.insert(row->PetId);
+      }
+    }
+  }
+  return out;
+}
+
+bool ServerMaps::Grant(std::uint64_t role, const std::vector<RewardItem>& rewards,
+                       std::vector<pb::MsgItemInfo>& changedItems) {
+  std::vector<ItemChange> bag;
+  for (const RewardItem& r : rewards) {
+    if (r.rwdType == eRewardItemType::eRTT_Gold || r.rwdType == eRewardItemType::eRTT_Diamond) {
+      const auto type = r.rwdType == eRewardItemType::eRTT_Gold ? eCurrencyType::eCT_Gold : eCurrencyType::eCT_Diamond;
+      if (!currencies.Add(role, static_cast<std::uint32_t>(type), r.number)) return false;
+    } else if (r.rwdType == eRewardItemType::eRTT_Item && r.number > 0) {
+      bag.push_back({r.id, static_cast<std::int64_t>(r.number)});
+    }
+  }
+  if (bag.empty()) return true;
+  auto changed = items.Store().Apply(role, bag);
+  if (!changed) return false;
+  changedItems = std::move(*changed);
+  return true;
+}
+
+void ServerMaps::PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems) {
+  pb::MsgCurrencyNumberSync sync;
+  for (const auto& [type, amount] : currencies.List(session.roleDbid)) {
+    pb::MsgCurrencyNumber* c = sync.add_currencynumber();
+    c->set_type(type);
+    c->set_number(amount);
+  }
+  session.Send(MSG_CURRENCY_NUMBER_SYNC, sync);
+  if (!changedItems.empty()) ServerItems::Push(session, changedItems);
+}
+
+void ServerMaps::ClaimMapReward(Session& session, std::uint32_t mapId) {
+  const std::uint64_t role = session.roleDbid;
+  const WorldMapConfig* map = MapRow(mapId);
+  if (map == nullptr || !IsOpen(role, *map)) {
+    ELOG_WARN("localserver: map reward of role {} refused: map {} is not open", role, mapId);
+    return;
+  }
+  const std::vector<std::set<std::uint32_t>> scenes = MapPetKinds(*map);
+  bool complete = !scenes.empty();
+  for (const auto& kinds : scenes) {
+    if (kinds.empty()) complete = false;
+    for (std::uint32_t species : kinds) {
+      const auto record = dex.Store().Get(role, species);
+      if (!record || !record->iscatched()) complete = false;
+    }
+  }
+  if (!complete) {
+    ELOG_WARN("localserver: map reward of role {} refused: map {} has pets not caught yet (or none)", role, mapId);
+    return;
+  }
+  std::vector<RewardItem> rewards;
+  try {
+    rewards = map->GetRewardItemList();
+  } catch (const std::exception& e) {
+    ELOG_WARN("localserver: map reward of role {} refused: {}", role, e.what());
+    return;
+  }
+  std::vector<pb::MsgItemInfo> changed;
+  {
+    ServerDb::Transaction tx(ctx.db);
+    if (!store.TakeReward(role, mapId)) {
+      ELOG_WARN("localserver: map reward of role {} refused: map {} was claimed already", role, mapId);
+      return;
+    }
+    if (!Grant(role, rewards, changed)) {
+      ELOG_WARN("localserver: map reward of role {} refused: the holdings cannot take it", role);
+      return;
+    }
+    tx.Commit();
+  }
+  pb::MsgMapGetRwdRes res;
+  res.set_mapid(mapId);
+  session.Send(MSG_MAP_GETRWD_RES, res);
+  PushHoldings(session, changed);
+  Push(session);
+}
+
+void ServerMaps::ClaimNpcStar(Session& session, std::uint32_t mapId, std::uint32_t index) {
+  const std::uint64_t role = session.roleDbid;
+  const WorldMapConfig* map = MapRow(mapId);
+  if (map == nullptr || index >= map->NpcStar.size() || NpcStars(role, mapId) < map->NpcStar[index]) {
+    ELOG_WARN("localserver: NPC star reward {} of map {} refused for role {}: not reached", index, mapId, role);
+    return;
+  }
+  std::vector<RewardItem> rewards;
+  if (index < map->NpcGetGold.size() && map->NpcGetGold[index] != 0) {
+    rewards.emplace_back(eRewardItemType::eRTT_Gold, 0u, map->NpcGetGold[index], 0u);
+  }
+  if (index < map->NpcGetDiamond.size() && map->NpcGetDiamond[index] != 0) {
+    rewards.emplace_back(eRewardItemType::eRTT_Diamond, 0u, map->NpcGetDiamond[index], 0u);
+  }
+  if (index < map->NpcItem.size()) {
+    for (std::size_t i = 0; i < map->NpcItem[index].size(); ++i) {
+      const bool counted = index < map->NpcItemNumber.size() && i < map->NpcItemNumber[index].size();
+      rewards.emplace_back(eRewardItemType::eRTT_Item, map->NpcItem[index][i], counted ? map->NpcItemNumber[index][i] : 0u, 0u);
+    }
+  }
+  std::vector<pb::MsgItemInfo> changed;
+  {
+    ServerDb::Transaction tx(ctx.db);
+    if (!store.TakeStar(role, mapId, index)) {
+      ELOG_WARN("localserver: NPC star reward {} of map {} refused for role {}: taken already", index, mapId, role);
+      return;
+    }
+    if (!Grant(role, rewards, changed)) return;
+    tx.Commit();
+  }
+  pb::MsgMapNpcStarGetRewardRes res;
+  res.set_mapid(mapId);
+  res.set_index(index);
+  session.Send(MSG_MAP_NPCSTAR_GETREWARD_RES, res);
+  PushHoldings(session, changed);
+  Push(session);
+}
+
+ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerPetDex& dex) {
+  using L = Session::Listener;
+  MapStore::AddMigrations(ctx.db);
+  CurrencyStore::AddMigrations(ctx.db);
+  ServerMaps& maps = ctx.Keep<ServerMaps>(ctx, items, dex);
+  // After the walk feature's scene change: the states follow the other world-entry pushes.
+  ctx.onEnterWorld.push_back([&maps](Session& session) { maps.SceneEntered(session, session.sceneId, true); });
+  walk.onSceneEntered.push_back([&maps](Session& session, std::uint32_t scene) { maps.SceneEntered(session, scene, false); });
+  ctx.handlers.Handle<pb::MsgMapGetRwdReq>(L::Gate, MSG_MAP_GETRWD_REQ, Needs::InWorld,
+                                           [&maps](Session& s, const pb::MsgMapGetRwdReq& r) { maps.ClaimMapReward(s, r.mapid()); });
+  ctx.handlers.Handle<pb::MsgMapNpcStarGetRewardReq>(
+      L::Gate, MSG_MAP_NPCSTAR_GETREWARD_REQ, Needs::InWorld,
+      [&maps](Session& s, const pb::MsgMapNpcStarGetRewardReq& r) { maps.ClaimNpcStar(s, r.mapid(), r.index()); });
+  return maps;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// World maps on the game server: a map is open when its row says so or the role has entered one
+// of its scenes; the map states go out after the other world-entry pushes and again whenever a
+// map opens. The collection reward is granted once per map and role, only when the role's dex
+// holds as caught every pet kind of the map's scenes (a map without pets has nothing to claim);
+// an NPC star reward once per index, only when the role's stars on the page reach the star's
+// threshold (no NPC battle counts stars yet, so only a threshold of 0 is reached). Rewards go to
+// the stored currencies and the bag, pushed after the answer.
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "proto/item.pb.h"
+#include "tools/localserver/core/map/map_store.h"
+#include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/store/currency_store.h"
+
+class ServerItems;
+class ServerPetDex;
+class RewardItem;
+class WorldMapConfig;
+struct WalkHooks;
+
+class ServerMaps {
+ public:
+  ServerMaps(ServerContext& ctx_, ServerItems& items_, ServerPetDex& dex_)
+      : ctx(ctx_), items(items_), dex(dex_), store(ctx_.db), currencies(ctx_.db) {}
+
+  // Opens the map of the scene entered; pushes every map's state when one opened (or always).
+  void SceneEntered(Session& session, std::uint32_t sceneId, bool pushAlways);
+  void ClaimMapReward(Session& session, std::uint32_t mapId);
+  void ClaimNpcStar(Session& session, std::uint32_t mapId, std::uint32_t index);
+  // The pet kinds of the map's scenes by the scene's areas (the hunting scene by today's rows),
+  // one set per listed scene other than 0; none for a scene without a row.
+  std::vector<std::set<std::uint32_t>> MapPetKinds(const WorldMapConfig& map);
+  // The stars the role holds on the map's NPC page.
+  std::uint32_t NpcStars(std::uint64_t, std::uint32_t) { return 0; }
+
+  MapStore& Store() { return store; }
+  CurrencyStore& Currencies() { return currencies; }
+
+ private:
+  const WorldMapConfig* MapRow(std::uint32_t mapId);
+  bool IsOpen(std::uint64_t role, const WorldMapConfig& map);
+  void Push(Session& session);
+  // Adds the rewards to the currencies and the bag in the caller's transaction; the item records
+  // changed go to `changedItems`. False when the bag refuses (nothing granted then).
+  bool Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, std::vector<pb::MsgItemInfo>& changedItems);
+  void PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems);
+
+  ServerContext& ctx;
+  ServerItems& items;
+  ServerPetDex& dex;
+  MapStore store;
+  CurrencyStore currencies;
+};
+
+ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerPetDex& dex);

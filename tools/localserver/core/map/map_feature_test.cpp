@@ -1,0 +1,131 @@
+#include "tools/localserver/core/map/map_feature.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "proto/currency.pb.h"
+#include "proto/gm_command.pb.h"
+#include "proto/map.pb.h"
+#include "proto/msg_types.h"
+#include "proto/pet.pb.h"
+#include "proto/walk.pb.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+// The content's maps: 1 the town (open by its row, its pond's pet 20, two NPC stars at 3 and
+// 6), 2 the route (opened by entering it; pets 11, 14 and 18; 500 gold; one NPC star).
+struct State {
+  std::uint32_t map;
+  bool open;
+  bool claimed;
+  std::vector<bool> stars;
+  bool operator==(const State&) const = default;
+};
+
+std::vector<State> NextStates(ScriptClient& client) {
+  const auto sync = client.WaitFor<pb::MsgMapItemInfoSync>(MSG_MAP_ITEMINFO_SYNC);
+  EXPECT_TRUE(sync.has_value());
+  std::vector<State> out;
+  if (!sync) return out;
+  for (const auto& m : sync->iteminfos()) {
+    out.push_back({m.mapid(), m.isopen(), m.isgetmaprwd(), {m.isgetnpcstarrwd().begin(), m.isgetnpcstarrwd().end()}});
+  }
+  return out;
+}
+
+void Gm(ScriptClient& client, const std::string& command) {
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand(command);
+  client.Send(MSG_GM_COMMAND, gm);
+}
+
+void ClaimMap(ScriptClient& client, std::uint32_t map) {
+  pb::MsgMapGetRwdReq req;
+  req.set_mapid(map);
+  client.Send(MSG_MAP_GETRWD_REQ, req);
+}
+
+// A walk report inside the town's convey to the route.
+void WalkIntoTheRoute(ScriptClient& client) {
+  pb::WalkReq walk;
+  walk.set_sceneid(101);
+  walk.set_x(30);
+  walk.set_y(0);
+  walk.set_z(0);
+  walk.set_areaid(0);
+  walk.set_stepnumber(1);
+  client.Send(MSG_WALK_REQ, walk);
+}
+
+TEST(MapFeature, AMapOpensWhenTheRoleFirstEntersOneOfItsScenes) {
+  LocalServerHarness harness;
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  EXPECT_EQ(NextStates(*anna), (std::vector<State>{{1, true, false, {false, false}}, {2, false, false, {false}}}));
+  WalkIntoTheRoute(*anna);
+  EXPECT_EQ(NextStates(*anna), (std::vector<State>{{1, true, false, {false, false}}, {2, true, false, {false}}}));
+
+  harness.Restart();
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-anna", "Anna"));
+  EXPECT_EQ(NextStates(*again)[1], (State{2, true, false, {false}}));
+}
+
+TEST(MapFeature, TheCollectionRewardIsGrantedOnceAndOnlyForAFullDex) {
+  LocalServerHarness harness;
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  NextStates(*anna);
+  WalkIntoTheRoute(*anna);
+  NextStates(*anna);
+
+  ClaimMap(*anna, 2);  // no pet of the route caught yet
+  ClaimMap(*anna, 1);  // the town's pond pet is not caught
+  ClaimMap(*anna, 9);  // no such map
+  for (std::uint32_t species : {11u, 14u}) {
+    Gm(*anna, "addpet " + std::to_string(species) + " 5");
+    ASSERT_TRUE(anna->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
+  }
+  ClaimMap(*anna, 2);  // pet 18 is missing
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_MAP_GETRWD_RES), 0u);
+
+  Gm(*anna, "addpet 18 5");
+  ASSERT_TRUE(anna->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
+  ClaimMap(*anna, 2);
+  const auto res = anna->WaitFor<pb::MsgMapGetRwdRes>(MSG_MAP_GETRWD_RES);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->mapid(), 2u);
+  const auto money = anna->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+  ASSERT_TRUE(money);
+  ASSERT_EQ(money->currencynumber_size(), 1);
+  EXPECT_EQ(money->currencynumber(0).type(), 1u);  // gold
+  EXPECT_EQ(money->currencynumber(0).number(), 500u);
+  EXPECT_EQ(NextStates(*anna)[1], (State{2, true, true, {false}}));
+
+  ClaimMap(*anna, 2);  // a second claim
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_MAP_GETRWD_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
+}
+
+TEST(MapFeature, AnNpcStarRewardWaitsForItsStars) {
+  LocalServerHarness harness;
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  NextStates(*anna);
+  for (std::uint32_t index : {0u, 1u, 2u}) {  // stars 3 and 6 not reached; no third star
+    pb::MsgMapNpcStarGetRewardReq req;
+    req.set_mapid(1);
+    req.set_index(index);
+    anna->Send(MSG_MAP_NPCSTAR_GETREWARD_REQ, req);
+  }
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_MAP_NPCSTAR_GETREWARD_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_MAP_ITEMINFO_SYNC), 0u);
+}
+
+}  // namespace
