@@ -366,7 +366,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const std::vector<std::string> buildings(tags + 1, std::find_if(tags + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); }));
   std::vector<std::string> shownTags;
   for (const std::string& l : buildings) {
-    if (l.starts_with("  10") && l.find("(inactive)") == std::string::npos) shownTags.push_back(l);
+    // The widget's name alone: `tree` adds the sprite it shows.
+    if (l.starts_with("  10") && l.find("(inactive)") == std::string::npos) shownTags.push_back(l.substr(0, l.find(" [")));
   }
   EXPECT_EQ(shownTags, (std::vector<std::string>{"  1001", "  1003", "  1014"})) << Joined(played);
   const auto collection = std::find(tags, played.end(), "> tree MapUI/Container/BgContainer/RightContainer");
@@ -396,7 +397,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(popup, played.end());
   EXPECT_EQ(*(popup + 1), "PetAreaContainer");
   const auto sprites = std::count_if(popup + 1, std::find(popup + 1, played.end(), "> player"), [](const std::string& l) {
-    return l.starts_with("    Pet") && l.ends_with("Sprite") && l.find("Ratio") == std::string::npos;
+    const std::string name = l.substr(0, l.find(" ["));
+    return name.starts_with("    Pet") && name.ends_with("Sprite") && name.find("Ratio") == std::string::npos;
   });
   EXPECT_EQ(sprites, 2) << Joined(played);
   const SceneObject* player = PlayerMgr::Instance().GetPlayerObject();
