@@ -14,6 +14,7 @@
 #include "proto/field_pet.pb.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_framework_hooks.h"
+#include "world/map/map_hosts.h"
 #include "world/player/player_mgr.h"
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
@@ -88,4 +89,8 @@ void InstallMainUIPorts() {
   PetPorts& pets = PetPorts::Instance();
   if (pets.functions == nullptr) pets.functions = std::make_shared<TokenFunctions>();
   if (pets.hints == nullptr) pets.hints = std::make_shared<Hints>();
+  MapHosts& maps = MapHosts::Instance();
+  if (!maps.isFunctionOpen) {
+    maps.isFunctionOpen = [](std::int32_t type) { return FunctionTokenMgr::Instance().IsOpenSysFunc(static_cast<eFunctionTokenType>(type)); };
+  }
 }

@@ -43,7 +43,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ItemUsePorts.rewards", "rewards (RewardUI.ShowRewardUI)"},
       {"ItemUsePorts.fight", "battle core (FightMgr.IsInFight, FightSendCommandTool.UseItemCommand, FightRoom)"},
       {"ItemUsePorts.power", "stamina (PowerTool.CheckPlayerPowerLimit)"},
-      {"MapHosts.isFunctionOpen", "main-scene screens (the function-unlock service, FunctionUnlockMgr)"},
       {"MapHosts.showRewardPreview", "main-scene screens (the reward preview screen)"},
       {"MapHosts.hideRewardPreview", "main-scene screens (the reward preview screen)"},
       {"PetPorts.degree", "pet growth (the degree service's wear and raise checks)"},
