@@ -90,7 +90,7 @@ namespace {
 
 // The first cells seen so far, in open addressing: a node per row would cost an allocation per
 // line. Cells point into the text, so a slot with no data pointer is free.
-class FirstCellSet {
+class CellTextSet {
  public:
   // False when the cell was already in.
   bool Insert(std::string_view cell) {
@@ -125,6 +125,40 @@ class FirstCellSet {
 
   std::vector<Slot> slots_;
   std::size_t count_ = 0;
+};
+
+// The first cells seen so far. Most tables list rising numbers: those are kept in a sorted list
+// that grows at its end, so a new one costs no probe into a table far larger than the cache. Any
+// other cell goes to the text set; a number in plain form (digits, no leading zero) equals no
+// other text, so the two never hold the same cell.
+class FirstCellSet {
+ public:
+  // False when the cell was already in.
+  bool Insert(std::string_view cell) {
+    std::uint64_t n = 0;
+    if (PlainNumber(cell, n)) {
+      if (rising_.empty() || n > rising_.back()) {
+        rising_.push_back(n);
+        return true;
+      }
+      if (std::binary_search(rising_.begin(), rising_.end(), n)) return false;
+    }
+    return others_.Insert(cell);
+  }
+
+ private:
+  static bool PlainNumber(std::string_view cell, std::uint64_t& n) {
+    if (cell.empty() || cell.size() > 19 || (cell[0] == '0' && cell.size() > 1)) return false;
+    for (const char ch : cell) {
+      const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(ch)) - std::uint64_t{'0'};
+      if (digit > 9u) return false;
+      n = n * 10u + digit;
+    }
+    return true;
+  }
+
+  std::vector<std::uint64_t> rising_;
+  CellTextSet others_;
 };
 
 // The one cutter of table texts: the header line's keys go to onHeader, then each data line that

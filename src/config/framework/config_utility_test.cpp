@@ -34,6 +34,8 @@ TEST(ConfigUtilityTest, FileFormatRules) {
       {"blank and space lines are skipped", head + "1\tA\n\n   \n3\tC", {{1, "A"}, {3, "C"}}},
       {"CR LF endings", "notes\r\nID\tName\r\n1\tA\r\n2\tB\r\n", {{1, "A"}, {2, "B"}}},
       {"first cell decides duplicates", head + "1\tA\n1\tB\n", {{1, "A"}}},
+      {"a repeat after larger first cells", head + "1\tA\n5\tB\n9\tC\n5\tD\n1\tE\n", {{1, "A"}, {5, "B"}, {9, "C"}}},
+      {"a repeat of a first cell seen out of order", head + "5\tE\n3\tC\n4\tD\n3\tF\n", {{5, "E"}, {3, "C"}, {4, "D"}}},
       {"first row of a key wins", "n\nName\tID\nA\t1\nB\t1\nC\t2\n", {{1, "A"}, {2, "C"}}},
       {"later of equal column keys", "n\nID\tName\tName\n1\tA\tB\n", {{1, "B"}}},
       {"header ending in a tab", "n\nID\tName\t\n1\tA\n", {}},
