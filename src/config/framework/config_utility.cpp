@@ -180,8 +180,8 @@ void CutTable(std::string_view content, int32_t fieldLine, OnHeader&& onHeader, 
   std::vector<std::string> keys;
   ForEachTabPiece(cut.text, [&](std::string_view piece) { keys.emplace_back(StringTool::Trim(piece)); });
   const std::size_t columns = keys.size();
-  std::vector<std::string_view> cells;
-  cells.reserve(columns);
+  std::vector<std::string_view> cells(columns);
+  std::string_view* const cellsEnd = cells.data() + columns;
   FirstCellSet firstCells;
   const ConfigHeader& header = onHeader(std::move(keys));
 
@@ -191,13 +191,14 @@ void CutTable(std::string_view content, int32_t fieldLine, OnHeader&& onHeader, 
     pos = cut.next;
     const std::string_view line = StringTool::Trim(cut.text);
     if (line.empty()) continue;
-    cells.clear();
-    std::string_view first;
+    // Cut first and trimmed after, each a tight pass over the row's cells.
+    std::string_view* out = cells.data();
     const std::size_t count = ForEachTabPiece(line, [&](std::string_view piece) {
-      if (cells.empty()) first = piece;
-      cells.push_back(StringTool::Trim(piece));
+      if (out != cellsEnd) *out++ = piece;
     });
     if (count != columns) break;
+    const std::string_view first = cells[0];
+    for (std::string_view& cell : cells) cell = StringTool::Trim(cell);
     if (!firstCells.Insert(first)) continue;
     onLine(header, cells.data(), first, lineNumber);
   }

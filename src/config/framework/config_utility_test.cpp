@@ -126,6 +126,31 @@ TEST(ConfigUtilityTest, BadRowEndsLoadKeepingEarlierRowsAndNamesTableAndLine) {
   EXPECT_EQ(table.Keys(), (std::vector<uint32_t>{1, 2}));
 }
 
+// Rows share the memory of their load: rows held across reloads (one of many in its load, and
+// rows from the cell table's conversion) keep their values while every other row goes.
+TEST(ConfigUtilityTest, RowsHeldPastReloadsKeepTheirValues) {
+  const auto text = [](const std::string& tag, int rows) {
+    std::string t = "n\nID\tName\n";
+    for (int i = 1; i <= rows; ++i) t += std::to_string(i) + "\t" + tag + std::to_string(i) + "\n";
+    return t;
+  };
+  ConfigTable<uint32_t, LineRow> table;
+  ConfigUtility::FilleConfig<uint32_t, LineRow>(text("first", 3000), table, "t");
+  const std::shared_ptr<LineRow> one = *table.Find(1);
+  const std::shared_ptr<LineRow> middle = *table.Find(1500);
+  ConfigUtility::FilleConfig<uint32_t, LineRow>(text("second", 2000), table, "t");
+  const std::shared_ptr<LineRow> last = *table.Find(2000);
+  const ConfigCellTable cells = ConfigUtility::ParseFileToConfigDataDict(text("third", 10), 2, "t");
+  table.Clear();
+  ConfigUtility::ParseConfigDataDictToProgramData(cells, table);
+  const std::shared_ptr<LineRow> converted = *table.Find(10);
+  table.Clear();
+  EXPECT_EQ(one->cells.at("Name"), "first1");
+  EXPECT_EQ(middle->cells.at("Name"), "first1500");
+  EXPECT_EQ(last->cells.at("Name"), "second2000");
+  EXPECT_EQ(converted->cells.at("Name"), "third10");
+}
+
 using FruitTable = ConfigMgrTemplate<uint32_t, LineRow>;
 
 TEST(ConfigUtilityTest, LoadThroughSourceReplacesRowsAndUnloadsBundle) {
