@@ -113,6 +113,46 @@ TEST(ConfigBaseTest, LongListCells) {
   }
 }
 
+template <class T>
+std::optional<std::vector<int64_t>> ReadNumberList(const std::string& cell) {
+  try {
+    const std::vector<T> list = StringTool::GetList<T>(cell, ';');
+    return std::vector<int64_t>(list.begin(), list.end());
+  } catch (const ConfigError&) {
+    return std::nullopt;
+  }
+}
+
+// Lists of numbers at each width's limits, with the lengths of digits around nine, signs, spaces
+// and leading zeros: a value is read alike whatever the rest of its list holds.
+TEST(ConfigBaseTest, NumberListsAtTheirWidthsLimits) {
+  using Wide = std::vector<int64_t>;
+  const std::optional<Wide> none;
+  struct Case {
+    std::string cell;
+    std::optional<Wide> u32, u16, i32, u8;
+  };
+  const Case cases[] = {
+      {"999999999;1", Wide{999999999, 1}, none, Wide{999999999, 1}, none},
+      {"4294967295;1", Wide{4294967295, 1}, none, none, none},
+      {"4294967296", none, none, none, none},
+      {"2147483648", Wide{2147483648}, none, none, none},
+      {"65535;255", Wide{65535, 255}, Wide{65535, 255}, Wide{65535, 255}, none},
+      {"65536;1", Wide{65536, 1}, none, Wide{65536, 1}, none},
+      {"255;0;", Wide{255, 0}, Wide{255, 0}, Wide{255, 0}, Wide{255, 0}},
+      {"256", Wide{256}, Wide{256}, Wide{256}, none},
+      {"0012;+3; 4 ", Wide{12, 3, 4}, Wide{12, 3, 4}, Wide{12, 3, 4}, Wide{12, 3, 4}},
+      {"-3;4", none, none, Wide{-3, 4}, none},
+      {"7;x", none, none, none, none},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadNumberList<uint32_t>(c.cell), c.u32) << c.cell;
+    EXPECT_EQ(ReadNumberList<uint16_t>(c.cell), c.u16) << c.cell;
+    EXPECT_EQ(ReadNumberList<int32_t>(c.cell), c.i32) << c.cell;
+    EXPECT_EQ(ReadNumberList<uint8_t>(c.cell), c.u8) << c.cell;
+  }
+}
+
 TEST(ConfigBaseTest, ListListCells) {
   using Lists = std::vector<IntList>;
   struct Case {

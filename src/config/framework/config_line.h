@@ -1,6 +1,7 @@
 #pragma once
 // The cell table: the rows of a table text cut into named cells, before they become row objects.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,13 +28,30 @@ class ConfigHeader {
 
  private:
   std::optional<std::size_t> Lookup(std::string_view key) const;
-  // Column keys are a few letters: compared in place, a library call would cost more.
+  // Column keys are a few letters: compared in place a word at a time (the last word overlapping
+  // the one before), as a library call or a loop over the letters would cost more.
   static bool SameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (a[i] != b[i]) return false;
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n >= 8) {
+      for (std::size_t i = 0; i + 8 < n; i += 8) {
+        if (Word<std::uint64_t>(p + i) != Word<std::uint64_t>(q + i)) return false;
+      }
+      return Word<std::uint64_t>(p + n - 8) == Word<std::uint64_t>(q + n - 8);
+    }
+    if (n >= 4) return Word<std::uint32_t>(p) == Word<std::uint32_t>(q) && Word<std::uint32_t>(p + n - 4) == Word<std::uint32_t>(q + n - 4);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (p[i] != q[i]) return false;
     }
     return true;
+  }
+  template <class W>
+  static W Word(const char* p) {
+    W w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
   }
 
   struct Hash {

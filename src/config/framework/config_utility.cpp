@@ -90,7 +90,7 @@ namespace {
 
 // The first cells seen so far, in open addressing: a node per row would cost an allocation per
 // line. Cells point into the text, so a slot with no data pointer is free.
-class FirstCellSet {
+class CellTextSet {
  public:
   // False when the cell was already in.
   bool Insert(std::string_view cell) {
@@ -127,6 +127,40 @@ class FirstCellSet {
   std::size_t count_ = 0;
 };
 
+// The first cells seen so far. Most tables list rising numbers: those are kept in a sorted list
+// that grows at its end, so a new one costs no probe into a table far larger than the cache. Any
+// other cell goes to the text set; a number in plain form (digits, no leading zero) equals no
+// other text, so the two never hold the same cell.
+class FirstCellSet {
+ public:
+  // False when the cell was already in.
+  bool Insert(std::string_view cell) {
+    std::uint64_t n = 0;
+    if (PlainNumber(cell, n)) {
+      if (rising_.empty() || n > rising_.back()) {
+        rising_.push_back(n);
+        return true;
+      }
+      if (std::binary_search(rising_.begin(), rising_.end(), n)) return false;
+    }
+    return others_.Insert(cell);
+  }
+
+ private:
+  static bool PlainNumber(std::string_view cell, std::uint64_t& n) {
+    if (cell.empty() || cell.size() > 19 || (cell[0] == '0' && cell.size() > 1)) return false;
+    for (const char ch : cell) {
+      const auto digit = static_cast<std::uint64_t>(static_cast<unsigned char>(ch)) - std::uint64_t{'0'};
+      if (digit > 9u) return false;
+      n = n * 10u + digit;
+    }
+    return true;
+  }
+
+  std::vector<std::uint64_t> rising_;
+  CellTextSet others_;
+};
+
 // The one cutter of table texts: the header line's keys go to onHeader, then each data line that
 // is kept goes to onLine(cells, first cell, line number). A line is trimmed; an empty one is
 // skipped; one with the wrong number of cells ends the reading; one whose first cell (as cut from
@@ -146,8 +180,8 @@ void CutTable(std::string_view content, int32_t fieldLine, OnHeader&& onHeader, 
   std::vector<std::string> keys;
   ForEachTabPiece(cut.text, [&](std::string_view piece) { keys.emplace_back(StringTool::Trim(piece)); });
   const std::size_t columns = keys.size();
-  std::vector<std::string_view> cells;
-  cells.reserve(columns);
+  std::vector<std::string_view> cells(columns);
+  std::string_view* const cellsEnd = cells.data() + columns;
   FirstCellSet firstCells;
   const ConfigHeader& header = onHeader(std::move(keys));
 
@@ -157,13 +191,14 @@ void CutTable(std::string_view content, int32_t fieldLine, OnHeader&& onHeader, 
     pos = cut.next;
     const std::string_view line = StringTool::Trim(cut.text);
     if (line.empty()) continue;
-    cells.clear();
-    std::string_view first;
+    // Cut first and trimmed after, each a tight pass over the row's cells.
+    std::string_view* out = cells.data();
     const std::size_t count = ForEachTabPiece(line, [&](std::string_view piece) {
-      if (cells.empty()) first = piece;
-      cells.push_back(StringTool::Trim(piece));
+      if (out != cellsEnd) *out++ = piece;
     });
     if (count != columns) break;
+    const std::string_view first = cells[0];
+    for (std::string_view& cell : cells) cell = StringTool::Trim(cell);
     if (!firstCells.Insert(first)) continue;
     onLine(header, cells.data(), first, lineNumber);
   }

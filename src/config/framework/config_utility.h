@@ -8,11 +8,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "config/framework/config_base.h"
 #include "config/framework/config_error.h"
 #include "config/framework/config_line.h"
 #include "config/framework/config_text_source.h"
+#include "config/framework/row_blocks.h"
 #include "config/framework/string_tool.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
@@ -43,18 +45,27 @@ class ConfigUtility {
   // Clears the table and fills it from the text.
   template <ConfigKey K, class V>
   static void FilleConfig(std::string_view _strContent, ConfigTable<K, V>& _table, std::string_view _tableName) {
-    _table.Clear();
-    // Each kept line becomes its row as soon as it is cut, while its cells are still in cache; the
-    // rows are the same as from the cell table, in the same order.
+    // The old rows are let go one per new row rather than all at first: the memory a row gives
+    // back is taken again while it is still in cache, instead of the whole table streaming
+    // through memory twice.
     struct Sink {
       ConfigTable<K, V>& table;
       std::string_view tableName;
-    } sink{_table, _tableName};
+      RowBlocks blocks;
+      std::vector<std::shared_ptr<V>> old;
+      std::size_t oldGone = 0;
+    } sink{_table, _tableName, {}, {}};
+    sink.old.reserve(_table.Count());
+    for (auto& entry : _table) sink.old.push_back(std::move(entry.second));
+    _table.Clear();
+    // Each kept line becomes its row as soon as it is cut, while its cells are still in cache; the
+    // rows are the same as from the cell table, in the same order.
     ForEachLine(
         _strContent, FIELD_LINE,
         [](void* to, const ConfigLine& line) {
           Sink& s = *static_cast<Sink*>(to);
-          AddRow<K, V>(s.tableName, line, s.table);
+          if (s.oldGone < s.old.size()) s.old[s.oldGone++].reset();
+          AddRow<K, V>(s.tableName, line, s.table, s.blocks);
         },
         &sink);
   }
@@ -82,7 +93,7 @@ class ConfigUtility {
   static void ForEachLine(std::string_view _configContent, int32_t _fieldLine, LineSink on, void* sink);
   // One line's row, added under its key unless the key is taken (the first row of a key wins).
   template <ConfigKey K, class V>
-  static void AddRow(std::string_view _tableName, const ConfigLine& line, ConfigTable<K, V>& _table);
+  static void AddRow(std::string_view _tableName, const ConfigLine& line, ConfigTable<K, V>& _table, RowBlocks& blocks);
   // keepCopy: the cell table holds its own copy of the text; otherwise its cells point into the
   // given text, which must outlive the table.
   static ConfigCellTable ParseCells(std::string_view _configContent, int32_t _fieldLine, std::string_view _tableName,
@@ -122,9 +133,10 @@ bool ConfigUtility::LoadConfig(const std::string& _fileName, const std::string& 
 }
 
 template <ConfigKey K, class V>
-void ConfigUtility::AddRow(std::string_view _tableName, const ConfigLine& line, ConfigTable<K, V>& _table) {
+void ConfigUtility::AddRow(std::string_view _tableName, const ConfigLine& line, ConfigTable<K, V>& _table,
+                           RowBlocks& blocks) {
   static_assert(std::is_base_of_v<ConfigBase, V>, "table rows derive from ConfigBase");
-  auto row = std::make_shared<V>();
+  auto row = std::allocate_shared<V>(RowBlocks::Allocator<V>(blocks));
   const std::optional<std::string_view> keyCell = line.Find(row->GetFirstKeyName());
   if (!keyCell) return;
   try {
@@ -141,7 +153,10 @@ void ConfigUtility::AddRow(std::string_view _tableName, const ConfigLine& line, 
 
 template <ConfigKey K, class V>
 void ConfigUtility::ParseConfigDataDictToProgramData(const ConfigCellTable& _tableInfo, ConfigTable<K, V>& _table) {
-  for (std::size_t i = 0; i < _tableInfo.Count(); ++i) AddRow<K, V>(_tableInfo.TableName(), _tableInfo.LineAt(i), _table);
+  RowBlocks blocks;
+  for (std::size_t i = 0; i < _tableInfo.Count(); ++i) {
+    AddRow<K, V>(_tableInfo.TableName(), _tableInfo.LineAt(i), _table, blocks);
+  }
 }
 
 // A table's loader (the row parse and the row dictionary) is compiled once, in the .cpp of its row

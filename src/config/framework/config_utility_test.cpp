@@ -34,6 +34,8 @@ TEST(ConfigUtilityTest, FileFormatRules) {
       {"blank and space lines are skipped", head + "1\tA\n\n   \n3\tC", {{1, "A"}, {3, "C"}}},
       {"CR LF endings", "notes\r\nID\tName\r\n1\tA\r\n2\tB\r\n", {{1, "A"}, {2, "B"}}},
       {"first cell decides duplicates", head + "1\tA\n1\tB\n", {{1, "A"}}},
+      {"a repeat after larger first cells", head + "1\tA\n5\tB\n9\tC\n5\tD\n1\tE\n", {{1, "A"}, {5, "B"}, {9, "C"}}},
+      {"a repeat of a first cell seen out of order", head + "5\tE\n3\tC\n4\tD\n3\tF\n", {{5, "E"}, {3, "C"}, {4, "D"}}},
       {"first row of a key wins", "n\nName\tID\nA\t1\nB\t1\nC\t2\n", {{1, "A"}, {2, "C"}}},
       {"later of equal column keys", "n\nID\tName\tName\n1\tA\tB\n", {{1, "B"}}},
       {"header ending in a tab", "n\nID\tName\t\n1\tA\n", {}},
@@ -122,6 +124,31 @@ TEST(ConfigUtilityTest, BadRowEndsLoadKeepingEarlierRowsAndNamesTableAndLine) {
     EXPECT_EQ(e.LineNumber(), 5u);
   }
   EXPECT_EQ(table.Keys(), (std::vector<uint32_t>{1, 2}));
+}
+
+// Rows share the memory of their load: rows held across reloads (one of many in its load, and
+// rows from the cell table's conversion) keep their values while every other row goes.
+TEST(ConfigUtilityTest, RowsHeldPastReloadsKeepTheirValues) {
+  const auto text = [](const std::string& tag, int rows) {
+    std::string t = "n\nID\tName\n";
+    for (int i = 1; i <= rows; ++i) t += std::to_string(i) + "\t" + tag + std::to_string(i) + "\n";
+    return t;
+  };
+  ConfigTable<uint32_t, LineRow> table;
+  ConfigUtility::FilleConfig<uint32_t, LineRow>(text("first", 3000), table, "t");
+  const std::shared_ptr<LineRow> one = *table.Find(1);
+  const std::shared_ptr<LineRow> middle = *table.Find(1500);
+  ConfigUtility::FilleConfig<uint32_t, LineRow>(text("second", 2000), table, "t");
+  const std::shared_ptr<LineRow> last = *table.Find(2000);
+  const ConfigCellTable cells = ConfigUtility::ParseFileToConfigDataDict(text("third", 10), 2, "t");
+  table.Clear();
+  ConfigUtility::ParseConfigDataDictToProgramData(cells, table);
+  const std::shared_ptr<LineRow> converted = *table.Find(10);
+  table.Clear();
+  EXPECT_EQ(one->cells.at("Name"), "first1");
+  EXPECT_EQ(middle->cells.at("Name"), "first1500");
+  EXPECT_EQ(last->cells.at("Name"), "second2000");
+  EXPECT_EQ(converted->cells.at("Name"), "third10");
 }
 
 using FruitTable = ConfigMgrTemplate<uint32_t, LineRow>;

@@ -87,7 +87,36 @@ class StringTool {
     return u > 0x20 && u < 0x80;
   }
   static std::string_view TrimEdges(std::string_view text);
+  // A list whose pieces are all empty or one to nine digits (nearly every list of numbers) read
+  // in a single pass, the values as the general reading gives them; false for any other list.
+  template <class T, std::size_t N>
+  static bool ReadDigitList(std::string_view text, char sep, T (&out)[N], std::size_t& count);
 };
+
+template <class T, std::size_t N>
+bool StringTool::ReadDigitList(std::string_view text, char sep, T (&out)[N], std::size_t& count) {
+  if (sep >= '0' && sep <= '9') return false;
+  std::uint32_t value = 0;
+  std::size_t digits = 0;
+  const auto put = [&]() {
+    if (digits == 0) return true;  // an empty piece has no value
+    if (count == N || value > static_cast<std::uint32_t>(std::numeric_limits<T>::max())) return false;
+    out[count++] = static_cast<T>(value);
+    value = 0;
+    digits = 0;
+    return true;
+  };
+  for (const char ch : text) {
+    const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(ch)) - unsigned{'0'};
+    if (digit <= 9u) {
+      if (++digits > 9) return false;
+      value = value * 10u + digit;
+    } else if (ch != sep || !put()) {
+      return false;
+    }
+  }
+  return put();
+}
 
 template <class T>
 bool StringTool::ReadDecimal(std::string_view text, T& out) {
@@ -192,6 +221,13 @@ std::vector<T> StringTool::GetList(std::string_view _strValue, char _strSplit) {
     constexpr std::size_t kShort = 16;
     T buffer[kShort];
     std::size_t count = 0;
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      if (ReadDigitList(_strValue, _strSplit, buffer, count)) {
+        list.assign(buffer, buffer + count);
+        return list;
+      }
+      count = 0;
+    }
     const char* const data = _strValue.data();
     const std::size_t size = _strValue.size();
     std::size_t start = 0;

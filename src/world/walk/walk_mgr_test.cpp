@@ -284,4 +284,22 @@ TEST_F(WalkMgrTest, TheNearestObjectGoesByKindOrderThenDistanceWithinReach) {
   EXPECT_EQ(near.back(), drop);
 }
 
+TEST_F(WalkMgrTest, TheNearestObjectIsMeasuredAtItsNodesWorldPosition) {
+  EnterTown();
+  SceneObject* drop = SceneObjectMgr::Instance().CreateDropItemObject(1, nullptr, {});
+  engine::GameObject* parent = engine::GameObject::Create("holder");
+  parent->transform()->SetPosition({10, 0, 0});
+  drop->GetGameObject()->transform()->SetParent(parent->transform(), false);  // local origin, world (10, 0, 0)
+  std::vector<SceneObject*> near;
+  walk.OnNearSceneObjectAction.Add([&](SceneObject* o) { near.push_back(o); });
+  walk.SetPosition({0, 0, 0}, true);
+  EXPECT_TRUE(near.empty());
+  walk.SetPosition({10, 0, 0.5f}, true);
+  ASSERT_EQ(near.size(), 1u);
+  EXPECT_EQ(near.back(), drop);
+  engine::DestroyImmediate(parent);  // the drop's node goes with it: nothing is near any more
+  walk.SetPosition({10, 0, 0.5f}, true);
+  EXPECT_EQ(near.size(), 1u);
+}
+
 }  // namespace

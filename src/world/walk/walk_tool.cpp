@@ -6,6 +6,7 @@
 #include "config/tables/fish_area_config.h"
 #include "config/tables/scene_config.h"
 #include "config/tables/world_map_config.h"
+#include "engine/core/transform.h"
 #include "world/objects/current_scene_host.h"
 #include "world/objects/scene_object.h"
 #include "world/objects/scene_object_mgr.h"
@@ -17,10 +18,15 @@ SceneObject* WalkTool::GetPlayerNearstSceneObject(eGameObjectType _type, engine:
   SceneObject* best = nullptr;
   float bestSq = 0.0f;
   for (const auto& [id, object] : *objects) {
-    if (object == nullptr || object->GetGameObject() == nullptr) continue;
+    if (object == nullptr) continue;
+    const engine::GameObject* go = object->GetGameObject();
+    if (go == nullptr) continue;
     const std::optional<float> reach = object->GetNearestReach();
     if (!reach) continue;
-    const engine::Vector3 o = object->GetPosition();
+    // Read in place: this runs for every object on every step, and nearly every node is a root,
+    // whose world position is its local one.
+    const engine::Transform* t = go->transform();
+    const engine::Vector3 o = t->parent() == nullptr ? t->localPosition() : t->position();
     const float dx = _pos.x - o.x;
     const float dz = _pos.z - o.z;
     const float sq = dx * dx + dz * dz;
