@@ -9,8 +9,10 @@
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/pets/reset/pet_reset_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
 void RegisterFeatures(ServerContext& ctx) {
@@ -30,4 +32,6 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterFunctionTokenFeature(ctx);
   // After the walk feature's world entry: the map states follow the scene change.
   RegisterMapFeature(ctx, walk, items, dex);
+  ServerCurrency& currency = RegisterCurrencyFeature(ctx);
+  RegisterPetResetFeature(ctx, pets, items, currency);
 }

@@ -407,18 +407,29 @@ struct PetHandlers {
     pets.ctx.finishEnterWorld(session);
   }
 
+  // The follow pet must be the role's, out of its egg, and of a species that follows on the
+  // ground or in the sky; 0 stops following. The new choice is answered and pushed.
   void Follow(Session& session, const pb::MsgFollowPetInfoChangePetReq& req) {
     const std::uint64_t role = session.roleDbid;
     RolePets state = store.GetRolePets(role);
-    bool held = false;
+    const pb::MsgPetInfo* pet = nullptr;
+    std::vector<StoredPet> held;
     for (const std::uint32_t container : {PetStore::kTeam, PetStore::kBag}) {
-      for (const StoredPet& p : store.List(role, container)) held = held || p.info.petobjid() == req.petid();
+      for (StoredPet& p : store.List(role, container)) held.push_back(std::move(p));
     }
-    if (held) {
+    for (const StoredPet& p : held) pet = p.info.petobjid() == req.petid() ? &p.info : pet;
+    const PetConfig* species =
+        pet == nullptr ? nullptr : FindRow(pets.MathTables().species, static_cast<std::int32_t>(pet->petcfgid()));
+    const bool follows = species != nullptr && !pet->isegg() && (species->IsCanFollowInGround() || species->IsCanFollowInSky());
+    if (req.petid() == 0 || follows) {
       state.followPet = req.petid();
       store.SetRolePets(role, state);
+      pb::MsgFollowPetInfoSync push;
+      push.set_petid(state.followPet);
+      session.Send(MSG_FOLLOWPET_INFO_SYNC, push);
     } else {
-      ELOG_WARN("localserver: follow pet {} for role {} refused: not held", req.petid(), role);
+      ELOG_WARN("localserver: follow pet {} for role {} refused: {}", req.petid(), role,
+                pet == nullptr ? "not held" : "it cannot follow");
     }
     pb::MsgFollowPetInfoChangePetRes res;
     res.set_petid(state.followPet);
