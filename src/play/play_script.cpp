@@ -136,10 +136,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.dx = Pixels(words[2], lineNumber);
     command.dy = Pixels(words[3], lineNumber);
   } else if (verb == "type") {
-    Arity(words, 3, 3, lineNumber, "type <path> <text>");
+    Arity(words, 3, 4, lineNumber, "type <path> <text> [replace]");
+    if (words.size() == 4 && words[3] != "replace") Fail(lineNumber, "type ends with 'replace' or nothing, not '" + words[3] + "'");
     command.kind = Kind::Type;
     command.target = words[1];
     command.text = words[2];
+    if (words.size() == 4) command.args = {words[3]};
   } else if (verb == "wait" && words.size() >= 2 && words[1] == "walk") {
     Arity(words, 2, 3, lineNumber, "wait walk [frames]");
     command.kind = Kind::WaitWalk;

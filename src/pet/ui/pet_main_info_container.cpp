@@ -379,17 +379,17 @@ void PetMainInfoContainer::OnFollowPetChangeAction() {
   Shown(followCheck, msgPetInfo && PetMgr::Instance().GetFollowPetInstId() == msgPetInfo->petobjid());
 }
 
-void PetMainInfoContainer::OnResetInfoAction(const pb::MsgPetResetInfoRes& _res) {
-  if (PetResetUI* ui = PetResetUI::Instance()) ui->Show(&_res);
+void PetMainInfoContainer::OnResetInfoAction(const pb::MsgPetResetInfoRes& _answer) {
+  if (PetResetUI* ui = PetResetUI::Instance()) ui->Show(&_answer);
 }
 
-void PetMainInfoContainer::OnResetResAction(const pb::MsgPetResetRes& _res) {
+void PetMainInfoContainer::OnResetResAction(const pb::MsgPetResetRes& _answer) {
   std::vector<RewardItem> rewards;
-  for (const auto& item : _res.iteminfo()) {
+  for (const auto& item : _answer.iteminfo()) {
     rewards.emplace_back(eRewardItemType::eRTT_Item, item.itemid(), item.itemnumber(), 0u);
   }
-  if (_res.getgold() != 0) rewards.emplace_back(eRewardItemType::eRTT_Gold, 0u, _res.getgold(), 0u);
+  if (_answer.getgold() != 0) rewards.emplace_back(eRewardItemType::eRTT_Gold, 0u, _answer.getgold(), 0u);
   // A refused reset returns nothing and shows nothing.
-  if (rewards.empty() && _res.runedata_size() == 0) return;
-  if (const auto& routes = PetScreenPorts::Instance().routes) routes->ShowRewards(rewards, _res.runedata());
+  if (rewards.empty() && _answer.runedata_size() == 0) return;
+  if (const auto& routes = PetScreenPorts::Instance().routes) routes->ShowRewards(rewards, _answer.runedata());
 }

@@ -70,8 +70,8 @@ class PetMainInfoContainer {
   void OnPreClose();
   void BuildModel();
   void OnFollowPetChangeAction();
-  void OnResetInfoAction(const pb::MsgPetResetInfoRes& _res);
-  void OnResetResAction(const pb::MsgPetResetRes& _res);
+  void OnResetInfoAction(const pb::MsgPetResetInfoRes& _answer);
+  void OnResetResAction(const pb::MsgPetResetRes& _answer);
   void RefreshSlot(std::size_t _slot, std::uint32_t _itemId);
 
   engine::ObjectRef<engine::GameObject> parentGO;
