@@ -19,6 +19,10 @@
 #include "pet/ui/pet_reset_ui.h"
 #include "pet/ui/pet_screens.h"
 #include "proto/msg_types.h"
+#include "config/tables/pet_evolution_config.h"
+#include "config/tables/scene_config.h"
+#include "world/walk/walk_mgr.h"
+#include "world/walk/walk_test_support.h"
 
 namespace {
 
@@ -269,6 +273,87 @@ TEST_F(PetNewUITest, RenameIsCheckedBeforeItIsSentAndTheModelIsRebuiltOnlyForANe
   levelled.set_petcfgid(2);  // evolved: same id, new species
   Team({{1, levelled}});
   EXPECT_EQ(panel->GetModelBuildCount(), builds + 1);
+}
+
+TEST_F(PetNewUITest, InAGymTheRuneTabIsRefusedAndTheShownTabStays) {
+  auto gym = std::make_shared<SceneConfig>();
+  gym->ID = 501;
+  gym->RegionType = eRegionLogicType::eRLT_Gym;
+  SceneConfigMgr::Instance().config.Add(501, gym);
+  Messages("PetUI_InGym_NoUseRune\tNo runes here\nPetUI_InGym_NoMergePet\tNo merging here\n");
+  WalkMgr::Instance().Init();
+  ReceiveSceneChange(501, {0, 0, 0});
+  ASSERT_TRUE(WalkMgr::Instance().IsInSceneType(eRegionLogicType::eRLT_Gym));
+  Team({{1, Pet(11)}});
+  ui->ShowUIByTabType(ePUITT_Degree);
+  for (int i = 0; i < 5; ++i) clock.Step(0.1f);
+  log.clear();
+  PetTabContainer* tabs = ui->GetPetTabContainer();
+  tabs->ShowTabInfo(ePUITT_Rune);
+  tabs->ShowTabInfo(ePUITT_Reinforce);
+  EXPECT_EQ(hints->shown, (std::vector<std::string>{"No runes here", "No merging here"}));
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(tabs->GetPetTabWidget(ePUITT_Degree)->IsSelected());
+  EXPECT_FALSE(tabs->GetPetTabWidget(ePUITT_Rune)->IsSelected());
+  EXPECT_TRUE(ui->GetPetUIInfoModule(ePUITT_Degree)->IsVisible());
+  WalkMgr::Instance().Release();
+}
+
+TEST_F(PetNewUITest, AnEggShowsItsCountdownAndNothingToLockOrRenameAndFollowStopsForTheFollower) {
+  pb::MsgPetInfo egg = Pet(11, true);
+  egg.set_hatchpeteggseconds(90);
+  Team({{1, egg}, {2, Pet(12)}});
+  Open();
+  ui->SelectPetInfo(ePCT_TeamContainer, 1);
+  engine::GameObject* panel = EngineExtends::FindChildWithPath(ui->GetParentGO(), "PetMainContainer");
+  const auto active = [panel](const char* path) { return EngineExtends::FindChildWithPath(panel, path)->activeSelf(); };
+  EXPECT_TRUE(active("PetEggTimeContainer"));
+  EXPECT_FALSE(active("NewLockButton"));
+  EXPECT_FALSE(active("NameLabel/NewButton"));
+  EXPECT_EQ(ui->GetMainInfoContainer()->GetPetInfo()->petobjid(), 11u);
+  SentTypes();
+  ui->GetMainInfoContainer()->OnLock();  // an egg's panel holds no position
+  EXPECT_TRUE(SentTypes().empty());
+
+  pb::MsgFollowPetInfoSync follow;
+  follow.set_petid(12);
+  Receive(MSG_FOLLOWPET_INFO_SYNC, follow);
+  ui->SelectPetInfo(ePCT_TeamContainer, 2);
+  EXPECT_FALSE(active("PetEggTimeContainer"));
+  EXPECT_TRUE(active("FollowBtn/CheckMark"));
+  ui->GetMainInfoContainer()->OnFollow();
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type, MSG_FOLLOWPET_CHANGEPET_REQ);
+  EXPECT_EQ(Parse<pb::MsgFollowPetInfoChangePetReq>(sent[0]).petid(), 0u);
+}
+
+TEST_F(PetNewUITest, TheBaseInfoTabShowsStatsColouredByTheNatureAndStopsWithoutANatureRow) {
+  ConfigUtility::FilleConfig<ePetAbilityType, PetAbilityConfig>("n\nID\tName\tDescribe\tFightPower\n0\tPlain\t-\t0\n",
+                                                                PetAbilityConfigMgr::Instance().config, "PetAbility");
+  pb::MsgPetInfo bold = Pet(11);
+  bold.set_characterstictype(1);  // raises attack, lowers speed
+  bold.set_friendship(102);
+  pb::MsgPetInfo unknown = Pet(12);
+  unknown.set_characterstictype(77);
+  Team({{1, bold}, {2, unknown}});
+  Open();
+  engine::GameObject* tab = EngineExtends::FindChildWithPath(ui->GetParentGO(), "PetContainer/PetInfoContainer");
+  const auto label = [tab](const std::string& path) { return EngineExtends::GetChildControl<engine::UILabel>(tab, path); };
+  EXPECT_EQ(label("ValueContainer/AttrTitleLabel2/NumberLabel")->color, PetNewBaseInfoModule::GetStatColors(2, 2, 6).value);
+  EXPECT_EQ(label("ValueContainer/AttrTitleLabel6/NumberLabel")->color, PetNewBaseInfoModule::GetStatColors(6, 2, 6).value);
+  EXPECT_EQ(label("ValueContainer/AttrTitleLabel1/NumberLabel")->color, engine::Color::black());
+  EXPECT_EQ(label("SpeciesButton/CharacterLabel")->text(), std::to_string(PetConfigMgr::Instance().GetConfig(1)->GetSumValue(ePetType::ePT_Normal)));
+  EXPECT_EQ(label("FSContainer/FriendshipLabel")->text(), "102/255");
+  EXPECT_FLOAT_EQ(label("FSContainer/FriendshipLabel")->transform()->localPosition().x, -135.0f);
+  const std::string hp = label("HpWidget/HpProgressBar/NumberLabel")->text();
+  EXPECT_NE(hp, "0");
+
+  ui->SelectPetInfo(ePCT_TeamContainer, 2);
+  EXPECT_EQ(label("HpWidget/HpProgressBar/NumberLabel")->text().empty(), false);
+  EXPECT_EQ(label("FSContainer/FriendshipLabel")->text(), "0/255");
+  EXPECT_EQ(label("ValueContainer/AttrTitleLabel2/NumberLabel")->text(), "");
+  EXPECT_EQ(label("SpeciesButton/CharacterLabel")->text(), "");
 }
 
 TEST(PetNewBaseInfoModuleRules, HeartsAndTheirLabelFollowFriendshipClampedToFive) {
