@@ -21,41 +21,13 @@
 #include "pet/ui/pet_new_ui.h"
 #include "pet/ui/pet_reset_ui.h"
 #include "pet/ui/pet_screen_ports.h"
-#include "config/tables/achievement_config.h"
+#include "pet/ui/pet_ui_tool.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "world/preview/create_model_preview_info.h"
 #include "world/preview/model_preview_widget.h"
 
 namespace {
-
-template <class T>
-T* Control(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::GetChildControl<T>(root, path) : nullptr;
-}
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::FindChildWithPath(root, path) : nullptr;
-}
-void Shown(const engine::ObjectRef<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-template <class W>
-void Shown(const engine::ObjectRef<W>& w, bool on) {
-  if (w) w->gameObject()->SetActive(on);
-}
-template <class W>
-void Text(const engine::ObjectRef<W>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
-void Hint(const std::string& text) {
-  if (const auto& hints = PetPorts::Instance().hints) hints->ShowHint(text, nullptr);
-}
-
-bool IsOpen(eFunctionTokenType type) {
-  const auto& functions = PetPorts::Instance().functions;
-  return functions && functions->IsFunctionOpen(type);
-}
 
 constexpr const char* kSlotButtons[2] = {"CarryItemButton", "CarryBerryItemButton"};
 
@@ -65,7 +37,7 @@ constexpr const char* kSlotButtons[2] = {"CarryItemButton", "CarryBerryItemButto
 
 PetMainInfoRenameContainer::PetMainInfoRenameContainer(engine::GameObject* _parentGO, engine::GameObject* _renameButton)
     : parentGO(_parentGO), renameButton(_renameButton) {
-  nameInput = Control<engine::UIInput>(_parentGO, "NameInput");
+  nameInput = EngineExtends::GetChildControl<engine::UIInput>(_parentGO, "NameInput");
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
   tools.SetButtonEvent(_renameButton->GetComponent<engine::UIButton>(), [this] { onRename(); });
   tools.SetButtonEvent(_parentGO, "CertainButton", [this] { onCertain(); });
@@ -74,15 +46,15 @@ PetMainInfoRenameContainer::PetMainInfoRenameContainer(engine::GameObject* _pare
 
 void PetMainInfoRenameContainer::Show(std::shared_ptr<const pb::MsgPetInfo> _petInfo) {
   msgPetInfo = std::move(_petInfo);
-  Shown(renameButton, true);
+  pet_ui::Shown(renameButton, true);
 }
 
 void PetMainInfoRenameContainer::Clear() {
   SetBoxVisible(false);
-  Shown(renameButton, false);
+  pet_ui::Shown(renameButton, false);
 }
 
-void PetMainInfoRenameContainer::SetBoxVisible(bool _visible) { Shown(parentGO, _visible); }
+void PetMainInfoRenameContainer::SetBoxVisible(bool _visible) { pet_ui::Shown(parentGO, _visible); }
 bool PetMainInfoRenameContainer::IsBoxVisible() const { return parentGO && parentGO->activeSelf(); }
 bool PetMainInfoRenameContainer::IsRenameButtonVisible() const { return renameButton && renameButton->activeSelf(); }
 
@@ -101,7 +73,7 @@ void PetMainInfoRenameContainer::onCertain() {
   const std::string name = nameInput ? nameInput->value() : std::string();
   // A convenience only: the server checks the name again.
   if (const auto refusal = PetNameRule::GetRenameRefusal(name)) {
-    Hint(MsgCfgTool::GetMsgByMsgId(*refusal));
+    pet_ui::Hint(MsgCfgTool::GetMsgByMsgId(*refusal));
     return;
   }
   const PetNewUI* ui = PetNewUI::Instance();
@@ -114,14 +86,14 @@ void PetMainInfoRenameContainer::onCertain() {
 
 PetMainInfoContainer::PetMainInfoContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {
   engine::GameObject* root = _parentGO;
-  lvLabel = Control<engine::UILabel>(root, "LvLabel/NumberLabel");
-  previewWidget = std::make_unique<ModelPreviewWidget>(Control<engine::UITexture>(root, "PetTexture"));
+  lvLabel = EngineExtends::GetChildControl<engine::UILabel>(root, "LvLabel/NumberLabel");
+  previewWidget = std::make_unique<ModelPreviewWidget>(EngineExtends::GetChildControl<engine::UITexture>(root, "PetTexture"));
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
   for (std::size_t i = 0; i < 2; ++i) {
     const std::string button = kSlotButtons[i];
-    carryButtonList[i] = Child(root, button);
-    carryBgItemSpriteList[i] = Child(root, button + "/NewSprite");
-    carryItemWidgetList[i] = Child(root, button + "/RwdItemWidget");
+    carryButtonList[i] = EngineExtends::FindChildWithPath(root, button);
+    carryBgItemSpriteList[i] = EngineExtends::FindChildWithPath(root, button + "/NewSprite");
+    carryItemWidgetList[i] = EngineExtends::FindChildWithPath(root, button + "/RwdItemWidget");
     if (carryButtonList[i]) {
       const std::uint32_t wearType = static_cast<std::uint32_t>(i + 1);
       tools.SetButtonEvent(root, button, [this, wearType] {
@@ -130,21 +102,21 @@ PetMainInfoContainer::PetMainInfoContainer(engine::GameObject* _parentGO) : pare
       });
     }
   }
-  sexSprite = Control<engine::UISprite>(root, "SexSprite");
-  petNameLabel = Control<engine::UILabel>(root, "NameLabel");
-  petInfoButton = Child(root, "MessageButton");
+  sexSprite = EngineExtends::GetChildControl<engine::UISprite>(root, "SexSprite");
+  petNameLabel = EngineExtends::GetChildControl<engine::UILabel>(root, "NameLabel");
+  petInfoButton = EngineExtends::FindChildWithPath(root, "MessageButton");
   if (petInfoButton) {
     tools.SetButtonEvent(root, "MessageButton", [this] {
       const auto& routes = PetScreenPorts::Instance().routes;
       if (msgPetInfo && routes) routes->ShowPetInfo(*msgPetInfo);
     });
   }
-  starSprite = Control<engine::UISprite>(root, "StarContainer/StarSprite");
-  rankSprite = Control<engine::UISprite>(root, "StarContainer/RankSprite");
-  characterLabel = Control<engine::UILabel>(root, "CharacterButton/CharacterLabel");
-  petEggTimeContainer = Child(root, "PetEggTimeContainer");
-  petEggTimeLabel = Control<engine::UILabel>(petEggTimeContainer.Get(), "NewSprite/TimeLabel");
-  if (engine::GameObject* tip = Child(root, "CharactersticInfoContainer")) {
+  starSprite = EngineExtends::GetChildControl<engine::UISprite>(root, "StarContainer/StarSprite");
+  rankSprite = EngineExtends::GetChildControl<engine::UISprite>(root, "StarContainer/RankSprite");
+  characterLabel = EngineExtends::GetChildControl<engine::UILabel>(root, "CharacterButton/CharacterLabel");
+  petEggTimeContainer = EngineExtends::FindChildWithPath(root, "PetEggTimeContainer");
+  petEggTimeLabel = EngineExtends::GetChildControl<engine::UILabel>(petEggTimeContainer.Get(), "NewSprite/TimeLabel");
+  if (engine::GameObject* tip = EngineExtends::FindChildWithPath(root, "CharactersticInfoContainer")) {
     charactersticInfoContainer = std::make_unique<CharactersticInfoContainer>(tip);
     charactersticInfoContainer->SetVisible(false);
     tools.SetButtonEvent(root, "CharacterButton/InfoButton", [this] {
@@ -158,20 +130,20 @@ PetMainInfoContainer::PetMainInfoContainer(engine::GameObject* _parentGO) : pare
       charactersticInfoContainer->ShowUI(name(row->AddValueType) + "+10% " + name(row->DelValueType) + "-10%");
     });
   }
-  fightPowerContainer = Child(root, "FightLabel");
-  fightPowerLabel = Control<engine::UILabel>(fightPowerContainer.Get(), "Num");
-  lockButton = Child(root, "LockButton");
-  newLockButton = Child(root, "NewLockButton");
-  newLockCheckSprite = Child(root, "NewLockButton/CheckMark");
+  fightPowerContainer = EngineExtends::FindChildWithPath(root, "FightLabel");
+  fightPowerLabel = EngineExtends::GetChildControl<engine::UILabel>(fightPowerContainer.Get(), "Num");
+  lockButton = EngineExtends::FindChildWithPath(root, "LockButton");
+  newLockButton = EngineExtends::FindChildWithPath(root, "NewLockButton");
+  newLockCheckSprite = EngineExtends::FindChildWithPath(root, "NewLockButton/CheckMark");
   if (lockButton) tools.SetButtonEvent(root, "LockButton", [this] { OnLock(); });
   if (newLockButton) tools.SetButtonEvent(root, "NewLockButton", [this] { OnLock(); });
-  resetButton = Child(root, "ResetButton");
+  resetButton = EngineExtends::FindChildWithPath(root, "ResetButton");
   if (resetButton) tools.SetButtonEvent(root, "ResetButton", [this] { OnReset(); });
-  followBtn = Child(root, "FollowBtn");
-  followCheck = Child(root, "FollowBtn/CheckMark");
+  followBtn = EngineExtends::FindChildWithPath(root, "FollowBtn");
+  followCheck = EngineExtends::FindChildWithPath(root, "FollowBtn/CheckMark");
   if (followBtn) tools.SetButtonEvent(root, "FollowBtn", [this] { OnFollow(); });
-  engine::GameObject* nameBox = Child(root, "NameContainer");
-  engine::GameObject* renameButton = Child(root, "NameLabel/NewButton");
+  engine::GameObject* nameBox = EngineExtends::FindChildWithPath(root, "NameContainer");
+  engine::GameObject* renameButton = EngineExtends::FindChildWithPath(root, "NameLabel/NewButton");
   if (nameBox != nullptr && renameButton != nullptr) {
     renameContainer = std::make_unique<PetMainInfoRenameContainer>(nameBox, renameButton);
   }
@@ -196,7 +168,7 @@ void PetMainInfoContainer::SetVisible(bool _visible) {
   } else {
     OnPreClose();
   }
-  Shown(parentGO, _visible);
+  pet_ui::Shown(parentGO, _visible);
 }
 
 void PetMainInfoContainer::OnPreOpen() {
@@ -226,7 +198,7 @@ void PetMainInfoContainer::BuildModel() {
                                                          msgPetInfo->isshiny() ? 1u : 0u);
   previewInfo->param4 = 0;
   previewInfo->maxSize = kModelMaxSize;
-  previewInfo->uiTexture = Control<engine::UITexture>(parentGO.Get(), "PetTexture");
+  previewInfo->uiTexture = EngineExtends::GetChildControl<engine::UITexture>(parentGO.Get(), "PetTexture");
   previewWidget->Refresh(*previewInfo, 1.0f);
   ++modelBuilds;
 }
@@ -237,42 +209,42 @@ void PetMainInfoContainer::Clear() {
   msgPetInfo.reset();
   if (lvLabel) {
     lvLabel->SetText("");
-    if (engine::Transform* parent = lvLabel->transform()->parent()) parent->gameObject()->SetActive(false);
+    pet_ui::ShownParent(lvLabel, false);
   }
   for (std::size_t i = 0; i < 2; ++i) {
-    Shown(carryBgItemSpriteList[i], true);
-    Shown(carryItemWidgetList[i], false);
-    Shown(carryButtonList[i], false);
+    pet_ui::Shown(carryBgItemSpriteList[i], true);
+    pet_ui::Shown(carryItemWidgetList[i], false);
+    pet_ui::Shown(carryButtonList[i], false);
   }
-  Text(petNameLabel, "");
-  Shown(petInfoButton, false);
+  pet_ui::Text(petNameLabel, "");
+  pet_ui::Shown(petInfoButton, false);
   if (characterLabel) {
     characterLabel->SetText("");
-    if (engine::Transform* parent = characterLabel->transform()->parent()) parent->gameObject()->SetActive(false);
+    pet_ui::ShownParent(characterLabel, false);
   }
-  Shown(starSprite, false);
-  Shown(rankSprite, false);
+  pet_ui::Shown(starSprite, false);
+  pet_ui::Shown(rankSprite, false);
   if (sexSprite) sexSprite->spriteName.clear();
   if (charactersticInfoContainer) charactersticInfoContainer->SetVisible(false);
-  Shown(fightPowerContainer, false);
+  pet_ui::Shown(fightPowerContainer, false);
   // The older lock button and the reset and info buttons stay hidden: no step of this panel
   // shows them again, so the reset request is reached by OnReset alone.
-  Shown(lockButton, false);
-  Shown(newLockButton, false);
-  Shown(newLockCheckSprite, false);
-  Shown(resetButton, false);
+  pet_ui::Shown(lockButton, false);
+  pet_ui::Shown(newLockButton, false);
+  pet_ui::Shown(newLockCheckSprite, false);
+  pet_ui::Shown(resetButton, false);
   if (renameContainer) renameContainer->Clear();
-  Shown(followCheck, false);
-  Shown(petEggTimeContainer, false);
+  pet_ui::Shown(followCheck, false);
+  pet_ui::Shown(petEggTimeContainer, false);
 }
 
 void PetMainInfoContainer::RefreshSlot(std::size_t _slot, std::uint32_t _itemId) {
-  Shown(carryBgItemSpriteList[_slot], _itemId == 0);
-  Shown(carryItemWidgetList[_slot], _itemId != 0);
+  pet_ui::Shown(carryBgItemSpriteList[_slot], _itemId == 0);
+  pet_ui::Shown(carryItemWidgetList[_slot], _itemId != 0);
   if (_itemId != 0 && carryItemWidgetList[_slot]) {
     CommonUITool::SetItemSprite(carryItemWidgetList[_slot]->GetComponent<engine::UISprite>(), _itemId);
   }
-  Shown(carryButtonList[_slot], true);
+  pet_ui::Shown(carryButtonList[_slot], true);
 }
 
 void PetMainInfoContainer::Refresh(ePetContainerType _ePCT, std::uint32_t _index, std::shared_ptr<const pb::MsgPetInfo> _petInfo) {
@@ -286,34 +258,34 @@ void PetMainInfoContainer::Refresh(ePetContainerType _ePCT, std::uint32_t _index
     previewWidget->Clear();
     lastPetObjId = 0;
     lastPetCfgId = 0;
-    Shown(petEggTimeContainer, true);
-    Text(petEggTimeLabel, PetTool::GetHatchTimeString(&pet));
+    pet_ui::Shown(petEggTimeContainer, true);
+    pet_ui::Text(petEggTimeLabel, PetTool::GetHatchTimeString(&pet));
     return;
   }
   petContainerType = _ePCT;
   unPetIndex = _index;
-  Shown(followCheck, PetMgr::Instance().GetFollowPetInstId() == pet.petobjid());
+  pet_ui::Shown(followCheck, PetMgr::Instance().GetFollowPetInstId() == pet.petobjid());
   if (lvLabel) {
     lvLabel->SetText(std::to_string(pet.level()));
-    if (engine::Transform* parent = lvLabel->transform()->parent()) parent->gameObject()->SetActive(true);
+    pet_ui::ShownParent(lvLabel, true);
   }
   if (pet.petobjid() != lastPetObjId || pet.petcfgid() != lastPetCfgId) BuildModel();
   PetTool::SetPetStarSprite(starSprite.Get(), pet.star());
   PetTool::SetPetRankSprite(rankSprite.Get(), petCfg, false);
-  Shown(starSprite, true);
-  Shown(rankSprite, true);
+  pet_ui::Shown(starSprite, true);
+  pet_ui::Shown(rankSprite, true);
   RefreshSlot(0, pet.carryitemid());
   RefreshSlot(1, pet.berryitemid());
   CommonUITool::SetPetSexSprite(sexSprite.Get(), static_cast<std::int32_t>(pet.sex()));
-  Text(petNameLabel, PetTool::GetPetName(&pet, false));
+  pet_ui::Text(petNameLabel, PetTool::GetPetName(&pet, false));
   if (characterLabel) {
     characterLabel->SetText(MsgCfgTool::GetCharacteristicsTypeName(static_cast<ePetCharacteristicsType>(pet.characterstictype())));
-    if (engine::Transform* parent = characterLabel->transform()->parent()) parent->gameObject()->SetActive(true);
+    pet_ui::ShownParent(characterLabel, true);
   }
-  Shown(fightPowerContainer, true);
-  Text(fightPowerLabel, std::to_string(PetMath::GetPetFightPower(&pet)));
-  Shown(newLockButton, true);
-  Shown(newLockCheckSprite, pet.islock());
+  pet_ui::Shown(fightPowerContainer, true);
+  pet_ui::Text(fightPowerLabel, std::to_string(PetMath::GetPetFightPower(&pet)));
+  pet_ui::Shown(newLockButton, true);
+  pet_ui::Shown(newLockCheckSprite, pet.islock());
   if (renameContainer) renameContainer->Show(msgPetInfo);
   lastPetObjId = pet.petobjid();
   lastPetCfgId = pet.petcfgid();
@@ -321,12 +293,12 @@ void PetMainInfoContainer::Refresh(ePetContainerType _ePCT, std::uint32_t _index
 
 void PetMainInfoContainer::OnTimeEvent(std::int32_t _tickType) {
   if (_tickType != static_cast<std::int32_t>(eTimeEventType::eTET_Second) || !msgPetInfo || !msgPetInfo->isegg()) return;
-  Text(petEggTimeLabel, PetTool::GetHatchTimeString(msgPetInfo.get()));
+  pet_ui::Text(petEggTimeLabel, PetTool::GetHatchTimeString(msgPetInfo.get()));
 }
 
 void PetMainInfoContainer::OnSystemFunctionUpdateAction() {
-  const bool open = IsOpen(eFunctionTokenType::eFTT_WearItem);
-  for (const auto& button : carryButtonList) Shown(button, open);
+  const bool open = pet_ui::IsFunctionOpen(eFunctionTokenType::eFTT_WearItem);
+  for (const auto& button : carryButtonList) pet_ui::Shown(button, open);
 }
 
 void PetMainInfoContainer::PlayPetEffect(engine::GameObject* _effect) {
@@ -343,11 +315,11 @@ void PetMainInfoContainer::OnFollow() {
   const PetConfig* petCfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(msgPetInfo->petcfgid()));
   if (petCfg == nullptr) return;
   if (msgPetInfo->isegg()) {
-    Hint(MsgCfgTool::GetMsgByMsgId("PetMainInfoContainer_0"));
+    pet_ui::Hint(MsgCfgTool::GetMsgByMsgId("PetMainInfoContainer_0"));
     return;
   }
   if (!petCfg->IsCanFollowInGround() && !petCfg->IsCanFollowInSky()) {
-    Hint(MsgCfgTool::GetMsgByMsgId("PetMainInfoContainer_1"));
+    pet_ui::Hint(MsgCfgTool::GetMsgByMsgId("PetMainInfoContainer_1"));
     return;
   }
   PetMgr& mgr = PetMgr::Instance();
@@ -356,27 +328,27 @@ void PetMainInfoContainer::OnFollow() {
 
 void PetMainInfoContainer::OnReset() {
   if (!msgPetInfo) return;
-  if (!IsOpen(eFunctionTokenType::eFTT_PetReset)) {
+  if (!pet_ui::IsFunctionOpen(eFunctionTokenType::eFTT_PetReset)) {
     const FunctionUnlockConfig* row = FunctionUnlockConfigMgr::Instance().GetConfig(
         static_cast<std::uint32_t>(eFunctionTokenType::eFTT_PetReset));
-    Hint(row != nullptr ? row->UnlockReminder.value_or("") : MsgCfgTool::GetMsgByMsgId("SystemNoOpen"));
+    pet_ui::Hint(row != nullptr ? row->UnlockReminder.value_or("") : MsgCfgTool::GetMsgByMsgId("SystemNoOpen"));
     return;
   }
   if (msgPetInfo->islock()) {
-    Hint(MsgCfgTool::GetMsgByMsgId("PetReset_LockCantReset"));
+    pet_ui::Hint(MsgCfgTool::GetMsgByMsgId("PetReset_LockCantReset"));
     return;
   }
   const ConstValueConfig* need = ConstValueConfigMgr::Instance().GetConfig("PetResetNeedLv");
   const std::uint32_t needLv = need != nullptr ? need->GetUIntValue() : 0u;
   if (msgPetInfo->level() < needLv) {
-    Hint(MsgCfgTool::GetMsgCfgFormat("PetResetNeedLargeLv", needLv));
+    pet_ui::Hint(MsgCfgTool::GetMsgCfgFormat("PetResetNeedLargeLv", needLv));
     return;
   }
   PetMgr::Instance().RequireResetInfo(petContainerType, unPetIndex);
 }
 
 void PetMainInfoContainer::OnFollowPetChangeAction() {
-  Shown(followCheck, msgPetInfo && PetMgr::Instance().GetFollowPetInstId() == msgPetInfo->petobjid());
+  pet_ui::Shown(followCheck, msgPetInfo && PetMgr::Instance().GetFollowPetInstId() == msgPetInfo->petobjid());
 }
 
 void PetMainInfoContainer::OnResetInfoAction(const pb::MsgPetResetInfoRes& _answer) {

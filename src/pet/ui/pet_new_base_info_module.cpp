@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/tables/achievement_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tools/msg_cfg_tool.h"
@@ -16,31 +17,11 @@
 #include "pet/ui/attr/pet_attr_more_info_container.h"
 #include "pet/ui/pet_new_ui.h"
 #include "pet/ui/pet_screen_ports.h"
-#include "config/tables/achievement_config.h"
+#include "pet/ui/pet_ui_tool.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
 namespace {
-
-template <class T>
-T* Control(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::GetChildControl<T>(root, path) : nullptr;
-}
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::FindChildWithPath(root, path) : nullptr;
-}
-
-template <class W>
-void Text(const engine::ObjectRef<W>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-template <class W>
-void Shown(const engine::ObjectRef<W>& w, bool on) {
-  if (w) w->gameObject()->SetActive(on);
-}
-void Shown(const engine::ObjectRef<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 constexpr engine::Color Rgb(int r, int g, int b) {
   return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
@@ -61,41 +42,41 @@ PetNewBaseInfoModule::StatColors PetNewBaseInfoModule::GetStatColors(std::int32_
 
 PetNewBaseInfoModule::PetNewBaseInfoModule(engine::GameObject* _parentGO) : IPetInfoModule(_parentGO) {
   engine::GameObject* root = _parentGO;
-  hpProgressBar = Control<engine::UIProgressBar>(root, "HpWidget/HpProgressBar");
-  hpLabel = Control<engine::UILabel>(root, "HpWidget/HpProgressBar/NumberLabel");
-  expProgressBar = Control<engine::UIProgressBar>(root, "ExpWidget/ExpProgressBar");
-  expLabel = Control<engine::UILabel>(root, "ExpWidget/ExpProgressBar/NumberLabel");
-  upButtonRedSprite = Child(root, "UpButton/RedSprite");
-  petAttr1Sprite = Control<engine::UISprite>(root, "AttrContainer/AttrSprite1");
-  petAttr1Label = Control<engine::UILabel>(root, "AttrContainer/AttrSprite1/AttrLabel");
-  petAttr2Sprite = Control<engine::UISprite>(root, "AttrContainer/AttrSprite2");
-  petAttr2Label = Control<engine::UILabel>(root, "AttrContainer/AttrSprite2/AttrLabel");
-  abilityLabel = Control<engine::UILabel>(root, "AbilityContainer/AbilityButton/NewLabel");
+  hpProgressBar = EngineExtends::GetChildControl<engine::UIProgressBar>(root, "HpWidget/HpProgressBar");
+  hpLabel = EngineExtends::GetChildControl<engine::UILabel>(root, "HpWidget/HpProgressBar/NumberLabel");
+  expProgressBar = EngineExtends::GetChildControl<engine::UIProgressBar>(root, "ExpWidget/ExpProgressBar");
+  expLabel = EngineExtends::GetChildControl<engine::UILabel>(root, "ExpWidget/ExpProgressBar/NumberLabel");
+  upButtonRedSprite = EngineExtends::FindChildWithPath(root, "UpButton/RedSprite");
+  petAttr1Sprite = EngineExtends::GetChildControl<engine::UISprite>(root, "AttrContainer/AttrSprite1");
+  petAttr1Label = EngineExtends::GetChildControl<engine::UILabel>(root, "AttrContainer/AttrSprite1/AttrLabel");
+  petAttr2Sprite = EngineExtends::GetChildControl<engine::UISprite>(root, "AttrContainer/AttrSprite2");
+  petAttr2Label = EngineExtends::GetChildControl<engine::UILabel>(root, "AttrContainer/AttrSprite2/AttrLabel");
+  abilityLabel = EngineExtends::GetChildControl<engine::UILabel>(root, "AbilityContainer/AbilityButton/NewLabel");
   for (std::size_t i = 0; i < kHearts; ++i) {
-    friendshipHeartSpriteList[i] = Child(root, "FSContainer/HeartContainer/Heart" + std::to_string(i + 1) + "Sprite");
+    friendshipHeartSpriteList[i] = EngineExtends::FindChildWithPath(root, "FSContainer/HeartContainer/Heart" + std::to_string(i + 1) + "Sprite");
   }
-  friendshipLabel = Control<engine::UILabel>(root, "FSContainer/FriendshipLabel");
-  petInfoButton = Child(root, "ValueContainer/Container/InfoButton");
+  friendshipLabel = EngineExtends::GetChildControl<engine::UILabel>(root, "FSContainer/FriendshipLabel");
+  petInfoButton = EngineExtends::FindChildWithPath(root, "ValueContainer/Container/InfoButton");
   for (std::int32_t k = 1; k <= 6; ++k) {
     const std::string title = "ValueContainer/AttrTitleLabel" + std::to_string(k);
-    attrLabelDict[k] = PetBaseInfoAttr{Control<engine::UILabel>(root, title), Control<engine::UILabel>(root, title + "/NumberLabel"),
-                                       Control<engine::UILabel>(root, title + "/RuneLabel")};
+    attrLabelDict[k] = PetBaseInfoAttr{EngineExtends::GetChildControl<engine::UILabel>(root, title), EngineExtends::GetChildControl<engine::UILabel>(root, title + "/NumberLabel"),
+                                       EngineExtends::GetChildControl<engine::UILabel>(root, title + "/RuneLabel")};
   }
-  attrSumValueLabel = Control<engine::UILabel>(root, "SpeciesButton/CharacterLabel");
-  abilityMoreInfoContainer = std::make_unique<PetAbilityMoreInfoContainer>(Child(root, "AbilityMoreInfoContainer"));
-  attrMoreInfoContainer = std::make_unique<PetAttrMoreInfoContainer>(Child(root, "AttrMoreInfoContainer"));
-  changeBtnContainer = Child(root, "ChangeBtnContainer");
-  sexSprite = Control<engine::UISprite>(root, "SexSprite");
-  characterLabel = Control<engine::UILabel>(root, "CharacterButton/CharacterLabel");
-  if (engine::GameObject* tip = Child(root, "CharactersticInfoContainer")) {
+  attrSumValueLabel = EngineExtends::GetChildControl<engine::UILabel>(root, "SpeciesButton/CharacterLabel");
+  abilityMoreInfoContainer = std::make_unique<PetAbilityMoreInfoContainer>(EngineExtends::FindChildWithPath(root, "AbilityMoreInfoContainer"));
+  attrMoreInfoContainer = std::make_unique<PetAttrMoreInfoContainer>(EngineExtends::FindChildWithPath(root, "AttrMoreInfoContainer"));
+  changeBtnContainer = EngineExtends::FindChildWithPath(root, "ChangeBtnContainer");
+  sexSprite = EngineExtends::GetChildControl<engine::UISprite>(root, "SexSprite");
+  characterLabel = EngineExtends::GetChildControl<engine::UILabel>(root, "CharacterButton/CharacterLabel");
+  if (engine::GameObject* tip = EngineExtends::FindChildWithPath(root, "CharactersticInfoContainer")) {
     charactersticInfoContainer = std::make_unique<CharactersticInfoContainer>(tip);
     charactersticInfoContainer->SetVisible(false);
   }
-  petTypeLabel = Control<engine::UILabel>(root, "StateButton/CharacterLabel");
+  petTypeLabel = EngineExtends::GetChildControl<engine::UILabel>(root, "StateButton/CharacterLabel");
 
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
   const auto routes = [] { return PetScreenPorts::Instance().routes; };
-  if (Child(root, "UpButton") != nullptr) {
+  if (EngineExtends::FindChildWithPath(root, "UpButton") != nullptr) {
     tools.SetButtonEvent(root, "UpButton", [this, routes] {
       if (msgPetInfo && routes()) routes()->ShowUseExpItem(*msgPetInfo);
     });
@@ -106,17 +87,17 @@ PetNewBaseInfoModule::PetNewBaseInfoModule(engine::GameObject* _parentGO) : IPet
   tools.SetButtonEvent(root, "ValueContainer/Container/InfoButton", [this] {
     if (!IsSelectedEgg() && msgPetInfo) attrMoreInfoContainer->SetVisible(true);
   });
-  if (charactersticInfoContainer && Child(root, "CharacterButton/InfoButton") != nullptr) {
+  if (charactersticInfoContainer && EngineExtends::FindChildWithPath(root, "CharacterButton/InfoButton") != nullptr) {
     tools.SetButtonEvent(root, "CharacterButton/InfoButton", [this, routes] {
       if (msgPetInfo && !IsSelectedEgg() && routes()) routes()->ShowCharacter(msgPetInfo->characterstictype());
     });
   }
-  if (attrSumValueLabel && Child(root, "SpeciesButton/InfoButton") != nullptr) {
+  if (attrSumValueLabel && EngineExtends::FindChildWithPath(root, "SpeciesButton/InfoButton") != nullptr) {
     tools.SetButtonEvent(root, "SpeciesButton/InfoButton", [this, routes] {
       if (msgPetInfo && routes()) routes()->ShowPetInfo(*msgPetInfo);
     });
   }
-  if (Child(root, "StateButton/InfoButton") != nullptr) {
+  if (EngineExtends::FindChildWithPath(root, "StateButton/InfoButton") != nullptr) {
     tools.SetButtonEvent(root, "StateButton/InfoButton", [this] {
       if (msgPetInfo) showScript("ResearchUI", "ShowByDexInfo", false);
     });
@@ -144,39 +125,38 @@ void PetNewBaseInfoModule::OnPreOpen() {
 }
 
 void PetNewBaseInfoModule::OnSystemFunctionUpdateAction() {
-  const auto& functions = PetPorts::Instance().functions;
-  Shown(petInfoButton, functions && functions->IsFunctionOpen(eFunctionTokenType::eFTT_PetAttrValue));
+  pet_ui::Shown(petInfoButton, pet_ui::IsFunctionOpen(eFunctionTokenType::eFTT_PetAttrValue));
 }
 
 void PetNewBaseInfoModule::Clear() {
   IPetInfoModule::Clear();
-  Shown(changeBtnContainer, false);
+  pet_ui::Shown(changeBtnContainer, false);
   abilityMoreInfoContainer->SetVisible(false);
   attrMoreInfoContainer->SetVisible(false);
-  Shown(petAttr1Sprite, false);
-  Shown(petAttr2Sprite, false);
-  Text(abilityLabel, "");
+  pet_ui::Shown(petAttr1Sprite, false);
+  pet_ui::Shown(petAttr2Sprite, false);
+  pet_ui::Text(abilityLabel, "");
   if (hpProgressBar) hpProgressBar->SetValue(0.0f);
   if (expProgressBar) expProgressBar->SetValue(0.0f);
-  Text(hpLabel, "0");
-  Text(expLabel, "0");
+  pet_ui::Text(hpLabel, "0");
+  pet_ui::Text(expLabel, "0");
   for (auto& [k, attr] : attrLabelDict) {
     if (attr.numerLabel) {
       attr.numerLabel->SetText("");
       attr.numerLabel->color = engine::Color::white();
     }
     if (attr.titleLabel) attr.titleLabel->color = engine::Color::black();
-    Text(attr.runeAddLabel, "");
+    pet_ui::Text(attr.runeAddLabel, "");
   }
-  Text(attrSumValueLabel, "");
-  for (const auto& heart : friendshipHeartSpriteList) Shown(heart, false);
+  pet_ui::Text(attrSumValueLabel, "");
+  for (const auto& heart : friendshipHeartSpriteList) pet_ui::Shown(heart, false);
   if (sexSprite) sexSprite->spriteName.clear();
   if (characterLabel) {
     characterLabel->SetText("");
-    if (engine::Transform* parent = characterLabel->transform()->parent()) parent->gameObject()->SetActive(false);
+    pet_ui::ShownParent(characterLabel, false);
   }
   if (charactersticInfoContainer) charactersticInfoContainer->SetVisible(false);
-  Shown(upButtonRedSprite, false);
+  pet_ui::Shown(upButtonRedSprite, false);
 }
 
 void PetNewBaseInfoModule::Refresh(std::shared_ptr<const pb::MsgPetInfo> _petInfo) {
@@ -186,33 +166,33 @@ void PetNewBaseInfoModule::Refresh(std::shared_ptr<const pb::MsgPetInfo> _petInf
   const pb::MsgPetInfo& pet = *msgPetInfo;
   const PetConfig* petCfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet.petcfgid()));
   if (petCfg == nullptr) return;
-  Shown(changeBtnContainer, true);
+  pet_ui::Shown(changeBtnContainer, true);
   const PetAbilityConfig* ability =
       PetAbilityConfigMgr::Instance().GetConfig(static_cast<ePetAbilityType>(pet.abilitytype()));
   if (ability == nullptr) return;
   const std::uint32_t maxHp = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, pet);
   if (hpProgressBar) hpProgressBar->SetValue(maxHp == 0 ? 0.0f : static_cast<float>(pet.hp()) / static_cast<float>(maxHp));
-  Text(hpLabel, std::to_string(pet.hp()) + "/" + std::to_string(maxHp));
+  pet_ui::Text(hpLabel, std::to_string(pet.hp()) + "/" + std::to_string(maxHp));
   CommonUITool::SetPetExpBar(expProgressBar.Get(), pet.level(), pet.exp(), pet.petcfgid());
   CommonUITool::SetPetExpLabel(expLabel.Get(), pet.level(), pet.exp(), pet.petcfgid());
-  Text(abilityLabel, ability->Name.value_or(""));
+  pet_ui::Text(abilityLabel, ability->Name.value_or(""));
   if (!petCfg->Type.empty()) {
     PetTool::SetAttrSprite(petAttr1Sprite.Get(), petCfg->Type[0]);
-    Shown(petAttr1Sprite, true);
+    pet_ui::Shown(petAttr1Sprite, true);
     PetTool::SetAttrLabel(petAttr1Label.Get(), petCfg->Type[0]);
     if (petCfg->Type.size() == 2) {
       PetTool::SetAttrSprite(petAttr2Sprite.Get(), petCfg->Type[1]);
       PetTool::SetAttrLabel(petAttr2Label.Get(), petCfg->Type[1]);
-      Shown(petAttr2Sprite, true);
+      pet_ui::Shown(petAttr2Sprite, true);
     }
   }
-  if (Child(parentGO.Get(), "AttrContainer/InfoButton") != nullptr) {
+  if (EngineExtends::FindChildWithPath(parentGO.Get(), "AttrContainer/InfoButton") != nullptr) {
     UILogicToolMgr::Instance().SetButtonEvent(parentGO.Get(), "AttrContainer/InfoButton",
                                               [this] { showScript("AttributeRestraintUI", "Show", false); });
   }
   const std::uint32_t hearts = HeartCount(pet.friendship());
-  for (std::uint32_t i = 0; i < hearts; ++i) Shown(friendshipHeartSpriteList[i], true);
-  Text(friendshipLabel, std::to_string(pet.friendship()) + "/255");
+  for (std::uint32_t i = 0; i < hearts; ++i) pet_ui::Shown(friendshipHeartSpriteList[i], true);
+  pet_ui::Text(friendshipLabel, std::to_string(pet.friendship()) + "/255");
   if (friendshipLabel) friendshipLabel->transform()->SetLocalPosition({FriendshipLabelX(hearts), 0.0f, 0.0f});
   const CharacteristicsConfig* character = CharacteristicsConfigMgr::Instance().GetConfig(pet.characterstictype());
   if (character == nullptr) return;
@@ -224,7 +204,7 @@ void PetNewBaseInfoModule::Refresh(std::shared_ptr<const pb::MsgPetInfo> _petInf
     }
     if (attr.titleLabel) attr.titleLabel->color = colors.title;
   }
-  Text(attrSumValueLabel, std::to_string(petCfg->GetSumValue(PetTool::GetPetTypeByMsgPetInfo(&pet))));
+  pet_ui::Text(attrSumValueLabel, std::to_string(petCfg->GetSumValue(PetTool::GetPetTypeByMsgPetInfo(&pet))));
   abilityMoreInfoContainer->ShowPetAbility(&pet);
   attrMoreInfoContainer->ShowPetMoreInfo(&pet);
   abilityMoreInfoContainer->SetVisible(false);
@@ -232,8 +212,8 @@ void PetNewBaseInfoModule::Refresh(std::shared_ptr<const pb::MsgPetInfo> _petInf
   CommonUITool::SetPetSexSprite(sexSprite.Get(), static_cast<std::int32_t>(pet.sex()));
   if (characterLabel) {
     characterLabel->SetText(MsgCfgTool::GetCharacteristicsTypeName(static_cast<ePetCharacteristicsType>(pet.characterstictype())));
-    if (engine::Transform* parent = characterLabel->transform()->parent()) parent->gameObject()->SetActive(true);
+    pet_ui::ShownParent(characterLabel, true);
   }
-  Shown(upButtonRedSprite, PetLogicTool::IsCanLvUp(&pet, false));
-  Text(petTypeLabel, MsgCfgTool::GetMsgByMsgId("PetType_" + std::to_string(static_cast<std::int32_t>(PetTool::GetPetTypeByMsgPetInfo(&pet)))));
+  pet_ui::Shown(upButtonRedSprite, PetLogicTool::IsCanLvUp(&pet, false));
+  pet_ui::Text(petTypeLabel, MsgCfgTool::GetMsgByMsgId("PetType_" + std::to_string(static_cast<std::int32_t>(PetTool::GetPetTypeByMsgPetInfo(&pet)))));
 }

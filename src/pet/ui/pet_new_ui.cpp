@@ -2,23 +2,15 @@
 
 #include <algorithm>
 
+#include "config/tables/achievement_config.h"
 #include "config/tables/pet_config.h"
 #include "core/util/engine_extends.h"
 #include "pet/pet_ports.h"
 #include "pet/tools/pet_logic_tool.h"
 #include "pet/ui/pet_new_base_info_module.h"
-#include "config/tables/achievement_config.h"
+#include "pet/ui/pet_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_context_mgr.h"
-
-namespace {
-
-bool IsOpen(eFunctionTokenType type) {
-  const auto& functions = PetPorts::Instance().functions;
-  return functions && functions->IsFunctionOpen(type);
-}
-
-}  // namespace
 
 std::map<ePetUITabType, PetNewUI::ModuleMaker>& PetNewUI::Makers() {
   static std::map<ePetUITabType, ModuleMaker> makers{
@@ -63,6 +55,8 @@ void PetNewUI::OnInitUICtrl() {
 
 void PetNewUI::Init() {
   BaseUI::Init();
+  // Each game entry sets the screen up again; one subscription stays.
+  PetMgr::Instance().OnTeamPetInfoSyncAction.Remove(this, &PetNewUI::onTeamInfoUpdate);
   PetMgr::Instance().OnTeamPetInfoSyncAction.Add(this, &PetNewUI::onTeamInfoUpdate);
 }
 
@@ -95,12 +89,12 @@ void PetNewUI::switchTabContanier(ePetUITabType _tabType) {
 
 void PetNewUI::SelectPetInfo(ePetContainerType _ePCT, std::uint32_t _index) {
   if (computerContainer) computerContainer->RefreshPetInfo(_ePCT, _index);
-  PetInfoPtr petInfo = PetMgr::Instance().GetPetInfo(_ePCT, _index);
+  // The store's refreshed lookup fills the pet's extra values in.
+  PetInfoPtr petInfo = PetMgr::Instance().GetPetPosInfo(_ePCT, _index);
   if (!petInfo) return;
   ePCT = _ePCT;
   unIndex = _index;
   if (_ePCT == ePCT_TeamContainer && teamPetContainer) teamPetContainer->SetSelected(_index);
-  if (const auto& extra = PetPorts::Instance().extraValue) extra->FillPetExtraVal(*petInfo);
   msgPetInfo = petInfo;
   for (auto& [type, module] : petInfoModuleDict) {
     if (petInfo->isegg()) {
@@ -177,7 +171,7 @@ void PetNewUI::UpdateRedSprite() {
 }
 
 void PetNewUI::OnSystemFunctionUpdateAction() {
-  if (petDexButton) petDexButton->SetActive(IsOpen(eFunctionTokenType::eFTT_PetDex));
+  if (petDexButton) petDexButton->SetActive(pet_ui::IsFunctionOpen(eFunctionTokenType::eFTT_PetDex));
   static constexpr std::pair<ePetUITabType, eFunctionTokenType> kTabFunctions[] = {
       {ePUITT_Rune, eFunctionTokenType::eFTT_Rune},         {ePUITT_Star, eFunctionTokenType::eFTT_PetReinforce},
       {ePUITT_Intimacy, eFunctionTokenType::eFTT_Intimacy}, {ePUITT_Train, eFunctionTokenType::eFTT_Train},
@@ -185,7 +179,7 @@ void PetNewUI::OnSystemFunctionUpdateAction() {
   if (petTabContainer) {
     // A tab without its module stays hidden whatever is unlocked.
     for (const auto& [type, function] : kTabFunctions) {
-      if (PetTabWidget* tab = petTabContainer->GetPetTabWidget(type)) tab->SetVisible(GetPetUIInfoModule(type) != nullptr && IsOpen(function));
+      if (PetTabWidget* tab = petTabContainer->GetPetTabWidget(type)) tab->SetVisible(GetPetUIInfoModule(type) != nullptr && pet_ui::IsFunctionOpen(function));
     }
   }
   for (auto& [type, module] : petInfoModuleDict) module->OnSystemFunctionUpdateAction();

@@ -8,6 +8,7 @@
 #include "pet/pet_ports.h"
 #include "pet/tools/pet_tool.h"
 #include "pet/ui/pet_screen_ports.h"
+#include "pet/ui/pet_ui_tool.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/message_box_ui.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -90,7 +91,7 @@ void PetResetUI::Confirmed() {
   const auto& holdings = PetPorts::Instance().holdings;
   const std::uint64_t diamonds = holdings ? holdings->GetDiamond() : 0u;
   if (diamonds < petResetInfoRes->costdiamond()) {
-    if (const auto& hints = PetPorts::Instance().hints) hints->ShowHint(MsgCfgTool::GetMsgByMsgId("LackDiamond"), nullptr);
+    pet_ui::Hint(MsgCfgTool::GetMsgByMsgId("LackDiamond"));
     return;
   }
   const auto& pos = petResetInfoRes->petposinfo();

@@ -7,39 +7,24 @@
 #include "core/util/engine_extends.h"
 #include "engine/ui/ui_button.h"
 #include "pet/pet_ports.h"
+#include "pet/ui/pet_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "world/walk/walk_mgr.h"
 
 namespace {
 
-template <class T>
-T* Control(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::GetChildControl<T>(root, path) : nullptr;
-}
-
-void Show(const engine::ObjectRef<engine::UISprite>& w, bool on) {
-  if (w) w->gameObject()->SetActive(on);
-}
-void Show(const engine::ObjectRef<engine::UILabel>& w, bool on) {
-  if (w) w->gameObject()->SetActive(on);
-}
-
 bool InGym() { return WalkMgr::HasInstance() && WalkMgr::Instance().IsInSceneType(eRegionLogicType::eRLT_Gym); }
-
-void Hint(const char* msgId) {
-  if (const auto& hints = PetPorts::Instance().hints) hints->ShowHint(MsgCfgTool::GetMsgByMsgId(msgId), nullptr);
-}
 
 }  // namespace
 
 PetTabWidget::PetTabWidget(engine::GameObject* _parentGO, ePetUITabType _tabType,
                            std::function<void(ePetUITabType)> _onTabAction)
     : parentGO(_parentGO), tabType(_tabType), onTabAction(std::move(_onTabAction)) {
-  nameLabel = Control<engine::UILabel>(_parentGO, "NameLabel");
-  nameNoSelectedLabel = Control<engine::UILabel>(_parentGO, "NameNoSelectedLabel");
-  selectedSprite = Control<engine::UISprite>(_parentGO, "SelectedSprite");
-  noSelectedSprite = Control<engine::UISprite>(_parentGO, "NoSelectedSprite");
-  redPointSprite = Control<engine::UISprite>(_parentGO, "RedSprite");
+  nameLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "NameLabel");
+  nameNoSelectedLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "NameNoSelectedLabel");
+  selectedSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "SelectedSprite");
+  noSelectedSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "NoSelectedSprite");
+  redPointSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "RedSprite");
   if (_parentGO != nullptr) {
     UILogicToolMgr::Instance().SetButtonEvent(_parentGO->GetComponent<engine::UIButton>(), [this] {
       if (onTabAction) onTabAction(tabType);
@@ -48,10 +33,10 @@ PetTabWidget::PetTabWidget(engine::GameObject* _parentGO, ePetUITabType _tabType
 }
 
 void PetTabWidget::SetSelected(bool _selected) {
-  Show(nameLabel, _selected);
-  Show(selectedSprite, _selected);
-  Show(nameNoSelectedLabel, !_selected);
-  Show(noSelectedSprite, !_selected);
+  pet_ui::Shown(nameLabel, _selected);
+  pet_ui::Shown(selectedSprite, _selected);
+  pet_ui::Shown(nameNoSelectedLabel, !_selected);
+  pet_ui::Shown(noSelectedSprite, !_selected);
 }
 
 bool PetTabWidget::IsSelected() const { return selectedSprite && selectedSprite->gameObject()->activeSelf(); }
@@ -62,7 +47,7 @@ void PetTabWidget::SetVisible(bool _visible) {
 
 bool PetTabWidget::IsVisible() const { return parentGO && parentGO->activeSelf(); }
 
-void PetTabWidget::SetRedSprite(bool _show) { Show(redPointSprite, _show); }
+void PetTabWidget::SetRedSprite(bool _show) { pet_ui::Shown(redPointSprite, _show); }
 
 bool PetTabWidget::IsHaveRedSprite() const { return redPointSprite && redPointSprite->gameObject()->activeSelf(); }
 
@@ -83,11 +68,11 @@ PetTabWidget* PetTabContainer::GetPetTabWidget(ePetUITabType _tabType) {
 
 void PetTabContainer::ShowTabInfo(ePetUITabType _tabType) {
   if (_tabType == ePUITT_Rune && InGym()) {
-    Hint("PetUI_InGym_NoUseRune");
+    pet_ui::Hint(MsgCfgTool::GetMsgByMsgId("PetUI_InGym_NoUseRune"));
     return;
   }
   if (_tabType == ePUITT_Reinforce && InGym()) {
-    Hint("PetUI_InGym_NoMergePet");
+    pet_ui::Hint(MsgCfgTool::GetMsgByMsgId("PetUI_InGym_NoMergePet"));
     return;
   }
   for (auto& [type, tab] : petTabDict) tab->SetSelected(false);

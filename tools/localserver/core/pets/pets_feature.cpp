@@ -191,8 +191,9 @@ void ServerPets::PushAll(Session& session) {
   }
   session.Send(MSG_PET_BAG_INFO_SYNC, bag);
   pb::MsgFollowPetInfoSync follow;
-  std::uint64_t followId = store.GetRolePets(role).followPet;
-  if (followId == 0) {
+  const RolePets state = store.GetRolePets(role);
+  std::uint64_t followId = state.ChosenFollowPet();
+  if (state.followPet == 0) {
     if (const auto lead = store.At(role, PetStore::kTeam, 1)) followId = lead->info.petobjid();
   }
   follow.set_petid(followId);
@@ -214,7 +215,7 @@ struct PetHandlers {
 
   bool FollowPet(std::uint64_t role, std::uint64_t petId) {
     const RolePets state = store.GetRolePets(role);
-    if (state.followPet != 0) return state.followPet == petId;
+    if (state.followPet != 0) return state.ChosenFollowPet() == petId;
     const auto lead = store.At(role, PetStore::kTeam, 1);
     return lead && lead->info.petobjid() == petId;
   }
@@ -422,17 +423,17 @@ struct PetHandlers {
         pet == nullptr ? nullptr : FindRow(pets.MathTables().species, static_cast<std::int32_t>(pet->petcfgid()));
     const bool follows = species != nullptr && !pet->isegg() && (species->IsCanFollowInGround() || species->IsCanFollowInSky());
     if (req.petid() == 0 || follows) {
-      state.followPet = req.petid();
+      state.followPet = req.petid() == 0 ? RolePets::kFollowStopped : req.petid();
       store.SetRolePets(role, state);
       pb::MsgFollowPetInfoSync push;
-      push.set_petid(state.followPet);
+      push.set_petid(state.ChosenFollowPet());
       session.Send(MSG_FOLLOWPET_INFO_SYNC, push);
     } else {
       ELOG_WARN("localserver: follow pet {} for role {} refused: {}", req.petid(), role,
                 pet == nullptr ? "not held" : "it cannot follow");
     }
     pb::MsgFollowPetInfoChangePetRes res;
-    res.set_petid(state.followPet);
+    res.set_petid(state.ChosenFollowPet());
     session.Send(MSG_FOLLOWPET_CHANGEPET_RES, res);
   }
 };

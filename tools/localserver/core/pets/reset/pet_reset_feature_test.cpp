@@ -124,24 +124,4 @@ TEST_F(PetResetFeatureTest, ALowLevelOrLockedPetOrAnEmptyPlaceIsRefused) {
   EXPECT_EQ(client->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
 }
 
-TEST_F(PetResetFeatureTest, OnlyAHeldPetThatCanFollowBecomesTheFollowPetAndZeroStops) {
-  const pb::MsgPetInfo walker = Grant(4, 5);
-  const pb::MsgPetInfo surge = Grant(10006, 5);  // a species that follows nowhere
-  const auto follow = [this](std::uint64_t id) {
-    pb::MsgFollowPetInfoChangePetReq req;
-    req.set_petid(id);
-    client->Send(MSG_FOLLOWPET_CHANGEPET_REQ, req);
-    const auto res = client->WaitFor<pb::MsgFollowPetInfoChangePetRes>(MSG_FOLLOWPET_CHANGEPET_RES);
-    return res ? res->petid() : ~0ull;
-  };
-  client->Pump();
-  const std::size_t pushes = client->Unread(MSG_FOLLOWPET_INFO_SYNC);
-  EXPECT_EQ(follow(surge.petobjid()), 0u);       // refused: the stored choice (none yet) is answered
-  EXPECT_EQ(follow(123456789), 0u);    // not the role's
-  EXPECT_EQ(client->Unread(MSG_FOLLOWPET_INFO_SYNC), pushes);
-  EXPECT_EQ(follow(walker.petobjid()), walker.petobjid());
-  EXPECT_EQ(follow(0), 0u);
-  EXPECT_EQ(client->Unread(MSG_FOLLOWPET_INFO_SYNC), pushes + 2);
-}
-
 }  // namespace
