@@ -19,6 +19,7 @@
 #include "pet/ui/pet_reset_ui.h"
 #include "pet/ui/pet_screens.h"
 #include "proto/msg_types.h"
+#include "ui/ui_context_mgr.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tables/scene_config.h"
 #include "world/walk/walk_mgr.h"
@@ -217,6 +218,29 @@ TEST_F(PetNewUITest, TabsCallTheModulesInOrderAndUnregisteredTabsStayHiddenWithN
   clock.Step(0.1f);
   EXPECT_EQ(log, (std::vector<std::string>{"degree.clear"}));
   EXPECT_EQ(ui->GetLastTabType(), ePUITT_Degree);
+  EXPECT_EQ(ui->GetTabType(), ePUITT_BaseInfo);
+}
+
+TEST_F(PetNewUITest, AScreenClosingAboveRestoresTheLastPetAndTabWhileAPlainOpenDoesNot) {
+  Team({{1, Pet(11)}, {2, Pet(12)}});
+  ui->ShowUIByTabType(ePUITT_Degree);
+  for (int i = 0; i < 5; ++i) clock.Step(0.1f);
+  ui->SelectPetInfo(ePCT_TeamContainer, 2);
+  const auto& stack = UIContextMgr::Instance().GetContextList();
+  ASSERT_FALSE(stack.empty());
+  const std::function<void()> restore = stack.back().openUIAction;
+  ui->SetVisible(false, false);
+  for (int i = 0; i < 5; ++i) clock.Step(0.1f);
+  // The screen above closed: the restore flag keeps the last pet and tab through the pre-open.
+  restore();
+  for (int i = 0; i < 5; ++i) clock.Step(0.1f);
+  EXPECT_EQ(Selected(), 12u);
+  EXPECT_EQ(ui->GetTabType(), ePUITT_Degree);
+  EXPECT_TRUE(ui->GetPetUIInfoModule(ePUITT_Degree)->IsVisible());
+  ui->SetVisible(false, false);
+  for (int i = 0; i < 5; ++i) clock.Step(0.1f);
+  Open();
+  EXPECT_EQ(Selected(), 11u);
   EXPECT_EQ(ui->GetTabType(), ePUITT_BaseInfo);
 }
 
