@@ -118,24 +118,9 @@ class PetNewUITest : public NetScreenFixture {
     pet.set_level(level);
     return pet;
   }
-  static void Team(const std::vector<std::pair<std::uint32_t, pb::MsgPetInfo>>& entries) {
-    pb::MsgTeamPetSync sync;
-    for (const auto& [pos, pet] : entries) {
-      auto* e = sync.add_teampetinfos();
-      e->set_posindex(pos);
-      *e->mutable_petinfo() = pet;
-    }
-    Receive(MSG_PET_TEAM_INFO_SYNC, sync);
-  }
-  static void Bag(const std::vector<std::pair<std::uint32_t, pb::MsgPetInfo>>& entries) {
-    pb::MsgBagPetSync sync;
-    for (const auto& [pos, pet] : entries) {
-      auto* e = sync.add_bagpetinfos();
-      e->set_posindex(pos);
-      *e->mutable_petinfo() = pet;
-    }
-    Receive(MSG_PET_BAG_INFO_SYNC, sync);
-  }
+  using Entries = pet_test::Entries;
+  static void Team(const Entries& entries) { Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync(entries)); }
+  static void Bag(const Entries& entries) { Receive(MSG_PET_BAG_INFO_SYNC, pet_test::BagSync(entries)); }
   void Open() {
     ui->SetVisible(true, false);
     for (int i = 0; i < 5; ++i) clock.Step(0.1f);
