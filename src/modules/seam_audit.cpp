@@ -216,7 +216,6 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"MainUIPorts.iconBar", mainUI.iconBar != nullptr});
   SEAM_SLOT(out, "MainSceneUIMgr", MainSceneUIMgr::Instance(), hotSetVisible);
   const PetScreenPorts& petScreens = PetScreenPorts::Instance();
-  out.push_back({"PetScreenPorts.teamRow", petScreens.teamRow != nullptr});
   out.push_back({"PetScreenPorts.computer", petScreens.computer != nullptr});
   out.push_back({"PetScreenPorts.routes", petScreens.routes != nullptr});
   const EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();

@@ -941,6 +941,10 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "pets.play"}), PlayRunner::Status::Finished) << error << "\n"
                                                                                                 << Joined(played);
+  // The starter is selected in the team row.
+  const auto row = std::find(played.begin(), played.end(), "> tree PetNewUI/PetTeamContainer/TeamPetContainer/ScrollView/Grid/PetButton1");
+  ASSERT_NE(row, played.end()) << Joined(played);
+  EXPECT_NE(std::find(row, row + 12 < played.end() ? row + 12 : played.end(), "  SelectedSprite"), played.end()) << Joined(played);
   const auto lock = std::find(played.begin(), played.end(), "> click PetNewUI/PetMainContainer/NewLockButton");
   ASSERT_NE(lock, played.end()) << Joined(played);
   const auto checkAfter = std::find(lock, played.end(), "  CheckMark");

@@ -13,11 +13,14 @@
 #include "pet/tools/pet_logic_tool.h"
 #include "pet/tools/pet_tool.h"
 #include "pet/ui/attr/characterstic_info_container.h"
+#include "pet/ui/attr/pet_attr_panel.h"
 #include "pet/ui/attr/pet_ability_more_info_container.h"
 #include "pet/ui/attr/pet_attr_more_info_container.h"
 #include "pet/ui/pet_new_ui.h"
 #include "pet/ui/pet_screen_ports.h"
 #include "pet/ui/pet_ui_tool.h"
+#include "pet/ui/widgets/pet_change_btn_container.h"
+#include "pet/ui/widgets/pet_widget_hosts.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
@@ -65,7 +68,9 @@ PetNewBaseInfoModule::PetNewBaseInfoModule(engine::GameObject* _parentGO) : IPet
   attrSumValueLabel = EngineExtends::GetChildControl<engine::UILabel>(root, "SpeciesButton/CharacterLabel");
   abilityMoreInfoContainer = std::make_unique<PetAbilityMoreInfoContainer>(EngineExtends::FindChildWithPath(root, "AbilityMoreInfoContainer"));
   attrMoreInfoContainer = std::make_unique<PetAttrMoreInfoContainer>(EngineExtends::FindChildWithPath(root, "AttrMoreInfoContainer"));
-  changeBtnContainer = EngineExtends::FindChildWithPath(root, "ChangeBtnContainer");
+  // The shared row of item use buttons, built under the tab's anchor for it.
+  changeBtnContainer = std::make_unique<PetChangeBtnContainer>(
+      PetAttrPanel::InstantiatePart("PetChangeBtnContainer", EngineExtends::FindChildWithPath(root, "ChangeBtnContainer")));
   sexSprite = EngineExtends::GetChildControl<engine::UISprite>(root, "SexSprite");
   characterLabel = EngineExtends::GetChildControl<engine::UILabel>(root, "CharacterButton/CharacterLabel");
   if (engine::GameObject* tip = EngineExtends::FindChildWithPath(root, "CharactersticInfoContainer")) {
@@ -77,8 +82,9 @@ PetNewBaseInfoModule::PetNewBaseInfoModule(engine::GameObject* _parentGO) : IPet
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
   const auto routes = [] { return PetScreenPorts::Instance().routes; };
   if (EngineExtends::FindChildWithPath(root, "UpButton") != nullptr) {
-    tools.SetButtonEvent(root, "UpButton", [this, routes] {
-      if (msgPetInfo && routes()) routes()->ShowUseExpItem(*msgPetInfo);
+    tools.SetButtonEvent(root, "UpButton", [this] {
+      const auto& show = PetWidgetHosts::Instance().showUseItem;
+      if (msgPetInfo && show) show(std::make_shared<pb::MsgPetInfo>(*msgPetInfo), PetUseItemTypes::Exp);
     });
   }
   tools.SetButtonEvent(root, "AbilityContainer/InfoButton", [this] {
@@ -88,8 +94,9 @@ PetNewBaseInfoModule::PetNewBaseInfoModule(engine::GameObject* _parentGO) : IPet
     if (!IsSelectedEgg() && msgPetInfo) attrMoreInfoContainer->SetVisible(true);
   });
   if (charactersticInfoContainer && EngineExtends::FindChildWithPath(root, "CharacterButton/InfoButton") != nullptr) {
-    tools.SetButtonEvent(root, "CharacterButton/InfoButton", [this, routes] {
-      if (msgPetInfo && !IsSelectedEgg() && routes()) routes()->ShowCharacter(msgPetInfo->characterstictype());
+    tools.SetButtonEvent(root, "CharacterButton/InfoButton", [this] {
+      const auto& show = PetWidgetHosts::Instance().showCharacter;
+      if (msgPetInfo && !IsSelectedEgg() && show) show(msgPetInfo->characterstictype());
     });
   }
   if (attrSumValueLabel && EngineExtends::FindChildWithPath(root, "SpeciesButton/InfoButton") != nullptr) {
@@ -105,6 +112,8 @@ PetNewBaseInfoModule::PetNewBaseInfoModule(engine::GameObject* _parentGO) : IPet
 }
 
 PetNewBaseInfoModule::~PetNewBaseInfoModule() = default;
+
+bool PetNewBaseInfoModule::IsHaveRedPoint() { return changeBtnContainer->IsHaveRedPoint(); }
 
 bool PetNewBaseInfoModule::IsSelectedEgg() const {
   const PetNewUI* ui = PetNewUI::Instance();
@@ -130,7 +139,7 @@ void PetNewBaseInfoModule::OnSystemFunctionUpdateAction() {
 
 void PetNewBaseInfoModule::Clear() {
   IPetInfoModule::Clear();
-  pet_ui::Shown(changeBtnContainer, false);
+  changeBtnContainer->SetVisible(false);
   abilityMoreInfoContainer->SetVisible(false);
   attrMoreInfoContainer->SetVisible(false);
   pet_ui::Shown(petAttr1Sprite, false);
@@ -166,7 +175,8 @@ void PetNewBaseInfoModule::Refresh(std::shared_ptr<const pb::MsgPetInfo> _petInf
   const pb::MsgPetInfo& pet = *msgPetInfo;
   const PetConfig* petCfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet.petcfgid()));
   if (petCfg == nullptr) return;
-  pet_ui::Shown(changeBtnContainer, true);
+  changeBtnContainer->SetVisible(true);
+  changeBtnContainer->Refresh(std::make_shared<pb::MsgPetInfo>(pet));
   const PetAbilityConfig* ability =
       PetAbilityConfigMgr::Instance().GetConfig(static_cast<ePetAbilityType>(pet.abilitytype()));
   if (ability == nullptr) return;

@@ -16,6 +16,7 @@
 class PetAbilityMoreInfoContainer;
 class PetAttrMoreInfoContainer;
 class CharactersticInfoContainer;
+class PetChangeBtnContainer;
 enum class ePetValueType : std::int32_t;
 
 class PetNewBaseInfoModule : public IPetInfoModule {
@@ -37,7 +38,8 @@ class PetNewBaseInfoModule : public IPetInfoModule {
 
   void OnPreOpen() override;
   void Clear() override;
-  bool IsHaveRedPoint() override { return false; }
+  // The item use row's red point.
+  bool IsHaveRedPoint() override;
   void OnSystemFunctionUpdateAction() override;
   void Refresh(std::shared_ptr<const pb::MsgPetInfo> _petInfo) override;
 
@@ -62,7 +64,7 @@ class PetNewBaseInfoModule : public IPetInfoModule {
   engine::ObjectRef<engine::UILabel> attrSumValueLabel;
   std::unique_ptr<PetAbilityMoreInfoContainer> abilityMoreInfoContainer;
   std::unique_ptr<PetAttrMoreInfoContainer> attrMoreInfoContainer;
-  engine::ObjectRef<engine::GameObject> changeBtnContainer;
+  std::unique_ptr<PetChangeBtnContainer> changeBtnContainer;
   engine::ObjectRef<engine::UISprite> sexSprite;
   engine::ObjectRef<engine::UILabel> characterLabel;
   std::unique_ptr<CharactersticInfoContainer> charactersticInfoContainer;

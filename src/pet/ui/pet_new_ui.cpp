@@ -7,6 +7,7 @@
 #include "core/util/engine_extends.h"
 #include "pet/pet_ports.h"
 #include "pet/tools/pet_logic_tool.h"
+#include "pet/ui/attr/pet_attr_panel.h"
 #include "pet/ui/pet_new_base_info_module.h"
 #include "pet/ui/pet_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -25,10 +26,10 @@ void PetNewUI::OnInitUICtrl() {
   engine::GameObject* root = parentGO.Get();
   petMainInfoContainer = std::make_unique<PetMainInfoContainer>(EngineExtends::FindChildWithPath(root, "PetMainContainer"));
   const PetScreenPorts& ports = PetScreenPorts::Instance();
-  if (ports.teamRow) {
-    teamPetContainer = ports.teamRow(EngineExtends::FindChildWithPath(root, "PetTeamContainer"),
-                                     [this](std::uint32_t slot) { SelectPetInfo(ePCT_TeamContainer, slot); });
-  }
+  // The shared team row's part, built under the screen's anchor for it.
+  teamPetContainer = std::make_unique<TeamPetContainer>(
+      PetAttrPanel::InstantiatePart("TeamPetContainer", EngineExtends::FindChildWithPath(root, "PetTeamContainer")), false,
+      [this](std::uint32_t slot) { SelectPetInfo(ePCT_TeamContainer, slot); });
   petTabContainer = std::make_unique<PetTabContainer>(EngineExtends::FindChildWithPath(root, "TabContainer"),
                                                       [this](ePetUITabType type) { ShowUIInfoModule(type); });
   petInfoModuleDict.clear();
@@ -94,7 +95,7 @@ void PetNewUI::SelectPetInfo(ePetContainerType _ePCT, std::uint32_t _index) {
   if (!petInfo) return;
   ePCT = _ePCT;
   unIndex = _index;
-  if (_ePCT == ePCT_TeamContainer && teamPetContainer) teamPetContainer->SetSelected(_index);
+  if (_ePCT == ePCT_TeamContainer) teamPetContainer->SetSelect(_index);
   msgPetInfo = petInfo;
   for (auto& [type, module] : petInfoModuleDict) {
     if (petInfo->isegg()) {
@@ -191,7 +192,7 @@ void PetNewUI::OnSystemFunctionUpdateAction() {
 void PetNewUI::onTeamInfoUpdate() {
   UpdateRedSprite();
   if (!IsVisible()) return;
-  if (teamPetContainer) teamPetContainer->RefreshTeam();
+  teamPetContainer->Refresh();
   handleUpdatePetSelected(true);
   if (computerContainer) {
     computerContainer->RefreshTeamRow();
@@ -210,7 +211,7 @@ void PetNewUI::onComputerClosed() {
 
 void PetNewUI::OnTimeEvent(eTimeEventType _eTET) {
   petMainInfoContainer->OnTimeEvent(static_cast<std::int32_t>(_eTET));
-  if (teamPetContainer) teamPetContainer->OnTimeEvent(static_cast<std::int32_t>(_eTET));
+  teamPetContainer->OnTimeEvent(_eTET);
 }
 
 void PetNewUI::OnPreOpen() {
@@ -230,7 +231,7 @@ void PetNewUI::OnPreOpen() {
     computerContainer->RefreshTeamRow();
   }
   OnSystemFunctionUpdateAction();
-  if (teamPetContainer) teamPetContainer->RefreshTeam();
+  teamPetContainer->Refresh();
   handleUpdatePetSelected(false);
   UIContextMgr::Instance().Push(this, [this] { openUIByLast(); });
   isPushOpen = false;

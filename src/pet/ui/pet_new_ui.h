@@ -14,6 +14,7 @@
 #include "pet/ui/pet_main_info_container.h"
 #include "pet/ui/pet_screen_ports.h"
 #include "pet/ui/pet_tab_container.h"
+#include "pet/ui/widgets/team_pet_container.h"
 #include "ui/base_ui.h"
 
 class PetNewUI : public TBaseUI<PetNewUI>, public ITimeModule {
@@ -51,7 +52,7 @@ class PetNewUI : public TBaseUI<PetNewUI>, public ITimeModule {
   std::uint32_t GetCurrentPetIndex() const { return unIndex; }
   ePetContainerType GetPetContainerType() const { return ePCT; }
   bool IsCurrentSelectPetEgg() const { return msgPetInfo != nullptr && msgPetInfo->isegg(); }
-  IPetTeamRow* GetTeamPetContainer() const { return teamPetContainer.get(); }
+  TeamPetContainer* GetTeamPetContainer() const { return teamPetContainer.get(); }
   IPetComputerPanel* GetComputerContainer() const { return computerContainer.get(); }
   PetMainInfoContainer* GetMainInfoContainer() const { return petMainInfoContainer.get(); }
   PetTabContainer* GetPetTabContainer() const { return petTabContainer.get(); }
@@ -77,7 +78,7 @@ class PetNewUI : public TBaseUI<PetNewUI>, public ITimeModule {
   static std::map<ePetUITabType, ModuleMaker>& Makers();
 
   std::unique_ptr<PetMainInfoContainer> petMainInfoContainer;
-  std::unique_ptr<IPetTeamRow> teamPetContainer;
+  std::unique_ptr<TeamPetContainer> teamPetContainer;
   std::unique_ptr<PetTabContainer> petTabContainer;
   // Registry order, as kModuleSlots.
   std::vector<std::pair<ePetUITabType, std::unique_ptr<IPetInfoModule>>> petInfoModuleDict;

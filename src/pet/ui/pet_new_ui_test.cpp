@@ -145,6 +145,7 @@ TEST_F(PetNewUITest, OpensOnTheFirstTeamPetThatIsNoEggAndAnEggOnlyTeamOnSlotOne)
   Open();
   EXPECT_EQ(Selected(), 12u);
   EXPECT_EQ(ui->GetCurrentPetIndex(), 2u);
+  EXPECT_EQ(ui->GetTeamPetContainer()->GetSelectIndex(), 2u);
   EXPECT_TRUE(ui->GetPetUIInfoModule(ePUITT_BaseInfo)->IsVisible());
   ui->SetVisible(false, false);
   clock.Step(0.1f);
@@ -165,6 +166,7 @@ TEST_F(PetNewUITest, SyncsKeepTheSelectionAsTheContainersChange) {
   // The selected pet leaves the team: the highest occupied slot is selected.
   Team({{2, Pet(0)}});
   EXPECT_EQ(Selected(), 13u);
+  EXPECT_EQ(ui->GetTeamPetContainer()->GetSelectIndex(), 3u);
   // With the storage panel closed, a storage sync never changes the selection.
   ui->SelectPetInfo(ePCT_BagContainer, 1);
   Bag({{1, Pet(21)}});

@@ -1,8 +1,8 @@
 #pragma once
-// What the pet screen needs of pieces built elsewhere: the team row and the storage panel (the pet
-// containers), the reward screen, the screens of the hot-loaded script code, and the detail
-// screens a tap opens. Each is installed by the modules layer; unset, the screen works without it
-// (the row and the panel show nothing, the taps open nothing). Main thread only.
+// What the pet screen needs of pieces built elsewhere: the storage panel, the reward screen, the
+// screens of the hot-loaded script code, and the detail screens a tap opens. Each is installed by
+// the modules layer; unset, the screen works without it (no storage panel, the taps open
+// nothing). Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,16 +23,6 @@ class MsgPetInfo;
 class MsgRuneDataInfo;
 }  // namespace pb
 class PetConfig;
-
-// The six-slot team row of the player's own pets.
-class IPetTeamRow {
- public:
-  virtual ~IPetTeamRow() = default;
-  virtual void RefreshTeam() = 0;
-  // Marks the slot (1 to 6) and unmarks the other five.
-  virtual void SetSelected(std::uint32_t _slot) = 0;
-  virtual void OnTimeEvent(std::int32_t _tickType) = 0;
-};
 
 // The storage panel beside the team row.
 class IPetComputerPanel {
@@ -59,15 +49,11 @@ class IPetScreenRoutes {
   virtual void ShowDexInfo(const PetConfig& _petCfg) = 0;
   virtual void ShowPetInfo(const pb::MsgPetInfo& _petInfo) = 0;
   virtual void ShowWearItem(ePetContainerType _ePCT, std::uint32_t _index, std::uint32_t _wearItemType) = 0;
-  virtual void ShowUseExpItem(const pb::MsgPetInfo& _petInfo) = 0;
-  virtual void ShowCharacter(std::uint32_t _characteristicType) = 0;
   virtual void ShowResetRule() = 0;
 };
 
 class PetScreenPorts : public Singleton<PetScreenPorts> {
  public:
-  // Built on the screen's "PetTeamContainer"; a tap on a slot calls the select action (slot).
-  std::function<std::unique_ptr<IPetTeamRow>(engine::GameObject*, std::function<void(std::uint32_t)>)> teamRow;
   // Built on "ComputerPanel/PetContainer"; select (container, index) and close actions.
   std::function<std::unique_ptr<IPetComputerPanel>(engine::GameObject*, std::function<void(ePetContainerType, std::uint32_t)>,
                                                    std::function<void()>)>
