@@ -944,11 +944,16 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   // The starter is selected in the team row.
   const auto row = std::find(played.begin(), played.end(), "> tree PetNewUI/PetTeamContainer/TeamPetContainer/ScrollView/Grid/PetButton1");
   ASSERT_NE(row, played.end()) << Joined(played);
-  EXPECT_NE(std::find(row, row + 12 < played.end() ? row + 12 : played.end(), "  SelectedSprite"), played.end()) << Joined(played);
+  // A shown child's line: its name, then at most its widget's text or picture.
+  const auto shown = [this](std::vector<std::string>::const_iterator from, const std::string& child) {
+    return std::find_if(from, played.cend(), [&](const std::string& l) {
+      return (l == child || l.starts_with(child + " [")) && l.find("(inactive)") == std::string::npos;
+    });
+  };
+  EXPECT_NE(shown(row, "  SelectedSprite"), played.cend()) << Joined(played);
   const auto lock = std::find(played.begin(), played.end(), "> click PetNewUI/PetMainContainer/NewLockButton");
   ASSERT_NE(lock, played.end()) << Joined(played);
-  const auto checkAfter = std::find(lock, played.end(), "  CheckMark");
-  EXPECT_NE(checkAfter, played.end()) << Joined(played);
+  EXPECT_NE(shown(lock, "  CheckMark"), played.cend()) << Joined(played);
   EXPECT_TRUE(Contains(played, "NameLabel [label \"Sparky\"]")) << Joined(played);
   PetMgr& pets = PetMgr::Instance();
   ASSERT_NE(pets.GetTeamPetInfo(1), nullptr);

@@ -30,8 +30,9 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterBattleFeature(ctx, pets, walk, dex);
   RegisterBikesFeature(ctx);
   RegisterFunctionTokenFeature(ctx);
+  // The currency table, before the features that pay into it.
+  ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // After the walk feature's world entry: the map states follow the scene change.
   RegisterMapFeature(ctx, walk, items, dex);
-  ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   RegisterPetResetFeature(ctx, pets, items, currency);
 }

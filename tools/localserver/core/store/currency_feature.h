@@ -1,20 +1,18 @@
 #pragma once
-// Currencies: each role's amounts of gold, diamonds and the other currencies, kept by the server
-// and pushed whole when the role enters the world. Other features spend and grant through
-// ServerCurrency::Change, which pushes the amounts it changed. The developer command "currency"
-// sets an amount. Any thread.
+// Currencies: each role's amounts of gold, diamonds and the other currencies (the currency store's
+// table, registered here), pushed whole when the role enters the world. Features spend and grant
+// through ServerCurrency::Change, which pushes the amounts it changed. The developer command
+// "currency" sets an amount. Any thread.
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/store/currency_store.h"
 
 class ServerCurrency {
  public:
-  explicit ServerCurrency(ServerContext& ctx_) : ctx(ctx_) {}
-
-  // The table of amounts (feature "currency").
-  static void AddMigrations(ServerDb& db);
+  explicit ServerCurrency(ServerContext& ctx_) : ctx(ctx_), store(ctx_.db) {}
 
   // 0 for a currency the role never held.
   std::uint64_t Get(std::uint64_t role, std::uint32_t type);
@@ -22,13 +20,14 @@ class ServerCurrency {
   // would go below 0. A session given gets the push of the changed amounts.
   bool Change(std::uint64_t role, const std::vector<std::pair<std::uint32_t, std::int64_t>>& changes, Session* session);
   void Set(std::uint64_t role, std::uint32_t type, std::uint64_t number);
-  // Every amount the role holds.
+  // Every amount the role holds (nothing when it holds none).
   void PushAll(Session& session);
 
  private:
   void Push(Session& session, const std::vector<std::uint32_t>& types);
 
   ServerContext& ctx;
+  CurrencyStore store;
 };
 
 // Registers the table, the world-entry push and the developer command.

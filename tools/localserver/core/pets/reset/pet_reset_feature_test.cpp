@@ -26,7 +26,6 @@ class PetResetFeatureTest : public ::testing::Test {
     ASSERT_TRUE(client->Play("device-rae", "Rae"));
     client->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
     client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);                    // the entry bag
-    client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);  // the entry's (empty) amounts
   }
   void Command(const std::string& line) {
     pb::GMCommandMsg gm;
