@@ -4,6 +4,7 @@
 // worked out by hand (see pet_math_test.cpp).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/framework/config_test_support.h"
@@ -93,6 +94,26 @@ inline pb::MsgPetInfo Pet(std::uint64_t id, std::uint32_t species = 1) {
   }
   pet.mutable_pettraindegreeinfo();
   return pet;
+}
+
+using Entries = std::vector<std::pair<std::uint32_t, pb::MsgPetInfo>>;
+
+// A team or bag sync record of the entries (position, record), in order.
+template <class Sync, class Add>
+Sync SyncOf(const Entries& entries, Add add) {
+  Sync sync;
+  for (const auto& [pos, pet] : entries) {
+    auto* e = (sync.*add)();
+    e->set_posindex(pos);
+    *e->mutable_petinfo() = pet;
+  }
+  return sync;
+}
+inline pb::MsgTeamPetSync TeamSync(const Entries& entries) {
+  return SyncOf<pb::MsgTeamPetSync>(entries, &pb::MsgTeamPetSync::add_teampetinfos);
+}
+inline pb::MsgBagPetSync BagSync(const Entries& entries) {
+  return SyncOf<pb::MsgBagPetSync>(entries, &pb::MsgBagPetSync::add_bagpetinfos);
 }
 
 }  // namespace pet_test

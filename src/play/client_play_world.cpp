@@ -23,6 +23,7 @@
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
 #include "pet/manager/pet_mgr.h"
+#include "pet/ui/pet_new_ui.h"
 #include "pet/manager/pet_name_rule.h"
 #include "pet/math/pet_math.h"
 #include "pet/tools/pet_logic_tool.h"
@@ -250,6 +251,13 @@ std::optional<std::string> ClientPlayWorld::PetRequest(const std::vector<std::st
     store.MovePetToTeam(Number(args.at(1)));
   } else if (request == "tobag") {
     store.MovePetToBag(Number(args.at(1)));
+  } else if (request == "screen") {
+    // The main screen's pet icon opens the pet screen this way; until that bar is built, here.
+    PetNewUI* screen = PetNewUI::Instance();
+    if (screen == nullptr) return "no pet screen";
+    screen->ShowUIByTabType(ePUITT_BaseInfo);
+    petAnswered = true;
+    return std::nullopt;
   } else {
     return "unknown pet request";
   }

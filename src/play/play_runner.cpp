@@ -152,6 +152,8 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (input == nullptr) Fail(command, "the widget is not an input");
       if (!go->activeInHierarchy()) Fail(command, "the input is inactive");
       input->SetSelected(true);
+      // "replace": the player selects the field's text first, so the typing takes its place.
+      if (!command.args.empty()) input->SetValue("");
       input->Insert(command.text);
       return true;
     }

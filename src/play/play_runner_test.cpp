@@ -167,6 +167,14 @@ TEST_F(PlayRunnerTest, CommandsWithoutFramesRunInOneTickAndEchoTheirLines) {
   EXPECT_TRUE(runner.Idle());
 }
 
+TEST_F(PlayRunnerTest, TypeWithReplaceTakesThePlaceOfTheHeldText) {
+  world->open = {"LoginUI"};
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("type LoginUI/Account held\ntype LoginUI/Account new replace\ntype LoginUI/Account !"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(input->value(), "new!");
+}
+
 TEST_F(PlayRunnerTest, ObjectsAndPathPrintWhatTheWorldGives) {
   PlayRunner runner = Runner();
   runner.Add(PlayScript::Parse("objects eGOT_Npc\npath 1 2 3 4\npath -1 0 0 0"));

@@ -136,10 +136,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.dx = Pixels(words[2], lineNumber);
     command.dy = Pixels(words[3], lineNumber);
   } else if (verb == "type") {
-    Arity(words, 3, 3, lineNumber, "type <path> <text>");
+    Arity(words, 3, 4, lineNumber, "type <path> <text> [replace]");
+    if (words.size() == 4 && words[3] != "replace") Fail(lineNumber, "type ends with 'replace' or nothing, not '" + words[3] + "'");
     command.kind = Kind::Type;
     command.target = words[1];
     command.text = words[2];
+    if (words.size() == 4) command.args = {words[3]};
   } else if (verb == "wait" && words.size() >= 2 && words[1] == "walk") {
     Arity(words, 2, 3, lineNumber, "wait walk [frames]");
     command.kind = Kind::WaitWalk;
@@ -174,13 +176,13 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Pets;
   } else if (verb == "pet") {
     static constexpr const char* kUsage =
-        "pet info|lock|rename|switch|toteam|tobag ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, "
-        "toteam <bag pos>, tobag <team pos>)";
+        "pet info|lock|rename|switch|toteam|tobag|screen ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, "
+        "toteam <bag pos>, tobag <team pos>, screen)";
     Arity(words, 2, 6, lineNumber, kUsage);
     const std::string& request = words[1];
     const std::size_t numbers = request == "lock" || request == "info" ? 2 : request == "rename" ? 2 : request == "switch" ? 4
                                 : request == "toteam" || request == "tobag" ? 1 : 0;
-    if (numbers == 0) Fail(lineNumber, "unknown pet request '" + request + "'");
+    if (numbers == 0 && request != "screen") Fail(lineNumber, "unknown pet request '" + request + "'");
     Arity(words, 2 + numbers + (request == "rename" ? 1 : 0), 2 + numbers + (request == "rename" ? 1 : 0), lineNumber, kUsage);
     for (std::size_t i = 2; i < 2 + numbers; ++i) {
       std::uint32_t n = 0;

@@ -87,7 +87,8 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"press a sideways", "line 1: press takes down or up, not 'sideways'"},
       {"drag a 1", "line 1: usage: drag <path> <dx> <dy>"},
       {"drag a 1 far", "line 1: drag needs a number of pixels, not 'far'"},
-      {"type a", "line 1: usage: type <path> <text>"},
+      {"type a", "line 1: usage: type <path> <text> [replace]"},
+      {"type a b over", "line 1: type ends with 'replace' or nothing, not 'over'"},
       {"type a \"open", "line 1: a quote is not closed"},
       {"wait screen", "line 1: usage: wait screen|stage <name> [frames]"},
       {"wait scene Login", "line 1: wait takes screen or stage, not 'scene'"},
@@ -99,8 +100,10 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"path 1 2 3", "line 1: usage: path <x> <z> <x> <z>"},
       {"path 1 2 3 north", "line 1: path needs a number, not 'north'"},
       {"pet feed 1 1", "line 1: unknown pet request 'feed'"},
-      {"pet lock 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
-                     "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>)"},
+      {"pet lock 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|screen ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
+                     "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, screen)"},
+      {"pet screen 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|screen ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
+                       "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, screen)"},
       {"pet switch 1 one 2 3", "line 1: a container or position must be a whole number, not 'one'"},
       {"actor", "line 1: usage: actor <path>"},
       {"items 3", "line 1: usage: items"},

@@ -47,11 +47,16 @@
 #include "net/manager/server_time_mgr.h"
 #include "net/values/block_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
+#include "pet/pet_ports.h"
 #include "pet/ui/attr/pet_attr_panel.h"
 #include "pet/ui/pet_attr_classify_ui.h"
+#include "pet/ui/pet_new_ui.h"
+#include "pet/ui/pet_reset_ui.h"
 #include "pet/ui/select_pet_by_bag_ui.h"
 #include "pet/ui/widgets/team_pet_container.h"
 #include "pet/ui/widgets/team_pet_drag_drop_item.h"
+#include "store/currency/currency_mgr.h"
+#include "config/tables/achievement_config.h"
 #include "proto/gm_command.pb.h"
 #include "ui/dialog/message_box_ui.h"
 #include "net/manager/net_mgr.h"
@@ -920,3 +925,94 @@ TEST_F(QuickStartTest, APlayFileThatWaitsInVainStopsWithItsLineAndLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The function-unlock service is not built yet: the test opens the reset function the way it will.
+struct ResetUnlocked : IPetFunctionPort {
+  bool IsFunctionOpen(eFunctionTokenType type) override { return type == eFunctionTokenType::eFTT_PetReset; }
+};
+
+}  // namespace
+
+// The pet screen in the assembled client: the play file's lock and new name come back in the pet
+// sync; a long name the client would refuse is refused by the server too; the follow button and a
+// reset of a pet above the level constant (its preview, the confirmation, the diamonds) are decided
+// there; and a second run finds every stored value.
+TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play", "pets.play"}), PlayRunner::Status::Finished) << error << "\n"
+                                                                                                << Joined(played);
+  // The starter is selected in the team row.
+  const auto row = std::find(played.begin(), played.end(), "> tree PetNewUI/PetTeamContainer/TeamPetContainer/ScrollView/Grid/PetButton1");
+  ASSERT_NE(row, played.end()) << Joined(played);
+  // A shown child's line: its name, then at most its widget's text or picture.
+  const auto shown = [this](std::vector<std::string>::const_iterator from, const std::string& child) {
+    return std::find_if(from, played.cend(), [&](const std::string& l) {
+      return (l == child || l.starts_with(child + " [")) && l.find("(inactive)") == std::string::npos;
+    });
+  };
+  EXPECT_NE(shown(row, "  SelectedSprite"), played.cend()) << Joined(played);
+  const auto lock = std::find(played.begin(), played.end(), "> click PetNewUI/PetMainContainer/NewLockButton");
+  ASSERT_NE(lock, played.end()) << Joined(played);
+  EXPECT_NE(shown(lock, "  CheckMark"), played.cend()) << Joined(played);
+  EXPECT_TRUE(Contains(played, "NameLabel [label \"Sparky\"]")) << Joined(played);
+  PetMgr& pets = PetMgr::Instance();
+  ASSERT_NE(pets.GetTeamPetInfo(1), nullptr);
+  EXPECT_TRUE(pets.GetTeamPetInfo(1)->islock());
+  EXPECT_EQ(pets.GetTeamPetInfo(1)->petname(), "Sparky");
+
+  // Past the client's check, the server refuses a 33-byte name on its own.
+  pets.Rename(ePCT_TeamContainer, 1, std::string(33, 'z'));
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(pets.GetTeamPetInfo(1)->petname(), "Sparky");
+
+  for (const char* line : {"addpet 4 12", "currency 2 100"}) {
+    pb::GMCommandMsg command;
+    command.set_gmcommand(line);
+    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, command);
+  }
+  for (int i = 0; i < 600 && (pets.GetTeamPetInfo(2) == nullptr ||
+                              CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond) != 100);
+       ++i) {
+    Frame();
+  }
+  ASSERT_NE(pets.GetTeamPetInfo(2), nullptr);
+  const std::uint64_t second = pets.GetTeamPetInfo(2)->petobjid();
+  PetNewUI* screen = PetNewUI::Instance();
+  screen->SelectPetInfo(ePCT_TeamContainer, 2);
+  engine::GameObject* root = screen->GetParentGO();
+  ASSERT_TRUE(engine::UIDriver::Click(root->transform()->Find("PetMainContainer/FollowBtn")->gameObject()));
+  for (int i = 0; i < 600 && pets.GetFollowPetInstId() != second; ++i) Frame();
+  EXPECT_EQ(pets.GetFollowPetInstId(), second);
+
+  PetPorts::Instance().functions = std::make_shared<ResetUnlocked>();
+  // The reset button is never shown by the panel; its action is what a tap would run.
+  screen->GetMainInfoContainer()->OnReset();
+  PetResetUI* reset = PetResetUI::Instance();
+  for (int i = 0; i < 600 && !reset->IsVisible(); ++i) Frame();
+  ASSERT_TRUE(reset->IsVisible());
+  Settle();
+  EXPECT_EQ(reset->GetCostDiamondLabel()->text(), "100");
+  EXPECT_EQ(reset->GetItemGrid()->GetCount(), 1);  // the experience above level 1, as dews
+  reset->OnConfirm();
+  Settle();
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/MessageBoxUI/YesButton"));
+  for (int i = 0; i < 600 && pets.GetTeamPetInfo(2)->level() != 1; ++i) Frame();
+  EXPECT_EQ(pets.GetTeamPetInfo(2)->level(), 1u);
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 0u);
+
+  engine::InstanceRegistry::ResetAll();
+  road.clear();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  PetMgr& again = PetMgr::Instance();
+  for (int i = 0; i < 600 && again.GetTeamPetInfo(2) == nullptr; ++i) Frame();
+  ASSERT_NE(again.GetTeamPetInfo(1), nullptr);
+  ASSERT_NE(again.GetTeamPetInfo(2), nullptr);
+  EXPECT_TRUE(again.GetTeamPetInfo(1)->islock());
+  EXPECT_EQ(again.GetTeamPetInfo(1)->petname(), "Sparky");
+  EXPECT_EQ(again.GetTeamPetInfo(2)->level(), 1u);
+  EXPECT_EQ(again.GetFollowPetInstId(), second);
+}

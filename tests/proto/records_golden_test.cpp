@@ -12,6 +12,8 @@
 #include "proto/function_token.pb.h"
 #include "proto/log_event.pb.h"
 #include "proto/login.pb.h"
+#include "proto/msg_types.h"
+#include "proto/pet.pb.h"
 #include "proto/player.pb.h"
 #include "proto/proxy_player.pb.h"
 #include "proto/server_internal.pb.h"
@@ -189,8 +191,48 @@ TEST(RecordGolden, EncodesAsTabled) {
          return Encode(r);
        },
        "0a 04 08 01 10 02 10 00"},
+      {"pet lock request names a position only",
+       [] {
+         pb::MsgPetLockReq r;
+         r.mutable_petposinfo()->set_container(2);
+         r.mutable_petposinfo()->set_posindex(7);
+         return Encode(r);
+       },
+       "0a 04 08 02 10 07"},
+      {"pet rename request",
+       [] {
+         pb::MsgPetChangeNameReq r;
+         r.mutable_petposinfo()->set_container(1);
+         r.mutable_petposinfo()->set_posindex(1);
+         r.set_changename("Sparky");
+         return Encode(r);
+       },
+       "0a 04 08 01 10 01 12 06 53 70 61 72 6b 79"},
+      {"follow request with a pet id above 24 bits",
+       [] {
+         pb::MsgFollowPetInfoChangePetReq r;
+         r.set_petid((1ull << 24) | 1);
+         return Encode(r);
+       },
+       "08 81 80 80 08"},
+      {"pet reset preview: position, price, an item row, gold",
+       [] {
+         pb::MsgPetResetInfoRes r;
+         r.mutable_petposinfo()->set_container(1);
+         r.mutable_petposinfo()->set_posindex(2);
+         r.set_costdiamond(100);
+         pb::MsgPetResetItemInfo* item = r.add_iteminfo();
+         item->set_itemid(70101);
+         item->set_itemnumber(5);
+         r.set_getgold(500);
+         return Encode(r);
+       },
+       "0a 04 08 01 10 02 10 64 1a 06 08 d5 a3 04 10 05 28 f4 03"},
   };
   proto_test::ExpectGolden(cases);
+  static_assert(MSG_PET_LOCK_REQ == 107313 && MSG_PET_CHANGENAME_REQ == 107320 && MSG_FOLLOWPET_CHANGEPET_REQ == 190001);
+  static_assert(MSG_PET_RESETINFO_REQ == 107800 && MSG_PET_RESETINFO_RES == 107801 && MSG_PET_RESET_REQ == 107802 &&
+                MSG_PET_RESET_RES == 107803);
 }
 
 TEST(RecordGolden, EmptyBodyGivesInitialValues) {

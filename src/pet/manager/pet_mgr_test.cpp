@@ -36,24 +36,9 @@ class PetMgrTest : public NetScreenFixture {
     pet.set_hp(hp);
     return pet;
   }
-  using Entries = std::vector<std::pair<std::uint32_t, pb::MsgPetInfo>>;
-  // A team (107000) or bag (107200) sync of the entries, in order.
-  template <class Sync, class Add>
-  static void Push(MsgTypes type, const Entries& entries, Add add) {
-    Sync sync;
-    for (const auto& [pos, pet] : entries) {
-      auto* e = (sync.*add)();
-      e->set_posindex(pos);
-      *e->mutable_petinfo() = pet;
-    }
-    Receive(type, sync);
-  }
-  static void Team(const Entries& entries) {
-    Push<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC, entries, &pb::MsgTeamPetSync::add_teampetinfos);
-  }
-  static void Bag(const Entries& entries) {
-    Push<pb::MsgBagPetSync>(MSG_PET_BAG_INFO_SYNC, entries, &pb::MsgBagPetSync::add_bagpetinfos);
-  }
+  using Entries = pet_test::Entries;
+  static void Team(const Entries& entries) { Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync(entries)); }
+  static void Bag(const Entries& entries) { Receive(MSG_PET_BAG_INFO_SYNC, pet_test::BagSync(entries)); }
   static std::vector<std::uint64_t> Ids(const PetInfoDict& dict) {
     std::vector<std::uint64_t> ids;
     for (const auto& [pos, pet] : dict) ids.push_back(pos * 1000 + pet->petobjid());

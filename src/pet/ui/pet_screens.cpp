@@ -1,6 +1,8 @@
 #include "pet/ui/pet_screens.h"
 
 #include "pet/ui/pet_attr_classify_ui.h"
+#include "pet/ui/pet_new_ui.h"
+#include "pet/ui/pet_reset_ui.h"
 #include "pet/ui/select_pet_by_bag_ui.h"
 #include "pet/ui/widgets/team_pet_drag_drop_item.h"
 #include "ui/ui_mgr.h"
@@ -9,4 +11,6 @@ void RegisterPetScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PetAttrClassifyUI>();
   mgr.RegisterUIType<SelectPetByBagUI>();
   TeamPetDragDropItem::RegisterTemplateComponent();
+  mgr.RegisterUIType<PetNewUI>();
+  mgr.RegisterUIType<PetResetUI>();
 }

@@ -9,8 +9,10 @@
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/pets/reset/pet_reset_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
 void RegisterFeatures(ServerContext& ctx) {
@@ -28,6 +30,9 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterBattleFeature(ctx, pets, walk, dex);
   RegisterBikesFeature(ctx);
   RegisterFunctionTokenFeature(ctx);
+  // The currency table, before the features that pay into it.
+  ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // After the walk feature's world entry: the map states follow the scene change.
   RegisterMapFeature(ctx, walk, items, dex);
+  RegisterPetResetFeature(ctx, pets, items, currency);
 }

@@ -222,7 +222,7 @@ void ServerMaps::ClaimNpcStar(Session& session, std::uint32_t mapId, std::uint32
 ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerPetDex& dex) {
   using L = Session::Listener;
   MapStore::AddMigrations(ctx.db);
-  CurrencyStore::AddMigrations(ctx.db);
+  // The currency table is the currency feature's (core/store), registered before this one.
   ServerMaps& maps = ctx.Keep<ServerMaps>(ctx, items, dex);
   // After the walk feature's scene change: the states follow the other world-entry pushes.
   ctx.onEnterWorld.push_back([&maps](Session& session) { maps.SceneEntered(session, session.sceneId, true); });

@@ -16,7 +16,12 @@ struct StoredPet {
 };
 
 struct RolePets {
+  // The pet chosen to follow; 0 while none was chosen (the lead follows), kFollowStopped once the
+  // player stopped following.
+  static constexpr std::uint64_t kFollowStopped = ~0ull;
   std::uint64_t followPet = 0;
+  // The follow pet's id as the client is told it (0 for none).
+  std::uint64_t ChosenFollowPet() const { return followPet == kFollowStopped ? 0u : followPet; }
   std::uint32_t bagCapacity = 0;
   std::uint64_t petCounter = 0;
 };

@@ -191,8 +191,9 @@ void ServerPets::PushAll(Session& session) {
   }
   session.Send(MSG_PET_BAG_INFO_SYNC, bag);
   pb::MsgFollowPetInfoSync follow;
-  std::uint64_t followId = store.GetRolePets(role).followPet;
-  if (followId == 0) {
+  const RolePets state = store.GetRolePets(role);
+  std::uint64_t followId = state.ChosenFollowPet();
+  if (state.followPet == 0) {
     if (const auto lead = store.At(role, PetStore::kTeam, 1)) followId = lead->info.petobjid();
   }
   follow.set_petid(followId);
@@ -214,7 +215,7 @@ struct PetHandlers {
 
   bool FollowPet(std::uint64_t role, std::uint64_t petId) {
     const RolePets state = store.GetRolePets(role);
-    if (state.followPet != 0) return state.followPet == petId;
+    if (state.followPet != 0) return state.ChosenFollowPet() == petId;
     const auto lead = store.At(role, PetStore::kTeam, 1);
     return lead && lead->info.petobjid() == petId;
   }
@@ -407,21 +408,32 @@ struct PetHandlers {
     pets.ctx.finishEnterWorld(session);
   }
 
+  // The follow pet must be the role's, out of its egg, and of a species that follows on the
+  // ground or in the sky; 0 stops following. The new choice is answered and pushed.
   void Follow(Session& session, const pb::MsgFollowPetInfoChangePetReq& req) {
     const std::uint64_t role = session.roleDbid;
     RolePets state = store.GetRolePets(role);
-    bool held = false;
+    const pb::MsgPetInfo* pet = nullptr;
+    std::vector<StoredPet> held;
     for (const std::uint32_t container : {PetStore::kTeam, PetStore::kBag}) {
-      for (const StoredPet& p : store.List(role, container)) held = held || p.info.petobjid() == req.petid();
+      for (StoredPet& p : store.List(role, container)) held.push_back(std::move(p));
     }
-    if (held) {
-      state.followPet = req.petid();
+    for (const StoredPet& p : held) pet = p.info.petobjid() == req.petid() ? &p.info : pet;
+    const PetConfig* species =
+        pet == nullptr ? nullptr : FindRow(pets.MathTables().species, static_cast<std::int32_t>(pet->petcfgid()));
+    const bool follows = species != nullptr && !pet->isegg() && (species->IsCanFollowInGround() || species->IsCanFollowInSky());
+    if (req.petid() == 0 || follows) {
+      state.followPet = req.petid() == 0 ? RolePets::kFollowStopped : req.petid();
       store.SetRolePets(role, state);
+      pb::MsgFollowPetInfoSync push;
+      push.set_petid(state.ChosenFollowPet());
+      session.Send(MSG_FOLLOWPET_INFO_SYNC, push);
     } else {
-      ELOG_WARN("localserver: follow pet {} for role {} refused: not held", req.petid(), role);
+      ELOG_WARN("localserver: follow pet {} for role {} refused: {}", req.petid(), role,
+                pet == nullptr ? "not held" : "it cannot follow");
     }
     pb::MsgFollowPetInfoChangePetRes res;
-    res.set_petid(state.followPet);
+    res.set_petid(state.ChosenFollowPet());
     session.Send(MSG_FOLLOWPET_CHANGEPET_RES, res);
   }
 };

@@ -170,6 +170,39 @@ TEST_F(PetsFeatureTest, MovesKeepALivingPetInTheTeamAndARerunMakesTheSamePet) {
   EXPECT_EQ(NextTeam(*twin).at(1).SerializeAsString(), made.SerializeAsString());
 }
 
+TEST_F(PetsFeatureTest, OnlyAHeldPetThatCanFollowBecomesTheFollowPetAndAStopIsKept) {
+  auto cai = harness.NewClient();
+  ASSERT_TRUE(cai->Play("device-cai", "Cai"));
+  NextTeam(*cai);
+  Grant(*cai, 4, 5);
+  const pb::MsgPetInfo walker = NextTeam(*cai).at(1);
+  Grant(*cai, 10006, 5);  // a species that follows nowhere
+  const pb::MsgPetInfo surge = NextTeam(*cai).at(2);
+  cai->Pump();
+  const std::size_t pushes = cai->Unread(MSG_FOLLOWPET_INFO_SYNC);
+  const auto follow = [&](std::uint64_t id) {
+    pb::MsgFollowPetInfoChangePetReq req;
+    req.set_petid(id);
+    cai->Send(MSG_FOLLOWPET_CHANGEPET_REQ, req);
+    const auto res = cai->WaitFor<pb::MsgFollowPetInfoChangePetRes>(MSG_FOLLOWPET_CHANGEPET_RES);
+    return res ? res->petid() : ~0ull;
+  };
+  EXPECT_EQ(follow(surge.petobjid()), 0u);  // refused: the stored choice (none yet) is answered
+  EXPECT_EQ(follow(123456789), 0u);         // not the role's
+  EXPECT_EQ(cai->Unread(MSG_FOLLOWPET_INFO_SYNC), pushes);
+  EXPECT_EQ(follow(walker.petobjid()), walker.petobjid());
+  EXPECT_EQ(follow(0), 0u);
+  EXPECT_EQ(cai->Unread(MSG_FOLLOWPET_INFO_SYNC), pushes + 2);
+  cai->Close();
+
+  // The stop is kept: the lead does not start following again on the next entry.
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-cai", "Cai"));
+  const auto entry = again->WaitFor<pb::MsgFollowPetInfoSync>(MSG_FOLLOWPET_INFO_SYNC);
+  ASSERT_TRUE(entry.has_value());
+  EXPECT_EQ(entry->petid(), 0u);
+}
+
 class StarterChoiceTest : public ::testing::Test {
  protected:
   LocalServerHarness harness{[](LocalServerOptions& options) {

@@ -27,6 +27,17 @@ std::vector<std::pair<std::uint32_t, std::uint64_t>> CurrencyStore::List(std::ui
   return out;
 }
 
+bool CurrencyStore::Take(std::uint64_t role, std::uint32_t type, std::uint64_t amount) {
+  ServerDb::Transaction tx(db);
+  const std::uint64_t held = Amount(role, type);
+  if (amount > held) return false;
+  Stmt s(db, "UPDATE currencies SET amount = ? WHERE role = ? AND type = ?");
+  s.Bind(1, static_cast<std::int64_t>(held - amount)).Bind(2, static_cast<std::int64_t>(role)).Bind(3, static_cast<std::int64_t>(type));
+  s.Run();
+  tx.Commit();
+  return true;
+}
+
 bool CurrencyStore::Add(std::uint64_t role, std::uint32_t type, std::uint64_t amount) {
   ServerDb::Transaction tx(db);
   const std::uint64_t held = Amount(role, type);

@@ -21,6 +21,8 @@ class CurrencyStore {
   // Adds to a currency (the caller's transaction, if any, holds it whole); false, changing
   // nothing, when the amount would pass the 63-bit range.
   bool Add(std::uint64_t role, std::uint32_t type, std::uint64_t amount);
+  // Takes from a currency; false, changing nothing, when fewer are held.
+  bool Take(std::uint64_t role, std::uint32_t type, std::uint64_t amount);
 
  private:
   ServerDb& db;

@@ -1,0 +1,62 @@
+#pragma once
+// What the pet screen needs of pieces built elsewhere: the storage panel, the reward screen, the
+// screens of the hot-loaded script code, and the detail screens a tap opens. Each is installed by
+// the modules layer; unset, the screen works without it (no storage panel, the taps open
+// nothing). Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/repeated_ptr_field.h>
+
+#include "config/framework/reward_item.h"
+#include "core/loop/singleton.h"
+#include "pet/pet_define.h"
+
+namespace engine {
+class GameObject;
+}
+namespace pb {
+class MsgPetInfo;
+class MsgRuneDataInfo;
+}  // namespace pb
+class PetConfig;
+
+// The storage panel beside the team row.
+class IPetComputerPanel {
+ public:
+  virtual ~IPetComputerPanel() = default;
+  virtual bool IsVisible() = 0;
+  // Hides the panel; the close action given at creation runs.
+  virtual void Hide() = 0;
+  virtual void RefreshGrid() = 0;
+  virtual void RefreshTeamRow() = 0;
+  virtual void RefreshPetInfo(ePetContainerType _ePCT, std::uint32_t _index) = 0;
+  virtual void OnSystemFunctionUpdateAction() = 0;
+};
+
+class IPetScreenRoutes {
+ public:
+  virtual ~IPetScreenRoutes() = default;
+  // RewardUI: the list and the runes, not opened at once, with no finish action.
+  virtual void ShowRewards(const std::vector<RewardItem>& _items,
+                           const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes) = 0;
+  // The single instance of a script screen type, its method called by name.
+  virtual void ShowScriptScreen(const std::string& _typeName, const std::string& _method, const pb::MsgPetInfo* _petInfo,
+                                const PetConfig* _petCfg, bool _flag) = 0;
+  virtual void ShowDexInfo(const PetConfig& _petCfg) = 0;
+  virtual void ShowPetInfo(const pb::MsgPetInfo& _petInfo) = 0;
+  virtual void ShowWearItem(ePetContainerType _ePCT, std::uint32_t _index, std::uint32_t _wearItemType) = 0;
+  virtual void ShowResetRule() = 0;
+};
+
+class PetScreenPorts : public Singleton<PetScreenPorts> {
+ public:
+  // Built on "ComputerPanel/PetContainer"; select (container, index) and close actions.
+  std::function<std::unique_ptr<IPetComputerPanel>(engine::GameObject*, std::function<void(ePetContainerType, std::uint32_t)>,
+                                                   std::function<void()>)>
+      computer;
+  std::shared_ptr<IPetScreenRoutes> routes;
+};
