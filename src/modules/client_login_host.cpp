@@ -2,7 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/manager/fight_mgr.h"
 #include "boot/data/game_data_center.h"
+#include "config/tables/scene_config.h"
+#include "core/loop/stage_mgr.h"
+#include "world/walk/walk_mgr.h"
 #include "boot/state/start_up_flow.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/services/local_save.h"
@@ -36,8 +40,15 @@ void ClientLoginHost::SwitchToLoginStage(const std::string& stageArg) {
 
 void ClientLoginHost::LeaveFight() {
   HOTFIX_VOID(ClientLoginHost, LeaveFight);
-  // The walk manager owns the scene to go back to; it waits with the world layer.
-  ELOG_WARN("login: no walk manager to leave the battle through");
+  // The battle is dropped; the reconnection's world entry offers it again.
+  FightMgr::Instance().ReleaseFightRoom();
+  const SceneConfig* scene = WalkMgr::Instance().GetSceneConfig();
+  auto row = scene != nullptr ? SceneConfigMgr::Instance().GetSharedConfig(scene->ID) : nullptr;
+  if (row != nullptr) {
+    StageMgr::Instance().SwitchScene(row);
+  } else {
+    ELOG_WARN("login: no world scene to leave the battle for");
+  }
 }
 
 bool ClientLoginHost::IsVask() { return LoopPorts::IsVask(); }
