@@ -1,6 +1,7 @@
 #include "battle/manager/fight_mgr.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "battle/i_check_can_fight.h"
 #include "battle/manager/fight_start_process_mgr.h"
@@ -188,34 +189,42 @@ void FightMgr::onRoundPlaybackEnd(FightRoom* _room, bool _deathChoice) {
   isPetDeathSelect = false;
 }
 
-void FightMgr::OnFightRoundChangeInfoSync(NetMsgData _bytes) {
-  if (fightRoom == nullptr) return;
-  auto msg = ParseOrLog<pb::FightPetChangeInfo>(_bytes, "battle", "round change");
+namespace {
+
+// A round change or a replacement: each plays one pet change that holds back the next selection.
+template <class Msg>
+void StartRoundPlayback(FightRoom* _room, NetMsgData _bytes, const char* _what,
+                        void (FightCommandShowRoomModule::*_play)(const Msg&, FightCommandShowRoomModule::Completion),
+                        const std::function<void()>& _onStart, FightCommandShowRoomModule::Completion _onEnd) {
+  if (_room == nullptr) return;
+  auto msg = ParseOrLog<Msg>(_bytes, "battle", _what);
   if (!msg) return;
-  auto* show = fightRoom->GetRoomModule<FightCommandShowRoomModule>();
+  auto* show = _room->GetRoomModule<FightCommandShowRoomModule>();
   if (show == nullptr) {
-    ELOG_WARN("battle: a round change before the battle scene is ready is dropped");
+    ELOG_WARN("battle: a {} before the battle scene is ready is dropped", _what);
     return;
   }
-  isRoundHandleFinished = false;
-  ++unRoundCommandIndex;
+  _onStart();
+  (show->*_play)(*msg, std::move(_onEnd));
+}
+
+}  // namespace
+
+void FightMgr::OnFightRoundChangeInfoSync(NetMsgData _bytes) {
   FightRoom* room = fightRoom.get();
-  show->HandlePetChangeInfo(*msg, [this, room] { onRoundPlaybackEnd(room, false); });
+  StartRoundPlayback<pb::FightPetChangeInfo>(room, _bytes, "round change", &FightCommandShowRoomModule::HandlePetChangeInfo,
+                                             [this] { holdSelection(); }, [this, room] { onRoundPlaybackEnd(room, false); });
 }
 
 void FightMgr::OnFightPetDeathChooseRes(NetMsgData _bytes) {
-  if (fightRoom == nullptr) return;
-  auto msg = ParseOrLog<pb::FightPetDeathChooseRes>(_bytes, "battle", "replacement");
-  if (!msg) return;
-  auto* show = fightRoom->GetRoomModule<FightCommandShowRoomModule>();
-  if (show == nullptr) {
-    ELOG_WARN("battle: a replacement before the battle scene is ready is dropped");
-    return;
-  }
+  FightRoom* room = fightRoom.get();
+  StartRoundPlayback<pb::FightPetDeathChooseRes>(room, _bytes, "replacement", &FightCommandShowRoomModule::HandleDeathChoose,
+                                                 [this] { holdSelection(); }, [this, room] { onRoundPlaybackEnd(room, true); });
+}
+
+void FightMgr::holdSelection() {
   isRoundHandleFinished = false;
   ++unRoundCommandIndex;
-  FightRoom* room = fightRoom.get();
-  show->HandleDeathChoose(*msg, [this, room] { onRoundPlaybackEnd(room, true); });
 }
 
 void FightMgr::OnSwitchStateSync(NetMsgData _bytes) {

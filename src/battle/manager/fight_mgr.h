@@ -89,6 +89,8 @@ class FightMgr : public Singleton<FightMgr>, public IGameModule, public ICheckCa
   void handleCommandResult(const pb::FightCommandResultSync& _sync);
   void onRoundPlaybackEnd(FightRoom* _room, bool _deathChoice);
   void releaseUnRound();
+  // A playback that holds back the next command selection has started.
+  void holdSelection();
   const pb::FightFinished* getMsgFightFinished() const;
   void onSwitchGameStageSuccess(eGameStage _current, eGameStage _last);
   void onDisConnec();

@@ -61,7 +61,9 @@ void FightCommandShowRoomModule::play(Completion _onFinished) {
 std::string FightCommandShowRoomModule::petName(const PetInfo* _pet) const {
   if (_pet == nullptr) return "?";
   if (!_pet->GetFightPet().petname().empty()) return _pet->GetFightPet().petname();
-  if (const PetConfig* cfg = _pet->GetPetCfg(); cfg != nullptr && cfg->Name) return *cfg->Name;
+  const PetConfig* cfg = _pet->GetPetCfg();
+  if (cfg == nullptr) cfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_pet->GetFightPet().petcfgid()));
+  if (cfg != nullptr && cfg->Name) return *cfg->Name;
   return fmt::format("pet {}", _pet->GetFightPet().petcfgid());
 }
 
