@@ -4,9 +4,6 @@
 
 #include "battle/manager/fight_mgr.h"
 #include "boot/data/game_data_center.h"
-#include "config/tables/scene_config.h"
-#include "core/loop/stage_mgr.h"
-#include "world/walk/walk_mgr.h"
 #include "boot/state/start_up_flow.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/services/local_save.h"
@@ -42,13 +39,7 @@ void ClientLoginHost::LeaveFight() {
   HOTFIX_VOID(ClientLoginHost, LeaveFight);
   // The battle is dropped; the reconnection's world entry offers it again.
   FightMgr::Instance().ReleaseFightRoom();
-  const SceneConfig* scene = WalkMgr::Instance().GetSceneConfig();
-  auto row = scene != nullptr ? SceneConfigMgr::Instance().GetSharedConfig(scene->ID) : nullptr;
-  if (row != nullptr) {
-    StageMgr::Instance().SwitchScene(row);
-  } else {
-    ELOG_WARN("login: no world scene to leave the battle for");
-  }
+  FightMgr::ReturnToWorldScene();
 }
 
 bool ClientLoginHost::IsVask() { return LoopPorts::IsVask(); }

@@ -353,14 +353,18 @@ void FightMgr::FightFinshed() {
                 skill.isneedreplace() ? " (needs a free slot)" : "");
     }
   }
+  ReturnToWorldScene();
+  msgFightFinished.reset();
+}
+
+void FightMgr::ReturnToWorldScene() {
   const SceneConfig* scene = WalkMgr::Instance().GetSceneConfig();
   auto row = scene != nullptr ? SceneConfigMgr::Instance().GetSharedConfig(scene->ID) : nullptr;
-  if (row != nullptr) {
-    StageMgr::Instance().SwitchScene(row);
-  } else {
+  if (row == nullptr) {
     ELOG_WARN("battle: no world scene to return to");
+    return;
   }
-  msgFightFinished.reset();
+  StageMgr::Instance().SwitchScene(row);
 }
 
 void FightMgr::onSwitchGameStageSuccess(eGameStage _current, eGameStage _last) {

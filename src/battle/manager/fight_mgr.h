@@ -60,6 +60,8 @@ class FightMgr : public Singleton<FightMgr>, public IGameModule, public ICheckCa
   std::uint32_t GetSelectTargetFightIndex() const { return selectTargetPetIndex; }
   // The end-of-battle steps: the finished event, the learned skills, the way back to the world.
   void FightFinshed();
+  // Switches to the walk manager's current world scene (after a battle, or when one is left).
+  static void ReturnToWorldScene();
   // Playing speed for the battle now running: a PvP battle plays at 2 without storing it.
   std::int32_t GetPlaySpeed() const;
 
