@@ -169,8 +169,8 @@ TEST_F(ClientHostsTest, TheSeamAuditNamesAnUnlistedDefaultAndAFilledListedSeam) 
   EXPECT_FALSE(has(quit));
   UIDialogHooks::Instance().quitApplication = nullptr;
   EXPECT_TRUE(has(quit));
-  UIDialogHooks::Instance().isInFight = [] { return false; };
-  EXPECT_TRUE(has("UIDialogHooks.isInFight is filled but still on the waiting list"));
+  UIDialogHooks::Instance().gymPassedTime = [] { return 0u; };
+  EXPECT_TRUE(has("UIDialogHooks.gymPassedTime is filled but still on the waiting list"));
 }
 
 }  // namespace

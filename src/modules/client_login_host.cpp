@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/manager/fight_mgr.h"
 #include "boot/data/game_data_center.h"
 #include "boot/state/start_up_flow.h"
 #include "config/tools/msg_cfg_tool.h"
@@ -36,8 +37,9 @@ void ClientLoginHost::SwitchToLoginStage(const std::string& stageArg) {
 
 void ClientLoginHost::LeaveFight() {
   HOTFIX_VOID(ClientLoginHost, LeaveFight);
-  // The walk manager owns the scene to go back to; it waits with the world layer.
-  ELOG_WARN("login: no walk manager to leave the battle through");
+  // The battle is dropped; the reconnection's world entry offers it again.
+  FightMgr::Instance().ReleaseFightRoom();
+  FightMgr::ReturnToWorldScene();
 }
 
 bool ClientLoginHost::IsVask() { return LoopPorts::IsVask(); }

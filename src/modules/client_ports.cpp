@@ -19,6 +19,7 @@
 #include "modules/client_channel_host.h"
 #include "modules/client_hooks.h"
 #include "modules/client_pet_ports.h"
+#include "modules/client_fight_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_mainui_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
@@ -204,6 +205,7 @@ void InstallClientPorts() {
   InstallPetPorts();
   InstallItemUsePorts();
   InstallMainUIPorts();
+  InstallFightPorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();
   if (!fly.isMapOpen) fly.isMapOpen = [](std::uint32_t id) { return MapMgr::Instance().IsOpen(id); };

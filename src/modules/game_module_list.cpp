@@ -3,6 +3,8 @@
 #include <array>
 
 #include "assets/update/res_full_warn_mgr.h"
+#include "battle/manager/fight_mgr.h"
+#include "battle/manager/fight_start_process_mgr.h"
 #include "boot/channel/channel_mgr.h"
 #include "config/framework/config_mgr.h"
 #include "core/loop/game_process_mgr.h"
@@ -102,8 +104,8 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"GrassMgr", Bind<GrassMgr>},
     {"MovieTalkMgr", nullptr},
     {"PlayerMgr", Bind<PlayerMgr>},
-    {"FightMgr", nullptr},
-    {"FightStartProcessMgr", nullptr},
+    {"FightMgr", Bind<FightMgr>},
+    {"FightStartProcessMgr", Bind<FightStartProcessMgr>},
     {"ThrowJLBallMgr", nullptr},
     {"PetMgr", Bind<PetMgr>},
     {"PetDexMgr", Bind<PetDexMgr>},

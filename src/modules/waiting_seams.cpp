@@ -6,7 +6,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
   static const std::vector<WaitingSeam> list{
       {"LoopPorts.bundles", "scene bundles: the stage switch reads scenes from content files until scenes ship in bundles"},
       {"WebReqServices.vestPlayerSource", "light edition's script managers"},
-      {"UIDialogHooks.isInFight", "battle layer (FightMgr)"},
       {"UIDialogHooks.gymPassedTime", "challenge modes (gym)"},
       {"UIDialogHooks.effectMaxDuration", "effects (EffectTool)"},
       {"UIDialogHooks.stylishSpriteName", "avatar and fashion layer"},
@@ -64,11 +63,8 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"MainUIPorts.iconBar", "main icon bars (MainItemButtonMgr.ShowItemButton)"},
       {"MainSceneUIMgr.hotSetVisible", "hot-fix script objects (hotMainSceneUIMgr)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
-      {"FightStageEvents.OnEnterFightStageAction", "battle core (FightStartProcessMgr raises it)", true},
-      {"FightStageEvents.OnExitFightStageAction", "battle core (the battle end raises it)", true},
       {"InputDragEvents", "player and actors (InputMgr raises the drag events)", true},
       {"SceneObjectTouchPort.OnTouchSceneObjectAction", "player and actors (the input manager's scene touches)", true},
-      {"ILoginHost.LeaveFight", "battle layer (leaving a battle for the walk manager's current scene)", true},
       {"IWorldState.IsGuiding", "tutorial guide (NormalGuideModule)", true},
       {"IAccountSource.GetCurVipType", "shop layer (VipMgr)", true},
       {"GuidePassEvents.OnPassedGuideConfig", "tutorial guide (GuideMgr raises it)", true},

@@ -11,7 +11,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "battle/command/fight_send_command_tool.h"
 #include "battle/manager/fight_mgr.h"
+#include "battle/room/fight_auto_room_module.h"
+#include "battle/room/fight_room.h"
 #include "battle/room/fight_room_report.h"
 #include "config/tables/pet_config.h"
 #include "core/loop/stage_mgr.h"
@@ -436,3 +439,48 @@ std::string ClientPlayWorld::Player() {
 }
 
 std::vector<std::string> ClientPlayWorld::Fight() { return DescribeFightRoom(FightMgr::Instance().GetFightRoom()); }
+
+std::string ClientPlayWorld::FightAction(const std::vector<std::string>& args, bool& refused) {
+  FightRoom* room = FightMgr::Instance().GetFightRoom();
+  refused = room == nullptr || !room->IsInited();
+  if (refused) return "no battle";
+  const std::string& action = args.at(0);
+  const auto number = [&](std::size_t i) { return static_cast<std::uint32_t>(std::stoul(args.at(i))); };
+  if (action == "auto") {
+    auto* autoBattle = room->GetRoomModule<FightAutoRoomModule>();
+    autoBattle->SetIsAuto(args.at(1) == "on");
+    return fmt::format("fight: auto {}", args.at(1));
+  }
+  if (room->GetRoomState() != eFightRoomState::eFRS_SelectCommand) {
+    refused = true;
+    return "the battle is not choosing commands";
+  }
+  if (action == "skill") {
+    const std::uint32_t target = args.size() > 2 ? number(2) : FightMgr::Instance().GetSelectTargetFightIndex();
+    FightSendCommandTool::UseBattleCommand(FightMgr::Instance().GetSelectOurFightIndex(), number(1), target);
+    return fmt::format("fight: skill {} at {} sent", number(1), target);
+  }
+  if (action == "switch") {
+    FightSendCommandTool::ChangePetCommand(FightMgr::Instance().GetSelectOurFightIndex(), number(1));
+    return fmt::format("fight: switch to bag index {} sent", number(1));
+  }
+  FightSendCommandTool::RunAway();
+  return "fight: run sent";
+}
+
+std::optional<std::string> ClientPlayWorld::FightReached(const std::string& state) {
+  FightMgr& fights = FightMgr::Instance();
+  FightRoom* room = fights.GetFightRoom();
+  const StageMgr& stages = StageMgr::Instance();
+  if (room == nullptr) {
+    if (stages.IsInGameStage(eGS_Fight) || stages.IsInSwitchStage()) return std::nullopt;
+    return state == "end" ? "fight end: back in the world" : "fight " + state + ": the battle has ended";
+  }
+  if (!room->IsInited()) return std::nullopt;
+  const eFightRoomState now = room->GetRoomState();
+  if ((state == "select" && now == eFightRoomState::eFRS_SelectCommand && fights.IsReadyUseCommand()) ||
+      (state == "use" && now == eFightRoomState::eFRS_UseCommand) || (state == "finished" && now == eFightRoomState::eFRS_Finished)) {
+    return "fight " + state + " reached";
+  }
+  return std::nullopt;
+}

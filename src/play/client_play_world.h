@@ -41,6 +41,8 @@ class ClientPlayWorld final : public IPlayWorld {
   std::string Player() override;
   // The battle manager's current room.
   std::vector<std::string> Fight() override;
+  std::string FightAction(const std::vector<std::string>& args, bool& refused) override;
+  std::optional<std::string> FightReached(const std::string& state) override;
 
  private:
   void ListenToPets();

@@ -246,9 +246,23 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Player:
       output(world->Player());
       return true;
-    case Kind::Fight:
-      for (const std::string& line : world->Fight()) output(line);
+    case Kind::Fight: {
+      if (command.args.empty()) {
+        for (const std::string& line : world->Fight()) output(line);
+        return true;
+      }
+      bool refused = false;
+      const std::string line = world->FightAction(command.args, refused);
+      if (refused) Fail(command, line);
+      output(line);
       return true;
+    }
+    case Kind::WaitFight: {
+      const std::optional<std::string> reached = world->FightReached(command.target);
+      if (!Wait(command, reached.has_value(), "fight " + command.target)) return false;
+      output(*reached);
+      return true;
+    }
     case Kind::Frames:
       if (waited >= command.frames) return true;
       ++waited;

@@ -93,6 +93,19 @@ class IPlayWorld {
   virtual std::string Player() { return "no player"; }
   // The lines of `fight`: the current battle room, or "no battle".
   virtual std::vector<std::string> Fight() { return {"no battle"}; }
+  // Sends the `fight` action the words name ("skill 1 1", "run", "auto on"): the line telling
+  // what was done, or why it could not be (with `refused` set).
+  virtual std::string FightAction(const std::vector<std::string>& args, bool& refused) {
+    (void)args;
+    refused = true;
+    return "no battle";
+  }
+  // The line of `wait fight <state>` once the room is in that state or the battle has ended;
+  // none while neither holds.
+  virtual std::optional<std::string> FightReached(const std::string& state) {
+    (void)state;
+    return "battle ended";
+  }
   // One line on the world object whose node this is; none when no scene object has that node.
   virtual std::optional<std::string> Actor(const engine::GameObject& node) = 0;
 };

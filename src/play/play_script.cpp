@@ -148,13 +148,18 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait") {
-    Arity(words, 3, 4, lineNumber, "wait screen|stage <name> [frames]");
+    Arity(words, 3, 4, lineNumber, "wait screen|stage|fight <name> [frames]");
     if (words[1] == "screen") {
       command.kind = Kind::WaitScreen;
     } else if (words[1] == "stage") {
       command.kind = Kind::WaitStage;
+    } else if (words[1] == "fight") {
+      command.kind = Kind::WaitFight;
+      if (words[2] != "select" && words[2] != "use" && words[2] != "finished" && words[2] != "end") {
+        Fail(lineNumber, "wait fight takes select, use, finished or end, not '" + words[2] + "'");
+      }
     } else {
-      Fail(lineNumber, "wait takes screen or stage, not '" + words[1] + "'");
+      Fail(lineNumber, "wait takes screen, stage or fight, not '" + words[1] + "'");
     }
     command.target = words[2];
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
@@ -242,8 +247,34 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     Arity(words, 1, 1, lineNumber, "player");
     command.kind = Kind::Player;
   } else if (verb == "fight") {
-    Arity(words, 1, 1, lineNumber, "fight");
+    static constexpr const char* kUsage = "fight [skill <slot> [target] | switch <bag index> | run | auto on|off]";
+    Arity(words, 1, 4, lineNumber, kUsage);
     command.kind = Kind::Fight;
+    if (words.size() > 1) {
+      const std::string& action = words[1];
+      const std::size_t numbers = action == "skill" ? words.size() - 2 : action == "switch" ? 1 : 0;
+      if (action == "skill") {
+        Arity(words, 3, 4, lineNumber, kUsage);
+      } else if (action == "switch") {
+        Arity(words, 3, 3, lineNumber, kUsage);
+      } else if (action == "run") {
+        Arity(words, 2, 2, lineNumber, kUsage);
+      } else if (action == "auto") {
+        Arity(words, 3, 3, lineNumber, kUsage);
+        if (words[2] != "on" && words[2] != "off") Fail(lineNumber, "fight auto takes on or off, not '" + words[2] + "'");
+      } else {
+        Fail(lineNumber, "unknown fight action '" + action + "'");
+      }
+      for (std::size_t i = 2; i < 2 + numbers; ++i) {
+        std::uint32_t n = 0;
+        const std::string& w = words[i];
+        const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), n);
+        if (err != std::errc() || end != w.data() + w.size() || n == 0) {
+          Fail(lineNumber, "a slot, target or bag index must be a whole number above 0, not '" + w + "'");
+        }
+      }
+      command.args.assign(words.begin() + 1, words.end());
+    }
   } else {
     Fail(lineNumber, "unknown command '" + verb + "'");
   }

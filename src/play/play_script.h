@@ -10,6 +10,9 @@
 //   wait screen <name> [frames]  until the screen is open
 //   wait stage <name> [frames]   until the stage is reached ("eGS_Main")
 //   wait walk [frames]           until the walk `walkto ... start` began has ended
+//   wait fight <select|use|finished|end> [frames]
+//                                until the battle room reaches that state (select: commands may be
+//                                chosen; end: back from the battle) or the battle has ended
 //   frames <n>                   runs n frames
 //   objects [kind]               the scene objects of a kind ("eGOT_Npc") or of every kind
 //   path <x> <z> <x> <z>         the corners of a navigation path between two ground points
@@ -31,6 +34,10 @@
 //   player                       the local player's id, role, scene, position, speed and walk state
 //   fight                        the battle room: kind, state, round, countdown and the local
 //                                player's camp, then each camp's players and positions' pets
+//   fight skill <slot> [target]  the battle commands the battle screen's buttons send: a skill,
+//   fight switch <bag index>       a pet switch, running away, automatic battle on or off
+//   fight run
+//   fight auto on|off
 //   touch <path>                 a tap on a scene object at its screen point
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
@@ -47,7 +54,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;

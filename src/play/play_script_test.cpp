@@ -68,6 +68,18 @@ TEST(PlayScriptTest, EachCommandParsesWithItsArguments) {
   EXPECT_EQ(world[5].kind, Kind::Player);
   EXPECT_EQ(world[0].kind, Kind::Objects);
   EXPECT_EQ(world[0].target, "");
+
+  const std::vector<PlayCommand> battle =
+      PlayScript::Parse("fight skill 2\nfight skill 1 1\nfight switch 3\nfight auto on\nwait fight end 12000");
+  ASSERT_EQ(battle.size(), 5u);
+  EXPECT_EQ(battle[0].args, (std::vector<std::string>{"skill", "2"}));
+  EXPECT_EQ(battle[1].args, (std::vector<std::string>{"skill", "1", "1"}));
+  EXPECT_EQ(battle[2].args, (std::vector<std::string>{"switch", "3"}));
+  EXPECT_EQ(battle[3].args, (std::vector<std::string>{"auto", "on"}));
+  EXPECT_EQ(battle[4].kind, Kind::WaitFight);
+  EXPECT_EQ(battle[4].target, "end");
+  EXPECT_EQ(battle[4].frames, 12000);
+  EXPECT_TRUE(world[6].args.empty());
   EXPECT_EQ(world[1].target, "eGOT_Npc");
   EXPECT_EQ(world[2].kind, Kind::Path);
   EXPECT_FLOAT_EQ(world[2].points[2], -20.5f);
@@ -90,8 +102,8 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"type a", "line 1: usage: type <path> <text> [replace]"},
       {"type a b over", "line 1: type ends with 'replace' or nothing, not 'over'"},
       {"type a \"open", "line 1: a quote is not closed"},
-      {"wait screen", "line 1: usage: wait screen|stage <name> [frames]"},
-      {"wait scene Login", "line 1: wait takes screen or stage, not 'scene'"},
+      {"wait screen", "line 1: usage: wait screen|stage|fight <name> [frames]"},
+      {"wait scene Login", "line 1: wait takes screen, stage or fight, not 'scene'"},
       {"wait stage eGS_Main -1", "line 1: the frame limit must be a whole number of frames, not '-1'"},
       {"frames 1.5", "line 1: frames must be a whole number of frames, not '1.5'"},
       {"frames 99999999999", "line 1: frames must be a whole number of frames, not '99999999999'"},
@@ -121,7 +133,13 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"wait walk soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
       {"wait walk 5 6", "line 1: usage: wait walk [frames]"},
       {"player 1", "line 1: usage: player"},
-      {"fight now", "line 1: usage: fight"},
+      {"fight now", "line 1: unknown fight action 'now'"},
+      {"fight skill", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | run | auto on|off]"},
+      {"fight skill 0", "line 1: a slot, target or bag index must be a whole number above 0, not '0'"},
+      {"fight switch 2 3", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | run | auto on|off]"},
+      {"fight run away", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | run | auto on|off]"},
+      {"fight auto maybe", "line 1: fight auto takes on or off, not 'maybe'"},
+      {"wait fight over", "line 1: wait fight takes select, use, finished or end, not 'over'"},
   };
   for (const auto& c : cases) {
     try {

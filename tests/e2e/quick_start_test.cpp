@@ -59,6 +59,9 @@
 #include "config/tables/achievement_config.h"
 #include "proto/gm_command.pb.h"
 #include "ui/dialog/message_box_ui.h"
+#include "battle/manager/fight_mgr.h"
+#include "battle/object/pet_info.h"
+#include "battle/room/fight_room.h"
 #include "net/manager/net_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "play/client_play_world.h"
@@ -922,6 +925,75 @@ TEST_F(QuickStartTest, APlayFileThatWaitsInVainStopsWithItsLineAndLimit) {
   }
   EXPECT_EQ(status, PlayRunner::Status::Failed);
   EXPECT_EQ(runner.Error(), "line 1: wait screen NoSuchUI 30: screen NoSuchUI not reached within 30 frames");
+}
+
+// The battle play file: the walk through the route's grass meets a wild pet, one skill is chosen
+// by hand, the rest is fought automatically, and the client comes back to the route with the
+// starter's hit points as the battle left them and its experience raised.
+TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
+  StartClient();
+  std::optional<std::pair<std::uint64_t, std::uint32_t>> shown;
+  FightMgr::Instance().OnFinishedAction.Add([&](FightRoom* room, const pb::FightFinished&) {
+    const PetInfo* lead = room->GetPlayerCamp()->GetPetInfoByFightPos(1);
+    shown = std::pair{lead->GetPetID(), lead->GetHP()};
+  });
+  ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play", "battle.play"}, 40000), PlayRunner::Status::Finished)
+      << error << "\n" << Joined(played);
+  const auto fight = std::find(played.begin(), played.end(), "> fight");
+  ASSERT_NE(fight, played.end());
+  EXPECT_TRUE((fight + 1)->starts_with("fight eFRT_FieldPet eFRS_SelectCommand round 1")) << *(fight + 1);
+  EXPECT_TRUE(Contains(played, "fight: auto on"));
+  EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
+  const auto scene = std::find(played.rbegin(), played.rend(), "> scene");
+  ASSERT_NE(scene, played.rend());
+  EXPECT_EQ(*(scene - 1), "scene 102 Fernleaf Path Scene_Fernleaf");
+  ASSERT_TRUE(shown);
+  const PetInfoPtr stored = PetMgr::Instance().GetTeamPetInfoByPetId(shown->first);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->hp(), shown->second);
+  EXPECT_GT(stored->level(), 5u);
+}
+
+// Battles started by the developer command, fought to a loss and run away from: each ends back in
+// the world with the team's stored hit points those the battle showed.
+TEST_F(QuickStartTest, ABattleStartedByTheDeveloperCommandIsLostOrRunFrom) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
+  std::optional<std::pair<std::uint64_t, std::uint32_t>> shown;
+  std::uint32_t result = 0;
+  FightMgr::Instance().OnFinishedAction.Add([&](FightRoom* room, const pb::FightFinished& finished) {
+    const PetInfo* lead = room->GetPlayerCamp()->GetPetInfoByFightPos(1);
+    shown = std::pair{lead->GetPetID(), lead->GetHP()};
+    result = finished.fightresult();
+  });
+  struct Case {
+    const char* level;
+    const char* commands;
+    std::uint32_t result;
+  };
+  for (const Case& c : {Case{"3", "fight run\n", 4}, Case{"40", "fight auto on\n", 2}}) {
+    shown.reset();
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand(std::string("fight wild 14 ") + c.level);
+    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+    PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+    runner.Add(PlayScript::Parse(std::string("wait stage eGS_Fight 3000\nwait fight select 3000\n") + c.commands +
+                                 "wait fight end 20000\n"));
+    PlayRunner::Status status = PlayRunner::Status::Running;
+    for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
+      status = runner.Tick();
+      Frame();
+    }
+    ASSERT_EQ(status, PlayRunner::Status::Finished) << c.level << ": " << runner.Error() << "\n" << Joined(played);
+    ASSERT_TRUE(shown) << c.level;
+    EXPECT_EQ(result, c.result) << c.level;
+    // The team sync after the end has come in.
+    for (int i = 0; i < 30; ++i) Frame();
+    const PetInfoPtr stored = PetMgr::Instance().GetTeamPetInfoByPetId(shown->first);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->hp(), shown->second) << c.level;
+  }
+  EXPECT_EQ(shown->second, 0u);  // the lost battle's lead fainted
 }
 
 }  // namespace

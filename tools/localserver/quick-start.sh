@@ -64,9 +64,9 @@ if [ "$road" = first-run.play ]; then
   road_file=$run/first-run.play
   sed "s/\"Wanderer\"/\"Wanderer$RANDOM\"/" content/play/first-run.play >"$road_file"
 fi
-echo "== client: start-up.play, $road, world.play, pets.play"
+echo "== client: start-up.play, $road, world.play, battle.play, pets.play"
 "$build/app/client/client" --backend "$url" --data "$run/client" --play content/play/start-up.play \
-  --play "$road_file" --play content/play/world.play --play content/play/pets.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |tokens: |^[^[]|client: |total file size'
+  --play "$road_file" --play content/play/world.play --play content/play/battle.play --play content/play/pets.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |tokens: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 if [ "$status" -eq 0 ]; then

@@ -6,7 +6,11 @@
 #include "battle/object/fight_object_room_module.h"
 #include "battle/res/fight_reource_mono_room_module.h"
 #include "battle/res/fighting_resrouce_mono.h"
+#include "battle/room/fight_auto_room_module.h"
 #include "battle/room/fight_room_status.h"
+#include "battle/staging/fight_command_show_room_module.h"
+#include "battle/staging/fight_end_show_room_module.h"
+#include "battle/staging/fight_open_show_room_module.h"
 #include "battle/tools/fight_tool.h"
 #include "config/tables/npc_config.h"
 #include "engine/core/world.h"
@@ -27,9 +31,13 @@ ModuleEntry Make(FightRoom* room) {
 // The room modules in their fixed order: opening show, weather, resources, objects, command show,
 // end show, ball, auto battle, scene information. A module takes its place here when its part of
 // the battle is built.
-constexpr std::array<ModuleMaker, 2> kRoomModules = {
+constexpr std::array<ModuleMaker, 6> kRoomModules = {
+    &Make<FightOpenShowRoomModule>,
     &Make<FightReourceMonoRoomModule>,
     &Make<FightObjectRoomModule>,
+    &Make<FightCommandShowRoomModule>,
+    &Make<FightEndShowRoomModule>,
+    &Make<FightAutoRoomModule>,
 };
 
 }  // namespace
@@ -230,4 +238,13 @@ PetInfo* FightRoom::GetPetByPetkey(const FightPetKey& _key) const {
 PetInfo* FightRoom::GetPetByPetId(std::uint64_t _petId) const {
   auto it = petKeyDict.find(_petId);
   return it != petKeyDict.end() ? GetPetByPetkey(it->second) : nullptr;
+}
+
+void FightRoom::HandleCommandResultSync(const pb::FightCommandResultSync& _sync, std::function<void()> _onFinished) {
+  auto* show = GetRoomModule<FightCommandShowRoomModule>();
+  if (show == nullptr) {
+    ELOG_WARN("battle: a command result reached a room without its command show; dropped");
+    return;
+  }
+  show->HandleCommandResultSync(_sync, std::move(_onFinished));
 }

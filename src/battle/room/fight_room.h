@@ -5,6 +5,7 @@
 // initialised once the battle scene is ready, driven by the state messages and released when the
 // battle ends; the battle manager owns it. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -48,6 +49,8 @@ class FightRoom {
   // What is left of the countdown; 0 once it has run out, until a new one is set.
   std::uint32_t GetWaitingSeconds();
   void RoundCounter();
+  // Plays one command result through the command show; the completion follows its playback.
+  void HandleCommandResultSync(const pb::FightCommandResultSync& _sync, std::function<void()> _onFinished);
 
   // None before Init or for a module the room does not make.
   template <class T>

@@ -1,0 +1,22 @@
+#pragma once
+// The one place that builds and sends a battle command (106005). Sends nothing without a battle
+// room; never checks whether the server took the command. Main thread only.
+#include <cstdint>
+#include <optional>
+
+#include "proto/fight.pb.h"
+
+class FightSendCommandTool {
+ public:
+  static void SendFightUseCommandMsg(std::uint32_t _commandType, std::uint32_t _fightPos, std::uint32_t _targetPos,
+                                     std::uint32_t _param1, std::uint32_t _param2,
+                                     const std::optional<pb::FightBallCommandParam>& _ballParam);
+  static void UseBattleCommand(std::uint32_t _fightPos, std::uint32_t _skillIndex, std::uint32_t _targetPos);
+  static void ChangePetCommand(std::uint32_t _fightPos, std::uint32_t _bagIndex);
+  static void UseItemCommand(std::uint32_t _fightPos, std::uint32_t _itemId, std::uint32_t _targetPos,
+                             std::uint32_t _skillIndex, const std::optional<pb::FightBallCommandParam>& _ballParam);
+  static void RunAway();
+  static void Surrender();
+  // The replacement for a fainted pet at that battle position (106009).
+  static void PetDeathChoose(std::uint32_t _fightPos, std::uint32_t _bagIndex);
+};

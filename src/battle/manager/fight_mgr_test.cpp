@@ -1,0 +1,282 @@
+#include "battle/manager/fight_mgr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/fight_test_support.h"
+#include "battle/i_check_can_fight.h"
+#include "battle/staging/fight_command_show_room_module.h"
+#include "battle/staging/fight_end_show_room_module.h"
+#include "core/loop/stage_mgr.h"
+#include "core/services/co_delegator.h"
+#include "core/services/local_save.h"
+#include "engine/core/game_object.h"
+#include "engine/time/frame_driver.h"
+#include "engine/time/clock.h"
+#include "net/protocol_tools.h"
+
+namespace {
+
+using namespace fight_test;
+
+// A whole frame, as the network manager hands it to a handler.
+std::vector<std::uint8_t> Bytes(const google::protobuf::Message& msg) {
+  std::int32_t length = 0;
+  return ProtocolTools::ToByteArray(0, msg, length).value();
+}
+
+pb::FightSwitchStateSync State(eFightRoomState state) {
+  pb::FightSwitchStateSync sync;
+  sync.set_roomstate(static_cast<std::uint32_t>(static_cast<std::int32_t>(state)));
+  return sync;
+}
+
+pb::FightPetChangeInfo Change(std::uint64_t pet, std::int32_t hp) {
+  pb::FightPetChangeInfo info;
+  info.set_petid(pet);
+  info.mutable_abilityresult();
+  if (hp != 0) {
+    auto* c = info.add_changehptypeinfo();
+    c->set_petid(pet);
+    c->set_changehpvalue(hp);
+  }
+  return info;
+}
+
+// One skill of the lead (camp A, position 1) hitting the wild pet for `hp`.
+pb::FightCommandResultSync Hit(std::int32_t hp) {
+  pb::FightCommandResultSync sync;
+  auto* r = sync.add_commendresults();
+  r->set_camptype(1);
+  auto* c = r->mutable_command();
+  c->set_fightposindex(1);
+  c->set_commandtype(0);
+  c->set_targetfightposindex(1);
+  c->set_param1(1);
+  c->set_param2(0);
+  c->set_param3(0);
+  auto* s = r->mutable_skillresult();
+  s->set_useskillreturncode(0);
+  s->set_subpp(1);
+  s->set_isstockpile(false);
+  auto* info = s->add_resultinfo();
+  info->set_camptype(2);
+  info->set_petid(900);
+  info->set_changehpvalue(hp);
+  return sync;
+}
+
+constexpr std::uint64_t kSelf = 0;
+
+class Objection : public ICheckCanFight {
+ public:
+  bool IsCanFight() override {
+    ++asked;
+    return agrees;
+  }
+  bool agrees = false;
+  int asked = 0;
+};
+
+class FightMgrTest : public FightTest {
+ protected:
+  void SetUp() override {
+    FightTest::SetUp();
+    engine::GameObject::Create("CoDelegator")->AddComponent<CoDelegator>();
+    engine::FrameDriver::Instance().update.Add([] { FightMgr::Instance().Run(); });
+    FightMgr& m = FightMgr::Instance();
+    m.OnSwitchRoomStateAction.Add([this](eFightRoomState s) { events.push_back("state " + std::to_string(static_cast<int>(s))); });
+    m.OnReadyUseCommandAction.Add([this] { events.push_back("ready"); });
+    m.OnStartFightAction.Add([this] { events.push_back("start"); });
+    m.OnSelectDeathPetAction.Add([this] { events.push_back("death choice"); });
+    // The referee's order: a begin with the two leads sent out.
+    // The local player is the player manager's; no self-info came, so its id is 0.
+    begin = Wild(kSelf);
+    *begin.add_petchangeinfo() = Change(101, 0);
+    *begin.add_petchangeinfo() = Change(900, 0);
+  }
+  void TearDown() override {
+    FightMgr::Instance().ReleaseFightRoom();
+    FightTest::TearDown();
+  }
+  // A room made from the begin message; the stage switch it asks for is not part of these tests.
+  FightRoom* Begin(const pb::FightBegin& msg) {
+    FightMgr::Instance().SetFightRoom(std::make_unique<FightRoom>(msg, kSelf));
+    return FightMgr::Instance().GetFightRoom();
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) clock.Step();
+  }
+  // Opening show and start changes played, the first selection offered.
+  FightRoom* Started() {
+    FightRoom* room = Begin(begin);
+    FightMgr::Instance().OnEnterFightStage();
+    FightMgr::Instance().OnSwitchStateSync(Bytes(State(eFightRoomState::eFRS_SelectCommand)));
+    Steps(12);
+    return room;
+  }
+  FightCommandShowRoomModule* Show(FightRoom* room) { return room->GetRoomModule<FightCommandShowRoomModule>(); }
+
+  pb::FightBegin begin;
+  std::vector<std::string> events;
+};
+
+TEST_F(FightMgrTest, AStateBeforeTheRoomIsReadyWaitsForTheOpeningAndTheStartChanges) {
+  FightRoom* room = Begin(begin);
+  FightMgr& m = FightMgr::Instance();
+  m.OnSwitchStateSync(Bytes(State(eFightRoomState::eFRS_SelectCommand)));
+  Steps(3);
+  EXPECT_TRUE(events.empty());
+  m.OnEnterFightStage();
+  EXPECT_EQ(m.GetUnRoundCommandIndex(), 1u);
+  // The opening show takes 0.5 s; the two start changes without hit points one step more.
+  Steps(4);
+  EXPECT_EQ(room->GetRoomState(), eFightRoomState::eFRS_Start);
+  EXPECT_TRUE(events.empty());
+  Steps(4);
+  EXPECT_EQ(events, (std::vector<std::string>{"start", "state 0", "ready"}));
+  EXPECT_EQ(room->GetRoomState(), eFightRoomState::eFRS_SelectCommand);
+  EXPECT_TRUE(m.IsReadyUseCommand());
+}
+
+TEST_F(FightMgrTest, ABeginWithoutStartChangesEndsTheStartAtOnce) {
+  begin.clear_petchangeinfo();
+  Begin(begin);
+  FightMgr::Instance().OnEnterFightStage();
+  Steps(7);
+  EXPECT_EQ(events, (std::vector<std::string>{"start"}));
+  EXPECT_EQ(FightMgr::Instance().GetUnRoundCommandIndex(), 0u);
+}
+
+TEST_F(FightMgrTest, ASelectionDuringARoundChangeTakesEffectWhenThePlaybackEnds) {
+  FightRoom* room = Started();
+  FightMgr& m = FightMgr::Instance();
+  m.OnSwitchStateSync(Bytes(State(eFightRoomState::eFRS_UseCommand)));
+  m.OnFightRoundChangeInfoSync(Bytes(Change(101, -4)));
+  events.clear();
+  m.OnSwitchStateSync(Bytes(State(eFightRoomState::eFRS_SelectCommand)));
+  EXPECT_EQ(events, (std::vector<std::string>{"state 0"}));  // raised on arrival
+  Steps(2);
+  EXPECT_EQ(room->GetRoomState(), eFightRoomState::eFRS_UseCommand);
+  Steps(3);
+  EXPECT_EQ(room->GetRoomState(), eFightRoomState::eFRS_SelectCommand);
+  EXPECT_EQ(events, (std::vector<std::string>{"state 0", "ready"}));
+  EXPECT_EQ(room->GetPetByPetId(101)->GetHP(), 16u);
+}
+
+TEST_F(FightMgrTest, AStateSwitchDuringAPlaybackResetsTheCounterWhichThenStaysAtZero) {
+  FightRoom* room = Started();
+  FightMgr& m = FightMgr::Instance();
+  m.OnSwitchStateSync(Bytes(State(eFightRoomState::eFRS_UseCommand)));
+  m.OnFightRoundChangeInfoSync(Bytes(Change(101, -4)));
+  EXPECT_EQ(m.GetUnRoundCommandIndex(), 1u);
+  m.OnSwitchStateSync(Bytes(State(eFightRoomState::eFRS_Finished)));
+  EXPECT_EQ(m.GetUnRoundCommandIndex(), 0u);
+  EXPECT_EQ(room->GetRoomState(), eFightRoomState::eFRS_Finished);
+  Steps(5);
+  EXPECT_EQ(m.GetUnRoundCommandIndex(), 0u);
+  // A selection after it is not held back by a count that wrapped.
+  m.OnSwitchStateSync(Bytes(State(eFightRoomState::eFRS_SelectCommand)));
+  Steps(2);
+  EXPECT_EQ(room->GetRoomState(), eFightRoomState::eFRS_SelectCommand);
+}
+
+TEST_F(FightMgrTest, AResultDuringAPlaybackWaitsAndTheEndIsShownOnlyAfterTheLastResult) {
+  FightRoom* room = Started();
+  FightMgr& m = FightMgr::Instance();
+  auto* end = room->GetRoomModule<FightEndShowRoomModule>();
+  m.OnSwitchStateSync(Bytes(State(eFightRoomState::eFRS_UseCommand)));
+  m.OnFightCommandResultSync(Bytes(Hit(-5)));
+  EXPECT_TRUE(Show(room)->IsHandling());
+  m.OnFightCommandResultSync(Bytes(Hit(-6)));
+  pb::FightFinished won;
+  won.set_fightresult(1);
+  won.set_starnumber(1);
+  won.set_isoffline(false);
+  won.set_issurrender(false);
+  m.OnFightFinished(Bytes(won));
+  EXPECT_FALSE(end->IsShown());
+  EXPECT_EQ(room->GetPetByPetId(900)->GetHP(), 15u);
+  // The first playback ends at 0.3 s; with the end held the waiting result follows at once.
+  Steps(4);
+  EXPECT_EQ(room->GetPetByPetId(900)->GetHP(), 9u);
+  EXPECT_FALSE(end->IsShown());
+  Steps(4);
+  EXPECT_TRUE(end->IsShown());
+  EXPECT_EQ(Show(room)->GetShownLines().size(), 2u);
+}
+
+TEST_F(FightMgrTest, ADeathChoiceIsOfferedOnlyToTheLocalPlayerAndAfterTheRunningPlayback) {
+  FightRoom* room = Started();
+  FightMgr& m = FightMgr::Instance();
+  events.clear();
+  pb::FightWaitChoosePetDeathSync other;
+  other.add_userid(8);
+  other.set_waitingseconds(20);
+  m.OnWaitChoosePetDeathSync(Bytes(other));
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(room->GetWaitingSeconds(), 20u);
+
+  m.OnFightRoundChangeInfoSync(Bytes(Change(101, -20)));
+  pb::FightWaitChoosePetDeathSync mine;
+  mine.add_userid(kSelf);
+  mine.set_waitingseconds(15);
+  m.OnWaitChoosePetDeathSync(Bytes(mine));
+  EXPECT_TRUE(events.empty());
+  Steps(4);
+  EXPECT_EQ(events, (std::vector<std::string>{"death choice"}));
+  Steps(4);
+  EXPECT_EQ(events.size(), 1u);
+  // Outside a playback it is offered at once.
+  m.OnWaitChoosePetDeathSync(Bytes(mine));
+  EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(FightMgrTest, APvpBattlePlaysAtSpeedTwoWithoutWipingTheStoredChoice) {
+  LocalSave::SetInt(FightMgr::kSpeedKey, 3);
+  pb::FightBegin pvp = begin;
+  pvp.set_roomtype(100);
+  FightMgr& m = FightMgr::Instance();
+  m.OnFightBegin(Bytes(pvp));
+  EXPECT_EQ(m.GetPlaySpeed(), 2);
+  EXPECT_EQ(LocalSave::GetInt(FightMgr::kSpeedKey, 1), 3);
+  m.OnFightBegin(Bytes(begin));
+  EXPECT_EQ(m.GetPlaySpeed(), 3);
+}
+
+TEST_F(FightMgrTest, AnObjectingFightCheckHoldsTheBattleStageFrameAfterFrame) {
+  Objection objection;
+  FightMgr& m = FightMgr::Instance();
+  EXPECT_TRUE(m.IsCheckCanFight());
+  m.RegCheckCanFight(&objection);
+  m.RegCheckCanFight(&objection);  // listed once
+  m.OnFightBegin(Bytes(begin));
+  Steps(5);
+  EXPECT_EQ(objection.asked, 5);
+  objection.agrees = true;
+  Steps(1);
+  EXPECT_EQ(objection.asked, 6);
+  // The stage was asked for once; nothing asks again.
+  Steps(3);
+  EXPECT_EQ(objection.asked, 6);
+  m.UnRegCheckCanFight(&objection);
+  EXPECT_TRUE(m.IsCheckCanFight());
+}
+
+TEST_F(FightMgrTest, MessagesWithoutARoomOrUndecodableAreDropped) {
+  FightMgr& m = FightMgr::Instance();
+  m.OnSwitchStateSync(Bytes(State(eFightRoomState::eFRS_SelectCommand)));
+  m.OnFightCommandResultSync(Bytes(Hit(-5)));
+  EXPECT_EQ(m.GetFightRoom(), nullptr);
+  FightRoom* room = Started();
+  const std::vector<std::uint8_t> junk{0xFF, 0xFF, 0xFF};
+  m.OnFightCommandResultSync(junk);
+  m.OnSwitchStateSync(junk);
+  Steps(3);
+  EXPECT_EQ(room->GetPetByPetId(900)->GetHP(), 20u);
+  EXPECT_EQ(room->GetRoomState(), eFightRoomState::eFRS_SelectCommand);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "battle/staging/fight_command_show_room_module.h"
+
+#include <fmt/format.h>
+
+#include "battle/object/fight_object_room_module.h"
+#include "battle/object/pet_info.h"
+#include "battle/object/pet_object.h"
+#include "battle/room/fight_room.h"
+#include "config/tables/pet_config.h"
+#include "config/tables/skill_config.h"
+#include "core/services/co_delegator.h"
+#include "engine/log/log.h"
+
+namespace {
+
+// The skill's effect class as the server reports it (0 when it names none).
+std::string EffectName(std::uint32_t _code) {
+  switch (_code) {
+    case 0:
+    case 1: return "normal";
+    case 2: return "super effective";
+    case 3: return "not very effective";
+    case 4: return "no effect";
+    default: return fmt::format("effect {}", _code);
+  }
+}
+
+}  // namespace
+
+void FightCommandShowRoomModule::Release() {
+  for (const engine::RoutineHandle& r : routines) engine::StopRoutine(r);
+  routines.clear();
+  handling = 0;
+}
+
+void FightCommandShowRoomModule::show(std::string _line) {
+  ELOG_INFO("{}", _line);
+  shownLines.push_back(std::move(_line));
+  ++pendingChanges;
+}
+
+void FightCommandShowRoomModule::play(Completion _onFinished) {
+  const float seconds = kChangeSeconds * static_cast<float>(pendingChanges);
+  pendingChanges = 0;
+  ++handling;
+  auto done = [this, f = std::move(_onFinished)] {
+    --handling;
+    if (f) f();
+  };
+  if (seconds <= 0.0f) {
+    routines.push_back(CoDelegator::Coroutine([](std::function<void()> d) -> engine::Routine {
+      co_await engine::NextFrame();
+      d();
+    }(std::move(done))));
+  } else {
+    routines.push_back(CoDelegator::DelaySecondsAction(seconds, std::move(done)));
+  }
+  std::erase_if(routines, [](const engine::RoutineHandle& r) { return !r.IsRunning(); });
+}
+
+std::string FightCommandShowRoomModule::petName(const PetInfo* _pet) const {
+  if (_pet == nullptr) return "?";
+  if (!_pet->GetFightPet().petname().empty()) return _pet->GetFightPet().petname();
+  const PetConfig* cfg = _pet->GetPetCfg();
+  if (cfg == nullptr) cfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_pet->GetFightPet().petcfgid()));
+  if (cfg != nullptr && cfg->Name) return *cfg->Name;
+  return fmt::format("pet {}", _pet->GetFightPet().petcfgid());
+}
+
+PetInfo* FightCommandShowRoomModule::commandedPet(std::uint32_t _campType, std::uint32_t _fightPos) const {
+  FightCamp* camp = fightRoom->GetCampByType(static_cast<eFightCampType>(_campType));
+  return camp != nullptr ? camp->GetPetInfoByFightPos(_fightPos == 0 ? 1 : _fightPos) : nullptr;
+}
+
+void FightCommandShowRoomModule::applyPetChange(const pb::FightPetChangeInfo& _info) {
+  for (const auto& hp : _info.changehptypeinfo()) {
+    PetInfo* pet = fightRoom->GetPetByPetId(hp.petid());
+    if (pet == nullptr) continue;
+    pet->AddHp(hp.changehpvalue());
+    show(fmt::format("battle: {} {:+d} hp, now {}/{}", petName(pet), hp.changehpvalue(), pet->GetHP(), pet->GetMaxHp()));
+  }
+}
+
+void FightCommandShowRoomModule::applySwitch(std::uint32_t _campType, const pb::FightPosMapBagPos& _posmap) {
+  FightCamp* camp = fightRoom->GetCampByType(static_cast<eFightCampType>(_campType));
+  if (camp == nullptr) return;
+  PetInfo* before = camp->GetPetInfoByFightPos(_posmap.fightpos());
+  camp->SetFightPosMap(_posmap.fightpos(), _posmap.bagpos());
+  PetInfo* after = camp->GetPetInfoByFightPos(_posmap.fightpos());
+  if (auto* objects = fightRoom->GetRoomModule<FightObjectRoomModule>()) {
+    if (before != nullptr && before != after) objects->RemovePetObject(before->GetPetID());
+    if (after != nullptr) {
+      if (PetObject* pet = objects->CreatePetObject(after)) pet->SetVisible(true);
+    }
+  }
+  show(fmt::format("battle: {} comes out for {}", petName(after), petName(before)));
+}
+
+void FightCommandShowRoomModule::applySkill(const pb::FightCommandResult& _result) {
+  const pb::FightSkillResult& skill = _result.skillresult();
+  PetInfo* user = commandedPet(_result.camptype(), _result.command().fightposindex());
+  const std::uint32_t slot = _result.command().param1();
+  std::string skillName = fmt::format("skill {}", slot);
+  if (user != nullptr) {
+    if (pb::FightPetSkill* s = user->GetSkill(slot)) {
+      if (const SkillConfig* cfg = SkillConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(s->skillid()));
+          cfg != nullptr && cfg->Name) {
+        skillName = *cfg->Name;
+      }
+      s->set_curentpp(s->curentpp() >= skill.subpp() ? s->curentpp() - skill.subpp() : 0);
+    }
+  }
+  const std::string how = EffectName(skill.effectivecode());
+  if (skill.resultinfo_size() == 0) show(fmt::format("battle: {} uses {}", petName(user), skillName));
+  for (const auto& r : skill.resultinfo()) {
+    PetInfo* target = fightRoom->GetPetByPetId(r.petid());
+    if (target != nullptr) target->AddHp(r.changehpvalue());
+    show(fmt::format("battle: {} uses {}: {} {:+d} ({})", petName(user), skillName, petName(target), r.changehpvalue(), how));
+    if (r.has_changeppinfo()) {
+      if (PetInfo* p = fightRoom->GetPetByPetId(r.changeppinfo().petid())) {
+        for (auto& s : *p->GetFightPet().mutable_skillinfo()) {
+          if (static_cast<std::int32_t>(s.skillid()) != r.changeppinfo().skillid()) continue;
+          const std::int64_t pp = static_cast<std::int64_t>(s.curentpp()) + r.changeppinfo().changeppvalue();
+          s.set_curentpp(static_cast<std::uint32_t>(pp < 0 ? 0 : pp));
+        }
+      }
+    }
+  }
+}
+
+void FightCommandShowRoomModule::HandlePetChangeInfo(const pb::FightPetChangeInfo& _info, Completion _onFinished) {
+  applyPetChange(_info);
+  play(std::move(_onFinished));
+}
+
+void FightCommandShowRoomModule::HandleDeathChoose(const pb::FightPetDeathChooseRes& _res, Completion _onFinished) {
+  applySwitch(_res.camptype(), _res.posmap());
+  applyPetChange(_res.petchangeinfo());
+  play(std::move(_onFinished));
+}
+
+void FightCommandShowRoomModule::HandleSurge(const pb::MsgFightSurgeRes& _res, Completion _onFinished) {
+  (void)_res;
+  play(std::move(_onFinished));
+}
+
+void FightCommandShowRoomModule::HandleCommandResultSync(const pb::FightCommandResultSync& _sync, Completion _onFinished) {
+  for (const pb::FightCommandResult& r : _sync.commendresults()) {
+    PetInfo* actor = commandedPet(r.camptype(), r.command().fightposindex());
+    if (r.has_skillresult()) {
+      applySkill(r);
+    } else if (r.has_changeresult()) {
+      if (r.changeresult().issuccess()) {
+        applySwitch(r.camptype(), r.changeresult().posmap());
+        if (r.changeresult().has_petchangeinfo()) applyPetChange(r.changeresult().petchangeinfo());
+      } else {
+        show(fmt::format("battle: {} cannot be switched (code {})", petName(actor), r.changeresult().failedcode()));
+      }
+    } else if (r.has_runawayresult()) {
+      show(fmt::format("battle: {} {}", petName(actor), r.runawayresult().isrunawaysuccess() ? "runs away" : "fails to run away"));
+    } else if (r.has_itemuseresult()) {
+      show(fmt::format("battle: the item cannot be used (code {})", r.itemuseresult().failedcode()));
+    } else if (r.has_surrenderresult()) {
+      show(fmt::format("battle: {}", r.surrenderresult().issurrendersuccess() ? "surrendered" : "the surrender is refused"));
+    }
+  }
+  play(std::move(_onFinished));
+}

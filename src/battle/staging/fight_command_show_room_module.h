@@ -1,0 +1,48 @@
+#pragma once
+// Plays the server's results on the battle pets, staged natively: each hit-point, power-point or
+// position change is applied to the wrappers, logged as one line and given 0.3 s of game time;
+// the completion follows the last change (or the next step when there is none). Lives as long as
+// its room; completions never run after Release.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/room/i_fight_room_module.h"
+#include "engine/routine/routine.h"
+#include "proto/fight.pb.h"
+
+class PetInfo;
+
+class FightCommandShowRoomModule : public IFightRoomModule {
+ public:
+  static constexpr float kChangeSeconds = 0.3f;
+  using Completion = std::function<void()>;
+  using IFightRoomModule::IFightRoomModule;
+  void Release() override;
+
+  bool IsHandling() const { return handling > 0; }
+  void HandlePetChangeInfo(const pb::FightPetChangeInfo& _info, Completion _onFinished);
+  void HandleDeathChoose(const pb::FightPetDeathChooseRes& _res, Completion _onFinished);
+  void HandleSurge(const pb::MsgFightSurgeRes& _res, Completion _onFinished);
+  void HandleCommandResultSync(const pb::FightCommandResultSync& _sync, Completion _onFinished);
+
+  // The change lines of every playback so far, oldest first.
+  const std::vector<std::string>& GetShownLines() const { return shownLines; }
+
+ private:
+  // Applies one change now and counts it for the playback's length.
+  void show(std::string _line);
+  void applyPetChange(const pb::FightPetChangeInfo& _info);
+  void applySwitch(std::uint32_t _campType, const pb::FightPosMapBagPos& _posmap);
+  void applySkill(const pb::FightCommandResult& _result);
+  // Waits the counted changes' time, then completes.
+  void play(Completion _onFinished);
+  std::string petName(const PetInfo* _pet) const;
+  PetInfo* commandedPet(std::uint32_t _campType, std::uint32_t _fightPos) const;
+
+  std::vector<std::string> shownLines;
+  std::vector<engine::RoutineHandle> routines;
+  std::uint32_t pendingChanges = 0;
+  std::uint32_t handling = 0;
+};

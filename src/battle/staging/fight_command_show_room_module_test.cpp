@@ -1,0 +1,112 @@
+#include "battle/staging/fight_command_show_room_module.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/fight_test_support.h"
+#include "battle/object/fight_object_room_module.h"
+#include "battle/object/pet_object.h"
+#include "battle/staging/fight_open_show_room_module.h"
+
+namespace {
+
+using namespace fight_test;
+
+class FightCommandShowRoomModuleTest : public FightTest {
+ protected:
+  void SetUp() override {
+    FightTest::SetUp();
+    room = &Room(Wild(7));
+    room->Init();
+    show = room->GetRoomModule<FightCommandShowRoomModule>();
+  }
+  int StepsUntilDone(const bool& done) {
+    int steps = 0;
+    while (!done && steps < 50) {
+      clock.Step();
+      ++steps;
+    }
+    return steps;
+  }
+  FightRoom* room = nullptr;
+  FightCommandShowRoomModule* show = nullptr;
+};
+
+TEST_F(FightCommandShowRoomModuleTest, AResultAppliesEachChangeLogsItAndCompletesAfterItsTime) {
+  pb::FightCommandResultSync sync;
+  auto* mine = sync.add_commendresults();
+  mine->set_camptype(1);
+  auto* c = mine->mutable_command();
+  c->set_fightposindex(1);
+  c->set_commandtype(0);
+  c->set_targetfightposindex(1);
+  c->set_param1(2);
+  c->set_param2(0);
+  c->set_param3(0);
+  auto* skill = mine->mutable_skillresult();
+  skill->set_useskillreturncode(0);
+  skill->set_subpp(1);
+  skill->set_isstockpile(false);
+  skill->set_effectivecode(2);
+  auto* hit = skill->add_resultinfo();
+  hit->set_camptype(2);
+  hit->set_petid(900);
+  hit->set_changehpvalue(-25);  // more than it has
+  auto* run = sync.add_commendresults();
+  run->set_camptype(2);
+  run->mutable_runawayresult()->set_isrunawaysuccess(false);
+
+  bool done = false;
+  show->HandleCommandResultSync(sync, [&] { done = true; });
+  EXPECT_TRUE(show->IsHandling());
+  EXPECT_EQ(room->GetPetByPetId(900)->GetHP(), 0u);
+  EXPECT_EQ(room->GetPetByPetId(101)->GetFightPet().skillinfo(1).curentpp(), 9u);
+  EXPECT_EQ(show->GetShownLines(), (std::vector<std::string>{"battle: Chirrwing uses skill 2: Glowgrub -25 (super effective)",
+                                                             "battle: Glowgrub fails to run away"}));
+  // Two changes: 0.6 s of game time.
+  const int steps = StepsUntilDone(done);
+  EXPECT_GE(steps, 6);
+  EXPECT_LE(steps, 7);
+  EXPECT_FALSE(show->IsHandling());
+}
+
+TEST_F(FightCommandShowRoomModuleTest, ASwitchRemapsThePositionAndReplacesTheObject) {
+  auto* objects = room->GetRoomModule<FightObjectRoomModule>();
+  ASSERT_NE(objects->GetPetObject(101), nullptr);
+  pb::FightPetDeathChooseRes res;
+  res.set_camptype(1);
+  res.mutable_posmap()->set_fightpos(1);
+  res.mutable_posmap()->set_bagpos(2);
+  res.mutable_petchangeinfo()->set_petid(102);
+  res.mutable_petchangeinfo()->mutable_abilityresult();
+  bool done = false;
+  show->HandleDeathChoose(res, [&] { done = true; });
+  EXPECT_EQ(room->GetPlayerCamp()->GetPetInfoByFightPos(1)->GetPetID(), 102u);
+  EXPECT_EQ(objects->GetPetObject(101), nullptr);
+  ASSERT_NE(room->GetPlayerCampPetObject(1), nullptr);
+  EXPECT_EQ(room->GetPlayerCampPetObject(1)->GetPetInfo()->GetPetID(), 102u);
+  StepsUntilDone(done);
+  EXPECT_TRUE(done);
+  // A change without hit points, and a surge, complete on the next step.
+  for (int kind = 0; kind < 2; ++kind) {
+    done = false;
+    if (kind == 0) {
+      pb::FightPetChangeInfo none;
+      none.set_petid(102);
+      none.mutable_abilityresult();
+      show->HandlePetChangeInfo(none, [&] { done = true; });
+    } else {
+      show->HandleSurge(pb::MsgFightSurgeRes(), [&] { done = true; });
+    }
+    EXPECT_EQ(StepsUntilDone(done), 1) << kind;
+  }
+}
+
+TEST_F(FightCommandShowRoomModuleTest, AReleasedRoomCompletesNothing) {
+  bool done = false;
+  room->GetRoomModule<FightOpenShowRoomModule>()->Start([&] { done = true; });
+  FightMgr::Instance().ReleaseFightRoom();
+  for (int i = 0; i < 10; ++i) clock.Step();
+  EXPECT_FALSE(done);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "battle/staging/fight_end_show_room_module.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "battle/manager/fight_mgr.h"
+#include "core/services/co_delegator.h"
+#include "engine/log/log.h"
+
+namespace {
+
+const char* ResultName(std::uint32_t _result) {
+  switch (_result) {
+    case 1: return "won";
+    case 2: return "lost";
+    case 3: return "draw";
+    case 4: return "ran away";
+    case 5: return "caught the pet";
+    default: return "ended";
+  }
+}
+
+}  // namespace
+
+void FightEndShowRoomModule::Release() { engine::StopRoutine(routine); }
+
+void FightEndShowRoomModule::CheckFinished(const pb::FightCommandResultSync& _result, const pb::FightFinished* _finished) {
+  (void)_result;
+  CheckFinished(_finished);
+}
+
+void FightEndShowRoomModule::CheckFinished(const pb::FightFinished* _finished) {
+  if (_finished == nullptr || shown) return;
+  shown = true;
+  std::string line = fmt::format("battle: {} ({} stars), experience {}, gold {}", ResultName(_finished->fightresult()),
+                                 _finished->starnumber(), _finished->addexp(), _finished->finishedrwd().gold());
+  if (_finished->has_catchedpetinfo()) line += fmt::format(", caught pet {}", _finished->catchedpetinfo().petcfgid());
+  ELOG_INFO("{}", line);
+  routine = CoDelegator::DelaySecondsAction(kResultSeconds, [] { FightMgr::Instance().FightFinshed(); });
+}

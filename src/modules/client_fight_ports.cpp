@@ -1,0 +1,28 @@
+#include "modules/client_fight_ports.h"
+
+#include "battle/manager/fight_mgr.h"
+#include "battle/manager/fight_start_process_mgr.h"
+#include "net/manager/net_mgr.h"
+#include "ui/dialog/ui_dialog_hooks.h"
+#include "world/objects/fight_stage_events.h"
+
+namespace {
+
+void RelayEnterFightStage() { FightStageEvents::Instance().OnEnterFightStageAction.Invoke(); }
+void RelayExitFightStage() { FightStageEvents::Instance().OnExitFightStageAction.Invoke(); }
+
+}  // namespace
+
+void InstallFightPorts() {
+  UIDialogHooks& dialogs = UIDialogHooks::Instance();
+  if (!dialogs.isInFight) dialogs.isInFight = [] { return FightMgr::HasInstance() && FightMgr::Instance().IsInFight(); };
+  NetMgr::Instance().SetInFightQuery([] { return FightMgr::HasInstance() && FightMgr::Instance().IsInFight(); });
+  // Added before the battle manager's own listener (its Init comes later), so the world hears
+  // the confirmed battle scene first.
+  // Once per manager instance (tests make new ones after a reset).
+  static const FightStartProcessMgr* relayed = nullptr;
+  if (relayed == &FightStartProcessMgr::Instance()) return;
+  relayed = &FightStartProcessMgr::Instance();
+  FightStartProcessMgr::Instance().OnEnterFightStageAction.Add(&RelayEnterFightStage);
+  FightMgr::Instance().OnEndFightAction.Add(&RelayExitFightStage);
+}
