@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -108,6 +108,9 @@ std::vector<pb::FightSwitchStateSync> Rounds() {
   return rounds;
 }
 
+// The ratio is taken on processor time: on a shared machine the wall clock counts other work too.
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
 double roomSeconds = 0.0;
 
 void BM_FightRoomRounds(benchmark::State& state) {
@@ -118,7 +121,7 @@ void BM_FightRoomRounds(benchmark::State& state) {
   const pb::FightBegin begin = Begin();
   const std::vector<pb::FightSwitchStateSync> rounds = Rounds();
   engine::ManualClock clock(0.02f);
-  const auto start = std::chrono::steady_clock::now();
+  const double start = CpuSeconds();
   for (auto _ : state) {
     FightRoom room(begin, PlayerId(0, 1));
     room.Init();
@@ -127,7 +130,7 @@ void BM_FightRoomRounds(benchmark::State& state) {
     room.Release();
     clock.Step();  // the frame that destroys what the room let go
   }
-  roomSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+  roomSeconds = (CpuSeconds() - start) /
                 static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FightRoomRounds)->Unit(benchmark::kMillisecond);
@@ -146,7 +149,7 @@ struct PlainPet {
 
 void BM_BareRoundLoop(benchmark::State& state) {
   const std::vector<pb::FightSwitchStateSync> rounds = Rounds();
-  const auto start = std::chrono::steady_clock::now();
+  const double start = CpuSeconds();
   for (auto _ : state) {
     std::vector<PlainPet> pets(2 * kPlayersPerCamp * kPetsPerPlayer);
     for (const pb::FightSwitchStateSync& round : rounds) {
@@ -168,7 +171,7 @@ void BM_BareRoundLoop(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(pets.data());
   }
-  const double bare = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+  const double bare = (CpuSeconds() - start) /
                       static_cast<double>(state.iterations());
   if (roomSeconds > 0.0 && bare > 0.0) state.counters["ratio"] = roomSeconds / bare;
 }

@@ -1,5 +1,6 @@
 #include "engine/nav/nav_mesh.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -38,6 +39,7 @@ struct State {
   std::unique_ptr<dtNavMesh, MeshDeleter> mesh;
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
   std::size_t polys = 0;
+  std::uint64_t builds = 1;  // bumped by every Build and Clear; hints of an older mesh are stale
 };
 State& Current() { return ProcessGlobal<State>(); }
 
@@ -167,33 +169,80 @@ bool Nearest(const dtNavMeshQuery& q, const dtQueryFilter& filter, Vector3 p, co
   return dtStatusSucceed(q.findNearestPoly(pos, extents, &filter, &ref, onMesh)) && ref != 0;
 }
 
-}  // namespace
+static_assert(sizeof(dtPolyRef) == sizeof(NavMeshHint::polygon));
 
-bool NavMesh::Build(const NavMeshGeometry& geometry) {
-  Clear();
-  return BuildInto(Current(), geometry);
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+// Nearest, answered from the hint's polygon when the point stands over it within the climb: the
+// search would pick that polygon then too (every polygon it sees there is no nearer), since
+// walkable polygons are never stacked that close.
+bool NearestHinted(const dtNavMeshQuery& q, const dtQueryFilter& filter, std::int32_t areaMask, Vector3 p,
+                   const float* extents, NavMeshHint& hint, dtPolyRef& ref, float* onMesh) {
+  const std::uint64_t mesh = Current().builds;
+  if (hint.mesh != mesh || hint.areaMask != areaMask) {
+    hint = NavMeshHint{};
+    hint.mesh = mesh;
+    hint.areaMask = areaMask;
+  }
+  if (hint.polygon != 0 && extents[1] >= kAgentClimb) {
+    const float pos[3] = {p.x, p.y, p.z};
+    float h = 0.0f;
+    if (dtStatusSucceed(q.getPolyHeight(hint.polygon, pos, &h)) && std::fabs(p.y - h) <= kAgentClimb) {
+      ref = hint.polygon;
+      onMesh[0] = p.x;
+      onMesh[1] = h;
+      onMesh[2] = p.z;
+      return true;
+    }
+  }
+  const bool found = Nearest(q, filter, p, extents, ref, onMesh);
+  hint.polygon = found ? ref : 0;
+  return found;
 }
 
-void NavMesh::Clear() {
-  State& s = Current();
-  s.query.reset();
-  s.mesh.reset();
-  s.polys = 0;
+std::optional<Vector3> Sample(Vector3 point, float maxDistance, std::int32_t areaMask, NavMeshHint* hint) {
+  const dtNavMeshQuery* q = Current().query.get();
+  if (q == nullptr || !(maxDistance >= 0.0f)) return std::nullopt;
+  if (hint != nullptr && hint->mesh == Current().builds && hint->areaMask == areaMask && hint->sampled &&
+      hint->radius == maxDistance && Same(hint->point, point)) {
+    return hint->found;
+  }
+  const dtQueryFilter filter = Filter(areaMask);
+  const float extents[3] = {maxDistance, maxDistance, maxDistance};
+  dtPolyRef ref = 0;
+  float hit[3];
+  if (hint != nullptr) {
+    std::optional<Vector3> found;
+    if (NearestHinted(*q, filter, areaMask, point, extents, *hint, ref, hit)) found = Vector3{hit[0], hit[1], hit[2]};
+    if (found && Vector3::Distance(*found, point) > maxDistance) found.reset();
+    hint->sampled = true;
+    hint->point = point;
+    hint->radius = maxDistance;
+    hint->found = found;
+    return found;
+  }
+  if (!Nearest(*q, filter, point, extents, ref, hit)) return std::nullopt;
+  const Vector3 found{hit[0], hit[1], hit[2]};
+  if (Vector3::Distance(found, point) > maxDistance) return std::nullopt;
+  return found;
 }
 
-bool NavMesh::IsEmpty() { return Current().query == nullptr; }
-std::size_t NavMesh::PolygonCount() { return Current().polys; }
-const dtNavMesh* NavMesh::Detour() { return Current().mesh.get(); }
-const dtNavMeshQuery* NavMesh::DetourQuery() { return Current().query.get(); }
-
-std::vector<Vector3> NavMesh::CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask) {
+std::vector<Vector3> Path(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint* fromHint, NavMeshHint* toHint) {
   std::vector<Vector3> corners;
   const dtNavMeshQuery* q = Current().query.get();
   if (q == nullptr) return corners;
   const dtQueryFilter filter = Filter(areaMask);
   dtPolyRef startRef = 0, endRef = 0;
   float start[3], end[3];
-  if (!Nearest(*q, filter, from, kPathSnap, startRef, start) || !Nearest(*q, filter, to, kPathSnap, endRef, end)) {
+  const auto nearest = [&](Vector3 p, NavMeshHint* hint, dtPolyRef& ref, float* onMesh) {
+    return hint != nullptr ? NearestHinted(*q, filter, areaMask, p, kPathSnap, *hint, ref, onMesh)
+                           : Nearest(*q, filter, p, kPathSnap, ref, onMesh);
+  };
+  if (!nearest(from, fromHint, startRef, start) || !nearest(to, toHint, endRef, end)) return corners;
+  // Within one polygon Detour's straight path is the two ends (one when they meet): skip its searches.
+  if (startRef == endRef) {
+    corners.push_back({start[0], start[1], start[2]});
+    if (!dtVequal(start, end)) corners.push_back({end[0], end[1], end[2]});
     return corners;
   }
   dtPolyRef polys[kMaxPolys];
@@ -213,26 +262,15 @@ std::vector<Vector3> NavMesh::CalculatePath(Vector3 from, Vector3 to, std::int32
   return corners;
 }
 
-std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask) {
-  const dtNavMeshQuery* q = Current().query.get();
-  if (q == nullptr || !(maxDistance >= 0.0f)) return std::nullopt;
-  const dtQueryFilter filter = Filter(areaMask);
-  const float extents[3] = {maxDistance, maxDistance, maxDistance};
-  dtPolyRef ref = 0;
-  float hit[3];
-  if (!Nearest(*q, filter, point, extents, ref, hit)) return std::nullopt;
-  const Vector3 found{hit[0], hit[1], hit[2]};
-  if (Vector3::Distance(found, point) > maxDistance) return std::nullopt;
-  return found;
-}
-
-std::optional<Vector3> NavMesh::MoveAlongSurface(Vector3 from, Vector3 to, std::int32_t areaMask) {
+std::optional<Vector3> Slide(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint* hint) {
   const dtNavMeshQuery* q = Current().query.get();
   if (q == nullptr) return std::nullopt;
   const dtQueryFilter filter = Filter(areaMask);
   dtPolyRef startRef = 0;
   float start[3];
-  if (!Nearest(*q, filter, from, kPathSnap, startRef, start)) return std::nullopt;
+  const bool onMesh = hint != nullptr ? NearestHinted(*q, filter, areaMask, from, kPathSnap, *hint, startRef, start)
+                                      : Nearest(*q, filter, from, kPathSnap, startRef, start);
+  if (!onMesh) return std::nullopt;
   const float target[3] = {to.x, to.y, to.z};
   float result[3];
   dtPolyRef visited[16];
@@ -242,7 +280,54 @@ std::optional<Vector3> NavMesh::MoveAlongSurface(Vector3 from, Vector3 to, std::
   }
   float h = result[1];
   if (dtStatusSucceed(q->getPolyHeight(visited[nvisited - 1], result, &h))) result[1] = h;
+  if (hint != nullptr) hint->polygon = visited[nvisited - 1];
   return Vector3{result[0], result[1], result[2]};
+}
+
+}  // namespace
+
+bool NavMesh::Build(const NavMeshGeometry& geometry) {
+  Clear();
+  return BuildInto(Current(), geometry);
+}
+
+void NavMesh::Clear() {
+  State& s = Current();
+  ++s.builds;
+  s.query.reset();
+  s.mesh.reset();
+  s.polys = 0;
+}
+
+bool NavMesh::IsEmpty() { return Current().query == nullptr; }
+std::size_t NavMesh::PolygonCount() { return Current().polys; }
+const dtNavMesh* NavMesh::Detour() { return Current().mesh.get(); }
+const dtNavMeshQuery* NavMesh::DetourQuery() { return Current().query.get(); }
+
+std::vector<Vector3> NavMesh::CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask) {
+  return Path(from, to, areaMask, nullptr, nullptr);
+}
+
+std::vector<Vector3> NavMesh::CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint& fromHint,
+                                            NavMeshHint& toHint) {
+  return Path(from, to, areaMask, &fromHint, &toHint);
+}
+
+std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask) {
+  return Sample(point, maxDistance, areaMask, nullptr);
+}
+
+std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask,
+                                               NavMeshHint& hint) {
+  return Sample(point, maxDistance, areaMask, &hint);
+}
+
+std::optional<Vector3> NavMesh::MoveAlongSurface(Vector3 from, Vector3 to, std::int32_t areaMask) {
+  return Slide(from, to, areaMask, nullptr);
+}
+
+std::optional<Vector3> NavMesh::MoveAlongSurface(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint& hint) {
+  return Slide(from, to, areaMask, &hint);
 }
 
 }  // namespace engine

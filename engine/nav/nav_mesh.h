@@ -15,6 +15,19 @@ class dtNavMeshQuery;
 
 namespace engine {
 
+// What one walker's last queries found: the polygon it stood over and its last sampled point.
+// A later query over the same polygon, or at the same point, skips the nearest-polygon search
+// with the same answer. A hint only speaks for the mesh it was filled on.
+struct NavMeshHint {
+  std::uint64_t mesh = 0;
+  std::int32_t areaMask = 0;
+  std::uint32_t polygon = 0;
+  bool sampled = false;
+  Vector3 point;
+  float radius = 0.0f;
+  std::optional<Vector3> found;
+};
+
 class NavMesh {
  public:
   static constexpr std::int32_t kWalkableMask = 1;
@@ -29,11 +42,16 @@ class NavMesh {
   // The corners of the path from one mesh point to another, both ends included; empty when either
   // point is off the mesh or the target cannot be reached.
   static std::vector<Vector3> CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask);
+  static std::vector<Vector3> CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint& fromHint,
+                                            NavMeshHint& toHint);
   // The nearest mesh point within maxDistance of the point, or none.
   static std::optional<Vector3> SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask);
+  static std::optional<Vector3> SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask,
+                                               NavMeshHint& hint);
   // Where a walker on the mesh at `from` ends when it slides towards `to` along the surface, held
   // back by the mesh's edges; none when `from` is off the mesh.
   static std::optional<Vector3> MoveAlongSurface(Vector3 from, Vector3 to, std::int32_t areaMask);
+  static std::optional<Vector3> MoveAlongSurface(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint& hint);
 
   // The raw Detour objects, for comparisons; null while empty.
   static const dtNavMesh* Detour();

@@ -14,11 +14,11 @@ constexpr float kMinBrakeShare = 0.1f;
 }  // namespace
 
 bool NavMeshAgent::isOnNavMesh() const {
-  return isActiveAndEnabled() && NavMesh::SamplePosition(transform()->position(), kOnMeshDistance, areaMask).has_value();
+  return isActiveAndEnabled() && NavMesh::SamplePosition(transform()->position(), kOnMeshDistance, areaMask, standHint_).has_value();
 }
 
 bool NavMeshAgent::Warp(Vector3 position) {
-  const auto onMesh = NavMesh::SamplePosition(position, kOnMeshDistance, areaMask);
+  const auto onMesh = NavMesh::SamplePosition(position, kOnMeshDistance, areaMask, standHint_);
   if (!onMesh) return false;
   transform()->SetPosition(*onMesh);
   ResetPath();
@@ -29,7 +29,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
   ResetPath();
   destination_ = target;
   hasDestination_ = true;
-  std::vector<Vector3> corners = NavMesh::CalculatePath(transform()->position(), target, areaMask);
+  std::vector<Vector3> corners = NavMesh::CalculatePath(transform()->position(), target, areaMask, standHint_, targetHint_);
   if (corners.empty()) {
     hasDestination_ = false;
     return false;
@@ -57,7 +57,7 @@ void NavMeshAgent::ResetPath() {
 
 void NavMeshAgent::Move(Vector3 offset) {
   const Vector3 from = transform()->position();
-  if (const auto to = NavMesh::MoveAlongSurface(from, from + offset, areaMask)) transform()->SetPosition(*to);
+  if (const auto to = NavMesh::MoveAlongSurface(from, from + offset, areaMask, standHint_)) transform()->SetPosition(*to);
 }
 
 bool NavMeshAgent::HasArrived() const {

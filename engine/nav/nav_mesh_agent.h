@@ -50,6 +50,9 @@ class NavMeshAgent : public Behaviour {
  private:
   void Advance(float dt);
 
+  // Where the agent stands and where it was last sent, so its queries skip most polygon searches.
+  mutable NavMeshHint standHint_;
+  NavMeshHint targetHint_;
   std::vector<Vector3> corners_;
   std::size_t next_ = 0;
   Vector3 destination_;

@@ -83,6 +83,47 @@ TEST_F(NavMeshTest, SceneWithoutWalkableGroundLeavesAnEmptyMesh) {
   EXPECT_EQ(NavMesh::SamplePosition({0, 0, 0}, 5.0f, NavMesh::kWalkableMask), std::nullopt);
 }
 
+// A walker's hint may only save the polygon search, never change an answer: over a ground with a
+// low step, a high deck and a hole, along a path that leaves and rejoins the mesh, goes under the
+// deck and through one rebuild, every hinted query answers as the plain one.
+TEST_F(NavMeshTest, HintedQueriesAnswerAsThePlainSearch) {
+  const auto build = [](float shift) {
+    NavMeshGeometry g;
+    g.AddTopFace({{-10 + shift, -1, -10}, {10 + shift, 0, 10}});
+    g.AddTopFace({{2 + shift, 0, 2}, {6 + shift, 0.3f, 6}});
+    g.AddTopFace({{-8 + shift, 0, -8}, {-3 + shift, 3, -3}});
+    g.obstacles.push_back({{3 + shift, -1, -7}, {6 + shift, 2, -4}});
+    ASSERT_TRUE(NavMesh::Build(g));
+  };
+  const float heights[] = {-1.0f, -0.3f, 0.0f, 0.2f, 0.35f, 1.2f, 3.0f, 3.4f};
+  std::vector<Vector3> walk;
+  for (float x = -12.3f; x < 12.0f; x += 0.83f) {
+    for (float z : {-6.1f, 0.7f, 4.1f}) walk.push_back({x, heights[walk.size() % 8], z});
+  }
+  NavMeshHint stand, target, slide;
+  for (float shift : {0.0f, 1.7f}) {
+    build(shift);
+    for (std::size_t i = 1; i < walk.size(); ++i) {
+      const Vector3 from = walk[i - 1];
+      const Vector3 to = walk[i];
+      SCOPED_TRACE(testing::Message() << "shift " << shift << " from " << from.x << "," << from.y << "," << from.z
+                                      << " to " << to.x << "," << to.y << "," << to.z);
+      for (float radius : {0.5f, 1.5f}) {
+        EXPECT_EQ(NavMesh::SamplePosition(to, radius, NavMesh::kAllAreas, stand),
+                  NavMesh::SamplePosition(to, radius, NavMesh::kAllAreas));
+      }
+      const auto path = NavMesh::CalculatePath(from, to, NavMesh::kWalkableMask);
+      const auto hinted = NavMesh::CalculatePath(from, to, NavMesh::kWalkableMask, stand, target);
+      ASSERT_EQ(hinted.size(), path.size());
+      for (std::size_t c = 0; c < path.size(); ++c) EXPECT_EQ(hinted[c], path[c]);
+      EXPECT_EQ(NavMesh::MoveAlongSurface(from, to, NavMesh::kWalkableMask, slide),
+                NavMesh::MoveAlongSurface(from, to, NavMesh::kWalkableMask));
+    }
+  }
+  NavMesh::Clear();
+  EXPECT_EQ(NavMesh::SamplePosition(walk.back(), 1.5f, NavMesh::kAllAreas, stand), std::nullopt);
+}
+
 class NavMeshAgentTest : public NavMeshTest {
  protected:
   void SetUp() override {

@@ -158,6 +158,39 @@ TEST_F(FightRoomTest, OnlyTheCommandChoiceReadsTheRoundAndTheCountdown) {
   ServerTimeMgr::Instance().SetClockSource(nullptr);
 }
 
+// Rounds find their pet objects by the last round's order; objects made or removed in between, and
+// a new order, must still reach the right objects.
+TEST_F(FightRoomTest, ARoundReachesObjectsMadeOrRemovedSinceTheLastRound) {
+  FightRoom& room = Room(Wild(7));
+  room.Init();
+  auto* objects = room.GetRoomModule<FightObjectRoomModule>();
+  const auto round = [&](std::uint32_t hp900, std::uint32_t hp102, bool swap) {
+    pb::FightSwitchStateSync sync = Select(0, 30);
+    auto* pets = sync.mutable_roundinfo()->mutable_petinfo();
+    pets->Mutable(0)->set_hp(hp900);
+    pets->Mutable(1)->set_hp(hp102);
+    if (swap) pets->SwapElements(0, 1);
+    room.SwitchRoomState(sync);
+  };
+  round(3, 1, false);
+  EXPECT_EQ(room.GetPetByPetId(900)->GetHP(), 3u);
+  EXPECT_EQ(room.GetPetByPetId(102)->GetHP(), 20u);  // no object yet
+
+  ASSERT_NE(objects->CreatePetObject(room.GetPetByPetId(102)), nullptr);
+  round(4, 2, false);
+  EXPECT_EQ(room.GetPetByPetId(900)->GetHP(), 4u);
+  EXPECT_EQ(room.GetPetByPetId(102)->GetHP(), 2u);
+
+  round(6, 5, true);
+  EXPECT_EQ(room.GetPetByPetId(900)->GetHP(), 6u);
+  EXPECT_EQ(room.GetPetByPetId(102)->GetHP(), 5u);
+
+  objects->RemovePetObject(900);
+  round(9, 8, true);
+  EXPECT_EQ(room.GetPetByPetId(900)->GetHP(), 6u);
+  EXPECT_EQ(room.GetPetByPetId(102)->GetHP(), 8u);
+}
+
 TEST_F(FightRoomTest, RoundCounterCountsFromInitAndTellsTheManager) {
   FightRoom& room = Room(Wild(7));
   std::vector<std::uint32_t> told;

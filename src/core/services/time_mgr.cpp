@@ -39,16 +39,19 @@ std::int64_t NextWhole(std::int64_t now, std::int64_t unit) { return now - Floor
 
 LocalClockReading TimeMgr::ReadDeviceClock() {
   HOTFIX_STATIC_RET(TimeMgr, ReadDeviceClock);
-  using namespace std::chrono;
-  const auto nowMs = time_point_cast<milliseconds>(system_clock::now());
   LocalClockReading reading;
-  reading.unixMillis = nowMs.time_since_epoch().count();
-  const std::time_t seconds = static_cast<std::time_t>(floor<std::chrono::seconds>(nowMs).time_since_epoch().count());
+  reading.unixMillis = ReadDeviceUtcMillis();
+  const std::time_t seconds = static_cast<std::time_t>((reading.unixMillis - FloorMod(reading.unixMillis, MILLIS_PER_SECOND)) / MILLIS_PER_SECOND);
   std::tm local{};
   if (localtime_r(&seconds, &local) != nullptr) {
     reading.utcOffsetSeconds = static_cast<std::int32_t>(local.tm_gmtoff);
   }
   return reading;
+}
+
+std::int64_t TimeMgr::ReadDeviceUtcMillis() {
+  using namespace std::chrono;
+  return time_point_cast<milliseconds>(system_clock::now()).time_since_epoch().count();
 }
 
 void TimeMgr::SetClockSource(ClockSource source) {

@@ -51,6 +51,8 @@ class TimeMgr : public Singleton<TimeMgr>, public IGameModule {
   static void SetClockSource(ClockSource source);
   // The device clock and its current UTC offset.
   static LocalClockReading ReadDeviceClock();
+  // The device's UTC milliseconds alone, without the zone lookup a full reading makes.
+  static std::int64_t ReadDeviceUtcMillis();
 
   void RegisterTimeModule(ITimeModule* _timeModule);
   void UnRegisterTimeModule(ITimeModule* _timeModule);

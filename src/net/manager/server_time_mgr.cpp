@@ -12,7 +12,7 @@
 
 namespace {
 
-double DeviceUtcSeconds(const LocalClockReading& reading) { return static_cast<double>(reading.unixMillis) / 1000.0; }
+double DeviceUtcSeconds(std::int64_t unixMillis) { return static_cast<double>(unixMillis) / 1000.0; }
 
 }  // namespace
 
@@ -29,14 +29,14 @@ void ServerTimeMgr::Release() {
 void ServerTimeMgr::OnServerTimeStampSync(NetMsgData data) {
   const std::optional<pb::MsgServerTimeStampSync> msg = ProtocolTools::ParseFrom<pb::MsgServerTimeStampSync>(data);
   if (!msg) throw std::runtime_error("MsgServerTimeStampSync does not decode");
-  const double diff = std::trunc(static_cast<double>(msg->servertimesync()) - DeviceUtcSeconds(ReadClock()));
+  const double diff = std::trunc(static_cast<double>(msg->servertimesync()) - DeviceUtcSeconds(ReadUtcMillis()));
   clientServerDiff = static_cast<std::int32_t>(std::clamp(diff, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
                                                           static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 
 std::uint32_t ServerTimeMgr::GetServerTimestamp() const {
   HOTFIX_RET(ServerTimeMgr, GetServerTimestamp);
-  const double stamp = std::trunc(DeviceUtcSeconds(ReadClock()) + clientServerDiff);
+  const double stamp = std::trunc(DeviceUtcSeconds(ReadUtcMillis()) + clientServerDiff);
   // Wraps like the 32-bit stamp it is.
   return static_cast<std::uint32_t>(static_cast<std::int64_t>(stamp));
 }

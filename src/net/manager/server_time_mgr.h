@@ -42,6 +42,8 @@ class ServerTimeMgr : public Singleton<ServerTimeMgr>, public IGameModule {
   void OnServerTimeStampSync(NetMsgData data);
 
   LocalClockReading ReadClock() const { return clockSource ? clockSource() : TimeMgr::ReadDeviceClock(); }
+  // The stamp needs no zone: the battle room reads it every round.
+  std::int64_t ReadUtcMillis() const { return clockSource ? clockSource().unixMillis : TimeMgr::ReadDeviceUtcMillis(); }
 
   std::int32_t clientServerDiff = 0;
   TimeMgr::ClockSource clockSource;

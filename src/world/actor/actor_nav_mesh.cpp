@@ -12,8 +12,8 @@ constexpr float kOnMeshSampleRadius = 1.5f;
 bool Usable(const engine::NavMeshAgent* agent) { return agent != nullptr && agent->isActiveAndEnabled(); }
 
 // On the mesh: a mesh point below (or at) the position, straight down.
-bool OnMeshAt(engine::Vector3 pos) {
-  const auto hit = engine::NavMesh::SamplePosition(pos, kOnMeshSampleRadius, engine::NavMesh::kAllAreas);
+bool OnMeshAt(engine::Vector3 pos, engine::NavMeshHint& hint) {
+  const auto hit = engine::NavMesh::SamplePosition(pos, kOnMeshSampleRadius, engine::NavMesh::kAllAreas, hint);
   return hit && engine::Mathf::Approximately(hit->x, pos.x) && engine::Mathf::Approximately(hit->z, pos.z) &&
          pos.y >= hit->y;
 }
@@ -50,7 +50,7 @@ bool ActorNavMesh::isCanUseNavMeshAgent() const { return Usable(navMeshAgent.Get
 
 bool ActorNavMesh::IsAgentOnNavMesh() const {
   engine::GameObject* go = parentGO.Get();
-  return go != nullptr && OnMeshAt(go->transform()->position());
+  return go != nullptr && OnMeshAt(go->transform()->position(), meshHint);
 }
 
 void ActorNavMesh::SetSpeed(float _speed) {
@@ -125,7 +125,7 @@ bool FollowNavMesh::IsCanUseNavMeshAgent() const { return Usable(navMeshAgent.Ge
 
 bool FollowNavMesh::IsAgentOnNavMesh() const {
   engine::NavMeshAgent* agent = navMeshAgent.Get();
-  return agent != nullptr && OnMeshAt(agent->transform()->position());
+  return agent != nullptr && OnMeshAt(agent->transform()->position(), meshHint);
 }
 
 void FollowNavMesh::SetSpeed(float _speed) {

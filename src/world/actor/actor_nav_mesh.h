@@ -36,6 +36,8 @@ class ActorNavMesh {
   engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::NavMeshAgent> navMeshAgent;
   Callback onReachDestination;
+  // The on-mesh test runs several times a frame; the hint answers the repeats.
+  mutable engine::NavMeshHint meshHint;
 };
 
 class FollowNavMesh {
@@ -59,4 +61,5 @@ class FollowNavMesh {
   engine::ObjectRef<engine::NavMeshAgent> navMeshAgent;
   Callback onReachDestination;
   engine::Vector3 lastDestination;
+  mutable engine::NavMeshHint meshHint;
 };

@@ -56,13 +56,42 @@ TEST_F(NavWrapperTest, OnTheMeshOnlyAboveOrAtASampledPointStraightBelow) {
   const struct {
     engine::Vector3 offset;
     bool on;
-  } cases[] = {{{0, 0, 0}, true}, {{0, 1, 0}, true}, {{0, -1, 0}, false}, {{10.8f, 0, 0}, false}, {{40, 0, 0}, false}};
+  } cases[] = {{{0, 0, 0}, true},        {{0, 1, 0}, true},        {{0, 0.3f, 0}, true},   {{0, -0.3f, 0}, false},
+               {{0, -1, 0}, false},      {{10.8f, 0, 0}, false},   {{40, 0, 0}, false},    {{0, 0, 0}, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.offset.x << " " << c.offset.y);
     go->transform()->SetPosition(base + c.offset);
     EXPECT_EQ(actor.IsAgentOnNavMesh(), c.on);
     EXPECT_EQ(follow.IsAgentOnNavMesh(), c.on);
   }
+}
+
+// The wrappers remember where the agent was last found on the mesh; a warp or a teleport away, and
+// a mesh rebuilt under it, must still be seen at the next call.
+TEST_F(NavWrapperTest, AnAgentMovedOffTheMeshIsRefusedAtTheNextCall) {
+  ActorNavMesh actor(go);
+  FollowNavMesh follow(agent);
+  ASSERT_TRUE(actor.IsAgentOnNavMesh());
+  ASSERT_TRUE(follow.IsAgentOnNavMesh());
+  go->transform()->SetPosition({25, 0, 0});  // teleported past the mesh's edge
+  EXPECT_FALSE(actor.IsAgentOnNavMesh());
+  EXPECT_FALSE(follow.IsAgentOnNavMesh());
+  follow.SetDestination({2, 0, 2}, [this] { calls.push_back("reached"); });
+  actor.SetDestination({2, 0, 2}, [this] { calls.push_back("reached"); });
+  EXPECT_FALSE(agent->hasPath());
+
+  ASSERT_TRUE(agent->Warp({1, 0, 1}));
+  EXPECT_TRUE(actor.IsAgentOnNavMesh());
+  EXPECT_TRUE(follow.IsAgentOnNavMesh());
+  engine::NavMeshGeometry elsewhere;
+  elsewhere.AddTopFace({{30, -1, 30}, {40, 0, 40}});
+  ASSERT_TRUE(engine::NavMesh::Build(elsewhere));
+  EXPECT_FALSE(actor.IsAgentOnNavMesh());
+  EXPECT_FALSE(follow.IsAgentOnNavMesh());
+  Arrive();
+  EXPECT_FALSE(actor.pathComplete());
+  EXPECT_FALSE(follow.IsReach());
+  EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(NavWrapperTest, ArrivalWaitsForThePathTheDistanceAndTheStandstill) {
