@@ -11,7 +11,7 @@
 //   wait stage <name> [frames]   until the stage is reached ("eGS_Main")
 //   wait walk [frames]           until the walk `walkto ... start` began has ended
 //   frames <n>                   runs n frames
-//   objects [kind]               the scene objects of a kind ("eGOT_Npc") or of every kind
+//   objects [kind]               the scene objects of a kind ("eGOT_Npc" or "npc") or of every kind
 //   path <x> <z> <x> <z>         the corners of a navigation path between two ground points
 //   pets                         every team and bag pet, one a line
 //   pet lock <container> <pos>   the pet store's request of that name, then waits for the store's
@@ -31,7 +31,9 @@
 //   player                       the local player's id, role, scene, position, speed and walk state
 //   fight                        the battle room: kind, state, round, countdown and the local
 //                                player's camp, then each camp's players and positions' pets
-//   touch <path>                 a tap on a scene object at its screen point
+//   touch <path>                 a tap on a scene object at its screen point, through the
+//   tap <kind> <id>                engine's input (tap and touch are one command; the kind as
+//                                "eGOT_Player" or "player")
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
 #include <cstdint>

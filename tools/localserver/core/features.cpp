@@ -9,8 +9,10 @@
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/social/friends_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
 void RegisterFeatures(ServerContext& ctx) {
@@ -26,8 +28,11 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   // After the pets: an unfinished battle is offered after the team push.
   RegisterBattleFeature(ctx, pets, walk, dex);
-  RegisterBikesFeature(ctx);
+  ServerBikes& bikes = RegisterBikesFeature(ctx);
   RegisterFunctionTokenFeature(ctx);
   // After the walk feature's world entry: the map states follow the scene change.
   RegisterMapFeature(ctx, walk, items, dex);
+  // After the walk, pets and rides: other players are announced with their follow pet and ride.
+  ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
+  RegisterFriendsFeature(ctx, players);
 }
