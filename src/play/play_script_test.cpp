@@ -119,6 +119,8 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"wait walk 5 6", "line 1: usage: wait walk [frames]"},
       {"player 1", "line 1: usage: player"},
       {"fight now", "line 1: usage: fight"},
+      {"tap player 12 3", "line 1: usage: tap <scene object path> | tap <kind> <id>"},
+      {"tap player Fennick", "line 1: an object id must be a whole number, not 'Fennick'"},
   };
   for (const auto& c : cases) {
     try {
@@ -170,6 +172,17 @@ TEST(PlayScriptTest, ItemCommandsKeepTheActionAndTheId) {
   EXPECT_EQ(commands[1].frames, PlayCommand::kDefaultWaitFrames);
   EXPECT_EQ(commands[2].args, (std::vector<std::string>{"carry", "120101"}));
   EXPECT_EQ(commands[2].frames, 30);
+}
+
+TEST(PlayScriptTest, TapAndTouchAreOneCommandByPathOrByKindAndId) {
+  const auto commands = PlayScript::Parse("tap player 110200\ntouch BallPos/Ball2\ntap eGOT_Npc 7");
+  ASSERT_EQ(commands.size(), 3u);
+  for (const PlayCommand& c : commands) EXPECT_EQ(c.kind, PlayCommand::Kind::Touch);
+  EXPECT_EQ(commands[0].target, "player");
+  EXPECT_EQ(commands[0].args, std::vector<std::string>{"110200"});
+  EXPECT_EQ(commands[1].target, "BallPos/Ball2");
+  EXPECT_TRUE(commands[1].args.empty());
+  EXPECT_EQ(commands[2].target, "eGOT_Npc");
 }
 
 TEST(PlayScriptTest, EmptyAndCommentOnlyTextsGiveNoCommands) {

@@ -47,7 +47,8 @@ void PPObjectMgr::removePPObjList(std::uint32_t _id) {
 }
 
 std::int32_t PPObjectMgr::FindNearest(const std::vector<pb::ProxyPlayerObject>& _list, float _x, float _z) {
-  std::int32_t found = -1;
+  if (_list.empty()) return -1;
+  std::size_t found = 0;
   float best = std::numeric_limits<float>::max();
   for (std::size_t i = 0; i < _list.size(); ++i) {
     const float dx = _list[i].x() - _x;
@@ -56,10 +57,10 @@ std::int32_t PPObjectMgr::FindNearest(const std::vector<pb::ProxyPlayerObject>& 
     // A later record at the same distance wins.
     if (d <= best) {
       best = d;
-      found = static_cast<std::int32_t>(i);
+      found = i;
     }
   }
-  return found;
+  return static_cast<std::int32_t>(found);
 }
 
 void PPObjectMgr::Run() {
