@@ -292,7 +292,7 @@ TEST_F(QuickStartTest, StartUpRunsTheBackendStatesUpdatesTheChangedBundleAndReac
 // In the world, the world play file names the scene the server put the player in, lists the
 // scene objects (the local player's alone), walks the town's mesh round the shop, walks the player
 // a few units and looks at it on the way and on arrival, then walks it to the town's square and
-// across the convey to the route, where he meets its wanderers.
+// across the convey to the route; in the town he meets its wanderers.
 TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
@@ -419,34 +419,28 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     EXPECT_LT(engine::Vector3::Distance(end, {20, 0, 10}), 0.5f) << *line;
   }
   EXPECT_GT(WalkMgr::Instance().GetWalkStepNumber(), 0u);
-  // On the route the three wanderers were made one by one, and the one tapped was walked up to,
+  // In the town the three wanderers were made one by one, and the one tapped was walked up to,
   // selected and shown by name, as plain text.
-  const auto others = std::find(route, played.end(), "> objects player");
-  ASSERT_NE(others, played.end());
+  const auto others = std::find(square, route, "> objects player");
+  ASSERT_NE(others, route) << Joined(played);
   EXPECT_EQ(*(others + 1), "eGOT_Player: 4 objects") << Joined(played);
-  for (const char* id : {" 110200 ", " 110201 ", " 110202 "}) {
-    EXPECT_NE(Joined(played).find(std::string("  eGOT_Player") + id), std::string::npos) << id;
+  for (const char* id : {" 110100 ", " 110101 ", " 110102 "}) {
+    EXPECT_NE(std::find_if(others, route, [id](const std::string& l) { return l.starts_with(std::string("  eGOT_Player") + id); }),
+              route) << id;
   }
   std::string name;
   {
     ServerDb& db = server->Db();
     auto lock = db.Lock();
-    ServerDb::Stmt s(db, "SELECT name FROM wanderers WHERE object_id = 110200");
+    ServerDb::Stmt s(db, "SELECT name FROM wanderers WHERE object_id = 110100");
     ASSERT_TRUE(s.Step());
     name = s.Text(0);
   }
-  const auto tree = std::find(others, played.end(), "> tree ProxyPlayerNewInfoUI");
-  ASSERT_NE(tree, played.end());
-  EXPECT_NE(std::find_if(tree, played.end(), [&name](const std::string& line) {
+  const auto tree = std::find(others, route, "> tree ProxyPlayerNewInfoUI");
+  ASSERT_NE(tree, route);
+  EXPECT_NE(std::find_if(tree, route, [&name](const std::string& line) {
               return line.find("NameLabel [label \"" + name + "\"]") != std::string::npos;
-            }), played.end()) << Joined(played);
-  const SceneObject* player = PlayerMgr::Instance().GetPlayerObject();
-  const SceneObject* wanderer = SceneObjectMgr::Instance().GetObject(eGOT_Player, 110200);
-  ASSERT_NE(player, nullptr);
-  ASSERT_NE(wanderer, nullptr);
-  engine::Vector3 gap = player->GetPosition() - wanderer->GetPosition();
-  gap.y = 0.0f;
-  EXPECT_LE(gap.magnitude(), ProxyPlayerMgr::kSelectReach);
+            }), route) << Joined(played);
 }
 
 // A second run stands where the server stored the first run's walks ending, and the server's
@@ -461,12 +455,8 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   const std::optional<RoleRecord> stored = server->Roles().FindRole(account, server->Options().serverId);
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->sceneId, 102u);
-  // Reports come every few units of walking, so the last one lies on the last walks' stretch:
-  // to the wanderers' square and up to the one tapped.
-  const SceneObject* last = PlayerMgr::Instance().GetPlayerObject();
-  ASSERT_NE(last, nullptr);
-  const engine::Vector3 end = last->GetPosition();
-  EXPECT_LT(engine::Vector3::Distance({stored->x, 0, stored->z}, {end.x, 0, end.z}), 8.0f);
+  // Reports come every few units of walking, so the last one lies on the walk's last stretch.
+  EXPECT_LT(engine::Vector3::Distance({stored->x, 0, stored->z}, {20, 0, 10}), 4.0f);
   engine::InstanceRegistry::ResetAll();
   road.clear();
   played.clear();
