@@ -36,6 +36,8 @@
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_mgr.h"
 #include "world/map/map_mgr.h"
+#include "engine/physics/physics.h"
+#include "login/setting/setting_mgr.h"
 #include "world/actor/actor_template_components.h"
 #include "world/actor/development_scene_components.h"
 #include "world/actor/actor_view.h"
@@ -43,6 +45,8 @@
 #include "world/actor/follow_pet_info_adapter.h"
 #include "world/camera/change_camera_view.h"
 #include "world/objects/current_scene_host.h"
+#include "world/objects/proxy_player_mgr.h"
+#include "world/objects/proxy_player_object.h"
 #include "world/objects/scene_object_factory.h"
 #include "world/objects/scene_object_touch_port.h"
 #include "world/player/player_mgr.h"
@@ -180,10 +184,25 @@ void WorldEntry::onSwitchGameStageSuccess(eGameStage current, eGameStage) {
   if (current == eGS_Main) CloseLoginRoadScreens(UIMgr::Instance());
 }
 
+namespace {
+
+struct SceneTapRelay {
+  void OnSceneTapped(engine::Vector3 at, engine::GameObject* go) {
+    if (const auto& objects = LoopPorts::Get().sceneObjects) objects->OnTouchSceneObjectAction().Invoke(at, go);
+  }
+};
+
+}  // namespace
+
 void InstallClientPorts() {
   LoopPorts& ports = LoopPorts::Get();
   if (ports.ui == nullptr) ports.ui = std::make_shared<StartupScreens>();
   if (ports.sceneObjects == nullptr) ports.sceneObjects = std::make_shared<SceneObjectTouchPort>();
+  // A tap on the scene reaches the scene-object selection; added again after a reset of the
+  // engine's events, never twice.
+  static SceneTapRelay sceneTap;
+  engine::Physics::sceneTapped().Remove(&sceneTap, &SceneTapRelay::OnSceneTapped);
+  engine::Physics::sceneTapped().Add(&sceneTap, &SceneTapRelay::OnSceneTapped);
   if (ports.world == nullptr) ports.world = std::make_shared<WalkWorldState>();
   CurrentSceneHost& currentScene = CurrentSceneHost::Instance();
   if (!currentScene.getSceneConfig) currentScene.getSceneConfig = [] { return WalkMgr::Instance().GetSceneConfig(); };
@@ -215,6 +234,13 @@ void InstallClientPorts() {
   if (!objects.player) {
     objects.player = [](const pb::PlayerSelfInfoSync& info) -> std::unique_ptr<SceneObject> { return std::make_unique<PlayerObject>(info); };
   }
+  if (!objects.proxyPlayer) {
+    objects.proxyPlayer = [](const pb::ProxyPlayerObject& info) -> std::unique_ptr<SceneObject> {
+      return std::make_unique<ProxyPlayerObject>(info);
+    };
+  }
+  SettingHooks& settings = SettingHooks::Instance();
+  if (!settings.enableFollowPet) settings.enableFollowPet = [](bool on) { ProxyPlayerMgr::Instance().EnableFollowPet(on); };
   // Every scene object walks, stops and rides through its actor view.
   RegisterActorTemplateComponents();
   // Scene content may carry the development and position helpers.

@@ -12,6 +12,7 @@
 #include "ui/ui_mgr.h"
 #include "world/player/player_head_ui.h"
 #include "world/map/map_ui.h"
+#include "world/ui/proxy_player_screens.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<HintsUI>();
   mgr.RegisterUIType<PlayerHeadUI>();
   mgr.RegisterUIType<MapUI>();
+  RegisterProxyPlayerScreens(mgr);
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

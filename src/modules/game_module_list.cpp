@@ -46,6 +46,7 @@
 #include "world/actor/bike_mgr.h"
 #include "world/camera/camera_ctrl_mgr.h"
 #include "world/map/map_mgr.h"
+#include "world/objects/proxy_player_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/scene_object_pool.h"
 #include "world/pets/grass_mgr.h"
@@ -97,7 +98,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"SceneObjectPool", Bind<SceneObjectPool>},
     {"WalkCheckNpcInTheWayMgr", nullptr},
     {"WalkMgr", Bind<WalkMgr>},
-    {"ProxyPlayerMgr", nullptr},
+    {"ProxyPlayerMgr", Bind<ProxyPlayerMgr>},
     {"AutoWalkMgr", Bind<AutoWalkMgr>},
     {"MapMgr", Bind<MapMgr>},
     {"TargetSceneObjectMgr", Bind<TargetSceneObjectMgr>},

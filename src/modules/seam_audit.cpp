@@ -34,6 +34,7 @@
 #include "world/actor/follow_pet_info_adapter.h"
 #include "world/objects/current_scene_host.h"
 #include "world/objects/scene_object_factory.h"
+#include "world/ui/proxy_player_screen_hooks.h"
 #include "world/preview/model_preview_mgr.h"
 #include "world/ui/scene_helper_hosts.h"
 #include "world/walk/walk_fly_mgr.h"
@@ -142,6 +143,12 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "DebugHooks", DebugHooks::Instance(), startGuide);
   SEAM_SLOT(out, "SettingHooks", SettingHooks::Instance(), enableFollowPet);
   SEAM_SLOT(out, "SettingHooks", SettingHooks::Instance(), openRedeemCodeUI);
+  const ProxyPlayerScreenHooks& pp = ProxyPlayerScreenHooks::Instance();
+  SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, isFunctionUnlock);
+  SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, friendCount);
+  SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, isHaveFriend);
+  SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, invitePlayer);
+  SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, chatWithPlayer);
   SEAM_SLOT(out, "SelectRoleHooks", SelectRoleHooks::Instance(), pauseAllSound);
   SEAM_SLOT(out, "SelectRoleHooks", SelectRoleHooks::Instance(), resumeAllSound);
 

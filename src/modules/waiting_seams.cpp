@@ -21,9 +21,12 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"UIWidgetHooks.showActivityDesc", "activities (ActivityDescUI)"},
       {"DebugHooks.clearBundleCache", "developer tools (the engine keeps no download cache to empty yet)"},
       {"DebugHooks.startGuide", "tutorial guide (NormalGuideModule)"},
-      {"SettingHooks.enableFollowPet", "world layer (ProxyPlayerMgr)"},
       {"SettingHooks.openRedeemCodeUI", "shop layer (redeem code screen)"},
-      {"SceneObjectFactory.proxyPlayer", "world layer (other-player objects)"},
+      {"ProxyPlayerScreenHooks.isFunctionUnlock", "main-scene screens (the function-unlock service, FunctionUnlockMgr)"},
+      {"ProxyPlayerScreenHooks.friendCount", "friends and chat (FriendMgr)"},
+      {"ProxyPlayerScreenHooks.isHaveFriend", "friends and chat (FriendMgr.IsHaveFriend)"},
+      {"ProxyPlayerScreenHooks.invitePlayer", "arena and PvP invitations (InvitePvpMgr.InvitePlayer)"},
+      {"ProxyPlayerScreenHooks.chatWithPlayer", "friends and chat (ChatUI.ChatWithPlayer)"},
       {"SceneObjectFactory.npc", "NPCs (NpcObject)"},
       {"SceneObjectFactory.scenePet", "world layer (scene pets)"},
       {"SceneObjectFactory.dropItem", "items and bag (DropItemObject)"},
@@ -64,11 +67,11 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"MainSceneUIMgr.hotSetVisible", "hot-fix script objects (hotMainSceneUIMgr)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"InputDragEvents", "player and actors (InputMgr raises the drag events)", true},
-      {"SceneObjectTouchPort.OnTouchSceneObjectAction", "player and actors (the input manager's scene touches)", true},
       {"IWorldState.IsGuiding", "tutorial guide (NormalGuideModule)", true},
       {"IAccountSource.GetCurVipType", "shop layer (VipMgr)", true},
       {"GuidePassEvents.OnPassedGuideConfig", "tutorial guide (GuideMgr raises it)", true},
       {"MainUIPorts.OnVipChangeAction", "shop layer (VipMgr raises it)", true},
+      {"ProxyPlayerScreenHooks.OnSystemFunctionUpdateAction", "main-scene screens (the function-unlock service raises it)", true},
   };
   return list;
 }

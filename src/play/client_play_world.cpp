@@ -1,5 +1,7 @@
 #include "play/client_play_world.h"
 
+#include <cctype>
+
 #include "config/tables/scene_config.h"
 #include "world/objects/current_scene_host.h"
 #include "core/util/hotfix_hook.h"
@@ -110,6 +112,17 @@ namespace {
 constexpr std::array<const char*, eGOT_Cnt> kKindNames{"eGOT_Player", "eGOT_Npc", "eGOT_ScenePet", "eGOT_DropItem",
                                                        "eGOT_BerrySoftSoil"};
 
+// A kind by its name ("eGOT_Npc") or its short name in any case ("npc", "scenepet").
+bool IsKindName(const std::string& given, const char* name) {
+  if (given == name) return true;
+  const std::string_view shortName = std::string_view(name).substr(5);
+  if (given.size() != shortName.size()) return false;
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(given[i])) != std::tolower(static_cast<unsigned char>(shortName[i]))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> ClientPlayWorld::SceneObjects(const std::string& kind) {
@@ -117,7 +130,7 @@ std::optional<std::vector<std::string>> ClientPlayWorld::SceneObjects(const std:
   bool known = kind.empty();
   for (int k = eGOT_Player; k < eGOT_Cnt; ++k) {
     const char* name = kKindNames[static_cast<std::size_t>(k)];
-    if (!kind.empty() && kind != name) continue;
+    if (!kind.empty() && !IsKindName(kind, name)) continue;
     known = true;
     const std::vector<SceneObject*> objects =
         SceneObjectMgr::HasInstance() ? SceneObjectMgr::Instance().GetObjectList(static_cast<eGameObjectType>(k))
@@ -132,6 +145,16 @@ std::optional<std::vector<std::string>> ClientPlayWorld::SceneObjects(const std:
   }
   if (!known) return std::nullopt;
   return lines;
+}
+
+std::optional<engine::GameObject*> ClientPlayWorld::SceneObjectNode(const std::string& kind, std::uint32_t id) {
+  for (int k = eGOT_Player; k < eGOT_Cnt; ++k) {
+    if (!IsKindName(kind, kKindNames[static_cast<std::size_t>(k)])) continue;
+    SceneObject* object =
+        SceneObjectMgr::HasInstance() ? SceneObjectMgr::Instance().GetObject(static_cast<eGameObjectType>(k), id) : nullptr;
+    return object != nullptr ? object->GetGameObject() : nullptr;
+  }
+  return std::nullopt;
 }
 
 std::vector<engine::Vector3> ClientPlayWorld::NavPath(engine::Vector2 from, engine::Vector2 to) {

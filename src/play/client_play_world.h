@@ -20,6 +20,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<bool> InStage(const std::string& name) override;
   std::optional<std::vector<std::string>> SceneObjects(const std::string& kind) override;
   std::optional<std::string> CurrentScene() override;
+  std::optional<engine::GameObject*> SceneObjectNode(const std::string& kind, std::uint32_t id) override;
   std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) override;
   std::vector<std::string> Pets() override;
   std::optional<std::string> PetRequest(const std::vector<std::string>& args) override;

@@ -77,4 +77,23 @@ TEST(ClientPlayWorld, TheObjectTheMainCameraFollowsIsSaidToBeFollowed) {
   objects.Release();
 }
 
+TEST(ClientPlayWorld, AKindIsNamedInFullOrShortInAnyCaseAndItsObjectIsFoundById) {
+  SceneObjectFactory::Instance().scenePet = [](std::uint32_t id, const pb::MsgScenePetObject&) {
+    return std::make_unique<Walker>(id);
+  };
+  SceneObjectMgr& objects = SceneObjectMgr::Instance();
+  objects.Init();
+  SceneObject* pet = objects.CreateScenePetObject(4, pb::MsgScenePetObject());
+  ClientPlayWorld world;
+  for (const char* kind : {"eGOT_ScenePet", "scenepet", "ScenePet"}) {
+    EXPECT_EQ(world.SceneObjectNode(kind, 4), pet->GetGameObject()) << kind;
+    ASSERT_TRUE(world.SceneObjects(kind).has_value()) << kind;
+    EXPECT_EQ(world.SceneObjects(kind)->front(), "eGOT_ScenePet: 1 objects") << kind;
+  }
+  EXPECT_EQ(world.SceneObjectNode("scenepet", 5), nullptr);
+  EXPECT_EQ(world.SceneObjectNode("pets", 4), std::nullopt);
+  EXPECT_EQ(world.SceneObjects("got_scenepet"), std::nullopt);
+  objects.Release();
+}
+
 }  // namespace

@@ -174,8 +174,16 @@ bool PlayRunner::Run(PlayCommand& command) {
       // A tap through the engine's input at the object's screen point: down one frame, up the next.
       constexpr std::int32_t kFinger = 7;
       if (waited == 0) {
-        engine::GameObject* go = Resolve(command.target);
-        if (go == nullptr || !go->activeInHierarchy()) Fail(command, "no active scene object at that path");
+        engine::GameObject* go = nullptr;
+        if (command.args.empty()) {
+          go = Resolve(command.target);
+        } else {
+          const std::optional<engine::GameObject*> node =
+              world->SceneObjectNode(command.target, static_cast<std::uint32_t>(std::stoul(command.args[0])));
+          if (!node) Fail(command, "no scene object kind '" + command.target + "'");
+          go = *node;
+        }
+        if (go == nullptr || !go->activeInHierarchy()) Fail(command, "no active scene object there");
         engine::Camera* cam = engine::Camera::main();
         if (cam == nullptr) Fail(command, "no main camera to touch through");
         const std::optional<engine::Vector2> at = engine::Physics::WorldToScreenPoint(*cam, go->transform()->position());

@@ -35,6 +35,13 @@ class IPlayWorld {
   // The scene objects of a kind ("eGOT_Npc"), or of every kind for the empty name: per kind a
   // count line, then one line per object. None for a name that is no kind.
   virtual std::optional<std::vector<std::string>> SceneObjects(const std::string& kind) = 0;
+  // The node of the scene object of a kind ("eGOT_Player" or "player") and id: null when the kind
+  // holds no such object or it has no node, none for a name that is no kind.
+  virtual std::optional<engine::GameObject*> SceneObjectNode(const std::string& kind, std::uint32_t id) {
+    (void)kind;
+    (void)id;
+    return std::nullopt;
+  }
   // The current world scene as "<id> <name> <scene file>", or none before the first scene.
   virtual std::optional<std::string> CurrentScene() = 0;
   // The corners of a path over the loaded scene's navigation mesh between two ground points;

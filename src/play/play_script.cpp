@@ -222,10 +222,17 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "a product id must be a whole number, not '" + w + "'");
     command.kind = Kind::Buy;
     command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
-  } else if (verb == "touch") {
-    Arity(words, 2, 2, lineNumber, "touch <scene object path>");
+  } else if (verb == "touch" || verb == "tap") {
+    Arity(words, 2, 3, lineNumber, verb == "tap" ? "tap <scene object path> | tap <kind> <id>" : "touch <scene object path> | touch <kind> <id>");
     command.kind = Kind::Touch;
     command.target = words[1];
+    if (words.size() == 3) {
+      std::uint32_t id = 0;
+      const std::string& w = words[2];
+      const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), id);
+      if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "an object id must be a whole number, not '" + w + "'");
+      command.args = {w};
+    }
   } else if (verb == "scene") {
     Arity(words, 1, 1, lineNumber, "scene");
     command.kind = Kind::Scene;

@@ -14,7 +14,7 @@
 //                                until the battle room reaches that state (select: commands may be
 //                                chosen; end: back from the battle) or the battle has ended
 //   frames <n>                   runs n frames
-//   objects [kind]               the scene objects of a kind ("eGOT_Npc") or of every kind
+//   objects [kind]               the scene objects of a kind ("eGOT_Npc" or "npc") or of every kind
 //   path <x> <z> <x> <z>         the corners of a navigation path between two ground points
 //   pets                         every team and bag pet, one a line
 //   pet lock <container> <pos>   the pet store's request of that name, then waits for the store's
@@ -38,7 +38,9 @@
 //   fight switch <bag index>       a pet switch, running away, automatic battle on or off
 //   fight run
 //   fight auto on|off
-//   touch <path>                 a tap on a scene object at its screen point
+//   touch <path>                 a tap on a scene object at its screen point, through the
+//   tap <kind> <id>                engine's input (tap and touch are one command; the kind as
+//                                "eGOT_Player" or "player")
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
 #include <cstdint>

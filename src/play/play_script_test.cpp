@@ -140,6 +140,8 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"fight run away", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | run | auto on|off]"},
       {"fight auto maybe", "line 1: fight auto takes on or off, not 'maybe'"},
       {"wait fight over", "line 1: wait fight takes select, use, finished or end, not 'over'"},
+      {"tap player 12 3", "line 1: usage: tap <scene object path> | tap <kind> <id>"},
+      {"tap player Fennick", "line 1: an object id must be a whole number, not 'Fennick'"},
   };
   for (const auto& c : cases) {
     try {
@@ -191,6 +193,17 @@ TEST(PlayScriptTest, ItemCommandsKeepTheActionAndTheId) {
   EXPECT_EQ(commands[1].frames, PlayCommand::kDefaultWaitFrames);
   EXPECT_EQ(commands[2].args, (std::vector<std::string>{"carry", "120101"}));
   EXPECT_EQ(commands[2].frames, 30);
+}
+
+TEST(PlayScriptTest, TapAndTouchAreOneCommandByPathOrByKindAndId) {
+  const auto commands = PlayScript::Parse("tap player 110200\ntouch BallPos/Ball2\ntap eGOT_Npc 7");
+  ASSERT_EQ(commands.size(), 3u);
+  for (const PlayCommand& c : commands) EXPECT_EQ(c.kind, PlayCommand::Kind::Touch);
+  EXPECT_EQ(commands[0].target, "player");
+  EXPECT_EQ(commands[0].args, std::vector<std::string>{"110200"});
+  EXPECT_EQ(commands[1].target, "BallPos/Ball2");
+  EXPECT_TRUE(commands[1].args.empty());
+  EXPECT_EQ(commands[2].target, "eGOT_Npc");
 }
 
 TEST(PlayScriptTest, EmptyAndCommentOnlyTextsGiveNoCommands) {

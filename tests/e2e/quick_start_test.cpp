@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -67,13 +69,18 @@
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
 #include "world/objects/scene_object.h"
+#include "world/objects/proxy_player_mgr.h"
+#include "world/objects/scene_object_mgr.h"
 #include "world/player/player_mgr.h"
 #include "world/walk/walk_mgr.h"
 #include "tools/bundle-pack/core/previous_pack.h"
+#include "proto/proxy_player.pb.h"
+#include "proto/walk.pb.h"
 #include "tools/localserver/core/local_server.h"
 #include "tools/localserver/core/server/server_clock.h"
 #include "tools/localserver/testing/client_process.h"
 #include "mainui/unlock/function_token_mgr.h"
+#include "tools/localserver/testing/script_client.h"
 #include "ui/base_ui.h"
 #include "world/player/player_head_ui.h"
 #include "ui/dialog/confirm_box_ui.h"
@@ -161,6 +168,7 @@ class QuickStartTest : public ::testing::Test {
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 5}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}};
     options.askStarterPet = true;
+    options.wanderers = 3;
     server = std::make_unique<LocalServer>(options);
     server->Start();
   }
@@ -292,11 +300,11 @@ TEST_F(QuickStartTest, StartUpRunsTheBackendStatesUpdatesTheChangedBundleAndReac
 // In the world, the world play file names the scene the server put the player in, lists the
 // scene objects (the local player's alone), walks the town's mesh round the shop, walks the player
 // a few units and looks at it on the way and on arrival, then walks it to the town's square and
-// across the convey to the route.
+// across the convey to the route; in the town he meets its wanderers.
 TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
-                                                                                                 << Joined(road);
+                                                                                                 << Joined(played);
   const auto scene = std::find(played.begin(), played.end(), "> scene");
   ASSERT_NE(scene, played.end());
   EXPECT_EQ(*(scene + 1), "scene 101 Town Scene_Town");
@@ -409,10 +417,38 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     return name.starts_with("    Pet") && name.ends_with("Sprite") && name.find("Ratio") == std::string::npos;
   });
   EXPECT_EQ(sprites, 2) << Joined(played);
-  const SceneObject* player = PlayerMgr::Instance().GetPlayerObject();
-  ASSERT_NE(player, nullptr);
-  EXPECT_LT(engine::Vector3::Distance(player->GetPosition(), {20, 0, 10}), 0.5f);
+  // Where the walk to the route ended, and where the player still stood after the map's click.
+  for (const auto line : {route + 1, std::find(popup, played.end(), "> player") + 1}) {
+    ASSERT_LT(line, played.end());
+    const std::size_t at = line->find(" at (");
+    ASSERT_NE(at, std::string::npos) << *line;
+    engine::Vector3 end;
+    ASSERT_EQ(std::sscanf(line->c_str() + at, " at (%f, %f, %f)", &end.x, &end.y, &end.z), 3) << *line;
+    EXPECT_LT(engine::Vector3::Distance(end, {20, 0, 10}), 0.5f) << *line;
+  }
   EXPECT_GT(WalkMgr::Instance().GetWalkStepNumber(), 0u);
+  // In the town the three wanderers were made one by one, and the one tapped was walked up to,
+  // selected and shown by name, as plain text.
+  const auto others = std::find(square, route, "> objects player");
+  ASSERT_NE(others, route) << Joined(played);
+  EXPECT_EQ(*(others + 1), "eGOT_Player: 4 objects") << Joined(played);
+  for (const char* id : {" 110100 ", " 110101 ", " 110102 "}) {
+    EXPECT_NE(std::find_if(others, route, [id](const std::string& l) { return l.starts_with(std::string("  eGOT_Player") + id); }),
+              route) << id;
+  }
+  std::string name;
+  {
+    ServerDb& db = server->Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "SELECT name FROM wanderers WHERE object_id = 110100");
+    ASSERT_TRUE(s.Step());
+    name = s.Text(0);
+  }
+  const auto tree = std::find(others, route, "> tree ProxyPlayerNewInfoUI");
+  ASSERT_NE(tree, route);
+  EXPECT_NE(std::find_if(tree, route, [&name](const std::string& line) {
+              return line.find("NameLabel [label \"" + name + "\"]") != std::string::npos;
+            }), route) << Joined(played);
 }
 
 // A second run stands where the server stored the first run's walks ending, and the server's
@@ -434,7 +470,7 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   played.clear();
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "again.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
-                                                                                              << Joined(road);
+                                                                                              << Joined(played);
   const auto first = std::find(played.begin(), played.end(), "> player");
   ASSERT_NE(first, played.end());
   char where[96];
@@ -530,6 +566,69 @@ TEST_F(QuickStartTest, TheBlockNoticesButtonQuits) {
 
 // Two client processes at once against the one server: each goes from start-up through role
 // creation into the world, with a role of its own.
+// Two players in the town over loopback, this client and a scripted one: each sees the other
+// appear, walk and leave (the scripted one by the convey and back, this one by its connection).
+TEST_F(QuickStartTest, TwoPlayersInOneSceneSeeEachOtherAppearWalkAndLeave) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  ScriptClient other(*server);
+  other.starterChoice = 104;
+  const auto otherSelf = other.Play("device-rambler", "Rambler");
+  ASSERT_TRUE(otherSelf);
+  const auto frames = [this](const std::function<bool()>& done, int limit = 1200) {
+    for (int i = 0; i < limit && !done(); ++i) Frame();
+    return done();
+  };
+  const std::uint32_t otherId = otherSelf->id();
+  const auto otherObject = [otherId] { return SceneObjectMgr::Instance().GetObject(eGOT_Player, otherId); };
+  // The scripted player reports first, alone; this client's first report announces both.
+  other.ReportWalk(101, 14, 12);
+  PlayRunner walk(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+  walk.Add(PlayScript::Parse("walkto 16 8 101 3000"));
+  ASSERT_TRUE(frames([&walk] { return walk.Tick() != PlayRunner::Status::Running; }, 4000));
+  // The town's wanderers are announced to him too; this client is among them.
+  const SceneObject* self = PlayerMgr::Instance().GetPlayerObject();
+  ASSERT_NE(self, nullptr);
+  const std::uint32_t myId = self->GetID();
+  std::optional<pb::ProxyPlayerObjectSync> mine;
+  for (int i = 0; i < 10 && (!mine || mine->ppobject().id() != myId); ++i) {
+    mine = other.WaitFor<pb::ProxyPlayerObjectSync>(MSG_PROXYPLAYER_OBJECT_SYNC);
+  }
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->ppobject().id(), myId);
+  EXPECT_EQ(mine->ppobject().name(), "Wanderer");
+  ASSERT_TRUE(frames([&] { return otherObject() != nullptr; })) << "the scripted player never appeared";
+  EXPECT_LT(std::hypot(otherObject()->GetPosition().x - 14, otherObject()->GetPosition().z - 12), 0.5f);
+  // He walks a few units: his object walks there along the mesh.
+  other.ReportWalk(101, 18, 12);
+  ASSERT_TRUE(frames([&] { return otherObject()->GetActorView()->IsAnimState(eAS_Walk); }, 200));
+  ASSERT_TRUE(frames([&] {
+    const engine::Vector3 at = otherObject()->GetPosition();
+    return std::hypot(at.x - 18, at.z - 12) < 0.3f && !otherObject()->GetActorView()->IsAnimState(eAS_Walk);
+  }));
+  // This client walks: the scripted player hears of it.
+  PlayRunner again(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+  again.Add(PlayScript::Parse("walkto 20 6 101 3000"));
+  ASSERT_TRUE(frames([&again] { return again.Tick() != PlayRunner::Status::Running; }, 4000));
+  std::optional<pb::WalkBrocast> moved;
+  for (int i = 0; i < 40 && (!moved || moved->objid() != myId); ++i) moved = other.WaitFor<pb::WalkBrocast>(MSG_WALK_BROCAST);
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->objid(), myId);
+  // He leaves by the convey to the route: gone here; and comes back: shown again.
+  other.ReportWalk(101, 30, 0);
+  ASSERT_TRUE(frames([&] { return otherObject() == nullptr; })) << "the scripted player never left";
+  other.ReportWalk(102, 5, 5);
+  other.ReportWalk(101, 27, 4);
+  ASSERT_TRUE(frames([&] { return otherObject() != nullptr; })) << "the scripted player never came back";
+  // This client's connection ends: he hears this client leave.
+  engine::InstanceRegistry::ResetAll();
+  std::optional<pb::LeaveSync> leave;
+  for (int i = 0; i < 20 && (!leave || leave->objid() != myId); ++i) leave = other.WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
+  ASSERT_TRUE(leave);
+  EXPECT_EQ(leave->objid(), myId);
+  EXPECT_EQ(leave->objecttype(), 0u);
+}
+
 TEST_F(QuickStartTest, TwoClientProcessesEnterTheWorldOfOneServerTogether) {
   const fs::path source = SourceDir();
   const std::string firstRun = ReadText(source / "content/play/first-run.play");

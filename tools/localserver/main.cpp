@@ -1,7 +1,7 @@
 // localserver: the game server and web backend on loopback, for the quick start and tests.
 //   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
 //               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--demo-pets SPECIES:LEVEL,...]
-//               [--encounter-reports N] [--starter-bike ID] [--developer]
+//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--developer]
 // Runs until SIGINT or SIGTERM. --developer accepts the developer-command record. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
 // and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
 #include <pthread.h>
@@ -18,6 +18,7 @@
 #include "engine/storage/sqlite_settings_store.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/local_server.h"
+#include "tools/localserver/core/proxy_player/wanderer_store.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int Usage() {
   ELOG_ERROR(
       "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
       "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--demo-pets SPECIES:LEVEL,...] "
-      "[--encounter-reports N] [--starter-bike ID] [--developer]");
+      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--developer]");
   return 2;
 }
 
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
       std::uint32_t bike = 0;
       ok = ParseNumber(value, bike);
       options.starterBike = bike;
+    } else if (key == "--wanderers") {
+      ok = ParseNumber(value, options.wanderers) && options.wanderers <= WandererStore::kMaxPerScene;
     } else if (key == "--demo-pets") {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();

@@ -28,9 +28,13 @@ bool LocalAssetMgr::IsHavePetCfgIdAB(int32_t petId) {
   HOTFIX_RET(LocalAssetMgr, IsHavePetCfgIdAB, petId);
   const ILoadABPolicyTables* tables = LoadABPolicyMgr::GetTables();
   std::optional<ILoadABPolicyTables::PetRow> pet = tables ? tables->GetPetConfig(petId) : std::nullopt;
-  if (!pet) return false;
+  return pet && IsHavePetModelAB(pet->ResourceName);
+}
+
+bool LocalAssetMgr::IsHavePetModelAB(const std::string& petResName) {
+  HOTFIX_RET(LocalAssetMgr, IsHavePetModelAB, petResName);
   if (AssetBundles::AssetBundleManager::IsEditorSimulateAssetBundle()) return true;
-  return ABSetHost::Current().IsHaveAB(engine::ToLowerName("model/sprite/" + pet->ResourceName));
+  return ABSetHost::Current().IsHaveAB(engine::ToLowerName("model/sprite/" + petResName));
 }
 
 LocalAssetMgr::Template LocalAssetMgr::LoadRole(int32_t roleType) {

@@ -57,6 +57,8 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
   }
   // Whether the bundle of the pet's model is open; no policy check, no load.
   bool IsHavePetCfgIdAB(int32_t petId);
+  // Whether the model bundle of a pet resource is here (always, reading content folders).
+  bool IsHavePetModelAB(const std::string& petResName);
   Template LoadBundleObject(const std::string& bundle, const std::string& asset) {
     HOTFIX_RET(LocalAssetMgr, LoadBundleObject, bundle, asset);
     return LoadABAsset<engine::TemplateAsset>(bundle, asset);

@@ -5,6 +5,8 @@
 #include "world/objects/npc_object.h"
 #include "world/objects/player_move.h"
 #include "world/objects/player_object.h"
+#include "world/objects/proxy_player_move.h"
+#include "world/objects/proxy_player_object.h"
 #include "world/objects/scene_object.h"
 
 bool IMove::IsReachTargetPos() {
@@ -24,5 +26,6 @@ void IMove::Move(float _distance) {
 std::unique_ptr<IMove> IMove::CreateMove(SceneObject* _sceneObject) {
   if (dynamic_cast<NpcObject*>(_sceneObject) != nullptr) return std::make_unique<NpcMove>(_sceneObject);
   if (auto* player = dynamic_cast<PlayerObject*>(_sceneObject)) return std::make_unique<PlayerMove>(player);
+  if (auto* other = dynamic_cast<ProxyPlayerObject*>(_sceneObject)) return std::make_unique<ProxyPlayerMove>(other);
   return nullptr;
 }

@@ -22,7 +22,8 @@ class IMove {
   virtual void Move(float _distance);
   virtual void SetTargetPosition(engine::Vector3 _targetPos) { targetPos = _targetPos; }
 
-  // NpcMove for an NPC, PlayerMove for the local player; none for any other object and for none.
+  // NpcMove for an NPC, PlayerMove for the local player, ProxyPlayerMove for another player;
+  // none for any other object and for none.
   static std::unique_ptr<IMove> CreateMove(SceneObject* _sceneObject);
 
  protected:

@@ -10,8 +10,10 @@
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/pets/reset/pet_reset_feature.h"
+#include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/social/friends_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
@@ -28,11 +30,14 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   // After the pets: an unfinished battle is offered after the team push.
   RegisterBattleFeature(ctx, pets, walk, dex);
-  RegisterBikesFeature(ctx);
+  ServerBikes& bikes = RegisterBikesFeature(ctx);
   RegisterFunctionTokenFeature(ctx);
   // The currency table, before the features that pay into it.
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // After the walk feature's world entry: the map states follow the scene change.
   RegisterMapFeature(ctx, walk, items, dex);
   RegisterPetResetFeature(ctx, pets, items, currency);
+  // After the walk, pets and rides: other players are announced with their follow pet and ride.
+  ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
+  RegisterFriendsFeature(ctx, players);
 }

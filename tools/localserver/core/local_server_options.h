@@ -62,4 +62,6 @@ struct LocalServerOptions {
   // (species, level) pairs a role holding no pet at all is given on entering the world, the first
   // as its lead; empty is off.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoPets;
+  // Demo roles no client plays, per walkable scene (at most 99); 0 is off.
+  std::uint32_t wanderers = 0;
 };

@@ -1,5 +1,7 @@
 #include "tools/localserver/testing/script_client.h"
 
+#include "proto/walk.pb.h"
+
 #include <httplib.h>
 
 #include <chrono>
@@ -189,4 +191,15 @@ std::optional<pb::PlayerSelfInfoSync> ScriptClient::Play(const std::string& devi
   const auto who = LogIn(deviceName);
   if (!who) return std::nullopt;
   return EnterWorld(*who, roleName);
+}
+
+void ScriptClient::ReportWalk(std::uint32_t scene, float x, float z, std::uint32_t steps, std::uint32_t area) {
+  pb::WalkReq req;
+  req.set_sceneid(scene);
+  req.set_x(x);
+  req.set_y(0);
+  req.set_z(z);
+  req.set_areaid(area);
+  req.set_stepnumber(steps);
+  Send(MSG_WALK_REQ, req);
 }

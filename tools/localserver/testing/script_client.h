@@ -36,6 +36,8 @@ class ScriptClient {
   void Close();
   bool IsConnected() const;
   void Send(MsgTypes type, const google::protobuf::Message& record);
+  // A walk report (MSG_WALK_REQ) standing at (x, 0, z) of the scene.
+  void ReportWalk(std::uint32_t scene, float x, float z, std::uint32_t steps = 0, std::uint32_t area = 0);
   // Bytes as they are, for tests of broken streams.
   void SendBytes(std::vector<std::uint8_t> bytes);
 

@@ -69,16 +69,6 @@ class BattleFeatureTest : public ::testing::Test {
     EXPECT_TRUE(resolving && resolving->roomstate() == 1);
     return c.WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
   }
-  static pb::WalkReq Report(std::uint32_t scene, float x, float z, std::uint32_t area, std::uint32_t steps) {
-    pb::WalkReq req;
-    req.set_sceneid(scene);
-    req.set_x(x);
-    req.set_y(0);
-    req.set_z(z);
-    req.set_areaid(area);
-    req.set_stepnumber(steps);
-    return req;
-  }
 
   LocalServerHarness harness;
   std::uint64_t roleId = 0;
@@ -108,16 +98,16 @@ TEST_F(BattleFeatureTest, TheThirdPetAreaReportWithStepsMeetsAWildPet) {
   auto c = Player("Anna", {{1, 6}, {4, 5}});
   ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
   // The town's only pet-area row has no weight: no encounter there, however long the walk.
-  for (int i = 0; i < 4; ++i) c->Send(MSG_WALK_REQ, Report(101, 12, 10, 1, 5));
-  c->Send(MSG_WALK_REQ, Report(101, 30, 0, 0, 0));  // the convey to the route
+  for (int i = 0; i < 4; ++i) c->ReportWalk(101, 12, 10, 5, 1);
+  c->ReportWalk(101, 30, 0, 0, 0);  // the convey to the route
   ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
-  c->Send(MSG_WALK_REQ, Report(102, 40, 30, 1, 4));
-  c->Send(MSG_WALK_REQ, Report(102, 40, 31, 1, 0));  // no steps: not counted
-  c->Send(MSG_WALK_REQ, Report(102, 40, 32, 0, 3));  // outside the areas
-  c->Send(MSG_WALK_REQ, Report(102, 41, 32, 1, 2));
+  c->ReportWalk(102, 40, 30, 4, 1);
+  c->ReportWalk(102, 40, 31, 0, 1);  // no steps: not counted
+  c->ReportWalk(102, 40, 32, 3, 0);  // outside the areas
+  c->ReportWalk(102, 41, 32, 2, 1);
   c->Pump();
   EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
-  c->Send(MSG_WALK_REQ, Report(102, 42, 32, 1, 2));
+  c->ReportWalk(102, 42, 32, 2, 1);
   const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
   ASSERT_TRUE(begin);
   EXPECT_EQ(begin->roomtype(), 1u);
@@ -149,7 +139,7 @@ TEST_F(BattleFeatureTest, TheThirdPetAreaReportWithStepsMeetsAWildPet) {
   EXPECT_EQ(begin->petchangeinfo(0).petid(), (pets[{role, 1}].petobjid()));
   EXPECT_EQ(begin->petchangeinfo(1).petid(), wild.petobjid());
   // One battle at a time: more reports meet nothing while it is open.
-  for (int i = 0; i < 3; ++i) c->Send(MSG_WALK_REQ, Report(102, 42, 33, 1, 2));
+  for (int i = 0; i < 3; ++i) c->ReportWalk(102, 42, 33, 2, 1);
   c->Pump();
   EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
 

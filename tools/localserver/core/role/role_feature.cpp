@@ -33,16 +33,7 @@ void EnterWorld(ServerContext& ctx, ObjectIds& ids, Session& session, const Role
   self.set_dbid(role.dbid);
   self.set_name(role.name);
   self.set_roletype(role.roleType);
-  // Worn fashion per slot: a new role wears nothing yet.
-  pb::MsgPlayerAvatarInfo& avatar = *self.mutable_avatarinfo();
-  for (auto setter : {&pb::MsgPlayerAvatarInfo::set_hair, &pb::MsgPlayerAvatarInfo::set_hat,
-                      &pb::MsgPlayerAvatarInfo::set_face, &pb::MsgPlayerAvatarInfo::set_body,
-                      &pb::MsgPlayerAvatarInfo::set_leg, &pb::MsgPlayerAvatarInfo::set_shoe,
-                      &pb::MsgPlayerAvatarInfo::set_bag, &pb::MsgPlayerAvatarInfo::set_watch,
-                      &pb::MsgPlayerAvatarInfo::set_accessory, &pb::MsgPlayerAvatarInfo::set_shorts,
-                      &pb::MsgPlayerAvatarInfo::set_socks}) {
-    (avatar.*setter)(0u);
-  }
+  *self.mutable_avatarinfo() = EmptyAvatar();
   self.set_headimage(role.headImage);
   self.set_sceneid(role.sceneId);
   self.set_x(role.x);
@@ -117,6 +108,19 @@ void OnChangeName(ServerContext& ctx, Session& session, const pb::MsgPlayerChang
 }
 
 }  // namespace
+
+pb::MsgPlayerAvatarInfo EmptyAvatar() {
+  pb::MsgPlayerAvatarInfo avatar;
+  for (auto setter : {&pb::MsgPlayerAvatarInfo::set_hair, &pb::MsgPlayerAvatarInfo::set_hat,
+                      &pb::MsgPlayerAvatarInfo::set_face, &pb::MsgPlayerAvatarInfo::set_body,
+                      &pb::MsgPlayerAvatarInfo::set_leg, &pb::MsgPlayerAvatarInfo::set_shoe,
+                      &pb::MsgPlayerAvatarInfo::set_bag, &pb::MsgPlayerAvatarInfo::set_watch,
+                      &pb::MsgPlayerAvatarInfo::set_accessory, &pb::MsgPlayerAvatarInfo::set_shorts,
+                      &pb::MsgPlayerAvatarInfo::set_socks}) {
+    (avatar.*setter)(0u);
+  }
+  return avatar;
+}
 
 void RegisterRoleFeature(ServerContext& ctx) {
   RoleStore::AddMigrations(ctx.db);

@@ -42,32 +42,57 @@ void RoleStore::AddMigrations(ServerDb& db) {
                   " UNIQUE(account_id, server_id));");
 }
 
-std::optional<RoleRecord> RoleStore::FindRole(std::uint64_t accountId, std::uint32_t serverId) {
-  auto lock = db.Lock();
-  Stmt s(db,
-         "SELECT dbid, name, role_type, stylish, head_image, level, exp, scene_id, x, y, z FROM roles"
-         " WHERE account_id = ? AND server_id = ?");
-  s.Bind(1, static_cast<std::int64_t>(accountId)).Bind(2, static_cast<std::int64_t>(serverId));
-  if (!s.Step()) return std::nullopt;
+namespace {
+
+constexpr const char* kRoleColumns =
+    "SELECT dbid, account_id, server_id, name, role_type, stylish, head_image, level, exp, scene_id, x, y, z FROM roles ";
+
+RoleRecord ReadRole(const Stmt& s) {
   RoleRecord role;
   role.dbid = static_cast<std::uint64_t>(s.Int(0));
-  role.accountId = accountId;
-  role.serverId = serverId;
-  role.name = s.Text(1);
-  role.roleType = static_cast<std::uint32_t>(s.Int(2));
+  role.accountId = static_cast<std::uint64_t>(s.Int(1));
+  role.serverId = static_cast<std::uint32_t>(s.Int(2));
+  role.name = s.Text(3);
+  role.roleType = static_cast<std::uint32_t>(s.Int(4));
   try {
-    role.stylishCfgId = SplitIds(s.Text(3));
+    role.stylishCfgId = SplitIds(s.Text(5));
   } catch (const std::exception&) {
     ELOG_WARN("localserver: role {} has an unreadable look; it enters without one", role.dbid);
   }
-  role.headImage = static_cast<std::uint32_t>(s.Int(4));
-  role.level = static_cast<std::uint32_t>(s.Int(5));
-  role.exp = static_cast<std::uint64_t>(s.Int(6));
-  role.sceneId = static_cast<std::uint32_t>(s.Int(7));
-  role.x = static_cast<float>(s.Real(8));
-  role.y = static_cast<float>(s.Real(9));
-  role.z = static_cast<float>(s.Real(10));
+  role.headImage = static_cast<std::uint32_t>(s.Int(6));
+  role.level = static_cast<std::uint32_t>(s.Int(7));
+  role.exp = static_cast<std::uint64_t>(s.Int(8));
+  role.sceneId = static_cast<std::uint32_t>(s.Int(9));
+  role.x = static_cast<float>(s.Real(10));
+  role.y = static_cast<float>(s.Real(11));
+  role.z = static_cast<float>(s.Real(12));
   return role;
+}
+
+}  // namespace
+
+std::optional<RoleRecord> RoleStore::FindRole(std::uint64_t accountId, std::uint32_t serverId) {
+  auto lock = db.Lock();
+  Stmt s(db, (std::string(kRoleColumns) + "WHERE account_id = ? AND server_id = ?").c_str());
+  s.Bind(1, static_cast<std::int64_t>(accountId)).Bind(2, static_cast<std::int64_t>(serverId));
+  if (!s.Step()) return std::nullopt;
+  return ReadRole(s);
+}
+
+std::optional<RoleRecord> RoleStore::FindByDbid(std::uint64_t dbid) {
+  auto lock = db.Lock();
+  Stmt s(db, (std::string(kRoleColumns) + "WHERE dbid = ?").c_str());
+  s.Bind(1, static_cast<std::int64_t>(dbid));
+  if (!s.Step()) return std::nullopt;
+  return ReadRole(s);
+}
+
+std::optional<RoleRecord> RoleStore::FindByName(const std::string& name) {
+  auto lock = db.Lock();
+  Stmt s(db, (std::string(kRoleColumns) + "WHERE name = ?").c_str());
+  s.Bind(1, name);
+  if (!s.Step()) return std::nullopt;
+  return ReadRole(s);
 }
 
 CreateRoleResult RoleStore::CreateRole(RoleRecord& role) {

@@ -36,6 +36,8 @@ class RoleStore {
   explicit RoleStore(ServerDb& db_) : db(db_) {}
 
   std::optional<RoleRecord> FindRole(std::uint64_t accountId, std::uint32_t serverId);
+  std::optional<RoleRecord> FindByDbid(std::uint64_t dbid);
+  std::optional<RoleRecord> FindByName(const std::string& name);
   // Fills role.dbid when created.
   CreateRoleResult CreateRole(RoleRecord& role);
   // Where the role stands; false when there is no such role.

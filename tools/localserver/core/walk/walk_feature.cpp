@@ -60,6 +60,7 @@ void SendSceneChange(Session& session, std::uint32_t from, std::uint32_t to, eng
 
 void MoveRole(ServerContext& ctx, WalkHooks& hooks, Session& session, std::uint32_t to, engine::Vector3 pos) {
   const std::uint32_t from = session.sceneId;
+  for (const auto& hook : hooks.onLeaveScene) hook(session, from);
   ctx.roles.SetPosition(session.roleDbid, to, pos.x, pos.y, pos.z);
   session.sceneId = to;
   SendSceneChange(session, from, to, pos);
@@ -79,6 +80,7 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkHooks& hooks, Session&
   }
   ctx.roles.SetPosition(session.roleDbid, session.sceneId, req.x(), req.y(), req.z());
   const std::uint32_t total = steps.AddSteps(session.roleDbid, req.stepnumber());
+  for (const auto& hook : hooks.onWalk) hook(session, req);
   if (req.stepnumber() > 0) {
     pb::MsgWalkInfoSync sync;
     sync.set_walkstep(total);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "proto/walk.pb.h"
 #include "tools/localserver/core/server/server_context.h"
 
 // What other features hear of the walk reports the server accepted.
@@ -16,6 +17,10 @@ struct WalkHooks {
   std::vector<AreaReport> onAreaReport;
   // A role moved into another scene (a convey or a flight), after the scene change was sent.
   std::vector<std::function<void(Session&, std::uint32_t sceneId)>> onSceneEntered;
+  // Every accepted report, after the role's position was stored.
+  std::vector<std::function<void(Session&, const pb::WalkReq&)>> onWalk;
+  // The role left a scene for another (a convey or a flight), before the scene change goes out.
+  std::vector<std::function<void(Session&, std::uint32_t fromScene)>> onLeaveScene;
 };
 
 WalkHooks& RegisterWalkFeature(ServerContext& ctx);

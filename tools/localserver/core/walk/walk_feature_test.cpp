@@ -7,17 +7,6 @@
 
 namespace {
 
-pb::WalkReq Report(std::uint32_t scene, float x, float z, std::uint32_t steps) {
-  pb::WalkReq req;
-  req.set_sceneid(scene);
-  req.set_x(x);
-  req.set_y(0);
-  req.set_z(z);
-  req.set_areaid(0);
-  req.set_stepnumber(steps);
-  return req;
-}
-
 TEST(WalkFeatureTest, AConveyCarriesTheRoleToTheNextSceneAndThePositionIsStored) {
   LocalServerHarness harness;
   auto walker = harness.NewClient();
@@ -28,12 +17,12 @@ TEST(WalkFeatureTest, AConveyCarriesTheRoleToTheNextSceneAndThePositionIsStored)
   EXPECT_EQ(first->nextsceneid(), 101u);
   EXPECT_FLOAT_EQ(first->x(), 12.0f);
 
-  walker->Send(MSG_WALK_REQ, Report(101, 20, 0, 4));
+  walker->ReportWalk(101, 20, 0, 4);
   const auto steps = walker->WaitFor<pb::MsgWalkInfoSync>(MSG_WALK_INFO_SYNC);
   ASSERT_TRUE(steps);
   EXPECT_EQ(steps->walkstep(), 4u);
   // Into the town's convey to the route.
-  walker->Send(MSG_WALK_REQ, Report(101, 30, 0, 0));
+  walker->ReportWalk(101, 30, 0, 0);
   const auto change = walker->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);
   ASSERT_TRUE(change);
   EXPECT_EQ(change->cursceneid(), 101u);
@@ -41,8 +30,8 @@ TEST(WalkFeatureTest, AConveyCarriesTheRoleToTheNextSceneAndThePositionIsStored)
   EXPECT_FLOAT_EQ(change->x(), 10.0f);
   EXPECT_FLOAT_EQ(change->z(), 8.0f);
   // A late report for the old scene moves nothing; one with steps adds to the total.
-  walker->Send(MSG_WALK_REQ, Report(101, 1, 1, 9));
-  walker->Send(MSG_WALK_REQ, Report(102, 10, 12, 3));
+  walker->ReportWalk(101, 1, 1, 9);
+  walker->ReportWalk(102, 10, 12, 3);
   const auto more = walker->WaitFor<pb::MsgWalkInfoSync>(MSG_WALK_INFO_SYNC);
   ASSERT_TRUE(more);
   EXPECT_EQ(more->walkstep(), 7u);

@@ -1,0 +1,1 @@
+client_bench(proxy_player_bench client_world engine_nav engine_scene dep_recast)

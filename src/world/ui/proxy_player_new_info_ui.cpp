@@ -1,0 +1,144 @@
+#include "world/ui/proxy_player_new_info_ui.h"
+
+#include "config/tools/msg_cfg_tool.h"
+#include "engine/core/game_object.h"
+#include "engine/log/log.h"
+#include "engine/ui/ui_widget.h"
+#include "net/manager/net_mgr.h"
+#include "proto/friend.pb.h"
+#include "ui/dialog/ui_dialog_hooks.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
+#include "world/objects/proxy_player_mgr.h"
+#include "world/ui/proxy_player_head_ui.h"
+#include "world/ui/proxy_player_screen_hooks.h"
+
+namespace {
+
+constexpr std::uint32_t kToBlackList = 1;
+constexpr const char* kButtons = "RightContainer/ButtonContainer/";
+
+void Hint(const char* key) { UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMessage(key)); }
+
+}  // namespace
+
+void ProxyPlayerNewInfoUI::Init() {
+  BaseUI::Init();
+  if (subscribed) return;
+  subscribed = true;
+  ProxyPlayerMgr::Instance().OnProxyPlayerInfoResAction.Add(this, &ProxyPlayerNewInfoUI::OnProxyPlayerInfoResAction);
+}
+
+void ProxyPlayerNewInfoUI::Release() {
+  BaseUI::Release();
+  if (!subscribed) return;
+  subscribed = false;
+  ProxyPlayerMgr::Instance().OnProxyPlayerInfoResAction.Remove(this, &ProxyPlayerNewInfoUI::OnProxyPlayerInfoResAction);
+}
+
+void ProxyPlayerNewInfoUI::OnInitUICtrl() {
+  BaseUI::OnInitUICtrl();
+  engine::GameObject* root = parentGO.Get();
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  tools.SetButtonEvent(root, "BgContainer/CloseButton", [this] { SetVisible(false, false); });
+  tools.SetButtonEvent(root, "BgContainer/BlurButton", [this] { SetVisible(false, false); });
+  playerInfoContainer = std::make_unique<PlayerInfoContainer>(root);
+  const std::string buttons = kButtons;
+  tools.SetButtonEvent_MsgCallbackResumeNormal(root, buttons + "AddFriendButton", [this] { onAddFriend(); },
+                                               MSG_FRIEND_REQUEST_RES, [](NetMsgData) {});
+  deleteFriendBtn = tools.SetButtonEvent_MsgCallbackResumeNormal(root, buttons + "AddBlackListButton",
+                                                                 [this] { onAddBlackList(); }, MSG_FRIEND_DELETE_RES,
+                                                                 [](NetMsgData) {});
+  tools.SetButtonEvent_MsgCallbackResumeNormal(root, buttons + "FightButton", [this] { onFight(); },
+                                               MSG_INVITEPVP_INVITE_RES, [](NetMsgData) {});
+  tools.SetButtonEvent(root, buttons + "PrivateChatButton", [this] { onPrivateChat(); });
+}
+
+void ProxyPlayerNewInfoUI::OnPreOpen() { BaseUI::OnPreOpen(); }
+
+void ProxyPlayerNewInfoUI::OnPreClose() {
+  BaseUI::OnPreClose();
+  if (playerInfoContainer) playerInfoContainer->OnPreClose();
+  msgRes.reset();
+  if (playerInfoContainer) playerInfoContainer->Clear();
+}
+
+bool ProxyPlayerNewInfoUI::IsFriend(std::uint64_t _playerId) const {
+  const ProxyPlayerScreenHooks& hooks = ProxyPlayerScreenHooks::Instance();
+  return hooks.isHaveFriend && hooks.isHaveFriend(_playerId);
+}
+
+void ProxyPlayerNewInfoUI::OnProxyPlayerInfoResAction(const pb::MsgProxyPlayerInfoRes& _msg) {
+  if (_msg.reqtype() != pb::Normal && _msg.reqtype() != pb::CrossServer) return;
+  // The framework makes the controls when the screen is first shown.
+  CheckLoadResource();
+  msgRes = _msg;
+  if (engine::UIButton* button = deleteFriendBtn.Get()) {
+    if (auto* sprite = button->gameObject()->GetComponent<engine::UISprite>()) sprite->isGray = !IsFriend(_msg.playerid());
+  }
+  if (playerInfoContainer) {
+    playerInfoContainer->Clear();
+    playerInfoContainer->OnPreOpen();
+    playerInfoContainer->Refresh(_msg);
+  }
+  SetVisible(true, false);
+}
+
+void ProxyPlayerNewInfoUI::onAddFriend() {
+  if (!msgRes) return;
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  const ProxyPlayerScreenHooks& hooks = ProxyPlayerScreenHooks::Instance();
+  if (!hooks.friendCount || !hooks.isHaveFriend) {
+    ELOG_WARN("ProxyPlayerNewInfoUI: no friend list in this client; no friend request sent");
+    tools.MarkRequestRefused();
+    return;
+  }
+  if (hooks.friendCount() > kFriendListFull) {
+    tools.RefuseRequest("FriendUI_FriendFull");
+    return;
+  }
+  if (hooks.isHaveFriend(msgRes->playerid())) {
+    tools.RefuseRequest("FriendUI_HaveFriend");
+    return;
+  }
+  SendFriendRequest(msgRes->name());
+  Hint("ProxyPlayerInfoUI_AddFriend");
+}
+
+void ProxyPlayerNewInfoUI::onAddBlackList() {
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  if (!msgRes || !IsFriend(msgRes->playerid())) {
+    tools.MarkRequestRefused();
+    return;
+  }
+  pb::MsgFriendDeleteReq req;
+  req.set_friendid(msgRes->playerid());
+  req.set_style(kToBlackList);
+  NetMgr::Instance().SendMsg(MSG_FRIEND_DELETE_REQ, req);
+  Hint("ProxyPlayerInfoUI_AddBlackList");
+}
+
+void ProxyPlayerNewInfoUI::onFight() {
+  if (!msgRes) return;
+  const ProxyPlayerScreenHooks& hooks = ProxyPlayerScreenHooks::Instance();
+  if (!hooks.invitePlayer) {
+    ELOG_WARN("ProxyPlayerNewInfoUI: no PvP invitation in this client; player {} is not invited", msgRes->playerid());
+    UILogicToolMgr::Instance().MarkRequestRefused();
+    return;
+  }
+  hooks.invitePlayer(msgRes->playerid());
+}
+
+void ProxyPlayerNewInfoUI::onPrivateChat() {
+  if (!msgRes) return;
+  if (!IsFriend(msgRes->playerid())) {
+    Hint("ChatUI_FriendCanWisper");
+    return;
+  }
+  const ProxyPlayerScreenHooks& hooks = ProxyPlayerScreenHooks::Instance();
+  if (!hooks.chatWithPlayer) {
+    ELOG_WARN("ProxyPlayerNewInfoUI: no private chat in this client");
+    return;
+  }
+  hooks.chatWithPlayer(*msgRes);
+  SetVisible(false, false);
+}

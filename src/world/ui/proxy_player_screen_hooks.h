@@ -1,0 +1,32 @@
+#pragma once
+// What the other-player screens need of subsystems above the world: the function-unlock service
+// (and its update event, which it raises), the friend lists, the PvP invitation and private chat.
+// A slot left empty reads as locked, no friends and no invitation or chat: the screens then log
+// the action and send nothing. Main thread only.
+#include <cstdint>
+#include <functional>
+
+#include "config/tables/achievement_config.h"
+#include "core/loop/singleton.h"
+#include "core/util/event.h"
+
+namespace pb {
+class MsgProxyPlayerInfoRes;
+}
+
+class ProxyPlayerScreenHooks : public Singleton<ProxyPlayerScreenHooks> {
+ public:
+  // FunctionUnlockMgr: whether the function is unlocked.
+  std::function<bool(eFunctionTokenType)> isFunctionUnlock;
+  // Raised by the function-unlock service when unlocks change.
+  Event<> OnSystemFunctionUpdateAction;
+  // FriendMgr: the entries of the friend list (eFT_Friend), and whether a player is among them.
+  std::function<std::int32_t()> friendCount;
+  std::function<bool(std::uint64_t playerId)> isHaveFriend;
+  // InvitePvpMgr.InvitePlayer.
+  std::function<void(std::uint64_t playerId)> invitePlayer;
+  // ChatUI.ChatWithPlayer: opens the private chat with the player.
+  std::function<void(const pb::MsgProxyPlayerInfoRes&)> chatWithPlayer;
+
+  bool IsFunctionUnlock(eFunctionTokenType _type) const { return isFunctionUnlock && isFunctionUnlock(_type); }
+};
