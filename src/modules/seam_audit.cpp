@@ -20,6 +20,7 @@
 #include "net/web/web_req_services.h"
 #include "pet/pet_ports.h"
 #include "pet/select/select_pet_mgr.h"
+#include "pet/ui/convert/pet_convert_hosts.h"
 #include "pet/ui/widgets/pet_widget_hosts.h"
 #include "proto/readers/evolved_trail_reward.h"
 #include "sdk/channel/sdk_channel_host.h"
@@ -214,6 +215,8 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"MainUIPorts.runeTower", mainUI.runeTower != nullptr});
   out.push_back({"MainUIPorts.iconBar", mainUI.iconBar != nullptr});
   SEAM_SLOT(out, "MainSceneUIMgr", MainSceneUIMgr::Instance(), hotSetVisible);
+  SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
+  SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
   const EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);

@@ -48,6 +48,8 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetPorts.degree", "pet growth (the degree service's wear and raise checks)"},
       {"PetWidgetHosts.showUseItem", "item screens (PetUseItemUI.Show)"},
       {"PetWidgetHosts.showCharacter", "pet screens (PetNewCharacterUI.ShowUI)"},
+      {"PetConvertHosts.shownPetObjId", "pet screens (PetNewUI's current container and index)"},
+      {"PetConvertHosts.showRewards", "rewards (RewardUI.ShowRewardUI)"},
       {"EvolvedTrailRewardRoute.onEvolveTrailAutoFightResAction", "rewards (RewardEventHandler)"},
       {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList); the battle tools' rewards share it"},
       {"FightToolPorts.fishAreaCfgId", "fishing (FishMgr.GetFishAreaCfgId)"},
