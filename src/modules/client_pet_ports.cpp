@@ -25,6 +25,7 @@ class BagAndCurrencies final : public IPetHoldingsPort {
   std::uint32_t GetItemNumber(std::uint32_t _itemId) override { return ItemMgr::Instance().GetItemNumber(_itemId); }
   bool IsContainItemType(eItemType _type) override { return ItemMgr::Instance().IsContainItemType(_type); }
   std::uint64_t GetGold() override { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold); }
+  std::uint64_t GetDiamond() override { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond); }
 };
 
 // The local player as the pets see it: the level the server pushed, the player object's follow

@@ -59,6 +59,7 @@ class IPetHoldingsPort {
   // Whether some held item's table row is of that type.
   virtual bool IsContainItemType(eItemType _type) = 0;
   virtual std::uint64_t GetGold() = 0;
+  virtual std::uint64_t GetDiamond() = 0;
 };
 
 class IPetFunctionPort {
