@@ -218,6 +218,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "MainSceneUIMgr", MainSceneUIMgr::Instance(), hotSetVisible);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
+  SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), convertLotteryToken);
   const PetComputerHosts& box = PetComputerHosts::Instance();
   SEAM_SLOT(out, "PetComputerHosts", box, selectPetInfo);
   SEAM_SLOT(out, "PetComputerHosts", box, reinforceBagPetClicked);

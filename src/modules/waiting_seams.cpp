@@ -50,6 +50,7 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetWidgetHosts.showCharacter", "pet screens (PetNewCharacterUI.ShowUI)"},
       {"PetConvertHosts.shownPetObjId", "pet screens (PetNewUI's current container and index)"},
       {"PetConvertHosts.showRewards", "rewards (RewardUI.ShowRewardUI)"},
+      {"PetConvertHosts.convertLotteryToken", "lottery (LotteryMgr, the token conversion request)"},
       {"PetComputerHosts.selectPetInfo", "pet screens (PetNewUI::SelectPetInfo)"},
       {"PetComputerHosts.reinforceBagPetClicked", "pet screens (PetReinforceInfoModule::BagPetClicked)"},
       {"PetComputerHosts.showPetInfo", "pet screens (CommonPetInfoContainer)"},
@@ -77,6 +78,7 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"IAccountSource.GetCurVipType", "shop layer (VipMgr)", true},
       {"GuidePassEvents.OnPassedGuideConfig", "tutorial guide (GuideMgr raises it)", true},
       {"MainUIPorts.OnVipChangeAction", "shop layer (VipMgr raises it)", true},
+      {"PetConvertHosts.onTokenConvertSuccess", "lottery (LotteryMgr raises it)", true},
   };
   return list;
 }
