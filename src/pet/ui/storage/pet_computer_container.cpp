@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "config/tables/achievement_config.h"
 #include "config/tables/pet_config.h"
@@ -111,9 +112,12 @@ std::vector<PetComputerGridItem*> PetComputerContainer::Items() const {
 void PetComputerContainer::Refresh(bool _reposition) {
   if (!IsVisible() || !multiRowWrapContent) return;
   LeaveBatchRelease();
+  const PetInfoDict& bag = PetMgr::Instance().GetBagAllPetInfo();
   std::vector<std::shared_ptr<pb::MsgPetInfo>> listed;
-  std::map<std::uint64_t, std::uint32_t> posOf;
-  for (const auto& [pos, pet] : PetMgr::Instance().GetBagAllPetInfo()) {
+  listed.reserve(bag.Count());
+  std::unordered_map<std::uint64_t, std::uint32_t> posOf;
+  posOf.reserve(bag.Count());
+  for (const auto& [pos, pet] : bag) {
     const PetConfig* species =
         pet != nullptr ? PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet->petcfgid())) : nullptr;
     if (species == nullptr || !petFilterWidget->Filter(species)) continue;
