@@ -5,7 +5,6 @@
 
 #include "config/tables/pet_config.h"
 #include "config/tools/msg_cfg_tool.h"
-#include "core/services/co_delegator.h"
 #include "core/util/engine_extends.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
@@ -125,28 +124,12 @@ void PetNewConvertUI::Refresh(bool _reposition) {
     std::vector<std::uint32_t> shown;
     for (std::uint32_t k = 0; k < kCells && k < listed.size(); ++k) shown.push_back(k);
     petWrapContent->DeleteNoInList(shown);
-    MultiRowWrapContent* content = petWrapContent->GetMRWContent();
-    const auto count = static_cast<std::int32_t>(listed.size());
-    content->minIndex = count > content->RowNum ? -(count / std::max(content->RowNum, 1)) : -1;
-    content->maxIndex = 0;
+    petWrapContent->SetRowRange(static_cast<std::int32_t>(listed.size()));
     if (_reposition) {
       petWrapContent->RePositionNow();
       petWrapContent->SpringBeginDefault(50.0f);
     }
-    if (firstTime) {
-      firstTime = false;
-      petWrapContent->RePositionNow();
-      CoDelegator::DelayFrameAction([this] {
-        MultiRowWrapContent* wrap = petWrapContent ? petWrapContent->GetMRWContent() : nullptr;
-        if (wrap != nullptr && wrap->CacheScrollView()) {
-          wrap->Refresh();
-        } else {
-          firstTime = true;
-        }
-      });
-    } else {
-      content->Refresh();
-    }
+    petWrapContent->RefreshItems(firstTime);
   }
   if (panel != nullptr) panel->Refresh(_reposition);
 }

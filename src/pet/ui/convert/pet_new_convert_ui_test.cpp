@@ -25,13 +25,6 @@ namespace {
 using pet_widget_test::Pet;
 using PetPtr = std::shared_ptr<pb::MsgPetInfo>;
 
-class HintsToList final : public IPetHintPort {
- public:
-  explicit HintsToList(std::vector<std::string>& out_) : out(out_) {}
-  void ShowHint(const std::string& text, const engine::Vector3*) override { out.push_back(text); }
-  std::vector<std::string>& out;
-};
-
 // Species 1 is green fire (item 902, rank 2), 3 orange fire (905, rank 5), 2 orange water (915,
 // rank 5), 4 purple grass (no training row: gives nothing). The day allows 5 of ranks 2 and 5.
 class PetNewConvertUITest : public NetScreenFixture {
@@ -64,7 +57,7 @@ class PetNewConvertUITest : public NetScreenFixture {
         "PetNewConvertBatchContainer_0\tnone\nPetNewConvertBatchContainer_1\twhole team\nPetNewConvertBatchContainer_4\tsigned\n"
         "FixPetNewConvertBatchContainer_1\tteam pet\nCantConvertPet1\t{0} is the last\nPetNewConvertUI_OutOfLimit\tpast today\n"
         "PetNewConvertUI_2\tgot\nPetNewConvertUI_3\tgot nothing\n");
-    PetPorts::Instance().hints = std::make_shared<HintsToList>(hints);
+    PetPorts::Instance().hints = std::make_shared<pet_widget_test::HintsToList>(hints);
     PetConvertHosts::Instance().showRewards = [this](const std::vector<RewardItem>& items) { rewards = items; };
     ValueMgr::Instance().Init();
     PetMgr::Instance().Init();
@@ -81,26 +74,8 @@ class PetNewConvertUITest : public NetScreenFixture {
     v->set_valuenumber(n);
     Receive(MSG_VALUE_INFO_SYNC, sync);
   }
-  static void Team(const std::vector<PetPtr>& pets) {
-    pb::MsgTeamPetSync sync;
-    std::uint32_t pos = 0;
-    for (const PetPtr& pet : pets) {
-      auto* e = sync.add_teampetinfos();
-      e->set_posindex(++pos);
-      *e->mutable_petinfo() = *pet;
-    }
-    Receive(MSG_PET_TEAM_INFO_SYNC, sync);
-  }
-  static void Bag(const std::vector<PetPtr>& pets) {
-    pb::MsgBagPetSync sync;
-    std::uint32_t pos = 0;
-    for (const PetPtr& pet : pets) {
-      auto* e = sync.add_bagpetinfos();
-      e->set_posindex(++pos);
-      *e->mutable_petinfo() = *pet;
-    }
-    Receive(MSG_PET_BAG_INFO_SYNC, sync);
-  }
+  static void Team(const std::vector<PetPtr>& pets) { Receive(MSG_PET_TEAM_INFO_SYNC, pet_widget_test::TeamSync(pets)); }
+  static void Bag(const std::vector<PetPtr>& pets) { Receive(MSG_PET_BAG_INFO_SYNC, pet_widget_test::BagSync(pets)); }
   void Frames() {
     for (int i = 0; i < 3; ++i) clock.Step(0.1f);
   }

@@ -19,17 +19,11 @@
 #include "pet/ui/convert/pet_convert_hosts.h"
 #include "pet/ui/convert/sandbag_item_select_ui.h"
 #include "pet/ui/pet_screens.h"
+#include "pet/ui/widgets/pet_widget_test_support.h"
 #include "proto/pet_train.pb.h"
 #include "ui/dialog/message_box_ui.h"
 
 namespace {
-
-class HintsToList final : public IPetHintPort {
- public:
-  explicit HintsToList(std::vector<std::string>& out_) : out(out_) {}
-  void ShowHint(const std::string& text, const engine::Vector3*) override { out.push_back(text); }
-  std::vector<std::string>& out;
-};
 
 // Green pets train with x01 (item rank 1), x02 (rank 2) and x03 (rank 3): 90x fire, 91x water,
 // 92x grass. A rank 2 switch costs 10 diamonds an item.
@@ -59,7 +53,7 @@ class SandbagConvertUITest : public NetScreenFixture {
     Messages("SandbagConvertUI_0\tpick first\nSandbagConvertUI_1\tno source\nItemSynthesisLeftContainer_0\tCost: {0}\n"
              "LackDiamond\tno diamonds\nSandbagItemSelectUI_0\tpick one\nConvertDiamondUI_0\tno tokens\n");
     PetPorts::Instance().holdings = holdings;
-    PetPorts::Instance().hints = std::make_shared<HintsToList>(hints);
+    PetPorts::Instance().hints = std::make_shared<pet_widget_test::HintsToList>(hints);
     holdings->items = {{912, 4}, {911, 5}};
   }
 

@@ -133,29 +133,12 @@ void PetComputerContainer::Refresh(bool _reposition) {
   if (engine::UILabel* label = numberLabel.Get()) {
     label->SetText(std::to_string(petDict.size()) + "/" + std::to_string(PetMgr::Instance().GetBagCapacity()));
   }
-  MultiRowWrapContent* content = multiRowWrapContent->GetMRWContent();
-  const auto count = static_cast<std::int32_t>(petDict.size());
-  const std::int32_t rowNum = std::max(content->RowNum, 1);
-  content->minIndex = count > content->RowNum ? -(count / rowNum) : -1;
-  content->maxIndex = 0;
+  multiRowWrapContent->SetRowRange(static_cast<std::int32_t>(petDict.size()));
   if (_reposition) {
     multiRowWrapContent->ScrollToPos(engine::Vector3(-37.0f, 51.0f, 0.0f), engine::Vector2(0.0f, 0.0f));
     multiRowWrapContent->RePositionNow();
   }
-  if (firstTime) {
-    firstTime = false;
-    multiRowWrapContent->RePositionNow();
-    CoDelegator::DelayFrameAction([this] {
-      MultiRowWrapContent* wrap = multiRowWrapContent ? multiRowWrapContent->GetMRWContent() : nullptr;
-      if (wrap != nullptr && wrap->CacheScrollView()) {
-        wrap->Refresh();
-      } else {
-        firstTime = true;
-      }
-    });
-  } else {
-    content->Refresh();
-  }
+  multiRowWrapContent->RefreshItems(firstTime);
   for (PetComputerGridItem* item : Items()) item->SetCheck(false);
 }
 

@@ -25,13 +25,6 @@ using pet_widget_test::Pet;
 using PetPtr = std::shared_ptr<pb::MsgPetInfo>;
 using Item = PetComputerGridItem;
 
-class HintsToList final : public IPetHintPort {
- public:
-  explicit HintsToList(std::vector<std::string>& out_) : out(out_) {}
-  void ShowHint(const std::string& text, const engine::Vector3*) override { out.push_back(text); }
-  std::vector<std::string>& out;
-};
-
 class PetComputerContainerTest : public NetScreenFixture {
  protected:
   void SetUp() override {
@@ -46,7 +39,7 @@ class PetComputerContainerTest : public NetScreenFixture {
     ConfigUtility::FilleConfig<std::string, ConstValueConfig>(
         "n\nID\tValue\nPetBagUnlock_CostDiamond\t50\nPetBagUnlock_GetGrid\t30\n", ConstValueConfigMgr::Instance().config,
         "ConstValue");
-    PetPorts::Instance().hints = std::make_shared<HintsToList>(hints);
+    PetPorts::Instance().hints = std::make_shared<pet_widget_test::HintsToList>(hints);
     PetPorts::Instance().holdings = holdings;
     PetComputerHosts::Instance().selectPetInfo = [this](ePetContainerType c, std::uint32_t pos) {
       selected.push_back(static_cast<std::uint32_t>(c) * 100 + pos);
@@ -72,16 +65,7 @@ class PetComputerContainerTest : public NetScreenFixture {
     v->set_valuenumber(n);
     Receive(MSG_VALUE_INFO_SYNC, sync);
   }
-  static void Bag(const std::vector<PetPtr>& pets) {
-    pb::MsgBagPetSync sync;
-    std::uint32_t pos = 0;
-    for (const PetPtr& pet : pets) {
-      auto* e = sync.add_bagpetinfos();
-      e->set_posindex(++pos);
-      *e->mutable_petinfo() = *pet;
-    }
-    Receive(MSG_PET_BAG_INFO_SYNC, sync);
-  }
+  static void Bag(const std::vector<PetPtr>& pets) { Receive(MSG_PET_BAG_INFO_SYNC, pet_widget_test::BagSync(pets)); }
   static std::vector<PetPtr> Many(std::uint32_t n, std::uint32_t species) {
     std::vector<PetPtr> pets;
     for (std::uint32_t i = 0; i < n; ++i) pets.push_back(Pet(100 + i, species, 1 + i % 90));
