@@ -21,6 +21,8 @@
 #include "pet/pet_ports.h"
 #include "pet/select/select_pet_mgr.h"
 #include "pet/ui/pet_screen_ports.h"
+#include "pet/ui/convert/pet_convert_hosts.h"
+#include "pet/ui/storage/pet_computer_hosts.h"
 #include "pet/ui/widgets/pet_widget_hosts.h"
 #include "proto/readers/evolved_trail_reward.h"
 #include "sdk/channel/sdk_channel_host.h"
@@ -225,6 +227,14 @@ std::vector<SeamState> AuditClientSeams() {
   const PetScreenPorts& petScreens = PetScreenPorts::Instance();
   out.push_back({"PetScreenPorts.computer", petScreens.computer != nullptr});
   out.push_back({"PetScreenPorts.routes", petScreens.routes != nullptr});
+  SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
+  SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
+  SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), convertLotteryToken);
+  const PetComputerHosts& box = PetComputerHosts::Instance();
+  SEAM_SLOT(out, "PetComputerHosts", box, selectPetInfo);
+  SEAM_SLOT(out, "PetComputerHosts", box, reinforceBagPetClicked);
+  SEAM_SLOT(out, "PetComputerHosts", box, showPetInfo);
+  SEAM_SLOT(out, "PetComputerHosts", box, setPetInfoVisible);
   const EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);

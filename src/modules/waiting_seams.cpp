@@ -52,6 +52,13 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetWidgetHosts.showCharacter", "pet screens (PetNewCharacterUI.ShowUI)"},
       {"PetScreenPorts.computer", "pet containers (PetComputerContainer)"},
       {"PetScreenPorts.routes", "rewards (RewardUI), hot-fix script screens, dex, pet info, wear item and rule screens"},
+      {"PetConvertHosts.shownPetObjId", "pet screens (PetNewUI's current container and index)"},
+      {"PetConvertHosts.showRewards", "rewards (RewardUI.ShowRewardUI)"},
+      {"PetConvertHosts.convertLotteryToken", "lottery (LotteryMgr, the token conversion request)"},
+      {"PetComputerHosts.selectPetInfo", "pet screens (PetNewUI::SelectPetInfo)"},
+      {"PetComputerHosts.reinforceBagPetClicked", "pet screens (PetReinforceInfoModule::BagPetClicked)"},
+      {"PetComputerHosts.showPetInfo", "pet screens (CommonPetInfoContainer)"},
+      {"PetComputerHosts.setPetInfoVisible", "pet screens (CommonPetInfoContainer)"},
       {"EvolvedTrailRewardRoute.onEvolveTrailAutoFightResAction", "rewards (RewardEventHandler)"},
       {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList); the battle tools' rewards share it"},
       {"FightToolPorts.fishAreaCfgId", "fishing (FishMgr.GetFishAreaCfgId)"},
@@ -72,6 +79,7 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"GuidePassEvents.OnPassedGuideConfig", "tutorial guide (GuideMgr raises it)", true},
       {"MainUIPorts.OnVipChangeAction", "shop layer (VipMgr raises it)", true},
       {"ProxyPlayerScreenHooks.OnSystemFunctionUpdateAction", "main-scene screens (the function-unlock service raises it)", true},
+      {"PetConvertHosts.onTokenConvertSuccess", "lottery (LotteryMgr raises it)", true},
   };
   return list;
 }

@@ -3,6 +3,8 @@
 // row and the pet records built on them. Numbers are chosen so the expected attributes can be
 // worked out by hand (see pet_math_test.cpp).
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,9 +16,22 @@
 #include "config/tables/pet_evolution_config.h"
 #include "config/tables/pet_train_config.h"
 #include "config/tables/text_config.h"
+#include "pet/pet_ports.h"
 #include "proto/pet.pb.h"
 
 namespace pet_test {
+
+// The bag and currencies as a test sets them.
+struct Holdings : IPetHoldingsPort {
+  std::uint32_t GetItemNumber(std::uint32_t id) override { return items.count(id) != 0 ? items.at(id) : 0u; }
+  bool IsContainItemType(eItemType type) override { return types.count(type) != 0; }
+  std::uint64_t GetGold() override { return gold; }
+  std::uint64_t GetDiamond() override { return diamond; }
+  std::map<std::uint32_t, std::uint32_t> items;
+  std::set<eItemType> types;
+  std::uint64_t gold = 0;
+  std::uint64_t diamond = 0;
+};
 
 // Species 1 (train rank 2): bases 50 40 30 20 10 60, shiny 60 50 40 30 20 70; species 2 (rank 1).
 inline void FillSpecies() {

@@ -50,7 +50,9 @@
 #include "net/values/block_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/pet_ports.h"
+#include "item/manager/item_mgr.h"
 #include "pet/ui/attr/pet_attr_panel.h"
+#include "pet/ui/convert/pet_new_convert_ui.h"
 #include "pet/ui/pet_attr_classify_ui.h"
 #include "pet/ui/pet_new_ui.h"
 #include "pet/ui/pet_reset_ui.h"
@@ -963,6 +965,43 @@ TEST_F(QuickStartTest, DraggingATeamSlotOntoAnotherSwapsThePetsOnTheServer) {
   Settle();
   EXPECT_FALSE(Contains(OpenScreens(), "SelectPetByBagUI"));
   EXPECT_TRUE(picked.empty());
+}
+
+// The conversion screen of the assembled client against the local server: two bag pets chosen in
+// batch mode go, and their training items and the day's count come back.
+TEST_F(QuickStartTest, TwoBagPetsConvertedInBatchModeBecomeTrainingItemsOnTheServer) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  ExpectOnlyTheWorldOnScreen();
+  PetMgr& pets = PetMgr::Instance();
+  // Five more fill the team; two go to the bag.
+  for (int n = 0; n < 7; ++n) {
+    pb::GMCommandMsg grant;
+    grant.set_gmcommand("addpet 4 5");
+    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
+  }
+  for (int i = 0; i < 900 && pets.GetBagAllPetInfo().Count() < 2; ++i) Frame();
+  ASSERT_EQ(pets.GetBagAllPetInfo().Count(), 2u);
+  constexpr std::uint32_t kGreenFireSandbag = 423102;
+  const std::uint32_t before = ItemMgr::Instance().GetItemNumber(kGreenFireSandbag);
+
+  PetNewConvertUI* ui = PetNewConvertUI::Instance();
+  ui->ShowBatch();
+  Settle();
+  ASSERT_TRUE(Contains(OpenScreens(), "PetNewConvertUI")) << Joined(OpenScreens());
+  for (const auto& [pos, pet] : pets.GetBagAllPetInfo()) ui->onSelectAction(pet);
+  ASSERT_EQ(ui->SelectedPetObjIds().size(), 2u);
+  engine::Transform* convert = ClientPlayWorld().ScreenRoot("PetNewConvertUI")->transform()->Find("LContainer/DownContainer/ConverButton");
+  ASSERT_NE(convert, nullptr);
+  EXPECT_TRUE(engine::UIDriver::Click(convert->gameObject()));
+  for (int i = 0; i < 900 && (pets.GetBagAllPetInfo().Count() > 0 || ItemMgr::Instance().GetItemNumber(kGreenFireSandbag) == before); ++i) {
+    Frame();
+  }
+  EXPECT_EQ(pets.GetBagAllPetInfo().Count(), 0u);
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kGreenFireSandbag), before + 2);
+  EXPECT_EQ(ui->GetBatchContainer()->GetTodayConvertedValue(2), 2u);
+  EXPECT_TRUE(ui->SelectedPetObjIds().empty());
+  EXPECT_EQ(ui->GetPetDict().size(), 6u);  // the reloaded list: the team alone
 }
 
 // A backend that offers no game server: the confirm box says so instead of the login screen; its

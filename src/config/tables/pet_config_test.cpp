@@ -294,7 +294,7 @@ TEST(PetTablesStartUpTest, ShippedTablesLoadInStartUpOrder) {
   EXPECT_EQ(PowerConfigTool::GetSortedCfgs().front()->ID, 1u);
   EXPECT_EQ(PowerBuyConfigTool::GetPowerConfigByTime(9)->ID, 3u);
   EXPECT_NE(PetTrainConfigTool::GetNextDegree(0, 1), nullptr);
-  EXPECT_EQ(PetTrainItemConfigTool::GetItemIds(ePetRank::ePR_Blue, 2), (std::vector<uint32_t>{12, 22}));
+  EXPECT_EQ(PetTrainItemConfigTool::GetItemIds(ePetRank::ePR_Blue, 2), (std::vector<uint32_t>{423102, 423112, 423122}));
   EXPECT_NE(PetTrainBreakConfigTool::GetByDegree(1, 0), nullptr);
   EXPECT_EQ(PetStarConfigTool::GetNextStarByCfg(1, 1)->Star, 2u);
   EXPECT_EQ(PetUpStarLvConfigTool::GetMaxSubStar(ePetAttributeType::ePAT_Water, 1), 2u);

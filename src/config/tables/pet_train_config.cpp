@@ -109,6 +109,22 @@ const PetTrainItemConfig* PetTrainItemConfigTool::GetByAttributeAndRank(ePetAttr
   return nullptr;
 }
 
+uint32_t PetTrainItemConfigTool::GetExchangeItemId(const PetConfig& _species,
+                                                   const ConfigTable<uint32_t, PetTrainItemConfig>& _table) {
+  if (_species.Type.empty()) return 0;
+  const auto rank = static_cast<int32_t>(_species.Rank);
+  for (const auto& [key, row] : _table) {
+    if (row->PetType != _species.Type[0] || row->PetRank != _species.Rank) continue;
+    return rank >= 1 && static_cast<std::size_t>(rank) <= row->ItemId.size() ? row->ItemId[rank - 1] : 0;
+  }
+  return 0;
+}
+
+uint32_t PetTrainItemConfigTool::GetExchangeItemId(const PetConfig& _species) {
+  HOTFIX_STATIC_RET(PetTrainItemConfigTool, GetExchangeItemId, &_species);
+  return GetExchangeItemId(_species, PetTrainItemConfigMgr::Instance().config);
+}
+
 std::vector<uint32_t> PetTrainItemConfigTool::GetItemIds(ePetRank _petRank, int32_t _itemRank) {
   HOTFIX_STATIC_RET(PetTrainItemConfigTool, GetItemIds, _petRank, _itemRank);
   std::vector<uint32_t> ids;

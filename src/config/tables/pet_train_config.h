@@ -85,6 +85,11 @@ class PetTrainItemConfigTool {
   static const PetTrainItemConfig* GetByAttributeAndRank(ePetAttributeType _attributeType, ePetRank _rank);
   // The item of that item rank (from 1) of every row of the pet rank; rows without it add nothing.
   static std::vector<uint32_t> GetItemIds(ePetRank _petRank, int32_t _itemRank);
+  // The one training item a pet of the species is exchanged for: the row of its first type and
+  // its rank, the item at that rank's place; 0 when there is none. The table is a parameter so the
+  // local server decides with the same rule over its own copy.
+  static uint32_t GetExchangeItemId(const PetConfig& _species, const ConfigTable<uint32_t, PetTrainItemConfig>& _table);
+  static uint32_t GetExchangeItemId(const PetConfig& _species);
 };
 
 class PetTrainBreakConfigTool {

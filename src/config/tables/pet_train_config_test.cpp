@@ -68,6 +68,30 @@ TEST(PetTrainItemConfigTest, ItemsByAttributeAndRank) {
   EXPECT_TRUE(PetTrainItemConfigTool::GetItemIds(ePetRank::ePR_Blue, 0).empty());
   EXPECT_TRUE(PetTrainItemConfigTool::GetItemIds(ePetRank::ePR_Orange, 1).empty());
 
+  // A pet gives the item at its rank's place of the row of its first type; a short row or a
+  // second type alone give nothing.
+  const struct {
+    std::vector<ePetAttributeType> types;
+    ePetRank rank;
+    uint32_t item;
+  } exchange[] = {{{ePetAttributeType::ePAT_Fire}, ePetRank::ePR_Blue, 0},
+                  {{ePetAttributeType::ePAT_Fire}, ePetRank::ePR_Purple, 0},
+                  {{ePetAttributeType::ePAT_Grass, ePetAttributeType::ePAT_Fire}, ePetRank::ePR_White, 0},
+                  {{}, ePetRank::ePR_Blue, 0}};
+  for (const auto& c : exchange) {
+    PetConfig species;
+    species.Type = c.types;
+    species.Rank = c.rank;
+    EXPECT_EQ(PetTrainItemConfigTool::GetExchangeItemId(species), c.item) << static_cast<int>(c.rank);
+  }
+  ConfigUtility::FilleConfig<uint32_t, PetTrainItemConfig>(
+      "n\nId\tPetType\tPetRank\tItemId\n1\tePAT_Fire\tePR_Green\t11;12;13\n2\tePAT_Fire\tePR_Green\t99;98\n",
+      PetTrainItemConfigMgr::Instance().config, "PetTrainItem");
+  PetConfig green;
+  green.Type = {ePetAttributeType::ePAT_Fire};
+  green.Rank = ePetRank::ePR_Green;
+  EXPECT_EQ(PetTrainItemConfigTool::GetExchangeItemId(green), 12u);  // the first row of the pair
+
   ConfigUtility::FilleConfig<uint32_t, PetTrainBreakConfig>(
       "n\nID\tDegree\tSubDegree\tCostGold\tStarLimit\n1\t0\t1\t2000\t2\n2\t0\t1\t9\t9\n",
       PetTrainBreakConfigMgr::Instance().config, "PetTrainBreak");

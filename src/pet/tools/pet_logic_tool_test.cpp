@@ -27,15 +27,7 @@ namespace {
 
 using F = eFunctionTokenType;
 
-struct Holdings : IPetHoldingsPort {
-  std::uint32_t GetItemNumber(std::uint32_t id) override { return items.count(id) != 0 ? items.at(id) : 0u; }
-  bool IsContainItemType(eItemType type) override { return types.count(type) != 0; }
-  std::uint64_t GetGold() override { return gold; }
-  std::uint64_t GetDiamond() override { return 0; }
-  std::map<std::uint32_t, std::uint32_t> items;
-  std::set<eItemType> types;
-  std::uint64_t gold = 0;
-};
+using pet_test::Holdings;
 
 struct Functions : IPetFunctionPort {
   bool IsFunctionOpen(eFunctionTokenType type) override { return open.count(type) != 0; }

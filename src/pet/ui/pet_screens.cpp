@@ -1,5 +1,9 @@
 #include "pet/ui/pet_screens.h"
 
+#include "pet/ui/convert/convert_diamond_ui.h"
+#include "pet/ui/convert/pet_new_convert_ui.h"
+#include "pet/ui/convert/sandbag_convert_ui.h"
+#include "pet/ui/convert/sandbag_item_select_ui.h"
 #include "pet/ui/pet_attr_classify_ui.h"
 #include "pet/ui/pet_new_ui.h"
 #include "pet/ui/pet_reset_ui.h"
@@ -9,6 +13,10 @@
 
 void RegisterPetScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PetAttrClassifyUI>();
+  mgr.RegisterUIType<ConvertDiamondUI>();
+  mgr.RegisterUIType<PetNewConvertUI>();
+  mgr.RegisterUIType<SandbagConvertUI>();
+  mgr.RegisterUIType<SandbagItemSelectUI>();
   mgr.RegisterUIType<SelectPetByBagUI>();
   TeamPetDragDropItem::RegisterTemplateComponent();
   mgr.RegisterUIType<PetNewUI>();

@@ -33,16 +33,7 @@ class SelectPetByBagUITest : public DialogTest {
     PetMgr::Instance().Release();
     DialogTest::TearDown();
   }
-  static void Bag(const std::vector<PetPtr>& pets) {
-    pb::MsgBagPetSync sync;
-    std::uint32_t pos = 0;
-    for (const PetPtr& pet : pets) {
-      auto* e = sync.add_bagpetinfos();
-      e->set_posindex(++pos);
-      *e->mutable_petinfo() = *pet;
-    }
-    Receive(MSG_PET_BAG_INFO_SYNC, sync);
-  }
+  static void Bag(const std::vector<PetPtr>& pets) { Receive(MSG_PET_BAG_INFO_SYNC, pet_widget_test::BagSync(pets)); }
   void Open() {
     ui->ShowUI([this](PetPtr pet) { chosen.push_back(pet != nullptr ? pet->petobjid() : 0); });
     ASSERT_TRUE(ui->IsVisible());

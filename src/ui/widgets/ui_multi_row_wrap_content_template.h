@@ -2,12 +2,14 @@
 // A keyed list over a MultiRowWrapContent: the screens add a fixed set of items (keyed by their
 // place among the content's children) and refill them from the content's initialise callback.
 // Removing hides an item but keeps it, its object and its key; nothing is pooled.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "core/loop/game_tool.h"
+#include "core/services/co_delegator.h"
 #include "ui/widgets/list_item_value.h"
 #include "ui/widgets/list_template_base.h"
 #include "ui/widgets/multi_row_wrap_content.h"
@@ -99,6 +101,40 @@ class UIMultiRowWrapContentTemplate : public UIListTemplateBase<TKey, TValue> {
     this->PlacePanelNextFrame(_panelLocalPos, _clopOffset);
   }
 
+  // The rows the items may move to for `_count` entries: down to -(count / RowNum) once they
+  // fill more than one row, else one row below; never above row 0.
+  void SetRowRange(std::int32_t _count) {
+    MultiRowWrapContent* content = wrapContent.Get();
+    if (content == nullptr) return;
+    content->minIndex = _count > content->RowNum ? -(_count / std::max(content->RowNum, 1)) : -1;
+    content->maxIndex = 0;
+  }
+  // Refills the items from the initialise callback. The first time (_firstTime set) the items are
+  // laid out now and refilled on the next frame, once the content has found its scroll view;
+  // until it has, _firstTime is set again so the next call retries. _firstTime must outlive the
+  // list.
+  void RefreshItems(bool& _firstTime) {
+    MultiRowWrapContent* content = wrapContent.Get();
+    if (content == nullptr) return;
+    if (!_firstTime) {
+      content->Refresh();
+      return;
+    }
+    _firstTime = false;
+    RePositionNow();
+    CoDelegator::DelayFrameAction([alive = std::weak_ptr<int>(alive_), this, first = &_firstTime] {
+      if (alive.expired()) return;
+      MultiRowWrapContent* wrap = wrapContent.Get();
+      if (wrap != nullptr && wrap->CacheScrollView()) {
+        wrap->Refresh();
+      } else {
+        *first = true;
+      }
+    });
+  }
+
  private:
   engine::ObjectRef<MultiRowWrapContent> wrapContent;
+  // Expires with the list, so a refill asked for the next frame never reaches a gone list.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

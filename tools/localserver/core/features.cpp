@@ -8,6 +8,7 @@
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
+#include "tools/localserver/core/pets/pet_exchange.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/pets/reset/pet_reset_feature.h"
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
@@ -28,6 +29,7 @@ void RegisterFeatures(ServerContext& ctx) {
   WalkHooks& walk = RegisterWalkFeature(ctx);
   // After the pets: the bag goes out after the pet pushes on entering the world.
   ServerItems& items = RegisterItemsFeature(ctx, pets);
+  RegisterPetExchangeFeature(ctx, pets, items);
   // After the pets: an unfinished battle is offered after the team push.
   RegisterBattleFeature(ctx, pets, walk, dex);
   ServerBikes& bikes = RegisterBikesFeature(ctx);

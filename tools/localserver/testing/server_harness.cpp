@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 LocalServerHarness::LocalServerHarness(Tweak tweak_, LocalServer::Extra extra_)
     : tweak(std::move(tweak_)), extra(std::move(extra_)) {
@@ -23,6 +25,29 @@ LocalServerHarness::~LocalServerHarness() {
 std::filesystem::path LocalServerHarness::SourceDir() {
   const char* dir = std::getenv("CLIENT_SOURCE_DIR");
   return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
+}
+
+void LocalServerHarness::UseConstants(LocalServerOptions& options, const std::map<std::string, std::string>& constants) {
+  namespace fs = std::filesystem;
+  // Inside the data folder, which the harness removes.
+  const fs::path content = options.dataFolder / "test-content";
+  if (fs::exists(content / "tables")) {
+    options.contentFolder = content;
+    return;
+  }
+  fs::remove_all(content);
+  fs::create_directories(content);
+  fs::copy(options.contentFolder / "tables", content / "tables", fs::copy_options::recursive);
+  std::ifstream in(options.contentFolder / "tables" / "ConstValue.txt");
+  std::stringstream kept;
+  std::string line;
+  for (int n = 0; std::getline(in, line); ++n) {
+    const std::string key = line.substr(0, line.find('\t'));
+    if (n < 2 || !constants.contains(key)) kept << line << "\n";
+  }
+  for (const auto& [key, value] : constants) kept << key << "\t" << value << "\ttest\n";
+  std::ofstream(content / "tables" / "ConstValue.txt") << kept.str();
+  options.contentFolder = content;
 }
 
 void LocalServerHarness::Start() {

@@ -10,6 +10,7 @@
 //   const auto res = anna->WaitFor<pb::MsgFooRes>(MSG_FOO_RES);
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,9 @@ class LocalServerHarness {
   const std::filesystem::path& Root() const { return root; }
   // The source tree (CLIENT_SOURCE_DIR, else the working folder).
   static std::filesystem::path SourceDir();
+  // For a tweak: the content tables copied into the data folder once, with these constant rows in
+  // place of the shipped ones of the same keys, whatever the shipped table holds at the moment.
+  static void UseConstants(LocalServerOptions& options, const std::map<std::string, std::string>& constants);
 
  private:
   void Start();

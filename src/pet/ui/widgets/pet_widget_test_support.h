@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/framework/config_utility.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/pet_config_test_support.h"
 #include "config/tables/pet_star_config.h"
+#include "pet/pet_ports.h"
 #include "pet/ui/attr/pet_attr_panel.h"
 #include "proto/pet.pb.h"
 
@@ -50,6 +52,39 @@ inline std::shared_ptr<pb::MsgPetInfo> Egg(std::uint64_t id, std::uint32_t speci
   egg->set_hatchpeteggseconds(seconds);
   return egg;
 }
+
+// The team (107000) and bag (107200) syncs of the records, positions 1 upward.
+inline pb::MsgTeamPetSync TeamSync(const std::vector<std::shared_ptr<pb::MsgPetInfo>>& pets) {
+  pb::MsgTeamPetSync sync;
+  std::uint32_t pos = 0;
+  for (const auto& pet : pets) {
+    auto* e = sync.add_teampetinfos();
+    e->set_posindex(++pos);
+    *e->mutable_petinfo() = *pet;
+  }
+  return sync;
+}
+
+inline pb::MsgBagPetSync BagSync(const std::vector<std::shared_ptr<pb::MsgPetInfo>>& pets) {
+  pb::MsgBagPetSync sync;
+  std::uint32_t pos = 0;
+  for (const auto& pet : pets) {
+    auto* e = sync.add_bagpetinfos();
+    e->set_posindex(++pos);
+    *e->mutable_petinfo() = *pet;
+  }
+  return sync;
+}
+
+// The pet hints into a test's list.
+class HintsToList final : public IPetHintPort {
+ public:
+  explicit HintsToList(std::vector<std::string>& _out) : out(_out) {}
+  void ShowHint(const std::string& _text, const engine::Vector3*) override { out.push_back(_text); }
+
+ private:
+  std::vector<std::string>& out;
+};
 
 // A copy of a widget template from the prefab folder under the anchor.
 inline engine::GameObject* Part(const std::string& name, engine::GameObject* anchor) {

@@ -213,13 +213,6 @@ struct PetHandlers {
   ServerPets& pets;
   PetStore& store;
 
-  bool FollowPet(std::uint64_t role, std::uint64_t petId) {
-    const RolePets state = store.GetRolePets(role);
-    if (state.followPet != 0) return state.ChosenFollowPet() == petId;
-    const auto lead = store.At(role, PetStore::kTeam, 1);
-    return lead && lead->info.petobjid() == petId;
-  }
-
   void Switch(Session& session, const pb::MsgPetSwitchReq& req) {
     const std::uint64_t role = session.roleDbid;
     const auto& a = req.srcpetposinfo();
@@ -298,16 +291,11 @@ struct PetHandlers {
   // Releases one pet; false (nothing changed) when it may not go.
   bool Release(Session& session, const pb::MsgPetPosInfo& pos) {
     const std::uint64_t role = session.roleDbid;
-    if (!ValidPos(pos.container(), pos.posindex())) return false;
-    const auto pet = store.At(role, pos.container(), pos.posindex());
-    if (!pet) return false;
-    if (pos.container() == PetStore::kTeam && !pets.TeamStaysUsable(role, pos.posindex(), nullptr)) return false;
-    if (FollowPet(role, pet->info.petobjid())) return false;
-    store.Remove(role, pos.container(), pos.posindex());
-    pb::MsgPetDeleteSync push;
-    *push.mutable_petposinfo() = pos;
-    session.Send(MSG_PET_DELETE_SYNC, push);
-    ELOG_INFO("localserver: role {} released pet {}", role, pet->info.petobjid());
+    if (const auto refusal = pets.DeleteRefusal(role, {{pos.container(), pos.posindex()}})) {
+      ELOG_WARN("localserver: pet at {}:{} of role {} may not go: {}", pos.container(), pos.posindex(), role, *refusal);
+      return false;
+    }
+    pets.Delete(session, pos.container(), pos.posindex());
     return true;
   }
 
@@ -437,6 +425,43 @@ struct PetHandlers {
     session.Send(MSG_FOLLOWPET_CHANGEPET_RES, res);
   }
 };
+
+std::optional<std::string> ServerPets::DeleteRefusal(std::uint64_t role, const std::vector<Pos>& positions) {
+  std::vector<Pos> seen;
+  bool teamLoses = false;
+  const RolePets state = store.GetRolePets(role);
+  for (const auto& [container, pos] : positions) {
+    if (!ValidPos(container, pos)) return "no such position";
+    if (std::find(seen.begin(), seen.end(), Pos{container, pos}) != seen.end()) return "a position named twice";
+    seen.emplace_back(container, pos);
+    const auto pet = store.At(role, container, pos);
+    if (!pet) return "no pet there";
+    if (pet->info.isegg()) return "an egg";
+    if (pet->info.islock()) return "a locked pet";
+    const auto lead = store.At(role, PetStore::kTeam, 1);
+    const std::uint64_t follow = state.followPet != 0 ? state.followPet : lead ? lead->info.petobjid() : 0;
+    if (pet->info.petobjid() == follow) return "the follow pet";
+    teamLoses = teamLoses || container == PetStore::kTeam;
+  }
+  if (!teamLoses) return std::nullopt;
+  for (const StoredPet& p : store.List(role, PetStore::kTeam)) {
+    if (Usable(p.info) && std::find(seen.begin(), seen.end(), Pos{PetStore::kTeam, p.pos}) == seen.end()) {
+      return std::nullopt;
+    }
+  }
+  return "the team would keep no pet to fight";
+}
+
+void ServerPets::Delete(Session& session, std::uint32_t container, std::uint32_t pos) {
+  const auto pet = store.At(session.roleDbid, container, pos);
+  if (!pet) return;
+  store.Remove(session.roleDbid, container, pos);
+  pb::MsgPetDeleteSync push;
+  push.mutable_petposinfo()->set_container(container);
+  push.mutable_petposinfo()->set_posindex(pos);
+  session.Send(MSG_PET_DELETE_SYNC, push);
+  ELOG_INFO("localserver: role {} gave up pet {}", session.roleDbid, pet->info.petobjid());
+}
 
 ServerPets& RegisterPetsFeature(ServerContext& ctx) {
   PetStore::AddMigrations(ctx.db);

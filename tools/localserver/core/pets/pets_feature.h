@@ -38,6 +38,13 @@ class ServerPets {
   void PushAll(Session& session);
   // The team and bag syncs of the positions given (an empty team position as a record with id 0).
   void SyncPositions(Session& session, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& positions);
+  // Why the pets at these positions may not all go at once (a release or an exchange): an empty
+  // or repeated position, an egg, a locked pet, the follow pet, or a team left without a pet to
+  // fight; none when they may.
+  std::optional<std::string> DeleteRefusal(std::uint64_t role,
+                                           const std::vector<std::pair<std::uint32_t, std::uint32_t>>& positions);
+  // Removes the pet at the position and sends its delete push; the caller checked DeleteRefusal.
+  void Delete(Session& session, std::uint32_t container, std::uint32_t pos);
   // The tables the pet maths reads on the server; computing with them needs a PetMathTables::Scope.
   const PetMathTables& MathTables() const { return mathTables; }
 

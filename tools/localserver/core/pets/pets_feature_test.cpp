@@ -19,32 +19,12 @@ namespace {
 // The shipped tables with the maths constants the tests count on (a pet's hit points must be above
 // 0), whatever the shipped constant table holds at the moment.
 void UseTestConstants(LocalServerOptions& options) {
-  namespace fs = std::filesystem;
-  static const std::map<std::string, std::string> constants = {
-      {"HpInitialValue", "10"}, {"AttackInitialValue", "5"}, {"DefenseInitialValue", "5"},
-      {"SpecialAttackInitialValue", "5"}, {"SpecialDefenseInitialValue", "5"}, {"SpeedInitialValue", "5"},
-      {"HpLevelIncrement", "1"}, {"LevelTransitionWeight", "2"}, {"IndividualValuesTransitioWeight", "1"},
-      {"EffortValuesTransitioWeight", "1"}, {"IndividualValuesWeight", "4"}, {"EffortValuesWeight", "8"},
-      {"PetBagUnlock_GetGrid", "30"}};
-  // Inside the data folder, which the harness removes.
-  const fs::path content = options.dataFolder / "test-content";
-  if (fs::exists(content / "tables")) {
-    options.contentFolder = content;
-    return;
-  }
-  fs::remove_all(content);
-  fs::create_directories(content);
-  fs::copy(options.contentFolder / "tables", content / "tables", fs::copy_options::recursive);
-  std::ifstream in(options.contentFolder / "tables" / "ConstValue.txt");
-  std::stringstream kept;
-  std::string line;
-  for (int n = 0; std::getline(in, line); ++n) {
-    const std::string key = line.substr(0, line.find('\t'));
-    if (n < 2 || !constants.contains(key)) kept << line << "\n";
-  }
-  for (const auto& [key, value] : constants) kept << key << "\t" << value << "\ttest\n";
-  std::ofstream(content / "tables" / "ConstValue.txt") << kept.str();
-  options.contentFolder = content;
+  LocalServerHarness::UseConstants(
+      options, {{"HpInitialValue", "10"}, {"AttackInitialValue", "5"}, {"DefenseInitialValue", "5"},
+                {"SpecialAttackInitialValue", "5"}, {"SpecialDefenseInitialValue", "5"}, {"SpeedInitialValue", "5"},
+                {"HpLevelIncrement", "1"}, {"LevelTransitionWeight", "2"}, {"IndividualValuesTransitioWeight", "1"},
+                {"EffortValuesTransitioWeight", "1"}, {"IndividualValuesWeight", "4"}, {"EffortValuesWeight", "8"},
+                {"PetBagUnlock_GetGrid", "30"}});
 }
 
 // The team the next team sync names, position by position.

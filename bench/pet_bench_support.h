@@ -1,0 +1,71 @@
+#pragma once
+// The pet benchmarks' shared world: twelve species, a 900-pet bag spread over levels, stars and
+// degrees, and the content folder for the widget templates.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/path/asset_bundles_utility.h"
+#include "config/tables/pet_config.h"
+#include "core/services/co_delegator.h"
+#include "engine/core/game_object.h"
+#include "pet/pet_test_support.h"
+#include "proto/pet.pb.h"
+
+namespace pet_bench {
+
+constexpr std::uint64_t kPets = 900;
+using PetPtr = std::shared_ptr<pb::MsgPetInfo>;
+
+// Twelve species over every rank, two of them myths; the pets spread over levels, stars and
+// degrees so that every sort type meets ties and orders.
+inline void Setup() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir != nullptr ? dir : ".") + "/content");
+  engine::GameObject::Create("CoDelegator")->AddComponent<CoDelegator>();
+  pet_test::FillConstants(pet_test::MathConstants());
+  for (std::int32_t id = 1; id <= 12; ++id) {
+    auto row = std::make_shared<PetConfig>();
+    row->ID = id;
+    row->Rank = static_cast<ePetRank>(1 + id % 5);
+    row->Type = {static_cast<ePetAttributeType>(1 + id % 18), static_cast<ePetAttributeType>(1 + (id * 7) % 18)};
+    row->HP = row->Attack = row->Defense = row->SpecialAttack = row->SpecialDefense = row->Speed = 40 + static_cast<std::uint32_t>(id);
+    row->AtlasName = "pet_icon_01";
+    row->ResourceName = "m_auroryn";
+    PetConfigMgr::Instance().config.Set(id, row);
+  }
+  for (std::uint32_t myth : {4u, 9u}) {
+    auto row = std::make_shared<PetMythConfig>();
+    row->ID = myth;
+    PetMythConfigMgr::Instance().config.Set(myth, row);
+  }
+}
+
+inline std::vector<PetPtr> Bag() {
+  std::vector<PetPtr> bag;
+  for (std::uint64_t i = 0; i < kPets; ++i) {
+    auto pet = std::make_shared<pb::MsgPetInfo>();
+    pet->set_petobjid(1000 + (i * 7919) % 100003);
+    pet->set_petcfgid(static_cast<std::uint32_t>(1 + i % 12));
+    pet->set_level(static_cast<std::uint32_t>(1 + (i * 37) % 100));
+    pet->set_star(static_cast<std::uint32_t>((i * 13) % 31));
+    pet->set_degree(static_cast<std::uint32_t>((i * 5) % 9));
+    pet->set_isshiny(i % 17 == 0);
+    for (int t = 0; t < 6; ++t) {
+      pet->add_individualvalue(static_cast<std::uint32_t>((i + t) % 32));
+      pet->add_effortvalue(0);
+      pet->add_intimacyattrvalue(0);
+      pet->add_pettraininfo();
+    }
+    pet->mutable_pettraindegreeinfo();
+    bag.push_back(std::move(pet));
+  }
+  return bag;
+}
+
+}  // namespace pet_bench

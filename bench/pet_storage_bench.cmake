@@ -1,0 +1,1 @@
+client_bench(pet_storage_bench client_pet)
