@@ -149,7 +149,19 @@ void RegisterBuiltIns(std::map<std::string, UITemplate::Builder>& m) {
     f.Vec3("axis", r->axis);
     f.Float("rate", r->rate);
   };
-  m["UIAtlas"] = [](GameObject* go, UITemplateFields& f) { f.StringList("sprites", Add<UIAtlas>(go)->spriteNames); };
+  m["UIAtlas"] = [](GameObject* go, UITemplateFields& f) {
+    UIAtlas* atlas = Add<UIAtlas>(go);
+    f.StringList("sprites", atlas->spriteNames);
+    f.ObjectList("sizes", [&](UITemplateFields& e) {
+      UIAtlas::SpriteSize size;
+      e.String("sprite", size.name);
+      e.Int("width", size.width);
+      e.Int("height", size.height);
+      if (!atlas->HasSprite(size.name)) throw UITemplateError("atlas size for unknown sprite '" + size.name + "'");
+      if (size.width <= 0 || size.height <= 0) throw UITemplateError("atlas size of '" + size.name + "' must be positive");
+      atlas->spriteSizes.push_back(std::move(size));
+    });
+  };
   m["UICollider"] = [](GameObject* go, UITemplateFields& f) {
     auto* c = Add<UICollider>(go);
     f.Vec2("center", c->center);

@@ -110,6 +110,18 @@ bool UIAtlas::HasSprite(const std::string& name) const {
   return false;
 }
 
+const UIAtlas::SpriteSize* UIAtlas::GetSpriteSize(const std::string& name) const {
+  for (const auto& s : spriteSizes) {
+    if (s.name == name) return &s;
+  }
+  return nullptr;
+}
+
+void UISprite::MakePixelPerfect() {
+  if (!atlas) return;
+  if (const UIAtlas::SpriteSize* size = atlas->GetSpriteSize(spriteName)) SetDimensions(size->width, size->height);
+}
+
 void UILabel::SetText(std::string value) {
   text_ = std::move(value);
   if (overflowMethod == Overflow::ResizeFreely) {

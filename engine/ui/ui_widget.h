@@ -83,11 +83,20 @@ class UIWidget : public Behaviour {
   std::int32_t height_ = 100;
 };
 
-// A named set of sprites; in the headless engine it holds only the names.
+// A named set of sprites; in the headless engine it holds the names and, where the content gives
+// them, each picture's pixel size.
 class UIAtlas : public Behaviour {
  public:
+  struct SpriteSize {
+    std::string name;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+  };
   std::vector<std::string> spriteNames;
+  std::vector<SpriteSize> spriteSizes;
   bool HasSprite(const std::string& name) const;
+  // Null when the atlas gives no size for the sprite.
+  const SpriteSize* GetSpriteSize(const std::string& name) const;
 };
 
 class UISprite : public UIWidget {
@@ -110,6 +119,9 @@ class UISprite : public UIWidget {
   }
   // Whether the sprite name is found in the atlas.
   bool isValid() const { return atlas && atlas->HasSprite(spriteName); }
+  // Sizes the widget to its picture's pixel size; a picture of unknown size leaves it as it is.
+  // The scale is not touched.
+  void MakePixelPerfect();
 };
 
 class UILabel : public UIWidget {

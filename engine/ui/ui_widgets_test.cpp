@@ -183,6 +183,8 @@ TEST_F(UIWidgetsTest, BadTemplatesAreRefusedAndLeaveNothingBehind) {
            R"({"name": "A", "components": [{"type": "Animator", "clips": {"name": "run"}}]})",
            R"({"name": "A", "components": [{"type": "Animator", "clips": [{"name": "run", "events": [{"fn": "Run"}]}]}]})",
            R"({"name": "A", "components": [{"type": "Animator", "transitions": [{"from": "A", "when": ["B"]}]}]})",
+           R"({"name": "A", "components": [{"type": "UIAtlas", "sprites": ["a"], "sizes": [{"sprite": "b", "width": 4, "height": 4}]}]})",
+           R"({"name": "A", "components": [{"type": "UIAtlas", "sprites": ["a"], "sizes": [{"sprite": "a", "width": 0, "height": 4}]}]})",
        }) {
     engine::log::Capture log;
     EXPECT_EQ(engine::UITemplate::Instantiate(text, parent, "bad"), nullptr) << text;
@@ -192,6 +194,31 @@ TEST_F(UIWidgetsTest, BadTemplatesAreRefusedAndLeaveNothingBehind) {
   EXPECT_EQ(parent->transform()->childCount(), 0);
   clock.Step();
   EXPECT_EQ(engine::World::Instance().ObjectCount(), before);
+}
+
+// A sprite takes its picture's pixel size from the atlas; a picture the atlas gives no size for, or
+// no atlas, leaves the widget's size alone, and the scale is never touched.
+TEST_F(UIWidgetsTest, PixelPerfectSpritesTakeTheirPicturesSize) {
+  GameObject* atlasGo = engine::UITemplate::Instantiate(
+      R"({"name": "Atlas", "components": [{"type": "UIAtlas", "sprites": ["star1", "plain"],
+          "sizes": [{"sprite": "star1", "width": 24, "height": 22}]}]})",
+      nullptr, "test");
+  ASSERT_NE(atlasGo, nullptr);
+  GameObject* go = GameObject::Create("Star");
+  auto* sprite = go->AddComponent<engine::UISprite>();
+  go->transform()->SetLocalScale(engine::Vector3(0.5f, 0.5f, 1.0f));
+  sprite->SetDimensions(60, 60);
+  sprite->MakePixelPerfect();  // no atlas yet
+  EXPECT_EQ(sprite->width(), 60);
+  sprite->SetAtlas(atlasGo->GetComponent<engine::UIAtlas>());
+  sprite->spriteName = "plain";
+  sprite->MakePixelPerfect();
+  EXPECT_EQ(sprite->width(), 60);
+  sprite->spriteName = "star1";
+  sprite->MakePixelPerfect();
+  EXPECT_EQ(sprite->width(), 24);
+  EXPECT_EQ(sprite->height(), 22);
+  EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0.5f);
 }
 
 // A tween's curve is written as time and value pairs, in any order of time.

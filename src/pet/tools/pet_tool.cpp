@@ -322,13 +322,17 @@ engine::UIAtlas* PetTool::GetUI17Atlas() {
   return atlas.Get();
 }
 
-// The atlas keeps names only, so the picture's pixel size is not known here: the sprite keeps its
-// size and its scale.
+// Star pictures differ in width with their count, so the sprite takes its picture's size; the scale
+// a screen gave it stays.
 void PetTool::SetPetStarSprite(engine::UISprite* _sprite, std::uint32_t _star) {
   HOTFIX_STATIC_VOID(PetTool, SetPetStarSprite, _sprite, _star);
   if (_sprite == nullptr) return;
   _sprite->SetAtlas(GetUI17Atlas());
   _sprite->spriteName = GetPetStarSpriteName(_star);
+  engine::Transform* t = _sprite->gameObject()->transform();
+  const engine::Vector3 scale = t->localScale();
+  _sprite->MakePixelPerfect();
+  t->SetLocalScale(scale);
 }
 
 void PetTool::SetPetRankSprite(engine::UISprite* _sprite, std::int32_t _rank, bool full) {

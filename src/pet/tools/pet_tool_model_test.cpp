@@ -74,15 +74,22 @@ TEST_F(PetToolModelTest, StarAndRankSpritesComeFromTheirAtlas) {
   engine::GameObject* go = engine::GameObject::Create("Star");
   auto* sprite = go->AddComponent<engine::UISprite>();
   ASSERT_NE(PetTool::GetUI17Atlas(), nullptr);
+  go->transform()->SetLocalScale(engine::Vector3(0.8f, 0.8f, 1.0f));
   struct Case {
     std::uint32_t star;
     const char* name;
+    std::int32_t width;
   };
-  for (const Case& c : {Case{0, "XXXG_hui1"}, Case{7, "XXXG_lv1"}, Case{31, "XXXG_huang6"}}) {
+  // The shipped star pictures widen with their star count.
+  for (const Case& c : {Case{0, "XXXG_hui1", 24}, Case{7, "XXXG_lv1", 24}, Case{9, "XXXG_lv3", 68},
+                        Case{31, "XXXG_huang6", 134}}) {
     PetTool::SetPetStarSprite(sprite, c.star);
     EXPECT_EQ(sprite->spriteName, c.name);
     EXPECT_TRUE(sprite->isValid()) << c.name;
     EXPECT_EQ(sprite->atlas.Get(), PetTool::GetUI17Atlas());
+    EXPECT_EQ(sprite->width(), c.width) << c.name;
+    EXPECT_EQ(sprite->height(), 24) << c.name;
+    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0.8f) << c.name;
   }
   PetTool::SetPetRankSprite(sprite, PetConfigMgr::Instance().GetConfig(4), true);
   EXPECT_EQ(sprite->spriteName, "XXXG_xiyou");

@@ -46,6 +46,158 @@
     "XXXG_shishi",
     "XXXG_chuanshuo",
     "XXXG_shenhua"
+   ],
+   "sizes": [
+    {
+     "sprite": "XXXG_hui1",
+     "width": 24,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_hui2",
+     "width": 46,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_hui3",
+     "width": 68,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_hui4",
+     "width": 90,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_hui5",
+     "width": 112,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_hui6",
+     "width": 134,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_lv1",
+     "width": 24,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_lv2",
+     "width": 46,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_lv3",
+     "width": 68,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_lv4",
+     "width": 90,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_lv5",
+     "width": 112,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_lv6",
+     "width": 134,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_lan1",
+     "width": 24,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_lan2",
+     "width": 46,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_lan3",
+     "width": 68,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_lan4",
+     "width": 90,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_lan5",
+     "width": 112,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_lan6",
+     "width": 134,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_zi1",
+     "width": 24,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_zi2",
+     "width": 46,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_zi3",
+     "width": 68,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_zi4",
+     "width": 90,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_zi5",
+     "width": 112,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_zi6",
+     "width": 134,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_huang1",
+     "width": 24,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_huang2",
+     "width": 46,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_huang3",
+     "width": 68,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_huang4",
+     "width": 90,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_huang5",
+     "width": 112,
+     "height": 24
+    },
+    {
+     "sprite": "XXXG_huang6",
+     "width": 134,
+     "height": 24
+    }
    ]
   }
  ]
