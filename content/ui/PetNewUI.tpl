@@ -2713,8 +2713,7 @@
    "name": "ComputerPanel",
    "children": [
     {
-     "name": "PetContainer",
-     "active": false
+     "name": "PetContainer"
     }
    ]
   }

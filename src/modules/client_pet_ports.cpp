@@ -6,7 +6,14 @@
 #include "config/tables/store_config.h"
 #include "item/manager/item_mgr.h"
 #include "pet/pet_ports.h"
+#include "core/util/engine_extends.h"
 #include "pet/tools/pet_tool.h"
+#include "pet/ui/attr/pet_attr_panel.h"
+#include "pet/ui/convert/pet_convert_hosts.h"
+#include "pet/ui/pet_new_ui.h"
+#include "pet/ui/pet_screen_ports.h"
+#include "pet/ui/storage/pet_computer_container.h"
+#include "pet/ui/storage/pet_computer_hosts.h"
 #include "pet/view/ability_plane_preview.h"
 #include "pet/view/pet_follow_view.h"
 #include "pet/view/pet_model_preview.h"
@@ -42,6 +49,23 @@ class LocalPlayer final : public IPetPlayerPort {
   bool IsHaveMapPetDexReward() override { return MapTool::IsHaveMapPetDexReward(); }
 };
 
+// The storage box as the pet screen's storage panel, built from its part on the screen's anchor. A
+// pick in it reaches the screen through the box's host (PetNewUI::SelectPetInfo).
+class StoragePanel final : public IPetComputerPanel {
+ public:
+  StoragePanel(engine::GameObject* _boxGO, std::function<void()> _onClose)
+      : box(std::make_unique<PetComputerContainer>(_boxGO, std::move(_onClose))) {}
+  bool IsVisible() override { return box->IsVisible(); }
+  void Hide() override { box->SetVisible(false, false); }
+  void RefreshGrid() override { box->Refresh(false); }
+  void RefreshTeamRow() override { box->RefreshTeamContainer(); }
+  void RefreshPetInfo(ePetContainerType _ePCT, std::uint32_t _index) override { box->RefrePetInfoContainer(_ePCT, _index); }
+  void OnSystemFunctionUpdateAction() override { box->OnSystemFunctionUpdateAction(); }
+
+ private:
+  std::unique_ptr<PetComputerContainer> box;
+};
+
 }  // namespace
 
 void InstallPetPorts() {
@@ -52,6 +76,31 @@ void InstallPetPorts() {
   if (!widgets.createPetObjectSkin) {
     widgets.createPetObjectSkin = [](std::uint32_t id, std::int32_t sex, bool shiny) {
       return PetTool::CreatePetObjectSkin(static_cast<std::int32_t>(id), static_cast<ePetSexType>(sex), shiny);
+    };
+  }
+  PetScreenPorts& screens = PetScreenPorts::Instance();
+  if (!screens.computer) {
+    screens.computer = [](engine::GameObject* anchor, std::function<void(ePetContainerType, std::uint32_t)>,
+                          std::function<void()> onClose) -> std::unique_ptr<IPetComputerPanel> {
+      engine::GameObject* part = anchor != nullptr ? PetAttrPanel::InstantiatePart("PetComputerContainer", anchor) : nullptr;
+      engine::GameObject* boxGO = EngineExtends::FindChildWithPath(part, "PetComputerContainer");
+      if (boxGO == nullptr) return nullptr;
+      return std::make_unique<StoragePanel>(boxGO, std::move(onClose));
+    };
+  }
+  PetComputerHosts& box = PetComputerHosts::Instance();
+  if (!box.selectPetInfo) {
+    box.selectPetInfo = [](ePetContainerType container, std::uint32_t index) {
+      if (PetNewUI* screen = PetNewUI::Instance()) screen->SelectPetInfo(container, index);
+    };
+  }
+  PetConvertHosts& convert = PetConvertHosts::Instance();
+  if (!convert.shownPetObjId) {
+    convert.shownPetObjId = []() -> std::uint64_t {
+      const PetNewUI* screen = PetNewUI::Instance();
+      if (screen == nullptr) return 0;
+      const auto pet = PetMgr::Instance().GetPetInfo(screen->GetPetContainerType(), screen->GetCurrentPetIndex());
+      return pet != nullptr ? pet->petobjid() : 0;
     };
   }
   FollowViewHost& follow = FollowViewHost::Instance();

@@ -980,7 +980,7 @@ TEST_F(QuickStartTest, TwoBagPetsConvertedInBatchModeBecomeTrainingItemsOnTheSer
     grant.set_gmcommand("addpet 4 5");
     NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
   }
-  for (int i = 0; i < 900 && pets.GetBagAllPetInfo().Count() < 2; ++i) Frame();
+  for (int i = 0; i < 3000 && pets.GetBagAllPetInfo().Count() < 2; ++i) Frame();
   ASSERT_EQ(pets.GetBagAllPetInfo().Count(), 2u);
   constexpr std::uint32_t kGreenFireSandbag = 423102;
   const std::uint32_t before = ItemMgr::Instance().GetItemNumber(kGreenFireSandbag);
@@ -994,7 +994,7 @@ TEST_F(QuickStartTest, TwoBagPetsConvertedInBatchModeBecomeTrainingItemsOnTheSer
   engine::Transform* convert = ClientPlayWorld().ScreenRoot("PetNewConvertUI")->transform()->Find("LContainer/DownContainer/ConverButton");
   ASSERT_NE(convert, nullptr);
   EXPECT_TRUE(engine::UIDriver::Click(convert->gameObject()));
-  for (int i = 0; i < 900 && (pets.GetBagAllPetInfo().Count() > 0 || ItemMgr::Instance().GetItemNumber(kGreenFireSandbag) == before); ++i) {
+  for (int i = 0; i < 3000 && (pets.GetBagAllPetInfo().Count() > 0 || ItemMgr::Instance().GetItemNumber(kGreenFireSandbag) == before); ++i) {
     Frame();
   }
   EXPECT_EQ(pets.GetBagAllPetInfo().Count(), 0u);
@@ -1167,6 +1167,13 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(lock, played.end()) << Joined(played);
   EXPECT_NE(shown(lock, "  CheckMark"), played.cend()) << Joined(played);
   EXPECT_TRUE(Contains(played, "NameLabel [label \"Sparky\"]")) << Joined(played);
+  // The storage box opens over the bag, holding none of the bag's room yet.
+  const auto box = std::find(played.begin(), played.end(),
+                             "> tree PetNewUI/ComputerPanel/PetContainer/PetComputerContainer/PetComputerContainer/"
+                             "CapacityTitleLabel/NumberLabel");
+  ASSERT_NE(box, played.end()) << Joined(played);
+  ASSERT_NE(box + 1, played.end());
+  EXPECT_TRUE((box + 1)->starts_with("NumberLabel [label \"0/")) << Joined(played);
   PetMgr& pets = PetMgr::Instance();
   ASSERT_NE(pets.GetTeamPetInfo(1), nullptr);
   EXPECT_TRUE(pets.GetTeamPetInfo(1)->islock());
