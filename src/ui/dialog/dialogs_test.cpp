@@ -61,6 +61,8 @@ TEST_F(DialogsTest, MessageBoxReplacedRequestKeepsItsActionsForItsOwnAnswer) {
 
 TEST_F(DialogsTest, BlockNoticeRoundsMinutesUpAndIgnoresThePast) {
   Messages("MessageBoxUI_UserBlock\tBlocked for {0} min\n");
+  // A still clock: a second ticking over between the cases would shift the rounding.
+  ServerTimeMgr::Instance().SetClockSource([] { return LocalClockReading{1'700'000'000'000, 0}; });
   const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
   MessageBoxUI* box = MessageBoxUI::Instance();
   const struct {
@@ -79,6 +81,7 @@ TEST_F(DialogsTest, BlockNoticeRoundsMinutesUpAndIgnoresThePast) {
   const std::size_t pending = box->PendingRequestCount();
   box->OnBlockTimeAction(now > 0 ? now - 1 : 0, "");
   EXPECT_EQ(box->PendingRequestCount(), pending);
+  ServerTimeMgr::Instance().SetClockSource(nullptr);
 }
 
 TEST_F(DialogsTest, ConfirmBoxKeepsTemplateButtonTextsAndRefusesUnknownTypes) {
