@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "battle/command/fight_pvp_module.h"
+#include "battle/command/fight_waiting_module.h"
 #include "battle/i_check_can_fight.h"
 #include "battle/manager/fight_start_process_mgr.h"
 #include "battle/room/fight_room.h"
@@ -20,7 +22,12 @@
 #include "world/player/player_mgr.h"
 #include "world/walk/walk_mgr.h"
 
-FightMgr::FightMgr() = default;
+FightMgr::FightMgr() {
+  fightModuleList.push_back(std::make_unique<FightWaitingModule>());
+  fightModuleList.push_back(std::make_unique<FightPvpModule>());
+}
+
+FightRoom* IFightModule::getFightRoom() { return FightMgr::HasInstance() ? FightMgr::Instance().GetFightRoom() : nullptr; }
 
 FightMgr::~FightMgr() = default;
 
@@ -41,6 +48,7 @@ void FightMgr::Init() {
   net.RegMsgAction(MSG_FIGHT_PET_DEATH_CHOOSE_RES, this, &FightMgr::OnFightPetDeathChooseRes);
   net.RegMsgAction(MSG_FIGHT_SURGE_RES, this, &FightMgr::OnFightSurgeRes);
   net.RegMsgAction(MSG_FIGHT_FINISHED, this, &FightMgr::OnFightFinished);
+  for (auto& m : fightModuleList) m->Init();
 }
 
 void FightMgr::Release() {
@@ -66,6 +74,7 @@ void FightMgr::Release() {
     net.UnRegMsgAction(MSG_FIGHT_SURGE_RES, this, &FightMgr::OnFightSurgeRes);
     net.UnRegMsgAction(MSG_FIGHT_FINISHED, this, &FightMgr::OnFightFinished);
   }
+  for (auto& m : fightModuleList) m->Release();
   ReleaseFightRoom();
 }
 
@@ -104,6 +113,7 @@ std::int32_t FightMgr::GetPlaySpeed() const {
 }
 
 void FightMgr::Run() {
+  for (auto& m : fightModuleList) m->Run();
   if (fightRoom == nullptr) return;
   fightRoom->Run();
   if (isEnterScene) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/define/fight_define.h"
+#include "battle/manager/i_fight_module.h"
 #include "core/loop/i_game_module.h"
 #include "core/loop/loop_ports.h"
 #include "core/loop/singleton.h"
@@ -46,6 +47,15 @@ class FightMgr : public Singleton<FightMgr>, public IGameModule, public ICheckCa
   Event<> OnEndFightAction;
   // Raised by the room's RoundCounter with the new count.
   Event<std::uint32_t> OnBigRoundTurned;
+
+  // The feature module of type T, registered at construction; none for an unknown type.
+  template <class T>
+  T* GetFightModule() const {
+    for (const auto& m : fightModuleList) {
+      if (auto* t = dynamic_cast<T*>(m.get())) return t;
+    }
+    return nullptr;
+  }
 
   // None while no battle runs.
   FightRoom* GetFightRoom() const { return fightRoom.get(); }
@@ -98,6 +108,8 @@ class FightMgr : public Singleton<FightMgr>, public IGameModule, public ICheckCa
   void onDisConnec();
   bool isCurrent(const FightRoom* _room) const { return _room != nullptr && _room == fightRoom.get(); }
 
+  // Feature modules in their fixed order: waiting, PvP.
+  std::vector<std::unique_ptr<IFightModule>> fightModuleList;
   std::unique_ptr<FightRoom> fightRoom;
   pb::FightBegin msgBegin;
   std::optional<pb::FightFinished> msgFightFinished;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/command/fight_pvp_module.h"
+#include "battle/command/fight_waiting_module.h"
 #include "battle/fight_test_support.h"
 #include "battle/i_check_can_fight.h"
 #include "battle/staging/fight_command_show_room_module.h"
@@ -263,6 +265,36 @@ TEST_F(FightMgrTest, AnObjectingFightCheckHoldsTheBattleStageFrameAfterFrame) {
   EXPECT_EQ(objection.asked, 6);
   m.UnRegCheckCanFight(&objection);
   EXPECT_TRUE(m.IsCheckCanFight());
+}
+
+TEST_F(FightMgrTest, WaitingPushesBecomeEventsAndEmojisAreRelayedOnlyDuringABattle) {
+  FightMgr& m = FightMgr::Instance();
+  auto* waiting = m.GetFightModule<FightWaitingModule>();
+  auto* pvp = m.GetFightModule<FightPvpModule>();
+  ASSERT_NE(waiting, nullptr);
+  ASSERT_NE(pvp, nullptr);
+  waiting->OnWaitingCommandSync({});  // nobody listens yet
+  waiting->OnWatingCommandAction.Add([this] { events.push_back("wait command"); });
+  waiting->OnWatingPerformanceFinishedAction.Add([this] { events.push_back("wait show"); });
+  waiting->OnWatingDeathChooseAction.Add([this] { events.push_back("wait death"); });
+  waiting->OnWaitingDeathChooseSync({});
+  const std::vector<std::uint8_t> body{0x08, 0x01};
+  waiting->OnWaitingCommandSync(body);  // a body, if one ever comes, is not read
+  waiting->OnWaitingPerformanceFinishedSync({});
+  EXPECT_EQ(events, (std::vector<std::string>{"wait death", "wait command", "wait show"}));
+
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> emojis;
+  pvp->OnSendEmojiResAction.Add([&](std::uint64_t sender, std::uint32_t emoji) { emojis.emplace_back(sender, emoji); });
+  pb::MsgFightSendEmojiRes res;
+  res.set_emoji(3);
+  res.set_senduserid(42);
+  pvp->OnSendEmojiRes(Bytes(res));
+  EXPECT_TRUE(emojis.empty());
+  Begin(begin);
+  const std::vector<std::uint8_t> junk{0xFF, 0xFF};
+  pvp->OnSendEmojiRes(junk);
+  pvp->OnSendEmojiRes(Bytes(res));
+  EXPECT_EQ(emojis, (std::vector<std::pair<std::uint64_t, std::uint32_t>>{{42, 3}}));
 }
 
 TEST_F(FightMgrTest, MessagesWithoutARoomOrUndecodableAreDropped) {

@@ -2,6 +2,7 @@
 
 #include "battle/room/fight_camp.h"
 #include "battle/room/fight_room.h"
+#include "battle/staging/fight_battl_scene_info_room_module.h"
 #include "battle/tools/fight_tool.h"
 #include "config/framework/string_tool.h"
 #include "config/tables/npc_config.h"
@@ -54,8 +55,9 @@ void PetObject::SetPetObject(engine::GameObject* _model) {
   } else {
     bodyAnimator.Reset();
   }
-  // Placing the model at its spot is the scene-information module's work; that module comes with
-  // the battle staging, and until then the model stays where the skin was made.
+  if (fightRoom != nullptr) {
+    if (auto* sceneInfo = fightRoom->GetRoomModule<FightBattlSceneInfoRoomModule>()) sceneInfo->HanlePetPos(this, _model);
+  }
   petActor = std::make_unique<PetActor>(*this);
 }
 

@@ -8,6 +8,8 @@
 #include "battle/res/fighting_resrouce_mono.h"
 #include "battle/room/fight_auto_room_module.h"
 #include "battle/room/fight_room_status.h"
+#include "battle/room/fight_weather_room_module.h"
+#include "battle/staging/fight_battl_scene_info_room_module.h"
 #include "battle/staging/fight_command_show_room_module.h"
 #include "battle/staging/fight_end_show_room_module.h"
 #include "battle/staging/fight_open_show_room_module.h"
@@ -31,13 +33,15 @@ ModuleEntry Make(FightRoom* room) {
 // The room modules in their fixed order: opening show, weather, resources, objects, command show,
 // end show, ball, auto battle, scene information. A module takes its place here when its part of
 // the battle is built.
-constexpr std::array<ModuleMaker, 6> kRoomModules = {
+constexpr std::array<ModuleMaker, 8> kRoomModules = {
     &Make<FightOpenShowRoomModule>,
+    &Make<FightWeatherRoomModule>,
     &Make<FightReourceMonoRoomModule>,
     &Make<FightObjectRoomModule>,
     &Make<FightCommandShowRoomModule>,
     &Make<FightEndShowRoomModule>,
     &Make<FightAutoRoomModule>,
+    &Make<FightBattlSceneInfoRoomModule>,
 };
 
 }  // namespace
@@ -138,7 +142,7 @@ void FightRoom::SwitchRoomState(const pb::FightSwitchStateSync& _sync) {
     if (_sync.has_roundinfo()) {
       const pb::FightRoundInfo& round = _sync.roundinfo();
       consortiaBossDamage = round.bossdamage();
-      // The weather reaches the weather module once the staging builds it.
+      if (auto* weather = GetRoomModule<FightWeatherRoomModule>()) weather->SetWeatherType(static_cast<eWeatherType>(round.weather()));
       roomNumber = round.roundnumber();
       if (roomStatus != nullptr) {
         roundStatuses.clear();

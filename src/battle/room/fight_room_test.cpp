@@ -7,6 +7,8 @@
 #include "battle/res/fight_reource_mono_room_module.h"
 #include "battle/room/fight_room_report.h"
 #include "battle/room/fight_room_status.h"
+#include "battle/room/fight_weather_room_module.h"
+#include "battle/staging/fight_battl_scene_info_room_module.h"
 #include "engine/core/game_object.h"
 #include "net/manager/server_time_mgr.h"
 
@@ -201,6 +203,42 @@ TEST_F(FightRoomTest, RoundCounterCountsFromInitAndTellsTheManager) {
   room.RoundCounter();
   EXPECT_EQ(room.GetBigRound(), 2u);
   EXPECT_EQ(told, (std::vector<std::uint32_t>{1, 1, 2}));
+}
+
+TEST_F(FightRoomTest, EachLeadStandsOnItsCampSpotFacingTheCentre) {
+  FightRoom& room = Room(Wild(7));
+  room.Init();
+  const auto* info = room.GetRoomModule<FightBattlSceneInfoRoomModule>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->GetSceneEfxGO("CampB/Pos4"), nullptr);
+  const engine::Vector3 spotA = info->GetSceneEfxGO("CampA/Pos1")->transform()->position();
+  const engine::Vector3 spotB = info->GetSceneEfxGO("CampB/Pos1")->transform()->position();
+  ASSERT_NE(spotA.x, spotB.x);
+  const engine::Transform* lead = room.GetPlayerCampPetObject(1)->GetGameObject()->transform();
+  const engine::Transform* wild = room.GetOppositeCampPetObject(1)->GetGameObject()->transform();
+  EXPECT_FLOAT_EQ(lead->position().x, spotA.x);
+  EXPECT_FLOAT_EQ(wild->position().x, spotB.x);
+  // Both look along the line between the camps, towards each other.
+  EXPECT_GT(lead->forward().x * (spotB.x - spotA.x), 0.0f);
+  EXPECT_LT(wild->forward().x * (spotB.x - spotA.x), 0.0f);
+}
+
+TEST_F(FightRoomTest, TheWeatherFollowsTheCommandChoiceAndAClearSkyPutsItsEffectAway) {
+  FightRoom& room = Room(Wild(7));
+  room.Init();
+  auto* weather = room.GetRoomModule<FightWeatherRoomModule>();
+  ASSERT_NE(weather, nullptr);
+  room.SwitchRoomState(Select(0, 30));
+  EXPECT_EQ(weather->GetWeatherType(), eWeatherType::eWT_Sun);
+  engine::GameObject* fx = engine::GameObject::Create("SunFx");
+  weather->SetWeatherFXGO(fx);
+  weather->SetWeatherType(eWeatherType::eWT_Rainy);  // another weather keeps the effect until the staging swaps it
+  EXPECT_EQ(weather->GetWeatherFXGO(), fx);
+  weather->SetWeatherType(eWeatherType::eWT_Clear);
+  EXPECT_EQ(weather->GetWeatherFXGO(), nullptr);
+  EXPECT_FALSE(fx->activeSelf());
+  weather->SetWeatherType(eWeatherType::eWT_Clear);  // nothing left to put away
+  EXPECT_EQ(weather->GetWeatherType(), eWeatherType::eWT_Clear);
 }
 
 TEST_F(FightRoomTest, ReleaseTakesTheResourceObjectThePetModelsAndTheParentAway) {
