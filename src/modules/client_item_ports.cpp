@@ -4,7 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "item/ui/skill_item_use_ui.h"
 #include "item/use/item_use_ports.h"
+#include "engine/log/log.h"
 #include "world/objects/scene_object.h"
 #include "world/walk/auto_walk_mgr.h"
 #include "world/walk/walk_hosts.h"
@@ -27,9 +29,34 @@ class ItemUseWalk final : public IItemUseWalkPort {
   }
 };
 
+// The skill picker of skill items; the new-skill flow waits for the pet screens' learn manager.
+class ItemUsePetScreens final : public IItemUsePetScreens {
+ public:
+  void ShowSkillPicker(const pb::MsgPetInfo& _petInfo, std::function<void(std::uint32_t)> _onSkillSelect) override {
+    if (SkillItemUseUI* ui = SkillItemUseUI::Instance()) ui->Show(&_petInfo, std::move(_onSkillSelect));
+  }
+  bool IsSkillPickerVisible() override {
+    const SkillItemUseUI* ui = SkillItemUseUI::Instance();
+    return ui != nullptr && ui->IsVisible();
+  }
+  void HideSkillPicker() override {
+    if (SkillItemUseUI* ui = SkillItemUseUI::Instance()) ui->SetVisible(false, false);
+  }
+  void NewLearnSkill(const pb::MsgPetInfo& _petInfo, const std::vector<pb::MsgPetLearnSkillInfo>& _skills) override {
+    ELOG_INFO("item use: pet {} may learn {} new skills; the new-skill screen is not in this client", _petInfo.petobjid(),
+              _skills.size());
+  }
+  void ShowLearnSkill(const pb::MsgPetInfo& _petInfo, std::uint32_t _newSkillId,
+                      std::function<void(std::uint64_t, std::uint32_t, std::uint32_t, std::uint32_t)>) override {
+    ELOG_INFO("item use: pet {} may learn skill {}; the learn-skill screen is not in this client", _petInfo.petobjid(),
+              _newSkillId);
+  }
+};
+
 }  // namespace
 
 void InstallItemUsePorts() {
   ItemUsePorts& ports = ItemUsePorts::Instance();
   if (ports.walk == nullptr) ports.walk = std::make_shared<ItemUseWalk>();
+  if (ports.petScreens == nullptr) ports.petScreens = std::make_shared<ItemUsePetScreens>();
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "item/ui/skill_item_use_ui.h"
+#include "item/ui/skill_machine_ui.h"
 #include "login/role/role_screens.h"
 #include "mainui/hud/hints_ui.h"
 #include "login/ui/login_screens.h"
@@ -30,6 +32,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<HintsUI>();
   mgr.RegisterUIType<PlayerHeadUI>();
   mgr.RegisterUIType<MapUI>();
+  mgr.RegisterUIType<SkillItemUseUI>();
+  mgr.RegisterUIType<SkillMachineUI>();
   RegisterProxyPlayerScreens(mgr);
 }
 

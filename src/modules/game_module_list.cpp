@@ -33,6 +33,7 @@
 #include "net/values/value_mgr.h"
 #include "net/web/web_game_role_info_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
+#include "pet/heal/heal_mgr.h"
 #include "pet/manager/field_pet_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -172,7 +173,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"OpenServMgr", nullptr},
     {"DiamondCostRewardMgr", nullptr},
     {"GiftBagMgr", nullptr},
-    {"HealMgr", nullptr},
+    {"HealMgr", Bind<HealMgr>},
     {"RuneTowerMgr", nullptr},
     {"RuneTowerFightMgr", nullptr},
     {"RuneTowerSceneMgr", nullptr},

@@ -41,7 +41,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.RuneTowerNpcModelPreview", "rune tower (RuneTowerNpcModelPreview)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"ItemUsePorts.itemScreens", "item screens (PetItemUseUI, ItemAddPetExpUI, SelectMutilItemsUI)"},
-      {"ItemUsePorts.petScreens", "pet screens (SkillItemUseUI, LearnNewSkillMgr)"},
       {"ItemUsePorts.rewards", "rewards (RewardUI.ShowRewardUI)"},
       {"ItemUsePorts.fight", "battle core (FightMgr.IsInFight, FightSendCommandTool.UseItemCommand, FightRoom)"},
       {"ItemUsePorts.power", "stamina (PowerTool.CheckPlayerPowerLimit)"},
@@ -77,6 +76,8 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"MainUIPorts.OnVipChangeAction", "shop layer (VipMgr raises it)", true},
       {"ProxyPlayerScreenHooks.OnSystemFunctionUpdateAction", "main-scene screens (the function-unlock service raises it)", true},
       {"PetConvertHosts.onTokenConvertSuccess", "lottery (LotteryMgr raises it)", true},
+      {"IItemUsePetScreens.NewLearnSkill", "pet screens (LearnNewSkillMgr.NewLearnSkill)", true},
+      {"IItemUsePetScreens.ShowLearnSkill", "pet screens (LearnSkillUI.Show)", true},
   };
   return list;
 }

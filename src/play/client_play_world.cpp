@@ -27,6 +27,7 @@
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
+#include "pet/heal/heal_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/ui/pet_new_ui.h"
 #include "pet/manager/pet_name_rule.h"
@@ -177,6 +178,8 @@ std::string PetLine(const char* container, std::uint32_t pos, const pb::MsgPetIn
   line += fmt::format(" fp {}", PetMath::GetPetFightPower(&pet));
   line += pet.islock() ? " locked" : " unlocked";
   line += " name \"" + pet.petname() + "\"";
+  line += " pp";
+  for (const auto& skill : pet.skillinfo()) line += fmt::format(" {}/{}", skill.curentpp(), skill.maxpp());
   return line;
 }
 
@@ -212,6 +215,7 @@ std::vector<std::string> ClientPlayWorld::Pets() {
   std::sort(bag.begin(), bag.end());
   for (const std::uint32_t pos : bag) lines.push_back(PetLine("bag", pos, *store.GetPetInfo(ePCT_BagContainer, pos)));
   if (bag.empty()) lines.emplace_back("bag: empty");
+  lines.emplace_back(HealMgr::HasInstance() && HealMgr::Instance().GetLeftSeconds() != 0 ? "heal: not free yet" : "heal: free");
   return lines;
 }
 
@@ -282,6 +286,12 @@ std::optional<std::string> ClientPlayWorld::PetRequest(const std::vector<std::st
     PetNewUI* screen = PetNewUI::Instance();
     if (screen == nullptr) return "no pet screen";
     screen->ShowUIByTabType(ePUITT_BaseInfo);
+    petAnswered = true;
+    return std::nullopt;
+  } else if (request == "heal") {
+    // The main screen's heal shortcut asks for the free heal this way; until that bar is built,
+    // here. A heal that is not due gets no answer, so nothing is waited for: the next lines look.
+    HealMgr::Instance().HealReq(false);
     petAnswered = true;
     return std::nullopt;
   } else {

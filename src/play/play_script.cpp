@@ -181,13 +181,13 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Pets;
   } else if (verb == "pet") {
     static constexpr const char* kUsage =
-        "pet info|lock|rename|switch|toteam|tobag|screen ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, "
-        "toteam <bag pos>, tobag <team pos>, screen)";
+        "pet info|lock|rename|switch|toteam|tobag|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, "
+        "toteam <bag pos>, tobag <team pos>, screen, heal)";
     Arity(words, 2, 6, lineNumber, kUsage);
     const std::string& request = words[1];
     const std::size_t numbers = request == "lock" || request == "info" ? 2 : request == "rename" ? 2 : request == "switch" ? 4
                                 : request == "toteam" || request == "tobag" ? 1 : 0;
-    if (numbers == 0 && request != "screen") Fail(lineNumber, "unknown pet request '" + request + "'");
+    if (numbers == 0 && request != "screen" && request != "heal") Fail(lineNumber, "unknown pet request '" + request + "'");
     Arity(words, 2 + numbers + (request == "rename" ? 1 : 0), 2 + numbers + (request == "rename" ? 1 : 0), lineNumber, kUsage);
     for (std::size_t i = 2; i < 2 + numbers; ++i) {
       std::uint32_t n = 0;

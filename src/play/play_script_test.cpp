@@ -112,10 +112,10 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"path 1 2 3", "line 1: usage: path <x> <z> <x> <z>"},
       {"path 1 2 3 north", "line 1: path needs a number, not 'north'"},
       {"pet feed 1 1", "line 1: unknown pet request 'feed'"},
-      {"pet lock 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|screen ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
-                     "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, screen)"},
-      {"pet screen 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|screen ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
-                       "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, screen)"},
+      {"pet lock 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
+                     "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, screen, heal)"},
+      {"pet screen 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
+                       "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, screen, heal)"},
       {"pet switch 1 one 2 3", "line 1: a container or position must be a whole number, not 'one'"},
       {"actor", "line 1: usage: actor <path>"},
       {"items 3", "line 1: usage: items"},

@@ -49,6 +49,7 @@
 #include "net/manager/server_time_mgr.h"
 #include "net/values/block_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
+#include "pet/math/pet_math.h"
 #include "pet/pet_ports.h"
 #include "item/manager/item_mgr.h"
 #include "pet/ui/attr/pet_attr_panel.h"
@@ -1088,8 +1089,24 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   ASSERT_TRUE(shown);
   const PetInfoPtr stored = PetMgr::Instance().GetTeamPetInfoByPetId(shown->first);
   ASSERT_NE(stored, nullptr);
-  EXPECT_EQ(stored->hp(), shown->second);
   EXPECT_GT(stored->level(), 5u);
+  // The three team listings: as the battle left the team, after the free heal, after the heal
+  // asked again within the interval.
+  std::vector<std::string> teams;
+  for (auto it = std::find(played.begin(), played.end(), "> pets"); it != played.end();
+       it = std::find(it + 1, played.end(), "> pets")) {
+    if (it + 1 != played.end() && (it + 1)->starts_with("team 1:")) teams.push_back(*(it + 1));
+  }
+  ASSERT_GE(teams.size(), 3u) << Joined(played);
+  const std::string hurt = teams[teams.size() - 3], healed = teams[teams.size() - 2];
+  EXPECT_NE(hurt.find(" hp " + std::to_string(shown->second) + "/"), std::string::npos) << hurt;
+  const std::uint32_t maxHp = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, *stored);
+  ASSERT_LT(shown->second, maxHp) << "the battle left the starter unhurt";
+  EXPECT_EQ(stored->hp(), maxHp);
+  EXPECT_NE(healed.find(" hp " + std::to_string(maxHp) + "/" + std::to_string(maxHp) + " "), std::string::npos) << healed;
+  for (const auto& skill : stored->skillinfo()) EXPECT_EQ(skill.curentpp(), skill.maxpp()) << skill.skillid();
+  EXPECT_EQ(teams.back(), healed);
+  EXPECT_TRUE(Contains(played, "heal: not free yet")) << Joined(played);
 }
 
 // Battles started by the developer command, fought to a loss and run away from: each ends back in

@@ -1,6 +1,7 @@
 #include "item/use/item_use_mgr.h"
 
 #include "core/util/hotfix_hook.h"
+#include "item/handler/heal_item_handlers.h"
 #include "item/handler/pet_item_handlers.h"
 #include "item/manager/item_mgr.h"
 #include "item/use/item_use_ports.h"
@@ -19,8 +20,15 @@ void ItemUseMgr::Init() {
   StageMgr::Instance().OnStartSwitchGameStageAction.Add(this, &ItemUseMgr::onStartSwitchGameStage);
   ItemMgr::Instance().OnUseItemResAction.Add(this, &ItemUseMgr::onUseItemRes);
   itemList.clear();
-  // The hit-point, power-point and heal handlers come with the healing items; until then their
-  // kinds get the common reply handling.
+  itemList.push_back(std::make_unique<HpValueItem>());
+  itemList.push_back(std::make_unique<HpPercentItem>());
+  itemList.push_back(std::make_unique<DyingHpPercentItem>());
+  itemList.push_back(std::make_unique<HpValueHealItem>());
+  itemList.push_back(std::make_unique<HpPercentHealItem>());
+  itemList.push_back(std::make_unique<PPValueItem>());
+  itemList.push_back(std::make_unique<PPPercentItem>());
+  itemList.push_back(std::make_unique<PPAddSkillMaxItem>());
+  itemList.push_back(std::make_unique<HealItem>());
   itemList.push_back(std::make_unique<TMItem>());
   itemList.push_back(std::make_unique<AddPetLvItem>());
   itemList.push_back(std::make_unique<AddPetExpItem>());

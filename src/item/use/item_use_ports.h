@@ -54,6 +54,11 @@ class IItemUsePetScreens {
   virtual void HideSkillPicker() = 0;
   // LearnNewSkillMgr.NewLearnSkill with one LearnNewSkillPetInfo.
   virtual void NewLearnSkill(const pb::MsgPetInfo& _petInfo, const std::vector<pb::MsgPetLearnSkillInfo>& _skills) = 0;
+  // LearnSkillUI.Show for a skill machine: the player picks the slot the new skill takes; the
+  // callback gets the pet's instance id, the slot (0: the new skill given up), the new skill and
+  // the replaced skill. The learn-skill screen hides itself when done.
+  virtual void ShowLearnSkill(const pb::MsgPetInfo& _petInfo, std::uint32_t _newSkillId,
+                              std::function<void(std::uint64_t, std::uint32_t, std::uint32_t, std::uint32_t)> _onSlot) = 0;
 };
 
 class IItemUseRewardPort {

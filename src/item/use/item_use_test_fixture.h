@@ -78,6 +78,11 @@ class FakePorts final : public IItemUseWalkPort,
     for (const auto& s : skills) ids += fmt::format(" {}{}", s.skillid(), s.isneedreplace() ? "r" : "");
     Log(fmt::format("new skills of {}:{}", pet.petobjid(), ids));
   }
+  void ShowLearnSkill(const pb::MsgPetInfo& pet, std::uint32_t newSkill,
+                      std::function<void(std::uint64_t, std::uint32_t, std::uint32_t, std::uint32_t)> slot) override {
+    Log(fmt::format("learn skill {} for {}", newSkill, pet.petobjid()));
+    learnSlot = std::move(slot);
+  }
   void ShowRewardUI(const std::vector<RewardItem>& items) override {
     std::string text = "rewards";
     for (const RewardItem& r : items) text += fmt::format(" {}:{}x{}", static_cast<int>(r.rwdType), r.id, r.number);
@@ -108,6 +113,7 @@ class FakePorts final : public IItemUseWalkPort,
   std::function<void(bool)> walkDone;
   std::function<void(std::uint32_t)> petPick;
   std::function<void(std::uint32_t)> skillPick;
+  std::function<void(std::uint64_t, std::uint32_t, std::uint32_t, std::uint32_t)> learnSlot;
   std::vector<std::string> log;
 };
 

@@ -2,6 +2,7 @@
 
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
+#include "tools/localserver/core/heal/heal_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
@@ -39,6 +40,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk feature's world entry: the map states follow the scene change.
   RegisterMapFeature(ctx, walk, items, dex);
   RegisterPetResetFeature(ctx, pets, items, currency);
+  RegisterHealFeature(ctx, pets, currency);
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
   RegisterFriendsFeature(ctx, players);

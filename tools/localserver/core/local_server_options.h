@@ -64,4 +64,6 @@ struct LocalServerOptions {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoPets;
   // Demo roles no client plays, per walkable scene (at most 99); 0 is off.
   std::uint32_t wanderers = 0;
+  // Seconds from a free heal until the next one is free.
+  std::uint32_t healIntervalSeconds = 600;
 };

@@ -205,6 +205,27 @@ class ItemUse {
     return list;
   }
 
+  // Whether a species of the pet's evolution chain (or the pet's own, outside any chain) lists
+  // the skill among those it learns.
+  bool CanLearn(const PetConfig& species, std::uint32_t skill) {
+    const auto lists = [skill](const PetConfig& row) {
+      for (const auto* list : {&row.InitSkill, &row.HatchSkill, &row.LearnSkillId, &row.TMSkill, &row.TutorSkill}) {
+        if (std::find(list->begin(), list->end(), static_cast<std::int32_t>(skill)) != list->end()) return true;
+      }
+      return false;
+    };
+    if (lists(species)) return true;
+    const auto& evolution = ctx.tables.Get<uint32_t, PetEvolutionConfig>("petevolution");
+    const auto* own = evolution.Find(static_cast<std::uint32_t>(species.ID));
+    if (own == nullptr) return false;
+    for (const auto& [id, row] : evolution) {
+      if (row->EvolutionChain != (*own)->EvolutionChain) continue;
+      const PetConfig* other = Row<int32_t, PetConfig>(ctx, "pet", static_cast<std::int32_t>(row->ID));
+      if (other != nullptr && lists(*other)) return true;
+    }
+    return false;
+  }
+
   std::optional<std::string> ApplyToPet(Session& session, const ItemConfig& item, const pb::MsgUseItemReq& req,
                                         pb::MsgPetInfo& pet, pb::MsgItemUseResult& result) {
     const auto role = ctx.roles.FindRole(session.accountId, ctx.options.serverId);
@@ -265,7 +286,12 @@ class ItemUse {
         pb::MsgPetSkillInfo& s = *pet.mutable_skillinfo(static_cast<int>(req.param3()));
         std::uint32_t gain = Times(item.Param1, number);
         if (item.ItemType == eItemType::eIT_PPAddSkillMax) {
-          s.set_maxpp(s.maxpp() + gain);
+          // Never above the top the client shows: 1.6 times the skill row's points.
+          const SkillConfig* row = Row<int32_t, SkillConfig>(ctx, "Skill", static_cast<std::int32_t>(s.skillid()));
+          if (row == nullptr) return "the skill has no row";
+          const std::uint32_t top = PetMath::Trunc(static_cast<float>(row->PP) * 1.6f);
+          if (s.maxpp() >= top) return "the skill's maximum is at its top";
+          s.set_maxpp(static_cast<std::uint32_t>(std::min<std::uint64_t>(top, std::uint64_t{s.maxpp()} + gain)));
         } else {
           if (s.curentpp() >= s.maxpp()) return "the skill's power points are full";
           if (item.ItemType == eItemType::eIT_PPPercent) gain = std::max<std::uint32_t>(1, static_cast<std::uint32_t>(static_cast<std::uint64_t>(s.maxpp()) * gain / 100));
@@ -276,6 +302,37 @@ class ItemUse {
         change->set_skillid(s.skillid());
         change->set_changeppvalue(static_cast<std::int32_t>(pp - s.curentpp()));
         s.set_curentpp(pp);
+        return std::nullopt;
+      }
+      case eItemType::eIT_TM: {
+        // param3 names the skill the new one replaces; 0 takes a free slot.
+        if (auto one = single()) return one;
+        const std::uint32_t taught = PetMath::Trunc(item.Param1);
+        const SkillConfig* skill = Row<int32_t, SkillConfig>(ctx, "Skill", static_cast<std::int32_t>(taught));
+        if (taught == 0 || skill == nullptr) return "the machine teaches no known skill";
+        if (!CanLearn(*species, taught)) return "the pet cannot learn skill " + std::to_string(taught);
+        for (const auto& s : pet.skillinfo()) {
+          if (s.skillid() == taught) return "the pet knows the skill already";
+        }
+        const auto pp = static_cast<std::uint32_t>(std::max(0, skill->PP));
+        pb::MsgPetSkillInfo* slot = nullptr;
+        if (req.param3() != 0) {
+          for (auto& s : *pet.mutable_skillinfo()) {
+            if (s.skillid() == req.param3()) slot = &s;
+          }
+          if (slot == nullptr) return "the pet has no skill " + std::to_string(req.param3()) + " to replace";
+        } else if (static_cast<std::uint32_t>(pet.skillinfo_size()) < kMaxSkills) {
+          slot = pet.add_skillinfo();
+          slot->set_skillindex(static_cast<std::uint32_t>(pet.skillinfo_size()));
+        } else {
+          return "the pet has no free skill slot";
+        }
+        slot->set_skillid(taught);
+        slot->set_curentpp(pp);
+        slot->set_maxpp(pp);
+        auto* learnt = result.mutable_petleanskillinfo();
+        learnt->set_skillid(taught);
+        learnt->set_isneedreplace(false);
         return std::nullopt;
       }
       case eItemType::eIT_Exp:
