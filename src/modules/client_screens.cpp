@@ -12,6 +12,9 @@
 #include "ui/ui_mgr.h"
 #include "world/player/player_head_ui.h"
 #include "world/map/map_ui.h"
+#include "world/map/mini_map_ui.h"
+#include "world/map/world_map_ui.h"
+#include "world/pets/hint/grass_hint_ui.h"
 #include "world/ui/proxy_player_screens.h"
 
 namespace {
@@ -30,6 +33,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<HintsUI>();
   mgr.RegisterUIType<PlayerHeadUI>();
   mgr.RegisterUIType<MapUI>();
+  mgr.RegisterUIType<MiniMapUI>();
+  mgr.RegisterUIType<WorldMapUI>();
+  mgr.RegisterUIType<GrassHintUI>();
   RegisterProxyPlayerScreens(mgr);
 }
 
