@@ -15,6 +15,8 @@
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_framework_hooks.h"
 #include "world/map/map_hosts.h"
+#include "world/map/map_mgr.h"
+#include "world/map/map_ui.h"
 #include "world/player/player_mgr.h"
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
@@ -25,6 +27,15 @@ class WalkWorld final : public IMainUIWorldPort {
  public:
   const SceneConfig* GetSceneConfig() override { return WalkMgr::Instance().GetSceneConfig(); }
   std::int32_t GetPlayerLevel() override { return PlayerMgr::Instance().GetLevel(); }
+};
+
+class Maps final : public IMainUIMapPort {
+ public:
+  bool IsMapUIVisible() override {
+    const MapUI* map = MapUI::Instance();
+    return map != nullptr && map->IsVisible();
+  }
+  bool IsMiniMap() override { return MapMgr::Instance().IsMiniMap(); }
 };
 
 class PetTeam final : public IMainUITeamPort {
@@ -70,6 +81,7 @@ void InstallMainUIPorts() {
   MainUIPorts& ports = MainUIPorts::Instance();
   if (ports.world != nullptr) return;
   ports.world = std::make_shared<WalkWorld>();
+  ports.map = std::make_shared<Maps>();
   ports.team = std::make_shared<PetTeam>();
   ports.fieldPet = std::make_shared<FieldPet>();
   PetMgr::Instance().OnTeamPetInfoSyncAction.Add([] { MainUIPorts::Instance().OnTeamPetInfoSyncAction.Invoke(); });

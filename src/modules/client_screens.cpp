@@ -14,6 +14,9 @@
 #include "ui/ui_mgr.h"
 #include "world/player/player_head_ui.h"
 #include "world/map/map_ui.h"
+#include "world/map/mini_map_ui.h"
+#include "world/map/world_map_ui.h"
+#include "world/pets/hint/grass_hint_ui.h"
 #include "world/ui/proxy_player_screens.h"
 
 namespace {
@@ -34,6 +37,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<MapUI>();
   mgr.RegisterUIType<SkillItemUseUI>();
   mgr.RegisterUIType<SkillMachineUI>();
+  mgr.RegisterUIType<MiniMapUI>();
+  mgr.RegisterUIType<WorldMapUI>();
+  mgr.RegisterUIType<GrassHintUI>();
   RegisterProxyPlayerScreens(mgr);
 }
 

@@ -31,6 +31,7 @@
 #include "ui/ui_framework_hooks.h"
 #include "ui/widgets/ui_widget_hooks.h"
 #include "world/map/map_hosts.h"
+#include "world/pets/hint/grass_hint_hosts.h"
 #include "world/actor/actor_view_host.h"
 #include "world/actor/follow_logic.h"
 #include "world/actor/follow_pet_info_adapter.h"
@@ -188,6 +189,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "MapHosts", maps, isFunctionOpen);
   SEAM_SLOT(out, "MapHosts", maps, showRewardPreview);
   SEAM_SLOT(out, "MapHosts", maps, hideRewardPreview);
+  SEAM_SLOT(out, "GrassHintHosts", GrassHintHosts::Instance(), showPetInfo);
   out.push_back({"SelectPetHooks.setSceneHelperActive", SelectPetHooks::Instance().setSceneHelperActive != nullptr});
   const PetPorts& pets = PetPorts::Instance();
   out.push_back({"PetPorts.rune", pets.rune != nullptr});

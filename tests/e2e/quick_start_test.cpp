@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -317,6 +318,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
                                             "PlayerHeadUI",
+                                            "MiniMapUI",
                                             "> tree PlayerHeadUI",
                                             "PlayerHeadUI",
                                             "  Container",
@@ -334,7 +336,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "      TimeLabel [label \"\"]",
                                             "> click PlayerHeadUI/Container/HeadButton",
                                             "> screens",
-                                            "PlayerHeadUI"}))
+                                            "PlayerHeadUI",
+                                            "MiniMapUI"}))
       << Joined(played);
   const auto at = std::find(played.begin(), played.end(), "> objects");
   ASSERT_NE(at, played.end());
@@ -379,7 +382,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto square = std::find(played.begin(), played.end(), "> walkto 20 6 101 3000");
   ASSERT_NE(square, played.end());
   EXPECT_TRUE((square + 1)->starts_with("walk finished true false at (")) << *(square + 1);
-  // The town's map shows its three kinds of buildings and its collection; a click walks there.
+  // The town's map shows its four kinds of buildings and its collection; a click walks there.
   const auto tags = std::find(square, played.end(), "> tree MapUI/Container/DownContainer/DescIconContainer/DescIconScrollView/Grid");
   ASSERT_NE(tags, played.end()) << Joined(played);
   const std::vector<std::string> buildings(tags + 1, std::find_if(tags + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); }));
@@ -388,7 +391,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     // The widget's name alone: `tree` adds the sprite it shows.
     if (l.starts_with("  10") && l.find("(inactive)") == std::string::npos) shownTags.push_back(l.substr(0, l.find(" [")));
   }
-  EXPECT_EQ(shownTags, (std::vector<std::string>{"  1001", "  1003", "  1014"})) << Joined(played);
+  EXPECT_EQ(shownTags, (std::vector<std::string>{"  1001", "  1002", "  1003", "  1014"})) << Joined(played);
   const auto collection = std::find(tags, played.end(), "> tree MapUI/Container/BgContainer/RightContainer");
   ASSERT_NE(collection, played.end());
   EXPECT_NE(std::find_if(collection, played.end(), [](const std::string& l) { return l.ends_with("NameLabel [label \"Pebblit\"]"); }),
@@ -404,10 +407,10 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto route = std::find(square, played.end(), "> walkto 20 10 102 3000");
   ASSERT_NE(route, played.end());
   EXPECT_TRUE((route + 1)->starts_with("walk finished true false at (")) << *(route + 1);
-  // The convey's scene change loads the route as a second main stage.
+  // The convey's scene change loads the route as a second main stage, the flight home a third.
   EXPECT_EQ(Road("stage "),
             (std::vector<std::string>{"stage eGS_Login", "stage eGS_SelectRole", "stage eGS_SelectPet", "stage eGS_Main",
-                                      "stage eGS_Main"}));
+                                      "stage eGS_Main", "stage eGS_Main"}));
   const auto after = std::find(route, played.end(), "> scene");
   ASSERT_NE(after, played.end());
   EXPECT_EQ(*(after + 1), "scene 102 Fernleaf Path Scene_Fernleaf");
@@ -430,6 +433,20 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     EXPECT_LT(engine::Vector3::Distance(end, {20, 0, 10}), 0.5f) << *line;
   }
   EXPECT_GT(WalkMgr::Instance().GetWalkStepNumber(), 0u);
+  // On the route the mini-map shows the route's name; the world map's town icon lists the town's
+  // buildings, the pet centre alone with a fly button, and the fly lands at the town's fly point.
+  const auto title = std::find(route, played.end(), "> tree MiniMapUI/_Content/TitleWidget");
+  ASSERT_NE(title, played.end()) << Joined(played);
+  EXPECT_EQ(*(title + 2), "  SceneNameLabel [label \"Fernleaf Path\"]");
+  const auto panel = std::find(title, played.end(), "> tree WorldMapUI/SceneInfoContainer/BuildingContainer/BuildingScrollView/Grid");
+  ASSERT_NE(panel, played.end());
+  const auto panelEnd = std::find_if(panel + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+  EXPECT_EQ(std::count(panel + 1, panelEnd, "    FlyButton [button]"), 1) << Joined(played);
+  EXPECT_NE(std::find(panel + 1, panelEnd, "    BuildingNameLabel [label \"Pet Centre\"]"), panelEnd);
+  const auto flown = std::find(panel, played.end(), "> scene");
+  ASSERT_NE(flown, played.end());
+  EXPECT_EQ(*(flown + 1), "scene 101 Town Scene_Town");
+  EXPECT_TRUE((flown + 3)->starts_with("player 1000 role 1 scene 101 at (12.0, 0.0, 10.0)")) << *(flown + 3);
   // In the town the three wanderers were made one by one, and the one tapped was walked up to,
   // selected and shown by name, as plain text.
   const auto others = std::find(square, route, "> objects player");
@@ -454,8 +471,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
             }), route) << Joined(played);
 }
 
-// A second run stands where the server stored the first run's walks ending, and the server's
-// walk-step total goes on from the first run's.
+// A second run stands where the server stored the first run's end (the flight home to the town's
+// fly point), and the server's walk-step total goes on from the first run's.
 TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
@@ -465,9 +482,9 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   const std::uint64_t account = LoginInfoModule::StoredAccountId();
   const std::optional<RoleRecord> stored = server->Roles().FindRole(account, server->Options().serverId);
   ASSERT_TRUE(stored.has_value());
-  EXPECT_EQ(stored->sceneId, 102u);
-  // Reports come every few units of walking, so the last one lies on the walk's last stretch.
-  EXPECT_LT(engine::Vector3::Distance({stored->x, 0, stored->z}, {20, 0, 10}), 4.0f);
+  // The world play file ends with a flight to the town's fly point, stored as it lands.
+  EXPECT_EQ(stored->sceneId, 101u);
+  EXPECT_LT(engine::Vector3::Distance({stored->x, 0, stored->z}, {12, 0, 10}), 0.01f);
   engine::InstanceRegistry::ResetAll();
   road.clear();
   played.clear();
@@ -476,9 +493,10 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
                                                                                               << Joined(played);
   const auto first = std::find(played.begin(), played.end(), "> player");
   ASSERT_NE(first, played.end());
-  char where[96];
-  std::snprintf(where, sizeof where, " scene 102 at (%.1f, %.1f, %.1f) ", stored->x, stored->y, stored->z);
-  EXPECT_NE((first + 1)->find(where), std::string::npos) << *(first + 1) << " not" << where;
+  // The player stands on the ground there (its height from the mesh).
+  engine::Vector3 at;
+  ASSERT_EQ(std::sscanf((first + 1)->c_str(), "player %*u role %*u scene 101 at (%f, %f, %f)", &at.x, &at.y, &at.z), 3) << *(first + 1);
+  EXPECT_LT(std::hypot(at.x - stored->x, at.z - stored->z), 0.05f) << *(first + 1);
   const auto square = std::find(first, played.end(), "> walkto 20 6 101 3000");
   ASSERT_NE(square, played.end());
   EXPECT_TRUE((square + 1)->starts_with("walk finished true false at (")) << *(square + 1);
@@ -492,9 +510,10 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                                      "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
-  // In the world, the main-scene screens.
+  // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
-                                              "open SelectPetMainUI", "open SelectPetNewUI", "open PlayerHeadUI"}));
+                                              "open SelectPetMainUI", "open SelectPetNewUI", "open PlayerHeadUI",
+                                              "open MiniMapUI"}));
   // The starter chosen on the centre ball, made by the server.
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
   ASSERT_NE(starter, nullptr);
@@ -758,7 +777,7 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open PlayerHeadUI"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open PlayerHeadUI", "open MiniMapUI"}));
   EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().dbid, made);
   EXPECT_EQ(PlayerMgr::Instance().GetDBID(), made);
   EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");
@@ -1107,6 +1126,14 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   for (const auto& skill : stored->skillinfo()) EXPECT_EQ(skill.curentpp(), skill.maxpp()) << skill.skillid();
   EXPECT_EQ(teams.back(), healed);
   EXPECT_TRUE(Contains(played, "heal: not free yet")) << Joined(played);
+  // Back on the route in the grass, the grass hint lists the area's two pets.
+  const auto hint = std::find(played.begin(), played.end(), "> tree GrassHintUI/Container/NewScrollView/Grid");
+  ASSERT_NE(hint, played.end()) << Joined(played);
+  const auto hintEnd = std::find_if(hint + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+  EXPECT_EQ(std::count_if(hint + 1, hintEnd, [](const std::string& l) {
+              return l.size() > 2 && l.starts_with("  ") && std::isdigit(static_cast<unsigned char>(l[2])) &&
+                     l.find("(inactive)") == std::string::npos;
+            }), 2) << Joined(played);
 }
 
 // Battles started by the developer command, fought to a loss and run away from: each ends back in

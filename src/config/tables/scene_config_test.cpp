@@ -187,7 +187,7 @@ TEST(WorldTablesStartUp, ShippedTablesLoadInStartUpOrder) {
   EXPECT_EQ(QuestConfigMgr::Instance().GetConfig(1)->QuestTarget.size(), 2u);
   EXPECT_EQ(QuestTargetConfigMgr::Instance().GetConfig(31)->GetQuestCfg()->ID, 3u);
 
-  EXPECT_EQ(WorldMapConfigMgr::Instance().GetIDBySceneId(102), 2u);
+  EXPECT_EQ(WorldMapConfigMgr::Instance().GetIDBySceneId(102), 2000u);
   EXPECT_EQ(LargeAreaConfigMgr::Instance().GetCfgBySceneId(101)->LargeAreaId, 1u);
   EXPECT_EQ(ScenePetConfigMgr::Instance().GetScenePetConfigList(101).size(), 1u);
   EXPECT_NE(ScenePositionConfigMgr::Instance().GetConfig(2), nullptr);

@@ -219,11 +219,35 @@ void ServerMaps::ClaimNpcStar(Session& session, std::uint32_t mapId, std::uint32
   Push(session);
 }
 
+void ServerMaps::Fly(Session& session, const pb::MsgMapFlyReq& req) {
+  const std::uint64_t role = session.roleDbid;
+  const WorldMapConfig* map = MapRow(req.mapid());
+  const char* refusal = nullptr;
+  const auto& scenes = ctx.tables.Get<int32_t, SceneConfig>("scene/scene");
+  if (map == nullptr) {
+    refusal = "no such map";
+  } else if (!IsOpen(role, *map)) {
+    refusal = "the map is not open";
+  } else if (!map->IsCanFly || scenes.Find(static_cast<int32_t>(map->FlySceneId)) == nullptr) {
+    refusal = "the map has no fly scene";
+  } else if (map->FlySceneId == session.sceneId) {
+    refusal = "the role is in the fly scene";
+  } else if (req.costdiamond()) {
+    refusal = "no diamonds are kept";
+  }
+  if (refusal != nullptr) {
+    ELOG_WARN("localserver: fly of role {} to map {} refused: {}", role, req.mapid(), refusal);
+    return;
+  }
+  session.Send(MSG_MAP_FLY_RES, pb::MsgMapFlyRes());
+  walk.moveRole(session, map->FlySceneId, map->FlyPosition);
+}
+
 ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerPetDex& dex) {
   using L = Session::Listener;
   MapStore::AddMigrations(ctx.db);
   // The currency table is the currency feature's (core/store), registered before this one.
-  ServerMaps& maps = ctx.Keep<ServerMaps>(ctx, items, dex);
+  ServerMaps& maps = ctx.Keep<ServerMaps>(ctx, walk, items, dex);
   // After the walk feature's scene change: the states follow the other world-entry pushes.
   ctx.onEnterWorld.push_back([&maps](Session& session) { maps.SceneEntered(session, session.sceneId, true); });
   walk.onSceneEntered.push_back([&maps](Session& session, std::uint32_t scene) { maps.SceneEntered(session, scene, false); });
@@ -232,5 +256,7 @@ ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems&
   ctx.handlers.Handle<pb::MsgMapNpcStarGetRewardReq>(
       L::Gate, MSG_MAP_NPCSTAR_GETREWARD_REQ, Needs::InWorld,
       [&maps](Session& s, const pb::MsgMapNpcStarGetRewardReq& r) { maps.ClaimNpcStar(s, r.mapid(), r.index()); });
+  ctx.handlers.Handle<pb::MsgMapFlyReq>(L::Gate, MSG_MAP_FLY_REQ, Needs::InWorld,
+                                         [&maps](Session& s, const pb::MsgMapFlyReq& r) { maps.Fly(s, r); });
   return maps;
 }

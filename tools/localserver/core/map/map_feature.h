@@ -5,12 +5,14 @@
 // holds as caught every pet kind of the map's scenes (a map without pets has nothing to claim);
 // an NPC star reward once per index, only when the role's stars on the page reach the star's
 // threshold (no NPC battle counts stars yet, so only a threshold of 0 is reached). Rewards go to
-// the stored currencies and the bag, pushed after the answer.
+// the stored currencies and the bag, pushed after the answer. A fly to a map moves the role through
+// the walk feature.
 #include <cstdint>
 #include <set>
 #include <vector>
 
 #include "proto/item.pb.h"
+#include "proto/map.pb.h"
 #include "tools/localserver/core/map/map_store.h"
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/store/currency_store.h"
@@ -23,13 +25,17 @@ struct WalkHooks;
 
 class ServerMaps {
  public:
-  ServerMaps(ServerContext& ctx_, ServerItems& items_, ServerPetDex& dex_)
-      : ctx(ctx_), items(items_), dex(dex_), store(ctx_.db), currencies(ctx_.db) {}
+  ServerMaps(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_, ServerPetDex& dex_)
+      : ctx(ctx_), walk(walk_), items(items_), dex(dex_), store(ctx_.db), currencies(ctx_.db) {}
 
   // Opens the map of the scene entered; pushes every map's state when one opened (or always).
   void SceneEntered(Session& session, std::uint32_t sceneId, bool pushAlways);
   void ClaimMapReward(Session& session, std::uint32_t mapId);
   void ClaimNpcStar(Session& session, std::uint32_t mapId, std::uint32_t index);
+  // The fly to an open map that can be flown to: the role goes to the map's fly position in its
+  // fly scene. A closed map, a map without a fly scene row, the scene the role is in and a fly
+  // paid in diamonds (none are kept) are refused with a log line and no move.
+  void Fly(Session& session, const pb::MsgMapFlyReq& req);
   // The pet kinds of the map's scenes by the scene's areas (the hunting scene by today's rows),
   // one set per listed scene other than 0; none for a scene without a row.
   std::vector<std::set<std::uint32_t>> MapPetKinds(const WorldMapConfig& map);
@@ -49,6 +55,7 @@ class ServerMaps {
   void PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems);
 
   ServerContext& ctx;
+  WalkHooks& walk;
   ServerItems& items;
   ServerPetDex& dex;
   MapStore store;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@
 
 namespace {
 
-// The content's maps: 1 the town (open by its row, its pond's pet 20, two NPC stars at 3 and
-// 6), 2 the route (opened by entering it; pets 11, 14 and 18; 500 gold; one NPC star).
+// The content's maps: 1000 the town (open by its row, its pond's pet 20, two NPC stars at 3 and
+// 6), 2000 the route (opened by entering it; pets 11, 14 and 18; 500 gold; one NPC star).
 struct State {
   std::uint32_t map;
   bool open;
@@ -64,14 +65,14 @@ TEST(MapFeature, AMapOpensWhenTheRoleFirstEntersOneOfItsScenes) {
   LocalServerHarness harness;
   auto anna = harness.NewClient();
   ASSERT_TRUE(anna->Play("device-anna", "Anna"));
-  EXPECT_EQ(NextStates(*anna), (std::vector<State>{{1, true, false, {false, false}}, {2, false, false, {false}}}));
+  EXPECT_EQ(NextStates(*anna), (std::vector<State>{{1000, true, false, {false, false}}, {2000, false, false, {false}}}));
   WalkIntoTheRoute(*anna);
-  EXPECT_EQ(NextStates(*anna), (std::vector<State>{{1, true, false, {false, false}}, {2, true, false, {false}}}));
+  EXPECT_EQ(NextStates(*anna), (std::vector<State>{{1000, true, false, {false, false}}, {2000, true, false, {false}}}));
 
   harness.Restart();
   auto again = harness.NewClient();
   ASSERT_TRUE(again->Play("device-anna", "Anna"));
-  EXPECT_EQ(NextStates(*again)[1], (State{2, true, false, {false}}));
+  EXPECT_EQ(NextStates(*again)[1], (State{2000, true, false, {false}}));
 }
 
 TEST(MapFeature, TheCollectionRewardIsGrantedOnceAndOnlyForAFullDex) {
@@ -82,31 +83,31 @@ TEST(MapFeature, TheCollectionRewardIsGrantedOnceAndOnlyForAFullDex) {
   WalkIntoTheRoute(*anna);
   NextStates(*anna);
 
-  ClaimMap(*anna, 2);  // no pet of the route caught yet
-  ClaimMap(*anna, 1);  // the town's pond pet is not caught
+  ClaimMap(*anna, 2000);  // no pet of the route caught yet
+  ClaimMap(*anna, 1000);  // the town's pond pet is not caught
   ClaimMap(*anna, 9);  // no such map
   for (std::uint32_t species : {11u, 14u}) {
     Gm(*anna, "addpet " + std::to_string(species) + " 5");
     ASSERT_TRUE(anna->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
   }
-  ClaimMap(*anna, 2);  // pet 18 is missing
+  ClaimMap(*anna, 2000);  // pet 18 is missing
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_MAP_GETRWD_RES), 0u);
 
   Gm(*anna, "addpet 18 5");
   ASSERT_TRUE(anna->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
-  ClaimMap(*anna, 2);
+  ClaimMap(*anna, 2000);
   const auto res = anna->WaitFor<pb::MsgMapGetRwdRes>(MSG_MAP_GETRWD_RES);
   ASSERT_TRUE(res);
-  EXPECT_EQ(res->mapid(), 2u);
+  EXPECT_EQ(res->mapid(), 2000u);
   const auto money = anna->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
   ASSERT_TRUE(money);
   ASSERT_EQ(money->currencynumber_size(), 1);
   EXPECT_EQ(money->currencynumber(0).type(), 1u);  // gold
   EXPECT_EQ(money->currencynumber(0).number(), 500u);
-  EXPECT_EQ(NextStates(*anna)[1], (State{2, true, true, {false}}));
+  EXPECT_EQ(NextStates(*anna)[1], (State{2000, true, true, {false}}));
 
-  ClaimMap(*anna, 2);  // a second claim
+  ClaimMap(*anna, 2000);  // a second claim
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_MAP_GETRWD_RES), 0u);
   EXPECT_EQ(anna->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
@@ -119,13 +120,53 @@ TEST(MapFeature, AnNpcStarRewardWaitsForItsStars) {
   NextStates(*anna);
   for (std::uint32_t index : {0u, 1u, 2u}) {  // stars 3 and 6 not reached; no third star
     pb::MsgMapNpcStarGetRewardReq req;
-    req.set_mapid(1);
+    req.set_mapid(1000);
     req.set_index(index);
     anna->Send(MSG_MAP_NPCSTAR_GETREWARD_REQ, req);
   }
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_MAP_NPCSTAR_GETREWARD_RES), 0u);
   EXPECT_EQ(anna->Unread(MSG_MAP_ITEMINFO_SYNC), 0u);
+}
+
+void Fly(ScriptClient& client, std::uint32_t map, bool costDiamond = false) {
+  pb::MsgMapFlyReq req;
+  req.set_mapid(map);
+  req.set_costdiamond(costDiamond);
+  client.Send(MSG_MAP_FLY_REQ, req);
+}
+
+TEST(MapFeature, AFlyGoesToAnOpenMapsFlyPositionAndIsStored) {
+  LocalServerHarness harness;
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  ASSERT_TRUE(anna->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  NextStates(*anna);
+  Fly(*anna, 1000);  // the town is where she stands
+  Fly(*anna, 2000);  // the route is not open before she enters it
+  Fly(*anna, 77);    // no such map
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_MAP_FLY_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_SCENE_CHANGE), 0u);
+
+  WalkIntoTheRoute(*anna);
+  ASSERT_TRUE(anna->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  Fly(*anna, 1000, true);  // no diamonds are kept
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_MAP_FLY_RES), 0u);
+  Fly(*anna, 1000);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgMapFlyRes>(MSG_MAP_FLY_RES));
+  const auto change = anna->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);
+  ASSERT_TRUE(change);
+  EXPECT_EQ((std::array{change->cursceneid(), change->nextsceneid()}), (std::array{102u, 101u}));
+  EXPECT_EQ((std::array{change->x(), change->y(), change->z()}), (std::array{12.0f, 0.0f, 10.0f}));
+
+  harness.Restart();
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-anna", "Anna"));
+  const auto entry = again->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->nextsceneid(), 101u);  // not the route, where she stood before the fly
 }
 
 }  // namespace

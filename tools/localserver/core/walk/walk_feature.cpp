@@ -133,6 +133,7 @@ WalkHooks& RegisterWalkFeature(ServerContext& ctx) {
   WalkStepStore::AddMigrations(ctx.db);
   WalkStepStore& steps = ctx.Keep<WalkStepStore>(ctx.db);
   WalkHooks& hooks = ctx.Keep<WalkHooks>();
+  hooks.moveRole = [&ctx, &hooks](Session& session, std::uint32_t to, engine::Vector3 pos) { MoveRole(ctx, hooks, session, to, pos); };
   ctx.onEnterWorld.push_back([&ctx](Session& session) {
     const auto role = ctx.roles.FindRole(session.accountId, ctx.options.serverId);
     if (!role) return;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "proto/walk.pb.h"
 #include "tools/localserver/core/server/server_context.h"
 
@@ -21,6 +22,9 @@ struct WalkHooks {
   std::vector<std::function<void(Session&, const pb::WalkReq&)>> onWalk;
   // The role left a scene for another (a convey or a flight), before the scene change goes out.
   std::vector<std::function<void(Session&, std::uint32_t fromScene)>> onLeaveScene;
+  // Moves the role into another scene at the position (stored), as a convey does: the hooks
+  // above run and the scene change goes out. Set by the walk feature.
+  std::function<void(Session&, std::uint32_t toScene, engine::Vector3 pos)> moveRole;
 };
 
 WalkHooks& RegisterWalkFeature(ServerContext& ctx);
