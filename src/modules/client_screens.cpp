@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "battle/catch/fight_catch_pet_ui.h"
+#include "item/perfect_catch/perfect_catch_pet_ui.h"
 #include "login/role/role_screens.h"
 #include "mainui/hud/hints_ui.h"
 #include "login/ui/login_screens.h"
@@ -31,6 +33,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PlayerHeadUI>();
   mgr.RegisterUIType<MapUI>();
   RegisterProxyPlayerScreens(mgr);
+  mgr.RegisterUIType<FightCatchPetUI>();
+  mgr.RegisterUIType<PerfectCatchPetUI>();
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {
