@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/time/frame_driver.h"
+#include "engine/time/time.h"
 
 namespace engine {
 
@@ -389,6 +390,32 @@ std::optional<Vector2> Physics::WorldToScreenPoint(const Camera& camera, Vector3
   return Vector2((nx + 1.0f) * 0.5f * w, (ny + 1.0f) * 0.5f * h);
 }
 
+std::optional<Vector2> Physics::WorldToViewportPoint(const Camera& camera, Vector3 worldPos) {
+  const std::optional<Vector2> p = WorldToScreenPoint(camera, worldPos);
+  if (!p) return std::nullopt;
+  return Vector2(p->x / static_cast<float>(Screen::width()), p->y / static_cast<float>(Screen::height()));
+}
+
+std::optional<float> Plane::Raycast(const Ray& ray) const {
+  const float along = Vector3::Dot(ray.direction, normal);
+  if (std::fabs(along) < 1e-6f) return std::nullopt;
+  const float enter = -(Vector3::Dot(ray.origin, normal) + distance) / along;
+  if (enter < 0.0f) return std::nullopt;
+  return enter;
+}
+
+void Rigidbody::Step(float dt) {
+  if (mass > 0.0f) velocity = velocity + pendingForce_ * (dt / mass);
+  pendingForce_ = Vector3();
+  if (useGravity) velocity = velocity + kGravity * dt;
+  Transform* t = transform();
+  t->SetPosition(t->position() + velocity * dt);
+  if (freezeRotation) return;
+  angularVelocity = angularVelocity * std::max(0.0f, 1.0f - angularDrag * dt);
+  const Vector3 turn = angularVelocity * (dt * Mathf::Rad2Deg);
+  if (turn.sqrMagnitude() > 0.0f) t->SetRotation(Quaternion::Euler(turn) * t->rotation());
+}
+
 bool Physics::ApplyJointForce(Joint* joint, float force) {
   if (!Live(joint) || !(force > joint->breakForce)) return false;
   Deliver(joint->gameObject(), [force](PhysicsReceiver& r) { r.OnJointBreak(force); });
@@ -415,6 +442,13 @@ void Physics::Simulate() {
       objects.emplace_back(go);
       for (Transform* child : go->transform()->children()) stack.push_back(child->gameObject());
     }
+  }
+  const float dt = Time::fixedDeltaTime();
+  for (const ObjectRef<GameObject>& go : objects) {
+    GameObject* g = go.Get();
+    if (g == nullptr) continue;
+    Rigidbody* body = g->GetComponent<Rigidbody>();
+    if (body != nullptr && body->enabled()) body->Step(dt);
   }
   for (const ObjectRef<GameObject>& go : objects) Deliver(go.Get(), [](PhysicsReceiver& r) { r.FixedUpdate(); });
   Contacts(s.contacts);

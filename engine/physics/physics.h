@@ -4,7 +4,8 @@
 // callbacks when either collider is a trigger, collision callbacks otherwise). Joints break when
 // a force beyond their limit is applied to them. Each frame the pointer is cast from the main
 // camera into the colliders and the objects under it get the pointer callbacks.
-// Shapes are placed by position and scale; rotations are not applied.
+// Shapes are placed by position and scale; rotations are not applied. Rigid bodies move in the
+// fixed step before the contact pass.
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -113,6 +114,26 @@ class Joint2D : public Behaviour {
   float breakForce = std::numeric_limits<float>::infinity();
 };
 
+// A body the fixed step moves: gravity when on, its velocity, its angular velocity (radians per
+// second, slowed by its drag) unless rotation is frozen. A force added once changes the velocity
+// on the next step by force ÷ mass × step, as a force and not an impulse.
+class Rigidbody : public Behaviour {
+ public:
+  static constexpr Vector3 kGravity{0.0f, -9.81f, 0.0f};
+  float mass = 1.0f;
+  bool useGravity = true;
+  bool freezeRotation = false;
+  Vector3 velocity;
+  Vector3 angularVelocity;
+  float angularDrag = 0.05f;
+  void AddForce(Vector3 force) { pendingForce_ = pendingForce_ + force; }
+  // One step of `dt` seconds (the fixed step calls it for every enabled body).
+  void Step(float dt);
+
+ private:
+  Vector3 pendingForce_;
+};
+
 struct Collision {
   Collider* collider = nullptr;  // the other collider
   GameObject* gameObject = nullptr;
@@ -133,6 +154,16 @@ struct Ray {
 struct RaycastHit {
   Collider* collider = nullptr;
   Vector3 point;
+  float distance = 0.0f;
+};
+
+// A plane through a point with a normal; a ray meets it at a distance along the ray.
+struct Plane {
+  Plane() = default;
+  Plane(Vector3 inNormal, Vector3 inPoint) : normal(inNormal.normalized()), distance(-Vector3::Dot(normal, inPoint)) {}
+  // The distance along the ray where it meets the plane; none when parallel or behind.
+  std::optional<float> Raycast(const Ray& ray) const;
+  Vector3 normal{0.0f, 1.0f, 0.0f};
   float distance = 0.0f;
 };
 
@@ -181,6 +212,8 @@ class Physics {
   static Ray ScreenPointToRay(const Camera& camera, Vector2 screenPos);
   // Where a world point shows on the screen through the camera (its inverse); none behind it.
   static std::optional<Vector2> WorldToScreenPoint(const Camera& camera, Vector3 worldPos);
+  // The same point in viewport units (0 to 1 across the screen); none behind the camera.
+  static std::optional<Vector2> WorldToViewportPoint(const Camera& camera, Vector3 worldPos);
   // Breaks the joint when the force exceeds its limit: OnJointBreak on its object, then the
   // joint is destroyed. True when it broke.
   static bool ApplyJointForce(Joint* joint, float force);

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/time/clock.h"
+#include "engine/time/time.h"
 
 namespace engine {
 
@@ -193,4 +194,54 @@ TEST_F(PhysicsTest, ATouchEndingWhereItBeganReportsTheSceneObjectAndPointUnderIt
 
 }  // namespace
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class TagRecorder : public Behaviour, public PhysicsReceiver {
+ public:
+  std::vector<std::string> tags;
+  void OnCollisionEnter(const Collision& c) override { tags.push_back(c.gameObject->tag()); }
+};
+
+TEST_F(PhysicsTest, AThrownBallFallsUnderGravityOntoTheTargetAndEntersItOnce) {
+  Time::SetFixedDeltaTime(0.02f);
+  GameObject* target = GameObject::Create("Target");
+  target->SetTag("FIGHT_BALL_TARGET");
+  target->transform()->SetPosition({0, 0, 3});
+  target->AddComponent<BoxCollider>()->size = {2, 10, 0.2f};
+  GameObject* ball = GameObject::Create("Ball");
+  SphereCollider* sphere = ball->AddComponent<SphereCollider>();
+  sphere->radius = 0.11f;
+  sphere->SetEnabled(false);
+  auto* seen = ball->AddComponent<TagRecorder>();
+  auto* body = ball->AddComponent<Rigidbody>();
+  body->useGravity = false;
+  ball->transform()->SetPosition({0, 0.5f, 0});
+  for (int i = 0; i < 5; ++i) clock.Step(0.02f);
+  EXPECT_EQ(ball->transform()->position().y, 0.5f);  // held still with gravity off
+  sphere->SetEnabled(true);
+  body->useGravity = true;
+  body->AddForce({0, 0, 200});  // 4 units per second along z after one step of 0.02 s
+  std::size_t steps = 0;
+  while (seen->tags.empty() && steps < 100) {
+    clock.Step(0.02f);
+    ++steps;
+  }
+  ASSERT_EQ(seen->tags, (std::vector<std::string>{"FIGHT_BALL_TARGET"}));
+  EXPECT_LT(ball->transform()->position().y, 0.5f);
+  EXPECT_NEAR(body->velocity.z, 4.0f, 1e-4f);
+  for (int i = 0; i < 3; ++i) clock.Step(0.02f);
+  EXPECT_EQ(seen->tags.size(), 1u);
+}
+
+TEST(PlaneTest, APlaneFromANormalAndAPointMeetsRaysInFrontOnly) {
+  const Plane plane(Vector3::back(), {0, 0, 5});
+  EXPECT_NEAR(*plane.Raycast({{1, 2, 0}, {0, 0, 1}}), 5.0f, 1e-5f);
+  EXPECT_FALSE(plane.Raycast({{0, 0, 0}, {0, 0, -1}}).has_value());
+  EXPECT_FALSE(plane.Raycast({{0, 0, 0}, {1, 0, 0}}).has_value());
+}
+
+}  // namespace
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 #include "item/ui/skill_item_use_ui.h"
 #include "item/ui/skill_machine_ui.h"
+#include "battle/catch/fight_catch_pet_ui.h"
+#include "item/perfect_catch/perfect_catch_pet_ui.h"
 #include "login/role/role_screens.h"
 #include "mainui/hud/hints_ui.h"
 #include "login/ui/login_screens.h"
@@ -41,6 +43,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<WorldMapUI>();
   mgr.RegisterUIType<GrassHintUI>();
   RegisterProxyPlayerScreens(mgr);
+  mgr.RegisterUIType<FightCatchPetUI>();
+  mgr.RegisterUIType<PerfectCatchPetUI>();
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

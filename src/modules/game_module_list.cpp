@@ -3,6 +3,7 @@
 #include <array>
 
 #include "assets/update/res_full_warn_mgr.h"
+#include "battle/catch/throw_jl_ball_mgr.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/manager/fight_start_process_mgr.h"
 #include "boot/channel/channel_mgr.h"
@@ -108,7 +109,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"PlayerMgr", Bind<PlayerMgr>},
     {"FightMgr", Bind<FightMgr>},
     {"FightStartProcessMgr", Bind<FightStartProcessMgr>},
-    {"ThrowJLBallMgr", nullptr},
+    {"ThrowJLBallMgr", Bind<ThrowJLBallMgr>},
     {"PetMgr", Bind<PetMgr>},
     {"PetDexMgr", Bind<PetDexMgr>},
     {"PetIntimacyMgr", nullptr},

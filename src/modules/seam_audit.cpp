@@ -6,6 +6,8 @@
 #include "assets/manager/ab_set_host.h"
 #include "assets/update/hot_update_host.h"
 #include "battle/tools/fight_tool_ports.h"
+#include "battle/catch/fight_catch_ports.h"
+#include "item/perfect_catch/perfect_catch_pet_ui.h"
 #include "boot/data/game_data_center.h"
 #include "core/loop/loop_ports.h"
 #include "core/services/login_events.h"
@@ -241,6 +243,13 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);
   SEAM_SLOT(out, "FightToolPorts", FightToolPorts::Instance(), fishAreaCfgId);
+  SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), showFightResult);
+  SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), showPetDexInfo);
+  SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), setExcepPetInfoVisible);
+  SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), isGuiding);
+  SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), forceGuideFinish);
+  SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), playerAvatarInfo);
+  SEAM_SLOT(out, "PerfectCatchPorts", PerfectCatchPorts::Instance(), showItemSelect);
   return out;
 }
 

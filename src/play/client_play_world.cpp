@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/command/fight_send_command_tool.h"
+#include "battle/catch/fight_jl_ball_room_module.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/room/fight_auto_room_module.h"
 #include "battle/room/fight_room.h"
@@ -496,6 +497,11 @@ std::string ClientPlayWorld::FightAction(const std::vector<std::string>& args, b
   if (action == "switch") {
     FightSendCommandTool::ChangePetCommand(FightMgr::Instance().GetSelectOurFightIndex(), number(1));
     return fmt::format("fight: switch to bag index {} sent", number(1));
+  }
+  if (action == "ball") {
+    auto* balls = room->GetRoomModule<FightJLBallRoomModule>();
+    refused = balls == nullptr || !balls->StartUseBallCatch(number(1));
+    return refused ? fmt::format("fight: item {} has no row", number(1)) : fmt::format("fight: ball {} used", number(1));
   }
   FightSendCommandTool::RunAway();
   return "fight: run sent";

@@ -254,15 +254,16 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     Arity(words, 1, 1, lineNumber, "player");
     command.kind = Kind::Player;
   } else if (verb == "fight") {
-    static constexpr const char* kUsage = "fight [skill <slot> [target] | switch <bag index> | run | auto on|off]";
+    static constexpr const char* kUsage =
+        "fight [skill <slot> [target] | switch <bag index> | ball <item id> | run | auto on|off]";
     Arity(words, 1, 4, lineNumber, kUsage);
     command.kind = Kind::Fight;
     if (words.size() > 1) {
       const std::string& action = words[1];
-      const std::size_t numbers = action == "skill" ? words.size() - 2 : action == "switch" ? 1 : 0;
+      const std::size_t numbers = action == "skill" ? words.size() - 2 : action == "switch" || action == "ball" ? 1 : 0;
       if (action == "skill") {
         Arity(words, 3, 4, lineNumber, kUsage);
-      } else if (action == "switch") {
+      } else if (action == "switch" || action == "ball") {
         Arity(words, 3, 3, lineNumber, kUsage);
       } else if (action == "run") {
         Arity(words, 2, 2, lineNumber, kUsage);
@@ -277,7 +278,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
         const std::string& w = words[i];
         const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), n);
         if (err != std::errc() || end != w.data() + w.size() || n == 0) {
-          Fail(lineNumber, "a slot, target or bag index must be a whole number above 0, not '" + w + "'");
+          Fail(lineNumber, "a slot, target, bag index or item id must be a whole number above 0, not '" + w + "'");
         }
       }
       command.args.assign(words.begin() + 1, words.end());

@@ -35,7 +35,8 @@
 //   fight                        the battle room: kind, state, round, countdown and the local
 //                                player's camp, then each camp's players and positions' pets
 //   fight skill <slot> [target]  the battle commands the battle screen's buttons send: a skill,
-//   fight switch <bag index>       a pet switch, running away, automatic battle on or off
+//   fight switch <bag index>       a pet switch, a ball used from the battle bag, running away,
+//   fight ball <item id>           automatic battle on or off
 //   fight run
 //   fight auto on|off
 //   touch <path>                 a tap on a scene object at its screen point, through the

@@ -70,8 +70,9 @@ TEST(PlayScriptTest, EachCommandParsesWithItsArguments) {
   EXPECT_EQ(world[0].target, "");
 
   const std::vector<PlayCommand> battle =
-      PlayScript::Parse("fight skill 2\nfight skill 1 1\nfight switch 3\nfight auto on\nwait fight end 12000");
-  ASSERT_EQ(battle.size(), 5u);
+      PlayScript::Parse("fight skill 2\nfight skill 1 1\nfight switch 3\nfight auto on\nwait fight end 12000\nfight ball 100003");
+  ASSERT_EQ(battle.size(), 6u);
+  EXPECT_EQ(battle[5].args, (std::vector<std::string>{"ball", "100003"}));
   EXPECT_EQ(battle[0].args, (std::vector<std::string>{"skill", "2"}));
   EXPECT_EQ(battle[1].args, (std::vector<std::string>{"skill", "1", "1"}));
   EXPECT_EQ(battle[2].args, (std::vector<std::string>{"switch", "3"}));
@@ -134,10 +135,12 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"wait walk 5 6", "line 1: usage: wait walk [frames]"},
       {"player 1", "line 1: usage: player"},
       {"fight now", "line 1: unknown fight action 'now'"},
-      {"fight skill", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | run | auto on|off]"},
-      {"fight skill 0", "line 1: a slot, target or bag index must be a whole number above 0, not '0'"},
-      {"fight switch 2 3", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | run | auto on|off]"},
-      {"fight run away", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | run | auto on|off]"},
+      {"fight skill", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | ball <item id> | run | auto on|off]"},
+      {"fight skill 0", "line 1: a slot, target, bag index or item id must be a whole number above 0, not '0'"},
+      {"fight ball", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | ball <item id> | run | auto on|off]"},
+      {"fight ball x1", "line 1: a slot, target, bag index or item id must be a whole number above 0, not 'x1'"},
+      {"fight switch 2 3", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | ball <item id> | run | auto on|off]"},
+      {"fight run away", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | ball <item id> | run | auto on|off]"},
       {"fight auto maybe", "line 1: fight auto takes on or off, not 'maybe'"},
       {"wait fight over", "line 1: wait fight takes select, use, finished or end, not 'over'"},
       {"tap player 12 3", "line 1: usage: tap <scene object path> | tap <kind> <id>"},

@@ -170,7 +170,7 @@ class QuickStartTest : public ::testing::Test {
     options.developer = true;
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 5}, {80101, 1}, {60011, 1},
-                         {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}};
+                         {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 1}};
     options.askStarterPet = true;
     options.wanderers = 3;
     server = std::make_unique<LocalServer>(options);
@@ -1112,9 +1112,10 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   // The three team listings: as the battle left the team, after the free heal, after the heal
   // asked again within the interval.
   std::vector<std::string> teams;
-  for (auto it = std::find(played.begin(), played.end(), "> pets"); it != played.end();
-       it = std::find(it + 1, played.end(), "> pets")) {
-    if (it + 1 != played.end() && (it + 1)->starts_with("team 1:")) teams.push_back(*(it + 1));
+  const auto secondBattle = std::find(played.begin(), played.end(), "> fight ball 100003");
+  for (auto it = std::find(played.begin(), secondBattle, "> pets"); it != secondBattle;
+       it = std::find(it + 1, secondBattle, "> pets")) {
+    if (it + 1 != secondBattle && (it + 1)->starts_with("team 1:")) teams.push_back(*(it + 1));
   }
   ASSERT_GE(teams.size(), 3u) << Joined(played);
   const std::string hurt = teams[teams.size() - 3], healed = teams[teams.size() - 2];
@@ -1134,6 +1135,58 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
               return l.size() > 2 && l.starts_with("  ") && std::isdigit(static_cast<unsigned char>(l[2])) &&
                      l.find("(inactive)") == std::string::npos;
             }), 2) << Joined(played);
+  // The second battle is won by the ball from the battle bag: the caught-pet screen shows the
+  // wild pet, and the pet joins the team behind the starter.
+  const auto ball = std::find(played.begin(), played.end(), "> fight ball 100003");
+  ASSERT_NE(ball, played.end());
+  EXPECT_EQ(*(ball + 1), "fight: ball 100003 used");
+  const pb::MsgPetInfo* caught = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 2).get();
+  ASSERT_NE(caught, nullptr);
+  EXPECT_EQ(caught->catchballid(), 100003u);
+  const auto tree = std::find(ball, played.end(), "> tree FightCatchPetUI");
+  ASSERT_NE(tree, played.end());
+  const auto shows = [&](const std::string& text) {
+    return std::find_if(tree, played.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }) != played.end();
+  };
+  EXPECT_TRUE(shows("[label \"" + std::to_string(caught->level()) + "\"]")) << Joined(played);
+  for (const std::uint32_t value : caught->individualvalue()) EXPECT_TRUE(shows("[label \"" + std::to_string(value) + "\"]")) << value;
+  const auto pets = std::find(played.rbegin(), played.rend(), "> pets");
+  ASSERT_NE(pets, played.rend());
+  EXPECT_TRUE((pets - 2)->starts_with("team 2: id " + std::to_string(caught->petobjid()))) << Joined(played);
+}
+
+// Balls used from the battle bag in a battle started by the developer command: a weak ball at a
+// pet of full hit points fails and the wild pet acts; the strong one catches it, the pet is pushed
+// and stored, and the battle ends through the caught-pet screen.
+TEST_F(QuickStartTest, ABallFromTheBattleBagFailsOrCatchesTheWildPet) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
+  std::uint32_t result = 0;
+  FightMgr::Instance().OnFinishedAction.Add([&](FightRoom*, const pb::FightFinished& finished) { result = finished.fightresult(); });
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("fight wild 14 3");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+  runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nfight ball 100000\nwait fight select 3000\n"
+                               "fight ball 100003\nwait screen FightCatchPetUI 3000\nclick FightCatchPetUI/NextButton\n"
+                               "wait fight end 3000\n"));
+  engine::log::Capture log;
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
+  EXPECT_EQ(result, 5u);
+  EXPECT_TRUE(log.Contains("battle: the ball shakes 1 time: the pet breaks free")) << Joined(log.Lines());
+  EXPECT_TRUE(log.Contains("battle: the ball shakes 3 times: caught")) << Joined(log.Lines());
+  for (int i = 0; i < 30; ++i) Frame();
+  const auto caught = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 2);
+  ASSERT_NE(caught, nullptr);
+  EXPECT_EQ(caught->petcfgid(), 14u);
+  EXPECT_EQ(caught->level(), 3u);
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(100000), 1u);
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(100003), 0u);
 }
 
 // Battles started by the developer command, fought to a loss and run away from: each ends back in

@@ -2,7 +2,7 @@
  "name": "hero",
  "components": [
   {"type": "Animator", "controller": "hero",
-   "bools": ["IsRun", "IsBike", "IsBikeRun", "IsSkate", "IsSkateRun", "IsShow"], "floats": ["Time"],
+   "bools": ["IsRun", "IsBike", "IsBikeRun", "IsSkate", "IsSkateRun", "IsShow", "IsProp"], "floats": ["Time"],
    "clips": [
     {"name": "idle", "length": 2.0, "loop": true},
     {"name": "run", "length": 0.8, "loop": true, "events": [{"function": "Run", "time": 0.2}, {"function": "Run", "time": 0.6}]},
@@ -34,6 +34,7 @@
     {"from": "SkateRun", "to": "Idle", "ifNot": ["IsSkate"]}]}
  ],
  "children": [
-  {"name": "Body", "components": []}
+  {"name": "Body", "components": [], "children": [
+   {"name": "Bip001 Prop1", "position": [0.25, 0.9, 0.15], "components": []}]}
  ]
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/catch/fight_jl_ball_room_module.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/object/fight_object_room_module.h"
 #include "battle/res/fight_reource_mono_room_module.h"
@@ -33,13 +34,14 @@ ModuleEntry Make(FightRoom* room) {
 // The room modules in their fixed order: opening show, weather, resources, objects, command show,
 // end show, ball, auto battle, scene information. A module takes its place here when its part of
 // the battle is built.
-constexpr std::array<ModuleMaker, 8> kRoomModules = {
+constexpr std::array<ModuleMaker, 9> kRoomModules = {
     &Make<FightOpenShowRoomModule>,
     &Make<FightWeatherRoomModule>,
     &Make<FightReourceMonoRoomModule>,
     &Make<FightObjectRoomModule>,
     &Make<FightCommandShowRoomModule>,
     &Make<FightEndShowRoomModule>,
+    &Make<FightJLBallRoomModule>,
     &Make<FightAutoRoomModule>,
     &Make<FightBattlSceneInfoRoomModule>,
 };

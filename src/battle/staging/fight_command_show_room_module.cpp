@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/catch/fight_jl_ball_room_module.h"
 #include "battle/object/fight_object_room_module.h"
 #include "battle/object/pet_info.h"
 #include "battle/object/pet_object.h"
@@ -158,6 +159,11 @@ void FightCommandShowRoomModule::HandleCommandResultSync(const pb::FightCommandR
       }
     } else if (r.has_runawayresult()) {
       show(fmt::format("battle: {} {}", petName(actor), r.runawayresult().isrunawaysuccess() ? "runs away" : "fails to run away"));
+    } else if (r.has_itemuseresult() && r.itemuseresult().itemuseresult().has_catchballinfo()) {
+      const auto& ball = r.itemuseresult().itemuseresult().catchballinfo();
+      if (auto* balls = fightRoom->GetRoomModule<FightJLBallRoomModule>()) balls->PlayCatchResult(ball);
+      show(fmt::format("battle: the ball shakes {} {}: {}", ball.shakecount(), ball.shakecount() == 1 ? "time" : "times",
+                       ball.success() ? "caught" : "the pet breaks free"));
     } else if (r.has_itemuseresult()) {
       show(fmt::format("battle: the item cannot be used (code {})", r.itemuseresult().failedcode()));
     } else if (r.has_surrenderresult()) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/catch/fight_catch_pet_ui.h"
 #include "battle/manager/fight_mgr.h"
 #include "core/services/co_delegator.h"
 #include "engine/log/log.h"
@@ -37,5 +38,16 @@ void FightEndShowRoomModule::CheckFinished(const pb::FightFinished* _finished) {
                                  _finished->starnumber(), _finished->addexp(), _finished->finishedrwd().gold());
   if (_finished->has_catchedpetinfo()) line += fmt::format(", caught pet {}", _finished->catchedpetinfo().petcfgid());
   ELOG_INFO("{}", line);
+  if (_finished->has_catchedpetinfo()) {
+    // The caught-pet screen leads out of the battle.
+    routine = CoDelegator::DelaySecondsAction(kResultSeconds, [finished = *_finished] {
+      if (FightCatchPetUI* ui = FightCatchPetUI::Instance()) {
+        ui->RefreshUI(&finished.catchedpetinfo(), &finished);
+      } else {
+        FightMgr::Instance().FightFinshed();
+      }
+    });
+    return;
+  }
   routine = CoDelegator::DelaySecondsAction(kResultSeconds, [] { FightMgr::Instance().FightFinshed(); });
 }

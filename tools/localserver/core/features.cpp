@@ -32,7 +32,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   RegisterPetExchangeFeature(ctx, pets, items);
   // After the pets: an unfinished battle is offered after the team push.
-  RegisterBattleFeature(ctx, pets, walk, dex);
+  RegisterBattleFeature(ctx, pets, walk, dex, items);
   ServerBikes& bikes = RegisterBikesFeature(ctx);
   RegisterFunctionTokenFeature(ctx);
   // The currency table, before the features that pay into it.

@@ -9,6 +9,7 @@
 
 #include "battle/define/fight_define.h"
 #include "config/tables/character_config.h"
+#include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/skill_config.h"
 #include "config/tables/world_map_config.h"
@@ -19,8 +20,10 @@
 #include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/player.pb.h"
+#include "proto/shiny_pet_come.pb.h"
 #include "tools/localserver/core/battle/battle_math.h"
 #include "tools/localserver/core/battle/battle_store.h"
+#include "tools/localserver/core/items/items_feature.h"
 
 namespace {
 
@@ -162,7 +165,8 @@ pb::FightCommand Command(std::uint32_t type, std::uint32_t target, std::uint32_t
 
 class Referee {
  public:
-  Referee(ServerContext& ctx_, ServerPets& pets_, ServerPetDex& dex_) : ctx(ctx_), pets(pets_), dex(dex_), store(ctx_.db) {}
+  Referee(ServerContext& ctx_, ServerPets& pets_, ServerPetDex& dex_, ServerItems& items_)
+      : ctx(ctx_), pets(pets_), dex(dex_), items(items_), store(ctx_.db) {}
 
   void OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t area, std::uint32_t steps) {
     const std::uint64_t role = session.roleDbid;
@@ -273,6 +277,77 @@ class Referee {
     session.Send(MSG_FIELDPET_INFO_SYNC, offer);
   }
 
+  // A prepared catch: one honey and flutes of distinct traits, each held by the role and taken
+  // from it; kept for the next encounter and answered with the same fields. A refusal answers
+  // nothing and takes nothing.
+  void OnPerfectCatch(Session& session, const pb::MsgPerfectCatchPetUseItemReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const auto refuse = [&](const std::string& why) {
+      ELOG_WARN("localserver: perfect catch of role {} refused: {}", role, why);
+    };
+    const auto& itemRows = ctx.tables.Get<uint32_t, ItemConfig>("Item");
+    const auto* honey = itemRows.Find(req.honeyitemid());
+    if (honey == nullptr || (*honey)->ItemType != eItemType::eIT_PetHoney) return refuse("no honey item");
+    std::vector<ItemChange> taken{{req.honeyitemid(), -1}};
+    std::set<std::pair<std::uint32_t, std::uint32_t>> traits;
+    for (const std::uint32_t id : req.fluteitemidlist()) {
+      const StatusConfig* status = FluteStatus(id);
+      if (status == nullptr) return refuse("item " + std::to_string(id) + " is no flute");
+      const bool individual = status->StatusType == eStatusType::eST_Individual;
+      if (!traits.insert({static_cast<std::uint32_t>(status->StatusType), individual ? status->ExpiredParam : 0}).second) {
+        return refuse("two flutes of one trait");
+      }
+      taken.push_back({id, -1});
+    }
+    if (traits.size() > 8) return refuse("more than eight flutes");
+    if (!items.Change(role, taken, &session)) return refuse("the items are not held");
+    BattleStore::PreparedCatch prepared{req.honeyitemid(), {}};
+    for (const std::uint32_t id : req.fluteitemidlist()) prepared.flutes.push_back(id);
+    store.PutPreparedCatch(role, prepared);
+    ELOG_INFO("localserver: role {} prepares a catch with honey {} and {} flutes", role, req.honeyitemid(),
+              req.fluteitemidlist_size());
+    pb::MsgPerfectCatchPetUseItemRes res;
+    res.set_honeyitemid(req.honeyitemid());
+    *res.mutable_fluteitemidlist() = req.fluteitemidlist();
+    session.Send(MSG_PERFECTCATCHPET_USEITEM_RES, res);
+  }
+
+  // The status row of a flute item: a status item whose row is of a shiny, character or
+  // individual-value kind; none otherwise.
+  const StatusConfig* FluteStatus(std::uint32_t itemId) {
+    const auto* item = ctx.tables.Get<uint32_t, ItemConfig>("Item").Find(itemId);
+    if (item == nullptr || (*item)->ItemType != eItemType::eIT_Status) return nullptr;
+    const auto* status = ctx.tables.Get<uint32_t, StatusConfig>("Status").Find(static_cast<uint32_t>((*item)->Param1));
+    if (status == nullptr) return nullptr;
+    const eStatusType t = (*status)->StatusType;
+    if (t != eStatusType::eST_Shiny && t != eStatusType::eST_Character && t != eStatusType::eST_Individual) return nullptr;
+    if (t == eStatusType::eST_Individual && ((*status)->ExpiredParam < 1 || (*status)->ExpiredParam > 6)) return nullptr;
+    return status->get();
+  }
+
+  // The traits of a prepared catch on the wild pet: shiny, the nature of the character flute's
+  // first parameter, the individual value its first parameter names for the value type of its
+  // expiry parameter (at most 31). The preparation is used up.
+  void ApplyPreparedCatch(std::uint64_t role, pb::MsgPetInfo& wild) {
+    const auto prepared = store.FindPreparedCatch(role);
+    if (!prepared) return;
+    store.RemovePreparedCatch(role);
+    for (const std::uint64_t id : prepared->flutes) {
+      const StatusConfig* status = FluteStatus(static_cast<std::uint32_t>(id));
+      if (status == nullptr) continue;
+      if (status->StatusType == eStatusType::eST_Shiny) {
+        wild.set_isshiny(true);
+      } else if (status->StatusType == eStatusType::eST_Character) {
+        wild.set_characterstictype(status->Param1);
+      } else {
+        const int slot = static_cast<int>(status->ExpiredParam) - 1;
+        if (slot < wild.individualvalue_size()) wild.set_individualvalue(slot, std::min<std::uint32_t>(status->Param1, 31));
+      }
+    }
+    wild.set_hp(PetMath::GetAttrValue(ePetValueType::ePVT_Hp, wild));
+    ELOG_INFO("localserver: role {} meets the prepared pet {}", role, wild.petobjid());
+  }
+
   void OnContinue(Session& session, const pb::MsgFieldPetContinueFightReq& req) {
     const std::uint64_t role = session.roleDbid;
     auto battle = store.Find(role);
@@ -311,8 +386,9 @@ class Referee {
     const auto lead = std::find_if(team.begin(), team.end(), [](const StoredPet& p) { return Alive(p.info); });
     if (lead == team.end()) return "the role has no living team pet";
     ServerDb::Transaction tx(ctx.db);
-    const auto wild = pets.MakePet(role, species, level);
+    auto wild = pets.MakePet(role, species, level);
     if (!wild) return "species " + std::to_string(species) + " has no row";
+    ApplyPreparedCatch(role, *wild);
     pb::FightBegin& b = battle.begin;
     b.set_roomtype(kRoomFieldPet);
     b.set_battletype(kBattleNormal);
@@ -535,6 +611,7 @@ class Referee {
     SendState(session, kStateResolve);
     pb::FightCommandResultSync results;
     bool ranAway = false;
+    std::optional<pb::MsgPetInfo> caught;
     for (const std::size_t i : BattleMath::TurnOrder(turns)) {
       const Action& a = actions[i];
       switch (static_cast<eFightCommandType>(a.command.commandtype())) {
@@ -555,11 +632,10 @@ class Referee {
           break;
         }
         case eFightCommandType::eFCT_UseThings: {
-          // Items and balls wait for the catching rules: the command is answered as not usable.
           auto& r = *results.add_commendresults();
           r.set_camptype(a.camp);
           *r.mutable_command() = a.command;
-          r.mutable_itemuseresult()->set_failedcode(U(eUseItemFailedCode::eUIFC_CantUse));
+          caught = ThrowBall(session, b, a.command, *r.mutable_itemuseresult());
           break;
         }
         default: {
@@ -572,10 +648,11 @@ class Referee {
           break;
         }
       }
-      if (ranAway) break;
+      if (ranAway || caught) break;
     }
     session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, results);
     if (ranAway) return Finish(session, b, ePlayerFightResult::ePFR_RunAway);
+    if (caught) return Finish(session, b, ePlayerFightResult::ePFR_CatchPet, &*caught);
     if (Field(b, kCampB)->hp() == 0) return Finish(session, b, ePlayerFightResult::ePFR_Win);
     if (Field(b, kCampA)->hp() == 0) {
       const bool reserve = std::any_of(b.begin.fightpets().begin(), b.begin.fightpets().end(), [&](const pb::FightPet& p) {
@@ -595,7 +672,62 @@ class Referee {
     SendCommandState(session, b);
   }
 
-  void Finish(Session& session, StoredBattle& b, ePlayerFightResult result) {
+  // A ball at the wild pet: refused outside a field battle, not usable unless it is a ball row held
+  // by the role with room for the pet; otherwise caught or not by the catch rule. The ball is
+  // taken either way. Returns the caught pet's record.
+  std::optional<pb::MsgPetInfo> ThrowBall(Session& session, StoredBattle& b, const pb::FightCommand& c,
+                                          pb::FightItemUseResult& out) {
+    const std::uint64_t role = session.roleDbid;
+    const std::uint32_t ballId = c.param1();
+    const auto* found = ctx.tables.Get<uint32_t, ItemConfig>("Item").Find(ballId);
+    const ItemConfig* ball = found != nullptr ? found->get() : nullptr;
+    const std::uint32_t room = b.begin.roomtype();
+    const char* refusal = nullptr;
+    if (ball == nullptr || ball->ItemType != eItemType::eIT_Ball) {
+      refusal = "not a ball";
+    } else if (room != U(eFightRoomType::eFRT_FieldPet) && room != U(eFightRoomType::eFRT_Hunting)) {
+      out.set_failedcode(U(eUseItemFailedCode::eUIFC_NoFieldCantCatchPet));
+      ELOG_WARN("localserver: ball {} of role {} refused: not a field battle", ballId, role);
+      return std::nullopt;
+    } else if (items.Store().Count(role, ballId) == 0) {
+      refusal = "none is held";
+    } else if (!pets.HasRoom(role)) {
+      refusal = "no room for another pet";
+    }
+    if (refusal != nullptr) {
+      out.set_failedcode(U(eUseItemFailedCode::eUIFC_CantUse));
+      ELOG_WARN("localserver: item {} of role {} in battle refused: {}", ballId, role, refusal);
+      return std::nullopt;
+    }
+    if (!items.Change(role, {{ballId, -1}}, &session)) {
+      out.set_failedcode(U(eUseItemFailedCode::eUIFC_CantUse));
+      return std::nullopt;
+    }
+    const pb::FightPet& wild = *Field(b, kCampB);
+    const bool missed = c.has_ballparam() && c.ballparam().ballhittype() == U(eJLBallHitType::ePBHT_Missed);
+    const bool success = BattleMath::CatchSucceeds(wild.hp(), wild.maxhp(), ball->Param1, missed);
+    out.set_failedcode(U(eUseItemFailedCode::eUIFC_Success));
+    pb::MsgItemUseResult& use = *out.mutable_itemuseresult();
+    use.set_itemid(ballId);
+    use.mutable_catchballinfo()->set_success(success);
+    use.mutable_catchballinfo()->set_shakecount(success ? 3 : 1);
+    ELOG_INFO("localserver: role {} throws ball {} at wild pet {} ({}/{} hp): {}", role, ballId, wild.petobjid(), wild.hp(),
+              wild.maxhp(), success ? "caught" : "it breaks free");
+    if (!success) return std::nullopt;
+    pb::MsgPetInfo pet = PetInfoOf(wild);
+    for (const auto& s : wild.skillinfo()) {
+      auto* k = pet.add_skillinfo();
+      k->set_skillindex(s.skillindex());
+      k->set_skillid(s.skillid());
+      k->set_curentpp(s.curentpp());
+      k->set_maxpp(s.maxpp());
+    }
+    pet.set_catchballid(ballId);
+    pet.set_petname("");
+    return pet;
+  }
+
+  void Finish(Session& session, StoredBattle& b, ePlayerFightResult result, const pb::MsgPetInfo* caught = nullptr) {
     const std::uint64_t role = session.roleDbid;
     const bool won = result == ePlayerFightResult::ePFR_Win;
     const std::uint32_t wildLevel = Field(b, kCampB)->level();
@@ -636,6 +768,10 @@ class Referee {
     }
     store.Remove(role);
     tx.Commit();
+    if (caught != nullptr) {
+      // The pet's pushes come before the end, so the caught-pet screen finds it held.
+      if (pets.GrantRecord(role, *caught, &session)) *f.mutable_catchedpetinfo() = *caught;
+    }
     ELOG_INFO("localserver: battle {} of role {} ends: {}", b.counter, role, EnumName(result).value_or("?"));
     session.Send(MSG_FIGHT_FINISHED, f);
     SendState(session, kStateFinished);
@@ -691,14 +827,15 @@ class Referee {
   ServerContext& ctx;
   ServerPets& pets;
   ServerPetDex& dex;
+  ServerItems& items;
   BattleStore store;
 };
 
 }  // namespace
 
-void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex) {
+void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items) {
   BattleStore::AddMigrations(ctx.db);
-  Referee& referee = ctx.Keep<Referee>(ctx, pets, dex);
+  Referee& referee = ctx.Keep<Referee>(ctx, pets, dex, items);
   walk.onAreaReport.push_back([&referee](Session& session, std::uint32_t scene, std::uint32_t area, std::uint32_t steps) {
     referee.OnAreaReport(session, scene, area, steps);
   });
@@ -714,6 +851,9 @@ void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk
   ctx.handlers.Handle<pb::MsgFieldPetContinueFightReq>(
       L::Gate, MSG_FIELDPET_CONTINUEFIGHT_REQ, Needs::InWorld,
       [&referee](Session& s, const pb::MsgFieldPetContinueFightReq& r) { referee.OnContinue(s, r); });
+  ctx.handlers.Handle<pb::MsgPerfectCatchPetUseItemReq>(
+      L::Gate, MSG_PERFECTCATCHPET_USEITEM_REQ, Needs::InWorld,
+      [&referee](Session& s, const pb::MsgPerfectCatchPetUseItemReq& r) { referee.OnPerfectCatch(s, r); });
   ctx.devCommands.Add("fight", "fight wild <species> <level>", Needs::InWorld,
                       [&referee](Session& session, const DevCommands::Args& args) {
                         const std::string usage = "fight wild <species> <level>";

@@ -7,7 +7,9 @@
 // At the end the team's hit points, power points and experience go back to the pet store and the
 // role's experience to the role store. A battle left open by a lost connection is offered again
 // on the next world entry. The wild species goes into the role's dex as met. Runs on the game
-// server's I/O thread.
+// server's I/O thread. A ball at the wild pet takes one ball from the role's items and catches by
+// the lost hit points and the ball's catch rate; a caught pet goes to the pet store (team, else
+// bag) before the end message names it.
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -16,4 +18,5 @@
 // The player id of every wild pet: SQLite's largest row id, which no role is given.
 inline constexpr std::uint64_t kWildPetOwnerId = 0x7FFFFFFFFFFFFFFFull;
 
-void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex);
+class ServerItems;
+void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items);

@@ -11,6 +11,7 @@
 #include "proto/fight.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/pet.pb.h"
+#include "proto/shiny_pet_come.pb.h"
 #include "proto/walk.pb.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -51,9 +52,14 @@ class BattleFeatureTest : public ::testing::Test {
     if (!c.WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED)) return std::nullopt;
     return c.WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
   }
-  static void Use(ScriptClient& c, std::uint32_t type, std::uint32_t param1, std::uint32_t target = 1) {
+  static void Use(ScriptClient& c, std::uint32_t type, std::uint32_t param1, std::uint32_t target = 1,
+                  std::uint32_t ballHitType = 0) {
     pb::FightUseCommand use;
     auto& cmd = *use.mutable_command();
+    if (ballHitType != 0) {
+      cmd.mutable_ballparam()->set_ballhittype(ballHitType);
+      cmd.mutable_ballparam()->set_curvevalue(0);
+    }
     cmd.set_fightposindex(1);
     cmd.set_commandtype(type);
     cmd.set_targetfightposindex(target);
@@ -63,14 +69,19 @@ class BattleFeatureTest : public ::testing::Test {
     c.Send(MSG_FIGHT_USE_COMMAND, use);
   }
   // One resolved round: the resolving state and the results.
-  static std::optional<pb::FightCommandResultSync> Round(ScriptClient& c, std::uint32_t type, std::uint32_t param1) {
-    Use(c, type, param1);
+  static std::optional<pb::FightCommandResultSync> Round(ScriptClient& c, std::uint32_t type, std::uint32_t param1,
+                                                         std::uint32_t ballHitType = 0) {
+    Use(c, type, param1, 1, ballHitType);
     const auto resolving = c.WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
     EXPECT_TRUE(resolving && resolving->roomstate() == 1);
     return c.WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
   }
 
-  LocalServerHarness harness;
+  // Balls of catch rate 5 and 100, a honey and the shiny, temper and stamina flutes in every
+  // role's bag.
+  LocalServerHarness harness{[](LocalServerOptions& o) {
+    o.demoItems = {{100000, 3}, {100003, 2}, {170001, 1}, {90101, 1}, {90102, 1}, {90103, 1}};
+  }};
   std::uint64_t roleId = 0;
 };
 
@@ -285,11 +296,11 @@ TEST_F(BattleFeatureTest, AWinGivesExperienceAndALevelUpLearnsASkill) {
   EXPECT_EQ(base->exp(), finished->addexp());
 }
 
-TEST_F(BattleFeatureTest, ItemsAreNotUsableYetAndRunningAwayEndsTheBattle) {
+TEST_F(BattleFeatureTest, OtherItemsAreNotUsableAndRunningAwayEndsTheBattle) {
   auto c = Player("Anna", {{1, 9}});
   ASSERT_TRUE(Wild(*c, 14, 3));
   ASSERT_TRUE(Enter(*c));
-  const auto item = Round(*c, kItem, 100000);
+  const auto item = Round(*c, kItem, 1001);
   ASSERT_TRUE(item);
   ASSERT_GE(item->commendresults_size(), 1);
   EXPECT_EQ(item->commendresults(0).camptype(), 1u);
@@ -305,6 +316,104 @@ TEST_F(BattleFeatureTest, ItemsAreNotUsableYetAndRunningAwayEndsTheBattle) {
   const auto end = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
   ASSERT_TRUE(end);
   EXPECT_EQ(end->roomstate(), 2u);
+}
+
+TEST_F(BattleFeatureTest, ABallCatchesByLostHitPointsAndRateAndTheCaughtPetJoinsTheTeam) {
+  auto c = Player("Anna", {{1, 9}});
+  const auto begin = Wild(*c, 14, 3);
+  ASSERT_TRUE(begin);
+  ASSERT_TRUE(Enter(*c));
+  const pb::FightPet& wild = begin->fightpets(begin->fightpets_size() - 1);
+  struct Throw {
+    std::uint32_t ball, hitType, wantCode;
+    bool wantSuccess;
+  };
+  // A weak ball at a pet of full hit points, a missed throw, a ball the role does not hold.
+  const Throw misses[] = {{100000, 0, 0, false}, {100003, 1, 0, false}, {100005, 3, 2, false}};
+  for (const Throw& t : misses) {
+    const auto r = Round(*c, kItem, t.ball, t.hitType);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->commendresults_size(), 2) << t.ball;  // the wild pet acts after a failed catch
+    const auto& use = r->commendresults(0).itemuseresult();
+    EXPECT_EQ(use.failedcode(), t.wantCode) << t.ball;
+    if (t.wantCode == 0) {
+      EXPECT_FALSE(use.itemuseresult().catchballinfo().success());
+      EXPECT_EQ(use.itemuseresult().catchballinfo().shakecount(), 1u);
+    }
+    const auto next = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+    ASSERT_TRUE(next && next->roomstate() == 0);
+  }
+  const auto r = Round(*c, kItem, 100003, 3);
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->commendresults_size(), 1);
+  EXPECT_TRUE(r->commendresults(0).itemuseresult().itemuseresult().catchballinfo().success());
+  EXPECT_EQ(r->commendresults(0).itemuseresult().itemuseresult().catchballinfo().shakecount(), 3u);
+  const auto got = c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->petinfo().petcfgid(), 14u);
+  EXPECT_EQ(got->petinfo().level(), 3u);
+  EXPECT_EQ(got->petinfo().catchballid(), 100003u);
+  EXPECT_EQ(std::vector<std::uint32_t>(got->petinfo().individualvalue().begin(), got->petinfo().individualvalue().end()),
+            std::vector<std::uint32_t>(wild.individualvalue().begin(), wild.individualvalue().end()));
+  EXPECT_EQ(got->petinfo().skillinfo_size(), wild.skillinfo_size());
+  const auto finished = c->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(finished->fightresult(), 5u);
+  EXPECT_EQ(finished->catchedpetinfo().petobjid(), got->petinfo().petobjid());
+  EXPECT_FALSE(finished->has_finishedrwd());
+  const auto end = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+  ASSERT_TRUE(end && end->roomstate() == 2u);
+  // Kept across a login: team position 2 holds the caught pet.
+  c.reset();
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-Anna", "Anna"));
+  const auto team = again->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(team);
+  const auto second = std::find_if(team->teampetinfos().begin(), team->teampetinfos().end(), [&](const auto& p) {
+    return p.petinfo().petobjid() == got->petinfo().petobjid();
+  });
+  ASSERT_NE(second, team->teampetinfos().end());
+  EXPECT_EQ(second->posindex(), 2u);
+}
+
+TEST_F(BattleFeatureTest, APreparedCatchGivesTheNextWildPetItsTraitsOnceAndBadRequestsTakeNothing) {
+  auto c = Player("Anna", {{1, 9}});
+  const auto request = [&](std::uint32_t honey, std::vector<std::uint32_t> flutes) {
+    pb::MsgPerfectCatchPetUseItemReq req;
+    req.set_honeyitemid(honey);
+    for (const std::uint32_t f : flutes) req.add_fluteitemidlist(f);
+    c->Send(MSG_PERFECTCATCHPET_USEITEM_REQ, req);
+  };
+  // Refused, each answered with nothing: a ball as honey, a ball as flute, a flute not held, two
+  // flutes of one trait.
+  request(100000, {});
+  request(170001, {100003});
+  request(170001, {90104});
+  request(170001, {90101, 90101});
+  request(170001, {90101, 90102, 90103});
+  const auto res = c->WaitFor<pb::MsgPerfectCatchPetUseItemRes>(MSG_PERFECTCATCHPET_USEITEM_RES);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->honeyitemid(), 170001u);
+  EXPECT_EQ(std::vector<std::uint32_t>(res->fluteitemidlist().begin(), res->fluteitemidlist().end()),
+            (std::vector<std::uint32_t>{90101, 90102, 90103}));
+  const auto first = Wild(*c, 14, 3);
+  ASSERT_TRUE(first);
+  const pb::FightPet& wild = first->fightpets(first->fightpets_size() - 1);
+  EXPECT_TRUE(wild.isshiny());
+  EXPECT_EQ(wild.characterstictype(), 3u);
+  ASSERT_GE(wild.individualvalue_size(), 1);
+  EXPECT_EQ(wild.individualvalue(0), 31u);
+  // Used up: the next wild pet is an ordinary one.
+  ASSERT_TRUE(Enter(*c));
+  ASSERT_TRUE(Round(*c, kRun, 0));
+  ASSERT_TRUE(c->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED));
+  const auto second = Wild(*c, 14, 3);
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->fightpets(second->fightpets_size() - 1).isshiny());
+  // The items were taken once: a second request finds them gone.
+  request(170001, {});
+  c->Pump();
+  EXPECT_EQ(c->Unread(MSG_PERFECTCATCHPET_USEITEM_RES), 0u);
 }
 
 TEST_F(BattleFeatureTest, APetWithoutPowerPointsFallsBackOnTheLastResortSkill) {

@@ -46,4 +46,12 @@ std::optional<std::size_t> PickByWeight(const std::vector<std::int32_t>& weights
   return std::nullopt;
 }
 
+bool CatchSucceeds(std::uint32_t hp, std::uint32_t maxHp, float catchRate, bool missed) {
+  if (missed || maxHp == 0) return false;
+  hp = std::min(hp, maxHp);
+  // Multiplied out by maxHp so whole rates compare exactly.
+  const double lost = 100.0 * static_cast<double>(maxHp - hp);
+  return lost + static_cast<double>(catchRate) * maxHp >= 100.0 * maxHp;
+}
+
 }  // namespace BattleMath

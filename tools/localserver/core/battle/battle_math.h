@@ -40,4 +40,8 @@ std::vector<std::size_t> TurnOrder(const std::vector<Turn>& turns);
 // positive.
 std::optional<std::size_t> PickByWeight(const std::vector<std::int32_t>& weights, std::uint64_t draw);
 
+// Whether a ball catches: (1 - hp ÷ maxHp) × 100 plus the ball's catch rate reaches 100; a
+// missed throw never catches, nor does a pet without hit points at its maximum of 0.
+bool CatchSucceeds(std::uint32_t hp, std::uint32_t maxHp, float catchRate, bool missed);
+
 }  // namespace BattleMath

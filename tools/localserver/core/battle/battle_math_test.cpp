@@ -57,4 +57,20 @@ TEST(BattleMathTest, PickByWeightSkipsRowsWithoutWeight) {
   for (const Case& c : cases) EXPECT_EQ(BattleMath::PickByWeight(c.weights, c.draw), c.want) << c.draw;
 }
 
+TEST(BattleMathTest, CatchNeedsLostHitPointsAndTheBallsRateToReachAHundred) {
+  struct Case {
+    std::uint32_t hp, maxHp;
+    float rate;
+    bool missed, want;
+  };
+  const Case cases[] = {
+      {40, 40, 100, false, true},  {40, 40, 99, false, false}, {10, 40, 25, false, true},
+      {11, 40, 25, false, false},  {0, 40, 0, false, true},    {40, 40, 100, true, false},
+      {50, 40, 100, false, true},  {0, 0, 100, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BattleMath::CatchSucceeds(c.hp, c.maxHp, c.rate, c.missed), c.want) << c.hp << "/" << c.maxHp << " rate " << c.rate;
+  }
+}
+
 }  // namespace

@@ -35,6 +35,33 @@ void BattleStore::AddMigrations(ServerDb& db) {
                   " wild_slot INTEGER NOT NULL, fought TEXT NOT NULL, begin TEXT NOT NULL);"
                   "CREATE TABLE IF NOT EXISTS battle_roles ("
                   " role INTEGER PRIMARY KEY, counter INTEGER NOT NULL, reports INTEGER NOT NULL);");
+  db.AddMigration("battle", 2,
+                  "CREATE TABLE IF NOT EXISTS prepared_catches ("
+                  " role INTEGER PRIMARY KEY, honey INTEGER NOT NULL, flutes TEXT NOT NULL);");
+}
+
+std::optional<BattleStore::PreparedCatch> BattleStore::FindPreparedCatch(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT honey, flutes FROM prepared_catches WHERE role = ?");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  if (!s.Step()) return std::nullopt;
+  return PreparedCatch{static_cast<std::uint32_t>(s.Int(0)), SplitIds(s.Text(1))};
+}
+
+void BattleStore::PutPreparedCatch(std::uint64_t role, const PreparedCatch& prepared) {
+  auto lock = db.Lock();
+  Stmt s(db, "INSERT OR REPLACE INTO prepared_catches (role, honey, flutes) VALUES (?, ?, ?)");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  s.Bind(2, static_cast<std::int64_t>(prepared.honey));
+  s.Bind(3, JoinIds(prepared.flutes));
+  s.Run();
+}
+
+void BattleStore::RemovePreparedCatch(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "DELETE FROM prepared_catches WHERE role = ?");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  s.Run();
 }
 
 std::optional<StoredBattle> BattleStore::Find(std::uint64_t role) {

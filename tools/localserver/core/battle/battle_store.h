@@ -51,6 +51,15 @@ class BattleStore {
   std::uint32_t CountReport(std::uint64_t role);
   void ClearReports(std::uint64_t role);
 
+  // The catch a role prepared for its next encounter: the honey and the flutes, in slot order.
+  struct PreparedCatch {
+    std::uint32_t honey = 0;
+    std::vector<std::uint64_t> flutes;
+  };
+  std::optional<PreparedCatch> FindPreparedCatch(std::uint64_t role);
+  void PutPreparedCatch(std::uint64_t role, const PreparedCatch& prepared);
+  void RemovePreparedCatch(std::uint64_t role);
+
   ServerDb& Db() { return db; }
 
  private:

@@ -121,18 +121,33 @@ std::optional<Pos> ServerPets::Grant(std::uint64_t role, std::uint32_t species, 
     ELOG_WARN("localserver: species {} has no row; no pet granted to role {}", species, role);
     return std::nullopt;
   }
-  store.Put(role, pos->first, pos->second, *pet);
+  place(role, *pos, *pet, session, tx);
+  return pos;
+}
+
+std::optional<Pos> ServerPets::GrantRecord(std::uint64_t role, const pb::MsgPetInfo& pet, Session* session) {
+  ServerDb::Transaction tx(ctx.db);
+  const auto pos = store.FreePosition(role);
+  if (!pos) {
+    ELOG_WARN("localserver: role {} has no room for pet {} (species {}); not granted", role, pet.petobjid(), pet.petcfgid());
+    return std::nullopt;
+  }
+  place(role, *pos, pet, session, tx);
+  return pos;
+}
+
+void ServerPets::place(std::uint64_t role, Pos pos, const pb::MsgPetInfo& pet, Session* session, ServerDb::Transaction& tx) {
+  store.Put(role, pos.first, pos.second, pet);
   tx.Commit();
-  ELOG_INFO("localserver: role {} got pet {} (species {}, level {}) at {}:{}", role, pet->petobjid(), species, level,
-            pos->first, pos->second);
+  ELOG_INFO("localserver: role {} got pet {} (species {}, level {}) at {}:{}", role, pet.petobjid(), pet.petcfgid(),
+            pet.level(), pos.first, pos.second);
   if (session != nullptr) {
-    SyncPositions(*session, {*pos});
+    SyncPositions(*session, {pos});
     pb::MsgPetGetNewPetSync push;
-    *push.mutable_petinfo() = *pet;
+    *push.mutable_petinfo() = pet;
     session->Send(MSG_PET_GETNEWPET_SYNC, push);
   }
-  for (const auto& hook : onGranted) hook(role, *pet, session);
-  return pos;
+  for (const auto& hook : onGranted) hook(role, pet, session);
 }
 
 void ServerPets::SyncPositions(Session& session, const std::vector<Pos>& positions) {

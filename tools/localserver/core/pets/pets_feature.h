@@ -28,6 +28,11 @@ class ServerPets {
   // gets the syncs and the new-pet push.
   std::optional<std::pair<std::uint32_t, std::uint32_t>> Grant(std::uint64_t role, std::uint32_t species,
                                                                 std::uint32_t level, Session* session);
+  // Grants a pet record made already (a caught wild pet, its id from MakePet) the same way.
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> GrantRecord(std::uint64_t role, const pb::MsgPetInfo& pet,
+                                                                      Session* session);
+  // Whether a grant now would find a free team or bag position.
+  bool HasRoom(std::uint64_t role) { return store.FreePosition(role).has_value(); }
 
   PetStore& Store() { return store; }
   // The forbidden-text table (empty when the content has none).
@@ -54,6 +59,8 @@ class ServerPets {
  private:
   friend struct PetHandlers;
   void PushBagCapacity(Session& session);
+  void place(std::uint64_t role, std::pair<std::uint32_t, std::uint32_t> pos, const pb::MsgPetInfo& pet, Session* session,
+             ServerDb::Transaction& tx);
   // Whether the team keeps a living pet that is not an egg once `leaving` (a team position) goes
   // and `arriving` (if any) takes its place.
   bool TeamStaysUsable(std::uint64_t role, std::uint32_t leaving, const pb::MsgPetInfo* arriving);

@@ -1,0 +1,7 @@
+{
+ "name": "SpriteCaptureShadow",
+ "components": [],
+ "children": [
+  {"name": "Shadow", "components": [{"type": "MeshRenderer", "color": [0.0, 0.0, 0.0, 0.5]}]}
+ ]
+}

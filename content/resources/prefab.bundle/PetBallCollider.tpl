@@ -1,0 +1,5 @@
+{
+ "name": "PetBallCollider",
+ "components": [],
+ "children": []
+}

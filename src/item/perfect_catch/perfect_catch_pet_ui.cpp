@@ -1,0 +1,225 @@
+#include "item/perfect_catch/perfect_catch_pet_ui.h"
+
+#include <fmt/format.h>
+
+#include "config/tools/msg_cfg_tool.h"
+#include "core/util/engine_extends.h"
+#include "engine/time/time.h"
+#include "item/manager/item_mgr.h"
+#include "net/manager/net_mgr.h"
+#include "ui/dialog/ui_dialog_hooks.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
+
+namespace {
+
+struct SlotSpec {
+  const char* addButton;
+  const char* itemWidget;
+  const char* nameLabel;
+  const char* redSprite;
+  PerfectCatchPetItemSelectWidget::Rule rule;
+};
+
+constexpr SlotSpec kHoney{"TMAddButton", "RwdItemWidgetTM", "TMNameLabel", "TMRedSprite", {eItemType::eIT_PetHoney, eStatusType::eST_None, 0}};
+constexpr std::array<SlotSpec, PerfectCatchPetUI::kFlutes> kFluteSlots = {{
+    {"SGAddButton", "RwdItemWidgetSG", "SGNameLabel", "SGRedSprite", {eItemType::eIT_Status, eStatusType::eST_Shiny, 0}},
+    {"WPAddButton", "RwdItemWidgetWP", "WPNameLabel", "WPRedSprite", {eItemType::eIT_Status, eStatusType::eST_Character, 0}},
+    {"AddButton1", "RwdItemWidget1", "NameLabel1", "RedSprite1", {eItemType::eIT_Status, eStatusType::eST_Individual, 5}},
+    {"AddButton2", "RwdItemWidget2", "NameLabel2", "RedSprite2", {eItemType::eIT_Status, eStatusType::eST_Individual, 4}},
+    {"AddButton3", "RwdItemWidget3", "NameLabel3", "RedSprite3", {eItemType::eIT_Status, eStatusType::eST_Individual, 1}},
+    {"AddButton4", "RwdItemWidget4", "NameLabel4", "RedSprite4", {eItemType::eIT_Status, eStatusType::eST_Individual, 6}},
+    {"AddButton5", "RwdItemWidget5", "NameLabel5", "RedSprite5", {eItemType::eIT_Status, eStatusType::eST_Individual, 2}},
+    {"AddButton6", "RwdItemWidget6", "NameLabel6", "RedSprite6", {eItemType::eIT_Status, eStatusType::eST_Individual, 3}},
+}};
+
+engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
+  return root != nullptr ? EngineExtends::FindChildWithPath(root, path) : nullptr;
+}
+
+std::unique_ptr<PerfectCatchPetItemSelectWidget> MakeSlot(engine::GameObject* center, const SlotSpec& spec) {
+  engine::GameObject* label = Child(center, spec.nameLabel);
+  return std::make_unique<PerfectCatchPetItemSelectWidget>(Child(center, spec.addButton), Child(center, spec.itemWidget),
+                                                           label != nullptr ? label->GetComponent<engine::UILabel>() : nullptr,
+                                                           Child(center, spec.redSprite), spec.rule, true);
+}
+
+}  // namespace
+
+bool PerfectCatchPetItemSelectWidget::Accepts(const Rule& _rule, const ItemConfig* _itemCfg) {
+  if (_itemCfg == nullptr || _itemCfg->ItemType != _rule.itemType) return false;
+  if (_rule.itemType == eItemType::eIT_PetHoney) return true;
+  const StatusConfig* status = StatusConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(_itemCfg->Param1));
+  if (status == nullptr || status->StatusType != _rule.statusType) return false;
+  if (_rule.statusType == eStatusType::eST_Character || _rule.statusType == eStatusType::eST_Shiny) return true;
+  return status->ExpiredParam == _rule.expiredParam;
+}
+
+PerfectCatchPetItemSelectWidget::PerfectCatchPetItemSelectWidget(engine::GameObject* _addButton, engine::GameObject* _itemWidget,
+                                                                 engine::UILabel* _nameLabel, engine::GameObject* _redSprite,
+                                                                 Rule _rule, bool _isChangeNameLabelText)
+    : parentGO(_addButton), rewardItemWidget(_itemWidget), nameLabel(_nameLabel), redSprite(_redSprite), rule(_rule) {
+  if (_addButton == nullptr || _itemWidget == nullptr || _redSprite == nullptr) return;
+  if (_nameLabel == nullptr && _isChangeNameLabelText) return;
+  wired = true;
+  isChangeNameLabelText = _isChangeNameLabelText;
+  if (_nameLabel != nullptr) originName = _nameLabel->text();
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  tools.SetButtonEvent(_addButton, "", [this] { OnAddButton(); });
+  tools.SetButtonEvent(_itemWidget, "", [this] { Clear(); });
+  Clear();
+}
+
+std::vector<const ItemConfig*> PerfectCatchPetItemSelectWidget::FittingItems() const {
+  std::vector<const ItemConfig*> out;
+  for (const auto& [id, info] : ItemMgr::Instance().GetAllItemInfo()) {
+    const ItemConfig* row = ItemConfigMgr::Instance().GetConfig(id);
+    if (info != nullptr && info->overlap() > 0 && IsExpectantItem(row)) out.push_back(row);
+  }
+  return out;
+}
+
+void PerfectCatchPetItemSelectWidget::SetItem(const ItemConfig* _itemCfg) {
+  if (_itemCfg == nullptr) {
+    Clear();
+    return;
+  }
+  configId = _itemCfg->ID;
+  if (engine::GameObject* w = rewardItemWidget.Get()) {
+    w->SetActive(true);
+    if (engine::GameObject* icon = EngineExtends::FindChildWithPath(w, "IconSprite")) {
+      if (auto* sprite = icon->GetComponent<engine::UISprite>()) sprite->spriteName = _itemCfg->IconName.value_or("");
+    }
+    if (engine::GameObject* count = EngineExtends::FindChildWithPath(w, "CountLabel")) {
+      count->SetActive(false);
+      if (auto* label = count->GetComponent<engine::UILabel>()) label->SetText(std::to_string(ItemMgr::Instance().GetItemNumber(configId)));
+    }
+  }
+  if (engine::UILabel* l = nameLabel.Get(); l != nullptr && isChangeNameLabelText) l->SetText(_itemCfg->Name.value_or(""));
+  if (engine::GameObject* red = redSprite.Get()) red->SetActive(false);
+}
+
+void PerfectCatchPetItemSelectWidget::Clear() {
+  configId = 0;
+  if (engine::GameObject* w = rewardItemWidget.Get()) w->SetActive(false);
+  if (engine::UILabel* l = nameLabel.Get()) l->SetText(originName);
+  if (engine::GameObject* red = redSprite.Get()) red->SetActive(!FittingItems().empty());
+}
+
+bool PerfectCatchPetItemSelectWidget::HasItem() const {
+  const engine::GameObject* w = rewardItemWidget.Get();
+  return w != nullptr && w->activeSelf();
+}
+
+void PerfectCatchPetItemSelectWidget::OnAddButton() {
+  const engine::GameObject* red = redSprite.Get();
+  if (red != nullptr && red->activeSelf()) {
+    if (const auto& pick = PerfectCatchPorts::Instance().showItemSelect) pick(FittingItems(), [this](const ItemConfig* c) { SetItem(c); });
+    return;
+  }
+  const engine::UILabel* l = nameLabel.Get();
+  UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgCfgFormat("PerfectCatchPetItemSelectWidget_0", l != nullptr ? l->text() : std::string()));
+}
+
+PerfectCatchPetFlashContainer::PerfectCatchPetFlashContainer(engine::GameObject* _root) {
+  for (std::size_t i = 0; i < kPages; ++i) {
+    flashSprites[i] = Child(_root, fmt::format("FlashSprite{}", i + 1));
+    yesSprites[i] = Child(_root, fmt::format("DotButton{}/YesSprite", i + 1));
+    noSprites[i] = Child(_root, fmt::format("DotButton{}/NoSprite", i + 1));
+  }
+}
+
+void PerfectCatchPetFlashContainer::Reset() {
+  cureentIndex = 0;
+  explasedTime = 0.0f;
+}
+
+void PerfectCatchPetFlashContainer::Run(float _deltaTime) {
+  explasedTime += _deltaTime;
+  if (explasedTime < FLASH_TIME) return;
+  explasedTime -= FLASH_TIME;
+  cureentIndex = (cureentIndex + 1) % kPages;
+  refresh();
+}
+
+void PerfectCatchPetFlashContainer::refresh() {
+  for (std::size_t i = 0; i < kPages; ++i) {
+    const bool current = i == cureentIndex;
+    if (engine::GameObject* g = flashSprites[i].Get()) g->SetActive(current);
+    if (engine::GameObject* g = yesSprites[i].Get()) g->SetActive(current);
+    if (engine::GameObject* g = noSprites[i].Get()) g->SetActive(!current);
+  }
+}
+
+PerfectCatchPetUI::PerfectCatchPetUI() = default;
+PerfectCatchPetUI::~PerfectCatchPetUI() = default;
+
+void PerfectCatchPetUI::OnInitUICtrl() {
+  BaseUI::OnInitUICtrl();
+  engine::GameObject* root = parentGO.Get();
+  flashContainer = std::make_unique<PerfectCatchPetFlashContainer>(Child(root, "FlashContainer"));
+  engine::GameObject* center = Child(root, "CenterContainer");
+  honeySelectWidget = MakeHoneySlot(center);
+  fluteSelectWidgets = MakeFluteSlots(center);
+  UILogicToolMgr::Instance().SetButtonEvent(root, "CatchButton", [this] { OnCatchButton(); });
+}
+
+void PerfectCatchPetUI::OnPreOpen() {
+  BaseUI::OnPreOpen();
+  if (flashContainer) flashContainer->Reset();
+  if (honeySelectWidget) honeySelectWidget->Clear();
+  for (const auto& w : fluteSelectWidgets) w->Clear();
+}
+
+void PerfectCatchPetUI::Run() {
+  BaseUI::Run();
+  if (flashContainer && IsVisible()) flashContainer->Run(engine::Time::deltaTime());
+}
+
+void PerfectCatchPetUI::ShowByItemConfig(const ItemConfig* _itemCfg) {
+  PerfectCatchPetUI* ui = Instance();
+  if (ui == nullptr) return;
+  ui->CheckLoadResource();
+  ui->SetVisible(true, false);
+  ui->ChooseItem(_itemCfg);
+}
+
+std::unique_ptr<PerfectCatchPetItemSelectWidget> PerfectCatchPetUI::MakeHoneySlot(engine::GameObject* _center) {
+  return MakeSlot(_center, kHoney);
+}
+
+PerfectCatchPetUI::Slots PerfectCatchPetUI::MakeFluteSlots(engine::GameObject* _center) {
+  Slots slots;
+  for (const SlotSpec& spec : kFluteSlots) slots.push_back(MakeSlot(_center, spec));
+  return slots;
+}
+
+PerfectCatchPetItemSelectWidget* PerfectCatchPetUI::ChooseSlot(PerfectCatchPetItemSelectWidget& _honey, const Slots& _flutes,
+                                                              const ItemConfig* _itemCfg) {
+  if (_honey.IsExpectantItem(_itemCfg)) return &_honey;
+  for (const auto& w : _flutes) {
+    if (w->IsExpectantItem(_itemCfg)) return w.get();
+  }
+  return nullptr;
+}
+
+void PerfectCatchPetUI::ChooseItem(const ItemConfig* _itemCfg) {
+  if (!honeySelectWidget) return;
+  if (PerfectCatchPetItemSelectWidget* slot = ChooseSlot(*honeySelectWidget, fluteSelectWidgets, _itemCfg)) slot->SetItem(_itemCfg);
+}
+
+pb::MsgPerfectCatchPetUseItemReq PerfectCatchPetUI::MakeRequest(const PerfectCatchPetItemSelectWidget& _honey, const Slots& _flutes) {
+  pb::MsgPerfectCatchPetUseItemReq req;
+  req.set_honeyitemid(_honey.GetItemConfigId());
+  for (const auto& w : _flutes) {
+    if (w->HasItem()) req.add_fluteitemidlist(w->GetItemConfigId());
+  }
+  return req;
+}
+
+void PerfectCatchPetUI::OnCatchButton() {
+  if (!honeySelectWidget || !honeySelectWidget->HasItem()) {
+    UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgByMsgId("PerfectCatchPetUI_0"));
+    return;
+  }
+  NetMgr::Instance().SendMsg(MSG_PERFECTCATCHPET_USEITEM_REQ, MakeRequest(*honeySelectWidget, fluteSelectWidgets));
+}
