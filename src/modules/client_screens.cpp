@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "battle/ui/fight_screens.h"
 #include "login/role/role_screens.h"
 #include "mainui/hud/hints_ui.h"
 #include "login/ui/login_screens.h"
@@ -31,6 +32,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PlayerHeadUI>();
   mgr.RegisterUIType<MapUI>();
   RegisterProxyPlayerScreens(mgr);
+  RegisterFightScreens(mgr);
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

@@ -6,6 +6,7 @@
 #include "assets/manager/ab_set_host.h"
 #include "assets/update/hot_update_host.h"
 #include "battle/tools/fight_tool_ports.h"
+#include "battle/ui/fight_ui_panels.h"
 #include "boot/data/game_data_center.h"
 #include "core/loop/loop_ports.h"
 #include "core/services/login_events.h"
@@ -239,6 +240,16 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);
   SEAM_SLOT(out, "FightToolPorts", FightToolPorts::Instance(), fishAreaCfgId);
+  const FightUIPanelHosts& fightPanels = FightUIPanelHosts::Instance();
+  const char* fp = "FightUIPanelHosts";
+  SEAM_SLOT(out, fp, fightPanels, topLeft);
+  SEAM_SLOT(out, fp, fightPanels, bottomRight);
+  SEAM_SLOT(out, fp, fightPanels, middleRight);
+  SEAM_SLOT(out, fp, fightPanels, ballRow);
+  SEAM_SLOT(out, fp, fightPanels, dialog);
+  SEAM_SLOT(out, fp, fightPanels, petDetail);
+  SEAM_SLOT(out, fp, fightPanels, removeThrowBall);
+  SEAM_SLOT(out, fp, fightPanels, isRuneTowerFight);
   return out;
 }
 
