@@ -19,7 +19,7 @@ const std::vector<std::string>& UIInitMgr::EnterGameUINames() {
       "RewardFlyUI", "SweepGainApproachUI", "PetNewUI", "QuestInfoUI", "SelectMutilItemsUI", "SevenDayActivityUI",
       "BuyItemSuccessUI", "ChallengeEnterUI", "BuyArenaInviteUI", "BuyFatigueUI", "PetInfoUI", "CommonPvpRankUI",
       "RankGeneralUI", "ChooseRewardUI", "RewardUI", "ScenePetTalkUI", "SelectRoleUI", "ChangeNameUI", "RedeemCodeUI",
-      "SelectHeadImageUI", "StoreUI", "WorldNpcNewUI", "FightPetDeathSelectUI", "FightUI", "FightInfoUI", "FightWaitingUI",
+      "SelectHeadImageUI", "StoreUI", "WorldNpcNewUI", "FightPetDeathSelectUI", "FightUI", "FightWaitingUI",
       "FriendUI", "ProxyPlayerHeadUI", "MessageBoxUI", "MessageBox2UI", "NpcTalkUI", "FightHuntingUI",
       "HuntingZoneUI", "BuyGoldUI", "BuyPowerUI", "PlayerChangeLvUI", "ProxyPlayerPetUI", "ProxyPlayerNewInfoUI",
       "PvpLeagueMatchUI", "PvpLeagueMatchWaitingUI", "PvpLeagueRuleUI", "Share2UI", "CommonRuleUI", "PopupAttrUI",
