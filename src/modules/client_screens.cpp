@@ -7,6 +7,7 @@
 #include "item/ui/skill_machine_ui.h"
 #include "battle/catch/fight_catch_pet_ui.h"
 #include "item/perfect_catch/perfect_catch_pet_ui.h"
+#include "battle/ui/fight_screens.h"
 #include "login/role/role_screens.h"
 #include "mainui/hud/hints_ui.h"
 #include "login/ui/login_screens.h"
@@ -45,6 +46,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();
   mgr.RegisterUIType<PerfectCatchPetUI>();
+  RegisterFightScreens(mgr);
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

@@ -8,6 +8,7 @@
 #include "battle/tools/fight_tool_ports.h"
 #include "battle/catch/fight_catch_ports.h"
 #include "item/perfect_catch/perfect_catch_pet_ui.h"
+#include "battle/ui/fight_ui_panels.h"
 #include "boot/data/game_data_center.h"
 #include "core/loop/loop_ports.h"
 #include "core/services/login_events.h"
@@ -250,6 +251,16 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), forceGuideFinish);
   SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), playerAvatarInfo);
   SEAM_SLOT(out, "PerfectCatchPorts", PerfectCatchPorts::Instance(), showItemSelect);
+  const FightUIPanelHosts& fightPanels = FightUIPanelHosts::Instance();
+  const char* fp = "FightUIPanelHosts";
+  SEAM_SLOT(out, fp, fightPanels, topLeft);
+  SEAM_SLOT(out, fp, fightPanels, bottomRight);
+  SEAM_SLOT(out, fp, fightPanels, middleRight);
+  SEAM_SLOT(out, fp, fightPanels, ballRow);
+  SEAM_SLOT(out, fp, fightPanels, dialog);
+  SEAM_SLOT(out, fp, fightPanels, petDetail);
+  SEAM_SLOT(out, fp, fightPanels, removeThrowBall);
+  SEAM_SLOT(out, fp, fightPanels, isRuneTowerFight);
   return out;
 }
 

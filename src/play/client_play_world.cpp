@@ -19,6 +19,7 @@
 #include "battle/room/fight_auto_room_module.h"
 #include "battle/room/fight_room.h"
 #include "battle/room/fight_room_report.h"
+#include "battle/ui/fight_ui_report.h"
 #include "config/tables/pet_config.h"
 #include "core/loop/stage_mgr.h"
 #include "engine/core/game_object.h"
@@ -472,7 +473,11 @@ std::string ClientPlayWorld::Player() {
                      player->GetSpeed(), view != nullptr && view->IsAnimState(eAS_Walk) ? "walking" : "idle");
 }
 
-std::vector<std::string> ClientPlayWorld::Fight() { return DescribeFightRoom(FightMgr::Instance().GetFightRoom()); }
+std::vector<std::string> ClientPlayWorld::Fight() {
+  std::vector<std::string> lines = DescribeFightRoom(FightMgr::Instance().GetFightRoom());
+  for (std::string& line : DescribeFightUI()) lines.push_back(std::move(line));
+  return lines;
+}
 
 std::string ClientPlayWorld::FightAction(const std::vector<std::string>& args, bool& refused) {
   FightRoom* room = FightMgr::Instance().GetFightRoom();

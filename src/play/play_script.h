@@ -33,7 +33,8 @@
 //                                    it walks; `wait walk` waits for its end)
 //   player                       the local player's id, role, scene, position, speed and walk state
 //   fight                        the battle room: kind, state, round, countdown and the local
-//                                player's camp, then each camp's players and positions' pets
+//                                player's camp, then each camp's players and positions' pets,
+//                                then the battle screen's panel groups and its two pet plates
 //   fight skill <slot> [target]  the battle commands the battle screen's buttons send: a skill,
 //   fight switch <bag index>       a pet switch, a ball used from the battle bag, running away,
 //   fight ball <item id>           automatic battle on or off

@@ -1100,6 +1100,21 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   const auto fight = std::find(played.begin(), played.end(), "> fight");
   ASSERT_NE(fight, played.end());
   EXPECT_TRUE((fight + 1)->starts_with("fight eFRT_FieldPet eFRS_SelectCommand round 1")) << *(fight + 1);
+  // The battle screen of the first command phase: both plates at full hit points in the green
+  // band, the wild side's ball row hidden, the starter's skills with their power points.
+  const auto screen = std::find_if(fight, played.end(), [](const std::string& l) { return l.starts_with("FightUI "); });
+  ASSERT_NE(screen, played.end()) << Joined(played);
+  EXPECT_TRUE(screen->starts_with("FightUI shown commands shown balls shown/hidden ballback hidden caught hidden round hidden"))
+      << *screen;
+  for (const char* side : {"  plate 1 shown name ", "  plate 2 shown name "}) {
+    const auto plate = std::find_if(screen, played.end(), [&](const std::string& l) { return l.starts_with(side); });
+    ASSERT_NE(plate, played.end()) << side;
+    EXPECT_TRUE(plate->ends_with("band XueTiao_Lv")) << *plate;
+  }
+  const auto tree = std::find(fight, played.end(), "> tree FightUI/BottomRightContainer/SkillContainer");
+  ASSERT_NE(tree, played.end());
+  const auto pp = std::find_if(tree, played.end(), [](const std::string& l) { return l.find("PPLabel [label \"") != std::string::npos; });
+  ASSERT_NE(pp, played.end()) << Joined(played);
   EXPECT_TRUE(Contains(played, "fight: auto on"));
   EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
   const auto scene = std::find(played.rbegin(), played.rend(), "> scene");

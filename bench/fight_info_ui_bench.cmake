@@ -1,0 +1,1 @@
+client_bench(fight_info_ui_bench client_battle_ui)

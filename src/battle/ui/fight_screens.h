@@ -1,0 +1,5 @@
+#pragma once
+// Makes the battle screens known to the screen manager by name.
+class UIMgr;
+
+void RegisterFightScreens(UIMgr& _mgr);

@@ -1,0 +1,153 @@
+#include "battle/ui/fight_ui_panels.h"
+
+#include <array>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "config/tables/skill_config.h"
+#include "core/util/engine_extends.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_widget.h"
+#include "proto/fight.pb.h"
+
+namespace {
+
+void SetActive(engine::GameObject* go, bool value) {
+  if (go != nullptr) go->SetActive(value);
+}
+
+// Keeps what it was told; the run-away group is its child "RunAwayButton" when the template has it.
+class PlainTopLeft : public IFightTopLeftContainer {
+ public:
+  explicit PlainTopLeft(engine::GameObject* go) : runAway(EngineExtends::FindChildWithPath(go, "RunAwayButton")) {}
+  void SetAuto(bool, bool) override {}
+  void SetSpeed(std::int32_t, bool) override {}
+  void SetRunAwayButtonVisible(bool visible) override { SetActive(runAway.Get(), visible); }
+  void OnPreOpen() override {}
+  void OnPreClose() override {}
+  void Reset() override {}
+  void OnSystemFunctionUpdateAction() override {}
+
+ private:
+  engine::ObjectRef<engine::GameObject> runAway;
+};
+
+// Slot n is the child "Skill{n}" with a "NameLabel" and a "PPLabel" ("current/maximum").
+class PlainSkillSlots : public IFightSelectSkillContainer {
+ public:
+  explicit PlainSkillSlots(engine::GameObject* go) {
+    for (std::uint32_t i = 0; i < slots.size(); ++i) {
+      slots[i] = EngineExtends::FindChildWithPath(go, "Skill" + std::to_string(i + 1));
+    }
+  }
+  void RefreshSkillIndex(std::uint32_t index, const pb::FightPetSkill& skill) override {
+    engine::GameObject* slot = Slot(index);
+    if (slot == nullptr) return;
+    const SkillConfig* row = SkillConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(skill.skillid()));
+    SetText(slot, "NameLabel", row != nullptr ? row->Name.value_or("") : std::string());
+    SetText(slot, "PPLabel", fmt::format("{}/{}", skill.curentpp(), skill.maxpp()));
+    slot->SetActive(true);
+  }
+  void ClearIndex(std::uint32_t index) override {
+    engine::GameObject* slot = Slot(index);
+    if (slot == nullptr) return;
+    SetText(slot, "NameLabel", "");
+    SetText(slot, "PPLabel", "");
+    slot->SetActive(false);
+  }
+
+ private:
+  engine::GameObject* Slot(std::uint32_t index) const {
+    return index >= 1 && index <= slots.size() ? slots[index - 1].Get() : nullptr;
+  }
+  static void SetText(engine::GameObject* slot, const char* path, const std::string& text) {
+    if (auto* label = EngineExtends::GetChildControl<engine::UILabel>(slot, path)) label->SetText(text);
+  }
+  std::array<engine::ObjectRef<engine::GameObject>, 4> slots;
+};
+
+class PlainBottomRight : public IFightBottomRightContainer {
+ public:
+  explicit PlainBottomRight(engine::GameObject* go) : skills(EngineExtends::FindChildWithPath(go, "SkillContainer")) {}
+  void OnPreOpen() override {}
+  void Reset() override {}
+  IFightSelectSkillContainer* GetSkillContainer() override { return &skills; }
+
+ private:
+  PlainSkillSlots skills;
+};
+
+class PlainMiddleRight : public IFightMiddleRightContainer {
+ public:
+  void Refresh() override {}
+  void Reset() override {}
+};
+
+// Ball n is the child "Ball{n}"; a fainted pet's ball is grey.
+class PlainBallRow : public IFightBallContainer {
+ public:
+  static constexpr std::uint32_t kBalls = 6;
+  explicit PlainBallRow(engine::GameObject* go) : root(go) {}
+  void ClearAll() override {
+    for (std::uint32_t i = 1; i <= kBalls; ++i) SetActive(Ball(i), false);
+  }
+  void SetBall(std::uint32_t index, bool isDeath) override {
+    engine::GameObject* ball = Ball(index);
+    if (ball == nullptr) return;
+    if (auto* sprite = ball->GetComponent<engine::UISprite>()) sprite->isGray = isDeath;
+    ball->SetActive(true);
+  }
+  void SetVisible(bool visible) override { SetActive(root.Get(), visible); }
+  bool IsVisible() const override { return root && root->activeSelf(); }
+
+ private:
+  engine::GameObject* Ball(std::uint32_t index) const {
+    return index >= 1 && index <= kBalls ? EngineExtends::FindChildWithPath(root.Get(), "Ball" + std::to_string(index)) : nullptr;
+  }
+  engine::ObjectRef<engine::GameObject> root;
+};
+
+// Shows the emoticon's number on its child "EmojiLabel".
+class PlainDialog : public IFightDialogContainer {
+ public:
+  explicit PlainDialog(engine::GameObject* go) : root(go) {}
+  void OnPreOpen() override { SetActive(root.Get(), false); }
+  void OnPreClose() override { SetActive(root.Get(), false); }
+  void Show(std::uint32_t emoji) override {
+    if (auto* label = EngineExtends::GetChildControl<engine::UILabel>(root.Get(), "EmojiLabel")) label->SetText(std::to_string(emoji));
+    SetActive(root.Get(), true);
+  }
+
+ private:
+  engine::ObjectRef<engine::GameObject> root;
+};
+
+template <class T, class Plain>
+std::unique_ptr<T> Make(const FightUIPanelHosts::Maker<T>& maker, engine::GameObject* go) {
+  if (maker) {
+    if (std::unique_ptr<T> made = maker(go)) return made;
+  }
+  return std::make_unique<Plain>(go);
+}
+
+}  // namespace
+
+std::unique_ptr<IFightTopLeftContainer> FightUIPanelHosts::MakeTopLeft(engine::GameObject* _go) const {
+  return Make<IFightTopLeftContainer, PlainTopLeft>(topLeft, _go);
+}
+std::unique_ptr<IFightBottomRightContainer> FightUIPanelHosts::MakeBottomRight(engine::GameObject* _go) const {
+  return Make<IFightBottomRightContainer, PlainBottomRight>(bottomRight, _go);
+}
+std::unique_ptr<IFightMiddleRightContainer> FightUIPanelHosts::MakeMiddleRight(engine::GameObject* _go) const {
+  if (middleRight) {
+    if (auto made = middleRight(_go)) return made;
+  }
+  return std::make_unique<PlainMiddleRight>();
+}
+std::unique_ptr<IFightBallContainer> FightUIPanelHosts::MakeBallRow(engine::GameObject* _go) const {
+  return Make<IFightBallContainer, PlainBallRow>(ballRow, _go);
+}
+std::unique_ptr<IFightDialogContainer> FightUIPanelHosts::MakeDialog(engine::GameObject* _go) const {
+  return Make<IFightDialogContainer, PlainDialog>(dialog, _go);
+}
