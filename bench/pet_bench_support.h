@@ -46,9 +46,9 @@ inline void Setup() {
   }
 }
 
-inline std::vector<PetPtr> Bag() {
+inline std::vector<PetPtr> Bag(std::uint64_t count = kPets) {
   std::vector<PetPtr> bag;
-  for (std::uint64_t i = 0; i < kPets; ++i) {
+  for (std::uint64_t i = 0; i < count; ++i) {
     auto pet = std::make_shared<pb::MsgPetInfo>();
     pet->set_petobjid(1000 + (i * 7919) % 100003);
     pet->set_petcfgid(static_cast<std::uint32_t>(1 + i % 12));

@@ -35,6 +35,7 @@
 #include "net/web/web_game_role_info_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/heal/heal_mgr.h"
+#include "pet/formation/common_pet_team_mgr.h"
 #include "pet/manager/field_pet_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -206,7 +207,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ExpeditionMgr", nullptr},
     {"ExpeditionFightMgr", nullptr},
     {"CommonStoreMgr", nullptr},
-    {"CommonPetTeamMgr", nullptr},
+    {"CommonPetTeamMgr", Bind<CommonPetTeamMgr>},
     {"PetDegreeMgr", nullptr},
     {"ValueMgr", Bind<ValueMgr>},
     {"PvpGradeMgr", nullptr},

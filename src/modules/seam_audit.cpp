@@ -25,6 +25,7 @@
 #include "pet/select/select_pet_mgr.h"
 #include "pet/ui/pet_screen_ports.h"
 #include "pet/ui/convert/pet_convert_hosts.h"
+#include "pet/formation/common_formation_hosts.h"
 #include "pet/ui/storage/pet_computer_hosts.h"
 #include "pet/ui/widgets/pet_widget_hosts.h"
 #include "proto/readers/evolved_trail_reward.h"
@@ -235,6 +236,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), convertLotteryToken);
+  SEAM_SLOT(out, "CommonFormationHosts", CommonFormationHosts::Instance(), makeSortContainer);
   const PetComputerHosts& box = PetComputerHosts::Instance();
   SEAM_SLOT(out, "PetComputerHosts", box, selectPetInfo);
   SEAM_SLOT(out, "PetComputerHosts", box, reinforceBagPetClicked);

@@ -53,6 +53,7 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetScreenPorts.routes", "rewards (RewardUI), hot-fix script screens, dex, pet info, wear item and rule screens"},
       {"PetConvertHosts.showRewards", "rewards (RewardUI.ShowRewardUI)"},
       {"PetConvertHosts.convertLotteryToken", "lottery (LotteryMgr, the token conversion request)"},
+      {"CommonFormationHosts.makeSortContainer", "PvP league (PvpLeagueSortContainer)"},
       {"PetComputerHosts.reinforceBagPetClicked", "pet screens (PetReinforceInfoModule::BagPetClicked)"},
       {"PetComputerHosts.showPetInfo", "pet screens (CommonPetInfoContainer)"},
       {"PetComputerHosts.setPetInfoVisible", "pet screens (CommonPetInfoContainer)"},

@@ -51,6 +51,8 @@
 #include "net/values/block_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/math/pet_math.h"
+#include "pet/formation/common_formation_ui.h"
+#include "pet/formation/common_pet_team_mgr.h"
 #include "pet/pet_ports.h"
 #include "item/manager/item_mgr.h"
 #include "pet/ui/attr/pet_attr_panel.h"
@@ -1344,4 +1346,78 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   EXPECT_EQ(again.GetTeamPetInfo(1)->petname(), "Sparky");
   EXPECT_EQ(again.GetTeamPetInfo(2)->level(), 1u);
   EXPECT_EQ(again.GetFollowPetInstId(), second);
+}
+
+// The shared pet teams of the assembled client against the local server: every mode pushed on
+// entering, an add from the formation screen's list and a swap answered, and a forest pet held back
+// from release by the client's check and by the server, while a boss-team pet goes and leaves its
+// team.
+TEST_F(QuickStartTest, TheCommonPetTeamsFollowTheServerAndHoldAForestPetBack) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  ExpectOnlyTheWorldOnScreen();
+  CommonPetTeamMgr& teams = CommonPetTeamMgr::Instance();
+  for (int mode = 0; mode < pb::eCPTC_Cnt; ++mode) {
+    const auto* ids = teams.GetPetIdList(static_cast<eCommonPetTeamType>(mode));
+    ASSERT_NE(ids, nullptr) << mode;
+    EXPECT_TRUE(ids->empty()) << mode;
+  }
+  PetMgr& pets = PetMgr::Instance();
+  for (int n = 0; n < 2; ++n) {
+    pb::GMCommandMsg grant;
+    grant.set_gmcommand("addpet 4 5");
+    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
+  }
+  for (int i = 0; i < 600 && pets.GetTeamPetInfo(3) == nullptr; ++i) Frame();
+  ASSERT_NE(pets.GetTeamPetInfo(3), nullptr);
+  const std::uint64_t lead = pets.GetTeamPetInfo(1)->petobjid();
+  const std::uint64_t second = pets.GetTeamPetInfo(2)->petobjid();
+  const std::uint64_t third = pets.GetTeamPetInfo(3)->petobjid();
+  const auto forest = [&teams] { return *teams.GetPetIdList(pb::eCPTC_Forest); };
+  const auto waitFor = [this](const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) Frame();
+  };
+
+  teams.AddPetReq(pb::eCPTC_Forest, second);
+  waitFor([&] { return teams.IsContainPetId(pb::eCPTC_Forest, second); });
+  EXPECT_EQ(forest(), (std::vector<std::uint64_t>{second}));
+
+  auto info = std::make_shared<CommonFormationInfo>(pb::eCPTC_Forest, eFormationStyle::Normal);
+  info->limitCount = 3;
+  CommonFormationUI* screen = CommonFormationUI::Instance();
+  screen->ShowUI(info);
+  Settle();
+  ASSERT_TRUE(Contains(OpenScreens(), "CommonFormationUI")) << Joined(OpenScreens());
+  PetIconWidgetMultiRowWrapWidget* leadCell = nullptr;
+  for (const auto& [key, cell] : screen->GetLeftContainer()->GetPetWrap()->GetAllItem()) {
+    if (cell->IsVisible() && cell->GetPetInfo() != nullptr && cell->GetPetInfo()->petobjid() == lead) leadCell = cell.get();
+  }
+  ASSERT_NE(leadCell, nullptr);
+  EXPECT_TRUE(engine::UIDriver::Click(leadCell->GetGameObject()));
+  waitFor([&] { return teams.IsContainPetId(pb::eCPTC_Forest, lead); });
+  EXPECT_EQ(forest(), (std::vector<std::uint64_t>{second, lead}));
+  engine::Transform* count = screen->GetParentGO()->transform()->Find("RightContainer/TypeOne/PetNumLabel");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->gameObject()->GetComponent<engine::UILabel>()->text(), "2/3");
+
+  teams.SwitchPetReq(pb::eCPTC_Forest, second, lead);
+  waitFor([&] { return forest().front() == lead; });
+  EXPECT_EQ(forest(), (std::vector<std::uint64_t>{lead, second}));
+  screen->SetVisible(false, false);
+  Settle();
+
+  EXPECT_EQ(pets.IsCanDeletePet(second), static_cast<ePetCanDeleteType>(102));
+  // Past the client's check, the server keeps the forest pet on its own.
+  pets.ReleasePet(ePCT_TeamContainer, 2);
+  for (int i = 0; i < 60; ++i) Frame();
+  ASSERT_NE(pets.GetPetInfoByPetId(second), nullptr);
+
+  teams.AddPetReq(pb::eCPTC_ConsortiaBoss, third);
+  waitFor([&] { return teams.IsContainPetId(pb::eCPTC_ConsortiaBoss, third); });
+  EXPECT_EQ(pets.IsCanDeletePet(third), ePCDT_None);
+  pets.ReleasePet(ePCT_TeamContainer, 3);
+  waitFor([&] { return pets.GetPetInfoByPetId(third) == nullptr; });
+  EXPECT_EQ(pets.GetPetInfoByPetId(third), nullptr);
+  waitFor([&] { return teams.GetPetIdList(pb::eCPTC_ConsortiaBoss)->empty(); });
+  EXPECT_TRUE(teams.GetPetIdList(pb::eCPTC_ConsortiaBoss)->empty());
 }

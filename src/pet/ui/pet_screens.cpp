@@ -1,5 +1,6 @@
 #include "pet/ui/pet_screens.h"
 
+#include "pet/formation/common_formation_ui.h"
 #include "pet/ui/convert/convert_diamond_ui.h"
 #include "pet/ui/convert/pet_new_convert_ui.h"
 #include "pet/ui/convert/sandbag_convert_ui.h"
@@ -21,4 +22,5 @@ void RegisterPetScreens(UIMgr& mgr) {
   TeamPetDragDropItem::RegisterTemplateComponent();
   mgr.RegisterUIType<PetNewUI>();
   mgr.RegisterUIType<PetResetUI>();
+  mgr.RegisterUIType<CommonFormationUI>();
 }

@@ -9,6 +9,7 @@
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
+#include "tools/localserver/core/pets/formation/common_pet_team_feature.h"
 #include "tools/localserver/core/pets/pet_exchange.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/pets/reset/pet_reset_feature.h"
@@ -44,4 +45,6 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
   RegisterFriendsFeature(ctx, players);
+  // After the pets: the teams are pushed after the pets they name, and hold back their releases.
+  RegisterCommonPetTeamFeature(ctx, pets);
 }

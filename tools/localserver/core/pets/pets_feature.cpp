@@ -456,6 +456,9 @@ std::optional<std::string> ServerPets::DeleteRefusal(std::uint64_t role, const s
     const auto lead = store.At(role, PetStore::kTeam, 1);
     const std::uint64_t follow = state.followPet != 0 ? state.followPet : lead ? lead->info.petobjid() : 0;
     if (pet->info.petobjid() == follow) return "the follow pet";
+    for (const auto& check : deleteChecks) {
+      if (auto refusal = check(role, pet->info)) return refusal;
+    }
     teamLoses = teamLoses || container == PetStore::kTeam;
   }
   if (!teamLoses) return std::nullopt;
@@ -476,6 +479,17 @@ void ServerPets::Delete(Session& session, std::uint32_t container, std::uint32_t
   push.mutable_petposinfo()->set_posindex(pos);
   session.Send(MSG_PET_DELETE_SYNC, push);
   ELOG_INFO("localserver: role {} gave up pet {}", session.roleDbid, pet->info.petobjid());
+  for (const auto& hook : onDeleted) hook(session, pet->info.petobjid());
+}
+
+std::optional<StoredPet> ServerPets::FindPet(std::uint64_t role, std::uint64_t petObjId) {
+  if (petObjId == 0) return std::nullopt;
+  for (const std::uint32_t container : {PetStore::kTeam, PetStore::kBag}) {
+    for (StoredPet& held : store.List(role, container)) {
+      if (held.info.petobjid() == petObjId) return std::move(held);
+    }
+  }
+  return std::nullopt;
 }
 
 ServerPets& RegisterPetsFeature(ServerContext& ctx) {

@@ -53,6 +53,14 @@ class ServerPets {
   // The tables the pet maths reads on the server; computing with them needs a PetMathTables::Scope.
   const PetMathTables& MathTables() const { return mathTables; }
 
+  // Further reasons a held pet may not be given up (a release or an exchange), asked after the
+  // store's own; each gives none when it lets the pet go.
+  std::vector<std::function<std::optional<std::string>(std::uint64_t role, const pb::MsgPetInfo& pet)>> deleteChecks;
+  // Run after a pet was given up and its delete push sent.
+  std::vector<std::function<void(Session& session, std::uint64_t petObjId)>> onDeleted;
+  // The held pet of that instance id, team or bag.
+  std::optional<StoredPet> FindPet(std::uint64_t role, std::uint64_t petObjId);
+
   // Run after a grant is stored and its pushes sent (the session as given to Grant).
   std::vector<std::function<void(std::uint64_t role, const pb::MsgPetInfo& pet, Session* session)>> onGranted;
 

@@ -1,0 +1,1 @@
+client_bench(common_formation_bench client_pet)
