@@ -13,6 +13,7 @@
 #include "world/player/player_head_ui.h"
 #include "world/map/map_ui.h"
 #include "world/ui/proxy_player_screens.h"
+#include "world/pets/scene_pet_talk_ui.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PlayerHeadUI>();
   mgr.RegisterUIType<MapUI>();
   RegisterProxyPlayerScreens(mgr);
+  mgr.RegisterUIType<ScenePetTalkUI>();
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

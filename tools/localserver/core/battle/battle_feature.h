@@ -8,6 +8,11 @@
 // role's experience to the role store. A battle left open by a lost connection is offered again
 // on the next world entry. The wild species goes into the role's dex as met. Runs on the game
 // server's I/O thread.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -16,4 +21,11 @@
 // The player id of every wild pet: SQLite's largest row id, which no role is given.
 inline constexpr std::uint64_t kWildPetOwnerId = 0x7FFFFFFFFFFFFFFFull;
 
-void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex);
+// What other features start through the referee: a wild-pet battle of the species at the level
+// (against the scene pet row given, 0 for none); the reason when none starts.
+struct BattleRoad {
+  std::function<std::optional<std::string>(Session&, std::uint32_t species, std::uint32_t level, std::uint32_t scenePetCfgId)>
+      startWild;
+};
+
+BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex);
