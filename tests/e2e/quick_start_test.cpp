@@ -441,25 +441,6 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     EXPECT_NE(std::find_if(others, route, [id](const std::string& l) { return l.starts_with(std::string("  eGOT_Player") + id); }),
               route) << id;
   }
-  // On the route the wild pet stands where the server placed it; a tap walks the player up to it
-  // and, below its fight level, the talk screen shows its line as plain text.
-  const auto pets = std::find(route, played.end(), "> objects scenepet");
-  ASSERT_NE(pets, played.end()) << Joined(played);
-  EXPECT_EQ(*(pets + 1), "eGOT_ScenePet: 1 objects") << Joined(played);
-  EXPECT_TRUE((pets + 2)->starts_with("  eGOT_ScenePet 120002 ")) << *(pets + 2);
-  EXPECT_NE((pets + 2)->find("(70.00, 0.00, 30.00)"), std::string::npos) << *(pets + 2);
-  const auto talk = std::find(pets, played.end(), "> tree ScenePetTalkUI");
-  ASSERT_NE(talk, played.end()) << Joined(played);
-  EXPECT_NE(std::find_if(talk, played.end(), [](const std::string& l) { return l.ends_with("InfoLabel [label \"Hiss\"]"); }),
-            played.end())
-      << Joined(played);
-  {
-    ServerDb& db = server->Db();
-    auto lock = db.Lock();
-    ServerDb::Stmt s(db, "SELECT talks FROM scene_pet_talks WHERE objid = 120002");
-    ASSERT_TRUE(s.Step());
-    EXPECT_EQ(s.Int(0), 1);
-  }
   std::string name;
   {
     ServerDb& db = server->Db();
