@@ -1,1 +1,1 @@
-client_bench(walk_bench client_world)
+client_bench(walk_bench client_world_pets)

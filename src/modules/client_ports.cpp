@@ -59,6 +59,9 @@
 #include "world/ui/scene_helper_mgr.h"
 #include "world/actor/bike_mgr.h"
 #include "login/role/actor_avatar.h"
+#include "world/pets/scene_pet_object.h"
+#include "world/walk/npc_in_the_way_hosts.h"
+#include "item/manager/item_mgr.h"
 
 namespace {
 
@@ -239,6 +242,13 @@ void InstallClientPorts() {
       return std::make_unique<ProxyPlayerObject>(info);
     };
   }
+  if (!objects.scenePet) {
+    objects.scenePet = [](std::uint32_t id, const pb::MsgScenePetObject& info) -> std::unique_ptr<SceneObject> {
+      return std::make_unique<ScenePetObject>(id, eGOT_ScenePet, info);
+    };
+  }
+  NpcInTheWayHosts& way = NpcInTheWayHosts::Instance();
+  if (!way.isContain) way.isContain = [](std::uint32_t id) { return ItemMgr::Instance().IsContain(id); };
   SettingHooks& settings = SettingHooks::Instance();
   if (!settings.enableFollowPet) settings.enableFollowPet = [](bool on) { ProxyPlayerMgr::Instance().EnableFollowPet(on); };
   // Every scene object walks, stops and rides through its actor view.

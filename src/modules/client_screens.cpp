@@ -21,6 +21,7 @@
 #include "world/map/world_map_ui.h"
 #include "world/pets/hint/grass_hint_ui.h"
 #include "world/ui/proxy_player_screens.h"
+#include "world/pets/scene_pet_talk_ui.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<FightCatchPetUI>();
   mgr.RegisterUIType<PerfectCatchPetUI>();
   RegisterFightScreens(mgr);
+  mgr.RegisterUIType<ScenePetTalkUI>();
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

@@ -53,9 +53,13 @@
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/scene_object_pool.h"
 #include "world/pets/grass_mgr.h"
+#include "world/pets/scene_pet_fight_mgr.h"
+#include "world/pets/scene_pet_mgr.h"
+#include "world/pets/scene_pet_talk_mgr.h"
 #include "world/player/player_mgr.h"
 #include "world/preview/model_preview_mgr.h"
 #include "world/ui/scene_helper_mgr.h"
+#include "world/walk/walk_check_npc_in_the_way_mgr.h"
 #include "world/walk/auto_walk_mgr.h"
 #include "world/walk/walk_mgr.h"
 
@@ -93,13 +97,13 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"NpcTalkMgr", nullptr},
     {"NpcFightMgr", nullptr},
     {"NpcStoreTalkMgr", nullptr},
-    {"ScenePetMgr", nullptr},
-    {"ScenePetTalkMgr", nullptr},
-    {"ScenePetFightMgr", nullptr},
+    {"ScenePetMgr", Bind<ScenePetMgr>},
+    {"ScenePetTalkMgr", Bind<ScenePetTalkMgr>},
+    {"ScenePetFightMgr", Bind<ScenePetFightMgr>},
     {"SceneHelperMgr", Bind<SceneHelperMgr>},
     {"SceneObjectMgr", Bind<SceneObjectMgr>},
     {"SceneObjectPool", Bind<SceneObjectPool>},
-    {"WalkCheckNpcInTheWayMgr", nullptr},
+    {"WalkCheckNpcInTheWayMgr", Bind<WalkCheckNpcInTheWayMgr>},
     {"WalkMgr", Bind<WalkMgr>},
     {"ProxyPlayerMgr", Bind<ProxyPlayerMgr>},
     {"AutoWalkMgr", Bind<AutoWalkMgr>},

@@ -34,6 +34,8 @@
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_framework_hooks.h"
 #include "ui/widgets/ui_widget_hooks.h"
+#include "world/pets/scene_pet_hosts.h"
+#include "world/walk/npc_in_the_way_hosts.h"
 #include "world/map/map_hosts.h"
 #include "world/pets/hint/grass_hint_hosts.h"
 #include "world/actor/actor_view_host.h"
@@ -168,6 +170,13 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, on, objects, scenePet);
   SEAM_SLOT(out, on, objects, dropItem);
   SEAM_SLOT(out, on, objects, berrySoftSoil);
+  SEAM_SLOT(out, "ScenePetHosts", ScenePetHosts::Instance(), getGymFinishedCnt);
+  const NpcInTheWayHosts& way = NpcInTheWayHosts::Instance();
+  SEAM_SLOT(out, "NpcInTheWayHosts", way, isQuestAcceped);
+  SEAM_SLOT(out, "NpcInTheWayHosts", way, isMainQuestFinished);
+  SEAM_SLOT(out, "NpcInTheWayHosts", way, isContain);
+  SEAM_SLOT(out, "NpcInTheWayHosts", way, talk);
+  SEAM_SLOT(out, "NpcInTheWayHosts", way, showMark);
   SEAM_SLOT(out, "CurrentSceneHost", CurrentSceneHost::Instance(), getSceneConfig);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getPetInfoByPetId);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getFollowPetInstId);

@@ -26,6 +26,8 @@ class TalkLabelWidget {
   void ShowTips(std::vector<std::string> lines, std::function<void()> finished);
   void SetLocalPosition(float x, float y, float z);
   void Clear();
+  // Lines are in hand from ShowTips until the last one has been read.
+  bool IsTalk() const { return !lines_.empty(); }
 
   engine::GameObject* gameObject() const { return root_.Get(); }
   engine::UILabel* infoLabel() const { return infoLabel_.Get(); }

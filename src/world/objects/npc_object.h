@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/tables/npc_config.h"
+#include "world/objects/npc_parts.h"
 #include "world/objects/scene_object.h"
 
 class NpcObject : public SceneObject {
@@ -23,6 +24,13 @@ class NpcObject : public SceneObject {
     const float range = npcCfg != nullptr ? npcCfg->TalkRange : 0.0f;
     return range > 0.1f ? range : 2.5f;
   }
+  // Turns only when the row lets the NPC turn to whoever talks to it.
+  void FaceTo(engine::Vector3 _point) override {
+    if (npcCfg != nullptr && npcCfg->IsTalkRotation) SceneObject::FaceTo(_point);
+  }
+  // The NPC layer's parts; none on an NPC that has them not.
+  virtual INpcInTheWay* GetNpcInTheWay() { return nullptr; }
+  virtual INpcWalkAround* GetNpcWalkAround() { return nullptr; }
 
  protected:
   std::shared_ptr<const NpcConfig> npcCfg;

@@ -14,6 +14,7 @@
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/pets/reset/pet_reset_feature.h"
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
+#include "tools/localserver/core/scene_pet/scene_pet_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/social/friends_feature.h"
@@ -33,7 +34,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   RegisterPetExchangeFeature(ctx, pets, items);
   // After the pets: an unfinished battle is offered after the team push.
-  RegisterBattleFeature(ctx, pets, walk, dex, items);
+  BattleRoad& battles = RegisterBattleFeature(ctx, pets, walk, dex, items);
   ServerBikes& bikes = RegisterBikesFeature(ctx);
   RegisterFunctionTokenFeature(ctx);
   // The currency table, before the features that pay into it.
@@ -47,4 +48,6 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterFriendsFeature(ctx, players);
   // After the pets: the teams are pushed after the pets they name, and hold back their releases.
   RegisterCommonPetTeamFeature(ctx, pets);
+  // After the walk feature's world entry: the scene's pets follow the scene change.
+  RegisterScenePetFeature(ctx, walk, battles);
 }

@@ -199,8 +199,11 @@ class Referee {
   }
 
   // The reason when no battle starts.
-  std::optional<std::string> StartWild(Session& session, std::uint32_t species, std::uint32_t level) {
-    return Begin(session, NewBattle(session.roleDbid), species, level);
+  std::optional<std::string> StartWild(Session& session, std::uint32_t species, std::uint32_t level,
+                                       std::uint32_t scenePetCfgId) {
+    StoredBattle battle = NewBattle(session.roleDbid);
+    battle.begin.set_scenepetcfgid(scenePetCfgId);
+    return Begin(session, std::move(battle), species, level);
   }
 
   void OnEnter(Session& session) {
@@ -833,9 +836,13 @@ class Referee {
 
 }  // namespace
 
-void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items) {
+BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items) {
   BattleStore::AddMigrations(ctx.db);
   Referee& referee = ctx.Keep<Referee>(ctx, pets, dex, items);
+  BattleRoad& road = ctx.Keep<BattleRoad>();
+  road.startWild = [&referee](Session& session, std::uint32_t species, std::uint32_t level, std::uint32_t scenePetCfgId) {
+    return referee.StartWild(session, species, level, scenePetCfgId);
+  };
   walk.onAreaReport.push_back([&referee](Session& session, std::uint32_t scene, std::uint32_t area, std::uint32_t steps) {
     referee.OnAreaReport(session, scene, area, steps);
   });
@@ -862,8 +869,9 @@ void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk
                         const auto level = DevCommands::Number(args, 2, usage);
                         if (species <= 0 || level <= 0 || level > 100) throw DevCommandError(usage);
                         if (const auto refusal = referee.StartWild(session, static_cast<std::uint32_t>(species),
-                                                                   static_cast<std::uint32_t>(level))) {
+                                                                   static_cast<std::uint32_t>(level), 0)) {
                           throw DevCommandError(*refusal);
                         }
                       });
+  return road;
 }

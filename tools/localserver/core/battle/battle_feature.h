@@ -10,6 +10,11 @@
 // server's I/O thread. A ball at the wild pet takes one ball from the role's items and catches by
 // the lost hit points and the ball's catch rate; a caught pet goes to the pet store (team, else
 // bag) before the end message names it.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -19,4 +24,11 @@
 inline constexpr std::uint64_t kWildPetOwnerId = 0x7FFFFFFFFFFFFFFFull;
 
 class ServerItems;
-void RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items);
+// What other features start through the referee: a wild-pet battle of the species at the level
+// (against the scene pet row given, 0 for none); the reason when none starts.
+struct BattleRoad {
+  std::function<std::optional<std::string>(Session&, std::uint32_t species, std::uint32_t level, std::uint32_t scenePetCfgId)>
+      startWild;
+};
+
+BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items);
