@@ -1163,10 +1163,10 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   const pb::MsgPetInfo* caught = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 2).get();
   ASSERT_NE(caught, nullptr);
   EXPECT_EQ(caught->catchballid(), 100003u);
-  const auto tree = std::find(ball, played.end(), "> tree FightCatchPetUI");
-  ASSERT_NE(tree, played.end());
+  const auto catchTree = std::find(ball, played.end(), "> tree FightCatchPetUI");
+  ASSERT_NE(catchTree, played.end());
   const auto shows = [&](const std::string& text) {
-    return std::find_if(tree, played.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }) != played.end();
+    return std::find_if(catchTree, played.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }) != played.end();
   };
   EXPECT_TRUE(shows("[label \"" + std::to_string(caught->level()) + "\"]")) << Joined(played);
   for (const std::uint32_t value : caught->individualvalue()) EXPECT_TRUE(shows("[label \"" + std::to_string(value) + "\"]")) << value;
