@@ -5,6 +5,7 @@
 
 #include "login/role/role_screens.h"
 #include "mainui/hud/hints_ui.h"
+#include "mainui/hud/icons/main_icon_ui.h"
 #include "login/ui/login_screens.h"
 #include "pet/ui/pet_screens.h"
 #include "pet/select/select_pet_screens.h"
@@ -29,6 +30,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterSelectPetScreens(mgr);
   mgr.RegisterUIType<HintsUI>();
   mgr.RegisterUIType<PlayerHeadUI>();
+  mgr.RegisterUIType<MainIconUI>();
   mgr.RegisterUIType<MapUI>();
   RegisterProxyPlayerScreens(mgr);
 }

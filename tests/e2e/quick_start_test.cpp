@@ -85,6 +85,10 @@
 #include "tools/localserver/testing/script_client.h"
 #include "ui/base_ui.h"
 #include "world/player/player_head_ui.h"
+#include "mainui/hud/icons/main_bottom_icon_container.h"
+#include "mainui/hud/icons/main_icon_ui.h"
+#include "mainui/hud/icons/main_item_button_mgr.h"
+#include "mainui/hud/icons/main_top_icon_container.h"
 #include "ui/dialog/confirm_box_ui.h"
 #include "ui/ui_mgr.h"
 
@@ -316,6 +320,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
                                             "PlayerHeadUI",
+                                            "MainIconUI",
                                             "> tree PlayerHeadUI",
                                             "PlayerHeadUI",
                                             "  Container",
@@ -333,7 +338,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "      TimeLabel [label \"\"]",
                                             "> click PlayerHeadUI/Container/HeadButton",
                                             "> screens",
-                                            "PlayerHeadUI"}))
+                                            "PlayerHeadUI",
+                                            "MainIconUI"}))
       << Joined(played);
   const auto at = std::find(played.begin(), played.end(), "> objects");
   ASSERT_NE(at, played.end());
@@ -451,6 +457,31 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_NE(std::find_if(tree, route, [&name](const std::string& line) {
               return line.find("NameLabel [label \"" + name + "\"]") != std::string::npos;
             }), route) << Joined(played);
+  // The main icon bars of a new role: the charge icon alone in the middle row at x 330, the shop
+  // first in the lower row, the bag in slot 0 of the bottom row, the fold button on, and the
+  // hide-and-show group as the context group. The bag screen is not built: its click opens nothing.
+  const auto icons = std::find(played.begin(), played.end(), "> tree MainIconUI");
+  ASSERT_NE(icons, played.end()) << Joined(played);
+  const auto group = std::find(icons, played.end(), "> tree MainIconUI/MainItemBtnContainer");
+  ASSERT_NE(group, played.end());
+  const auto shown = [&](auto from, auto to, const std::string& entry) {
+    return std::find_if(from, to, [&entry](const std::string& l) { return l.find_first_not_of(' ') != std::string::npos &&
+                                                                          l.substr(l.find_first_not_of(' ')) == entry; }) != to;
+  };
+  for (const char* entry : {"ChargeButton [button]", "MallButton [button]", "BagButton [button]", "HideShowButton [button]",
+                            "FirstChargeButton (inactive) [button, not hittable]", "ComputerButton (inactive) [button, not hittable]"}) {
+    EXPECT_TRUE(shown(icons, group, entry)) << entry << "\n" << Joined(played);
+  }
+  MainIconUI* bars = MainIconUI::Instance();
+  ASSERT_NE(bars, nullptr);
+  EXPECT_EQ(bars->GetTopIconItem(eMainTopIconItemType::eMTIIT_Charge)->GetLocalPosition().x, 330.0f);
+  EXPECT_EQ(bars->GetTopIconItem(eMainTopIconItemType::eMTIIT_Store)->GetLocalPosition().x, 185.0f);
+  EXPECT_EQ(bars->GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Bag)->GetLocalPosition().x, 100.0f);
+  EXPECT_TRUE(bars->GetTopIconContainer()->GetHideShowButton()->activeSelf());
+  EXPECT_TRUE(bars->GetMainItemBtnMgr()->IsShowMainItemButtonType(eMainItemButtonType::eMIBT_HideAndShow));
+  const auto bagClick = std::find(group, played.end(), "> click MainIconUI/RightBottomContainer/BottomPanel/Container/BagButton");
+  ASSERT_NE(bagClick, played.end());
+  EXPECT_EQ(std::find(bagClick, played.end(), "BagUI"), played.end()) << Joined(played);
 }
 
 // A second run stands where the server stored the first run's walks ending, and the server's
