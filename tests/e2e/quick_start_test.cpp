@@ -524,7 +524,8 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   std::erase(opened, "open WaitingUI");
   // In the world, the main-scene screens.
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
-                                              "open SelectPetMainUI", "open SelectPetNewUI", "open PlayerHeadUI"}));
+                                              "open SelectPetMainUI", "open SelectPetNewUI", "open PlayerHeadUI",
+                                              "open MainIconUI"}));
   // The starter chosen on the centre ball, made by the server.
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
   ASSERT_NE(starter, nullptr);
@@ -788,7 +789,7 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open PlayerHeadUI"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open PlayerHeadUI", "open MainIconUI"}));
   EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().dbid, made);
   EXPECT_EQ(PlayerMgr::Instance().GetDBID(), made);
   EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");

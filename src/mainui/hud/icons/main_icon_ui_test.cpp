@@ -15,7 +15,11 @@
 #include "mainui/hud/main_ui_test_support.h"
 #include "ui/dialog/redpoint_mgr.h"
 #include "mainui/unlock/function_token_mgr.h"
+#include "net/values/value_mgr.h"
+#include "proto/currency.pb.h"
 #include "proto/function_token.pb.h"
+#include "proto/value.pb.h"
+#include "store/currency/currency_mgr.h"
 #include "ui/dialog/system_tips_ui.h"
 
 namespace {
@@ -190,6 +194,36 @@ TEST_F(MainIconUITest, BagAndGuildDotsFollowTheRedPointsWhileShown) {
   ui->OnChangeStateAction(eRedpointType::Consortia, true);
   EXPECT_TRUE(ui->GetBottomIconItem(Bottom::eMBIIT_Consortia)->IsHaveRedPoint());
   EXPECT_FALSE(ui->GetBottomIconItem(Bottom::eMBIIT_Bag)->IsHaveRedPoint());
+}
+
+TEST_F(MainIconUITest, TheLotteryDotShowsForEggPointsOrAnUnusedFreeDraw) {
+  CurrencyMgr::Instance().Init();
+  ValueMgr::Instance().Init();
+  MainTopIconItem* lottery = ui->GetTopIconItem(Top::eMTIIT_LotteryEgg);
+  const auto points = [](std::uint64_t n) {
+    pb::MsgCurrencyNumberSync sync;
+    pb::MsgCurrencyNumber* c = sync.add_currencynumber();
+    c->set_type(5);
+    c->set_number(n);
+    Receive(MSG_CURRENCY_NUMBER_SYNC, sync);
+  };
+  const auto freeDrawsUsed = [](std::uint32_t n) {
+    pb::MsgValueInfoSync sync;
+    pb::MsgValueInfo* v = sync.add_valueinfo();
+    v->set_valuekey(1);
+    v->set_valuenumber(n);
+    Receive(MSG_VALUE_INFO_SYNC, sync);
+  };
+  freeDrawsUsed(1);
+  EXPECT_FALSE(lottery->IsHaveRedPoint());
+  points(3);
+  EXPECT_TRUE(lottery->IsHaveRedPoint());
+  points(0);
+  EXPECT_FALSE(lottery->IsHaveRedPoint());
+  freeDrawsUsed(0);
+  EXPECT_TRUE(lottery->IsHaveRedPoint()) << "a free draw is left";
+  ValueMgr::Instance().Release();
+  CurrencyMgr::Instance().Release();
 }
 
 }  // namespace
