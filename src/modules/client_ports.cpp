@@ -21,6 +21,7 @@
 #include "modules/client_pet_ports.h"
 #include "modules/client_fight_ports.h"
 #include "modules/client_item_ports.h"
+#include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "modules/client_screens.h"
@@ -227,6 +228,7 @@ void InstallClientPorts() {
   InstallPetPorts();
   InstallItemUsePorts();
   InstallMainUIPorts();
+  InstallIconBarPorts();
   InstallFightPorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();

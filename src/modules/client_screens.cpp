@@ -10,6 +10,7 @@
 #include "battle/ui/fight_screens.h"
 #include "login/role/role_screens.h"
 #include "mainui/hud/hints_ui.h"
+#include "mainui/hud/icons/main_icon_ui.h"
 #include "login/ui/login_screens.h"
 #include "pet/ui/pet_screens.h"
 #include "pet/select/select_pet_screens.h"
@@ -38,6 +39,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterSelectPetScreens(mgr);
   mgr.RegisterUIType<HintsUI>();
   mgr.RegisterUIType<PlayerHeadUI>();
+  mgr.RegisterUIType<MainIconUI>();
   mgr.RegisterUIType<MapUI>();
   mgr.RegisterUIType<SkillItemUseUI>();
   mgr.RegisterUIType<SkillMachineUI>();

@@ -14,7 +14,9 @@
 #include "core/services/login_events.h"
 #include "item/use/item_use_ports.h"
 #include "login/debug/game_debug_mgr.h"
+#include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
+#include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
 #include "login/login_host.h"
 #include "login/role/select_role_ui.h"
@@ -238,6 +240,29 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"MainUIPorts.guide", mainUI.guide != nullptr});
   out.push_back({"MainUIPorts.runeTower", mainUI.runeTower != nullptr});
   out.push_back({"MainUIPorts.iconBar", mainUI.iconBar != nullptr});
+  const MainIconHosts& icons = MainIconHosts::Instance();
+  const char* ih = "MainIconHosts";
+  SEAM_SLOT(out, ih, icons, isActivityOpen);
+  SEAM_SLOT(out, ih, icons, isOpenRankAtyTime);
+  SEAM_SLOT(out, ih, icons, isOpenServFinish);
+  SEAM_SLOT(out, ih, icons, hasNewerRecruitTodayRwd);
+  SEAM_SLOT(out, ih, icons, showCharge);
+  SEAM_SLOT(out, ih, icons, talkToNpc);
+  SEAM_SLOT(out, ih, icons, pickDropItem);
+  SEAM_SLOT(out, ih, icons, talkToScenePet);
+  SEAM_SLOT(out, ih, icons, fightWithScenePet);
+  SEAM_SLOT(out, ih, icons, berryStage);
+  SEAM_SLOT(out, ih, icons, showSelectItem);
+  SEAM_SLOT(out, ih, icons, fishReq);
+  SEAM_SLOT(out, ih, icons, fishActionReq);
+  SEAM_SLOT(out, ih, icons, getSelectRod);
+  const MainUIBackHosts& back = MainUIBackHosts::Instance();
+  const char* bh = "MainUIBackHosts";
+  SEAM_SLOT(out, bh, back, isAutoWalk);
+  SEAM_SLOT(out, bh, back, stopAutoWalk);
+  SEAM_SLOT(out, bh, back, closeCurrencyUI);
+  SEAM_SLOT(out, bh, back, setCurrencyRightPosition);
+  SEAM_SLOT(out, bh, back, showCurrencyByOtherUI);
   SEAM_SLOT(out, "MainSceneUIMgr", MainSceneUIMgr::Instance(), hotSetVisible);
   const PetScreenPorts& petScreens = PetScreenPorts::Instance();
   out.push_back({"PetScreenPorts.computer", petScreens.computer != nullptr});

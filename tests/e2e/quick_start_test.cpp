@@ -89,6 +89,10 @@
 #include "tools/localserver/testing/script_client.h"
 #include "ui/base_ui.h"
 #include "world/player/player_head_ui.h"
+#include "mainui/hud/icons/main_bottom_icon_container.h"
+#include "mainui/hud/icons/main_icon_ui.h"
+#include "mainui/hud/icons/main_item_button_mgr.h"
+#include "mainui/hud/icons/main_top_icon_container.h"
 #include "ui/dialog/confirm_box_ui.h"
 #include "ui/ui_mgr.h"
 
@@ -321,6 +325,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
                                             "PlayerHeadUI",
                                             "MiniMapUI",
+                                            "MainIconUI",
                                             "> tree PlayerHeadUI",
                                             "PlayerHeadUI",
                                             "  Container",
@@ -339,7 +344,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "> click PlayerHeadUI/Container/HeadButton",
                                             "> screens",
                                             "PlayerHeadUI",
-                                            "MiniMapUI"}))
+                                            "MiniMapUI",
+                                            "MainIconUI"}))
       << Joined(played);
   const auto at = std::find(played.begin(), played.end(), "> objects");
   ASSERT_NE(at, played.end());
@@ -474,6 +480,31 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_NE(std::find_if(tree, route, [&name](const std::string& line) {
               return line.find("NameLabel [label \"" + name + "\"]") != std::string::npos;
             }), route) << Joined(played);
+  // The main icon bars of a new role: the charge icon alone in the middle row at x 330, the shop
+  // first in the lower row, the bag in slot 0 of the bottom row, the fold button on, and the
+  // hide-and-show group as the context group. The bag screen is not built: its click opens nothing.
+  const auto icons = std::find(played.begin(), played.end(), "> tree MainIconUI");
+  ASSERT_NE(icons, played.end()) << Joined(played);
+  const auto group = std::find(icons, played.end(), "> tree MainIconUI/MainItemBtnContainer");
+  ASSERT_NE(group, played.end());
+  const auto shown = [&](auto from, auto to, const std::string& entry) {
+    return std::find_if(from, to, [&entry](const std::string& l) { return l.find_first_not_of(' ') != std::string::npos &&
+                                                                          l.substr(l.find_first_not_of(' ')) == entry; }) != to;
+  };
+  for (const char* entry : {"ChargeButton [button]", "MallButton [button]", "BagButton [button]", "HideShowButton [button]",
+                            "FirstChargeButton (inactive) [button, not hittable]", "ComputerButton (inactive) [button, not hittable]"}) {
+    EXPECT_TRUE(shown(icons, group, entry)) << entry << "\n" << Joined(played);
+  }
+  MainIconUI* bars = MainIconUI::Instance();
+  ASSERT_NE(bars, nullptr);
+  EXPECT_EQ(bars->GetTopIconItem(eMainTopIconItemType::eMTIIT_Charge)->GetLocalPosition().x, 330.0f);
+  EXPECT_EQ(bars->GetTopIconItem(eMainTopIconItemType::eMTIIT_Store)->GetLocalPosition().x, 185.0f);
+  EXPECT_EQ(bars->GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Bag)->GetLocalPosition().x, 100.0f);
+  EXPECT_TRUE(bars->GetTopIconContainer()->GetHideShowButton()->activeSelf());
+  EXPECT_TRUE(bars->GetMainItemBtnMgr()->IsShowMainItemButtonType(eMainItemButtonType::eMIBT_HideAndShow));
+  const auto bagClick = std::find(group, played.end(), "> click MainIconUI/RightBottomContainer/BottomPanel/Container/BagButton");
+  ASSERT_NE(bagClick, played.end());
+  EXPECT_EQ(std::find(bagClick, played.end(), "BagUI"), played.end()) << Joined(played);
 }
 
 // A second run stands where the server stored the first run's end (the flight home to the town's
@@ -518,7 +549,8 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open PlayerHeadUI",
-                                              "open MiniMapUI"}));
+                                              "open MiniMapUI",
+                                              "open MainIconUI"}));
   // The starter chosen on the centre ball, made by the server.
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
   ASSERT_NE(starter, nullptr);
@@ -782,7 +814,7 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open PlayerHeadUI", "open MiniMapUI"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open PlayerHeadUI", "open MiniMapUI", "open MainIconUI"}));
   EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().dbid, made);
   EXPECT_EQ(PlayerMgr::Instance().GetDBID(), made);
   EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");

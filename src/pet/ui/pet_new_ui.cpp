@@ -24,6 +24,8 @@ void PetNewUI::RegisterModuleMaker(ePetUITabType _type, ModuleMaker _maker) { Ma
 void PetNewUI::OnInitUICtrl() {
   BaseUI::OnInitUICtrl();
   engine::GameObject* root = parentGO.Get();
+  backWidget = std::make_unique<MainUIBackWidget>(EngineExtends::FindChildWithPath(root, "BackContainer"), this,
+                                                  eCurrencyUIType::eCUIT_Normal);
   petMainInfoContainer = std::make_unique<PetMainInfoContainer>(EngineExtends::FindChildWithPath(root, "PetMainContainer"));
   const PetScreenPorts& ports = PetScreenPorts::Instance();
   // The shared team row's part, built under the screen's anchor for it.
@@ -216,6 +218,7 @@ void PetNewUI::OnTimeEvent(eTimeEventType _eTET) {
 
 void PetNewUI::OnPreOpen() {
   BaseUI::OnPreOpen();
+  if (backWidget) backWidget->PreOpen();
   PetMgr::Instance().OnBagPetInfoSyncAction.Add(this, &PetNewUI::onBagInfoUpdate);
   TimeMgr::Instance().RegisterTimeModule(this);
   for (auto& [type, module] : petInfoModuleDict) {
@@ -239,11 +242,13 @@ void PetNewUI::OnPreOpen() {
 
 void PetNewUI::OnAfterOpen() {
   BaseUI::OnAfterOpen();
+  if (backWidget) backWidget->RightOpen(true);
   onTeamInfoUpdate();
 }
 
 void PetNewUI::OnPreClose() {
   BaseUI::OnPreClose();
+  if (backWidget) backWidget->PreClose();
   PetMgr::Instance().OnBagPetInfoSyncAction.Remove(this, &PetNewUI::onBagInfoUpdate);
   TimeMgr::Instance().UnRegisterTimeModule(this);
   if (computerContainer) computerContainer->Hide();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/services/time_mgr.h"
+#include "mainui/hud/main_ui_back_widget.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/ui/i_pet_info_module.h"
 #include "pet/ui/pet_main_info_container.h"
@@ -78,6 +79,8 @@ class PetNewUI : public TBaseUI<PetNewUI>, public ITimeModule {
   static std::map<ePetUITabType, ModuleMaker>& Makers();
 
   std::unique_ptr<PetMainInfoContainer> petMainInfoContainer;
+  // The full screens' back bar: closes the other full screens on opening.
+  std::unique_ptr<MainUIBackWidget> backWidget;
   std::unique_ptr<TeamPetContainer> teamPetContainer;
   std::unique_ptr<PetTabContainer> petTabContainer;
   // Registry order, as kModuleSlots.

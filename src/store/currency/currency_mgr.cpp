@@ -31,4 +31,5 @@ void CurrencyMgr::OnCurrencyNumberSync(NetMsgData data) {
   }
   for (const pb::MsgCurrencyNumber& c : sync->currencynumber()) currencyDict[c.type()] = c.number();
   if (ItemMgr::HasInstance()) ItemMgr::Instance().RefreshSynthesisRedpoints();
+  for (const pb::MsgCurrencyNumber& c : sync->currencynumber()) OnCurrencyChangeAction.Invoke(static_cast<eCurrencyType>(c.type()));
 }

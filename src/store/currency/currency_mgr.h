@@ -7,6 +7,7 @@
 #include "config/tables/store_config.h"
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
+#include "core/util/event.h"
 #include "net/net_msg_action.h"
 
 class CurrencyMgr : public Singleton<CurrencyMgr>, public IGameModule {
@@ -17,6 +18,8 @@ class CurrencyMgr : public Singleton<CurrencyMgr>, public IGameModule {
 
   // 0 for a currency never pushed.
   std::uint64_t GetCurrencyNumber(eCurrencyType _type) const;
+  // Raised for each currency of a push, after the push is stored.
+  Event<eCurrencyType> OnCurrencyChangeAction;
 
  private:
   void OnCurrencyNumberSync(NetMsgData data);

@@ -1,0 +1,38 @@
+#include "modules/client_icon_ports.h"
+
+#include <memory>
+
+#include "mainui/hud/icons/main_icon_types.h"
+#include "mainui/hud/icons/main_icon_ui.h"
+#include "mainui/hud/icons/main_item_button_mgr.h"
+#include "mainui/hud/main_ui_back_widget.h"
+#include "mainui/main_ui_ports.h"
+#include "world/objects/scene_object.h"
+#include "world/player/player_mgr.h"
+#include "world/walk/auto_walk_mgr.h"
+
+namespace {
+
+class IconBar final : public IMainUIIconBarPort {
+ public:
+  void ShowHideAndShowItemButton() override {
+    MainIconUI* ui = MainIconUI::Instance();
+    if (ui == nullptr || ui->GetMainItemBtnMgr() == nullptr) return;
+    ui->GetMainItemBtnMgr()->ShowItemButton(eMainItemButtonType::eMIBT_HideAndShow);
+  }
+};
+
+}  // namespace
+
+void InstallIconBarPorts() {
+  MainUIPorts& ports = MainUIPorts::Instance();
+  if (ports.iconBar == nullptr) ports.iconBar = std::make_shared<IconBar>();
+  MainUIBackHosts& back = MainUIBackHosts::Instance();
+  if (!back.isAutoWalk) back.isAutoWalk = [] { return AutoWalkMgr::Instance().IsAutoWalk(); };
+  if (!back.stopAutoWalk) {
+    back.stopAutoWalk = [] {
+      if (SceneObject* player = PlayerMgr::Instance().GetPlayerObject()) player->StopWalk();
+      AutoWalkMgr::Instance().Clear(true);
+    };
+  }
+}
