@@ -5,6 +5,7 @@
 
 #include "login/role/role_screens.h"
 #include "mainui/hud/hints_ui.h"
+#include "mainui/reward/reward_fly_ui.h"
 #include "login/ui/login_screens.h"
 #include "pet/ui/pet_screens.h"
 #include "pet/select/select_pet_screens.h"
@@ -28,6 +29,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterPetScreens(mgr);
   RegisterSelectPetScreens(mgr);
   mgr.RegisterUIType<HintsUI>();
+  mgr.RegisterUIType<RewardFlyUI>();
   mgr.RegisterUIType<PlayerHeadUI>();
   mgr.RegisterUIType<MapUI>();
   RegisterProxyPlayerScreens(mgr);

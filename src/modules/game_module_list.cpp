@@ -34,6 +34,7 @@
 #include "net/web/web_game_role_info_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/manager/field_pet_mgr.h"
+#include "mainui/reward/common_reward_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/select/select_pet_mgr.h"
@@ -194,7 +195,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ReturnMainSceneMgr", Bind<ReturnMainSceneMgr>},
     {"BlockMgr", Bind<BlockMgr>},
     {"CommonMsgMgr", nullptr},
-    {"CommonRewardMgr", nullptr},
+    {"CommonRewardMgr", Bind<CommonRewardMgr>},
     {"FieldPetMgr", Bind<FieldPetMgr>},
     {"OnePayMgr", nullptr},
     {"FestivalPayMgr", nullptr},

@@ -12,6 +12,7 @@
 #include "item/use/item_use_ports.h"
 #include "login/debug/game_debug_mgr.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
+#include "mainui/reward/common_reward_mgr.h"
 #include "mainui/main_ui_ports.h"
 #include "login/login_host.h"
 #include "login/role/select_role_ui.h"
@@ -203,6 +204,7 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"ItemUsePorts.petScreens", itemUse.petScreens != nullptr});
   out.push_back({"ItemUsePorts.rewards", itemUse.rewards != nullptr});
   out.push_back({"ItemUsePorts.fight", itemUse.fight != nullptr});
+  out.push_back({"CommonRewardPorts.showRewardUI", CommonRewardPorts::Instance().showRewardUI != nullptr});
   out.push_back({"ItemUsePorts.power", itemUse.power != nullptr});
   out.push_back({"PetPorts.holdings", pets.holdings != nullptr});
   out.push_back({"PetPorts.functions", pets.functions != nullptr});

@@ -43,6 +43,7 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ItemUsePorts.itemScreens", "item screens (PetItemUseUI, ItemAddPetExpUI, SelectMutilItemsUI)"},
       {"ItemUsePorts.petScreens", "pet screens (SkillItemUseUI, LearnNewSkillMgr)"},
       {"ItemUsePorts.rewards", "rewards (RewardUI.ShowRewardUI)"},
+      {"CommonRewardPorts.showRewardUI", "rewards (RewardUI.ShowRewardUI, the reward result screen)"},
       {"ItemUsePorts.fight", "battle core (FightMgr.IsInFight, FightSendCommandTool.UseItemCommand, FightRoom)"},
       {"ItemUsePorts.power", "stamina (PowerTool.CheckPlayerPowerLimit)"},
       {"MapHosts.showRewardPreview", "main-scene screens (the reward preview screen)"},

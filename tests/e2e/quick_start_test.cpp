@@ -315,6 +315,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(waited, played.end());
   const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
+                                            "RewardFlyUI",
                                             "PlayerHeadUI",
                                             "> tree PlayerHeadUI",
                                             "PlayerHeadUI",
@@ -493,7 +494,8 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   std::erase(opened, "open WaitingUI");
   // In the world, the main-scene screens.
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
-                                              "open SelectPetMainUI", "open SelectPetNewUI", "open PlayerHeadUI"}));
+                                              "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
+                                              "open PlayerHeadUI"}));
   // The starter chosen on the centre ball, made by the server.
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
   ASSERT_NE(starter, nullptr);
@@ -757,7 +759,12 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open PlayerHeadUI"}));
+  // The entry gift's fly-out opens before the head panel.
+  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open PlayerHeadUI"}));
+  const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
+  ASSERT_NE(gift, played.end()) << Joined(played);
+  const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+  EXPECT_NE(std::find(gift, giftEnd, "    ItemNameLabel [label \"Gold * 10\"]"), giftEnd) << Joined(played);
   EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().dbid, made);
   EXPECT_EQ(PlayerMgr::Instance().GetDBID(), made);
   EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");
