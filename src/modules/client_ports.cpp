@@ -22,6 +22,7 @@
 #include "modules/client_fight_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_mainui_ports.h"
+#include "modules/client_reward_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "modules/client_screens.h"
 #include "modules/game_module_list.h"
@@ -224,6 +225,7 @@ void InstallClientPorts() {
   InstallPetPorts();
   InstallItemUsePorts();
   InstallMainUIPorts();
+  InstallRewardPorts();
   InstallFightPorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();

@@ -34,6 +34,7 @@
 #include "net/web/web_game_role_info_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/manager/field_pet_mgr.h"
+#include "mainui/reward/choose_reward_mgr.h"
 #include "mainui/reward/common_reward_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -183,7 +184,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ActivityInfoMgr", nullptr},
     {"DailyPayRewardMgr", nullptr},
     {"DailyGiftRewardMgr", nullptr},
-    {"ChooseRewardMgr", nullptr},
+    {"ChooseRewardMgr", Bind<ChooseRewardMgr>},
     {"MirasoRewardMgr", nullptr},
     {"RankPayMgr", nullptr},
     {"DayPayAccumulateMgr", nullptr},

@@ -12,8 +12,8 @@
 #include "item/use/item_use_ports.h"
 #include "login/debug/game_debug_mgr.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
-#include "mainui/reward/common_reward_mgr.h"
 #include "mainui/main_ui_ports.h"
+#include "mainui/reward/reward_ports.h"
 #include "login/login_host.h"
 #include "login/role/select_role_ui.h"
 #include "login/setting/setting_mgr.h"
@@ -204,7 +204,6 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"ItemUsePorts.petScreens", itemUse.petScreens != nullptr});
   out.push_back({"ItemUsePorts.rewards", itemUse.rewards != nullptr});
   out.push_back({"ItemUsePorts.fight", itemUse.fight != nullptr});
-  out.push_back({"CommonRewardPorts.showRewardUI", CommonRewardPorts::Instance().showRewardUI != nullptr});
   out.push_back({"ItemUsePorts.power", itemUse.power != nullptr});
   out.push_back({"PetPorts.holdings", pets.holdings != nullptr});
   out.push_back({"PetPorts.functions", pets.functions != nullptr});
@@ -240,6 +239,15 @@ std::vector<SeamState> AuditClientSeams() {
   const EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);
+  const RewardPorts& rewards = RewardPorts::Instance();
+  SEAM_SLOT(out, "RewardPorts", rewards, createShiny);
+  SEAM_SLOT(out, "RewardPorts", rewards, startShiny);
+  SEAM_SLOT(out, "RewardPorts", rewards, stopShiny);
+  SEAM_SLOT(out, "RewardPorts", rewards, showPetInfo);
+  SEAM_SLOT(out, "RewardPorts", rewards, showItemPress);
+  SEAM_SLOT(out, "RewardPorts", rewards, hideItemPress);
+  SEAM_SLOT(out, "RewardPorts", rewards, showGainApproach);
+  SEAM_SLOT(out, "RewardPorts", rewards, showRune);
   SEAM_SLOT(out, "FightToolPorts", FightToolPorts::Instance(), fishAreaCfgId);
   return out;
 }

@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "mainui/reward/reward_fly_ui.h"
 #include "mainui/reward/reward_tool.h"
+#include "mainui/reward/reward_ui.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/common_reward.pb.h"
@@ -66,7 +67,7 @@ void CommonRewardMgr::onCommonRewardSync(NetMsgData data) {
   if (sync->showtype() == pb::eRSUIT_RewardFlyUI) {
     if (RewardFlyUI* fly = RewardFlyUI::Instance()) fly->ShowRewardItemList(list, true);
   } else if (sync->showtype() == pb::eRSUIT_RewardUI) {
-    if (const auto& show = CommonRewardPorts::Instance().showRewardUI) show(list);
+    if (RewardUI* ui = RewardUI::Instance()) ui->ShowRewardUI(list, true, nullptr);
   }
 }
 

@@ -15,11 +15,6 @@ namespace pb {
 class MsgCommonRewardInfoSync;
 }
 
-// Where show type 1 goes: the reward result screen, opened at once.
-struct CommonRewardPorts : Singleton<CommonRewardPorts> {
-  std::function<void(const std::vector<RewardItem>&)> showRewardUI;
-};
-
 class CommonRewardMgr : public Singleton<CommonRewardMgr>, public IGameModule {
  public:
   void Init() override;

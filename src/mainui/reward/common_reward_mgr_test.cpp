@@ -4,6 +4,7 @@
 
 #include "mainui/hud/main_ui_test_support.h"
 #include "mainui/reward/reward_fly_ui.h"
+#include "mainui/reward/reward_ui.h"
 #include "proto/common_reward.pb.h"
 
 namespace {
@@ -13,11 +14,13 @@ using R = RewardItem;
 
 class CommonRewardMgrTest : public MainUITest {
  protected:
-  CommonRewardMgrTest() { Register<RewardFlyUI>("RewardFlyUI"); }
+  CommonRewardMgrTest() {
+    Register<RewardFlyUI>("RewardFlyUI");
+    Register<RewardUI>("RewardUI");
+  }
   void SetUp() override {
     MainUITest::SetUp();
     CommonRewardMgr::Instance().Init();
-    CommonRewardPorts::Instance().showRewardUI = [this](const std::vector<RewardItem>& list) { shown.push_back(list); };
     clock.StepSeconds(1.0f);
   }
 
@@ -32,7 +35,13 @@ class CommonRewardMgrTest : public MainUITest {
     c.set_cynumber(number);
   }
 
-  std::vector<std::vector<RewardItem>> shown;
+  // Whether the result screen opened; it is closed again for the next case.
+  static bool TakeShown() {
+    RewardUI* ui = RewardUI::Instance();
+    const bool open = ui != nullptr && ui->IsVisible();
+    if (open) ui->OnDismiss();
+    return open;
+  }
 };
 
 TEST_F(CommonRewardMgrTest, TheListFollowsTheFixedOrderWhateverTheFieldOrder) {
@@ -85,17 +94,17 @@ TEST_F(CommonRewardMgrTest, CurrenciesMapByNameAndUnknownOnesGiveNothing) {
 TEST_F(CommonRewardMgrTest, TheShowTypeChoosesTheScreen) {
   const struct {
     uint32_t showType;
-    std::size_t screens, flown;
-  } cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 0, 1}, {3, 0, 0}};
+    bool screen;
+    std::size_t flown;
+  } cases[] = {{0, false, 0}, {1, true, 0}, {2, false, 1}, {3, false, 0}};
   for (const auto& c : cases) {
-    shown.clear();
     clock.StepSeconds(5.0f);
     pb::MsgCommonRewardInfoSync sync = Push(c.showType);
     sync.set_getexp(50);
     Receive(MSG_COMMONREWARD_INFO_SYNC, sync);
     clock.Step();
     RewardFlyUI* fly = RewardFlyUI::Instance();
-    EXPECT_EQ(shown.size(), c.screens) << c.showType;
+    EXPECT_EQ(TakeShown(), c.screen) << c.showType;
     EXPECT_EQ(fly->GetIndex(), c.flown) << c.showType;
   }
 }
@@ -108,7 +117,7 @@ TEST_F(CommonRewardMgrTest, EmptyAndUnreadablePushesShowNothing) {
   NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_COMMONREWARD_INFO_SYNC,
                                                              std::vector<std::uint8_t>(junk.begin(), junk.end())));
   clock.Step();
-  EXPECT_TRUE(shown.empty());
+  EXPECT_FALSE(TakeShown());
 }
 
 }  // namespace

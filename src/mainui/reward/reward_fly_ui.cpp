@@ -8,23 +8,31 @@
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_widget.h"
 #include "mainui/hud/fly_slot.h"
+#include "mainui/reward/reward_item_widget.h"
 #include "mainui/reward/reward_tool.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "core/util/composite_format.h"
 
 RewardFlyWidget::RewardFlyWidget(engine::GameObject* _parentGO) : parentGO(_parentGO) {
+  if (engine::GameObject* icon = EngineExtends::FindChildWithPath(_parentGO, "RwdItemButton", false)) {
+    rwdItemWidget = std::make_unique<RewardItemWidget>(icon, false);
+  }
   itemNameLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "ItemNameLabel");
   tweenPos = _parentGO != nullptr ? _parentGO->GetComponent<engine::TweenPosition>() : nullptr;
 }
+
+RewardFlyWidget::~RewardFlyWidget() = default;
 
 void RewardFlyWidget::ShowRwd(const RewardItem& _rwdItem, std::uint32_t _index,
                               std::function<void(RewardFlyWidget*)> _onFinishedAction) {
   if (!parentGO) return;
   const std::uint32_t count = _rwdItem.number == 0 ? 1 : _rwdItem.number;
+  if (rwdItemWidget) rwdItemWidget->ShowRewardItem(_rwdItem);
   if (itemNameLabel) {
     const std::string name = RewardTool::GetRewardName(_rwdItem);
     itemNameLabel->SetText(count > 1 ? StringFormat("{0} * {1}", name, count) : name);
-    itemNameLabel->color = CommonUITool::GetQuailtyColor(_rwdItem.GetRank());
+    const std::uint32_t quality = rwdItemWidget ? rwdItemWidget->GetQuality() : _rwdItem.GetRank();
+    itemNameLabel->color = CommonUITool::GetQuailtyColor(quality);
   }
   FlySlot::Play(parentGO.Get(), tweenPos.Get(), _index, [this, onFinished = std::move(_onFinishedAction)] {
     if (onFinished) onFinished(this);

@@ -18,11 +18,13 @@ namespace engine {
 class UILabel;
 class TweenPosition;
 }  // namespace engine
+class RewardItemWidget;
 
 // One clone of the tag template: its root, its name label and the root's position tween.
 class RewardFlyWidget {
  public:
   explicit RewardFlyWidget(engine::GameObject* _parentGO);
+  ~RewardFlyWidget();
 
   // The name (with " * count" above one) in the reward's quality colour, floated into the slot;
   // the action gets this widget once the tag has gone.
@@ -30,9 +32,11 @@ class RewardFlyWidget {
 
   engine::GameObject* GetParentGO() const { return parentGO.Get(); }
   engine::UILabel* GetItemNameLabel() const { return itemNameLabel.Get(); }
+  RewardItemWidget* GetRwdItemWidget() const { return rwdItemWidget.get(); }
 
  private:
   engine::ObjectRef<engine::GameObject> parentGO;
+  std::unique_ptr<RewardItemWidget> rwdItemWidget;
   engine::ObjectRef<engine::UILabel> itemNameLabel;
   engine::ObjectRef<engine::TweenPosition> tweenPos;
 };

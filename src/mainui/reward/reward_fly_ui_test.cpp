@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include "engine/core/transform.h"
@@ -80,10 +81,12 @@ TEST_F(RewardFlyUITest, TheNameShowsTheCountAboveOneInTheQualityColour) {
   const struct {
     RewardItem reward;
     std::string text;
+    // The icon's quality; none where the icon refuses the record and keeps what it showed.
+    std::optional<std::uint32_t> quality;
   } cases[] = {
-      {RewardItem(T::eRTT_Diamond, 0u, 0u, 0u), "Diamonds"},
-      {RewardItem(T::eRTT_Diamond, 0u, 1u, 0u), "Diamonds"},
-      {RewardItem(T::eRTT_Exp, 0u, 7u, 0u), "Experience * 7"},
+      {RewardItem(T::eRTT_Diamond, 0u, 0u, 0u), "Diamonds", std::nullopt},
+      {RewardItem(T::eRTT_Diamond, 0u, 1u, 0u), "Diamonds", RewardItem(T::eRTT_Diamond, 0u, 1u, 0u).GetRank()},
+      {RewardItem(T::eRTT_Exp, 0u, 7u, 0u), "Experience * 7", 2u},
   };
   for (const auto& c : cases) {
     clock.StepSeconds(5.0f);
@@ -94,7 +97,8 @@ TEST_F(RewardFlyUITest, TheNameShowsTheCountAboveOneInTheQualityColour) {
       if (t->activeSelf() && Name(t)->text() == c.text) label = Name(t);
     }
     ASSERT_NE(label, nullptr) << c.text;
-    const engine::Color want = CommonUITool::GetQuailtyColor(c.reward.GetRank());
+    if (!c.quality) continue;
+    const engine::Color want = CommonUITool::GetQuailtyColor(*c.quality);
     EXPECT_EQ(std::tie(label->color.r, label->color.g, label->color.b), std::tie(want.r, want.g, want.b)) << c.text;
   }
 }

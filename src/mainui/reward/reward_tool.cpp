@@ -8,6 +8,9 @@
 #include "config/tables/world_map_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/hotfix_hook.h"
+#include "core/loop/game_tool.h"
+#include "engine/ui/ui_grid.h"
+#include "mainui/reward/reward_item_widget.h"
 #include "proto/item.pb.h"
 
 namespace {
@@ -69,4 +72,33 @@ std::string RewardTool::GetRewardName(const RewardItem& rewardItem) {
     default:
       return MsgCfgTool::GetMsgByMsgId("RewardName_" + std::to_string(static_cast<int32_t>(rewardItem.rwdType)));
   }
+}
+
+void RewardTool::SetRwdItemWidgetList(const std::vector<RewardItemWidget*>& rwdItemWidgetList,
+                                      const std::vector<RewardItem>& rwdItemList) {
+  for (RewardItemWidget* w : rwdItemWidgetList) {
+    if (w == nullptr) continue;
+    w->Clear();
+    w->SetVisible(false);
+  }
+  for (std::size_t i = 0; i < rwdItemWidgetList.size() && i < rwdItemList.size(); ++i) {
+    if (rwdItemWidgetList[i] != nullptr) rwdItemWidgetList[i]->ShowRewardItem(rwdItemList[i]);
+  }
+}
+
+std::vector<std::unique_ptr<RewardItemWidget>>& RewardTool::CreateRewardItemWidgets(
+    engine::GameObject* itemTemplate, engine::UIGrid* grid, std::vector<std::unique_ptr<RewardItemWidget>>& widgetList,
+    const std::vector<RewardItem>& rwdItemList, bool reposition) {
+  for (std::size_t i = 0; i < rwdItemList.size(); ++i) {
+    if (i >= widgetList.size()) {
+      if (itemTemplate == nullptr || grid == nullptr) break;
+      engine::GameObject* clone = GameTool::AddChild(grid->gameObject(), itemTemplate);
+      clone->SetActive(true);
+      widgetList.push_back(std::make_unique<RewardItemWidget>(clone, false));
+    }
+    widgetList[i]->ShowRewardItem(rwdItemList[i]);
+  }
+  for (std::size_t i = rwdItemList.size(); i < widgetList.size(); ++i) widgetList[i]->SetVisible(false);
+  if (reposition && grid != nullptr) grid->repositionNow = true;
+  return widgetList;
 }
