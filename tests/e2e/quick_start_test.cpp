@@ -48,6 +48,7 @@
 #include "modules/waiting_seams.h"
 #include "net/manager/server_time_mgr.h"
 #include "net/values/block_mgr.h"
+#include "mainui/reward/choose_reward_ui.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/pet_ports.h"
 #include "item/manager/item_mgr.h"
@@ -495,12 +496,22 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   // In the world, the main-scene screens.
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
-                                              "open PlayerHeadUI"}));
+                                              "open ChooseRewardUI", "open PlayerHeadUI", "open RewardUI"}));
   // The starter chosen on the centre ball, made by the server.
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
   ASSERT_NE(starter, nullptr);
   EXPECT_EQ(starter->petcfgid(), 104u);
   EXPECT_EQ(starter->level(), 5u);
+  // The welcome offers in card order, and the pet taken from them in the next team place.
+  ASSERT_NE(std::find(played.begin(), played.end(), "> tree ChooseRewardUI/RwdItemContainer/RwdScrollView/Grid"), played.end());
+  ChooseRewardUI* offers = ChooseRewardUI::Instance();
+  ASSERT_NE(offers, nullptr);
+  std::vector<std::string> cardNames;
+  for (ChooseRewardUIItemWidget* card : offers->GetSortedCards()) cardNames.push_back(card->GetGameObject()->name());
+  EXPECT_EQ(cardNames, (std::vector<std::string>{"100000000", "590001001", "900000000"}));
+  const auto taken = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 2);
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->petcfgid(), 7u);
   const PlayerMgr& self = PlayerMgr::Instance();
   EXPECT_EQ(self.GetRoleName(), "Wanderer");
   ASSERT_NE(WalkMgr::Instance().GetSceneConfig(), nullptr);

@@ -4,6 +4,7 @@
 #include "tools/localserver/core/bikes/bikes_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
+#include "tools/localserver/core/mainui/choose_reward_feature.h"
 #include "tools/localserver/core/mainui/common_reward_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
@@ -41,6 +42,8 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerMaps& maps = RegisterMapFeature(ctx, walk, items, dex);
   // After the maps: the entry gift goes into the currency store they keep.
   RegisterCommonRewardFeature(ctx, maps);
+  // After the pets and the bag it grants into: the welcome offers follow the entry pushes.
+  RegisterChooseRewardFeature(ctx, pets, items);
   RegisterPetResetFeature(ctx, pets, items, currency);
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);

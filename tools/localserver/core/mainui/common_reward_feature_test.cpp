@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "proto/common_reward.pb.h"
 #include "proto/currency.pb.h"
 #include "proto/msg_types.h"
@@ -21,11 +23,13 @@ TEST(CommonRewardFeature, EachEntryAddsTheGiftToTheStoredGoldAndAnnouncesItForTh
   for (const std::uint64_t expected : {25u, 50u}) {
     auto anna = harness.NewClient();
     ASSERT_TRUE(anna->Play("device-anna", "Anna"));
-    const auto holdings = anna->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
-    ASSERT_TRUE(holdings);
-    EXPECT_EQ(Gold(*holdings), expected);
     const auto gift = anna->WaitFor<pb::MsgCommonRewardInfoSync>(MSG_COMMONREWARD_INFO_SYNC);
     ASSERT_TRUE(gift);
+    // The entry's own currency push comes first from the second entry on; the gift's is the last.
+    std::optional<pb::MsgCurrencyNumberSync> holdings;
+    while (anna->Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) holdings = anna->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+    ASSERT_TRUE(holdings);
+    EXPECT_EQ(Gold(*holdings), expected);
     EXPECT_EQ(gift->showtype(), 2u);
     ASSERT_EQ(gift->currencyinfo_size(), 1);
     EXPECT_EQ(gift->currencyinfo(0).currency(), 1u);
