@@ -18,7 +18,7 @@ const std::vector<std::string>& UIInitMgr::EnterGameUINames() {
       "ChatMiniUI", "NearbyPetUI", "BrocastUI", "QuickMonthCardUI", "GrassHintUI", "FightPowerTipUI", "ActivityUI",
       "RewardFlyUI", "SweepGainApproachUI", "PetNewUI", "QuestInfoUI", "SelectMutilItemsUI", "SevenDayActivityUI",
       "BuyItemSuccessUI", "ChallengeEnterUI", "BuyArenaInviteUI", "BuyFatigueUI", "PetInfoUI", "CommonPvpRankUI",
-      "RankGeneralUI", "ChooseRewardUI", "RewardUI", "ShowRewardUI", "ScenePetTalkUI", "SelectRoleUI", "ChangeNameUI", "RedeemCodeUI",
+      "RankGeneralUI", "ChooseRewardUI", "RewardUI", "ScenePetTalkUI", "SelectRoleUI", "ChangeNameUI", "RedeemCodeUI",
       "SelectHeadImageUI", "StoreUI", "WorldNpcNewUI", "FightPetDeathSelectUI", "FightUI", "FightWaitingUI",
       "FriendUI", "ProxyPlayerHeadUI", "MessageBoxUI", "MessageBox2UI", "NpcTalkUI", "FightHuntingUI",
       "HuntingZoneUI", "BuyGoldUI", "BuyPowerUI", "PlayerChangeLvUI", "ProxyPlayerPetUI", "ProxyPlayerNewInfoUI",

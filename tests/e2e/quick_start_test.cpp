@@ -335,6 +335,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "      TimeLabel [label \"\"]",
                                             "> click PlayerHeadUI/Container/HeadButton",
                                             "> screens",
+                                            "RewardFlyUI",
                                             "PlayerHeadUI"}))
       << Joined(played);
   const auto at = std::find(played.begin(), played.end(), "> objects");
@@ -509,9 +510,9 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   std::vector<std::string> cardNames;
   for (ChooseRewardUIItemWidget* card : offers->GetSortedCards()) cardNames.push_back(card->GetGameObject()->name());
   EXPECT_EQ(cardNames, (std::vector<std::string>{"100000000", "590001001", "900000000"}));
-  const auto taken = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 2);
-  ASSERT_NE(taken, nullptr);
-  EXPECT_EQ(taken->petcfgid(), 7u);
+  // The pet's carried item taken from them is in the bag; the result screen closed.
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(70001), 1u);
+  EXPECT_EQ(std::count(road.begin(), road.end(), "close RewardUI"), 1) << Joined(road);
   const PlayerMgr& self = PlayerMgr::Instance();
   EXPECT_EQ(self.GetRoleName(), "Wanderer");
   ASSERT_NE(WalkMgr::Instance().GetSceneConfig(), nullptr);
