@@ -23,6 +23,7 @@
 #include "modules/client_item_ports.h"
 #include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
+#include "modules/client_reward_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "modules/client_screens.h"
 #include "modules/game_module_list.h"
@@ -229,6 +230,7 @@ void InstallClientPorts() {
   InstallItemUsePorts();
   InstallMainUIPorts();
   InstallIconBarPorts();
+  InstallRewardPorts();
   InstallFightPorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();

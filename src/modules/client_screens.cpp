@@ -11,6 +11,10 @@
 #include "login/role/role_screens.h"
 #include "mainui/hud/hints_ui.h"
 #include "mainui/hud/icons/main_icon_ui.h"
+#include "mainui/reward/choose_reward_ui.h"
+#include "mainui/reward/reward_fly_ui.h"
+#include "mainui/reward/reward_ui.h"
+#include "mainui/reward/show_reward_ui.h"
 #include "login/ui/login_screens.h"
 #include "pet/ui/pet_screens.h"
 #include "pet/select/select_pet_screens.h"
@@ -38,6 +42,10 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterPetScreens(mgr);
   RegisterSelectPetScreens(mgr);
   mgr.RegisterUIType<HintsUI>();
+  mgr.RegisterUIType<RewardFlyUI>();
+  mgr.RegisterUIType<RewardUI>();
+  mgr.RegisterUIType<ShowRewardUI>();
+  mgr.RegisterUIType<ChooseRewardUI>();
   mgr.RegisterUIType<PlayerHeadUI>();
   mgr.RegisterUIType<MainIconUI>();
   mgr.RegisterUIType<MapUI>();

@@ -37,6 +37,8 @@
 #include "pet/heal/heal_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/manager/field_pet_mgr.h"
+#include "mainui/reward/choose_reward_mgr.h"
+#include "mainui/reward/common_reward_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/select/select_pet_mgr.h"
@@ -189,7 +191,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ActivityInfoMgr", nullptr},
     {"DailyPayRewardMgr", nullptr},
     {"DailyGiftRewardMgr", nullptr},
-    {"ChooseRewardMgr", nullptr},
+    {"ChooseRewardMgr", Bind<ChooseRewardMgr>},
     {"MirasoRewardMgr", nullptr},
     {"RankPayMgr", nullptr},
     {"DayPayAccumulateMgr", nullptr},
@@ -201,7 +203,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ReturnMainSceneMgr", Bind<ReturnMainSceneMgr>},
     {"BlockMgr", Bind<BlockMgr>},
     {"CommonMsgMgr", nullptr},
-    {"CommonRewardMgr", nullptr},
+    {"CommonRewardMgr", Bind<CommonRewardMgr>},
     {"FieldPetMgr", Bind<FieldPetMgr>},
     {"OnePayMgr", nullptr},
     {"FestivalPayMgr", nullptr},

@@ -18,6 +18,7 @@
 #include "mainui/hud/main_scene_ui_mgr.h"
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
+#include "mainui/reward/reward_ports.h"
 #include "login/login_host.h"
 #include "login/role/select_role_ui.h"
 #include "login/setting/setting_mgr.h"
@@ -279,6 +280,15 @@ std::vector<SeamState> AuditClientSeams() {
   const EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);
+  const RewardPorts& rewards = RewardPorts::Instance();
+  SEAM_SLOT(out, "RewardPorts", rewards, createShiny);
+  SEAM_SLOT(out, "RewardPorts", rewards, startShiny);
+  SEAM_SLOT(out, "RewardPorts", rewards, stopShiny);
+  SEAM_SLOT(out, "RewardPorts", rewards, showPetInfo);
+  SEAM_SLOT(out, "RewardPorts", rewards, showItemPress);
+  SEAM_SLOT(out, "RewardPorts", rewards, hideItemPress);
+  SEAM_SLOT(out, "RewardPorts", rewards, showGainApproach);
+  SEAM_SLOT(out, "RewardPorts", rewards, showRune);
   SEAM_SLOT(out, "FightToolPorts", FightToolPorts::Instance(), fishAreaCfgId);
   SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), showFightResult);
   SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), showPetDexInfo);

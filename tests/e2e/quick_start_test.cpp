@@ -49,6 +49,7 @@
 #include "modules/waiting_seams.h"
 #include "net/manager/server_time_mgr.h"
 #include "net/values/block_mgr.h"
+#include "mainui/reward/choose_reward_ui.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/math/pet_math.h"
 #include "pet/formation/common_formation_ui.h"
@@ -323,6 +324,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(waited, played.end());
   const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
+                                            "RewardFlyUI",
                                             "PlayerHeadUI",
                                             "MiniMapUI",
                                             "MainIconUI",
@@ -343,6 +345,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "      TimeLabel [label \"\"]",
                                             "> click PlayerHeadUI/Container/HeadButton",
                                             "> screens",
+                                            "RewardFlyUI",
                                             "PlayerHeadUI",
                                             "MiniMapUI",
                                             "MainIconUI"}))
@@ -548,14 +551,24 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   std::erase(opened, "open WaitingUI");
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
-                                              "open SelectPetMainUI", "open SelectPetNewUI", "open PlayerHeadUI",
-                                              "open MiniMapUI",
-                                              "open MainIconUI"}));
+                                              "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
+                                              "open ChooseRewardUI", "open PlayerHeadUI", "open MiniMapUI",
+                                              "open MainIconUI", "open RewardUI"}));
   // The starter chosen on the centre ball, made by the server.
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
   ASSERT_NE(starter, nullptr);
   EXPECT_EQ(starter->petcfgid(), 104u);
   EXPECT_EQ(starter->level(), 5u);
+  // The welcome offers in card order, and the pet taken from them in the next team place.
+  ASSERT_NE(std::find(played.begin(), played.end(), "> tree ChooseRewardUI/RwdItemContainer/RwdScrollView/Grid"), played.end());
+  ChooseRewardUI* offers = ChooseRewardUI::Instance();
+  ASSERT_NE(offers, nullptr);
+  std::vector<std::string> cardNames;
+  for (ChooseRewardUIItemWidget* card : offers->GetSortedCards()) cardNames.push_back(card->GetGameObject()->name());
+  EXPECT_EQ(cardNames, (std::vector<std::string>{"100000000", "590001001", "900000000"}));
+  // The pet's carried item taken from them is in the bag; the result screen closed.
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(70001), 1u);
+  EXPECT_EQ(std::count(road.begin(), road.end(), "close RewardUI"), 1) << Joined(road);
   const PlayerMgr& self = PlayerMgr::Instance();
   EXPECT_EQ(self.GetRoleName(), "Wanderer");
   ASSERT_NE(WalkMgr::Instance().GetSceneConfig(), nullptr);
@@ -814,7 +827,13 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open PlayerHeadUI", "open MiniMapUI", "open MainIconUI"}));
+  // The entry gift's fly-out opens before the head panel.
+  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open PlayerHeadUI", "open MiniMapUI",
+                                              "open MainIconUI"}));
+  const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
+  ASSERT_NE(gift, played.end()) << Joined(played);
+  const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+  EXPECT_NE(std::find(gift, giftEnd, "    ItemNameLabel [label \"Gold * 10\"]"), giftEnd) << Joined(played);
   EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().dbid, made);
   EXPECT_EQ(PlayerMgr::Instance().GetDBID(), made);
   EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");

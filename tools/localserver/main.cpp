@@ -1,7 +1,7 @@
 // localserver: the game server and web backend on loopback, for the quick start and tests.
 //   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
 //               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--demo-pets SPECIES:LEVEL,...]
-//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--developer]
+//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--entry-gift-gold N] [--developer]
 // Runs until SIGINT or SIGTERM. --developer accepts the developer-command record. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
 // and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
 #include <pthread.h>
@@ -32,7 +32,7 @@ int Usage() {
   ELOG_ERROR(
       "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
       "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--demo-pets SPECIES:LEVEL,...] "
-      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--developer]");
+      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--entry-gift-gold N] [--developer]");
   return 2;
 }
 
@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();
       if (kit) options.demoItems = *kit;
+    } else if (key == "--entry-gift-gold") {
+      ok = ParseNumber(value, options.entryGiftGold);
     } else if (key == "--encounter-reports") {
       ok = ParseNumber(value, options.encounterReports) && options.encounterReports > 0;
     } else if (key == "--starter-bike") {

@@ -1,6 +1,5 @@
 #include "mainui/hud/hints_ui.h"
 
-#include "core/services/co_delegator.h"
 #include "core/util/engine_extends.h"
 #include "core/util/hotfix_hook.h"
 #include "core/util/presentation_tools.h"
@@ -8,14 +7,8 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_widget.h"
+#include "mainui/hud/fly_slot.h"
 #include "ui/ui_framework_hooks.h"
-
-namespace {
-// Slots 3 to 5 (y of 125 or less) appear in place; the upper ones float in.
-constexpr float kTopSlotY = 300.0f;
-constexpr float kSlotStep = 60.0f;
-constexpr float kInPlaceY = 125.0f;
-}  // namespace
 
 HintsTextWidget::HintsTextWidget(engine::GameObject* _parentGO) : parentGO(_parentGO) {
   hintsLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "HintsLabel");
@@ -26,29 +19,8 @@ void HintsTextWidget::ShowText(const std::string& _strContent, std::uint32_t _in
                                std::function<void(HintsTextWidget*)> _onFinishedAction) {
   if (_strContent.empty() || !parentGO) return;
   if (hintsLabel) hintsLabel->SetText(_strContent);
-  const float y = kTopSlotY - kSlotStep * static_cast<float>(_index);
-  if (tweenPos) {
-    tweenPos->to = engine::Vector3(0.0f, y, 0.0f);
-    if (y <= kInPlaceY) {
-      tweenPos->from = engine::Vector3(0.0f, y, 0.0f);
-      parentGO->transform()->SetLocalPosition(tweenPos->from);
-    }
-  }
-  engine::GameObject* root = parentGO.Get();
-  TweenTool::ResetGameObjectTween(root, false);
-  engine::ObjectRef<engine::GameObject> ref = parentGO;
-  CoDelegator::DelayFrameAction([this, ref, onFinished = std::move(_onFinishedAction)]() mutable {
-    engine::GameObject* go = ref.Get();
-    if (go == nullptr) return;
-    TweenTool::SetOnFinished(
-        go,
-        [this, ref, onFinished] {
-          if (engine::GameObject* g = ref.Get()) g->SetActive(false);
-          if (onFinished) onFinished(this);
-        },
-        false);
-    TweenTool::PlayGameObjectTween(go, true, false);
-    go->SetActive(true);
+  FlySlot::Play(parentGO.Get(), tweenPos.Get(), _index, [this, onFinished = std::move(_onFinishedAction)] {
+    if (onFinished) onFinished(this);
   });
 }
 
@@ -107,7 +79,7 @@ void HintsUI::flyRwdWidget() {
   strContentList.pop_front();
   widget->ShowText(text, index, [this](HintsTextWidget* w) { onShowFlyWidgetFinished(w); });
   lastShowTime = engine::Time::time();
-  index = index + 1 > kLastSlot ? 0 : index + 1;
+  index = FlySlot::Next(index);
 }
 
 void HintsUI::onShowFlyWidgetFinished(HintsTextWidget* _widget) {

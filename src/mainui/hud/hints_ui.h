@@ -15,6 +15,7 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "mainui/hud/fly_slot.h"
 #include "ui/base_ui.h"
 
 namespace engine {
@@ -42,9 +43,9 @@ class HintsTextWidget {
 
 class HintsUI : public TBaseUI<HintsUI> {
  public:
-  static constexpr float kShowInterval = 0.35f;
-  static constexpr float kResetIndexSeconds = 2.5f;
-  static constexpr std::uint32_t kLastSlot = 5;
+  static constexpr float kShowInterval = FlySlot::kShowInterval;
+  static constexpr float kResetIndexSeconds = FlySlot::kResetIndexSeconds;
+  static constexpr std::uint32_t kLastSlot = FlySlot::kLastSlot;
 
   void ShowString(const std::string& _content);
   void ShowByMsgId(const std::string& _msgId);

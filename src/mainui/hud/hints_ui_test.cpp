@@ -17,15 +17,7 @@ class HintsUITest : public MainUITest {
     clock.StepSeconds(1.0f);
   }
   // The text widgets below the container (the template excepted), in creation order.
-  std::vector<engine::GameObject*> Widgets() const {
-    std::vector<engine::GameObject*> out;
-    engine::Transform* c = hints->GetContainerGO()->transform();
-    for (std::int32_t i = 0; i < c->childCount(); ++i) {
-      engine::GameObject* go = c->GetChild(i)->gameObject();
-      if (go->name() != "FlyTextWidget") out.push_back(go);
-    }
-    return out;
-  }
+  std::vector<engine::GameObject*> Widgets() const { return Clones(hints->GetContainerGO(), "FlyTextWidget"); }
   static std::string Text(engine::GameObject* w) {
     return w->transform()->Find("HintsLabel")->gameObject()->GetComponent<engine::UILabel>()->text();
   }

@@ -16,6 +16,7 @@
 #include "config/tables/text_config.h"
 #include "core/loop/game_process_mgr.h"
 #include "core/loop/stage_test_support.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/time/frame_driver.h"
 #include "proto/msg_types.h"
@@ -95,6 +96,16 @@ class MainUITest : public StageFixture {
   void EnterMain() {
     StageMgr::Instance().SwitchStage(eGS_Main, "Main");
     StepUntil([] { return StageMgr::Instance().IsMainSceneAndNoInSwitching(); });
+  }
+  // The clones below the parent, the template of that name excepted, in creation order.
+  static std::vector<engine::GameObject*> Clones(engine::GameObject* parent, const std::string& templateName) {
+    std::vector<engine::GameObject*> out;
+    engine::Transform* t = parent->transform();
+    for (std::int32_t i = 0; i < t->childCount(); ++i) {
+      engine::GameObject* go = t->GetChild(i)->gameObject();
+      if (go->name() != templateName) out.push_back(go);
+    }
+    return out;
   }
   static void Messages(const std::string& rows) {
     ConfigUtility::FilleConfig<std::string, MessageConfig>("n\nId\tMessage\n" + rows, MessageConfigMgr::Instance().config,

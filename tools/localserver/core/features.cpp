@@ -5,6 +5,8 @@
 #include "tools/localserver/core/heal/heal_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
+#include "tools/localserver/core/mainui/choose_reward_feature.h"
+#include "tools/localserver/core/mainui/common_reward_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
@@ -40,7 +42,11 @@ void RegisterFeatures(ServerContext& ctx) {
   // The currency table, before the features that pay into it.
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // After the walk feature's world entry: the map states follow the scene change.
-  RegisterMapFeature(ctx, walk, items, dex);
+  ServerMaps& maps = RegisterMapFeature(ctx, walk, items, dex);
+  // After the maps: the entry gift goes into the currency store they keep.
+  RegisterCommonRewardFeature(ctx, maps);
+  // After the pets and the bag it grants into: the welcome offers follow the entry pushes.
+  RegisterChooseRewardFeature(ctx, pets, items);
   RegisterPetResetFeature(ctx, pets, items, currency);
   RegisterHealFeature(ctx, pets, currency);
   // After the walk, pets and rides: other players are announced with their follow pet and ride.

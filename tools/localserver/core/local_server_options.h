@@ -52,6 +52,9 @@ struct LocalServerOptions {
   // row, 0 gives none.
   std::optional<std::uint32_t> starterBike;
 
+  // Gold added on every entry into the world and announced for the fly-out; 0 is off.
+  std::uint32_t entryGiftGold = 10;
+
   // (item id, count) pairs every role's bag is topped up to on entering the world; empty is off.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoItems;
   // A role owning no pet chooses a starter before its first world entry. Off, such a role enters

@@ -44,6 +44,8 @@ class ServerMaps {
 
   MapStore& Store() { return store; }
   CurrencyStore& Currencies() { return currencies; }
+  // The role's currencies, then the changed item records when there are any.
+  void PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems);
 
  private:
   const WorldMapConfig* MapRow(std::uint32_t mapId);
@@ -52,7 +54,6 @@ class ServerMaps {
   // Adds the rewards to the currencies and the bag in the caller's transaction; the item records
   // changed go to `changedItems`. False when the bag refuses (nothing granted then).
   bool Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, std::vector<pb::MsgItemInfo>& changedItems);
-  void PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems);
 
   ServerContext& ctx;
   WalkHooks& walk;

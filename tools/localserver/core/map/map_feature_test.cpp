@@ -76,7 +76,8 @@ TEST(MapFeature, AMapOpensWhenTheRoleFirstEntersOneOfItsScenes) {
 }
 
 TEST(MapFeature, TheCollectionRewardIsGrantedOnceAndOnlyForAFullDex) {
-  LocalServerHarness harness;
+  // No entry gift: the first gold push is the reward's own.
+  LocalServerHarness harness([](LocalServerOptions& o) { o.entryGiftGold = 0; });
   auto anna = harness.NewClient();
   ASSERT_TRUE(anna->Play("device-anna", "Anna"));
   NextStates(*anna);

@@ -57,7 +57,8 @@ class PetResetFeatureTest : public ::testing::Test {
     return client->WaitFor<pb::MsgPetResetRes>(MSG_PET_RESET_RES);
   }
 
-  LocalServerHarness harness;
+  // No entry gift: the tests count the gold exactly.
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.entryGiftGold = 0; }};
   std::unique_ptr<ScriptClient> client;
 };
 

@@ -1,0 +1,1 @@
+client_bench(reward_list_bench client_mainui)

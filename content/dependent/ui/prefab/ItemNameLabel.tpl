@@ -1,0 +1,11 @@
+{
+ "name": "ItemNameLabel",
+ "components": [
+  {
+   "type": "UILabel",
+   "width": 120,
+   "height": 24,
+   "fontSize": 18
+  }
+ ]
+}

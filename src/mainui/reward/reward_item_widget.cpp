@@ -1,0 +1,480 @@
+#include "mainui/reward/reward_item_widget.h"
+
+#include <string>
+
+#include "assets/manager/local_asset_mgr.h"
+#include "config/tables/item_config.h"
+#include "config/tables/pet_config.h"
+#include "config/tables/pet_item_config.h"
+#include "config/tables/rune_config.h"
+#include "config/tables/store_config.h"
+#include "config/tables/world_map_config.h"
+#include "core/loop/stage_mgr.h"
+#include "core/services/co_delegator.h"
+#include "core/util/engine_extends.h"
+#include "core/util/hotfix_hook.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_event_receiver.h"
+#include "engine/ui/ui_template.h"
+#include "engine/ui/ui_widget.h"
+#include "mainui/reward/reward_ports.h"
+#include "proto/rune.pb.h"
+#include "ui/dialog/common_ui_tool.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/dialog/ui_tool.h"
+#include "ui/ui_framework_hooks.h"
+
+namespace {
+
+constexpr std::int32_t kFossilPieces = 1101;
+constexpr std::int32_t kPetPieces = 1104;
+constexpr float kLongPressSeconds = RewardItemWidget::kPressSecondsTenths / 10.0f;
+
+bool IsVask() { return UIFrameworkHooks::Instance().VaskLaunchRunning(); }
+
+template <class T>
+T* Child(engine::GameObject* root, std::string_view path) {
+  return EngineExtends::GetChildControl<T>(root, path);
+}
+
+// A direct child of that name, inactive ones included.
+engine::GameObject* DirectChild(engine::GameObject* root, std::string_view name) {
+  if (root == nullptr) return nullptr;
+  for (engine::Transform* t : root->transform()->children()) {
+    if (t->gameObject()->name() == name) return t->gameObject();
+  }
+  return nullptr;
+}
+
+void SetActive(engine::Component* c, bool active) {
+  if (c != nullptr) c->gameObject()->SetActive(active);
+}
+
+std::optional<eCurrencyType> CurrencyOf(eRewardItemType kind) {
+  using C = eCurrencyType;
+  using T = eRewardItemType;
+  switch (kind) {
+    case T::eRTT_Gold: return C::eCT_Gold;
+    case T::eRTT_Diamond: return C::eCT_Diamond;
+    case T::eRTT_LotteryEggPoint: return C::eCT_LotteryEggPoint;
+    case T::eRTT_FestivalPointRMB: return C::eCT_FestivalPointRMB;
+    case T::eRTT_ArenaPoint: return C::eCT_ArenaPoint;
+    case T::eRTT_PvpLeaguePoint: return C::eCT_PvpLeaguePoint;
+    case T::eRTT_CrossPvpPoint: return C::eCT_CrossPvpPoint;
+    case T::eRTT_ConsortiaPoint: return C::eCT_ConsortiaPoint;
+    case T::eRTT_LendaryPoint: return C::eCT_LendaryPoint;
+    case T::eRTT_ConsortiaSciTechPoint: return C::eCT_ConsortiaSciTechPoint;
+    case T::eRTT_FestivalPointFree: return C::eCT_FestivalPointFree;
+    case T::eRTT_LotteryStorePoint: return C::eCT_LotteryStorePoint;
+    case T::eRTT_WarTokenPoint: return C::eCT_WarToken;
+    case T::eRTT_StylishPoint: return C::eCT_Stylish;
+    default: return std::nullopt;
+  }
+}
+
+// Amount kinds drawn from a fixed sprite: atlas, sprite, quality.
+struct FixedIcon {
+  const char* atlas;
+  const char* sprite;
+  std::uint32_t quality;
+};
+
+std::optional<FixedIcon> FixedIconOf(eRewardItemType kind) {
+  using T = eRewardItemType;
+  switch (kind) {
+    case T::eRTT_Exp: return FixedIcon{"UI1Atlas", "Exp", 2};
+    case T::eRTT_Power: return FixedIcon{"UI1Atlas", "Power", 2};
+    case T::eRTT_Fatigue: return FixedIcon{"UI1Atlas", "Fatigue", 2};
+    case T::eRTT_WarTokenExp: return FixedIcon{"UI1Atlas", "Lmzl_EXP", 2};
+    case T::eRTT_ConsortiaQuestStar: return FixedIcon{"UI1Atlas", "ConsortiaQuestStar", 2};
+    case T::eRTT_Activeness: return FixedIcon{"UI17Atlas", "RWX_huoyueka", 3};
+    case T::eRTT_AchievementPoint: return FixedIcon{"UI1Atlas", "AchievePoint", 3};
+    case T::eRTT_PetExp: return FixedIcon{"UI1Atlas", "PetExp", 3};
+    case T::eRTT_SevenDayActivityPoint: return FixedIcon{"UI1Atlas", "Qiri_Yanjiudian", 3};
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+RewardItemWidget::RewardItemWidget(engine::GameObject* _parentGO, bool /*_isHaveRune*/) : parentGO(_parentGO) {
+  HOTFIX_CTOR(RewardItemWidget, ctor, _parentGO);
+  if (_parentGO == nullptr) return;
+  bgSprite = Child<engine::UISprite>(_parentGO, "BgSprite");
+  itemSprite = Child<engine::UISprite>(_parentGO, "ItemSprite");
+  numberLabel = Child<engine::UILabel>(_parentGO, "NumberLabel");
+  qualitySprite = Child<engine::UISprite>(_parentGO, "QualitySprite");
+  piecesSprite = Child<engine::UISprite>(_parentGO, "PiecesSprite");
+  if (engine::GameObject* sign = DirectChild(_parentGO, "LittleSignSprite")) littleSignSprite = sign->GetComponent<engine::UISprite>();
+  if (engine::GameObject* name = DirectChild(_parentGO, "ItemNameLabel")) {
+    itemIconNameLabel = name->GetComponent<engine::UILabel>();
+    if (itemIconNameLabel) {
+      itemIconNameLabel->SetText("");
+      if (numberLabel) numberLabel->depth = itemIconNameLabel->depth + 1;
+    }
+  }
+  if (itemSprite) originScale = itemSprite->transform()->localScale().x;
+  SetActive(itemSprite.Get(), true);
+  SetActive(numberLabel.Get(), true);
+  SetActive(qualitySprite.Get(), true);
+  SetActive(piecesSprite.Get(), true);
+  if (piecesSprite) piecesSprite->SetAtlas(UILogicToolMgr::Instance().GetAtlas(IsVask() ? "VaskAtlas1" : "ItemAtlas"));
+  if (engine::GameObject* rune = DirectChild(_parentGO, "RuneButton")) runeWidget = rune;
+  uiButton = _parentGO->GetComponent<engine::UIButton>();
+  if (uiButton) UILogicToolMgr::Instance().SetButtonEvent(uiButton.Get(), [this] { OnClicked(); });
+  engine::UIEventListener* listener = engine::UIEventListener::Get(_parentGO);
+  listener->onPress.Clear();
+  listener->onPress.Add([this](engine::GameObject*, bool pressed) { pressed ? OnPressed() : OnReleased(); });
+}
+
+RewardItemWidget::~RewardItemWidget() {
+  // The delayed long-press check and the touch handlers must not reach a widget that is gone.
+  pressSerial.reset();
+  if (uiButton) uiButton->onClick.Clear();
+  if (engine::GameObject* go = parentGO.Get()) {
+    if (auto* listener = go->GetComponent<engine::UIEventListener>()) listener->onPress.Clear();
+  }
+}
+
+void RewardItemWidget::OnClicked() {
+  if (rewardItem && rewardItem->IsValid() && onClickAction) onClickAction();
+}
+
+void RewardItemWidget::OnPressed() {
+  const std::uint32_t serial = ++*pressSerial;
+  std::weak_ptr<std::uint32_t> alive = pressSerial;
+  CoDelegator::DelaySecondsAction(kLongPressSeconds, [this, alive, serial] {
+    const auto held = alive.lock();
+    if (!held || *held != serial) return;  // released, pressed again, or gone
+    if (pressOverride) {
+      pressOverride();
+      return;
+    }
+    if (!rewardItem || !rewardItem->IsValid()) return;
+    RewardPorts& ports = RewardPorts::Instance();
+    using T = eRewardItemType;
+    if (rewardItem->rwdType == T::eRTT_PetItem) {
+      const PetItemConfig* row = PetItemConfigMgr::Instance().GetConfig(rewardItem->id);
+      if (row != nullptr && ports.showPetInfo) ports.showPetInfo(row->PetId, row->IsShiny ? 1 : 0);
+    } else if (rewardItem->rwdType == T::eRTT_Pet) {
+      if (IsVask()) return;
+      if (PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(rewardItem->id)) != nullptr && ports.showPetInfo) {
+        ports.showPetInfo(rewardItem->id, rewardItem->param1);
+      }
+    } else if (ports.showItemPress) {
+      engine::GameObject* root = parentGO.Get();
+      const engine::UISprite* sprite = uiButton ? uiButton->GetComponent<engine::UISprite>() : nullptr;
+      ports.showItemPress(*rewardItem, root != nullptr ? UITool::GetUIRootPos(root->transform()->position()) : engine::Vector3(),
+                          sprite != nullptr ? sprite->width() : 0);
+    }
+  });
+}
+
+void RewardItemWidget::OnReleased() {
+  ++*pressSerial;
+  if (releaseOverride) {
+    releaseOverride();
+    return;
+  }
+  if (const auto& hide = RewardPorts::Instance().hideItemPress) hide();
+}
+
+void RewardItemWidget::ShowRewardItem(const RewardItem& _rwdItem) {
+  HOTFIX_VOID(RewardItemWidget, ShowRewardItem, _rwdItem);
+  if (!_rwdItem.IsValid()) return;
+  Clear();
+  rewardItem = _rwdItem;
+  fill(_rwdItem);
+}
+
+void RewardItemWidget::ShowItemConfig(const ItemConfig& _itemConfig) {
+  ShowRewardItem(RewardItem(eRewardItemType::eRTT_Item, _itemConfig.ID, 1u, 0u));
+}
+
+void RewardItemWidget::ShowRewardCustom(const RewardItem& _rewardItem,
+                                        const std::function<void(engine::GameObject*)>& _refreshAction) {
+  ShowRewardItem(_rewardItem);
+  if (_refreshAction) _refreshAction(parentGO.Get());
+}
+
+void RewardItemWidget::ShowRune(const pb::MsgRuneDataInfo* _msgRuneData) {
+  checkRuneButton();
+  if (_msgRuneData == nullptr) return;
+  Clear();
+  showRuneData(*_msgRuneData);
+  SetVisible(true);
+}
+
+void RewardItemWidget::fill(const RewardItem& r) {
+  using T = eRewardItemType;
+  if (const auto currency = CurrencyOf(r.rwdType)) {
+    setNumber(r.number);
+    setQuality(r.GetRank());
+    CommonUITool::SetCurrencyType(itemSprite.Get(), *currency);
+  } else if (const auto icon = FixedIconOf(r.rwdType)) {
+    setNumber(r.number);
+    setQuality(icon->quality);
+    setSprite(itemSprite.Get(), icon->atlas, icon->sprite);
+  } else {
+    switch (r.rwdType) {
+      case T::eRTT_Item: {
+        setNumber(r.number);
+        const ItemConfig* row = ItemConfigMgr::Instance().GetConfig(r.id);
+        if (row == nullptr) break;
+        setQuality(static_cast<std::uint32_t>(row->Rank));
+        UILogicToolMgr::Instance().SetSpriteWithAtlasCfgId(itemSprite.Get(), row->AtlasId);
+        const auto type = static_cast<std::int32_t>(row->ItemType);
+        SetActive(piecesSprite.Get(), type == kFossilPieces || type == kPetPieces);
+        setLittleSignSprite(row->LittleSign);
+        const std::string name = row->IconName.value_or("-1");
+        if (name != "-1") {
+          setIconItemName(name);
+        } else if (itemIconNameLabel) {
+          itemIconNameLabel->SetText("");
+        }
+        break;
+      }
+      case T::eRTT_Egg:
+        showAsEgg();
+        break;
+      case T::eRTT_Rune: {
+        pb::MsgRuneDataInfo rune;
+        rune.set_runetype(r.param1);
+        rune.set_star(r.param2);
+        rune.set_pos(r.param3);
+        rune.set_rarity(r.param4);
+        showRuneData(rune);
+        break;
+      }
+      case T::eRTT_RuneId: {
+        pb::MsgRuneDataInfo rune;
+        if (const RuneConfig* row = RuneConfigMgr::Instance().GetConfig(r.id)) {
+          rune.set_runetype(static_cast<std::uint32_t>(row->Type));
+          rune.set_star(row->RuneStar);
+          rune.set_pos(row->Location);
+          rune.set_rarity(static_cast<std::uint32_t>(row->RareLevel));
+        }
+        showRuneData(rune);
+        break;
+      }
+      case T::eRTT_Pet:
+        showAsPet(r.id, r.number, r.param1 == 1);
+        break;
+      case T::eRTT_PetItem: {
+        const PetItemConfig* row = PetItemConfigMgr::Instance().GetConfig(r.id);
+        if (row == nullptr) return;  // stays empty, visibility unchanged
+        if (row->IsEgg) {
+          showAsEgg();
+        } else {
+          showAsPet(row->PetId, 0, false);
+        }
+        if (row->IsShiny) StartShinyTexture();
+        break;
+      }
+      case T::eRTT_Bike: {
+        const BikeConfig* row = BikeConfigMgr::Instance().GetConfig(r.id);
+        if (row == nullptr) break;
+        setQuality(static_cast<std::uint32_t>(row->Rank));
+        UILogicToolMgr::Instance().SetSpriteWithAtlasCfgId(itemSprite.Get(), static_cast<std::int32_t>(row->Atlas));
+        break;
+      }
+      case T::eRTT_GiftBag: {
+        setQuality(4);
+        if (const GiftBagConfig* row = GiftBagConfigMgr::Instance().GetConfig(r.id)) {
+          UILogicToolMgr::Instance().SetSpriteWithAtlasCfgId(itemSprite.Get(), static_cast<std::int32_t>(row->Atlas));
+        }
+        break;
+      }
+      default:
+        break;  // an unnamed kind shows an empty, visible icon
+    }
+  }
+  SetVisible(true);
+}
+
+void RewardItemWidget::showAsEgg() {
+  setNumber(1);
+  if (bgSprite) {
+    SetActive(bgSprite.Get(), true);
+    setSprite(bgSprite.Get(), "UI2Atlas", "JLJM_Icon_Bg2");
+  }
+  CommonUITool::SetPetEggSprite(itemSprite.Get());
+  SetActive(qualitySprite.Get(), false);
+  if (itemSprite) itemSprite->transform()->SetLocalScale(engine::Vector3(originScale, originScale, originScale));
+}
+
+void RewardItemWidget::showAsPet(std::uint32_t _petId, std::uint32_t _number, bool _shiny) {
+  setNumber(_number == 0 ? 1 : _number);
+  const PetConfig* row = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_petId));
+  if (row == nullptr) return;
+  setQuality(static_cast<std::uint32_t>(row->Rank));
+  CommonUITool::SetPetSprite(itemSprite.Get(), _petId);
+  if (itemSprite) itemSprite->transform()->SetLocalScale(engine::Vector3(originScale, originScale, originScale));
+  if (_shiny) StartShinyTexture();
+}
+
+void RewardItemWidget::setNumber(std::uint32_t _number) {
+  if (numberLabel) numberLabel->SetText(_number == 0 ? std::string() : std::to_string(_number));
+}
+
+void RewardItemWidget::setQuality(std::uint32_t _q) {
+  SetActive(bgSprite.Get(), false);
+  if (qualitySprite) {
+    if (IsVask()) qualitySprite->SetAtlas(UILogicToolMgr::Instance().GetAtlas("VaskAtlas1"));
+    qualitySprite->spriteName = "djk" + std::to_string(_q);
+    SetActive(qualitySprite.Get(), true);
+  }
+  quality = _q;
+}
+
+void RewardItemWidget::setSprite(engine::UISprite* _sprite, const char* _atlas, const char* _name) {
+  UILogicToolMgr::Instance().SetSpriteWithAtlasName(_sprite, _atlas, _name);
+}
+
+void RewardItemWidget::setLittleSignSprite(std::int32_t _sign) {
+  if (_sign <= 0) return;
+  engine::GameObject* root = parentGO.Get();
+  if (!littleSignSprite && root != nullptr) {
+    engine::GameObject* go = DirectChild(root, "LittleSignSprite");
+    if (go == nullptr && piecesSprite) {
+      go = engine::Instantiate(*piecesSprite->gameObject(), root);
+      go->SetName("LittleSignSprite");
+    }
+    if (go != nullptr) {
+      go->transform()->SetLocalPosition(engine::Vector3(35.0f, -30.0f, 0.0f));
+      littleSignSprite = go->GetComponent<engine::UISprite>();
+      if (littleSignSprite) littleSignSprite->SetDimensions(65, 65);
+    }
+  }
+  if (!littleSignSprite) return;
+  SetActive(littleSignSprite.Get(), true);
+  UILogicToolMgr::Instance().SetSpriteWithAtlasCfgId(littleSignSprite.Get(), _sign);
+}
+
+void RewardItemWidget::setIconItemName(const std::string& _name) {
+  engine::GameObject* root = parentGO.Get();
+  if (!itemIconNameLabel && root != nullptr) {
+    engine::GameObject* go = DirectChild(root, "ItemNameLabel");
+    if (go == nullptr) {
+      const LocalAssetMgr::Template part = LocalAssetMgr::Instance().LoadUITemplate("ItemNameLabel");
+      if (part) go = engine::UITemplate::Instantiate(part->bytes(), root, "dependent/ui/prefab/ItemNameLabel");
+      if (go == nullptr) return;
+      go->SetName("ItemNameLabel");
+      if (auto* label = go->GetComponent<engine::UILabel>(); label != nullptr && itemSprite) label->depth = itemSprite->depth + 5;
+    }
+    itemIconNameLabel = go->GetComponent<engine::UILabel>();
+    if (!itemIconNameLabel) return;
+    itemIconNameLabel->pivot = engine::UIPivot::Right;
+    go->transform()->SetLocalPosition(engine::Vector3(70.0f, 50.0f, 0.0f));
+  }
+  if (!itemIconNameLabel) return;
+  itemIconNameLabel->SetText(_name);
+  SetActive(itemIconNameLabel.Get(), true);
+  if (numberLabel) numberLabel->depth = itemIconNameLabel->depth + 1;
+}
+
+void RewardItemWidget::checkRuneButton() {
+  engine::GameObject* root = parentGO.Get();
+  if (runeWidget || root == nullptr) return;
+  const LocalAssetMgr::Template part = LocalAssetMgr::Instance().LoadABAsset<engine::TemplateAsset>("dependent/ui/prefab/runebutton", "RuneButton");
+  if (!part) {
+    ELOG_WARN("reward icon: the rune button template is missing");
+    return;
+  }
+  engine::GameObject* go = engine::UITemplate::Instantiate(part->bytes(), root, "dependent/ui/prefab/runebutton");
+  if (go == nullptr) return;
+  go->SetName("RuneButton");
+  runeWidget = go;
+}
+
+void RewardItemWidget::showRuneData(const pb::MsgRuneDataInfo& _rune) {
+  checkRuneButton();
+  engine::GameObject* rune = runeWidget.Get();
+  if (rune == nullptr) return;
+  if (const auto& show = RewardPorts::Instance().showRune) show(rune, &_rune);
+  rune->SetActive(true);
+}
+
+void RewardItemWidget::Clear() {
+  HOTFIX_VOID(RewardItemWidget, Clear);
+  ClearShiny();
+  setQuality(1);
+  SetActive(bgSprite.Get(), false);
+  SetActive(qualitySprite.Get(), false);
+  if (itemSprite) {
+    itemSprite->SetAtlas(nullptr);
+    itemSprite->spriteName.clear();
+    itemSprite->transform()->SetLocalScale(engine::Vector3(originScale, originScale, originScale));
+  }
+  setNumber(0);
+  SetActive(piecesSprite.Get(), false);
+  SetActive(littleSignSprite.Get(), false);
+  if (itemIconNameLabel) itemIconNameLabel->SetText("");
+  if (engine::GameObject* rune = runeWidget.Get()) rune->SetActive(false);
+}
+
+void RewardItemWidget::SetVisible(bool _value) {
+  if (engine::GameObject* go = parentGO.Get()) go->SetActive(_value);
+}
+
+bool RewardItemWidget::IsVisible() const {
+  const engine::GameObject* go = parentGO.Get();
+  return go != nullptr && go->activeSelf();
+}
+
+void RewardItemWidget::SetScale(float _scale) {
+  if (engine::GameObject* go = parentGO.Get()) go->transform()->SetLocalScale(engine::Vector3(_scale, _scale, _scale));
+}
+
+void RewardItemWidget::SetNumberVisible(bool _value) { SetActive(numberLabel.Get(), _value); }
+
+void RewardItemWidget::SetNumberString(const std::string& _numberStr) {
+  if (numberLabel) numberLabel->SetText(_numberStr);
+}
+
+void RewardItemWidget::SetBtnClickApproach() {
+  onClickAction = [this] {
+    if (!rewardItem || rewardItem->rwdType != eRewardItemType::eRTT_Item) return;
+    if (!StageMgr::Instance().IsMainSceneAndNoInSwitching()) return;
+    if (const auto& show = RewardPorts::Instance().showGainApproach) show(rewardItem->id);
+  };
+}
+
+void RewardItemWidget::SetEnableClicked(bool _value) {
+  engine::GameObject* go = parentGO.Get();
+  if (go == nullptr) return;
+  if (auto* collider = go->GetComponent<engine::UICollider>()) collider->SetEnabled(_value);
+}
+
+void RewardItemWidget::StartShinyTexture() {
+  RewardPorts& ports = RewardPorts::Instance();
+  if (!shinyTexture && ports.createShiny && itemSprite && parentGO) {
+    shinyTexture = ports.createShiny(parentGO.Get(), itemSprite->depth + 1, itemSprite->width(), itemSprite->height());
+  }
+  if (shinyTexture && ports.startShiny) ports.startShiny(shinyTexture.Get());
+  shining = true;
+}
+
+void RewardItemWidget::ClearShiny() {
+  if (shinyTexture) {
+    if (const auto& stop = RewardPorts::Instance().stopShiny) stop(shinyTexture.Get());
+  }
+  shining = false;
+}
+
+void RewardItemGridWidget::Init(engine::GameObject* _parentGO) {
+  IGridItemValue::Init(_parentGO);
+  if (!rwdItemWidget) rwdItemWidget = std::make_unique<RewardItemWidget>(_parentGO, false);
+}
+
+void RewardItemGridWidget::Refresh(const RewardItem* _rwdItem) {
+  if (_rwdItem != nullptr && rwdItemWidget) rwdItemWidget->ShowRewardItem(*_rwdItem);
+}
+
+void RewardItemGridWidget::Clear() {
+  IGridItemValue::Clear();
+  if (rwdItemWidget) rwdItemWidget->Clear();
+}

@@ -1,0 +1,57 @@
+#include "modules/client_reward_ports.h"
+
+#include <memory>
+#include <vector>
+
+#include "item/use/item_use_ports.h"
+#include "mainui/reward/reward_event_handler.h"
+#include "mainui/reward/reward_ports.h"
+#include "mainui/reward/reward_ui.h"
+#include "pet/ui/convert/pet_convert_hosts.h"
+#include "pet/view/shiny_texture_tool.h"
+#include "proto/readers/evolved_trail_reward.h"
+#include "proto/rune.pb.h"
+#include "world/map/map_mgr.h"
+
+namespace {
+
+// Item-use results wait for their turn in the main scene's open queue.
+class ItemUseRewards final : public IItemUseRewardPort {
+ public:
+  void ShowRewardUI(const std::vector<RewardItem>& _items) override {
+    if (RewardUI* ui = RewardUI::Instance()) ui->ShowRewardUI(_items, false, nullptr);
+  }
+};
+
+void ShowQueued(const std::vector<RewardItem>& items) {
+  if (RewardUI* ui = RewardUI::Instance()) ui->ShowRewardUI(items, false, nullptr);
+}
+
+}  // namespace
+
+void InstallRewardPorts() {
+  RewardPorts& ports = RewardPorts::Instance();
+  if (!ports.createShiny) ports.createShiny = ShinyTextureTool::CreateTo;
+  if (!ports.startShiny) ports.startShiny = ShinyTextureTool::StartShiny;
+  if (!ports.stopShiny) ports.stopShiny = ShinyTextureTool::StopShiny;
+
+  ItemUsePorts& itemUse = ItemUsePorts::Instance();
+  if (itemUse.rewards == nullptr) itemUse.rewards = std::make_shared<ItemUseRewards>();
+  PetConvertHosts& convert = PetConvertHosts::Instance();
+  if (!convert.showRewards) convert.showRewards = ShowQueued;
+
+  EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
+  if (!trail.onEvolveTrailAutoFightResAction) {
+    trail.onEvolveTrailAutoFightResAction = [](const EvolvedTrailAutoFightReward& reward) {
+      if (RewardUI* ui = RewardUI::Instance()) ui->ShowRewardUI(reward.items, reward.runes, true, nullptr);
+    };
+  }
+
+  RewardEventRoutes& routes = RewardEventRoutes::Instance();
+  if (routes.hooks.empty()) {
+    routes.hooks.push_back({[](RewardEventHandler& h) { MapMgr::Instance().OnGetRwdAction.Add(&h, &RewardEventHandler::OnGetMapRwdAction); },
+                            [](RewardEventHandler& h) {
+                              MapMgr::Instance().OnGetRwdAction.Remove(&h, &RewardEventHandler::OnGetMapRwdAction);
+                            }});
+  }
+}

@@ -1,0 +1,56 @@
+#include "tools/localserver/core/mainui/common_reward_feature.h"
+
+#include "config/framework/reward_item.h"
+#include "config/tables/store_config.h"
+#include "engine/log/log.h"
+#include "proto/common_reward.pb.h"
+#include "proto/msg_types.h"
+#include "tools/localserver/core/map/map_feature.h"
+#include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/store/currency_store.h"
+
+void SendCommonReward(Session& session, std::uint32_t showType, const std::vector<RewardItem>& rewards) {
+  pb::MsgCommonRewardInfoSync sync;
+  sync.set_showtype(showType);
+  for (const RewardItem& r : rewards) {
+    switch (r.rwdType) {
+      case eRewardItemType::eRTT_Gold:
+      case eRewardItemType::eRTT_Diamond: {
+        pb::MsgCurrencyNumberInfo& c = *sync.add_currencyinfo();
+        c.set_currency(static_cast<std::uint32_t>(r.rwdType == eRewardItemType::eRTT_Gold ? eCurrencyType::eCT_Gold
+                                                                                           : eCurrencyType::eCT_Diamond));
+        c.set_cynumber(r.number);
+        break;
+      }
+      case eRewardItemType::eRTT_Item: {
+        pb::MsgItemNumberInfo& i = *sync.add_numberinfo();
+        i.set_itemid(r.id);
+        i.set_itemnumber(r.number);
+        break;
+      }
+      case eRewardItemType::eRTT_Pet: {
+        pb::MsgCommonPetInfo& p = *sync.add_petinfo();
+        p.set_petid(r.id);
+        p.set_isshiny(r.param1 != 0);
+        break;
+      }
+      default:
+        ELOG_WARN("localserver: common reward of kind {} has no field; left out", static_cast<int>(r.rwdType));
+    }
+  }
+  session.Send(MSG_COMMONREWARD_INFO_SYNC, sync);
+  ELOG_INFO("localserver: role {} common reward: {} records, show type {}", session.roleDbid, rewards.size(), showType);
+}
+
+void RegisterCommonRewardFeature(ServerContext& ctx, ServerMaps& maps) {
+  const std::uint32_t gold = ctx.options.entryGiftGold;
+  if (gold == 0) return;
+  ctx.onEnterWorld.push_back([&maps, gold](Session& session) {
+    if (!maps.Currencies().Add(session.roleDbid, static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), gold)) {
+      ELOG_WARN("localserver: entry gift of role {} refused: gold would pass its range", session.roleDbid);
+      return;
+    }
+    maps.PushHoldings(session, {});
+    SendCommonReward(session, 2, {RewardItem(eRewardItemType::eRTT_Gold, 0u, gold, 0u)});
+  });
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The common reward push (186050) of the server's own grants: for now the entry gift, gold added
+// to the role's currencies on each entry into the world and announced for the fly-out.
+#include <cstdint>
+#include <vector>
+
+struct ServerContext;
+class ServerMaps;
+class Session;
+class RewardItem;
+
+// Sends 186050 listing the rewards with the show type (0 for a grant another screen shows).
+void SendCommonReward(Session& session, std::uint32_t showType, const std::vector<RewardItem>& rewards);
+
+void RegisterCommonRewardFeature(ServerContext& ctx, ServerMaps& maps);
