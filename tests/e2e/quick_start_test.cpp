@@ -326,8 +326,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
                                             "RewardFlyUI",
                                             "PlayerHeadUI",
-                                            "MiniMapUI",
                                             "MainIconUI",
+                                            "MiniMapUI",
                                             "> tree PlayerHeadUI",
                                             "PlayerHeadUI",
                                             "  Container",
@@ -347,8 +347,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "> screens",
                                             "RewardFlyUI",
                                             "PlayerHeadUI",
-                                            "MiniMapUI",
-                                            "MainIconUI"}))
+                                            "MainIconUI",
+                                            "MiniMapUI"}))
       << Joined(played);
   const auto at = std::find(played.begin(), played.end(), "> objects");
   ASSERT_NE(at, played.end());
@@ -552,8 +552,8 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
-                                              "open ChooseRewardUI", "open PlayerHeadUI", "open MiniMapUI",
-                                              "open MainIconUI", "open RewardUI"}));
+                                              "open ChooseRewardUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open MiniMapUI", "open RewardUI"}));
   // The starter chosen on the centre ball, made by the server.
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
   ASSERT_NE(starter, nullptr);
@@ -828,8 +828,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
   // The entry gift's fly-out opens before the head panel.
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open PlayerHeadUI", "open MiniMapUI",
-                                              "open MainIconUI"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open MiniMapUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -1147,7 +1147,9 @@ TEST_F(QuickStartTest, APlayFileThatWaitsInVainStopsWithItsLineAndLimit) {
 TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   StartClient();
   std::optional<std::pair<std::uint64_t, std::uint32_t>> shown;
+  // The first battle's end: the one the heal follows.
   FightMgr::Instance().OnFinishedAction.Add([&](FightRoom* room, const pb::FightFinished&) {
+    if (shown) return;
     const PetInfo* lead = room->GetPlayerCamp()->GetPetInfoByFightPos(1);
     shown = std::pair{lead->GetPetID(), lead->GetHP()};
   });
