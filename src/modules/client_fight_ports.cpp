@@ -1,7 +1,12 @@
 #include "modules/client_fight_ports.h"
 
+#include "battle/catch/fight_catch_ports.h"
+#include "battle/catch/fight_jl_ball_room_module.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/manager/fight_start_process_mgr.h"
+#include "battle/room/fight_room.h"
+#include "battle/ui/fight_ui.h"
+#include "battle/ui/fight_ui_panels.h"
 #include "net/manager/net_mgr.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "world/objects/fight_stage_events.h"
@@ -17,6 +22,19 @@ void InstallFightPorts() {
   UIDialogHooks& dialogs = UIDialogHooks::Instance();
   if (!dialogs.isInFight) dialogs.isInFight = [] { return FightMgr::HasInstance() && FightMgr::Instance().IsInFight(); };
   NetMgr::Instance().SetInFightQuery([] { return FightMgr::HasInstance() && FightMgr::Instance().IsInFight(); });
+  FightUIPanelHosts& panels = FightUIPanelHosts::Instance();
+  if (!panels.removeThrowBall) {
+    panels.removeThrowBall = [] {
+      FightRoom* room = FightMgr::HasInstance() ? FightMgr::Instance().GetFightRoom() : nullptr;
+      if (auto* balls = room != nullptr ? room->GetRoomModule<FightJLBallRoomModule>() : nullptr) balls->RemoveThrowBallInfo();
+    };
+  }
+  FightCatchPorts& catching = FightCatchPorts::Instance();
+  if (!catching.setExcepPetInfoVisible) {
+    catching.setExcepPetInfoVisible = [](bool visible) {
+      if (FightUI* screen = FightUI::Instance()) screen->SetExcepPetInfoVisible(visible);
+    };
+  }
   // Added before the battle manager's own listener (its Init comes later), so the world hears
   // the confirmed battle scene first.
   // Once per manager instance (tests make new ones after a reset).
