@@ -56,7 +56,10 @@ void LoginMgr::Init() {
   modules.push_back(std::make_unique<LoginVorlaModule>());
   modules.push_back(std::make_unique<LoginProcessModule>());
   modules.push_back(std::make_unique<LoginReconnectModule>());
-  for (const auto& m : modules) loginModuleDict.emplace(std::type_index(typeid(*m)), m.get());
+  for (const auto& m : modules) {
+    const ILoginModule& module = *m;
+    loginModuleDict.emplace(std::type_index(typeid(module)), m.get());
+  }
   ForEachModule(&ILoginModule::Init);
 }
 

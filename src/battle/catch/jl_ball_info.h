@@ -20,7 +20,7 @@ class FightRoom;
 class JLBall;
 class JLBallAnimation;
 class PetObject;
-struct ItemConfig;
+class ItemConfig;
 
 class JLBallInfo {
  public:

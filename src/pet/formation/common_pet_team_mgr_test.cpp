@@ -165,7 +165,9 @@ TEST_F(CommonPetTeamMgrTest, OnlyTheForestConquestAndDetectiveTeamsHoldAPetBack)
   for (std::uint32_t mode = 0; mode < 14; ++mode) {
     const bool held = mode >= 2 && mode <= 6;
     EXPECT_EQ(mgr.IsCanPetDelete(100 + mode), !held) << mode;
-    if (held) EXPECT_EQ(mgr.GetPetCanDeleteType(), static_cast<ePetCanDeleteType>(100 + mode)) << mode;
+    if (held) {
+      EXPECT_EQ(mgr.GetPetCanDeleteType(), static_cast<ePetCanDeleteType>(100 + mode)) << mode;
+    }
   }
   EXPECT_FALSE(mgr.IsCanPetDelete(102));
   EXPECT_EQ(mgr.GetPetCanDeleteType(), static_cast<ePetCanDeleteType>(102));

@@ -66,7 +66,8 @@ PetResetReturn ComputePetResetReturn(const pb::MsgPetInfo& pet, ServerTables& ta
   const PetConfig* species = FindRow(math.species, static_cast<std::int32_t>(pet.petcfgid()));
   // Each star step up to the pet's star, of a row for one of the species' types.
   if (const auto* stars = Optional<std::uint32_t, PetUpStarLvConfig>(tables, "PetUpStarLv"); stars != nullptr && species != nullptr) {
-    for (const auto& [id, row] : *stars) {
+    for (const auto& entry : *stars) {
+      const auto& row = entry.second;
       const bool typed = std::any_of(species->Type.begin(), species->Type.end(), [&](ePetAttributeType t) { return row->IsHavePetType(t); });
       const bool reached = std::tie(row->Star, row->SubStar) <= std::make_tuple(pet.star(), pet.substar());
       if (typed && reached && (row->Star > 0 || row->SubStar > 0)) gold += row->CostGold;
