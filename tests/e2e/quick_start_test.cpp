@@ -447,6 +447,26 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     EXPECT_LT(engine::Vector3::Distance(end, {20, 0, 10}), 0.5f) << *line;
   }
   EXPECT_GT(WalkMgr::Instance().GetWalkStepNumber(), 0u);
+  // The route's scene pet, tapped, is walked up to (no wild battle on the way) and says its line;
+  // the next button ends the talk.
+  const auto pets = std::find(popup, played.end(), "> objects scenepet");
+  ASSERT_NE(pets, played.end()) << Joined(played);
+  EXPECT_EQ(*(pets + 1), "eGOT_ScenePet: 1 objects");
+  EXPECT_NE((pets + 2)->find(" (70.00, 0.00, 14.00) visible"), std::string::npos) << *(pets + 2);
+  const auto talk = std::find(pets, played.end(), "> tree ScenePetTalkUI");
+  ASSERT_NE(talk, played.end()) << Joined(played);
+  EXPECT_EQ(std::vector<std::string>(talk + 1, std::find(talk, played.end(), "> player")),
+            (std::vector<std::string>{"ScenePetTalkUI", "  Container", "    InfoLabel [label \"Hiss\"]", "    NextButton [button]"}))
+      << Joined(played);
+  const auto talked = std::find(talk, played.end(), "> player");
+  ASSERT_LT(talked + 1, played.end());
+  float px = 0, pz = 0;
+  ASSERT_EQ(std::sscanf((talked + 1)->c_str(), "player %*u role %*u scene 102 at (%f, %*f, %f)", &px, &pz), 2) << *(talked + 1);
+  EXPECT_LE(std::hypot(px - 70.0f, pz - 14.0f), 3.0f) << *(talked + 1);
+  const auto closed = std::find(talk, played.end(), "> screens");
+  ASSERT_NE(closed, played.end());
+  const auto closedEnd = std::find_if(closed + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+  EXPECT_EQ(std::find(closed + 1, closedEnd, "ScenePetTalkUI"), closedEnd) << Joined(played);
   // On the route the mini-map shows the route's name; the world map's town icon lists the town's
   // buildings, the pet centre alone with a fly button, and the fly lands at the town's fly point.
   const auto title = std::find(route, played.end(), "> tree MiniMapUI/_Content/TitleWidget");
