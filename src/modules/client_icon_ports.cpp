@@ -2,12 +2,16 @@
 
 #include <memory>
 
+#include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/hud/icons/main_icon_types.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/icons/main_item_button_mgr.h"
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
 #include "world/objects/scene_object.h"
+#include "world/pets/scene_pet_fight_mgr.h"
+#include "world/pets/scene_pet_object.h"
+#include "world/pets/scene_pet_talk_mgr.h"
 #include "world/player/player_mgr.h"
 #include "world/walk/auto_walk_mgr.h"
 
@@ -27,6 +31,15 @@ class IconBar final : public IMainUIIconBarPort {
 void InstallIconBarPorts() {
   MainUIPorts& ports = MainUIPorts::Instance();
   if (ports.iconBar == nullptr) ports.iconBar = std::make_shared<IconBar>();
+  MainIconHosts& icons = MainIconHosts::Instance();
+  if (!icons.talkToScenePet) {
+    icons.talkToScenePet = [](SceneObject* pet) { ScenePetTalkMgr::Instance().TalkToScenePet(dynamic_cast<ScenePetObject*>(pet)); };
+  }
+  if (!icons.fightWithScenePet) {
+    icons.fightWithScenePet = [](SceneObject* pet) {
+      ScenePetFightMgr::Instance().FightWithScenePet(dynamic_cast<ScenePetObject*>(pet), 0, 0);
+    };
+  }
   MainUIBackHosts& back = MainUIBackHosts::Instance();
   if (!back.isAutoWalk) back.isAutoWalk = [] { return AutoWalkMgr::Instance().IsAutoWalk(); };
   if (!back.stopAutoWalk) {

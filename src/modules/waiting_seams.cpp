@@ -93,8 +93,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"MainIconHosts.showCharge", "shop layer (VipBuyUITool.ShowCharge)"},
       {"MainIconHosts.talkToNpc", "NPCs (NpcTalkMgr.TalkToNpc)"},
       {"MainIconHosts.pickDropItem", "items and bag (DropItemMgr.PickDropItem)"},
-      {"MainIconHosts.talkToScenePet", "world layer (ScenePetTalkMgr.TalkToScenePet)"},
-      {"MainIconHosts.fightWithScenePet", "world layer (ScenePetFightMgr.FightWithScenePet)"},
       {"MainIconHosts.berryStage", "challenge modes (BerrySoftSoilObject, BerryMgr)"},
       {"MainIconHosts.showSelectItem", "item screens (SelectItemUI)"},
       {"MainIconHosts.fishReq", "fishing (FishMgr.FishReq)"},
