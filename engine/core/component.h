@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -41,6 +42,8 @@ class Component : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   T* GetComponentInParent() const;
+  // This component as a Behaviour, or null; the engine's passes ask this for every component.
+  Behaviour* AsBehaviour() const { return behaviour_; }
 
  protected:
   Component() = default;
@@ -48,11 +51,14 @@ class Component : public Object {
   Component(const Component& other) : Object(other) {}
 
  private:
+  friend class Behaviour;
   friend class GameObject;
   friend class World;
   using CloneFn = std::unique_ptr<Component> (*)(const Component&);
   GameObject* gameObject_ = nullptr;
   CloneFn clone_ = nullptr;
+  // Set by Behaviour's constructors: cheaper than a dynamic_cast across libraries.
+  Behaviour* behaviour_ = nullptr;
 };
 
 class Behaviour : public Component {
@@ -63,9 +69,9 @@ class Behaviour : public Component {
   bool isActiveAndEnabled() const { return live_; }
 
  protected:
-  Behaviour() = default;
+  Behaviour() { behaviour_ = this; }
   // The copy keeps `enabled` and has run no callback yet.
-  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) { behaviour_ = this; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -62,7 +62,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   c->gameObject_ = this;
   components_.push_back(std::move(component));
   if (activeInHierarchy_ && !IsDestroyed()) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) World::Instance().ActivateBehaviour(b);
+    if (auto* b = c->AsBehaviour()) World::Instance().ActivateBehaviour(b);
   }
   return c;
 }

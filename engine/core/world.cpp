@@ -139,7 +139,7 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
     if (go->activeInHierarchy_ != now) return;
     Component* c = go->components_[i].get();
     if (c->IsDestroyed()) continue;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->AsBehaviour()) {
       if (now) {
         ActivateBehaviour(b);
       } else {
@@ -185,7 +185,7 @@ void World::DisableTree(GameObject* go) {
   if (!go->activeInHierarchy_) return;
   go->activeInHierarchy_ = false;
   for (std::size_t i = 0; i < go->components_.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) {
+    if (auto* b = go->components_[i]->AsBehaviour()) {
       DeactivateBehaviour(b);
       b->StopOwnedRoutines();
     }
@@ -202,7 +202,7 @@ void World::DestroyGameObject(GameObject* go) {
   }
   for (std::size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
-    if (auto* b = dynamic_cast<Behaviour*>(c); b != nullptr && b->awoken_ && !b->IsDestroyed()) {
+    if (auto* b = c->AsBehaviour(); b != nullptr && b->awoken_ && !b->IsDestroyed()) {
       Call(b, &Behaviour::OnDestroy, "OnDestroy");
     }
   }
@@ -224,7 +224,7 @@ void World::DestroyGameObject(GameObject* go) {
 
 void World::DestroyComponent(Component* c) {
   c->life_->destroyed = true;
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+  if (auto* b = c->AsBehaviour()) {
     DeactivateBehaviour(b);
     b->StopOwnedRoutines();
     if (b->awoken_) Call(b, &Behaviour::OnDestroy, "OnDestroy");

@@ -117,6 +117,7 @@ void FightRoom::Init() {
   for (const ModuleMaker make : kRoomModules) roomMdlDict.push_back(make(this));
   for (auto& [type, module] : roomMdlDict) module->Init();
   objectModule = GetRoomModule<FightObjectRoomModule>();
+  weatherModule = GetRoomModule<FightWeatherRoomModule>();
   const auto* res = GetRoomModule<FightReourceMonoRoomModule>();
   roomStatus = res != nullptr ? res->GetRoomStatus() : nullptr;
   for (auto& [type, camp] : fightCampDict) camp->Init();
@@ -144,7 +145,7 @@ void FightRoom::SwitchRoomState(const pb::FightSwitchStateSync& _sync) {
     if (_sync.has_roundinfo()) {
       const pb::FightRoundInfo& round = _sync.roundinfo();
       consortiaBossDamage = round.bossdamage();
-      if (auto* weather = GetRoomModule<FightWeatherRoomModule>()) weather->SetWeatherType(static_cast<eWeatherType>(round.weather()));
+      if (weatherModule != nullptr) weatherModule->SetWeatherType(static_cast<eWeatherType>(round.weather()));
       roomNumber = round.roundnumber();
       if (roomStatus != nullptr) {
         roundStatuses.clear();

@@ -21,6 +21,7 @@
 #include "proto/fight.pb.h"
 
 class FightObjectRoomModule;
+class FightWeatherRoomModule;
 class FightRoomStatus;
 class NpcConfig;
 class PetObject;
@@ -111,8 +112,9 @@ class FightRoom {
   std::uint32_t playerFightPos = 1;
   engine::ObjectRef<engine::GameObject> roomParentGO;
   std::vector<std::pair<std::type_index, std::unique_ptr<IFightRoomModule>>> roomMdlDict;
-  // Reached every round: the objects and the room status, found once at Init.
+  // Reached every round: the objects, the weather and the room status, found once at Init.
   FightObjectRoomModule* objectModule = nullptr;
+  FightWeatherRoomModule* weatherModule = nullptr;
   FightRoomStatus* roomStatus = nullptr;
   std::vector<eFightRoomStatusType> roundStatuses;  // reused by each round's status list
   bool isInited = false;

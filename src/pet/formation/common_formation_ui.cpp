@@ -61,6 +61,7 @@ void CommonAllPetContainer::Refresh(bool _reposition) {
   if (_reposition) allPetInfos = PetMgr::Instance().GetAllPetInfo(true);
   CommonFormationInfo* current = info ? info() : nullptr;
   std::vector<PetInfoPtr> listed;
+  listed.reserve(allPetInfos.size());
   for (const PetInfoPtr& pet : allPetInfos) {
     if (pet == nullptr || pet->isegg()) continue;
     // A description that adds by itself says which pets it takes.
@@ -70,10 +71,15 @@ void CommonAllPetContainer::Refresh(bool _reposition) {
     listed.push_back(pet);
   }
   if (petFilterWidget) petFilterWidget->SortPets(listed);
-  petDict.clear();
-  for (std::uint32_t i = 0; i < listed.size(); ++i) petDict.emplace(i, listed[i]);
+  // The keys are the places 0..n-1: reuse the held entries instead of rebuilding the whole map.
+  const auto count = static_cast<std::uint32_t>(listed.size());
+  petDict.erase(petDict.lower_bound(count), petDict.end());
+  std::uint32_t place = 0;
+  for (auto& [key, pet] : petDict) pet = std::move(listed[place++]);
+  for (; place < count; ++place) petDict.emplace_hint(petDict.end(), place, std::move(listed[place]));
   if (petWrapContent) {
     std::vector<std::uint32_t> shown;
+    shown.reserve(petDict.size());
     for (const auto& [key, pet] : petDict) shown.push_back(key);
     petWrapContent->DeleteNoInList(shown);
     petWrapContent->SetRowRange(static_cast<std::int32_t>(listed.size()));
