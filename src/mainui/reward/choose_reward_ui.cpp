@@ -12,6 +12,7 @@
 #include "engine/ui/ui_widget.h"
 #include "mainui/hud/main_scene_open_ui_mgr.h"
 #include "mainui/reward/choose_reward_mgr.h"
+#include "mainui/reward/reward_grid.h"
 #include "mainui/reward/reward_item_widget.h"
 #include "mainui/reward/reward_ui.h"
 #include "proto/choose_reward.pb.h"
@@ -116,10 +117,7 @@ void ChooseRewardUI::OnInitUICtrl() {
   engine::GameObject* root = parentGO.Get();
   rwdItemParentWdiget = EngineExtends::FindChildWithPath(root, "RwdItemContainer", false);
   itemWidgetContainer = rwdItemParentWdiget;
-  rwdWidgetGrid = std::make_unique<UIGridTemplate<std::uint32_t, ChooseRewardUIItemWidget>>(
-      EngineExtends::GetChildControl<engine::UIGrid>(root, "RwdItemContainer/RwdScrollView/Grid"),
-      EngineExtends::FindChildWithPath(root, "RwdItemContainer/RwdScrollView/RwdItemButton", false),
-      engine::UISorting::Alphabetic);
+  rwdWidgetGrid = MakeRewardGrid<ChooseRewardUIItemWidget>(root);
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
   selectButton = tools.SetButtonEvent(root, "SelectButton", [this] { OnSelect(); });
   tools.SetButtonEvent(root, "BgContainer/BlurButton", [this] { close(); });

@@ -15,6 +15,7 @@
 #include "engine/ui/ui_widget.h"
 #include "mainui/hud/main_scene_open_ui_mgr.h"
 #include "mainui/reward/reward_event_handler.h"
+#include "mainui/reward/reward_grid.h"
 #include "mainui/reward/reward_item_widget.h"
 #include "mainui/reward/reward_ports.h"
 #include "proto/gift_bag.pb.h"
@@ -115,9 +116,7 @@ void RewardUI::OnInitUICtrl() {
   }
   rwdItemParentWdiget = find("RwdItemContainer");
   itemWidgetContainer = rwdItemParentWdiget;
-  rwdWidgetGrid = std::make_unique<UIGridTemplate<std::uint32_t, RewardUIItemWidget>>(
-      EngineExtends::GetChildControl<engine::UIGrid>(root, "RwdItemContainer/RwdScrollView/Grid"),
-      find("RwdItemContainer/RwdScrollView/RwdItemButton"), engine::UISorting::Alphabetic);
+  rwdWidgetGrid = MakeRewardGrid<RewardUIItemWidget>(root);
   runeParentWidget = find("RuneContainer");
   runeWidgetContainer = runeParentWidget;
   runeWidget = find("RuneContainer/RuneButton");

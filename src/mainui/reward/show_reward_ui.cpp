@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/ui_grid.h"
 #include "mainui/hud/main_scene_open_ui_mgr.h"
+#include "mainui/reward/reward_grid.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
 namespace {
@@ -26,10 +27,7 @@ void ShowRewardUI::OnInitUICtrl() {
   engine::GameObject* root = parentGO.Get();
   rwdItemParentWdiget = EngineExtends::FindChildWithPath(root, "RwdItemContainer", false);
   itemWidgetContainer = rwdItemParentWdiget;
-  rwdWidgetGrid = std::make_unique<UIGridTemplate<std::uint32_t, RewardUIItemWidget>>(
-      EngineExtends::GetChildControl<engine::UIGrid>(root, "RwdItemContainer/RwdScrollView/Grid"),
-      EngineExtends::FindChildWithPath(root, "RwdItemContainer/RwdScrollView/RwdItemButton", false),
-      engine::UISorting::Alphabetic);
+  rwdWidgetGrid = MakeRewardGrid<RewardUIItemWidget>(root);
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
   tools.SetButtonEvent(root, "BgContainer/BlurButton", [this] { SetVisible(false, false); });
   tools.SetButtonEvent(root, "BgContainer/CloseButton", [this] { SetVisible(false, false); });
