@@ -4,11 +4,15 @@
 #include <memory>
 #include <optional>
 
+#include "battle/command/fight_send_command_tool.h"
+#include "battle/manager/fight_mgr.h"
+#include "battle/room/fight_room.h"
 #include "item/ui/skill_item_use_ui.h"
 #include "item/use/item_use_ports.h"
 #include "engine/log/log.h"
 #include "world/objects/scene_object.h"
 #include "world/walk/auto_walk_mgr.h"
+#include "world/player/player_mgr.h"
 #include "world/walk/walk_hosts.h"
 
 namespace {
@@ -53,10 +57,32 @@ class ItemUsePetScreens final : public IItemUsePetScreens {
   }
 };
 
+// The battle: a use in battle leaves as the player's battle command, and a skill item's skill is
+// picked among the battle pet's skills.
+class ItemUseFight final : public IItemUseFightPort {
+ public:
+  bool IsInFight() override { return FightMgr::Instance().IsInFight(); }
+  void UseItemCommand(std::uint32_t _itemId, std::uint32_t _targetPos, std::uint32_t _skillIndex) override {
+    const FightRoom* room = FightMgr::Instance().GetFightRoom();
+    if (room == nullptr) return;
+    FightSendCommandTool::UseItemCommand(room->GetPlayerFightIndex(), _itemId, _targetPos, _skillIndex, std::nullopt);
+  }
+  bool ShowFightPetSkillPicker(std::uint32_t _petIndex, std::function<void(std::uint32_t)> _onSkillSelect) override {
+    const FightRoom* room = FightMgr::Instance().GetFightRoom();
+    if (room == nullptr) return false;
+    const PetInfo* pet = room->GetPetByPetkey(FightPetKey{PlayerMgr::Instance().GetDBID(), _petIndex});
+    SkillItemUseUI* ui = pet != nullptr ? SkillItemUseUI::Instance() : nullptr;
+    if (ui == nullptr) return false;
+    ui->Show(pet, std::move(_onSkillSelect));
+    return true;
+  }
+};
+
 }  // namespace
 
 void InstallItemUsePorts() {
   ItemUsePorts& ports = ItemUsePorts::Instance();
   if (ports.walk == nullptr) ports.walk = std::make_shared<ItemUseWalk>();
   if (ports.petScreens == nullptr) ports.petScreens = std::make_shared<ItemUsePetScreens>();
+  if (ports.fight == nullptr) ports.fight = std::make_shared<ItemUseFight>();
 }

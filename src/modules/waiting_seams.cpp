@@ -45,7 +45,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.RuneTowerNpcModelPreview", "rune tower (RuneTowerNpcModelPreview)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"ItemUsePorts.itemScreens", "item screens (PetItemUseUI, ItemAddPetExpUI, SelectMutilItemsUI)"},
-      {"ItemUsePorts.fight", "battle core (FightMgr.IsInFight, FightSendCommandTool.UseItemCommand, FightRoom)"},
       {"ItemUsePorts.power", "stamina (PowerTool.CheckPlayerPowerLimit)"},
       {"MapHosts.showRewardPreview", "main-scene screens (the reward preview screen)"},
       {"MapHosts.hideRewardPreview", "main-scene screens (the reward preview screen)"},
