@@ -191,18 +191,20 @@ bool PPValueItem::CheckCanUseSkillItem(const pb::FightPetSkill& _skill) {
 }
 
 void PPValueItem::onUseItemReturnForPetSkill(const ItemConfig& _itemCfg, const PetConfig& _petCfg, const pb::MsgPetSkillInfo&,
-                                             const SkillConfig& _skillCfg) {
+                                             const SkillConfig* _skillCfg) {
   if (IsOneSkill(_itemCfg)) {
-    ItemUseShow::Tip("ItemUseSccess_PP_Potion_Value", Name(_petCfg.Name), Name(_skillCfg.Name), _itemCfg.Param1);
+    if (_skillCfg == nullptr) return;
+    ItemUseShow::Tip("ItemUseSccess_PP_Potion_Value", Name(_petCfg.Name), Name(_skillCfg->Name), _itemCfg.Param1);
   } else {
     ItemUseShow::Tip("ItemUseSccess_PP_Potion_All_Value", Name(_petCfg.Name), _itemCfg.Param1);
   }
 }
 
 void PPPercentItem::onUseItemReturnForPetSkill(const ItemConfig& _itemCfg, const PetConfig& _petCfg, const pb::MsgPetSkillInfo&,
-                                               const SkillConfig& _skillCfg) {
+                                               const SkillConfig* _skillCfg) {
   if (IsOneSkill(_itemCfg)) {
-    ItemUseShow::Tip("ItemUseSccess_PP_Potion_Percent", Name(_petCfg.Name), Name(_skillCfg.Name), _itemCfg.Param1);
+    if (_skillCfg == nullptr) return;
+    ItemUseShow::Tip("ItemUseSccess_PP_Potion_Percent", Name(_petCfg.Name), Name(_skillCfg->Name), _itemCfg.Param1);
   } else {
     ItemUseShow::Tip("ItemUseSccess_PP_Potion_All_Percent", Name(_petCfg.Name), _itemCfg.Param1);
   }
@@ -245,8 +247,8 @@ void PPAddSkillMaxItem::onUseItemReturnForPet(const ItemConfig&, const pb::MsgPe
 }
 
 void PPAddSkillMaxItem::onUseItemReturnForPetSkill(const ItemConfig& _itemCfg, const PetConfig&, const pb::MsgPetSkillInfo&,
-                                                   const SkillConfig& _skillCfg) {
-  if (!IsOneSkill(_itemCfg)) return;
+                                                   const SkillConfig* _skillCfg) {
+  if (!IsOneSkill(_itemCfg) || _skillCfg == nullptr) return;
   ItemUseShow::Tip(SignedTrunc(_itemCfg.Param1) < 60 ? "ItemUseSccess_MAXPP_Potion_UpMaxPP_Little" : "ItemUseSccess_MAXPP_Potion_UpMaxPP_Top",
-                   Name(_skillCfg.Name));
+                   Name(_skillCfg->Name));
 }

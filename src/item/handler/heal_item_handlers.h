@@ -48,7 +48,7 @@ class PPValueItem : public IItem {
   bool CheckCanUseSkillItem(const pb::MsgPetSkillInfo& _skill) override;
   bool CheckCanUseSkillItem(const pb::FightPetSkill& _skill) override;
   void onUseItemReturnForPetSkill(const ItemConfig& _itemCfg, const PetConfig& _petCfg, const pb::MsgPetSkillInfo& _skill,
-                                  const SkillConfig& _skillCfg) override;
+                                  const SkillConfig* _skillCfg) override;
   eItemType GetItemType() override { return eItemType::eIT_PPValue; }
 
  protected:
@@ -59,7 +59,7 @@ class PPValueItem : public IItem {
 class PPPercentItem final : public PPValueItem {
  public:
   void onUseItemReturnForPetSkill(const ItemConfig& _itemCfg, const PetConfig& _petCfg, const pb::MsgPetSkillInfo& _skill,
-                                  const SkillConfig& _skillCfg) override;
+                                  const SkillConfig* _skillCfg) override;
   eItemType GetItemType() override { return eItemType::eIT_PPPercent; }
 };
 
@@ -74,7 +74,7 @@ class PPAddSkillMaxItem final : public IItem {
   bool CheckCanUsePetItem(const ItemConfig& _itemCfg, const pb::MsgPetInfo& _petInfo) override;
   void onUseItemReturnForPet(const ItemConfig& _itemCfg, const pb::MsgPetInfo& _petInfo, const PetConfig& _petCfg) override;
   void onUseItemReturnForPetSkill(const ItemConfig& _itemCfg, const PetConfig& _petCfg, const pb::MsgPetSkillInfo& _skill,
-                                  const SkillConfig& _skillCfg) override;
+                                  const SkillConfig* _skillCfg) override;
   eItemType GetItemType() override { return eItemType::eIT_PPAddSkillMax; }
 };
 

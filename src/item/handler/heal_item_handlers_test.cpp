@@ -277,6 +277,22 @@ TEST_F(HealItemHandlersTest, SuccessTextsOnBothSidesOfTheirThresholds) {
     Reply(res);
     EXPECT_EQ(Shown(), c.shown);
   }
+  // A skill without a row: the all-skill text needs none, the one-skill text ends silently.
+  SkillConfigMgr::Instance().config.Remove(101);
+  for (const auto& [param2, shown] : std::vector<std::pair<float, Lines>>{{0.0f, {}}, {1.0f, {"tip pp all Cinderpup 10"}}}) {
+    ItemConfig& row = Item(900, T::eIT_PPValue, U::eIUST_ForPetSkill);
+    row.Param1 = 10;
+    row.Param2 = param2;
+    pb::MsgUseItemRes res;
+    res.set_issuccess(true);
+    res.set_itemid(900);
+    res.set_itemnumber(1);
+    res.set_param1(ePCT_TeamContainer);
+    res.set_param2(1);
+    res.set_param3(0);
+    Reply(res);
+    EXPECT_EQ(Shown(), shown) << param2;
+  }
 }
 
 }  // namespace

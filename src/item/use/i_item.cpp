@@ -17,5 +17,5 @@ void IItem::OnUseItemReturnHandle(const pb::MsgUseItemRes& _res) {
   if (_res.param3() >= static_cast<std::uint32_t>(pet->skillinfo_size())) return;
   const pb::MsgPetSkillInfo& skill = pet->skillinfo(static_cast<int>(_res.param3()));
   const SkillConfig* skillCfg = SkillConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(skill.skillid()));
-  if (skillCfg != nullptr) onUseItemReturnForPetSkill(*item, *petCfg, skill, *skillCfg);
+  onUseItemReturnForPetSkill(*item, *petCfg, skill, skillCfg);
 }

@@ -2,7 +2,8 @@
 // The handler of one kind of item: the pet and skill checks the pickers run before a use (outside
 // battle, and in battle for the battle's bag), and what a successful use reply tells the player.
 // The base dispatch hands a pet item's reply to onUseItemReturnForPet and a skill item's to
-// onUseItemReturnForPetSkill. Handlers hold no state. Main thread only.
+// onUseItemReturnForPetSkill (with no skill row when the skill has none). Handlers hold no state.
+// Main thread only.
 #include <cstdint>
 
 #include "config/tables/item_config.h"
@@ -22,7 +23,7 @@ class IItem {
   virtual ~IItem() = default;
   virtual void OnUseItemReturnHandle(const pb::MsgUseItemRes& _res);
   virtual void onUseItemReturnForPetSkill(const ItemConfig& _itemCfg, const PetConfig& _petCfg,
-                                          const pb::MsgPetSkillInfo& _skill, const SkillConfig& _skillCfg) {
+                                          const pb::MsgPetSkillInfo& _skill, const SkillConfig* _skillCfg) {
     (void)_itemCfg, (void)_petCfg, (void)_skill, (void)_skillCfg;
   }
   virtual bool CheckCanUseSkillItem(const pb::MsgPetSkillInfo& _skill) {

@@ -23,8 +23,9 @@ class ProbeItem final : public IItem {
     calls.push_back(fmt::format("pet {} {} {}", _itemCfg.ID, _petInfo.petobjid(), _petCfg.ID));
   }
   void onUseItemReturnForPetSkill(const ItemConfig& _itemCfg, const PetConfig& _petCfg, const pb::MsgPetSkillInfo& _skill,
-                                  const SkillConfig& _skillCfg) override {
-    calls.push_back(fmt::format("skill {} {} {} {}", _itemCfg.ID, _petCfg.ID, _skill.skillid(), _skillCfg.ID));
+                                  const SkillConfig* _skillCfg) override {
+    calls.push_back(fmt::format("skill {} {} {} {}", _itemCfg.ID, _petCfg.ID, _skill.skillid(),
+                                _skillCfg != nullptr ? std::to_string(_skillCfg->ID) : "no row"));
   }
   Calls calls;
 };
@@ -36,7 +37,7 @@ class IItemTest : public ItemUseFixture {
     Item(1, eItemType::eIT_Unknow, eItemUseType::eIUST_ForPet);
     Item(2, eItemType::eIT_Unknow, eItemUseType::eIUST_ForPetSkill);
     Item(3, eItemType::eIT_Unknow, eItemUseType::eIUST_FightUse);
-    for (std::int32_t id : {101, 102}) {
+    for (std::int32_t id : {102}) {
       auto row = std::make_shared<SkillConfig>();
       row->ID = id;
       SkillConfigMgr::Instance().config.Set(id, row);
@@ -67,6 +68,7 @@ TEST_F(IItemTest, BaseDispatchByUseType) {
       {"container 0 reads the team", Res(1, 0, 1, 0), {"pet 1 11 1"}},
       {"pet item on a stored pet", Res(1, 2, 4, 0), {"pet 1 21 2"}},
       {"skill item, last skill", Res(2, 1, 1, 1), {"skill 2 1 102 102"}},
+      {"skill without a row", Res(2, 1, 1, 0), {"skill 2 1 101 no row"}},
       {"skill index equal to the skill count", Res(2, 1, 1, 2), {}},
       {"use type 3 calls neither hook", Res(3, 1, 1, 0), {}},
       {"no team pet at position 5", Res(1, 1, 5, 0), {}},
