@@ -1,6 +1,7 @@
 #include "pet/formation/common_formation_ui.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "config/tables/pet_config.h"
 #include "core/util/engine_extends.h"
@@ -60,7 +61,9 @@ void CommonAllPetContainer::Refresh(bool _reposition) {
   HOTFIX_VOID(CommonAllPetContainer, Refresh, _reposition);
   if (_reposition) allPetInfos = PetMgr::Instance().GetAllPetInfo(true);
   CommonFormationInfo* current = info ? info() : nullptr;
-  std::vector<PetInfoPtr> listed;
+  // The list points into allPetInfos and the places keep a pet that stays where it was: a redraw
+  // with nothing moved copies no record.
+  std::vector<const PetInfoPtr*> listed;
   listed.reserve(allPetInfos.size());
   for (const PetInfoPtr& pet : allPetInfos) {
     if (pet == nullptr || pet->isegg()) continue;
@@ -68,26 +71,29 @@ void CommonAllPetContainer::Refresh(bool _reposition) {
     if (current != nullptr && current->onAdd && current->customAddLimit && !current->customAddLimit(pet)) continue;
     const PetConfig* species = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet->petcfgid()));
     if (petFilterWidget && !petFilterWidget->Filter(species)) continue;
-    listed.push_back(pet);
+    listed.push_back(&pet);
   }
   if (petFilterWidget) petFilterWidget->SortPets(listed);
   // The keys are the places 0..n-1: reuse the held entries instead of rebuilding the whole map.
   const auto count = static_cast<std::uint32_t>(listed.size());
   petDict.erase(petDict.lower_bound(count), petDict.end());
   std::uint32_t place = 0;
-  for (auto& [key, pet] : petDict) pet = std::move(listed[place++]);
-  for (; place < count; ++place) petDict.emplace_hint(petDict.end(), place, std::move(listed[place]));
+  for (auto& [key, pet] : petDict) {
+    const PetInfoPtr& next = *listed[place++];
+    if (pet != next) pet = next;
+  }
+  for (; place < count; ++place) petDict.emplace_hint(petDict.end(), place, *listed[place]);
   if (petWrapContent) {
-    std::vector<std::uint32_t> shown;
-    shown.reserve(petDict.size());
-    for (const auto& [key, pet] : petDict) shown.push_back(key);
+    std::vector<std::uint32_t> shown(count);
+    std::iota(shown.begin(), shown.end(), 0u);
     petWrapContent->DeleteNoInList(shown);
-    petWrapContent->SetRowRange(static_cast<std::int32_t>(listed.size()));
+    petWrapContent->SetRowRange(static_cast<std::int32_t>(count));
     if (_reposition) {
       petWrapContent->SpringBeginDefault(kSpringStrength);
-      petWrapContent->RePositionNow();
+      petWrapContent->RePositionAndRefresh(firstTime);
+    } else {
+      petWrapContent->RefreshItems(firstTime);
     }
-    petWrapContent->RefreshItems(firstTime);
   }
   engine::UIGrid* grid = itemGrid.Get();
   if (_reposition) {

@@ -97,6 +97,19 @@ class UIMultiRowWrapContentTemplate : public UIListTemplateBase<TKey, TValue> {
     if (MultiRowWrapContent* content = wrapContent.Get()) content->ResetChildPositions();
   }
 
+  // Back to the top with every item filled once, once the content has started (the reset fills
+  // each item where it lands; only the wrap pass follows). Before that, RefreshItems.
+  void RePositionAndRefresh(bool& _firstTime) {
+    MultiRowWrapContent* content = wrapContent.Get();
+    if (content == nullptr) return;
+    if (_firstTime) {
+      RefreshItems(_firstTime);
+      return;
+    }
+    content->ResetChildPositions();
+    content->WrapContent();
+  }
+
   void ScrollToPos(engine::Vector3 _panelLocalPos, engine::Vector2 _clopOffset) {
     this->PlacePanelNextFrame(_panelLocalPos, _clopOffset);
   }

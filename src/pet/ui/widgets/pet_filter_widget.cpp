@@ -146,18 +146,25 @@ std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const pb::MsgP
   return result != 0 ? result : Cmp(a.petobjid(), b.petobjid());
 }
 
-void PetFilterWidget::SortPets(std::vector<std::shared_ptr<pb::MsgPetInfo>>& _pets) const {
+namespace {
+const pb::MsgPetInfo* RecordOf(const std::shared_ptr<pb::MsgPetInfo>& pet) { return pet.get(); }
+const pb::MsgPetInfo* RecordOf(const std::shared_ptr<pb::MsgPetInfo>* pet) { return pet != nullptr ? pet->get() : nullptr; }
+}  // namespace
+
+template <class Entry>
+void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets) const {
   if (sortOrder == Order::ePFWSO_None) return;
   struct Keyed {
     std::int64_t value;
     std::uint64_t id;
-    std::shared_ptr<pb::MsgPetInfo> pet;
+    Entry pet;
   };
   std::vector<Keyed> keyed;
   keyed.reserve(_pets.size());
   for (auto& pet : _pets) {
-    if (pet == nullptr) continue;
-    keyed.push_back({SortValue(sortType, *pet), pet->petobjid(), std::move(pet)});
+    const pb::MsgPetInfo* record = RecordOf(pet);
+    if (record == nullptr) continue;
+    keyed.push_back({SortValue(sortType, *record), record->petobjid(), std::move(pet)});
   }
   const bool desc = sortOrder == Order::ePFWSO_Desc;
   std::sort(keyed.begin(), keyed.end(), [desc](const Keyed& l, const Keyed& r) {
@@ -168,6 +175,10 @@ void PetFilterWidget::SortPets(std::vector<std::shared_ptr<pb::MsgPetInfo>>& _pe
   _pets.clear();
   for (Keyed& k : keyed) _pets.push_back(std::move(k.pet));
 }
+
+void PetFilterWidget::SortPets(std::vector<std::shared_ptr<pb::MsgPetInfo>>& _pets) const { SortKeyed(_pets); }
+
+void PetFilterWidget::SortPets(std::vector<const std::shared_ptr<pb::MsgPetInfo>*>& _pets) const { SortKeyed(_pets); }
 
 std::int32_t PetFilterWidget::CompareItems(const engine::Transform* _lhs, const engine::Transform* _rhs) const {
   const auto l = tfToPetInfoDict.find(_lhs);

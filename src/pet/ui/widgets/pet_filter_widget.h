@@ -80,6 +80,8 @@ class PetFilterWidget {
   // The order Compare gives, with each pet's sort value worked out once rather than per pair (a
   // fight power costs a whole attribute calculation). Without a direction the list is kept.
   void SortPets(std::vector<std::shared_ptr<pb::MsgPetInfo>>& _pets) const;
+  // The same order over the records a list holds, so a redraw sorts without touching their counts.
+  void SortPets(std::vector<const std::shared_ptr<pb::MsgPetInfo>*>& _pets) const;
 
   // Every type and rank passes again and the drop-down closes; type and direction are kept.
   void Reset();
@@ -100,6 +102,8 @@ class PetFilterWidget {
   engine::UILabel* GetFilterLabel() const { return filterLabel.Get(); }
 
  private:
+  template <class Entry>
+  void SortKeyed(std::vector<Entry>& _pets) const;
   void OnSortButtonClick(PetFilterWidgetSortButton* _button);
   void OnOrderButtonClick();
   void AfterSortChange();
