@@ -79,6 +79,8 @@
 #include "world/objects/proxy_player_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/player/player_mgr.h"
+#include "world/actor/bike_mgr.h"
+#include "proto/bike.pb.h"
 #include "world/walk/walk_mgr.h"
 #include "tools/bundle-pack/core/previous_pack.h"
 #include "proto/proxy_player.pb.h"
@@ -313,9 +315,33 @@ TEST_F(QuickStartTest, StartUpRunsTheBackendStatesUpdatesTheChangedBundleAndReac
 // a few units and looks at it on the way and on arrival, then walks it to the town's square and
 // across the convey to the route; in the town he meets its wanderers.
 TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) {
+  engine::log::Capture log;
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
                                                                                                  << Joined(played);
+  // The player's object is made once, after the switch into the main stage has finished.
+  const std::vector<std::string>& logged = log.Lines();
+  const auto madeLine = [](const std::string& l) { return l.starts_with("world: player object "); };
+  EXPECT_EQ(std::count_if(logged.begin(), logged.end(), madeLine), 1) << Joined(logged);
+  const auto inMain = std::find(logged.begin(), logged.end(), "road: stage eGS_Main");
+  EXPECT_LT(inMain - logged.begin(), std::find_if(logged.begin(), logged.end(), madeLine) - logged.begin()) << Joined(logged);
+  // Before any walk it stands at the role's stored place with the self-info's speed, on foot,
+  // and the main camera follows it.
+  const auto standing = std::find(played.begin(), played.end(), "> actor player");
+  ASSERT_NE(standing, played.end());
+  ASSERT_GT(std::distance(standing, played.end()), 3);
+  ASSERT_EQ(*(standing + 2), "> player");
+  engine::Vector3 actorAt, playerAt;
+  float speed = 0;
+  ASSERT_EQ(std::sscanf((standing + 1)->c_str(), "actor %*[^:]: at (%f, %f, %f) speed %f", &actorAt.x, &actorAt.y, &actorAt.z, &speed), 4)
+      << *(standing + 1);
+  ASSERT_EQ(std::sscanf((standing + 3)->c_str(), "player %*u role %*u scene 101 at (%f, %f, %f)", &playerAt.x, &playerAt.y,
+                        &playerAt.z),
+            3)
+      << *(standing + 3);
+  EXPECT_LT(engine::Vector3::Distance(actorAt, playerAt), 0.1f) << *(standing + 1);
+  EXPECT_FLOAT_EQ(speed, server->Options().moveSpeed);
+  EXPECT_TRUE((standing + 1)->ends_with(", on foot, animator -, camera follows")) << *(standing + 1);
   const auto scene = std::find(played.begin(), played.end(), "> scene");
   ASSERT_NE(scene, played.end());
   EXPECT_EQ(*(scene + 1), "scene 101 Town Scene_Town");
@@ -558,6 +584,14 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   engine::Vector3 at;
   ASSERT_EQ(std::sscanf((first + 1)->c_str(), "player %*u role %*u scene 101 at (%f, %f, %f)", &at.x, &at.y, &at.z), 3) << *(first + 1);
   EXPECT_LT(std::hypot(at.x - stored->x, at.z - stored->z), 0.05f) << *(first + 1);
+  // The again file's look at the player's object: the same place, the camera behind it.
+  const auto actor = std::find(played.begin(), played.end(), "> actor player");
+  ASSERT_NE(actor, played.end());
+  ASSERT_LT(actor, first);
+  engine::Vector3 actorAt;
+  ASSERT_EQ(std::sscanf((actor + 1)->c_str(), "actor %*[^:]: at (%f, %f, %f)", &actorAt.x, &actorAt.y, &actorAt.z), 3) << *(actor + 1);
+  EXPECT_LT(std::hypot(actorAt.x - stored->x, actorAt.z - stored->z), 0.05f) << *(actor + 1);
+  EXPECT_TRUE((actor + 1)->ends_with(", on foot, animator -, camera follows")) << *(actor + 1);
   const auto square = std::find(first, played.end(), "> walkto 20 6 101 3000");
   ASSERT_NE(square, played.end());
   EXPECT_TRUE((square + 1)->starts_with("walk finished true false at (")) << *(square + 1);
@@ -1498,4 +1532,78 @@ TEST_F(QuickStartTest, TheCommonPetTeamsFollowTheServerAndHoldAForestPetBack) {
   EXPECT_EQ(pets.GetPetInfoByPetId(third), nullptr);
   waitFor([&] { return teams.GetPetIdList(pb::eCPTC_ConsortiaBoss)->empty(); });
   EXPECT_TRUE(teams.GetPetIdList(pb::eCPTC_ConsortiaBoss)->empty());
+}
+
+// In the world the role rides its starter bike, buys a skateboard (the store's purchase screen
+// sends the same request), sells the bike it sits on and rides the board; it takes a free name and
+// is refused one another role holds. After a reconnection the server's stored rides and name come
+// back, and a fresh player object rides the board.
+TEST_F(QuickStartTest, RidesAndARenameAreKeptByTheServerAcrossAReconnection) {
+  engine::log::Capture log;
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  ExpectOnlyTheWorldOnScreen();
+  const auto frames = [this](const std::function<bool()>& done, int limit = 600) {
+    for (int i = 0; i < limit && !done(); ++i) Frame();
+    return done();
+  };
+  const auto actorLine = [] {
+    const SceneObject* player = PlayerMgr::Instance().GetPlayerObject();
+    if (player == nullptr) return std::string("no player object");
+    return ClientPlayWorld().Actor(*player->GetGameObject()).value_or("no actor line");
+  };
+  BikeMgr& bikes = BikeMgr::Instance();
+  EXPECT_EQ(bikes.GetHaveBikeList(), std::vector<std::uint32_t>{1});
+  EXPECT_EQ(bikes.GetCurRideBikeId(), 0u);
+
+  bikes.RideBike(1);
+  ASSERT_TRUE(frames([&] { return bikes.GetCurRideBikeId() == 1; }));
+  EXPECT_NE(actorLine().find(", ride 1 bike,"), std::string::npos) << actorLine();
+  pb::MsgBuyBikeReq buy;
+  buy.set_buycfgid(2);
+  NetMgr::Instance().SendMsg(MSG_BUY_BIKE_REQ, buy);
+  ASSERT_TRUE(frames([&] { return bikes.IsHaveBike(2); }));
+  // Selling the bike it sits on puts the player on foot.
+  bikes.SaleBike(1);
+  ASSERT_TRUE(frames([&] { return !bikes.IsHaveBike(1); }));
+  EXPECT_EQ(bikes.GetCurRideBikeId(), 0u);
+  EXPECT_NE(actorLine().find(", on foot,"), std::string::npos) << actorLine();
+  bikes.RideBike(2);
+  ASSERT_TRUE(frames([&] { return bikes.GetCurRideBikeId() == 2; }));
+  EXPECT_NE(actorLine().find(", ride 2 skateboard,"), std::string::npos) << actorLine();
+
+  ScriptClient other(*server);
+  other.starterChoice = 104;
+  ASSERT_TRUE(other.Play("device-rambler", "Rambler"));
+  std::vector<std::pair<std::int32_t, std::string>> answers;
+  PlayerMgr::Instance().OnChangeNameResAction.Add(
+      [&answers](const pb::MsgPlayerChangeNameRes& res) { answers.emplace_back(res.errorcode(), res.rolename()); });
+  for (const char* name : {"Rambler", "Strider"}) {
+    pb::MsgPlayerChangeNameReq rename;
+    rename.set_rolename(name);
+    NetMgr::Instance().SendMsg(MSG_PLAYER_CHANGE_NAME_REQ, rename);
+    const std::size_t before = answers.size();
+    ASSERT_TRUE(frames([&] { return answers.size() > before; })) << name;
+    if (answers.back().first != 0) {
+      EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");
+    }
+  }
+  EXPECT_EQ(answers, (std::vector<std::pair<std::int32_t, std::string>>{{1, "Wanderer"}, {0, "Strider"}}));
+  EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Strider");
+
+  const auto made = [&log] {
+    const std::vector<std::string>& lines = log.Lines();
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("world: player object "); });
+  };
+  ASSERT_EQ(made(), 1);
+  int pushes = 0;
+  bikes.OnInfoUpdateAction.Add([&pushes] { ++pushes; });
+  server->Game().DropGateConnections();
+  ASSERT_TRUE(frames([&] { return made() == 2; }, 3000)) << Joined(road);
+  EXPECT_EQ(pushes, 1) << "the rides were not pushed again on the reconnection";
+  EXPECT_EQ(bikes.GetHaveBikeList(), std::vector<std::uint32_t>{2});
+  EXPECT_EQ(bikes.GetCurRideBikeId(), 2u);
+  EXPECT_NE(actorLine().find(", ride 2 skateboard,"), std::string::npos) << actorLine();
+  EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Strider");
+  EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().name, "Strider");
 }

@@ -30,9 +30,20 @@ void BikeGridItem::Init(engine::GameObject* _parentGO) {
   costLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "CostContainer/CostLabel");
   costTransform = EngineExtends::FindChildWithPath(_parentGO, "CostContainer");
   hadBuyTransofrm = EngineExtends::FindChildWithPath(_parentGO, "HadBuySprite");
-  engine::UIEventListener::Get(_parentGO)->onClick.Add([this](engine::GameObject*) {
+  unbindClick();
+  engine::UIEventListener* listener = engine::UIEventListener::Get(_parentGO);
+  clickListener = listener;
+  clickToken = listener->onClick.Add([this](engine::GameObject*) {
     if (bikeCfgId != 0 && onSelect) onSelect(bikeCfgId);
   });
+}
+
+BikeGridItem::~BikeGridItem() { unbindClick(); }
+
+void BikeGridItem::unbindClick() {
+  if (engine::UIEventListener* listener = clickListener.Get()) listener->onClick.Remove(clickToken);
+  clickListener = nullptr;
+  clickToken = 0;
 }
 
 void BikeGridItem::Refresh(std::uint32_t _bikeCfgId) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/ui/ui_event_receiver.h"
 #include "engine/ui/ui_widget.h"
 #include "ui/widgets/list_item_value.h"
 
@@ -16,6 +17,10 @@ class BikeGridItem : public IGridItemValue {
 
   BikeGridItem() = default;
   explicit BikeGridItem(SelectAction _onSelect) : onSelect(std::move(_onSelect)) {}
+  // The root object outlives the item in the grid's pool: the click goes with the item.
+  ~BikeGridItem() override;
+  BikeGridItem(const BikeGridItem&) = delete;
+  BikeGridItem& operator=(const BikeGridItem&) = delete;
 
   void Init(engine::GameObject* _parentGO) override;
   // Shows the ride; nothing changes for an id the bike table lacks.
@@ -35,4 +40,7 @@ class BikeGridItem : public IGridItemValue {
   engine::ObjectRef<engine::GameObject> hadBuyTransofrm;
   std::uint32_t bikeCfgId = 0;
   SelectAction onSelect;
+  engine::ObjectRef<engine::UIEventListener> clickListener;
+  std::uint64_t clickToken = 0;
+  void unbindClick();
 };

@@ -69,6 +69,23 @@ TEST_F(BikeWidgetsTest, AListItemShowsItsRideThePriceOrTheOwnedMarkAndSortsHighe
   EXPECT_EQ(BikeGridItem::SortName(5), "9999995");
 }
 
+// The grid pools the entry objects: a root given to a new item clicks for that item alone.
+TEST_F(BikeWidgetsTest, AReusedItemObjectSelectsOnlyForItsCurrentItem) {
+  std::vector<std::uint32_t> selected;
+  engine::GameObject* root = ItemObject();
+  {
+    BikeGridItem first([&](std::uint32_t id) { selected.push_back(100 + id); });
+    first.Init(root);
+    first.Refresh(1);
+  }
+  BikeGridItem second([&](std::uint32_t id) { selected.push_back(id); });
+  second.Init(root);
+  second.Refresh(2);
+  second.Init(root);  // set up again on the same object: still one click
+  engine::UIEventListener::Get(root)->OnClick();
+  EXPECT_EQ(selected, std::vector<std::uint32_t>{2});
+}
+
 TEST_F(BikeWidgetsTest, TheRidePreviewTurnsABikeSidewaysAndTiltsASkateboard) {
   engine::GameObject* screen = engine::UITemplate::Instantiate(
       R"({"name": "BikeInfo", "children": [{"name": "BikeTexture", "components": [{"type": "UITexture"}]}]})", nullptr, "test");
