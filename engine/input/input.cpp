@@ -34,6 +34,8 @@ struct InputState {
   bool cursorVisible = true;
   std::set<std::int32_t> buttons, buttonsDown, buttonsUp;
   std::set<std::int32_t> keys, keysDown, keysUp;
+  Event<Vector2> touchStart;
+  Event<KeyCode> keyDown;
 };
 
 InputState& State() { return ProcessGlobal<InputState>(); }
@@ -103,7 +105,18 @@ void Input::BeginFrame() {
         break;
     }
   }
+  // Copies: a handler may inject more input, which waits for the next frame.
+  std::vector<Vector2> began;
+  for (const Touch& t : s.touches) {
+    if (t.phase == TouchPhase::Began) began.push_back(t.position);
+  }
+  const std::set<std::int32_t> keysDown = s.keysDown;
+  for (const Vector2& at : began) s.touchStart.Invoke(at);
+  for (const std::int32_t key : keysDown) s.keyDown.Invoke(static_cast<KeyCode>(key));
 }
+
+Event<Vector2>& Gestures::touchStart() { return State().touchStart; }
+Event<KeyCode>& GuiEvents::keyDown() { return State().keyDown; }
 
 std::int32_t Input::touchCount() { return static_cast<std::int32_t>(State().touches.size()); }
 

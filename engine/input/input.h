@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -76,6 +77,19 @@ class Input {
   static void SetKey(KeyCode key, bool isDown);
   // Applies what was injected as if a frame began; the frame driver calls it in its early phase.
   static void BeginFrame();
+};
+
+// The touch-gesture source: touch-start carries the position of each finger that went down, raised
+// at the start of the frame in which the touch shows Began (after the frame's state is applied).
+class Gestures {
+ public:
+  static Event<Vector2>& touchStart();
+};
+
+// GUI events of the frame: one key-down per key that went down, raised with the touch-start.
+class GuiEvents {
+ public:
+  static Event<KeyCode>& keyDown();
 };
 
 // The system pointer's visibility, as the client last set it (a headless run only keeps the flag).

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_camera.h"
 
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -184,30 +185,53 @@ bool UIDriver::Click(std::string_view path) {
   return go != nullptr && Click(go);
 }
 
-bool UIDriver::Drag(std::string_view path, Vector2 delta) {
+namespace {
+
+// The nearest object at or above the target whose receiver takes drags.
+std::pair<GameObject*, UIEventReceiver*> DragReceiver(std::string_view path) {
   GameObject* go = Hittable(path, "drag");
-  if (go == nullptr) return false;
-  GameObject* target = nullptr;
-  UIEventReceiver* receiver = nullptr;
-  for (GameObject* o = go; o != nullptr && receiver == nullptr; o = o->parent()) {
+  if (go == nullptr) return {nullptr, nullptr};
+  for (GameObject* o = go; o != nullptr; o = o->parent()) {
     for (UIEventReceiver* r : Receivers(o)) {
-      if (r->WantsDrag()) {
-        target = o;
-        receiver = r;
-        break;
-      }
+      if (r->WantsDrag()) return {o, r};
     }
   }
-  if (receiver == nullptr) {
-    ELOG_WARN("ui drag: nothing at or above '{}' takes drags", std::string(path));
-    return false;
-  }
+  ELOG_WARN("ui drag: nothing at or above '{}' takes drags", std::string(path));
+  return {nullptr, nullptr};
+}
+
+struct HeldDrag {
+  ObjectRef<GameObject> target;
+  UIEventReceiver* receiver = nullptr;
+};
+HeldDrag held;
+
+}  // namespace
+
+bool UIDriver::Drag(std::string_view path, Vector2 delta) {
+  if (!BeginDrag(path, delta)) return false;
+  EndDrag();
+  return true;
+}
+
+bool UIDriver::BeginDrag(std::string_view path, Vector2 delta) {
+  if (held.receiver != nullptr) EndDrag();
+  auto [target, receiver] = DragReceiver(path);
+  if (receiver == nullptr) return false;
   ObjectRef<GameObject> ref(target);
   receiver->OnPress(true);
   if (ref) receiver->OnDragStart();
   if (ref) receiver->OnDrag(delta);
-  if (ref) receiver->OnDragEnd();
-  if (ref) receiver->OnPress(false);
+  if (ref) held = {ref, receiver};
+  return true;
+}
+
+bool UIDriver::EndDrag() {
+  const HeldDrag h = std::exchange(held, HeldDrag{});
+  if (h.receiver == nullptr || !h.target) return false;
+  ObjectRef<GameObject> ref = h.target;
+  h.receiver->OnDragEnd();
+  if (ref) h.receiver->OnPress(false);
   return true;
 }
 

@@ -51,6 +51,11 @@ class UIDriver {
   // Drag start, one drag of `delta` pixels, drag end, delivered to the nearest object at or above
   // the target that takes drags (a scroll view below the item, a slider).
   static bool Drag(std::string_view path, Vector2 delta);
+  // The same drag held: press, drag start and the drag now; EndDrag delivers the drag end and the
+  // release to the same receiver later (a held stick moves on the frames between). A new
+  // BeginDrag ends a held one first. EndDrag without a held drag, or after its object went, is false.
+  static bool BeginDrag(std::string_view path, Vector2 delta);
+  static bool EndDrag();
   // A click where the UI camera's hit test lands; false when it hits nothing.
   static bool ClickAt(Vector2 screenPos);
   // Whether the object can take pointer events now.

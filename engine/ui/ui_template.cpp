@@ -24,6 +24,7 @@
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_typewriter.h"
 #include "engine/ui/ui_widget.h"
+#include "engine/ui/virtual_joystick.h"
 
 namespace engine {
 
@@ -179,6 +180,11 @@ void RegisterBuiltIns(std::map<std::string, UITemplate::Builder>& m) {
     f.Bool("cloneOnDrag", d->cloneOnDrag);
     f.Float("pressAndHoldDelay", d->pressAndHoldDelay);
     f.Bool("interactable", d->interactable);
+  };
+  m["VirtualJoystick"] = [](GameObject* go, UITemplateFields& f) {
+    auto* j = Add<VirtualJoystick>(go);
+    f.Float("radius", j->radius);
+    f.Float("deadZone", j->deadZone);
   };
   m["UIButton"] = [](GameObject* go, UITemplateFields& f) {
     auto* b = Add<UIButton>(go);

@@ -86,6 +86,7 @@ class IMainUIZonePort {
   virtual ~IMainUIZonePort() = default;
   virtual bool IsInHuntingZone() = 0;
   virtual bool IsInGym() = 0;
+  virtual bool IsInGoldStoneZone() { return false; }
 };
 
 class IMainUIGuidePort {
@@ -143,6 +144,7 @@ class MainUIPorts : public Singleton<MainUIPorts> {
   bool IsShinyPetComeOffer() const { return activity && activity->IsShinyPetComeOffer(); }
   bool IsInHuntingZone() const { return zone && zone->IsInHuntingZone(); }
   bool IsInGym() const { return zone && zone->IsInGym(); }
+  bool IsInGoldStoneZone() const { return zone && zone->IsInGoldStoneZone(); }
   bool IsGuiding() const { return guide && guide->IsGuiding(); }
   std::optional<std::string> GetCurWaitingUIName() const { return guide ? guide->GetCurWaitingUIName() : std::nullopt; }
   std::int32_t GetPlayerLevel() const { return world ? world->GetPlayerLevel() : 0; }

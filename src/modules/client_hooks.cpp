@@ -1,3 +1,4 @@
+#include "world/sound/sound_mgr.h"
 #include "modules/client_hooks.h"
 
 #include "boot/data/game_data_center.h"
@@ -51,14 +52,14 @@ void InstallDialogHooks() {
 
 void InstallFrameworkHooks() {
   UIFrameworkHooks& framework = UIFrameworkHooks::Instance();
-  framework.playSFX = [](const std::string& name) { engine::AudioChannel::Effect().Play(name); };
+  framework.playSFX = [](const std::string& name) { SoundMgr::Instance().PlaySFX(name); };
   framework.backgroundSetActive = [](bool show) { BackgroundUI::Instance().SetActive(show); };
   framework.isVestPack = [] { return LoopPorts::Get().edition != nullptr && LoopPorts::Get().edition->IsVestPack(); };
   framework.isVaskLaunchRunning = [] { return LoopPorts::IsVask(); };
 }
 
 void InstallSoundHooks() {
-  LoginScreenHooks::Instance().playMusic = [](const std::string& name) { engine::AudioChannel::Music().Play(name); };
+  LoginScreenHooks::Instance().playMusic = [](const std::string& name) { SoundMgr::Instance().PlaySound(name); };
   static SoundPause pause;
   SelectRoleHooks& role = SelectRoleHooks::Instance();
   role.pauseAllSound = [] {

@@ -1,3 +1,6 @@
+#include "mainui/main_ui_ports.h"
+#include "world/input/input_mgr.h"
+#include "world/sound/sound_mgr.h"
 #include "modules/client_ports.h"
 
 #include <memory>
@@ -197,17 +200,23 @@ struct SceneTapRelay {
   }
 };
 
+class InputJoystick final : public IMainUIJoystickPort {
+ public:
+  void SetJoystickVisible(bool _visible) override { InputMgr::Instance().SetJoystickVisible(_visible); }
+};
+
 }  // namespace
 
 void InstallClientPorts() {
   LoopPorts& ports = LoopPorts::Get();
   if (ports.ui == nullptr) ports.ui = std::make_shared<StartupScreens>();
   if (ports.sceneObjects == nullptr) ports.sceneObjects = std::make_shared<SceneObjectTouchPort>();
-  // A tap on the scene reaches the scene-object selection; added again after a reset of the
-  // engine's events, never twice.
+  // A touch on the scene, as the input manager finds it, reaches the scene-object selection;
+  // added again after a reset of the singletons, never twice.
   static SceneTapRelay sceneTap;
-  engine::Physics::sceneTapped().Remove(&sceneTap, &SceneTapRelay::OnSceneTapped);
-  engine::Physics::sceneTapped().Add(&sceneTap, &SceneTapRelay::OnSceneTapped);
+  InputMgr::Instance().OnTouchSceneObjectAction.Remove(&sceneTap, &SceneTapRelay::OnSceneTapped);
+  InputMgr::Instance().OnTouchSceneObjectAction.Add(&sceneTap, &SceneTapRelay::OnSceneTapped);
+  if (MainUIPorts::Instance().joystick == nullptr) MainUIPorts::Instance().joystick = std::make_shared<InputJoystick>();
   if (ports.world == nullptr) ports.world = std::make_shared<WalkWorldState>();
   CurrentSceneHost& currentScene = CurrentSceneHost::Instance();
   if (!currentScene.getSceneConfig) currentScene.getSceneConfig = [] { return WalkMgr::Instance().GetSceneConfig(); };
@@ -289,6 +298,7 @@ void InstallClientPorts() {
   if (!selectPet.setSceneHelperActive) {
     selectPet.setSceneHelperActive = [](bool active) { SceneHelperMgr::Instance().SetActive(active); };
   }
+  if (!helper.playSound) helper.playSound = [](const std::string& name) { SoundMgr::Instance().PlaySound(name); };
   if (!helper.getCurRideBikeId) {
     helper.getCurRideBikeId = [] { return BikeMgr::Instance().GetCurRideBikeId(); };
     // The scene's music follows the ride.

@@ -11,6 +11,7 @@
 #include "login/role/role_screens.h"
 #include "mainui/hud/hints_ui.h"
 #include "mainui/hud/icons/main_icon_ui.h"
+#include "mainui/hud/shortcut/shortcut_ui.h"
 #include "mainui/reward/choose_reward_ui.h"
 #include "mainui/reward/reward_fly_ui.h"
 #include "mainui/reward/reward_ui.h"
@@ -48,6 +49,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<ChooseRewardUI>();
   mgr.RegisterUIType<PlayerHeadUI>();
   mgr.RegisterUIType<MainIconUI>();
+  mgr.RegisterUIType<ShortcutUI>();
   mgr.RegisterUIType<MapUI>();
   mgr.RegisterUIType<SkillItemUseUI>();
   mgr.RegisterUIType<SkillMachineUI>();

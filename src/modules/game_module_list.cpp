@@ -50,6 +50,7 @@
 #include "ui/ui_context_mgr.h"
 #include "world/actor/bike_mgr.h"
 #include "world/camera/camera_ctrl_mgr.h"
+#include "world/input/input_mgr.h"
 #include "world/map/map_mgr.h"
 #include "world/objects/proxy_player_mgr.h"
 #include "world/objects/scene_object_mgr.h"
@@ -81,7 +82,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"TimeMgr", Bind<TimeMgr>},
     {"ServerTimeMgr", Bind<ServerTimeMgr>},
     {"CameraCtrlMgr", Bind<CameraCtrlMgr>},
-    {"InputMgr", nullptr},
+    {"InputMgr", Bind<InputMgr>},
     {"NetMgr", Bind<NetMgr>},
     {"RedpointMgr", Bind<RedpointMgr>},
     {"GameShowMgr", Bind<GameShowMgr>},

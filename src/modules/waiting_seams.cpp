@@ -36,7 +36,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"SceneObjectFactory.dropItem", "items and bag (DropItemObject)"},
       {"SceneObjectFactory.berrySoftSoil", "challenge modes (BerrySoftSoilObject)"},
       {"SceneHelperHosts.addMotionBlur", "camera effects (MotionBlurEffects)"},
-      {"SceneHelperHosts.playSound", "sound (SoundMgr.PlaySound)"},
       {"WalkHosts.getCurFatigueValue", "stamina (FatigueMgr)"},
       {"PetPorts.rune", "runes (RuneTool::AddPetAttrValue, RuneLocalSave::AddOrRead)"},
       {"PetPorts.extraValue", "pet growth (PetExtraValueMgr::FillPetExtraVal), with the guild layer's science source"},
@@ -78,7 +77,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"FightUIPanelHosts.dialog", "battle presentation (FightDialogContainer, the battle chat)"},
       {"FightUIPanelHosts.petDetail", "battle presentation (the pet detail pop-up in battle)"},
       {"FightUIPanelHosts.isRuneTowerFight", "rune tower (RuneTowerFightMgr.IsInFight)"},
-      {"MainUIPorts.joystick", "player and actors (InputMgr.SetJoystickVisible)"},
       {"MainUIPorts.vip", "shop layer (VipMgr)"},
       {"MainUIPorts.charge", "shop layer (ChargeMgr.IsGetAllFirstChargeRwd)"},
       {"MainUIPorts.activity", "activities (ActivityInfoMgr.IsOpen, ValueMgr shiny-pet reward type)"},
@@ -102,7 +100,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"MainUIBackHosts.showCurrencyByOtherUI", "main-scene screens (CurrencyUI)"},
       {"MainSceneUIMgr.hotSetVisible", "hot-fix script objects (hotMainSceneUIMgr)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
-      {"InputDragEvents", "player and actors (InputMgr raises the drag events)", true},
       {"MainIconHosts.OnChargeInfoAction", "shop layer (ChargeMgr raises it)", true},
       {"MainIconHosts.OnBerryInfoSyncAction", "challenge modes (BerryMgr raises it)", true},
       {"MainIconHosts.OnEnterFishAreaAction", "fishing (FishMgr raises it)", true},

@@ -141,9 +141,20 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (!engine::UIDriver::Press(find(command.target), command.down)) Fail(command, "the press was not delivered");
       return true;
     case Kind::Drag:
-      if (!engine::UIDriver::Drag(find(command.target), {command.dx, command.dy})) {
+      if (command.frames <= 0) {
+        if (!engine::UIDriver::Drag(find(command.target), {command.dx, command.dy})) {
+          Fail(command, "nothing at or above the widget takes drags");
+        }
+        return true;
+      }
+      if (waited == 0 && !engine::UIDriver::BeginDrag(find(command.target), {command.dx, command.dy})) {
         Fail(command, "nothing at or above the widget takes drags");
       }
+      if (waited < command.frames) {
+        ++waited;
+        return false;
+      }
+      engine::UIDriver::EndDrag();
       return true;
     case Kind::Type: {
       engine::GameObject* go = Resolve(command.target);

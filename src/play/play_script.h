@@ -5,7 +5,8 @@
 //   tree <screen|path>           a screen's (or an object's) widget tree
 //   click <path>                 press, release and click
 //   press <path> [down|up]       press (default) or release
-//   drag <path> <dx> <dy>        one drag of that many pixels
+//   drag <path> <dx> <dy> [frames]  one drag of that many pixels, held for that many frames
+//                                before the release (a held stick moves on them)
 //   type <path> <text>           selects the input and types the text into it
 //   wait screen <name> [frames]  until the screen is open
 //   wait stage <name> [frames]   until the stage is reached ("eGS_Main")
@@ -84,7 +85,7 @@ struct PlayCommand {
   std::vector<std::string> args;
   // buy: the charge row's id.
   std::uint32_t product = 0;
-  // frames: the count; waits (and pet, item, buy): the limit.
+  // frames: the count; waits (and pet, item, buy): the limit; drag: the frames held.
   std::int32_t frames = 0;
   // 1-based line of its source, for messages.
   std::int32_t line = 0;

@@ -354,6 +354,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "PlayerHeadUI",
                                             "MainIconUI",
                                             "MiniMapUI",
+                                            "ShortcutUI",
                                             "> tree PlayerHeadUI",
                                             "PlayerHeadUI",
                                             "  Container",
@@ -374,7 +375,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "RewardFlyUI",
                                             "PlayerHeadUI",
                                             "MainIconUI",
-                                            "MiniMapUI"}))
+                                            "MiniMapUI",
+                                            "ShortcutUI"}))
       << Joined(played);
   const auto at = std::find(played.begin(), played.end(), "> objects");
   ASSERT_NE(at, played.end());
@@ -609,7 +611,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
                                               "open ChooseRewardUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open RewardUI"}));
+                                              "open MiniMapUI", "open ShortcutUI", "open RewardUI"}));
   // The starter chosen on the centre ball, made by the server.
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
   ASSERT_NE(starter, nullptr);
@@ -885,7 +887,7 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   std::erase(opened, "open WaitingUI");
   // The entry gift's fly-out opens before the head panel.
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI"}));
+                                              "open MiniMapUI", "open ShortcutUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
