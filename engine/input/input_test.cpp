@@ -66,3 +66,33 @@ TEST(InputTest, MouseAxesAndScrollLastOneFrameAndTheFirstPositionIsNoMovement) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+TEST(InputTest, TouchStartsAndKeyDownsAreRaisedOnceInTheFrameTheyBegin) {
+  ManualClock clock(0.1f);
+  std::vector<Vector2> starts;
+  std::vector<KeyCode> keys;
+  const auto touchToken = Gestures::touchStart().Add([&](Vector2 at) { starts.push_back(at); });
+  const auto keyToken = GuiEvents::keyDown().Add([&](KeyCode k) { keys.push_back(k); });
+  Input::BeginTouch(1, {10, 20});
+  Input::BeginTouch(2, {30, 40});
+  Input::SetKey(KeyCode::Space, true);
+  EXPECT_TRUE(starts.empty());  // waits for the frame
+  clock.Step();
+  EXPECT_EQ(starts, (std::vector<Vector2>{{10, 20}, {30, 40}}));
+  EXPECT_EQ(keys, std::vector<KeyCode>{KeyCode::Space});
+  // Held and moved: no second start, no second key-down.
+  Input::MoveTouch(1, {15, 20});
+  clock.Step();
+  Input::SetKey(KeyCode::Space, false);
+  Input::EndTouch(1);
+  Input::EndTouch(2);
+  clock.Step();
+  EXPECT_EQ(starts.size(), 2u);
+  EXPECT_EQ(keys.size(), 1u);
+  Gestures::touchStart().Remove(touchToken);
+  GuiEvents::keyDown().Remove(keyToken);
+}
+
+}  // namespace engine

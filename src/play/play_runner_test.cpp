@@ -416,6 +416,19 @@ TEST_F(PlayRunnerTest, DragReachesTheNearestObjectThatTakesDrags) {
   EXPECT_FLOAT_EQ(drags[0].y, -40.0f);
 }
 
+TEST_F(PlayRunnerTest, AHeldDragReleasesAfterItsFrames) {
+  std::vector<std::pair<int, bool>> presses;  // (frame, down)
+  GameObject* view = GameObject::Create("View", screen);
+  auto* listener = view->AddComponent<engine::UIEventListener>();
+  listener->onDrag.Add([](GameObject*, engine::Vector2) {});
+  listener->onPress.Add([&](GameObject*, bool down) { presses.emplace_back(frames, down); });
+  Touchable("Item", view);
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("drag LoginUI/View/Item 0 50 3"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(presses, (std::vector<std::pair<int, bool>>{{0, true}, {3, false}}));
+}
+
 TEST_F(PlayRunnerTest, APathMayStartAtAnOpenScreenDeepInTheTree) {
   GameObject* root = GameObject::Create("UI Root");
   GameObject* group = GameObject::Create("Center", root);

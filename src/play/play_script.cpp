@@ -135,7 +135,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.target = words[1];
     command.dx = Pixels(words[2], lineNumber);
     command.dy = Pixels(words[3], lineNumber);
-    command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frames held") : 0;
+    command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the hold") : 0;
   } else if (verb == "type") {
     Arity(words, 3, 4, lineNumber, "type <path> <text> [replace]");
     if (words.size() == 4 && words[3] != "replace") Fail(lineNumber, "type ends with 'replace' or nothing, not '" + words[3] + "'");

@@ -34,6 +34,7 @@ TEST(PlayScriptTest, EachCommandParsesWithItsArguments) {
   EXPECT_EQ(commands[5].kind, Kind::Drag);
   EXPECT_FLOAT_EQ(commands[5].dx, 30.0f);
   EXPECT_FLOAT_EQ(commands[5].dy, -40.5f);
+  EXPECT_EQ(commands[5].frames, 0);
   EXPECT_EQ(commands[6].kind, Kind::Type);
   EXPECT_EQ(commands[6].text, "Ann \"the\" Bold \\ #1");
   EXPECT_EQ(commands[7].kind, Kind::WaitScreen);
@@ -98,7 +99,8 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"click a 1 north", "line 1: click needs a number for the offset, not 'north'"},
       {"open", "line 1: usage: open <screen>"},
       {"press a sideways", "line 1: press takes down or up, not 'sideways'"},
-      {"drag a 1", "line 1: usage: drag <path> <dx> <dy>"},
+      {"drag a 1", "line 1: usage: drag <path> <dx> <dy> [frames]"},
+      {"drag a 1 2 soon", "line 1: the hold must be a whole number of frames, not 'soon'"},
       {"drag a 1 far", "line 1: drag needs a number of pixels, not 'far'"},
       {"type a", "line 1: usage: type <path> <text> [replace]"},
       {"type a b over", "line 1: type ends with 'replace' or nothing, not 'over'"},

@@ -44,8 +44,9 @@ class FightCatchPetUI : public TBaseUI<FightCatchPetUI> {
   engine::ObjectRef<engine::UILabel> characteristcLabel;
   // Keyed by ePetValueType 1 to 6, at index key - 1.
   std::array<engine::ObjectRef<engine::UILabel>, 6> individualLabelDict;
-  std::unique_ptr<ModelPreviewWidget> previewWidget;
+  // The preview reads the info until the widget closes it, so the widget goes first.
   std::unique_ptr<CreateModelPreviewInfo> previewInfo;
+  std::unique_ptr<ModelPreviewWidget> previewWidget;
   std::optional<pb::FightFinished> msgFinished;
   std::optional<pb::MsgPetInfo> catchPetInfo;
 };

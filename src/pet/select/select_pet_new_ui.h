@@ -35,8 +35,9 @@ class SelectPetNewLeftContainer {
   void onConfirm();
 
   engine::ObjectRef<engine::GameObject> parentGO;
-  std::unique_ptr<ModelPreviewWidget> previewWidget;
+  // The preview reads the info until the widget closes it, so the widget goes first.
   std::unique_ptr<CreateModelPreviewInfo> previewInfo;
+  std::unique_ptr<ModelPreviewWidget> previewWidget;
   const PetConfig* petCfg = nullptr;
 };
 

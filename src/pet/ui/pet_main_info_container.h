@@ -76,8 +76,9 @@ class PetMainInfoContainer {
 
   engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::UILabel> lvLabel;
-  std::unique_ptr<ModelPreviewWidget> previewWidget;
+  // The preview reads the info until the widget closes it, so the widget goes first.
   std::unique_ptr<CreateModelPreviewInfo> previewInfo;
+  std::unique_ptr<ModelPreviewWidget> previewWidget;
   std::array<engine::ObjectRef<engine::GameObject>, 2> carryButtonList;
   std::array<engine::ObjectRef<engine::GameObject>, 2> carryBgItemSpriteList;
   std::array<engine::ObjectRef<engine::GameObject>, 2> carryItemWidgetList;

@@ -12,7 +12,7 @@
 #include "engine/ui/virtual_joystick.h"
 #include "ui/ui_mgr.h"
 #include "world/objects/scene_object.h"
-#include "world/player/player_mgr.h"
+#include "world/walk/walk_hosts.h"
 #include "world/walk/auto_walk_mgr.h"
 #include "world/walk/walk_mgr.h"
 
@@ -72,7 +72,7 @@ engine::Vector3 GameJoystick::StepTarget(engine::Vector3 position, engine::Vecto
 
 void GameJoystick::OnMoveHandler(engine::Vector2 dirt) {
   if (!StageMgr::Instance().IsMainSceneAndNoInSwitching()) return;
-  SceneObject* player = PlayerMgr::Instance().GetPlayerObject();
+  SceneObject* player = WalkHosts::Instance().GetPlayerObject();
   engine::Camera* cam = engine::Camera::main();
   if (player == nullptr || cam == nullptr) return;
   const engine::Vector3 target =
@@ -82,5 +82,5 @@ void GameJoystick::OnMoveHandler(engine::Vector2 dirt) {
 
 void GameJoystick::OnMoveEndHandler() {
   SetAlpha(0.2f);
-  if (SceneObject* player = PlayerMgr::HasInstance() ? PlayerMgr::Instance().GetPlayerObject() : nullptr) player->StopWalk();
+  if (SceneObject* player = WalkHosts::Instance().GetPlayerObject()) player->StopWalk();
 }

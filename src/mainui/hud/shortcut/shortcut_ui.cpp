@@ -19,7 +19,6 @@
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_widget.h"
-#include "mainui/hud/hints_ui.h"
 #include "mainui/main_ui_ports.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "net/manager/net_mgr.h"
@@ -27,6 +26,7 @@
 #include "proto/heal.pb.h"
 #include "store/currency/currency_mgr.h"
 #include "ui/dialog/message_box_ui.h"
+#include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "world/actor/bike_mgr.h"
 #include "world/map/world_map_ui.h"
@@ -49,13 +49,7 @@ void SetActive(const engine::ObjectRef<T>& ref, bool active) {
   if (T* c = ref.Get()) SetActive(c->gameObject(), active);
 }
 
-void ShowHint(const std::string& key) {
-  if (HintsUI* hints = HintsUI::Instance()) {
-    hints->ShowByMsgId(key);
-  } else {
-    ELOG_INFO("shortcut: hint {}", key);
-  }
-}
+void ShowHint(const std::string& key) { UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMessage(key)); }
 
 }  // namespace
 

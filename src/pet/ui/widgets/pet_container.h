@@ -48,7 +48,6 @@ class PetContainer {
   engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::UISprite> starSprite;
   engine::ObjectRef<engine::UISprite> rankSprite;
-  std::unique_ptr<ModelPreviewWidget> previewWidget;
   engine::ObjectRef<engine::UILabel> petNameLabel;
   engine::ObjectRef<engine::UILabel> lvLabel;
   engine::ObjectRef<engine::UILabel> fightPowerLabel;
@@ -56,6 +55,7 @@ class PetContainer {
   PetInfoPtr petInfo;
   bool petColorWhite = true;
   std::uint32_t modelTextureSize = 512;
-  // The preview refers to its request until it is closed.
+  // The preview refers to its request until it is closed, so the widget goes first.
   std::unique_ptr<CreateModelPreviewInfo> previewInfo;
+  std::unique_ptr<ModelPreviewWidget> previewWidget;
 };
