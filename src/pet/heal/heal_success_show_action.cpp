@@ -3,6 +3,7 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/hotfix_hook.h"
 #include "ui/dialog/system_tips_ui.h"
+#include "world/sound/sound_mgr.h"
 #include "world/walk/walk_mgr.h"
 
 namespace {
@@ -23,7 +24,7 @@ HealSuccessShowAction::~HealSuccessShowAction() {
 void HealSuccessShowAction::Show() {
   HOTFIX_VOID(HealSuccessShowAction, Show);
   std::string text = MsgCfgTool::GetMsgByMsgId("Shortcut_Heal");
-  // The heal sound waits for the sound layer.
+  SoundMgr::Instance().PlaySFX("SFX_HEALED");
   isCanWalk = false;
   SystemTipsUI* tips = SystemTipsUI::Instance();
   if (tips == nullptr) {
