@@ -31,8 +31,10 @@
 #include "core/services/local_save.h"
 #include "core/services/local_save_def.h"
 #include "engine/core/instance_registry.h"
+#include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "engine/net/http_client.h"
+#include "engine/render/camera.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "login/login_mgr.h"
@@ -558,6 +560,41 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto bagClick = std::find(group, played.end(), "> click MainIconUI/RightBottomContainer/BottomPanel/Container/BagButton");
   ASSERT_NE(bagClick, played.end());
   EXPECT_EQ(std::find(bagClick, played.end(), "BagUI"), played.end()) << Joined(played);
+  // The shortcut bar's bike button: the picker holds the starter bike, riding it puts the player on
+  // it and swaps the bar to the walk button once the server has answered; that button gets off.
+  const std::string bikes = "> tree ShortcutUI/Container/FuncContainer/BikeContainer";
+  const auto picked = std::find(bagClick, played.end(),
+                                "> click ShortcutUI/Container/FuncContainer/BikeContainer/BikeItemContainer/ItemScrollView/Grid/180000001");
+  ASSERT_NE(picked, played.end()) << Joined(played);
+  const auto riding = std::find(picked, played.end(), "> actor player");
+  ASSERT_NE(riding, played.end());
+  EXPECT_NE((riding + 1)->find(", ride 1 bike,"), std::string::npos) << *(riding + 1);
+  const auto swapped = std::find(riding, played.end(), bikes);
+  ASSERT_NE(swapped, played.end());
+  EXPECT_TRUE(shown(swapped, std::find(swapped, played.end(), "> click ShortcutUI/Container/FuncContainer/BikeContainer/WalkButton"),
+                    "WalkButton [button]"))
+      << Joined(played);
+  EXPECT_TRUE(shown(swapped, played.end(), "RideButton (inactive) [button, not hittable]")) << Joined(played);
+  const auto onFoot = std::find(swapped, played.end(), "> actor player");
+  ASSERT_NE(onFoot, played.end());
+  EXPECT_NE((onFoot + 1)->find(", on foot,"), std::string::npos) << *(onFoot + 1);
+  // The walk stick held up: the player stands further along the camera's forward on the ground,
+  // and no longer walks.
+  const auto stick = std::find(onFoot, played.end(), "> drag \"UI Root/GameJoystick(Clone)/WalkJoystick\" 0 100 30");
+  ASSERT_NE(stick, played.end()) << Joined(played);
+  float x0 = 0, z0 = 0, x1 = 0, z1 = 0;
+  ASSERT_EQ(std::sscanf((stick - 1)->c_str(), "player %*u role %*u scene %*u at (%f, %*f, %f)", &x0, &z0), 2) << *(stick - 1);
+  const auto held = std::find(stick, played.end(), "> player");
+  ASSERT_NE(held, played.end());
+  ASSERT_EQ(std::sscanf((held + 1)->c_str(), "player %*u role %*u scene %*u at (%f, %*f, %f)", &x1, &z1), 2) << *(held + 1);
+  EXPECT_TRUE((held + 1)->ends_with(" idle")) << *(held + 1);
+  engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  const engine::Vector3 forward = cam->transform()->forward();
+  const float along = (x1 - x0) * forward.x + (z1 - z0) * forward.z;
+  const float across = (x1 - x0) * forward.z - (z1 - z0) * forward.x;
+  EXPECT_GT(along, 1.0f) << *(stick - 1) << " -> " << *(held + 1);
+  EXPECT_LT(std::abs(across), 0.25f * along) << *(stick - 1) << " -> " << *(held + 1);
 }
 
 // A second run stands where the server stored the first run's end (the flight home to the town's
@@ -571,9 +608,21 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   const std::uint64_t account = LoginInfoModule::StoredAccountId();
   const std::optional<RoleRecord> stored = server->Roles().FindRole(account, server->Options().serverId);
   ASSERT_TRUE(stored.has_value());
-  // The world play file ends with a flight to the town's fly point, stored as it lands.
+  // The world play file flies to the town's fly point and ends with a few steps of the walk stick
+  // there; the server stores the last walk report, which lies on the stick's way from the fly point
+  // to where the player stopped (reports go out every few units, not on every step).
   EXPECT_EQ(stored->sceneId, 101u);
-  EXPECT_LT(engine::Vector3::Distance({stored->x, 0, stored->z}, {12, 0, 10}), 0.01f);
+  const auto last = std::find(played.rbegin(), played.rend(), "> player");
+  ASSERT_NE(last, played.rend());
+  engine::Vector3 end;
+  ASSERT_EQ(std::sscanf((last - 1)->c_str(), "player %*u role %*u scene 101 at (%f, %f, %f)", &end.x, &end.y, &end.z), 3)
+      << *(last - 1);
+  const engine::Vector3 kept{stored->x, 0, stored->z};
+  const engine::Vector3 fly{12, 0, 10};
+  const engine::Vector3 stop{end.x, 0, end.z};
+  EXPECT_GT(engine::Vector3::Distance(fly, stop), 1.0f) << *(last - 1);
+  EXPECT_NEAR(engine::Vector3::Distance(fly, kept) + engine::Vector3::Distance(kept, stop), engine::Vector3::Distance(fly, stop), 0.05f)
+      << *(last - 1) << " stored at " << stored->x << ", " << stored->z;
   engine::InstanceRegistry::ResetAll();
   road.clear();
   played.clear();
@@ -904,7 +953,14 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(info[2], "types Fire");
   EXPECT_TRUE(info[4].starts_with("star XXXG_")) << info[4];
   EXPECT_TRUE(info[5].starts_with("skill ") && info[5].ends_with(": normal against species 4")) << info[5];
-  EXPECT_TRUE(played.back().starts_with("can level up ")) << played.back();
+  // Then the ride the first run left, as the server kept it: on foot, the bar offering its bikes.
+  const auto ride = std::find(info, played.end(), "> actor player");
+  ASSERT_NE(ride, played.end()) << Joined(played);
+  EXPECT_TRUE((ride - 1)->starts_with("can level up ")) << *(ride - 1);
+  EXPECT_NE((ride + 1)->find(", on foot,"), std::string::npos) << *(ride + 1);
+  const auto bar = std::find(ride, played.end(), "> tree ShortcutUI/Container/FuncContainer/BikeContainer");
+  ASSERT_NE(bar, played.end()) << Joined(played);
+  EXPECT_NE(std::find(bar, played.end(), "  RideButton [button]"), played.end()) << Joined(played);
 }
 
 // In the world, a lost gateway is taken up again by the login manager without asking: the same
