@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/process_global.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ class NamedPool final : public ObjectPool {
   explicit NamedPool(std::string name) : name_(std::move(name)) {}
   // A test reset frees the objects with the world; only Destroy destroys them.
   ~NamedPool() override = default;
+  using ObjectPool::Spawn;
 
   GameObject* Spawn(const GameObject& templ) override {
     const std::int32_t key = templ.GetInstanceID();
@@ -101,6 +103,13 @@ struct Pools {
 Pools& AllPools() { return ProcessGlobal<Pools>(); }
 
 }  // namespace
+
+GameObject* ObjectPool::Spawn(const GameObject& templ, const Vector3& position, const Quaternion& rotation) {
+  GameObject* go = Spawn(templ);
+  go->transform()->SetPosition(position);
+  go->transform()->SetRotation(rotation);
+  return go;
+}
 
 bool ObjectPool::Exists(std::string_view name) { return Find(name) != nullptr; }
 
