@@ -146,7 +146,6 @@ void FightPerformance::Run() {
 void FightPerformance::EndCheck(float _now) {
   bool ended = true;
   bool allStarted = true;
-  std::string unfinished;
   for (std::size_t i = 0; i < skillPerformanceList.size(); ++i) {
     const eSkillPerformanceState state = skillPerformanceList[i]->GetCurrentPerformanceState();
     if (state == eSkillPerformanceState::eSPS_Finished) {
@@ -155,14 +154,17 @@ void FightPerformance::EndCheck(float _now) {
     }
     ended = false;
     if (state == eSkillPerformanceState::eSPS_UnPerformance) allStarted = false;
-    unfinished += (unfinished.empty() ? "" : ", ") + skillPerformanceList[i]->KindName() + " " + std::to_string(i + 1);
   }
   if (ended) return End(_now, {});
-  if (allStarted && _now - lastStepStart >= kStuckSeconds) {
-    ELOG_WARN("performance {}: not ended {} s after its last step started; ended with these steps unfinished: {}", templateName,
-              kStuckSeconds, unfinished);
-    End(_now, unfinished);
+  if (!allStarted || _now - lastStepStart < kStuckSeconds) return;
+  std::string unfinished;
+  for (std::size_t i = 0; i < skillPerformanceList.size(); ++i) {
+    if (skillPerformanceList[i]->GetCurrentPerformanceState() == eSkillPerformanceState::eSPS_Finished) continue;
+    unfinished += (unfinished.empty() ? "" : ", ") + skillPerformanceList[i]->KindName() + " " + std::to_string(i + 1);
   }
+  ELOG_WARN("performance {}: not ended {} s after its last step started; ended with these steps unfinished: {}", templateName,
+            kStuckSeconds, unfinished);
+  End(_now, unfinished);
 }
 
 void FightPerformance::End(float _now, const std::string& _unfinished) {
