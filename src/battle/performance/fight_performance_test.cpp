@@ -16,6 +16,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_template.h"
 
@@ -265,6 +266,43 @@ TEST_F(FightPerformanceTest, AStuckPerformanceEndsTenSecondsAfterItsLastStepStar
   // The next start plays again.
   player->SkillPerformance(ProbeTemplate({0.0f}, true), nullptr, true, {});
   EXPECT_TRUE(player->IsPerformancing());
+}
+
+TEST_F(FightPerformanceTest, APetHandleFindsItsTwoAnimatorsItsSpecialMovesAndItsPoints) {
+  engine::GameObject* pet = engine::GameObject::Create("m_pet");
+  auto* body = pet->AddComponent<engine::Animator>();
+  engine::GameObject* model = engine::GameObject::Create("Model", pet);
+  engine::GameObject* first = engine::GameObject::Create("Mesh", model);
+  auto* modelAnimator = first->AddComponent<engine::Animator>();
+  engine::GameObject::Create("Tail", model)->AddComponent<engine::Animator>();  // a third: not used
+  auto* renderer = engine::GameObject::Create("Skin", model)->AddComponent<engine::Renderer>();
+  engine::GameObject* hidden = engine::GameObject::Create("Off", model);
+  hidden->SetActive(false);
+  auto* hiddenRenderer = hidden->AddComponent<engine::Renderer>();
+  auto* moves = engine::GameObject::Create("Moves", first)->AddComponent<SkillPetSpeficMoveMono>();
+  engine::GameObject* points = engine::GameObject::Create("EffectPos", pet);
+  engine::GameObject* hit = engine::GameObject::Create("Hit", points);
+
+  SkillPetInfo info(pet);
+  EXPECT_EQ(info.bodyAnimator.Get(), body);
+  EXPECT_EQ(info.modelAnimator.Get(), modelAnimator);
+  EXPECT_EQ(info.skillPetSpeficMoveMono.Get(), moves);
+  info.TriggerBodyAnim("Attack");
+  info.TriggerModelAnim("Blink");
+  ASSERT_EQ(body->triggerLog().size(), 1u);
+  EXPECT_EQ(body->triggerLog()[0].name, "Attack");
+  ASSERT_EQ(modelAnimator->triggerLog().size(), 1u);
+  EXPECT_EQ(modelAnimator->triggerLog()[0].name, "Blink");
+  info.Pause();
+  EXPECT_FALSE(body->enabled());
+  EXPECT_FALSE(modelAnimator->enabled());
+  info.Resume();
+  EXPECT_TRUE(body->enabled() && modelAnimator->enabled());
+  info.SetVisible(false);
+  EXPECT_FALSE(renderer->enabled);
+  EXPECT_FALSE(hiddenRenderer->enabled);
+  EXPECT_EQ(info.GetEffectPosGO(eSkillEffectPos::eSEP_Hit), hit);
+  EXPECT_EQ(SkillPetInfo(engine::GameObject::Create("bare")).GetEffectPosGO(eSkillEffectPos::eSEP_Top)->name(), "bare");
 }
 
 // Pet selection in a wild battle: the player's pet 101 against the wild pet 900.
