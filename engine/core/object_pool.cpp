@@ -2,11 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/process_global.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -17,6 +19,7 @@ class NamedPool final : public ObjectPool {
   explicit NamedPool(std::string name) : name_(std::move(name)) {}
   // A test reset frees the objects with the world; only Destroy destroys them.
   ~NamedPool() override = default;
+  using ObjectPool::Spawn;
 
   GameObject* Spawn(const GameObject& templ) override {
     const std::int32_t key = templ.GetInstanceID();
@@ -32,21 +35,19 @@ class NamedPool final : public ObjectPool {
     } else {
       go = Instantiate(templ);
     }
-    spawned_.push_back({go, key});
+    spawned_[go->GetInstanceID()] = {go, key};
     return go;
   }
 
   bool Despawn(GameObject* instance) override {
     if (!IsPresent(instance)) return false;
-    for (auto it = spawned_.begin(); it != spawned_.end(); ++it) {
-      if (it->object.Get() != instance) continue;
-      const std::int32_t key = it->templ;
-      spawned_.erase(it);
-      instance->transform()->SetParent(Root()->transform(), true);
-      parked_[key].push_back(instance);
-      return true;
-    }
-    return false;
+    const auto it = spawned_.find(instance->GetInstanceID());
+    if (it == spawned_.end() || it->second.object.Get() != instance) return false;
+    const std::int32_t key = it->second.templ;
+    spawned_.erase(it);
+    instance->transform()->SetParent(Root()->transform(), true);
+    parked_[key].push_back(instance);
+    return true;
   }
 
   std::size_t ParkedCount() const override {
@@ -58,12 +59,12 @@ class NamedPool final : public ObjectPool {
   }
   std::size_t SpawnedCount() const override {
     std::size_t n = 0;
-    for (const auto& s : spawned_) n += s.object ? 1 : 0;
+    for (const auto& [id, s] : spawned_) n += s.object ? 1 : 0;
     return n;
   }
 
   void DestroyAll() {
-    for (auto& s : spawned_) {
+    for (auto& [id, s] : spawned_) {
       if (GameObject* go = s.object.Get()) DestroyImmediate(go);
     }
     spawned_.clear();
@@ -91,7 +92,7 @@ class NamedPool final : public ObjectPool {
   std::string name_;
   ObjectRef<GameObject> root_;
   std::map<std::int32_t, std::vector<ObjectRef<GameObject>>> parked_;  // by template id
-  std::vector<Spawned> spawned_;
+  std::unordered_map<std::int32_t, Spawned> spawned_;  // by instance id
 };
 
 struct Pools {
@@ -101,6 +102,13 @@ struct Pools {
 Pools& AllPools() { return ProcessGlobal<Pools>(); }
 
 }  // namespace
+
+GameObject* ObjectPool::Spawn(const GameObject& templ, const Vector3& position, const Quaternion& rotation) {
+  GameObject* go = Spawn(templ);
+  go->transform()->SetPosition(position);
+  go->transform()->SetRotation(rotation);
+  return go;
+}
 
 bool ObjectPool::Exists(std::string_view name) { return Find(name) != nullptr; }
 

@@ -4,9 +4,16 @@
 // a new one; there is no size limit. A handed-out instance lives in the caller's tree until it is
 // despawned. Destroying a pool destroys its parked and its handed-out instances. Main thread only;
 // the pools are process-wide and cleared by the test reset.
+//
+// Instance names: a new instance is named as Instantiate names a copy, "<template name>(Clone)";
+// a reused instance keeps the name it had when it was despawned. Callers that rename instances
+// (the effect pools' "pool_object_" prefix) rely on this, and authored content compares the full
+// names.
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -24,6 +31,8 @@ class ObjectPool {
   // An active instance of the template: a parked copy of it, else a new one, as a root of the
   // active scene.
   virtual GameObject* Spawn(const GameObject& templ) = 0;
+  // The same, placed at the world position and rotation before it is handed out.
+  GameObject* Spawn(const GameObject& templ, const Vector3& position, const Quaternion& rotation);
   // Parks an instance this pool handed out; false (nothing changed) for any other object.
   virtual bool Despawn(GameObject* instance) = 0;
   virtual std::size_t ParkedCount() const = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -38,6 +39,21 @@ TEST(ObjectPool, ParkedCopyOfTheSameTemplateIsReused) {
   EXPECT_EQ(again->parent(), nullptr);
   EXPECT_EQ(pool.SpawnedCount(), 2u);
   EXPECT_EQ(pool.ParkedCount(), 0u);
+}
+
+TEST(ObjectPool, SpawnPlacesTheInstanceAndAReusedOneKeepsItsName) {
+  GameObject* spark = GameObject::Create("spark");
+  ObjectPool& pool = ObjectPool::Create("p");
+  const Quaternion turn = Quaternion::Euler({0, 90, 0});
+  GameObject* a = pool.Spawn(*spark, {1, 2, 3}, turn);
+  EXPECT_EQ(a->transform()->position(), (Vector3{1, 2, 3}));
+  EXPECT_NEAR(a->transform()->eulerAngles().y, 90.0f, 1e-3f);
+  a->SetName("renamed");
+  ASSERT_TRUE(pool.Despawn(a));
+  GameObject* b = pool.Spawn(*spark, {4, 5, 6}, Quaternion{});
+  EXPECT_EQ(b, a);
+  EXPECT_EQ(b->name(), "renamed");
+  EXPECT_EQ(b->transform()->position(), (Vector3{4, 5, 6}));
 }
 
 TEST(ObjectPool, DespawnRefusesWhatThePoolDidNotMake) {

@@ -110,7 +110,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   GameObject* self = gameObject();
   if (parent_ != nullptr) {
     auto& list = parent_->children_;
-    list.erase(std::find(list.begin(), list.end(), this));
+    // From the back: pools park and reuse their newest children first.
+    list.erase(std::find(list.rbegin(), list.rend(), this).base() - 1);
   } else {
     world.RemoveRoot(self);
   }

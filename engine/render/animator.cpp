@@ -53,11 +53,14 @@ void Animator::SetInteger(const std::string& name, std::int32_t value) {
 void Animator::SetBool(const std::string& name, bool value) {
   if (auto it = values_.find(name); it != values_.end()) it->second.b = value;
 }
-void Animator::SetTrigger(const std::string& name) { SetBool(name, true); }
+void Animator::SetTrigger(const std::string& name) {
+  triggerLog_.push_back({name, Time::time()});
+  SetBool(name, true);
+}
 void Animator::ResetTrigger(const std::string& name) { SetBool(name, false); }
 
 void Animator::SetTrigger(std::int32_t id) {
-  if (const auto it = parameterIds_.find(id); it != parameterIds_.end()) SetBool(it->second, true);
+  if (const auto it = parameterIds_.find(id); it != parameterIds_.end()) SetTrigger(it->second);
 }
 void Animator::ResetTrigger(std::int32_t id) {
   if (const auto it = parameterIds_.find(id); it != parameterIds_.end()) SetBool(it->second, false);

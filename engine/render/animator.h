@@ -99,6 +99,15 @@ class Animator : public Behaviour {
 
   float speed = 1.0f;
 
+  // Every trigger set on this animator, by name and the game time it was set (known or not to
+  // the controller), oldest first: what a performance asked of a model or camera.
+  struct TriggerRecord {
+    std::string name;
+    float time = 0.0f;
+  };
+  const std::vector<TriggerRecord>& triggerLog() const { return triggerLog_; }
+  void ClearTriggerLog() { triggerLog_.clear(); }
+
   // The id of a state or parameter name: the same name gives the same id in every run, so callers
   // hash their names once and compare or set by id.
   static constexpr std::int32_t StringToHash(std::string_view name) {
@@ -149,6 +158,7 @@ class Animator : public Behaviour {
   std::unordered_map<std::int32_t, std::string> parameterIds_;
   std::string state_;
   float normalizedTime_ = 0.0f;
+  std::vector<TriggerRecord> triggerLog_;
 };
 
 }  // namespace engine

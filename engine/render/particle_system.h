@@ -11,6 +11,10 @@ class ParticleSystem : public Behaviour {
   ParticleSystem(const ParticleSystem&) = default;
 
   float duration = 1.0f;
+  // Seconds before the first particle and how long each particle lives; an effect lasts at most
+  // delay + lifetime + duration.
+  float startDelay = 0.0f;
+  float startLifetime = 0.0f;
   bool loop = false;
   bool playOnAwake = true;
 

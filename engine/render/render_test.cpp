@@ -4,6 +4,7 @@
 #include "engine/core/layer_mask.h"
 #include "engine/core/world.h"
 #include "engine/render/animator.h"
+#include "engine/render/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -151,6 +152,38 @@ TEST(Camera, MainIsFirstEnabledTaggedCameraAndPoolReusesBySize) {
   EXPECT_EQ(pool.FreeCount(), 1u);
   EXPECT_NE(pool.Get(128, 128), t);
   EXPECT_EQ(pool.Get(256, 256), t);
+}
+
+TEST(Animator, TriggerLogKeepsEveryTriggerWithItsGameTimeKnownOrNot) {
+  engine::ManualClock clock;
+  auto* anim = engine::GameObject::Create("pet")->AddComponent<engine::Animator>();
+  anim->SetController(Controller());
+  clock.StepFrames(2, 0.25f);
+  anim->SetTrigger("Attack");
+  anim->SetTrigger("NotInController");
+  anim->SetTrigger(engine::Animator::StringToHash("Attack"));
+  anim->SetTrigger(engine::Animator::StringToHash("NoSuchId"));  // no name: not a trigger set
+  ASSERT_EQ(anim->triggerLog().size(), 3u);
+  EXPECT_EQ(anim->triggerLog()[1].name, "NotInController");
+  EXPECT_FLOAT_EQ(anim->triggerLog()[0].time, 0.5f);
+  anim->ClearTriggerLog();
+  EXPECT_TRUE(anim->triggerLog().empty());
+}
+
+TEST(AudioSource, PlaysOnAwakeOnlyWhenAskedAndRecordsEachClip) {
+  engine::ManualClock clock;
+  engine::GameObject* go = engine::GameObject::Create("fx");
+  go->SetActive(false);
+  auto* quiet = go->AddComponent<engine::AudioSource>();
+  quiet->clip = "whoosh";
+  quiet->playOnAwake = false;
+  go->SetActive(true);
+  EXPECT_TRUE(quiet->played().empty());
+  quiet->Play();
+  quiet->clip.clear();
+  quiet->Play();  // no clip: nothing
+  ASSERT_EQ(quiet->played().size(), 1u);
+  EXPECT_EQ(quiet->played()[0].clip, "whoosh");
 }
 
 TEST(ParticleSystem, StopsAfterItsDurationUnlessLooping) {

@@ -20,6 +20,7 @@
 #include "modules/game_module_list.h"
 #include "net/web/web_req_services.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
+#include "ui/effect/effect_tool.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_framework_hooks.h"
 
@@ -48,6 +49,7 @@ void InstallDialogHooks() {
   dialogs.isBackgroundMoreSquare = [] { return BackgroundUI::Instance().IsMoreSquare(); };
   dialogs.isItemContain = [](std::uint32_t id) { return ItemMgr::Instance().IsContain(id); };
   dialogs.useItem = [](std::uint32_t id) { ItemUseMgr::Instance().UseItem(id); };
+  dialogs.effectMaxDuration = [](engine::GameObject* go) { return EffectTool::GetEffectMaxDuration(go); };
 }
 
 void InstallFrameworkHooks() {

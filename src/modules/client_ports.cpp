@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/res/fight_camera_ctrl.h"
 #include "core/loop/game_mgr.h"
 #include "core/loop/game_process_mgr.h"
 #include "core/loop/loop_ports.h"
@@ -266,6 +267,7 @@ void InstallClientPorts() {
   if (!settings.enableFollowPet) settings.enableFollowPet = [](bool on) { ProxyPlayerMgr::Instance().EnableFollowPet(on); };
   // Every scene object walks, stops and rides through its actor view.
   RegisterActorTemplateComponents();
+  RegisterBattleSceneComponents();
   // Scene content may carry the development and position helpers.
   RegisterDevelopmentSceneComponents();
   ActorViewHost& actors = ActorViewHost::Instance();
@@ -337,3 +339,4 @@ void PrepareClientModules() {
   RegisterClientScreens(UIMgr::Instance());
   InstallClientPorts();
 }
+

@@ -43,6 +43,7 @@
 #include "pet/manager/pet_mgr.h"
 #include "pet/select/select_pet_mgr.h"
 #include "store/currency/currency_mgr.h"
+#include "ui/effect/effect_pool_mgr.h"
 #include "ui/dialog/brocast_mgr.h"
 #include "ui/dialog/redpoint_mgr.h"
 #include "ui/dialog/status_mgr.h"
@@ -88,7 +89,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"GameShowMgr", Bind<GameShowMgr>},
     {"GameProcessMgr", Bind<GameProcessMgr>},
     {"ConfigMgr", Bind<ConfigMgr>},
-    {"EffectPoolMgr", nullptr},
+    {"EffectPoolMgr", Bind<EffectPoolMgr>},
     {"SystemMgr", Bind<SystemMgr>},
     {"SelectRoleMgr", Bind<SelectRoleMgr>},
     {"SelectPetMgr", Bind<SelectPetMgr>},

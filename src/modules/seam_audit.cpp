@@ -5,6 +5,7 @@
 
 #include "assets/manager/ab_set_host.h"
 #include "assets/update/hot_update_host.h"
+#include "battle/performance/skill_step_hosts.h"
 #include "battle/tools/fight_tool_ports.h"
 #include "battle/catch/fight_catch_ports.h"
 #include "item/perfect_catch/perfect_catch_pet_ui.h"
@@ -104,6 +105,9 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, lp, ports, quality);
   SEAM_SLOT(out, lp, ports, world);
   SEAM_SLOT(out, lp, ports, sceneObjects);
+
+  const SkillStepHosts& steps = SkillStepHosts::Instance();
+  SEAM_SLOT(out, "SkillStepHosts", steps, build);
 
   const UIDialogHooks& d = UIDialogHooks::Instance();
   const char* dn = "UIDialogHooks";

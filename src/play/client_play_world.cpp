@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "battle/performance/performance_trace.h"
 #include "battle/command/fight_send_command_tool.h"
 #include "battle/catch/fight_jl_ball_room_module.h"
 #include "battle/manager/fight_mgr.h"
@@ -459,6 +460,12 @@ std::optional<std::string> ClientPlayWorld::WalkTo(engine::Vector2 point, std::i
   AutoWalkMgr& autoWalk = AutoWalkMgr::Instance();
   autoWalk.WalkToScenePos(scene != 0 ? scene : current->ID, target, done);
   return std::nullopt;
+}
+
+std::vector<std::string> ClientPlayWorld::Replay() {
+  std::vector<std::string> lines = PerformanceTrace::Instance().TakeLines();
+  if (lines.empty()) lines.push_back("replay: no performance since the last replay");
+  return lines;
 }
 
 std::string ClientPlayWorld::Player() {

@@ -40,6 +40,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<std::string> WalkTo(engine::Vector2 point, std::int32_t scene) override;
   std::optional<std::string> WalkResult() override { return walkResult; }
   std::string Player() override;
+  std::vector<std::string> Replay() override;
   // The battle manager's current room.
   std::vector<std::string> Fight() override;
   std::string FightAction(const std::vector<std::string>& args, bool& refused) override;

@@ -265,6 +265,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Player:
       output(world->Player());
       return true;
+    case Kind::Replay:
+      for (const std::string& line : world->Replay()) output(line);
+      return true;
     case Kind::Fight: {
       if (command.args.empty()) {
         for (const std::string& line : world->Fight()) output(line);

@@ -98,6 +98,9 @@ class IPlayWorld {
   virtual std::optional<std::string> WalkResult() { return std::nullopt; }
   // "player <id> role <role id> scene <id> at (x, y, z) speed s idle|walking", or "no player".
   virtual std::string Player() { return "no player"; }
+  // The lines of `replay`: the skill performances played since the last call, each with its steps
+  // and its end.
+  virtual std::vector<std::string> Replay() { return {"replay: no performances in this client"}; }
   // The lines of `fight`: the current battle room, or "no battle".
   virtual std::vector<std::string> Fight() { return {"no battle"}; }
   // Sends the `fight` action the words name ("skill 1 1", "run", "auto on"): the line telling

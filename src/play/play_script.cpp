@@ -254,6 +254,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "player") {
     Arity(words, 1, 1, lineNumber, "player");
     command.kind = Kind::Player;
+  } else if (verb == "replay") {
+    Arity(words, 1, 1, lineNumber, "replay");
+    command.kind = Kind::Replay;
   } else if (verb == "fight") {
     static constexpr const char* kUsage =
         "fight [skill <slot> [target] | switch <bag index> | ball <item id> | run | auto on|off]";

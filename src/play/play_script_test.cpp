@@ -48,8 +48,9 @@ TEST(PlayScriptTest, EachCommandParsesWithItsArguments) {
 
   const std::vector<PlayCommand> world =
       PlayScript::Parse("objects\nobjects eGOT_Npc\npath 12 10 -20.5 6\nwalkto 20 6.5\nwalkto 20 10 102 3000\nplayer\n"
-                        "walkto 16 10 start\nwalkto 16 10 102 start\nwait walk\nwait walk 90\nfight");
-  ASSERT_EQ(world.size(), 11u);
+                        "walkto 16 10 start\nwalkto 16 10 102 start\nwait walk\nwait walk 90\nfight\nreplay");
+  ASSERT_EQ(world.size(), 12u);
+  EXPECT_EQ(world[11].kind, Kind::Replay);
   EXPECT_FALSE(world[4].start);
   EXPECT_TRUE(world[6].start);
   EXPECT_EQ(world[6].scene, 0);
@@ -136,6 +137,7 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"wait walk soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
       {"wait walk 5 6", "line 1: usage: wait walk [frames]"},
       {"player 1", "line 1: usage: player"},
+      {"replay now", "line 1: usage: replay"},
       {"fight now", "line 1: unknown fight action 'now'"},
       {"fight skill", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | ball <item id> | run | auto on|off]"},
       {"fight skill 0", "line 1: a slot, target, bag index or item id must be a whole number above 0, not '0'"},

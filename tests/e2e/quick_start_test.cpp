@@ -1287,6 +1287,31 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   ASSERT_NE(tree, played.end());
   const auto pp = std::find_if(tree, played.end(), [](const std::string& l) { return l.find("PPLabel [label \"") != std::string::npos; });
   ASSERT_NE(pp, played.end()) << Joined(played);
+  // The first round played as two skill performances, the starter's and the wild pet's, each with
+  // its steps at the template's times and its end with the battle's callback.
+  const auto replay = std::find(tree, played.end(), "> replay");
+  ASSERT_NE(replay, played.end()) << Joined(played);
+  std::vector<std::string> sides;
+  int finished = 0;
+  int steps = 0;
+  for (auto it = replay + 1; it != played.end() && !it->starts_with("> "); ++it) {
+    if (it->starts_with("performance skill_")) sides.push_back(it->find("(our side)") != std::string::npos ? "our" : "other");
+    if (*it == "performance finished, 1 callbacks") ++finished;
+    if (it->starts_with("  ")) {
+      ++steps;
+      // "  0.40-0.40 EffectSkillPerformance on [...]: ...": an authored time, finished as it started.
+      const std::string start = it->substr(2, 4);
+      EXPECT_EQ(it->substr(7, 4), start) << *it;
+      EXPECT_NE(std::string("0.00 0.10 0.20 0.40 0.60").find(start), std::string::npos) << *it;
+    }
+  }
+  std::sort(sides.begin(), sides.end());
+  EXPECT_EQ(sides, (std::vector<std::string>{"other", "our"})) << Joined(played);
+  EXPECT_EQ(finished, 2) << Joined(played);
+  EXPECT_GE(steps, 6) << Joined(played);
+  EXPECT_TRUE(std::any_of(replay, played.end(), [](const std::string& l) {
+    return l.find("PetBodyMoveSkillPerformance on [") != std::string::npos && l.find("trigger ") != std::string::npos;
+  })) << Joined(played);
   EXPECT_TRUE(Contains(played, "fight: auto on"));
   EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
   const auto scene = std::find(played.rbegin(), played.rend(), "> scene");

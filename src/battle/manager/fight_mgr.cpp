@@ -264,12 +264,14 @@ void FightMgr::applySwitchState(const pb::FightSwitchStateSync& _sync) {
     while (self->isCurrent(room) && self->unRoundCommandIndex != 0) co_await engine::NextFrame();
     if (!self->isCurrent(room)) co_return;
     room->SwitchRoomState(sync);
+    auto* show = room->GetRoomModule<FightCommandShowRoomModule>();
     if (self->cmdRsltSyncTempList.empty()) {
+      // A result still playing offers the selection when it ends.
+      if (show != nullptr && show->IsHandling()) co_return;
       self->isReadyUseCommand = true;
       self->OnReadyUseCommandAction.Invoke();
       co_return;
     }
-    auto* show = room->GetRoomModule<FightCommandShowRoomModule>();
     while (self->isCurrent(room) && show != nullptr && show->IsHandling()) co_await engine::NextFrame();
     if (!self->isCurrent(room) || self->cmdRsltSyncTempList.empty()) co_return;
     const pb::FightCommandResultSync next = std::move(self->cmdRsltSyncTempList.front());

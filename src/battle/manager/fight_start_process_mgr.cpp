@@ -7,6 +7,7 @@
 #include "core/services/co_delegator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
@@ -41,9 +42,10 @@ void FightStartProcessMgr::Release() {
 
 engine::GameObject* FightStartProcessMgr::getFightCamera() {
   if (engine::GameObject* held = fightCamera.Get()) return held;
-  if (engine::GameObject* found = engine::GameObject::FindRoot("BattleCamera")) {
-    fightCamera = found;
-    return found;
+  engine::GameObject* root = engine::GameObject::FindRoot("BattleCameraRoot");
+  if (engine::Transform* found = root != nullptr ? root->transform()->Find("BattleCamera") : nullptr) {
+    fightCamera = found->gameObject();
+    return found->gameObject();
   }
   return nullptr;
 }

@@ -1,5 +1,5 @@
 // The battle scenes the scene and pet-area tables name: each loads with the parts the room uses
-// (the "Models" the terrain hides, the "BattleCamera", three spots a camp).
+// (the "Models" the terrain hides, the camera rig with its effect point, three spots a camp).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "battle/room/fight_room_status.h"
 #include "engine/core/transform.h"
 #include "engine/scene/scene_manager.h"
+#include "world/ui/scene_helper_mgr.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ using namespace fight_test;
 class BattleScenesTest : public FightTest {};
 
 TEST_F(BattleScenesTest, EachShippedBattleSceneCarriesWhatTheRoomUses) {
+  RegisterBattleSceneComponents();
+  RegisterSceneCameraComponents();
   engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>("content/scenes"));
   ConfigUtility::FilleConfig<int32_t, EffectConfig>(Tsv({"ID", "EffectFolder", "EffectName"}, {{"19302", "terrain", "fx_terrain_electric"}}),
                                                     EffectConfigMgr::Instance().config, "Effect");
@@ -33,7 +36,11 @@ TEST_F(BattleScenesTest, EachShippedBattleSceneCarriesWhatTheRoomUses) {
     engine::GameObject* go = engine::GameObject::Create("FightingResrouceMono");
     auto* mono = go->AddComponent<FightingResrouceMono>();
     mono->Init();
-    EXPECT_NE(engine::GameObject::FindRoot("BattleCamera"), nullptr);
+    FightCameraCtrl* camera = mono->fightCameraCtrl();
+    ASSERT_NE(camera->GetBattleCamera(), nullptr);
+    EXPECT_NE(camera->GetEffectPosGO(), nullptr);
+    ASSERT_NE(camera->GetAnimator(), nullptr);
+    EXPECT_GT(camera->GetAnimationTime("SkillZoom"), 0.0f);
     engine::GameObject* models = engine::GameObject::FindRoot("Models");
     ASSERT_NE(models, nullptr);
     mono->fightRoomStatus()->AddRoomStatus(eFightRoomStatusType::eFCST_ElectricTerrain);

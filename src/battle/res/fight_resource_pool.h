@@ -1,41 +1,59 @@
 #pragma once
-// The battle's effect pool: effects of the effect table, made from their templates once and
-// handed out again after they are returned. Owned by the battle scene's resource object and
-// released with it. Virtual so that the room status can be tested against a recording pool.
-// Main thread only.
+// The battle's effect pool ("FightResource"): skill effects by folder and name or by effect
+// table id, spawned with the "pool_object_" prefix, and the battle's templates. Once-effects go
+// back after their duration plus 0.1 s: callback first, then despawn; one that cannot be played
+// calls back at once, so whoever waits for it goes on. Owned by the battle's resource object;
+// Release destroys the pool only when this object made it. Virtual so that the room status can
+// be tested against a recording pool. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/math.h"
-#include "engine/core/object.h"
+#include "ui/effect/effect_spawn_pool.h"
 
 namespace engine {
 class GameObject;
-}
+class ObjectPool;
+}  // namespace engine
 
 class FightResourcePool {
  public:
+  static constexpr const char* POOL_OBJECT_PREFIX = EffectSpawnPool::POOL_OBJECT_PREFIX;
+  static constexpr const char* kPoolName = "FightResource";
+  static constexpr float kOnceEffectMargin = 0.1f;
+
+  FightResourcePool();
   virtual ~FightResourcePool();
 
-  // The effect of that row placed at the world point, scale 1 and active; none for an unknown id
-  // or a missing template.
-  virtual engine::GameObject* PlayEffect(std::int32_t _effectId, engine::Vector3 _position, engine::Quaternion _rotation);
-  // The same, returned to the pool after its longest particle duration plus 0.1 s, then the
-  // completion. Without an effect the completion runs at once.
-  virtual engine::GameObject* PlayOnceEffect(std::int32_t _effectId, engine::Vector3 _position, engine::Quaternion _rotation,
-                                             std::function<void()> _onFinished);
-  virtual void DespawnEffect(engine::GameObject* _effect);
-  // Destroys every effect the pool made and its templates.
+  engine::ObjectPool& GetPool() { return pool.GetPool(); }
+  bool isInited() const { return pool.CreatedPool(); }
+
+  // The template spawned at the world point, scale 1, prefixed and active.
+  engine::GameObject* Spawn(const engine::GameObject& _template, engine::Vector3 _pos, engine::Quaternion _quaternion);
+  // The skill effect template of that folder and name (the folder's name when empty), loaded once
+  // per pool; none when missing (logged).
+  engine::GameObject* GetSkillTemplate(const std::string& _effectFolder, const std::string& _effectName) {
+    return pool.SkillTemplate(_effectFolder, _effectName);
+  }
+  // None for a missing row or asset (logged).
+  engine::GameObject* PlayEffect(const std::string& _effectFolder, const std::string& _effectName, engine::Vector3 _pos,
+                                 engine::Quaternion _quaternion);
+  virtual engine::GameObject* PlayEffect(std::int32_t _cfgID, engine::Vector3 _pos, engine::Quaternion _quaternion);
+  engine::GameObject* PlayOnceEffect(const std::string& _effectFolder, const std::string& _effectName, engine::Vector3 _pos,
+                                     engine::Quaternion _quaternion, std::function<void()> _completeAction);
+  virtual engine::GameObject* PlayOnceEffect(std::int32_t _cfgID, engine::Vector3 _pos, engine::Quaternion _quaternion,
+                                             std::function<void()> _completeAction);
+  virtual void DespawnEffect(engine::GameObject* _go) { DespawnObject(_go); }
+  // Parks the object with its pooled children; a refused hand-back is ignored.
+  void DespawnObject(engine::GameObject* _go);
   virtual void Release();
 
-  // The longest duration of the particle systems in the tree, inactive ones included.
-  static float GetMaxDuration(const engine::GameObject* _effect);
-
  private:
-  engine::GameObject* Template(std::int32_t _effectId);
+  engine::GameObject* Once(engine::GameObject* _go, std::function<void()> _completeAction);
 
-  std::unordered_map<std::int32_t, engine::ObjectRef<engine::GameObject>> templates;
-  engine::ObjectRef<engine::GameObject> templateHolder;
+  EffectSpawnPool pool;
+  // Timers of once-effects outlive a released holder: they check this first.
+  std::shared_ptr<int> life = std::make_shared<int>(0);
 };

@@ -5,7 +5,9 @@
 #include "battle/fight_test_support.h"
 #include "battle/res/fighting_resrouce_mono.h"
 #include "engine/core/transform.h"
+#include "engine/core/object_pool.h"
 #include "engine/time/time.h"
+#include "ui/effect/effect_tool.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ TEST_F(FightResourcePoolTest, AOnceEffectGoesBackAfterItsLongestDurationAndATent
   int done = 0;
   engine::GameObject* fx = pool.PlayOnceEffect(19300, {}, engine::Quaternion{}, [&] { ++done; });
   ASSERT_NE(fx, nullptr);
-  EXPECT_FLOAT_EQ(FightResourcePool::GetMaxDuration(fx), 2.5f);
+  EXPECT_FLOAT_EQ(EffectTool::GetEffectMaxDuration(fx), 2.5f);
   clock.StepFrames(25, 0.1f);
   EXPECT_EQ(done, 0);
   EXPECT_TRUE(fx->activeSelf());
@@ -48,6 +50,35 @@ TEST_F(FightResourcePoolTest, AOnceEffectGoesBackAfterItsLongestDurationAndATent
   // Without an effect the completion comes at once.
   pool.PlayOnceEffect(1, {}, engine::Quaternion{}, [&] { ++done; });
   EXPECT_EQ(done, 2);
+}
+
+TEST_F(FightResourcePoolTest, AOnceEffectCallsBackWhileStillOutThenGoesBackEvenWithoutACallback) {
+  engine::GameObject* fx = pool.PlayOnceEffect("terrain", "fx_terrain_grass", {}, engine::Quaternion::identity(), nullptr);
+  ASSERT_NE(fx, nullptr);
+  EXPECT_EQ(fx->name(), "pool_object_fx_terrain_grass(Clone)");
+  std::vector<std::string> seen;
+  engine::GameObject* other = pool.PlayOnceEffect(19300, {}, engine::Quaternion::identity(), [&] {
+    seen.push_back(other->activeSelf() ? "out" : "back");
+  });
+  clock.StepFrames(27, 0.1f);
+  EXPECT_EQ(seen, std::vector<std::string>{"out"});
+  EXPECT_FALSE(fx->activeSelf());
+  EXPECT_FALSE(other->activeSelf());
+  EXPECT_EQ(engine::ObjectPool::Find(FightResourcePool::kPoolName)->ParkedCount(), 2u);
+}
+
+TEST_F(FightResourcePoolTest, OnlyThePoolObjectThatMadeThePoolDestroysIt) {
+  FightResourcePool second;
+  ASSERT_NE(pool.PlayEffect(19300, {}, engine::Quaternion::identity()), nullptr);
+  engine::ObjectRef<engine::GameObject> fx = second.PlayEffect(19300, {}, engine::Quaternion::identity());
+  EXPECT_TRUE(pool.isInited());
+  EXPECT_FALSE(second.isInited());
+  second.Release();
+  EXPECT_TRUE(engine::ObjectPool::Exists(FightResourcePool::kPoolName));
+  EXPECT_TRUE(fx);
+  pool.Release();
+  EXPECT_FALSE(engine::ObjectPool::Exists(FightResourcePool::kPoolName));
+  EXPECT_FALSE(fx);
 }
 
 TEST_F(FightResourcePoolTest, TheResourceObjectSetsTheTimeScaleAndReleasesItsPool) {

@@ -11,9 +11,9 @@ FightingResrouceMono::~FightingResrouceMono() = default;
 void FightingResrouceMono::Init(std::unique_ptr<FightResourcePool> _pool) {
   if (resourcePool != nullptr) return;
   resourcePool = _pool != nullptr ? std::move(_pool) : std::make_unique<FightResourcePool>();
-  cameraCtrl = std::make_unique<FightCameraCtrl>();
+  cameraCtrl = std::make_unique<FightCameraCtrl>(this);
   roomStatus = std::make_unique<FightRoomStatus>(resourcePool.get(), engine::GameObject::FindRoot("Models"));
-  performance = std::make_unique<FightPerformance>();
+  performance = std::make_unique<FightPerformance>(this);
   engine::Time::SetTimeScale(1.0f);
 }
 

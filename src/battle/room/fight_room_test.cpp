@@ -78,6 +78,12 @@ TEST_F(FightRoomTest, InitMakesTheModulesThenThePositionOneObjectsOfBothCamps) {
   EXPECT_EQ(room.GetRoomStatus(), nullptr);
   ASSERT_NE(engine::GameObject::FindRoot("ROOM_PARENT_GO"), nullptr);
   EXPECT_NE(room.GetRoomParentGO()->transform()->Find("BattleSceneEffectPos"), nullptr);
+  // The nine scene points the scene-wide effect positions name.
+  for (const char* side : {"Self", "Enemy", "Center"}) {
+    for (const char* at : {"Top", "Middle", "Bottom"}) {
+      EXPECT_NE(room.GetRoomParentGO()->transform()->Find(std::string("BattleSceneEffectPos/") + side + "/" + at), nullptr) << side << at;
+    }
+  }
   EXPECT_NE(room.GetRoomParentGO()->transform()->Find("BattleSceneProjectors"), nullptr);
 
   room.Init();

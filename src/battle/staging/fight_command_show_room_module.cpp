@@ -6,6 +6,7 @@
 #include "battle/object/fight_object_room_module.h"
 #include "battle/object/pet_info.h"
 #include "battle/object/pet_object.h"
+#include "battle/res/fight_reource_mono_room_module.h"
 #include "battle/room/fight_room.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/skill_config.h"
@@ -32,6 +33,45 @@ void FightCommandShowRoomModule::Release() {
   for (const engine::RoutineHandle& r : routines) engine::StopRoutine(r);
   routines.clear();
   handling = 0;
+  life = std::make_shared<int>(0);
+}
+
+std::optional<FightCommandShowRoomModule::SkillUse> FightCommandShowRoomModule::skillUseOf(const pb::FightCommandResult& _result) const {
+  const pb::FightSkillResult& skill = _result.skillresult();
+  PetInfo* user = commandedPet(_result.camptype(), _result.command().fightposindex());
+  if (user == nullptr) return std::nullopt;
+  SkillUse use;
+  use.casterId = user->GetPetID();
+  use.isStockpile = skill.isstockpile();
+  use.skillId = static_cast<std::int32_t>(skill.performanceskillid());
+  if (use.skillId == 0) {
+    if (pb::FightPetSkill* s = user->GetSkill(_result.command().param1())) use.skillId = static_cast<std::int32_t>(s->skillid());
+  }
+  if (use.skillId == 0) return std::nullopt;
+  for (const auto& r : skill.resultinfo()) use.targetIds.push_back(r.petid());
+  return use;
+}
+
+void FightCommandShowRoomModule::playPerformances(std::shared_ptr<std::vector<SkillUse>> _uses, std::size_t _next,
+                                                  Completion _onFinished) {
+  auto* res = fightRoom->GetRoomModule<FightReourceMonoRoomModule>();
+  FightPerformance* player = res != nullptr ? res->GetFightPerformance() : nullptr;
+  auto* objects = fightRoom->GetRoomModule<FightObjectRoomModule>();
+  if (player == nullptr || objects == nullptr || _next >= _uses->size()) {
+    --handling;
+    play(std::move(_onFinished));
+    return;
+  }
+  const SkillUse& use = (*_uses)[_next];
+  std::vector<PetObject*> targets;
+  for (const std::uint64_t id : use.targetIds) targets.push_back(objects->GetPetObject(id));
+  player->SkillPerformance(use.skillId, objects->GetPetObject(use.casterId), targets, use.isStockpile);
+  // A skill without a performance (no row, no template) holds nothing up.
+  if (!player->IsPerformancing()) return playPerformances(std::move(_uses), _next + 1, std::move(_onFinished));
+  player->AddPerformanFinishAction([this, alive = std::weak_ptr<int>(life), _uses, _next, done = std::move(_onFinished)]() mutable {
+    if (alive.expired()) return;
+    playPerformances(_uses, _next + 1, std::move(done));
+  });
 }
 
 void FightCommandShowRoomModule::show(std::string _line) {
@@ -170,5 +210,11 @@ void FightCommandShowRoomModule::HandleCommandResultSync(const pb::FightCommandR
       show(fmt::format("battle: {}", r.surrenderresult().issurrendersuccess() ? "surrendered" : "the surrender is refused"));
     }
   }
-  play(std::move(_onFinished));
+  auto uses = std::make_shared<std::vector<SkillUse>>();
+  for (const pb::FightCommandResult& r : _sync.commendresults()) {
+    if (!r.has_skillresult()) continue;
+    if (auto use = skillUseOf(r)) uses->push_back(std::move(*use));
+  }
+  ++handling;
+  playPerformances(std::move(uses), 0, std::move(_onFinished));
 }

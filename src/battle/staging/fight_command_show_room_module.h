@@ -1,10 +1,13 @@
 #pragma once
 // Plays the server's results on the battle pets, staged natively: each hit-point, power-point or
 // position change is applied to the wrappers, logged as one line and given 0.3 s of game time;
-// the completion follows the last change (or the next step when there is none). Lives as long as
-// its room; completions never run after Release.
+// every skill use of a round result plays its skill performance first, one after another, each
+// going on when its finish callback runs. The completion follows the last change (or the next
+// step when there is none). Lives as long as its room; completions never run after Release.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,15 @@ class FightCommandShowRoomModule : public IFightRoomModule {
   void applySkill(const pb::FightCommandResult& _result);
   // Waits the counted changes' time, then completes.
   void play(Completion _onFinished);
+  struct SkillUse {
+    std::int32_t skillId = 0;
+    std::uint64_t casterId = 0;
+    std::vector<std::uint64_t> targetIds;
+    bool isStockpile = false;
+  };
+  std::optional<SkillUse> skillUseOf(const pb::FightCommandResult& _result) const;
+  // Plays the performances from `_next` on, then the changes' wait.
+  void playPerformances(std::shared_ptr<std::vector<SkillUse>> _uses, std::size_t _next, Completion _onFinished);
   std::string petName(const PetInfo* _pet) const;
   PetInfo* commandedPet(std::uint32_t _campType, std::uint32_t _fightPos) const;
 
@@ -45,4 +57,6 @@ class FightCommandShowRoomModule : public IFightRoomModule {
   std::vector<engine::RoutineHandle> routines;
   std::uint32_t pendingChanges = 0;
   std::uint32_t handling = 0;
+  // Finish callbacks of performances check it: none runs after Release.
+  std::shared_ptr<int> life = std::make_shared<int>(0);
 };

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "battle/fight_test_support.h"
 #include "battle/object/fight_object_room_module.h"
 #include "battle/object/pet_object.h"
+#include "battle/performance/performance_trace.h"
 #include "battle/staging/fight_open_show_room_module.h"
 
 namespace {
@@ -62,11 +67,60 @@ TEST_F(FightCommandShowRoomModuleTest, AResultAppliesEachChangeLogsItAndComplete
   EXPECT_EQ(room->GetPetByPetId(101)->GetFightPet().skillinfo(1).curentpp(), 9u);
   EXPECT_EQ(show->GetShownLines(), (std::vector<std::string>{"battle: Chirrwing uses skill 2: Glowgrub -25 (super effective)",
                                                              "battle: Glowgrub fails to run away"}));
-  // Two changes: 0.6 s of game time.
+  // Two changes: 0.6 s of game time (the skill has no row here, so no performance plays).
   const int steps = StepsUntilDone(done);
   EXPECT_GE(steps, 6);
   EXPECT_LE(steps, 7);
   EXPECT_FALSE(show->IsHandling());
+}
+
+TEST_F(FightCommandShowRoomModuleTest, EachSkillUsePlaysItsPerformanceInTurnBeforeTheChangesWait) {
+  // The shipped skill rows, whose templates the content folder holds.
+  std::ifstream file(std::string(std::getenv("CLIENT_SOURCE_DIR")) + "/content/tables/Skill.txt");
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ConfigUtility::FilleConfig<int32_t, SkillConfig>(text, SkillConfigMgr::Instance().config, "Skill");
+  pb::FightCommandResultSync sync;
+  for (std::uint32_t camp : {1u, 2u}) {
+    auto* r = sync.add_commendresults();
+    r->set_camptype(camp);
+    auto* c = r->mutable_command();
+    c->set_fightposindex(1);
+    c->set_commandtype(0);
+    c->set_targetfightposindex(1);
+    c->set_param1(camp == 1 ? 2 : 1);  // slot 2 of ours holds 1002; the wild pet's result names 1001
+    c->set_param2(0);
+    c->set_param3(0);
+    auto* skill = r->mutable_skillresult();
+    skill->set_useskillreturncode(0);
+    skill->set_subpp(1);
+    skill->set_isstockpile(false);
+    if (camp == 2) skill->set_performanceskillid(1001);
+    auto* hit = skill->add_resultinfo();
+    hit->set_camptype(camp == 1 ? 2 : 1);
+    hit->set_petid(camp == 1 ? 900 : 101);
+    hit->set_changehpvalue(-1);
+  }
+  bool done = false;
+  show->HandleCommandResultSync(sync, [&] { done = true; });
+  int steps = 0;
+  std::vector<std::string> trace;
+  while (!done && steps < 100) {
+    clock.Step();
+    ++steps;
+    for (std::string& line : PerformanceTrace::Instance().TakeLines()) trace.push_back(std::move(line));
+  }
+  ASSERT_TRUE(done);
+  std::vector<std::string> heads;
+  for (const std::string& line : trace) {
+    if (line.starts_with("performance")) heads.push_back(line.substr(0, line.find(" by ")));
+  }
+  EXPECT_EQ(heads, (std::vector<std::string>{"performance skill_cinderspit_PERFORMANCE(Clone)", "performance finished, 1 callbacks",
+                                             "performance skill_scuffle_PERFORMANCE(Clone)", "performance finished, 1 callbacks"}));
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "performance skill_scuffle_PERFORMANCE(Clone) by " +
+                                                      room->GetOppositeCampPetObject(1)->GetGameObject()->name() + " (other side), 5 steps"),
+            trace.end());
+  // Both performances (their last steps at 0.6 s and 0.4 s) then two changes of 0.3 s each.
+  EXPECT_GE(steps, 6 + 4 + 6);
 }
 
 TEST_F(FightCommandShowRoomModuleTest, ASwitchRemapsThePositionAndReplacesTheObject) {

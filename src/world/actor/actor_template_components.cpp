@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_template.h"
+#include "ui/effect/effect_template_components.h"
 
 void RegisterActorTemplateComponents() {
   if (engine::UITemplate::HasComponent("Camera")) return;
@@ -25,12 +26,8 @@ void RegisterActorTemplateComponents() {
       renderer->SetSharedMaterial(std::move(material));
     }
   });
-  // Effects: how long each part plays, which the effect pools read to return a one-shot effect.
-  engine::UITemplate::RegisterComponent("ParticleSystem", [](engine::GameObject* go, engine::UITemplateFields& f) {
-    auto* particles = go->AddComponent<engine::ParticleSystem>();
-    f.Float("duration", particles->duration);
-    f.Bool("loop", particles->loop);
-  });
+  // Effects' parts (particles, sounds, single-clip animations) come with the effect pools.
+  RegisterEffectTemplateComponents();
   engine::UITemplate::RegisterComponent("Camera", [](engine::GameObject* go, engine::UITemplateFields& f) {
     auto* camera = go->AddComponent<engine::Camera>();
     f.Bool("orthographic", camera->orthographic);

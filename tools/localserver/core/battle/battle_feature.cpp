@@ -561,6 +561,8 @@ class Referee {
     sr.set_subpp(1);
     sr.set_isstockpile(false);
     sr.set_skillcode(U(eFightSkillResultCode::eFSRC_Normal));
+    // The skill itself, so the client plays its performance without reading the slot back.
+    if (a.skillId > 0) sr.set_performanceskillid(static_cast<std::uint32_t>(a.skillId));
     pb::FightSkillResultInfo& hit = *sr.add_resultinfo();
     hit.set_camptype(targetCamp);
     hit.set_petid(target.petobjid());

@@ -185,6 +185,15 @@ TEST_F(BattleFeatureTest, APrioritySkillGoesFirstAndDamageShowsInTheNextRound) {
     const auto& hit = r->skillresult().resultinfo(0);
     EXPECT_NE(hit.camptype(), r->camptype());
     change[hit.petid()] += hit.changehpvalue();
+    // Each use names its skill, its caster (camp and field position) and its targets in order.
+    const auto& pets = begin->fightpets();  // one pet a side
+    const auto caster = std::find_if(pets.begin(), pets.end(), [&](const pb::FightPet& f) { return f.petobjid() != hit.petid(); });
+    ASSERT_NE(caster, pets.end());
+    const auto skill = std::find_if(caster->skillinfo().begin(), caster->skillinfo().end(),
+                                    [&](const pb::FightPetSkill& k) { return k.skillindex() == r->command().param1(); });
+    ASSERT_NE(skill, caster->skillinfo().end());
+    EXPECT_EQ(r->skillresult().performanceskillid(), skill->skillid());
+    EXPECT_EQ(r->command().fightposindex(), 1u);
   }
   // The flying strike hurts; the status skill changes no hit points.
   EXPECT_EQ(first.skillresult().useskillreturncode(), 0u);

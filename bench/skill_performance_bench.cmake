@@ -1,0 +1,1 @@
+client_bench(skill_performance_bench client_battle)

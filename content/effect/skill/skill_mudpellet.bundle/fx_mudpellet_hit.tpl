@@ -1,0 +1,40 @@
+{
+ "name": "fx_mudpellet_hit",
+ "components": [
+  {
+   "type": "ParticleSystem",
+   "duration": 0.4,
+   "startLifetime": 0.2,
+   "startDelay": 0.0
+  },
+  {
+   "type": "AudioSource",
+   "playOnAwake": false
+  },
+  {
+   "type": "EffectAudioCtrl",
+   "items": [
+    {
+     "delayTime": 0.05,
+     "clip": "skill_mudpellet_hit"
+    }
+   ]
+  }
+ ],
+ "children": [
+  {
+   "name": "Glow",
+   "components": [
+    {
+     "type": "MeshRenderer",
+     "color": [
+      1.0,
+      0.9,
+      0.6,
+      0.9
+     ]
+    }
+   ]
+  }
+ ]
+}

@@ -1,0 +1,179 @@
+{
+ "name": "skill_recklessflail_PERFORMANCE",
+ "components": [],
+ "children": [
+  {
+   "name": "EffectInfoMono",
+   "components": [
+    {
+     "type": "SkillEffectInfoMono",
+     "effectInfo": [
+      {
+       "Time": 0.4,
+       "EffectPosType": 2,
+       "EffectPos": 7,
+       "EffectFolder": "skill_recklessflail",
+       "EffectName": "fx_recklessflail_hit"
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "PetBodyMoveInfoMono",
+   "components": [
+    {
+     "type": "SkillPetBodyMoveInfoMono",
+     "bodyMoveInfo": [
+      {
+       "Time": 0.0,
+       "PetAnimateType": 2,
+       "EffectPosType": 1,
+       "AnimName": "Attack"
+      },
+      {
+       "Time": 0.4,
+       "PetAnimateType": 2,
+       "EffectPosType": 2,
+       "AnimName": "Hit"
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "PetColorInfoMono",
+   "components": [
+    {
+     "type": "SkillPetColorInfoMono",
+     "petColorInfo": [
+      {
+       "Time": 0.4,
+       "EffectPosType": 2,
+       "TargetColor": [
+        1.0,
+        0.45,
+        0.45,
+        1.0
+       ],
+       "ToColorDuration": 0.1,
+       "BackColorDuration": 0.2,
+       "LastTime": 0.5
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "PetStopInfoMono",
+   "components": [
+    {
+     "type": "SkillPetStopInfoMono",
+     "petStopInfo": [
+      {
+       "Time": 0.4,
+       "EffectPosType": 2,
+       "LastTime": 0.2
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "PetVisibleInfoMono",
+   "components": [
+    {
+     "type": "SkillPetVisibleInfoMono",
+     "petVisibleInfo": [
+      {
+       "Time": 0.8,
+       "EffectPosType": 1,
+       "Visible": true
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "CameraEffectInfoMono",
+   "components": [
+    {
+     "type": "SkillCameraEffectInfoMono",
+     "cameraEffectInfo": [
+      {
+       "Time": 0.4,
+       "EffectFolder": "skill_recklessflail",
+       "EffectName": "fx_recklessflail_screen"
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "CameraPositionInfoMono",
+   "components": [
+    {
+     "type": "SkillCameraPositionInfoMono",
+     "cameraMoveInfo": [
+      {
+       "Time": 0.0,
+       "EffectPosType": 1,
+       "EffectPos": 8
+      },
+      {
+       "Time": 0.8,
+       "EffectPosType": -1
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "CameraMoveInfoMono",
+   "components": [
+    {
+     "type": "SkillCameraMoveInfoMono",
+     "cameraMoveInfo": [
+      {
+       "Time": 0.0,
+       "TriggerName": "SkillZoom"
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "CameraShakeInfoMono",
+   "components": [
+    {
+     "type": "SkillCameraShakeInfoMono",
+     "cameraShakeInfo": [
+      {
+       "Time": 0.4,
+       "DistanceX": 0.2,
+       "DistanceY": 0.1,
+       "ShakeSpeed": 40.0,
+       "DecreaseMultiplier": 0.5,
+       "ShakeNumber": 2,
+       "LoopTimes": 0
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "NoShowSceneInfoMono",
+   "components": [
+    {
+     "type": "SkillNoShowSceneInfoMono",
+     "noShowSceneInfo": [
+      {
+       "Time": 0.4,
+       "TotalTime": 0.2
+      }
+     ]
+    }
+   ]
+  }
+ ]
+}

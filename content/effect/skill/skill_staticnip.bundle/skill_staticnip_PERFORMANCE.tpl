@@ -1,0 +1,127 @@
+{
+ "name": "skill_staticnip_PERFORMANCE",
+ "components": [],
+ "children": [
+  {
+   "name": "EffectInfoMono",
+   "components": [
+    {
+     "type": "SkillEffectInfoMono",
+     "effectInfo": [
+      {
+       "Time": 0.4,
+       "EffectPosType": 2,
+       "EffectPos": 7,
+       "EffectFolder": "skill_staticnip",
+       "EffectName": "fx_staticnip_hit"
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "PetBodyMoveInfoMono",
+   "components": [
+    {
+     "type": "SkillPetBodyMoveInfoMono",
+     "bodyMoveInfo": [
+      {
+       "Time": 0.0,
+       "PetAnimateType": 2,
+       "EffectPosType": 1,
+       "AnimName": "Attack"
+      },
+      {
+       "Time": 0.4,
+       "PetAnimateType": 2,
+       "EffectPosType": 2,
+       "AnimName": "Hit"
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "PetColorInfoMono",
+   "components": [
+    {
+     "type": "SkillPetColorInfoMono",
+     "petColorInfo": [
+      {
+       "Time": 0.4,
+       "EffectPosType": 2,
+       "TargetColor": [
+        1.0,
+        0.45,
+        0.45,
+        1.0
+       ],
+       "ToColorDuration": 0.1,
+       "BackColorDuration": 0.2,
+       "LastTime": 0.5
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "PetStopInfoMono",
+   "components": [
+    {
+     "type": "SkillPetStopInfoMono",
+     "petStopInfo": []
+    }
+   ]
+  },
+  {
+   "name": "PetVisibleInfoMono",
+   "components": [
+    {
+     "type": "SkillPetVisibleInfoMono",
+     "petVisibleInfo": []
+    }
+   ]
+  },
+  {
+   "name": "CameraEffectInfoMono",
+   "components": [
+    {
+     "type": "SkillCameraEffectInfoMono",
+     "cameraEffectInfo": []
+    }
+   ]
+  },
+  {
+   "name": "CameraPositionInfoMono",
+   "components": [
+    {
+     "type": "SkillCameraPositionInfoMono",
+     "cameraMoveInfo": []
+    }
+   ]
+  },
+  {
+   "name": "CameraMoveInfoMono",
+   "components": [
+    {
+     "type": "SkillCameraMoveInfoMono",
+     "cameraMoveInfo": [
+      {
+       "Time": 0.0,
+       "TriggerName": "SkillZoom"
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "CameraShakeInfoMono",
+   "components": [
+    {
+     "type": "SkillCameraShakeInfoMono",
+     "cameraShakeInfo": []
+    }
+   ]
+  }
+ ]
+}
