@@ -29,6 +29,8 @@
 #include "modules/client_mainui_ports.h"
 #include "modules/client_reward_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
+#include "mainui/unlock/function_notice_mgr.h"
+#include "mainui/unlock/function_notice_ui.h"
 #include "modules/client_screens.h"
 #include "modules/game_module_list.h"
 #include "net/manager/net_mgr.h"
@@ -169,6 +171,7 @@ void WorldEntry::Install() {
 }
 
 void WorldEntry::relayResourceLoadFinished() {
+  CreateAnnouncementScreens(UIMgr::Instance());
   if (UIFrameworkHooks::HasInstance()) UIFrameworkHooks::Instance().OnResourceLoadFinishedAction.Invoke();
 }
 
@@ -190,7 +193,16 @@ void WorldEntry::relayPlayerChangeLv(const pb::MsgPlayerChangeLvSync& change) {
 }
 
 void WorldEntry::onSwitchGameStageSuccess(eGameStage current, eGameStage) {
-  if (current == eGS_Main) CloseLoginRoadScreens(UIMgr::Instance());
+  if (current != eGS_Main) return;
+  CloseLoginRoadScreens(UIMgr::Instance());
+  // The token push may come before the scene is up or the notice table has loaded, and a return
+  // to the login road makes the strip anew: it takes the current notice once the scene is up.
+  FunctionNoticeMgr::Instance().refresh();
+  const FunctionNoticeConfig* next = FunctionNoticeMgr::Instance().GetNextOpenFunction();
+  if (FunctionNoticeUI* strip = FunctionNoticeUI::Instance(); strip != nullptr && next != nullptr) {
+    strip->refresh(next);
+    strip->Show(true);
+  }
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "mainui/reward/reward_fly_ui.h"
 #include "mainui/reward/reward_ui.h"
 #include "mainui/reward/show_reward_ui.h"
+#include "mainui/unlock/function_notice_ui.h"
 #include "login/ui/login_screens.h"
 #include "pet/ui/pet_screens.h"
 #include "pet/select/select_pet_screens.h"
@@ -61,6 +62,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PerfectCatchPetUI>();
   RegisterFightScreens(mgr);
   mgr.RegisterUIType<ScenePetTalkUI>();
+  mgr.RegisterUIType<FunctionNoticeUI>();
+  mgr.RegisterUIType<FunctionNoticeDetailsUI>();
+  mgr.RegisterUIType<FuncOpenUI>();
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {
@@ -68,4 +72,9 @@ void CloseLoginRoadScreens(UIMgr& mgr) {
     BaseUI* ui = mgr.IsContainUI(std::string(name)) ? mgr.GetUI(std::string(name)) : nullptr;
     if (ui != nullptr && ui->IsVisible()) ui->SetVisible(false, false);
   }
+}
+
+void CreateAnnouncementScreens(UIMgr& mgr) {
+  // No load list holds the function-open announcement; it must exist to hear the openings.
+  if (BaseUI* ui = mgr.GetUI("FuncOpenUI")) ui->Init();
 }

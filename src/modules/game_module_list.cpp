@@ -20,6 +20,7 @@
 #include "mainui/hud/enter_game_open_ui_mgr.h"
 #include "mainui/hud/main_scene_open_ui_mgr.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
+#include "mainui/unlock/function_notice_mgr.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "login/login_version_mgr.h"
 #include "login/role/select_role_mgr.h"
@@ -134,7 +135,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"MailMgr", nullptr},
     {"GuideMgr", nullptr},
     {"FunctionTokenMgr", Bind<FunctionTokenMgr>},
-    {"FunctionNoticeMgr", nullptr},
+    {"FunctionNoticeMgr", Bind<FunctionNoticeMgr>},
     {"AchievementMgr", nullptr},
     {"RuneMgr", nullptr},
     {"DailyMgr", nullptr},

@@ -353,6 +353,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
                                             "RewardFlyUI",
+                                            "FunctionNoticeUI",
                                             "PlayerHeadUI",
                                             "MainIconUI",
                                             "MiniMapUI",
@@ -375,6 +376,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "> click PlayerHeadUI/Container/HeadButton",
                                             "> screens",
                                             "RewardFlyUI",
+                                            "FunctionNoticeUI",
                                             "PlayerHeadUI",
                                             "MainIconUI",
                                             "MiniMapUI",
@@ -595,6 +597,22 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const float across = (x1 - x0) * forward.z - (z1 - z0) * forward.x;
   EXPECT_GT(along, 1.0f) << *(stick - 1) << " -> " << *(held + 1);
   EXPECT_LT(std::abs(across), 0.25f * along) << *(stick - 1) << " -> " << *(held + 1);
+  // The notice strip names the first closed function by key (pets), and the details page through
+  // the three closed functions, wrapping from the last back to the first.
+  const auto notice = std::find(bagClick, played.end(), "> tree FunctionNoticeUI");
+  ASSERT_NE(notice, played.end()) << Joined(played);
+  EXPECT_EQ(std::vector<std::string>(notice + 1, notice + 8),
+            (std::vector<std::string>{"FunctionNoticeUI", "  Container", "    Container", "      FunctionNoticeButton [button]",
+                                      "      FuncContainer (inactive)", "        FunctionIconSprite [sprite \"func_pet\"]",
+                                      "        FunctionConditionLabel [label \"Pets are open\"]"}));
+  std::vector<std::string> pages;
+  for (auto at = notice; (at = std::find(at + 1, played.end(), "> tree FunctionNoticeDetailsUI/ContentContainer/FunctionConditionLabel")) !=
+                         played.end();) {
+    pages.push_back(*(at + 1));
+  }
+  EXPECT_EQ(pages, (std::vector<std::string>{"FunctionConditionLabel [label \"Finish Setting out to open pets\"]",
+                                             "FunctionConditionLabel [label \"Friends open at level 2\"]",
+                                             "FunctionConditionLabel [label \"Finish Setting out to open pets\"]"}));
 }
 
 // A second run stands where the server stored the first run's end (the flight home to the town's
@@ -659,7 +677,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
-                                              "open ChooseRewardUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open RewardUI"}));
   // The starter chosen on the centre ball, made by the server.
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
@@ -935,7 +953,7 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
   // The entry gift's fly-out opens before the head panel.
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open PlayerHeadUI", "open MainIconUI",
+  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
