@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "proto/activity.pb.h"
+
 // An activity by its number; the activity subsystem names the members.
 enum class eActivityType : std::int32_t;
 
-// One tab of the preview (its reward rows join it with the activity records).
+// One tab of the preview.
 struct RewardPreviewUIData {
   std::string tabName;
   std::string titleName;
   std::string titleSpriteName;  // empty for none
   std::int32_t atyType = 0;     // an eActivityType value
+  std::vector<pb::MsgActivityRewardItem> rewardItems;  // the tab's rows
 };
 
 class IRewardPreviewContainer {

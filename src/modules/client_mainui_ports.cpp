@@ -17,6 +17,7 @@
 #include "world/map/map_hosts.h"
 #include "world/map/map_mgr.h"
 #include "world/map/map_ui.h"
+#include "mainui/reward/reward_ratio_ui.h"
 #include "world/player/player_mgr.h"
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
@@ -104,5 +105,19 @@ void InstallMainUIPorts() {
   MapHosts& maps = MapHosts::Instance();
   if (!maps.isFunctionOpen) {
     maps.isFunctionOpen = [](std::int32_t type) { return FunctionTokenMgr::Instance().IsOpenSysFunc(static_cast<eFunctionTokenType>(type)); };
+  }
+  // The pet collection's reward boxes hold up the press tip beside the box.
+  if (!maps.showRewardPreview) {
+    maps.showRewardPreview = [](const std::vector<RewardItem>& rewards, engine::Vector3 at, float width) {
+      RewardPressUI* tip = RewardPressUI::Instance();
+      if (tip == nullptr || rewards.empty()) return;
+      tip->ShowRewardItem(rewards);
+      tip->SetPoition(at, width);
+    };
+  }
+  if (!maps.hideRewardPreview) {
+    maps.hideRewardPreview = [] {
+      if (RewardPressUI* tip = RewardPressUI::Instance(); tip != nullptr && tip->IsVisible()) tip->SetVisible(false, false);
+    };
   }
 }

@@ -9,11 +9,13 @@
 #include "item/perfect_catch/perfect_catch_pet_ui.h"
 #include "battle/ui/fight_screens.h"
 #include "login/role/role_screens.h"
+#include "mainui/hud/describe_ui.h"
 #include "mainui/hud/hints_ui.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/shortcut/shortcut_ui.h"
 #include "mainui/reward/choose_reward_ui.h"
 #include "mainui/reward/reward_fly_ui.h"
+#include "mainui/reward/reward_ratio_ui.h"
 #include "mainui/reward/reward_ui.h"
 #include "mainui/reward/show_reward_ui.h"
 #include "mainui/unlock/function_notice_ui.h"
@@ -65,6 +67,10 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<FunctionNoticeUI>();
   mgr.RegisterUIType<FunctionNoticeDetailsUI>();
   mgr.RegisterUIType<FuncOpenUI>();
+  mgr.RegisterUIType<DescribeUI>();
+  mgr.RegisterUIType<SmallRuleUI>();
+  mgr.RegisterUIType<RewardRatioUI>();
+  mgr.RegisterUIType<RewardPressUI>();
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

@@ -45,8 +45,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"ItemUsePorts.itemScreens", "item screens (PetItemUseUI, ItemAddPetExpUI, SelectMutilItemsUI)"},
       {"ItemUsePorts.power", "stamina (PowerTool.CheckPlayerPowerLimit)"},
-      {"MapHosts.showRewardPreview", "main-scene screens (the reward preview screen)"},
-      {"MapHosts.hideRewardPreview", "main-scene screens (the reward preview screen)"},
       {"GrassHintHosts.showPetInfo", "pet screens (PetInfoUI.ShowUI)"},
       {"PetPorts.degree", "pet growth (the degree service's wear and raise checks)"},
       {"PetWidgetHosts.showUseItem", "item screens (PetUseItemUI.Show)"},
