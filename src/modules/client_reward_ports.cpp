@@ -3,7 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "item/manager/item_mgr.h"
 #include "item/use/item_use_ports.h"
+#include "mainui/approach/approach_ports.h"
+#include "mainui/approach/gain_approach_ui.h"
+#include "net/manager/net_mgr.h"
+#include "pet/ui/convert/pet_new_convert_ui.h"
+#include "proto/npc.pb.h"
+#include "world/walk/auto_walk_mgr.h"
 #include "mainui/reward/reward_event_handler.h"
 #include "mainui/reward/reward_ports.h"
 #include "mainui/reward/reward_ui.h"
@@ -23,6 +30,10 @@ class ItemUseRewards final : public IItemUseRewardPort {
   }
 };
 
+struct ItemSyncRelay {
+  void OnItemSync() { ApproachPorts::Instance().OnItemSyncAction.Invoke(); }
+};
+
 void ShowQueued(const std::vector<RewardItem>& items) {
   if (RewardUI* ui = RewardUI::Instance()) ui->ShowRewardUI(items, false, nullptr);
 }
@@ -31,6 +42,12 @@ void ShowQueued(const std::vector<RewardItem>& items) {
 
 void InstallRewardPorts() {
   RewardPorts& ports = RewardPorts::Instance();
+  if (!ports.showGainApproach) {
+    ports.showGainApproach = [](std::uint32_t itemId) {
+      if (GainApproachUI* ui = GainApproachUI::Instance()) ui->Show(itemId);
+    };
+  }
+  InstallApproachPorts();
   if (!ports.createShiny) ports.createShiny = ShinyTextureTool::CreateTo;
   if (!ports.startShiny) ports.startShiny = ShinyTextureTool::StartShiny;
   if (!ports.stopShiny) ports.stopShiny = ShinyTextureTool::StopShiny;
@@ -53,5 +70,31 @@ void InstallRewardPorts() {
                             [](RewardEventHandler& h) {
                               MapMgr::Instance().OnGetRwdAction.Remove(&h, &RewardEventHandler::OnGetMapRwdAction);
                             }});
+  }
+}
+
+void InstallApproachPorts() {
+  ApproachPorts& ports = ApproachPorts::Instance();
+  if (!ports.itemNumber) ports.itemNumber = [](std::uint32_t id) { return ItemMgr::Instance().GetItemNumber(id); };
+  // The bag's change event reaches the screen and the material slots; added again after a reset
+  // of the managers, never twice.
+  static ItemSyncRelay relay;
+  ItemMgr::Instance().OnItemSyncAction.Remove(&relay, &ItemSyncRelay::OnItemSync);
+  ItemMgr::Instance().OnItemSyncAction.Add(&relay, &ItemSyncRelay::OnItemSync);
+  if (!ports.isSceneOpen) {
+    ports.isSceneOpen = [](std::int32_t scene) { return scene >= 0 && MapMgr::Instance().IsOpenBySceneId(static_cast<std::uint32_t>(scene)); };
+  }
+  if (!ports.walkToScenePos) ports.walkToScenePos = [](std::uint32_t pos) { AutoWalkMgr::Instance().WalkToScenePosCfg(pos, nullptr); };
+  if (!ports.requireNpcFightInfo) {
+    ports.requireNpcFightInfo = [](std::uint32_t npc) {
+      pb::MsgNpcFightInfoReq req;
+      req.set_npccfgid(npc);
+      NetMgr::Instance().SendMsg(MSG_NPC_FIGHTINFO_REQ, req);
+    };
+  }
+  if (!ports.showPetConvert) {
+    ports.showPetConvert = [](std::uint32_t itemId) {
+      if (PetNewConvertUI* ui = PetNewConvertUI::Instance()) ui->Show(itemId);
+    };
   }
 }

@@ -9,6 +9,7 @@
 #include "item/perfect_catch/perfect_catch_pet_ui.h"
 #include "battle/ui/fight_screens.h"
 #include "login/role/role_screens.h"
+#include "mainui/approach/gain_approach_ui.h"
 #include "mainui/hud/describe_ui.h"
 #include "mainui/hud/hints_ui.h"
 #include "mainui/hud/icons/main_icon_ui.h"
@@ -71,6 +72,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<SmallRuleUI>();
   mgr.RegisterUIType<RewardRatioUI>();
   mgr.RegisterUIType<RewardPressUI>();
+  mgr.RegisterUIType<GainApproachUI>();
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

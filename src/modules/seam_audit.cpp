@@ -19,6 +19,7 @@
 #include "mainui/hud/main_scene_ui_mgr.h"
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
+#include "mainui/approach/approach_ports.h"
 #include "mainui/reward/reward_ports.h"
 #include "login/login_host.h"
 #include "login/role/select_role_ui.h"
@@ -293,6 +294,28 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "RewardPorts", rewards, hideItemPress);
   SEAM_SLOT(out, "RewardPorts", rewards, showGainApproach);
   SEAM_SLOT(out, "RewardPorts", rewards, showRune);
+  const ApproachPorts& approach = ApproachPorts::Instance();
+  SEAM_SLOT(out, "ApproachPorts", approach, itemNumber);
+  SEAM_SLOT(out, "ApproachPorts", approach, isSceneOpen);
+  SEAM_SLOT(out, "ApproachPorts", approach, walkToScenePos);
+  SEAM_SLOT(out, "ApproachPorts", approach, isMainQuestFinished);
+  SEAM_SLOT(out, "ApproachPorts", approach, isPassedGymBySceneId);
+  SEAM_SLOT(out, "ApproachPorts", approach, isJoinConsortia);
+  SEAM_SLOT(out, "ApproachPorts", approach, requireNpcFightInfo);
+  SEAM_SLOT(out, "ApproachPorts", approach, getFightInfoRes);
+  SEAM_SLOT(out, "ApproachPorts", approach, autoFightNpc);
+  SEAM_SLOT(out, "ApproachPorts", approach, buyCnt);
+  SEAM_SLOT(out, "ApproachPorts", approach, showLotteryEgg);
+  SEAM_SLOT(out, "ApproachPorts", approach, showStoreBySecretCategoryTab);
+  SEAM_SLOT(out, "ApproachPorts", approach, showStoreByCategoryType);
+  SEAM_SLOT(out, "ApproachPorts", approach, openUIByFunctionTokenType);
+  SEAM_SLOT(out, "ApproachPorts", approach, showRuneTower);
+  SEAM_SLOT(out, "ApproachPorts", approach, showNpcStore);
+  SEAM_SLOT(out, "ApproachPorts", approach, showItemPiecesMerge);
+  SEAM_SLOT(out, "ApproachPorts", approach, showPetConvert);
+  SEAM_SLOT(out, "ApproachPorts", approach, showSelectMutilItems);
+  SEAM_SLOT(out, "ApproachPorts", approach, showWorldNpcByCurrentMap);
+  SEAM_SLOT(out, "ApproachPorts", approach, showWorldNpcByNpc);
   SEAM_SLOT(out, "FightToolPorts", FightToolPorts::Instance(), fishAreaCfgId);
   SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), showFightResult);
   SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), showPetDexInfo);

@@ -91,6 +91,15 @@
 #include "tools/localserver/core/server/server_clock.h"
 #include "tools/localserver/testing/client_process.h"
 #include "mainui/unlock/function_token_mgr.h"
+#include "mainui/approach/gain_approach_ui.h"
+#include "mainui/approach/gain_approach_widget.h"
+#include "mainui/hud/describe_ui.h"
+#include "mainui/reward/reward_item_widget.h"
+#include "mainui/reward/reward_ratio_ui.h"
+#include "mainui/reward/reward_ui.h"
+#include "mainui/unlock/function_notice_ui.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_event_receiver.h"
 #include "tools/localserver/testing/script_client.h"
 #include "ui/base_ui.h"
 #include "world/player/player_head_ui.h"
@@ -733,6 +742,14 @@ TEST_F(QuickStartTest, ARoleGetsItsFunctionTokensOnEnteringAndTheNextLevelsOnALe
   for (int i = 0; i < 600 && opened.empty(); ++i) Frame();
   EXPECT_EQ(opened, std::vector<F>{F::eFTT_Friend});
   EXPECT_TRUE(tokens.IsOpenSysFunc(F::eFTT_Friend));
+  // The friends function is announced through the main scene's queue.
+  FuncOpenUI* announce = FuncOpenUI::Instance();
+  ASSERT_NE(announce, nullptr);
+  for (int i = 0; i < 600 && !announce->IsVisible(); ++i) Frame();
+  ASSERT_TRUE(announce->IsVisible()) << Joined(road);
+  const std::vector<std::string> told = PlayRunner::Tree(*announce->GetParentGO());
+  EXPECT_NE(std::find(told.begin(), told.end(), "    Label [label \"Friends are open\"]"), told.end()) << Joined(told);
+  EXPECT_NE(std::find(told.begin(), told.end(), "  FuncIcon [sprite \"MainIcon4\"]"), told.end()) << Joined(told);
   EXPECT_TRUE(tokens.IsOpenSysFunc(F::eFTT_Map));
   const std::vector<std::string> tree = PlayRunner::Tree(*PlayerHeadUI::Instance()->GetParentGO());
   EXPECT_NE(std::find(tree.begin(), tree.end(), "    LvLabel [label \"2\"]"), tree.end()) << Joined(tree);
@@ -1707,4 +1724,94 @@ TEST_F(QuickStartTest, RidesAndARenameAreKeptByTheServerAcrossAReconnection) {
   EXPECT_NE(actorLine().find(", ride 2 skateboard,"), std::string::npos) << actorLine();
   EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Strider");
   EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().name, "Strider");
+}
+
+// An item reward's icon leads to where the item is obtained: one entry per way, and one per
+// parameter of the NPC-fight and gift-bag ways, each closed or open as the new role stands.
+TEST_F(QuickStartTest, AnItemRewardsIconOpensTheScreenOfTheWaysToObtainIt) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  Settle();
+  RewardUI* reward = RewardUI::Instance();
+  ASSERT_NE(reward, nullptr);
+  reward->ShowRewardUI({RewardItem(eRewardItemType::eRTT_Item, 1002u, 2u, 0u)}, true, nullptr);
+  Settle();
+  const std::vector<RewardUIItemWidget*> entries = reward->GetSortedEntries();
+  ASSERT_EQ(entries.size(), 1u);
+  RewardItemWidget* icon = entries[0]->GetRwdItemWidget();
+  icon->SetBtnClickApproach();
+  icon->OnClicked();
+  Settle();
+  GainApproachUI* approach = GainApproachUI::Instance();
+  ASSERT_NE(approach, nullptr);
+  ASSERT_TRUE(approach->IsVisible()) << Joined(road);
+  std::vector<std::string> ways;
+  for (const auto& w : approach->GetApproachList()) {
+    if (!w->GetVisible()) continue;
+    std::string params;
+    for (const std::int32_t p : w->GetParams()) params += " " + std::to_string(p);
+    ways.push_back(std::to_string(static_cast<int>(w->GetAccessType())) + params + (w->IsFunctionOpend() ? " open" : " closed"));
+  }
+  // The store and fragment synthesis lead to screens not in this build, the trainer's fights are
+  // not open to a new role, and the role holds no gift bag: every way shows its closed look.
+  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 closed", "6 1003 closed", "17 3001 closed", "17 1001 closed", "13 1001 closed"}));
+  const std::vector<std::string> tree = PlayRunner::Tree(*approach->GetParentGO()->transform()->Find("TopContainer")->gameObject());
+  EXPECT_NE(std::find(tree.begin(), tree.end(), "  NewLabel [label \"Rich Moss Salve\"]"), tree.end()) << Joined(tree);
+}
+
+// The description, rule, odds and press-tip pop-ups open through their public calls on the
+// shipped tables in the world.
+TEST_F(QuickStartTest, TheDescriptionRuleOddsAndPressTipPopUpsOpenInTheWorld) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  Settle();
+  SmallRuleUI* rule = SmallRuleUI::Instance();
+  ASSERT_NE(rule, nullptr);
+  rule->ShowUI(eRuleUIType::RuneTower);
+  Settle();
+  ASSERT_TRUE(rule->IsVisible());
+  const std::vector<std::string> ruleTree = PlayRunner::Tree(*rule->GetParentGO()->transform()->Find("ScrollView/DescLabel")->gameObject());
+  EXPECT_EQ(ruleTree.at(0), "DescLabel [label \"Beat the guard of a floor to climb on\n\nA lost fight costs no attempt\"]") << Joined(ruleTree);
+  rule->SetVisible(false, false);
+  Settle();
+
+  RewardRatioUI* ratio = RewardRatioUI::Instance();
+  ASSERT_NE(ratio, nullptr);
+  std::vector<RewardPreviewUIData> tabs(2);
+  tabs[0].tabName = "Secret";
+  tabs[0].rewardItems.emplace_back().set_condition1(5.0f);
+  tabs[1].tabName = "Legend";
+  tabs[1].rewardItems.emplace_back().set_condition1(4.0f);
+  ratio->ShowUI(tabs, 30);
+  Settle();
+  ASSERT_TRUE(ratio->IsVisible());
+  const std::vector<std::string> odds = PlayRunner::Tree(*ratio->GetParentGO()->transform()->Find("UIGrid")->gameObject());
+  EXPECT_NE(std::find(odds.begin(), odds.end(), "    Label [label \"73.68%\"]"), odds.end()) << Joined(odds);
+  EXPECT_NE(std::find(odds.begin(), odds.end(), "    Label [label \"26.32%\"]"), odds.end()) << Joined(odds);
+  ratio->SetVisible(false, false);
+  Settle();
+
+  RewardPressUI* press = RewardPressUI::Instance();
+  ASSERT_NE(press, nullptr);
+  press->ShowRewardItem(std::vector<RewardItem>(3, RewardItem(eRewardItemType::eRTT_Item, 1001u, 1u, 0u)));
+  press->SetPoition({0.0f, 0.0f, 0.0f}, 198.0f);
+  Settle();
+  ASSERT_TRUE(press->IsVisible());
+  EXPECT_EQ(press->GetBgSprite()->width(), 785);
+  press->SetVisible(false, false);
+  Settle();
+
+  // A control bound to a description shows it while pressed.
+  engine::GameObject* head = PlayerHeadUI::Instance()->GetParentGO()->transform()->Find("Container/HeadButton")->gameObject();
+  DescribeUI::SetPressEvent(head->GetComponent<engine::UIButton>(), "Your trainer card");
+  engine::UIEventListener::Get(head)->onPress.Invoke(head, true);
+  Settle();
+  DescribeUI* describe = DescribeUI::Instance();
+  ASSERT_NE(describe, nullptr);
+  ASSERT_TRUE(describe->IsVisible());
+  EXPECT_EQ(PlayRunner::Tree(*describe->GetParentGO()->transform()->Find("ScrollView/ContentLabel")->gameObject()).at(0),
+            "ContentLabel [label \"Your trainer card\"]");
+  engine::UIEventListener::Get(head)->onPress.Invoke(head, false);
+  Settle();
+  EXPECT_FALSE(describe->IsVisible());
 }
