@@ -16,6 +16,7 @@
 #include "mainui/hud/shortcut/shortcut_ui.h"
 #include "mainui/reward/choose_reward_ui.h"
 #include "mainui/reward/reward_fly_ui.h"
+#include "mainui/reward/reward_preview_ui.h"
 #include "mainui/reward/reward_ratio_ui.h"
 #include "mainui/reward/reward_ui.h"
 #include "mainui/reward/show_reward_ui.h"
@@ -73,6 +74,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<RewardRatioUI>();
   mgr.RegisterUIType<RewardPressUI>();
   mgr.RegisterUIType<GainApproachUI>();
+  mgr.RegisterUIType<RewardPreviewUI>();
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

@@ -95,6 +95,7 @@
 #include "mainui/approach/gain_approach_widget.h"
 #include "mainui/hud/describe_ui.h"
 #include "mainui/reward/reward_item_widget.h"
+#include "mainui/reward/reward_preview_ui.h"
 #include "mainui/reward/reward_ratio_ui.h"
 #include "mainui/reward/reward_ui.h"
 #include "mainui/unlock/function_notice_ui.h"
@@ -1789,6 +1790,18 @@ TEST_F(QuickStartTest, TheDescriptionRuleOddsAndPressTipPopUpsOpenInTheWorld) {
   EXPECT_NE(std::find(odds.begin(), odds.end(), "    Label [label \"73.68%\"]"), odds.end()) << Joined(odds);
   EXPECT_NE(std::find(odds.begin(), odds.end(), "    Label [label \"26.32%\"]"), odds.end()) << Joined(odds);
   ratio->SetVisible(false, false);
+  Settle();
+  // The preview of the same tabs: the first tab selected, its title, and the odds button.
+  RewardPreviewUI* preview = RewardPreviewUI::Instance();
+  ASSERT_NE(preview, nullptr);
+  tabs[0].titleName = "Secret finds";
+  preview->Show(30, tabs);
+  Settle();
+  ASSERT_TRUE(preview->IsVisible());
+  const std::vector<std::string> top = PlayRunner::Tree(*preview->GetParentGO()->transform()->Find("TopContainer/TitleBar")->gameObject());
+  EXPECT_NE(std::find(top.begin(), top.end(), "    TypeLabel [label \"Secret finds\"]"), top.end()) << Joined(top);
+  EXPECT_NE(std::find(top.begin(), top.end(), "  RatioCheck [sprite \"ButtonYellow\"]"), top.end()) << Joined(top);
+  preview->SetVisible(false, false);
   Settle();
 
   RewardPressUI* press = RewardPressUI::Instance();

@@ -1,5 +1,8 @@
 #include "mainui/reward/reward_item_widget.h"
 
+#include "proto/activity.pb.h"
+#include "proto/readers/evolved_trail_reward.h"
+
 #include <string>
 
 #include "assets/manager/local_asset_mgr.h"
@@ -206,6 +209,31 @@ void RewardItemWidget::ShowRune(const pb::MsgRuneDataInfo* _msgRuneData) {
   Clear();
   showRuneData(*_msgRuneData);
   SetVisible(true);
+}
+
+void RewardItemWidget::ShowRewardItem(const pb::MsgActivityRewardItem& _reward) {
+  const auto& convert = EvolvedTrailRewardRoute::Instance().activityThingRewards;
+  const std::vector<RewardItem> list = convert ? convert(_reward.atythingrwditem()) : std::vector<RewardItem>{};
+  if (list.empty()) return;
+  ShowRewardItem(list.front());
+}
+
+const RuneCapsuleConfig* RewardItemWidget::ShowRuneItem(const pb::MsgActivityRewardItem& _reward) {
+  checkRuneButton();
+  if (_reward.atythingrwditem_size() == 0) return nullptr;
+  const RuneCapsuleConfig* capsule = RuneCapsuleConfigMgr::Instance().GetConfig(_reward.atythingrwditem(0).thingparam1());
+  if (capsule == nullptr) return nullptr;
+  Clear();
+  pb::MsgRuneDataInfo rune;
+  rune.set_runeid("0");
+  rune.set_runetype(static_cast<std::uint32_t>(capsule->Type));
+  rune.set_star(capsule->RuneStar);
+  rune.set_pos(capsule->Location);
+  rune.set_rarity(capsule->Rare);
+  rune.set_lv(1);
+  showRuneData(rune);
+  SetVisible(true);
+  return capsule;
 }
 
 void RewardItemWidget::fill(const RewardItem& r) {

@@ -22,9 +22,11 @@ class UISprite;
 class UITexture;
 }  // namespace engine
 namespace pb {
+class MsgActivityRewardItem;
 class MsgRuneDataInfo;
-}
+}  // namespace pb
 class ItemConfig;
+class RuneCapsuleConfig;
 
 class RewardItemWidget {
  public:
@@ -40,6 +42,11 @@ class RewardItemWidget {
   void ShowRewardCustom(const RewardItem& _rewardItem, const std::function<void(engine::GameObject*)>& _refreshAction);
   // Shows the rune alone on the rune button; nothing more without a rune.
   void ShowRune(const pb::MsgRuneDataInfo* _msgRuneData);
+  // An activity reward entry: its first reward thing; nothing when none converts.
+  void ShowRewardItem(const pb::MsgActivityRewardItem& _reward);
+  // An activity reward entry as the rune capsule of its first thing; none (and nothing changed)
+  // without a thing or a capsule row.
+  const RuneCapsuleConfig* ShowRuneItem(const pb::MsgActivityRewardItem& _reward);
   void Clear();
 
   void SetVisible(bool _value);
