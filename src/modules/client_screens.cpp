@@ -18,6 +18,7 @@
 #include "mainui/reward/show_reward_ui.h"
 #include "login/ui/login_screens.h"
 #include "pet/ui/pet_screens.h"
+#include "pet/ui/dex/pet_dex_screens.h"
 #include "pet/select/select_pet_screens.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
@@ -41,6 +42,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterLoginScreens(mgr);
   RegisterRoleScreens(mgr);
   RegisterPetScreens(mgr);
+  RegisterPetDexScreens(mgr);
   RegisterSelectPetScreens(mgr);
   mgr.RegisterUIType<HintsUI>();
   mgr.RegisterUIType<RewardFlyUI>();
