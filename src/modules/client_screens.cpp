@@ -8,6 +8,7 @@
 #include "battle/catch/fight_catch_pet_ui.h"
 #include "item/perfect_catch/perfect_catch_pet_ui.h"
 #include "battle/ui/fight_screens.h"
+#include "login/debug/gm_ui.h"
 #include "login/role/role_screens.h"
 #include "mainui/hud/hints_ui.h"
 #include "mainui/hud/icons/main_icon_ui.h"
@@ -63,6 +64,10 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PerfectCatchPetUI>();
   RegisterFightScreens(mgr);
   mgr.RegisterUIType<ScenePetTalkUI>();
+#if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
+  // The developer command screen: play files set a role up through it.
+  mgr.RegisterUIType<GMUI>();
+#endif
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

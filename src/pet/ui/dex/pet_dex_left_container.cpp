@@ -169,11 +169,13 @@ void PetDexLeftContainer::RefreshTexts() {
 void PetDexLeftContainer::RefreshModel() {
   if (!petCfg) return;
   previewWidget->Clear();
-  CreateModelPreviewInfo info(ePMT_Pet, static_cast<std::uint32_t>(petCfg->ID), 1, isShowFlash ? 1u : 0u, 0);
-  info.uiTexture = petTexture.Get();
-  info.color = isMeet ? engine::Color::white() : engine::Color::black();
-  previewWidget->Refresh(info, kModelScale);
-  if (ModelBasePreview* preview = previewWidget->GetModleBasePreview()) preview->SetColor(info.color);
+  // The preview keeps the request it was built from, so the request lives as long as the model.
+  previewInfo = std::make_unique<CreateModelPreviewInfo>(ePMT_Pet, static_cast<std::uint32_t>(petCfg->ID), 1,
+                                                         isShowFlash ? 1u : 0u, 0);
+  previewInfo->uiTexture = petTexture.Get();
+  previewInfo->color = isMeet ? engine::Color::white() : engine::Color::black();
+  previewWidget->Refresh(*previewInfo, kModelScale);
+  if (ModelBasePreview* preview = previewWidget->GetModleBasePreview()) preview->SetColor(previewInfo->color);
 }
 
 void PetDexLeftContainer::SetButton(const engine::ObjectRef<engine::GameObject>& _button, bool _shown, bool _selected) {

@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/ui_widget.h"
 
+class CreateModelPreviewInfo;
 class ModelPreviewWidget;
 class PetAreaConfig;
 class PetDexPetFormContainer;
@@ -54,6 +55,8 @@ class PetDexLeftContainer {
   const std::vector<std::uint32_t>& GetWorldMapIdList() const { return worldMapIdList; }
   PetDexPetFormContainer* GetFormContainer() const { return petFormContainer.get(); }
   ModelPreviewWidget* GetPreviewWidget() const { return previewWidget.get(); }
+  // The model's request: its tint and shiny flag.
+  const CreateModelPreviewInfo* GetPreviewInfo() const { return previewInfo.get(); }
 
  private:
   void RefreshTexts();
@@ -97,6 +100,8 @@ class PetDexLeftContainer {
   engine::ObjectRef<engine::GameObject> upButton;
   engine::ObjectRef<engine::GameObject> downButton;
   engine::ObjectRef<engine::UITexture> petTexture;
+  // Declared before the widget: the widget closes its preview, which reads the request, as it goes.
+  std::unique_ptr<CreateModelPreviewInfo> previewInfo;
   std::unique_ptr<ModelPreviewWidget> previewWidget;
   std::unique_ptr<PetDexPetFormContainer> petFormContainer;
 };
