@@ -274,6 +274,8 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"PetScreenPorts.computer", petScreens.computer != nullptr});
   out.push_back({"PetScreenPorts.routes", petScreens.routes != nullptr});
   SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), showPetInfo);
+  SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), captureScreen);
+  SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), hideShareScreen);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), convertLotteryToken);

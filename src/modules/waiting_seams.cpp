@@ -52,6 +52,7 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetWidgetHosts.showUseItem", "item screens (PetUseItemUI.Show)"},
       {"PetWidgetHosts.showCharacter", "pet screens (PetNewCharacterUI.ShowUI)"},
       {"PetDexHosts.showPetInfo", "pet screens (PetInfoUI.ShowUI)"},
+      {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
       {"PetConvertHosts.convertLotteryToken", "lottery (LotteryMgr, the token conversion request)"},
       {"CommonFormationHosts.makeSortContainer", "PvP league (PvpLeagueSortContainer)"},
       {"PetComputerHosts.reinforceBagPetClicked", "pet screens (PetReinforceInfoModule::BagPetClicked)"},
