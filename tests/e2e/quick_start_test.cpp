@@ -1508,6 +1508,11 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
                          [](const std::string& l) { return l.find("No pet goes by the name Nobody") != std::string::npos; }),
             played.cend())
       << Joined(played);
+  // The shipped species fill three pages of the all-dex screen.
+  const auto pages = std::find(form, played.cend(), std::string("> tree PetAllDexInfoUI/PageLabel"));
+  ASSERT_NE(pages, played.cend()) << Joined(played);
+  ASSERT_NE(pages + 1, played.cend());
+  EXPECT_EQ(*(pages + 1), "PageLabel [label \"2/3\"]") << Joined(played);
   PetMgr& pets = PetMgr::Instance();
   ASSERT_NE(pets.GetTeamPetInfo(1), nullptr);
   EXPECT_TRUE(pets.GetTeamPetInfo(1)->islock());

@@ -60,39 +60,49 @@ void PetDexRightContainer::Refresh(std::shared_ptr<const PetConfig> _petCfg) {
   petDexGenerationFliterUI->SetVisible(true);
 }
 
+std::vector<PetDexRightContainer::Entry> PetDexRightContainer::BuildEntries(std::uint32_t _generation) {
+  std::vector<Entry> entries;
+  const PetDexConfigMgr& dexOrder = PetDexConfigMgr::Instance();
+  const PetConfigList& order = dexOrder.PetDexOrderList();
+  const PetDexMgr& dex = PetDexMgr::Instance();
+  std::uint32_t lastDex = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const std::shared_ptr<const PetConfig>& row = order[i];
+    if (_generation != 0 && row->Generation != _generation) continue;
+    const PetConfigList* group = dexOrder.GetSameDexPetListByPetCfgId(static_cast<std::uint32_t>(row->ID));
+    // A group gives one cell, its first row.
+    if (group != nullptr && group->size() > 1) i += group->size() - 1;
+    // A dex number met again past its group keeps its first cell (rows of a number are adjacent).
+    if (!entries.empty() && row->PetDex == lastDex) continue;
+    lastDex = row->PetDex;
+    Entry entry{row, std::nullopt, dex.GetPetDexInfo(static_cast<std::uint32_t>(row->ID)) != nullptr};
+    if (group != nullptr) entry.name = TrimFormName(row->Name.value_or(""));
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
 void PetDexRightContainer::RebuildGrid() {
   for (const auto& [petDex, position] : petDexIndexDict) petDexGrid->Remove(petDex, false);
   petDexIndexDict.clear();
   curGridItem = nullptr;
-  const std::uint32_t generation = petDexGenerationFliterUI->GetGeneration();
-  const PetConfigList& order = PetDexConfigMgr::Instance().PetDexOrderList();
-  const PetDexMgr& dex = PetDexMgr::Instance();
-  std::shared_ptr<const PetConfig> first;
-  std::int32_t taken = 0;
+  const std::vector<Entry> entries = BuildEntries(petDexGenerationFliterUI->GetGeneration());
   std::int32_t met = 0;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const std::shared_ptr<const PetConfig>& row = order[i];
-    if (generation != 0 && row->Generation != generation) continue;
-    const PetConfigList* group = PetDexConfigMgr::Instance().GetSameDexPetListByPetCfgId(static_cast<std::uint32_t>(row->ID));
-    // A group gives one cell, its first row.
-    if (group != nullptr && group->size() > 1) i += group->size() - 1;
-    if (!first) first = row;
-    // A dex number met again past its group keeps its first cell.
-    if (!petDexIndexDict.emplace(row->PetDex, taken).second) continue;
-    ++taken;
-    PetDexGridItem* cell = petDexGrid->GetValue(row->PetDex);
-    if (cell == nullptr) cell = petDexGrid->Add(row->PetDex, std::make_unique<PetDexGridItem>());
+  for (const Entry& entry : entries) {
+    const PetConfig& row = *entry.row;
+    petDexIndexDict.emplace(row.PetDex, static_cast<std::int32_t>(petDexIndexDict.size()));
+    PetDexGridItem* cell = petDexGrid->GetValue(row.PetDex);
+    if (cell == nullptr) cell = petDexGrid->Add(row.PetDex, std::make_unique<PetDexGridItem>());
     if (cell == nullptr) continue;
-    std::optional<std::string> name;
-    if (group != nullptr) name = TrimFormName(row->Name.value_or(""));
-    cell->Refresh(row, name);
-    const bool selected = petCfg && row->PetDex == petCfg->PetDex;
+    cell->Refresh(entry.row, entry.name);
+    const bool selected = petCfg && row.PetDex == petCfg->PetDex;
     cell->SetSelect(selected);
     if (selected) curGridItem = cell;
-    cell->SetName(StringFormat("{0:D3}", row->PetDex));
-    if (dex.GetPetDexInfo(static_cast<std::uint32_t>(row->ID)) != nullptr) ++met;
+    cell->SetName(StringFormat("{0:D3}", row.PetDex));
+    if (entry.met) ++met;
   }
   petDexGrid->RePositionNow();
+  const std::shared_ptr<const PetConfig> first = entries.empty() ? nullptr : entries.front().row;
   if (showEntry) {
     if (!first) {
       showEntry(nullptr);
@@ -101,7 +111,7 @@ void PetDexRightContainer::RebuildGrid() {
     }
   }
   if (first) ScrollTo(first->PetDex);
-  pet_ui::Text(numLabel, StringFormat("{0}/{1}", met, taken));
+  pet_ui::Text(numLabel, StringFormat("{0}/{1}", met, static_cast<std::int32_t>(entries.size())));
 }
 
 void PetDexRightContainer::ScrollTo(std::uint32_t _petDex) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "config/tables/pet_config.h"
 #include "engine/core/object.h"
@@ -34,6 +35,15 @@ class PetDexRightContainer {
   void OnClickSearch();
   // The name with a bracketed ending (and blanks after it) removed.
   static std::string TrimFormName(const std::string& _name);
+
+  // One listed dex entry: its row (a group's first), the group's trimmed name, whether it was met.
+  struct Entry {
+    std::shared_ptr<const PetConfig> row;
+    std::optional<std::string> name;
+    bool met = false;
+  };
+  // The entries of a generation (0: every generation) in dex order, one per dex number.
+  static std::vector<Entry> BuildEntries(std::uint32_t _generation);
 
   const std::shared_ptr<const PetConfig>& GetPetCfg() const { return petCfg; }
   PetDexGridItem* GetCurGridItem() const { return curGridItem; }
