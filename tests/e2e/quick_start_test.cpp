@@ -1720,3 +1720,27 @@ TEST_F(QuickStartTest, RidesAndARenameAreKeptByTheServerAcrossAReconnection) {
   EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Strider");
   EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().name, "Strider");
 }
+
+// The server queue screen in a client of its own: the play driver raises the line-up manager's
+// place as the login road's queue push will, and the screen opens on it and counts down on real
+// time.
+TEST_F(QuickStartTest, TheQueueScreenOpensOnAPlaceAndCountsDown) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error;
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+  runner.Add(PlayScript::Parse("lineup 11\nwait screen LineUpUI 60\nframes 5\ntree LineUpUI\nframes 120\n"
+                               "tree LineUpUI/TimeTitleLabel/NumberLabel\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 2000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
+  EXPECT_TRUE(Contains(played, "    NumberLabel [label \"11\"]")) << Joined(played);
+  EXPECT_TRUE(Contains(played, "    NumberLabel [label \"4 min 59 s\"]")) << Joined(played);
+  const auto later = std::find(played.begin(), played.end(), "> tree LineUpUI/TimeTitleLabel/NumberLabel");
+  ASSERT_NE(later, played.end());
+  ASSERT_NE(later + 1, played.end());
+  EXPECT_TRUE((later + 1)->starts_with("NumberLabel [label \"4 min 5")) << Joined(played);
+  EXPECT_NE(*(later + 1), "NumberLabel [label \"4 min 59 s\"]") << Joined(played);
+}
