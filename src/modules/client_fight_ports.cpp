@@ -7,6 +7,8 @@
 #include "battle/room/fight_room.h"
 #include "battle/ui/fight_ui.h"
 #include "battle/ui/fight_ui_panels.h"
+#include "config/tables/pet_config.h"
+#include "pet/ui/dex/pet_dex_info_ui.h"
 #include "net/manager/net_mgr.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "world/objects/fight_stage_events.h"
@@ -30,6 +32,13 @@ void InstallFightPorts() {
     };
   }
   FightCatchPorts& catching = FightCatchPorts::Instance();
+  if (!catching.showPetDexInfo) {
+    catching.showPetDexInfo = [](std::int32_t petCfgId) {
+      auto row = PetConfigMgr::Instance().GetSharedConfig(petCfgId);
+      PetDexInfoUI* dex = row ? PetDexInfoUI::Instance() : nullptr;
+      if (dex != nullptr) dex->ShowUI(row, true);
+    };
+  }
   if (!catching.setExcepPetInfoVisible) {
     catching.setExcepPetInfoVisible = [](bool visible) {
       if (FightUI* screen = FightUI::Instance()) screen->SetExcepPetInfoVisible(visible);

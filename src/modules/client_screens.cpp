@@ -8,6 +8,7 @@
 #include "battle/catch/fight_catch_pet_ui.h"
 #include "item/perfect_catch/perfect_catch_pet_ui.h"
 #include "battle/ui/fight_screens.h"
+#include "login/debug/gm_ui.h"
 #include "login/role/role_screens.h"
 #include "mainui/approach/gain_approach_ui.h"
 #include "mainui/hud/describe_ui.h"
@@ -23,6 +24,7 @@
 #include "mainui/unlock/function_notice_ui.h"
 #include "login/ui/login_screens.h"
 #include "pet/ui/pet_screens.h"
+#include "pet/ui/dex/pet_dex_screens.h"
 #include "pet/select/select_pet_screens.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
@@ -46,6 +48,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterLoginScreens(mgr);
   RegisterRoleScreens(mgr);
   RegisterPetScreens(mgr);
+  RegisterPetDexScreens(mgr);
   RegisterSelectPetScreens(mgr);
   mgr.RegisterUIType<HintsUI>();
   mgr.RegisterUIType<RewardFlyUI>();
@@ -75,6 +78,10 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<RewardPressUI>();
   mgr.RegisterUIType<GainApproachUI>();
   mgr.RegisterUIType<RewardPreviewUI>();
+#if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
+  // The developer command screen: play files set a role up through it.
+  mgr.RegisterUIType<GMUI>();
+#endif
 }
 
 void CloseLoginRoadScreens(UIMgr& mgr) {

@@ -29,6 +29,7 @@
 #include "pet/pet_ports.h"
 #include "pet/select/select_pet_mgr.h"
 #include "pet/ui/pet_screen_ports.h"
+#include "pet/ui/dex/pet_dex_hosts.h"
 #include "pet/ui/convert/pet_convert_hosts.h"
 #include "pet/formation/common_formation_hosts.h"
 #include "pet/ui/storage/pet_computer_hosts.h"
@@ -273,6 +274,9 @@ std::vector<SeamState> AuditClientSeams() {
   const PetScreenPorts& petScreens = PetScreenPorts::Instance();
   out.push_back({"PetScreenPorts.computer", petScreens.computer != nullptr});
   out.push_back({"PetScreenPorts.routes", petScreens.routes != nullptr});
+  SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), showPetInfo);
+  SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), captureScreen);
+  SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), hideShareScreen);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), convertLotteryToken);

@@ -49,7 +49,8 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetPorts.degree", "pet growth (the degree service's wear and raise checks)"},
       {"PetWidgetHosts.showUseItem", "item screens (PetUseItemUI.Show)"},
       {"PetWidgetHosts.showCharacter", "pet screens (PetNewCharacterUI.ShowUI)"},
-      {"PetScreenPorts.routes", "rewards (RewardUI), hot-fix script screens, dex, pet info, wear item and rule screens"},
+      {"PetDexHosts.showPetInfo", "pet screens (PetInfoUI.ShowUI)"},
+      {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
       {"PetConvertHosts.convertLotteryToken", "lottery (LotteryMgr, the token conversion request)"},
       {"CommonFormationHosts.makeSortContainer", "PvP league (PvpLeagueSortContainer)"},
       {"PetComputerHosts.reinforceBagPetClicked", "pet screens (PetReinforceInfoModule::BagPetClicked)"},
@@ -78,7 +79,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ApproachPorts.showWorldNpcByNpc", "NPCs (WorldNpcNewUI.ShowByNpcConfigId)"},
       {"FightToolPorts.fishAreaCfgId", "fishing (FishMgr.GetFishAreaCfgId)"},
       {"FightCatchPorts.showFightResult", "battle presentation (FightResultUI.ShowUI)"},
-      {"FightCatchPorts.showPetDexInfo", "pet screens (PetDexInfoUI.ShowUI)"},
       {"FightCatchPorts.isGuiding", "guides (NormalGuideModule.IsGuiding)"},
       {"FightCatchPorts.forceGuideFinish", "guides (NormalGuideModule.ForceGuideFinish)"},
       {"FightCatchPorts.playerAvatarInfo", "player and avatar (StylishWearMgr.GetAvatarInfo)"},
@@ -128,6 +128,11 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"IItemUsePetScreens.NewLearnSkill", "pet screens (LearnNewSkillMgr.NewLearnSkill)", true},
       {"IItemUsePetScreens.ShowLearnSkill", "pet screens (LearnSkillUI.Show)", true},
       {"ApproachPorts.OnNpcFightInfoAction", "NPCs (NpcFightMgr raises it)", true},
+      {"IPetScreenRoutes.ShowRewards", "rewards (RewardUI)", true},
+      {"IPetScreenRoutes.ShowScriptScreen", "hot-fix script screens", true},
+      {"IPetScreenRoutes.ShowPetInfo", "pet screens (PetInfoUI)", true},
+      {"IPetScreenRoutes.ShowWearItem", "item screens (the wear item screen)", true},
+      {"IPetScreenRoutes.ShowResetRule", "pet screens (the reset rule screen)", true},
   };
   return list;
 }

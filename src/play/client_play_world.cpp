@@ -31,6 +31,7 @@
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
 #include "pet/heal/heal_mgr.h"
+#include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/ui/pet_new_ui.h"
 #include "pet/manager/pet_name_rule.h"
@@ -466,6 +467,11 @@ std::vector<std::string> ClientPlayWorld::Replay() {
   std::vector<std::string> lines = PerformanceTrace::Instance().TakeLines();
   if (lines.empty()) lines.push_back("replay: no performance since the last replay");
   return lines;
+}
+
+std::string ClientPlayWorld::LineUp(std::uint32_t place) {
+  LineUpMgr::Instance().OnWaitAction.Invoke(place);
+  return "lineup: place " + std::to_string(place);
 }
 
 std::string ClientPlayWorld::Player() {

@@ -41,6 +41,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<std::string> WalkResult() override { return walkResult; }
   std::string Player() override;
   std::vector<std::string> Replay() override;
+  std::string LineUp(std::uint32_t place) override;
   // The battle manager's current room.
   std::vector<std::string> Fight() override;
   std::string FightAction(const std::vector<std::string>& args, bool& refused) override;

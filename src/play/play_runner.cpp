@@ -268,6 +268,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Replay:
       for (const std::string& line : world->Replay()) output(line);
       return true;
+    case Kind::LineUp:
+      output(world->LineUp(command.product));
+      return true;
     case Kind::Fight: {
       if (command.args.empty()) {
         for (const std::string& line : world->Fight()) output(line);

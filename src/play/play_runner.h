@@ -101,6 +101,8 @@ class IPlayWorld {
   // The lines of `replay`: the skill performances played since the last call, each with its steps
   // and its end.
   virtual std::vector<std::string> Replay() { return {"replay: no performances in this client"}; }
+  // Raises the line-up manager's queue place; the line it prints.
+  virtual std::string LineUp(std::uint32_t place) { return "lineup: no line-up manager in this client (place " + std::to_string(place) + ")"; }
   // The lines of `fight`: the current battle room, or "no battle".
   virtual std::vector<std::string> Fight() { return {"no battle"}; }
   // Sends the `fight` action the words name ("skill 1 1", "run", "auto on"): the line telling

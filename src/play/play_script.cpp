@@ -251,6 +251,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.points[1] = Number(words[2], lineNumber, "walkto needs a number");
     if (words.size() >= 4) command.scene = SceneId(words[3], lineNumber);
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "lineup") {
+    Arity(words, 2, 2, lineNumber, "lineup <place>");
+    command.kind = Kind::LineUp;
+    const std::string& w = words[1];
+    const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), command.product);
+    if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "a place in the queue must be a whole number, not '" + w + "'");
   } else if (verb == "player") {
     Arity(words, 1, 1, lineNumber, "player");
     command.kind = Kind::Player;

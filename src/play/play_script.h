@@ -41,6 +41,7 @@
 //   fight ball <item id>           automatic battle on or off
 //   fight run
 //   fight auto on|off
+//   lineup <place>               the line-up manager's queue place, as the server's queue push will
 //   touch <path>                 a tap on a scene object at its screen point, through the
 //   tap <kind> <id>                engine's input (tap and touch are one command; the kind as
 //                                "eGOT_Player" or "player")
@@ -59,7 +60,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -83,7 +84,7 @@ struct PlayCommand {
   bool start = false;
   // pet, item: the words after the verb (the request's name first).
   std::vector<std::string> args;
-  // buy: the charge row's id.
+  // buy: the charge row's id; lineup: the place in the queue.
   std::uint32_t product = 0;
   // frames: the count; waits (and pet, item, buy): the limit; drag: the frames held.
   std::int32_t frames = 0;

@@ -240,3 +240,13 @@ TEST(PlayScriptTest, ALeadingByteOrderMarkIsSkippedAndControlBytesAreNeverEchoed
 }
 
 }  // namespace
+
+TEST(PlayScriptTest, LineUpTakesAPlaceInTheQueue) {
+  const auto commands = PlayScript::Parse("lineup 11\n");
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].kind, PlayCommand::Kind::LineUp);
+  EXPECT_EQ(commands[0].product, 11u);
+  for (const char* bad : {"lineup", "lineup -1", "lineup 1 2", "lineup eleven"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
+}

@@ -54,6 +54,8 @@
 #include "mainui/reward/choose_reward_ui.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/math/pet_math.h"
+#include "config/tables/pet_config.h"
+#include "core/util/composite_format.h"
 #include "pet/formation/common_formation_ui.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/pet_ports.h"
@@ -1519,6 +1521,34 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(box, played.end()) << Joined(played);
   ASSERT_NE(box + 1, played.end());
   EXPECT_TRUE((box + 1)->starts_with("NumberLabel [label \"0/")) << Joined(played);
+  // The dex button opens the dex on the starter's dex number: the species panel shows the number's
+  // first form, never met, and the count of met entries of the generation; the drop-down then shows
+  // the starter's own form, caught.
+  const PetConfig* starter = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(PetMgr::Instance().GetTeamPetInfo(1)->petcfgid()));
+  ASSERT_NE(starter, nullptr);
+  const auto dex = std::find(played.cbegin(), played.cend(), std::string("> tree PetDexInfoUI/LeftContainer/PetInfoContainer/PetNameLabel"));
+  ASSERT_NE(dex, played.cend()) << Joined(played);
+  ASSERT_NE(dex + 1, played.cend());
+  EXPECT_EQ(*(dex + 1), "PetNameLabel [label \"?\"]") << Joined(played);
+  const auto count = std::find(dex, played.cend(), std::string("> tree PetDexInfoUI/RightContainer/SearchContainer/NumLabel"));
+  ASSERT_NE(count, played.cend());
+  ASSERT_NE(count + 1, played.cend());
+  EXPECT_TRUE((count + 1)->starts_with("NumLabel [label \"0/")) << Joined(played);
+  const auto form = std::find(count, played.cend(), std::string("> tree PetDexInfoUI/LeftContainer/PetInfoContainer"));
+  ASSERT_NE(form, played.cend());
+  EXPECT_NE(shown(form, "  PetNameLabel [label \"" + starter->Name.value_or("") + "\"]"), played.cend()) << Joined(played);
+  EXPECT_NE(shown(form, "  PetDexNumberLabel [label \"" + StringFormat("{0:D3}", starter->PetDex) + "\"]"), played.cend())
+      << Joined(played);
+  EXPECT_EQ(shown(form, "      ContentLabel"), played.cend()) << Joined(played);
+  EXPECT_NE(std::find_if(form, played.cend(),
+                         [](const std::string& l) { return l.find("No pet goes by the name Nobody") != std::string::npos; }),
+            played.cend())
+      << Joined(played);
+  // The shipped species fill three pages of the all-dex screen.
+  const auto pages = std::find(form, played.cend(), std::string("> tree PetAllDexInfoUI/PageLabel"));
+  ASSERT_NE(pages, played.cend()) << Joined(played);
+  ASSERT_NE(pages + 1, played.cend());
+  EXPECT_EQ(*(pages + 1), "PageLabel [label \"2/3\"]") << Joined(played);
   PetMgr& pets = PetMgr::Instance();
   ASSERT_NE(pets.GetTeamPetInfo(1), nullptr);
   EXPECT_TRUE(pets.GetTeamPetInfo(1)->islock());
@@ -1827,4 +1857,28 @@ TEST_F(QuickStartTest, TheDescriptionRuleOddsAndPressTipPopUpsOpenInTheWorld) {
   engine::UIEventListener::Get(head)->onPress.Invoke(head, false);
   Settle();
   EXPECT_FALSE(describe->IsVisible());
+}
+
+// The server queue screen in a client of its own: the play driver raises the line-up manager's
+// place as the login road's queue push will, and the screen opens on it and counts down on real
+// time.
+TEST_F(QuickStartTest, TheQueueScreenOpensOnAPlaceAndCountsDown) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error;
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+  runner.Add(PlayScript::Parse("lineup 11\nwait screen LineUpUI 60\nframes 5\ntree LineUpUI\nframes 120\n"
+                               "tree LineUpUI/TimeTitleLabel/NumberLabel\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 2000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
+  EXPECT_TRUE(Contains(played, "    NumberLabel [label \"11\"]")) << Joined(played);
+  EXPECT_TRUE(Contains(played, "    NumberLabel [label \"4 min 59 s\"]")) << Joined(played);
+  const auto later = std::find(played.begin(), played.end(), "> tree LineUpUI/TimeTitleLabel/NumberLabel");
+  ASSERT_NE(later, played.end());
+  ASSERT_NE(later + 1, played.end());
+  EXPECT_TRUE((later + 1)->starts_with("NumberLabel [label \"4 min 5")) << Joined(played);
+  EXPECT_NE(*(later + 1), "NumberLabel [label \"4 min 59 s\"]") << Joined(played);
 }

@@ -285,7 +285,7 @@ TEST(PetTablesStartUpTest, ShippedTablesLoadInStartUpOrder) {
   EXPECT_EQ(CharacterConfig::MAX_LV, 10u);
   ASSERT_NE(PetConfigMgr::Instance().GetConfig(104), nullptr);
   EXPECT_EQ(PetConfigMgr::Instance().GetConfig(104)->Name, "Kindlamb");
-  EXPECT_EQ(PetConfig::MaxPetDexNumber, 30u);
+  EXPECT_EQ(PetConfig::MaxPetDexNumber, 110u);
   EXPECT_EQ(Ids(*PetDexConfigMgr::Instance().GetSameDexPetListByPetCfgId(6)), (std::vector<int32_t>{6, 10006, 20006}));
   EXPECT_EQ(PetDexConfigMgr::Instance().GetBasePetCfgBySuperPetId(20006)->ID, 6);
   EXPECT_TRUE(PetMythConfigMgr::Instance().IsContain(300));

@@ -357,6 +357,10 @@ std::string CustomText(const Number& value, std::string_view spec) {
     } else if (c == '.') {
       if (!pointDone) {
         pointDone = true;
+        // Without integer placeholders the integer digits still stand before the point.
+        if (intPlaceholders == 0) {
+          for (int d = 0; d < intLen; ++d) emitInt(d);
+        }
         if (!fracDigits.empty()) out.push_back('.');
       }
     } else if (c == ',') {

@@ -109,7 +109,9 @@ void PetNewUI::SelectPetInfo(ePetContainerType _ePCT, std::uint32_t _index) {
   petMainInfoContainer->Refresh(_ePCT, _index, petInfo);
   UpdateRedSprite();
   lastPetId = petInfo->petobjid();
-  if (petDexButton) petDexButton->SetActive(false);
+  // Left as the dex function's unlock says: hiding it at every selection would leave it hidden for
+  // good, since opening the screen selects a pet.
+  if (petDexButton) petDexButton->SetActive(pet_ui::IsFunctionOpen(eFunctionTokenType::eFTT_PetDex));
 }
 
 void PetNewUI::SelectPetTeamFirstNoEggPet() {

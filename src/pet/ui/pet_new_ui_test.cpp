@@ -432,3 +432,22 @@ TEST_F(PetNewUITest, TheResetGridListsItemsGoldRunesInNameOrderAndTheExactPriceS
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PetNewUITest, TheDexButtonFollowsTheDexUnlockThroughSelections) {
+  Team({{1, Pet(11)}, {2, Pet(12)}});
+  engine::GameObject* button = EngineExtends::FindChildWithPath(ui->GetParentGO(), "PetDexButton");
+  ASSERT_NE(button, nullptr);
+  Open();
+  EXPECT_FALSE(button->activeSelf());
+  ui->SetVisible(false, false);
+  clock.Step(0.1f);
+  functions->open.insert(eFunctionTokenType::eFTT_PetDex);
+  Open();
+  EXPECT_TRUE(button->activeSelf());
+  ui->SelectPetInfo(ePCT_TeamContainer, 2);
+  EXPECT_TRUE(button->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+client_bench(pet_dex_list_bench client_pet_dex client_pet)
