@@ -112,8 +112,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"MainUIPorts.OnVipChangeAction", "shop layer (VipMgr raises it)", true},
       {"ProxyPlayerScreenHooks.OnSystemFunctionUpdateAction", "main-scene screens (the function-unlock service raises it)", true},
       {"PetConvertHosts.onTokenConvertSuccess", "lottery (LotteryMgr raises it)", true},
-      {"IItemUsePetScreens.NewLearnSkill", "pet screens (LearnNewSkillMgr.NewLearnSkill)", true},
-      {"IItemUsePetScreens.ShowLearnSkill", "pet screens (LearnSkillUI.Show)", true},
   };
   return list;
 }

@@ -6,6 +6,7 @@
 #include "pet/ui/convert/sandbag_convert_ui.h"
 #include "pet/ui/convert/sandbag_item_select_ui.h"
 #include "pet/ui/pet_attr_classify_ui.h"
+#include "pet/ui/learn/learn_skill_ui.h"
 #include "pet/ui/pet_new_ui.h"
 #include "pet/ui/pet_reset_ui.h"
 #include "pet/ui/select_pet_by_bag_ui.h"
@@ -23,4 +24,5 @@ void RegisterPetScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PetNewUI>();
   mgr.RegisterUIType<PetResetUI>();
   mgr.RegisterUIType<CommonFormationUI>();
+  mgr.RegisterUIType<LearnSkillUI>();
 }
