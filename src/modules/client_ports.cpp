@@ -27,6 +27,7 @@
 #include "modules/client_item_ports.h"
 #include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
+#include "modules/client_pet_info_routes.h"
 #include "modules/client_reward_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "modules/client_screens.h"
@@ -241,6 +242,7 @@ void InstallClientPorts() {
   InstallMainUIPorts();
   InstallIconBarPorts();
   InstallRewardPorts();
+  InstallPetInfoRoutes();
   InstallFightPorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();
