@@ -933,7 +933,7 @@
        "components": [
         {
          "type": "UILabel",
-         "text": "",
+         "text": "HP",
          "width": 100,
          "height": 30
         }
@@ -999,7 +999,7 @@
        "components": [
         {
          "type": "UILabel",
-         "text": "",
+         "text": "Attack",
          "width": 100,
          "height": 30
         }
@@ -1065,7 +1065,7 @@
        "components": [
         {
          "type": "UILabel",
-         "text": "",
+         "text": "Defense",
          "width": 100,
          "height": 30
         }
@@ -1131,7 +1131,7 @@
        "components": [
         {
          "type": "UILabel",
-         "text": "",
+         "text": "Sp. Atk",
          "width": 100,
          "height": 30
         }
@@ -1197,7 +1197,7 @@
        "components": [
         {
          "type": "UILabel",
-         "text": "",
+         "text": "Sp. Def",
          "width": 100,
          "height": 30
         }
@@ -1263,7 +1263,7 @@
        "components": [
         {
          "type": "UILabel",
-         "text": "",
+         "text": "Speed",
          "width": 100,
          "height": 30
         }

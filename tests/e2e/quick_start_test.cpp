@@ -1483,6 +1483,20 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(box, played.end()) << Joined(played);
   ASSERT_NE(box + 1, played.end());
   EXPECT_TRUE((box + 1)->starts_with("NumberLabel [label \"0/")) << Joined(played);
+  // The information screen of the starter's species: the HP base stat with its bar, then the
+  // level-up skills named by their levels, in level order.
+  const auto stat = std::find(played.begin(), played.end(), "> tree PetInfoUI/RightContainer/PetInfoContainer/AttrTitleLabel1");
+  ASSERT_NE(stat, played.end()) << Joined(played);
+  EXPECT_NE(std::find_if(stat, played.end(), [](const std::string& l) { return l.starts_with("  ProgressBar [progress 0."); }),
+            played.end())
+      << Joined(played);
+  const auto skills = std::find(played.begin(), played.end(), "> tree PetInfoUI/RightContainer/PetSkillContainer/ScrollView/Grid");
+  ASSERT_NE(skills, played.end()) << Joined(played);
+  std::vector<std::string> levels;
+  for (auto l = skills + 2; l != played.end() && l->starts_with("  "); ++l) {
+    if (l->size() > 2 && (*l)[2] != ' ') levels.push_back(l->substr(2, 3));
+  }
+  EXPECT_EQ(levels, (std::vector<std::string>{"001", "005", "009", "014"})) << Joined(played);
   PetMgr& pets = PetMgr::Instance();
   ASSERT_NE(pets.GetTeamPetInfo(1), nullptr);
   EXPECT_TRUE(pets.GetTeamPetInfo(1)->islock());
