@@ -6,6 +6,7 @@
 #include "config/tables/pet_config.h"
 #include "engine/log/log.h"
 #include "hotfix/model/il_object_model.h"
+#include "item/ui/skill_machine_ui.h"
 #include "mainui/reward/reward_ports.h"
 #include "pet/ui/info/pet_info_ui.h"
 #include "pet/ui/pet_screen_ports.h"
@@ -59,6 +60,11 @@ void InstallPetInfoRoutes() {
   if (!rewards.showPetInfo) {
     rewards.showPetInfo = [](std::uint32_t id, std::uint32_t type) {
       ShowPetInfoOf(id, type == 1 ? ePetType::ePT_Shiny : ePetType::ePT_Normal);
+    };
+  }
+  if (!screens.showSkillMachine) {
+    screens.showSkillMachine = [] {
+      if (SkillMachineUI* ui = SkillMachineUI::Instance()) ui->ShowUI();
     };
   }
   GrassHintHosts& grass = GrassHintHosts::Instance();

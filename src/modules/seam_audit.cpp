@@ -272,6 +272,8 @@ std::vector<SeamState> AuditClientSeams() {
   const PetScreenPorts& petScreens = PetScreenPorts::Instance();
   out.push_back({"PetScreenPorts.computer", petScreens.computer != nullptr});
   out.push_back({"PetScreenPorts.routes", petScreens.routes != nullptr});
+  SEAM_SLOT(out, "PetScreenPorts", petScreens, showSkillMachine);
+  SEAM_SLOT(out, "PetScreenPorts", petScreens, addScriptComponent);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), convertLotteryToken);

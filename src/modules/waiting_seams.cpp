@@ -50,6 +50,7 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetPorts.degree", "pet growth (the degree service's wear and raise checks)"},
       {"PetWidgetHosts.showUseItem", "item screens (PetUseItemUI.Show)"},
       {"PetWidgetHosts.showCharacter", "pet screens (PetNewCharacterUI.ShowUI)"},
+      {"PetScreenPorts.addScriptComponent", "hot-fix bridge (a script component added to a native object by type name)"},
       {"PetConvertHosts.convertLotteryToken", "lottery (LotteryMgr, the token conversion request)"},
       {"CommonFormationHosts.makeSortContainer", "PvP league (PvpLeagueSortContainer)"},
       {"PetComputerHosts.reinforceBagPetClicked", "pet screens (PetReinforceInfoModule::BagPetClicked)"},
