@@ -64,4 +64,6 @@ void RegisterFeatures(ServerContext& ctx) {
       if (learnt.isneedreplace()) pendingSkills.Add(role, gain.petid(), learnt.skillid());
     }
   });
+  items.onSkillToPlace.push_back(
+      [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
 }

@@ -7,6 +7,7 @@
 
 #include "proto/fight.pb.h"
 #include "proto/gm_command.pb.h"
+#include "proto/item.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "tools/localserver/testing/server_harness.h"
@@ -146,6 +147,45 @@ TEST_F(NewSkillFeatureTest, GivingUpKeepsTheSkillsAndClearsThePendingEntry) {
   Choose(*c, before->petobjid(), 1, 1010);
   c->Pump(3);
   EXPECT_EQ(c->Unread(MSG_PET_TEAM_SELECT_NEW_SKILL_RES), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Experience items level the pet the same way: the skill past the fourth slot waits for the choice.
+TEST(NewSkillByItemTest, AnExperienceItemPastALearnLevelLeavesTheSkillPending) {
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.demoItems = {{70101, 10}}; }};
+  auto c = harness.NewClient();
+  ASSERT_TRUE(c->Play("device-ria", "Ria"));
+  pb::GMCommandMsg gm;
+  for (const char* line : {"addexp 200000", "addpet 2 19"}) {
+    gm.set_gmcommand(line);
+    c->Send(MSG_GM_COMMAND, gm);
+  }
+  const auto got = c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC);
+  ASSERT_TRUE(got);
+  const std::uint64_t pet = got->petinfo().petobjid();
+  pb::MsgUseItemReq use;
+  use.set_itemid(70101);
+  use.set_itemnumber(5);
+  use.set_param1(1);
+  use.set_param2(1);
+  use.set_param3(0);
+  c->Send(MSG_USE_ITEM_REQ, use);
+  const auto res = c->WaitFor<pb::MsgUseItemRes>(MSG_USE_ITEM_RES);
+  ASSERT_TRUE(res && res->issuccess());
+  const auto& learnt = res->itemuseresult().addexpinfo().skillinfolist();
+  ASSERT_EQ(learnt.skillinfo_size(), 1);
+  EXPECT_TRUE(learnt.skillinfo(0).isneedreplace());
+  pb::MsgPetTeamSelectNewSkillReq choose;
+  choose.set_petid(pet);
+  choose.set_index(4);
+  choose.set_skillid(learnt.skillinfo(0).skillid());
+  c->Send(MSG_PET_TEAM_SELECT_NEW_SKILL_REQ, choose);
+  const auto answer = c->WaitFor<pb::MsgPetTeamSelectNewSkillRes>(MSG_PET_TEAM_SELECT_NEW_SKILL_RES);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->index(), 4u);
 }
 
 }  // namespace
