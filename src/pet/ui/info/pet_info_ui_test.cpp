@@ -13,7 +13,9 @@
 #include "engine/render/renderer.h"
 #include "pet/ui/info/pet_info_container.h"
 #include "pet/ui/info/pet_info_skill_lists.h"
+#include "pet/ui/pet_screen_ports.h"
 #include "pet/ui/pet_screens.h"
+#include "proto/rune.pb.h"
 #include "pet/ui/widgets/pet_container.h"
 #include "pet/view/ability_plane_preview.h"
 #include "ui/dialog/dialog_test_support.h"
@@ -24,6 +26,20 @@
 namespace {
 
 using Ids = std::vector<std::uint32_t>;
+
+// The hot-loaded screens asked for, as "type.method species".
+struct Routes : IPetScreenRoutes {
+  void ShowRewards(const std::vector<RewardItem>&, const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>&) override {}
+  void ShowScriptScreen(const std::string& type, const std::string& method, const pb::MsgPetInfo*, const PetConfig* cfg,
+                        bool) override {
+    calls.push_back(type + "." + method + " " + std::to_string(cfg != nullptr ? cfg->ID : 0));
+  }
+  void ShowDexInfo(const PetConfig& cfg) override { calls.push_back("dex " + std::to_string(cfg.ID)); }
+  void ShowPetInfo(const pb::MsgPetInfo&) override {}
+  void ShowWearItem(ePetContainerType, std::uint32_t, std::uint32_t) override {}
+  void ShowResetRule() override {}
+  std::vector<std::string> calls;
+};
 
 // Species 1 (one type, bases 300 40 30 20 10 60, shiny 60 50 40 30 20 70) evolves into 3 (two
 // types); species 2 stands outside any chain. Machine items teach skills 1057 and 3.
@@ -233,6 +249,19 @@ TEST_F(PetInfoUITest, ThePopupSitsAtOnePlaceWhateverTheScrollAndHidesOnGuideStep
   EXPECT_FALSE(popup->IsVisible());
   levels->onGridItemClicked(4242);  // no row: nothing
   EXPECT_FALSE(popup->IsVisible());
+}
+
+TEST_F(PetInfoUITest, TheChartAndAbilityButtonsAskForTheHotLoadedScreensOfTheSpecies) {
+  auto routes = std::make_shared<Routes>();
+  PetScreenPorts::Instance().routes = routes;
+  Show(3);
+  Info()->OnClickAttrButton();
+  Info()->OnClickInfo1Button();
+  ui->onClickPetDexButton();
+  EXPECT_EQ(routes->calls, (std::vector<std::string>{"AttributeRestraintUI.ShowByCfg 3", "PetAbilityDetailUI.Show 3", "dex 3"}));
+  clock.StepFrames(3);
+  EXPECT_FALSE(ui->IsVisible());
+  PetScreenPorts::Instance().routes = nullptr;
 }
 
 }  // namespace
