@@ -8,7 +8,11 @@
 #include "battle/manager/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "item/ui/skill_item_use_ui.h"
+#include "item/manager/item_mgr.h"
 #include "item/use/item_use_ports.h"
+#include "mainui/hud/main_scene_open_ui_mgr.h"
+#include "pet/ui/learn/learn_new_skill_mgr.h"
+#include "pet/ui/learn/learn_skill_ui.h"
 #include "engine/log/log.h"
 #include "world/objects/scene_object.h"
 #include "world/walk/auto_walk_mgr.h"
@@ -16,6 +20,8 @@
 #include "world/walk/walk_hosts.h"
 
 namespace {
+
+std::uint64_t learnSkillItemSync = 0;
 
 // The local player's object and the auto-walk, for an item that works at a point of a scene.
 class ItemUseWalk final : public IItemUseWalkPort {
@@ -33,7 +39,7 @@ class ItemUseWalk final : public IItemUseWalkPort {
   }
 };
 
-// The skill picker of skill items; the new-skill flow waits for the pet screens' learn manager.
+// The skill picker of skill items and the new-skill flow of the pet screens.
 class ItemUsePetScreens final : public IItemUsePetScreens {
  public:
   void ShowSkillPicker(const pb::MsgPetInfo& _petInfo, std::function<void(std::uint32_t)> _onSkillSelect) override {
@@ -47,13 +53,17 @@ class ItemUsePetScreens final : public IItemUsePetScreens {
     if (SkillItemUseUI* ui = SkillItemUseUI::Instance()) ui->SetVisible(false, false);
   }
   void NewLearnSkill(const pb::MsgPetInfo& _petInfo, const std::vector<pb::MsgPetLearnSkillInfo>& _skills) override {
-    ELOG_INFO("item use: pet {} may learn {} new skills; the new-skill screen is not in this client", _petInfo.petobjid(),
-              _skills.size());
+    std::vector<LearnNewSkillPetInfo> list{LearnNewSkillPetInfo{_petInfo, _skills}};
+    LearnNewSkillMgr::Instance().NewLearnSkill(list, nullptr);
   }
   void ShowLearnSkill(const pb::MsgPetInfo& _petInfo, std::uint32_t _newSkillId,
-                      std::function<void(std::uint64_t, std::uint32_t, std::uint32_t, std::uint32_t)>) override {
-    ELOG_INFO("item use: pet {} may learn skill {}; the learn-skill screen is not in this client", _petInfo.petobjid(),
-              _newSkillId);
+                      std::function<void(std::uint64_t, std::uint32_t, std::uint32_t, std::uint32_t)> _onSelect) override {
+    LearnSkillUI* ui = LearnSkillUI::Instance();
+    if (ui == nullptr) return;
+    // The learning screen closes once the choice is made; the item use answers it.
+    ui->Show(&_petInfo, _newSkillId, [] {
+      if (LearnSkillUI* shown = LearnSkillUI::Instance(); shown != nullptr && shown->IsVisible()) shown->SetVisible(false, false);
+    }, std::move(_onSelect));
   }
 };
 
@@ -85,4 +95,10 @@ void InstallItemUsePorts() {
   if (ports.walk == nullptr) ports.walk = std::make_shared<ItemUseWalk>();
   if (ports.petScreens == nullptr) ports.petScreens = std::make_shared<ItemUsePetScreens>();
   if (ports.fight == nullptr) ports.fight = std::make_shared<ItemUseFight>();
+  // The learning screen follows the bag while open; the pet screens cannot see the bag.
+  ItemMgr::Instance().OnItemSyncAction.Remove(learnSkillItemSync);
+  learnSkillItemSync = ItemMgr::Instance().OnItemSyncAction.Add([] {
+    auto* ui = dynamic_cast<LearnSkillUI*>(FindExistingUI("LearnSkillUI"));
+    if (ui != nullptr && ui->IsVisible()) ui->OnItemSyncAction();
+  });
 }

@@ -11,7 +11,6 @@
 #include "pet/ui/attr/pet_attr_panel.h"
 #include "pet/ui/convert/pet_convert_hosts.h"
 #include "pet/ui/dex/pet_dex_hosts.h"
-#include "pet/ui/dex/pet_dex_info_ui.h"
 #include "assets/path/resource_path.h"
 #include "engine/render/screen_capture.h"
 #include "pet/ui/pet_new_ui.h"
@@ -72,17 +71,6 @@ class StoragePanel final : public IPetComputerPanel {
 
 // The pet screen's ways out. The dex is built; the other screens wait on the waiting list and open
 // nothing until they land.
-class PetScreenRoutes final : public IPetScreenRoutes {
- public:
-  void ShowRewards(const std::vector<RewardItem>&, const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>&) override {}
-  void ShowScriptScreen(const std::string&, const std::string&, const pb::MsgPetInfo*, const PetConfig*, bool) override {}
-  void ShowDexInfo(const PetConfig& _petCfg) override {
-    if (PetDexInfoUI* dex = PetDexInfoUI::Instance()) dex->ShowUI(PetConfigMgr::Instance().GetSharedConfig(_petCfg.ID), false);
-  }
-  void ShowPetInfo(const pb::MsgPetInfo&) override {}
-  void ShowWearItem(ePetContainerType, std::uint32_t, std::uint32_t) override {}
-  void ShowResetRule() override {}
-};
 
 }  // namespace
 
@@ -97,7 +85,6 @@ void InstallPetPorts() {
     };
   }
   PetScreenPorts& screens = PetScreenPorts::Instance();
-  if (!screens.routes) screens.routes = std::make_shared<PetScreenRoutes>();
   PetDexHosts& dex = PetDexHosts::Instance();
   if (!dex.captureScreen) {
     // The share manager's capture: always the one cache file, never a path from outside.

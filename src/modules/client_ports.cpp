@@ -27,6 +27,7 @@
 #include "modules/client_item_ports.h"
 #include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
+#include "modules/client_pet_info_routes.h"
 #include "modules/client_reward_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "mainui/unlock/function_notice_mgr.h"
@@ -253,6 +254,7 @@ void InstallClientPorts() {
   InstallMainUIPorts();
   InstallIconBarPorts();
   InstallRewardPorts();
+  InstallPetInfoRoutes();
   InstallFightPorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();

@@ -36,6 +36,7 @@
 #include "net/web/web_game_role_info_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/heal/heal_mgr.h"
+#include "pet/ui/learn/learn_new_skill_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/manager/field_pet_mgr.h"
 #include "mainui/reward/choose_reward_mgr.h"
@@ -141,7 +142,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"DailyMgr", nullptr},
     {"GymMgr", nullptr},
     {"HuntingZoneMgr", nullptr},
-    {"LearnNewSkillMgr", nullptr},
+    {"LearnNewSkillMgr", Bind<LearnNewSkillMgr>},
     {"InvitePvpMgr", nullptr},
     {"MonthCardMgr", nullptr},
     {"SettingMgr", Bind<SettingMgr>},

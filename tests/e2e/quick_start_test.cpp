@@ -77,6 +77,7 @@
 #include "battle/room/fight_room.h"
 #include "net/manager/net_mgr.h"
 #include "pet/manager/pet_mgr.h"
+#include "pet/ui/learn/learn_skill_ui.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
 #include "world/objects/scene_object.h"
@@ -1481,6 +1482,70 @@ TEST_F(QuickStartTest, ABattleStartedByTheDeveloperCommandIsLostOrRunFrom) {
   EXPECT_EQ(shown->second, 0u);  // the lost battle's lead fainted
 }
 
+// A lead with four skills fights until it reaches a level that teaches a fifth: the learning
+// screen opens back in the world, the player forgets slot 2 for the new skill, the server stores
+// it, and the next session finds it.
+TEST_F(QuickStartTest, ASkillPastTheFourthSlotIsPlacedOnTheLearningScreenAndKept) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
+  PetMgr& pets = PetMgr::Instance();
+  for (const char* line : {"addexp 200000", "addpet 2 19"}) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand(line);
+    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+  }
+  for (int i = 0; i < 600 && pets.GetTeamPetInfo(2) == nullptr; ++i) Frame();
+  ASSERT_NE(pets.GetTeamPetInfo(2), nullptr);
+  const std::uint64_t lead = pets.GetTeamPetInfo(2)->petobjid();
+  pets.SwitchPet(ePCT_TeamContainer, 1, ePCT_TeamContainer, 2);
+  for (int i = 0; i < 600 && pets.GetTeamPetInfo(1)->petobjid() != lead; ++i) Frame();
+  ASSERT_EQ(pets.GetTeamPetInfo(1)->petobjid(), lead);
+  ASSERT_EQ(pets.GetTeamPetInfo(1)->skillinfo_size(), 4);
+  const std::uint32_t forgotten = pets.GetTeamPetInfo(1)->skillinfo(1).skillid();
+
+  for (int battle = 0; battle < 10 && pets.GetTeamPetInfo(1)->level() < 20; ++battle) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand("fight wild 14 12");
+    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+    PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+    runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nfight auto on\nwait fight end 20000\n"));
+    PlayRunner::Status status = PlayRunner::Status::Running;
+    for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
+      status = runner.Tick();
+      Frame();
+    }
+    ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
+    for (int i = 0; i < 30; ++i) Frame();
+  }
+  ASSERT_GE(pets.GetTeamPetInfo(1)->level(), 20u);
+  LearnSkillUI* learn = LearnSkillUI::Instance();
+  for (int i = 0; i < 3000 && !learn->IsVisible(); ++i) Frame();
+  ASSERT_TRUE(learn->IsVisible()) << Joined(road);
+  Settle();
+  ASSERT_NE(learn->GetPetInfo(), nullptr);
+  EXPECT_EQ(learn->GetPetInfo()->petobjid(), lead);
+  EXPECT_EQ(learn->GetNewSkillId(), 1010u);
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/LearnSkillUI/SkillWidget2"));
+  Settle();
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/MessageBoxUI/YesButton"));
+  for (int i = 0; i < 600 && pets.GetTeamPetInfo(1)->skillinfo(1).skillid() != 1010u; ++i) Frame();
+  EXPECT_EQ(pets.GetTeamPetInfo(1)->skillinfo(1).skillid(), 1010u);
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_FALSE(learn->IsVisible());
+  EXPECT_TRUE(Contains(road, "close LearnSkillUI")) << Joined(road);
+
+  engine::InstanceRegistry::ResetAll();
+  road.clear();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  PetMgr& again = PetMgr::Instance();
+  for (int i = 0; i < 600 && again.GetTeamPetInfo(1) == nullptr; ++i) Frame();
+  ASSERT_NE(again.GetTeamPetInfo(1), nullptr);
+  EXPECT_EQ(again.GetTeamPetInfo(1)->petobjid(), lead);
+  EXPECT_EQ(again.GetTeamPetInfo(1)->skillinfo(1).skillid(), 1010u);
+  EXPECT_NE(again.GetTeamPetInfo(1)->skillinfo(1).skillid(), forgotten);
+}
+
 }  // namespace
 
 namespace {
@@ -1549,6 +1614,20 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(pages, played.cend()) << Joined(played);
   ASSERT_NE(pages + 1, played.cend());
   EXPECT_EQ(*(pages + 1), "PageLabel [label \"2/3\"]") << Joined(played);
+  // The information screen of the starter's species: the HP base stat with its bar, then the
+  // level-up skills named by their levels, in level order.
+  const auto stat = std::find(played.begin(), played.end(), "> tree PetInfoUI/RightContainer/PetInfoContainer/AttrTitleLabel1");
+  ASSERT_NE(stat, played.end()) << Joined(played);
+  EXPECT_NE(std::find_if(stat, played.end(), [](const std::string& l) { return l.starts_with("  ProgressBar [progress 0."); }),
+            played.end())
+      << Joined(played);
+  const auto skills = std::find(played.begin(), played.end(), "> tree PetInfoUI/RightContainer/PetSkillContainer/ScrollView/Grid");
+  ASSERT_NE(skills, played.end()) << Joined(played);
+  std::vector<std::string> levels;
+  for (auto l = skills + 2; l != played.end() && l->starts_with("  "); ++l) {
+    if (l->size() > 2 && (*l)[2] != ' ') levels.push_back(l->substr(2, 3));
+  }
+  EXPECT_EQ(levels, (std::vector<std::string>{"001", "005", "009", "014"})) << Joined(played);
   PetMgr& pets = PetMgr::Instance();
   ASSERT_NE(pets.GetTeamPetInfo(1), nullptr);
   EXPECT_TRUE(pets.GetTeamPetInfo(1)->islock());

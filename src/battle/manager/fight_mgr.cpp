@@ -8,6 +8,7 @@
 #include "battle/i_check_can_fight.h"
 #include "battle/manager/fight_start_process_mgr.h"
 #include "battle/room/fight_room.h"
+#include "pet/ui/learn/learn_new_skill_mgr.h"
 #include "battle/staging/fight_command_show_room_module.h"
 #include "battle/staging/fight_end_show_room_module.h"
 #include "battle/staging/fight_open_show_room_module.h"
@@ -358,13 +359,8 @@ void FightMgr::FightFinshed() {
   if (!msgFightFinished || fightRoom == nullptr) return;
   const pb::FightFinished finished = *msgFightFinished;
   OnFinishedAction.Invoke(fightRoom.get(), finished);
-  // The pet screens' skill queue takes these once it is built; until then they are logged.
-  for (const LearnNewSkillPetInfo& pet : FightTool::HandleLearnNewSkill(finished.petaddexpinfo())) {
-    for (const auto& skill : pet.petSkillInfoList) {
-      ELOG_INFO("battle: pet {} learned skill {}{}", pet.petInfo.petobjid(), skill.skillid(),
-                skill.isneedreplace() ? " (needs a free slot)" : "");
-    }
-  }
+  std::vector<LearnNewSkillPetInfo> learned = FightTool::HandleLearnNewSkill(finished.petaddexpinfo());
+  if (!learned.empty()) LearnNewSkillMgr::Instance().NewLearnSkill(learned, nullptr);
   ReturnToWorldScene();
   msgFightFinished.reset();
 }

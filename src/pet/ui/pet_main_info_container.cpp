@@ -227,8 +227,8 @@ void PetMainInfoContainer::Clear() {
   if (sexSprite) sexSprite->spriteName.clear();
   if (charactersticInfoContainer) charactersticInfoContainer->SetVisible(false);
   pet_ui::Shown(fightPowerContainer, false);
-  // The older lock button and the reset and info buttons stay hidden: no step of this panel
-  // shows them again, so the reset request is reached by OnReset alone.
+  // The older lock button and the reset button stay hidden: no step of this panel shows them
+  // again, so the reset request is reached by OnReset alone.
   pet_ui::Shown(lockButton, false);
   pet_ui::Shown(newLockButton, false);
   pet_ui::Shown(newLockCheckSprite, false);
@@ -286,6 +286,8 @@ void PetMainInfoContainer::Refresh(ePetContainerType _ePCT, std::uint32_t _index
   pet_ui::Text(fightPowerLabel, std::to_string(PetMath::GetPetFightPower(&pet)));
   pet_ui::Shown(newLockButton, true);
   pet_ui::Shown(newLockCheckSprite, pet.islock());
+  // Shown for a pet, or the information screen it opens could never be reached.
+  pet_ui::Shown(petInfoButton, true);
   if (renameContainer) renameContainer->Show(msgPetInfo);
   lastPetObjId = pet.petobjid();
   lastPetCfgId = pet.petcfgid();

@@ -18,6 +18,7 @@
 #include "pet/ui/pet_new_base_info_module.h"
 #include "pet/ui/pet_reset_ui.h"
 #include "pet/ui/pet_screens.h"
+#include "pet/ui/skill/pet_skill_info_module.h"
 #include "proto/msg_types.h"
 #include "ui/ui_context_mgr.h"
 #include "config/tables/pet_evolution_config.h"
@@ -451,3 +452,36 @@ TEST_F(PetNewUITest, TheDexButtonFollowsTheDexUnlockThroughSelections) {
 }
 
 }  // namespace
+// The skill tab's two buttons act for a team pet shown on this screen only.
+TEST_F(PetNewUITest, TheSkillTabButtonsActOnlyForATeamPetShownHere) {
+  int machines = 0;
+  PetScreenPorts::Instance().showSkillMachine = [&] { ++machines; };
+  FunctionUnlockConfigMgr::Instance().config.Set(38, [] {
+    auto row = std::make_shared<FunctionUnlockConfig>();
+    row->Function = 38;
+    row->UnlockReminder = "Later";
+    return row;
+  }());
+  engine::GameObject* tab = engine::GameObject::Create("SkillContainer");
+  for (const char* name : {"SkillMachineButton", "SkillRecallButton"}) {
+    engine::GameObject* button = engine::GameObject::Create(name, tab);
+    button->AddComponent<engine::UIButton>();
+  }
+  PetSkillInfoModule module(tab, false);
+  Team({{1, Pet(11)}});
+  Bag({{1, Pet(21)}});
+  ui->SelectPetInfo(ePCT_BagContainer, 1);
+  module.OnClickSkillMachineButton();
+  module.OnClickSkillRecallButton();
+  EXPECT_EQ(machines, 0);
+  EXPECT_TRUE(hints->shown.empty());
+  ui->SelectPetInfo(ePCT_TeamContainer, 1);
+  module.OnClickSkillMachineButton();
+  module.OnClickSkillRecallButton();
+  EXPECT_EQ(machines, 1);
+  EXPECT_EQ(hints->shown, std::vector<std::string>{"Later"});
+  functions->open.insert(eFunctionTokenType::eFTT_SkillRecall);
+  module.OnClickSkillRecallButton();  // open: nothing bound
+  EXPECT_EQ(hints->shown.size(), 1u);
+  PetScreenPorts::Instance().showSkillMachine = nullptr;
+}

@@ -59,4 +59,8 @@ class PetScreenPorts : public Singleton<PetScreenPorts> {
                                                    std::function<void()>)>
       computer;
   std::shared_ptr<IPetScreenRoutes> routes;
+  // The skill machine screen for the pet screen's current pet (SkillMachineUI::ShowUI).
+  std::function<void()> showSkillMachine;
+  // Attaches a hot-loaded script component of that type name to the object.
+  std::function<void(engine::GameObject*, const std::string&)> addScriptComponent;
 };

@@ -7,6 +7,8 @@
 #include "pet/ui/convert/sandbag_item_select_ui.h"
 #include "pet/ui/line_up_ui.h"
 #include "pet/ui/pet_attr_classify_ui.h"
+#include "pet/ui/info/pet_info_ui.h"
+#include "pet/ui/learn/learn_skill_ui.h"
 #include "pet/ui/pet_new_ui.h"
 #include "pet/ui/pet_reset_ui.h"
 #include "pet/ui/select_pet_by_bag_ui.h"
@@ -25,4 +27,6 @@ void RegisterPetScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PetResetUI>();
   mgr.RegisterUIType<CommonFormationUI>();
   mgr.RegisterUIType<LineUpUI>();
+  mgr.RegisterUIType<LearnSkillUI>();
+  mgr.RegisterUIType<PetInfoUI>();
 }

@@ -12,6 +12,7 @@
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/formation/common_pet_team_feature.h"
+#include "tools/localserver/core/pets/new_skill/new_skill_feature.h"
 #include "tools/localserver/core/pets/pet_exchange.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/pets/reset/pet_reset_feature.h"
@@ -56,4 +57,13 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterCommonPetTeamFeature(ctx, pets);
   // After the walk feature's world entry: the scene's pets follow the scene change.
   RegisterScenePetFeature(ctx, walk, battles);
+  // After the battles: the level-up skills that found no free slot wait for the player's choice.
+  PendingSkills& pendingSkills = RegisterNewSkillFeature(ctx, pets);
+  battles.onPetExp.push_back([&pendingSkills](std::uint64_t role, const pb::MsgPetAddExpTotalInfo& gain) {
+    for (const auto& learnt : gain.skillinfolist().skillinfo()) {
+      if (learnt.isneedreplace()) pendingSkills.Add(role, gain.petid(), learnt.skillid());
+    }
+  });
+  items.onSkillToPlace.push_back(
+      [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
 }

@@ -773,6 +773,11 @@ class Referee {
     }
     store.Remove(role);
     tx.Commit();
+    if (road != nullptr) {
+      for (const auto& gain : f.petaddexpinfo()) {
+        for (const auto& hook : road->onPetExp) hook(role, gain);
+      }
+    }
     if (caught != nullptr) {
       // The pet's pushes come before the end, so the caught-pet screen finds it held.
       if (pets.GrantRecord(role, *caught, &session)) *f.mutable_catchedpetinfo() = *caught;
@@ -834,6 +839,9 @@ class Referee {
   ServerPetDex& dex;
   ServerItems& items;
   BattleStore store;
+
+ public:
+  BattleRoad* road = nullptr;
 };
 
 }  // namespace
@@ -842,6 +850,7 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
   BattleStore::AddMigrations(ctx.db);
   Referee& referee = ctx.Keep<Referee>(ctx, pets, dex, items);
   BattleRoad& road = ctx.Keep<BattleRoad>();
+  referee.road = &road;
   road.startWild = [&referee](Session& session, std::uint32_t species, std::uint32_t level, std::uint32_t scenePetCfgId) {
     return referee.StartWild(session, species, level, scenePetCfgId);
   };

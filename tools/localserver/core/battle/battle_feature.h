@@ -29,6 +29,8 @@ class ServerItems;
 struct BattleRoad {
   std::function<std::optional<std::string>(Session&, std::uint32_t species, std::uint32_t level, std::uint32_t scenePetCfgId)>
       startWild;
+  // After a battle's end is stored, for each pet's experience (with the skills it reached).
+  std::vector<std::function<void(std::uint64_t role, const pb::MsgPetAddExpTotalInfo& gain)>> onPetExp;
 };
 
 BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items);

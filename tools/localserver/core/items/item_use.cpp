@@ -126,6 +126,14 @@ class ItemUse {
     if (!changed) return "the bag cannot take the change";
     tx.Commit();
     bagChanges = *changed;
+    const auto offered = [&](std::uint64_t petId, const pb::MsgPetLearnSkillInfoList& list) {
+      for (const auto& learnt : list.skillinfo()) {
+        if (!learnt.isneedreplace()) continue;
+        for (const auto& hook : items.onSkillToPlace) hook(role, petId, learnt.skillid());
+      }
+    };
+    if (result.has_addexpinfo()) offered(result.addexpinfo().petid(), result.addexpinfo().skillinfolist());
+    if (result.has_petaddlvinfo()) offered(result.petaddlvinfo().petid(), result.petaddlvinfo().skillinfolist());
     return std::nullopt;
   }
 

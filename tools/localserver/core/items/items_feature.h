@@ -3,6 +3,7 @@
 // other server feature grants and takes items through ServerItems::Change, which pushes only the
 // records it changed. The demo kit (--demo-items) tops the bag up on each entry into the world.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,8 @@ class ServerItems {
   static void Push(Session& session, const std::vector<pb::MsgItemInfo>& items);
 
   ItemStore& Store() { return store; }
+  // After a stored item use, for each level-up skill that found the pet's four slots full.
+  std::vector<std::function<void(std::uint64_t role, std::uint64_t petId, std::uint32_t skillId)>> onSkillToPlace;
 
  private:
   ServerContext& ctx;
