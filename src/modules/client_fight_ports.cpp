@@ -6,6 +6,8 @@
 #include "battle/manager/fight_start_process_mgr.h"
 #include "battle/room/fight_room.h"
 #include "battle/ui/fight_ui.h"
+#include "battle/ui/fight_bottom_right_container.h"
+#include "battle/ui/fight_top_left_container.h"
 #include "battle/ui/fight_ui_panels.h"
 #include "net/manager/net_mgr.h"
 #include "ui/dialog/ui_dialog_hooks.h"
@@ -23,6 +25,9 @@ void InstallFightPorts() {
   if (!dialogs.isInFight) dialogs.isInFight = [] { return FightMgr::HasInstance() && FightMgr::Instance().IsInFight(); };
   NetMgr::Instance().SetInFightQuery([] { return FightMgr::HasInstance() && FightMgr::Instance().IsInFight(); });
   FightUIPanelHosts& panels = FightUIPanelHosts::Instance();
+  if (!panels.topLeft) panels.topLeft = [](engine::GameObject* go) { return std::make_unique<FightTopLeftContainer>(go); };
+  if (!panels.bottomRight) panels.bottomRight = [](engine::GameObject* go) { return std::make_unique<FightBottomRightContainer>(go); };
+  if (!panels.middleRight) panels.middleRight = [](engine::GameObject* go) { return std::make_unique<FightMiddleRightContainer>(go); };
   if (!panels.removeThrowBall) {
     panels.removeThrowBall = [] {
       FightRoom* room = FightMgr::HasInstance() ? FightMgr::Instance().GetFightRoom() : nullptr;

@@ -1285,7 +1285,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   }
   const auto tree = std::find(fight, played.end(), "> tree FightUI/BottomRightContainer/SkillContainer");
   ASSERT_NE(tree, played.end());
-  const auto pp = std::find_if(tree, played.end(), [](const std::string& l) { return l.find("PPLabel [label \"") != std::string::npos; });
+  const auto pp = std::find_if(tree, played.end(), [](const std::string& l) { return l.find("NumberLabel [label \"") != std::string::npos; });
   ASSERT_NE(pp, played.end()) << Joined(played);
   // The first round played as two skill performances, the starter's and the wild pet's, each with
   // its steps at the template's times and its end with the battle's callback.
@@ -1312,6 +1312,34 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_TRUE(std::any_of(replay, played.end(), [](const std::string& l) {
     return l.find("PetBodyMoveSkillPerformance on [") != std::string::npos && l.find("trigger ") != std::string::npos;
   })) << Joined(played);
+  // The skill button's round, then round 2 with the wild pet hurt.
+  const auto click = std::find(tree, played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
+  ASSERT_NE(click, played.end()) << Joined(played);
+  const auto next = std::find(click, played.end(), "> fight");
+  ASSERT_NE(next, played.end());
+  EXPECT_TRUE((next + 1)->starts_with("fight eFRT_FieldPet eFRS_SelectCommand round 2")) << *(next + 1);
+  const auto wildHp = [&](std::vector<std::string>::const_iterator from) {
+    const auto plate = std::find_if(from, played.cend(), [](const std::string& l) { return l.starts_with("  plate 2 "); });
+    return plate != played.cend() ? plate->substr(plate->find(" hp ")) : std::string("(none)");
+  };
+  EXPECT_NE(wildHp(fight), wildHp(next)) << Joined(played);
+  // The speed button: X2 at 1.9 with the month-card hint.
+  const auto speed = std::find(next, played.end(), "> click FightUI/TopLeftContainer/SpeedButton");
+  ASSERT_NE(speed, played.end());
+  const auto speedLine = std::find_if(speed, played.end(), [](const std::string& l) { return l.starts_with("  speed "); });
+  ASSERT_NE(speedLine, played.end());
+  EXPECT_TRUE(speedLine->starts_with("  speed X2 scale 1.90")) << *speedLine;
+  const auto hints = std::find(speed, played.end(), "> tree HintsUI");
+  ASSERT_NE(hints, played.end());
+  EXPECT_NE(std::find_if(hints, played.end(), [](const std::string& l) { return l.find("unlocks speed X3") != std::string::npos; }),
+            played.end()) << Joined(played);
+  // The pet list holds no pet: the only team pet stands on the field.
+  const auto petList = std::find(speed, played.end(), "> tree FightUI/BottomRightContainer/PetContainer/PetScrollView/Grid");
+  ASSERT_NE(petList, played.end());
+  EXPECT_EQ(*(petList + 1), "Grid") << Joined(played);
+  const auto firstButton = std::find_if(petList, played.end(), [](const std::string& l) { return l.starts_with("  PetButton1"); });
+  ASSERT_NE(firstButton, played.end()) << Joined(played);
+  EXPECT_NE(firstButton->find("not hittable"), std::string::npos) << *firstButton;
   EXPECT_TRUE(Contains(played, "fight: auto on"));
   EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
   const auto scene = std::find(played.rbegin(), played.rend(), "> scene");
