@@ -213,7 +213,7 @@ void FightPetDeathSelectUI::Show() {
   FightRoom* room = CurrentRoom();
   const FightCamp* camp = room != nullptr ? room->GetPlayerCamp() : nullptr;
   if (camp == nullptr || itemUseWidgetList.empty()) return;
-  for (PetInfo* pet : camp->GetPetInfoListByPlayerId(PlayerMgr::Instance().GetDBID())) {
+  for (PetInfo* pet : room->GetPlayerPetList()) {
     const std::uint32_t pos = pet->GetBagIndex();
     // A team position outside the six slots gets none.
     if (pos < 1 || pos > kSlots) continue;

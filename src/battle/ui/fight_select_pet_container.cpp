@@ -122,7 +122,7 @@ void FightSelectPetContainer::RefreshAll() {
   const FightCamp* camp = room != nullptr ? room->GetPlayerCamp() : nullptr;
   if (camp == nullptr) return;
   std::size_t next = 0;
-  for (PetInfo* pet : camp->GetPetInfoListByPlayerId(PlayerMgr::Instance().GetDBID())) {
+  for (PetInfo* pet : room->GetPlayerPetList()) {
     if (camp->GetPetObjectByPetId(pet->GetPetID()) != nullptr) continue;
     if (next >= petUIContianerList.size()) break;
     petUIContianerList[next++]->RefreshPetInfo(pet);
