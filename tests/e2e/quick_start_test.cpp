@@ -70,9 +70,11 @@
 #include "config/tables/achievement_config.h"
 #include "proto/gm_command.pb.h"
 #include "ui/dialog/message_box_ui.h"
+#include "battle/command/fight_send_command_tool.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/object/pet_info.h"
 #include "battle/room/fight_room.h"
+#include "battle/ui/fight_pet_switch_ui.h"
 #include "net/manager/net_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "play/client_play_world.h"
@@ -1427,6 +1429,71 @@ TEST_F(QuickStartTest, ABallFromTheBattleBagFailsOrCatchesTheWildPet) {
   EXPECT_EQ(caught->level(), 3u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(100000), 1u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(100003), 0u);
+}
+
+// A wild battle fought on the battle screen's own buttons with a two-pet team: the lead uses a
+// skill, the weak second pet is switched in and faints, the replacement screen sends the lead back
+// (the first living pet) and the run-away button ends the battle.
+TEST_F(QuickStartTest, TheCommandPanelsSwitchAPetReplaceItWhenItFaintsAndRunAway) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
+  PetMgr& pets = PetMgr::Instance();
+  const auto gm = [](const std::string& command) {
+    pb::GMCommandMsg msg;
+    msg.set_gmcommand(command);
+    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, msg);
+  };
+  gm("addpet 4 1");
+  for (int i = 0; i < 3000 && pets.GetPetInfo(ePCT_TeamContainer, 2) == nullptr; ++i) Frame();
+  ASSERT_NE(pets.GetPetInfo(ePCT_TeamContainer, 2), nullptr);
+  std::vector<pb::FightCommand> sent;
+  std::vector<std::uint32_t> replacements;
+  const auto commandToken = FightSendCommandTool::OnCommandSent().Add([&](const pb::FightUseCommand& c) { sent.push_back(c.command()); });
+  const auto deathToken =
+      FightSendCommandTool::OnDeathChooseSent().Add([&](const pb::FightPetDeathChooseReq& r) { replacements.push_back(r.posmap().bagpos()); });
+  std::uint32_t result = 0;
+  FightMgr::Instance().OnFinishedAction.Add([&](FightRoom*, const pb::FightFinished& finished) { result = finished.fightresult(); });
+  const auto run = [&](const std::string& script) {
+    PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+    runner.Add(PlayScript::Parse(script));
+    PlayRunner::Status status = PlayRunner::Status::Running;
+    for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
+      status = runner.Tick();
+      Frame();
+    }
+    return status == PlayRunner::Status::Finished ? std::string() : runner.Error();
+  };
+  gm("fight wild 14 6");
+  ASSERT_EQ(run("wait stage eGS_Fight 3000\nwait fight select 3000\nframes 30\n"
+                "click FightUI/BottomRightContainer/SkillContainer/Skill1\nwait fight select 3000\nframes 30\n"
+                "click FightUI/MiddleRightContainer/PetButton\nframes 60\n"
+                "click FightUI/BottomRightContainer/PetContainer/PetScrollView/Grid/PetButton1\nframes 5\n"
+                "click FightPetSwitchUI/Container/SwitchButton\n"),
+            "") << Joined(played);
+  // The weak pet keeps using its first skill until it faints and the replacement screen opens.
+  const auto replacementOpen = [] {
+    const FightPetDeathSelectUI* ui = FightPetDeathSelectUI::Instance();
+    return ui != nullptr && ui->IsVisible();
+  };
+  for (int round = 0; round < 10 && !replacementOpen(); ++round) {
+    for (int i = 0; i < 600 && !replacementOpen() && !FightMgr::Instance().IsReadyUseCommand(); ++i) Frame();
+    if (replacementOpen()) break;
+    ASSERT_EQ(run("frames 30\nclick FightUI/BottomRightContainer/SkillContainer/Skill1\nframes 5\n"), "") << Joined(played);
+  }
+  ASSERT_TRUE(replacementOpen()) << Joined(played);
+  ASSERT_EQ(run("click FightPetDeathSelectUI/SwitchButton\nwait fight select 3000\nframes 30\n"
+                "click FightUI/TopLeftContainer/RunAwayButton\nwait fight end 3000\n"),
+            "") << Joined(played);
+  FightSendCommandTool::OnCommandSent().Remove(commandToken);
+  FightSendCommandTool::OnDeathChooseSent().Remove(deathToken);
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(sent.front().commandtype(), 0u);
+  EXPECT_EQ(sent.front().param1(), 1u);
+  EXPECT_EQ(sent[1].commandtype(), 1u);
+  EXPECT_EQ(sent[1].param1(), 2u);
+  EXPECT_EQ(sent.back().commandtype(), 3u);
+  EXPECT_EQ(replacements, std::vector<std::uint32_t>{1u});
+  EXPECT_EQ(result, 4u);
 }
 
 // Battles started by the developer command, fought to a loss and run away from: each ends back in
