@@ -1335,6 +1335,16 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   ASSERT_NE(hints, played.end());
   EXPECT_NE(std::find_if(hints, played.end(), [](const std::string& l) { return l.find("unlocks speed X3") != std::string::npos; }),
             played.end()) << Joined(played);
+  // Holding a skill button shows the skill tip with its name until the button is let go.
+  const auto skillTip = std::find(speed, played.end(), "> tree FightSkillPressUI/Container");
+  ASSERT_NE(skillTip, played.end()) << Joined(played);
+  EXPECT_TRUE((skillTip + 1) != played.end() && *(skillTip + 1) == "Container") << Joined(played);
+  const auto tipName = std::find_if(skillTip, played.end(), [](const std::string& l) { return l.starts_with("  NameLabel [label \""); });
+  ASSERT_NE(tipName, played.end());
+  EXPECT_NE(*tipName, "  NameLabel [label \"\"]");
+  const auto tipOpen = std::find(road.begin(), road.end(), "open FightSkillPressUI");
+  ASSERT_NE(tipOpen, road.end()) << Joined(road);
+  EXPECT_NE(std::find(tipOpen, road.end(), "close FightSkillPressUI"), road.end()) << Joined(road);
   // The pet list holds no pet: the only team pet stands on the field.
   const auto petList = std::find(speed, played.end(), "> tree FightUI/BottomRightContainer/PetContainer/PetScrollView/Grid");
   ASSERT_NE(petList, played.end());
@@ -1343,6 +1353,9 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   ASSERT_NE(firstButton, played.end()) << Joined(played);
   EXPECT_NE(firstButton->find("not hittable"), std::string::npos) << *firstButton;
   EXPECT_TRUE(Contains(played, "fight: auto on"));
+  // The road prints each command sent and each result received.
+  EXPECT_GE(std::count(road.begin(), road.end(), "sent 106005 battle command"), 2) << Joined(road);
+  EXPECT_GE(std::count(road.begin(), road.end(), "received 106006 battle command result"), 2) << Joined(road);
   EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
   const auto scene = std::find(played.rbegin(), played.rend(), "> scene");
   ASSERT_NE(scene, played.rend());

@@ -11,6 +11,7 @@
 #include "battle/ui/fight_bottom_right_container.h"
 #include "battle/ui/fight_info_ui.h"
 #include "battle/ui/fight_pet_switch_ui.h"
+#include "battle/ui/fight_press_tips_ui.h"
 #include "battle/ui/fight_select_pet_container.h"
 #include "battle/ui/fight_skill_container.h"
 #include "battle/ui/fight_top_left_container.h"
@@ -354,6 +355,77 @@ TEST_F(FightCommandPanelsTest, TheReplacementScreenPreselectsTheFirstLivingPetAn
   Frames(5);
   EXPECT_FALSE(screen->IsVisible());
   EXPECT_EQ(chosen.size(), 1u);
+}
+
+TEST_F(FightCommandPanelsTest, TipsSitByTheirSkillCountAndDescriptionHeight) {
+  pb::FightPet none = Pet(kSelf, 1, 101);
+  none.clear_skillinfo();
+  pb::FightPet four = Pet(kSelf, 2, 102);
+  for (std::uint32_t slot = 3; slot <= 4; ++slot) {
+    auto* k = four.add_skillinfo();
+    k->set_skillindex(slot);
+    k->set_skillid(1001);
+    k->set_curentpp(1);
+    k->set_maxpp(1);
+  }
+  FightRoom& room = Start(1, {none, four});
+  FightPetPressUI* petTip = FightPetPressUI::Instance();
+  struct PetCase {
+    std::uint64_t id;
+    float y;
+    std::int32_t height;
+  };
+  for (const PetCase& c : {PetCase{101, -272, 233}, PetCase{102, -24, 481}}) {
+    SCOPED_TRACE(c.id);
+    petTip->Show(engine::Vector3(500, 77, 0), room.GetPetByPetId(c.id));
+    EXPECT_FLOAT_EQ(petTip->GetParentGO()->transform()->localPosition().x, 300.0f);
+    EXPECT_FLOAT_EQ(petTip->GetParentGO()->transform()->localPosition().y, c.y);
+    EXPECT_EQ(petTip->GetBgSprite()->height(), c.height);
+  }
+  struct Rows {
+    std::int32_t height;
+    std::int32_t extra;
+  };
+  for (const Rows& r : {Rows{20, 0}, Rows{39, 0}, Rows{40, 0}, Rows{79, 0}, Rows{80, 1}, Rows{120, 2}}) {
+    EXPECT_EQ(FightSkillPressUI::ExtraRows(r.height), r.extra) << r.height;
+  }
+  FightSkillPressUI* skillTip = FightSkillPressUI::Instance();
+  skillTip->ShowUI(engine::Vector3(-100, 0, 0), 1001);
+  ASSERT_TRUE(skillTip->IsVisible() || skillTip->GetParentGO() != nullptr);
+  EXPECT_FLOAT_EQ(skillTip->GetParentGO()->transform()->localPosition().x, 200.0f);
+  EXPECT_FLOAT_EQ(skillTip->GetParentGO()->transform()->localPosition().y, 56.0f);
+  EXPECT_EQ(skillTip->GetBgSprite()->height(), 341);
+  EXPECT_EQ(skillTip->GetPowerLabel()->text(), "40");
+  EXPECT_EQ(skillTip->GetHitRateLabel()->text(), "100%");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FightCommandPanelsTest, HoldingASkillButtonShowsItsTipUntilReleased) {
+  Start(1);
+  ui->SetVisible(true, false);
+  ui->SetExcepPetInfoVisible(true);
+  FightCommandPorts& ports = FightCommandPorts::Instance();
+  ports.showSkillPress = [](engine::Vector3 pos, std::uint32_t id) { FightSkillPressUI::Instance()->ShowUI(pos, id); };
+  ports.hideSkillPress = [] { FightSkillPressUI::Instance()->SetVisible(false, false); };
+  FightSelectSkillContainer* skills = BottomRight()->GetSelectSkillContainer();
+  pb::FightPetSkill skill;
+  skill.set_skillid(1001);
+  skill.set_skillindex(1);
+  skill.set_curentpp(3);
+  skill.set_maxpp(3);
+  skills->RefreshSkillIndex(1, skill);
+  skills->SetVisible(true);
+  FightSkillContainer* button = skills->GetSkill(1);
+  button->OnLongPress(true);
+  Frames(5);
+  EXPECT_TRUE(FightSkillPressUI::Instance()->IsVisible());
+  button->OnLongPress(false);
+  Frames(5);
+  EXPECT_FALSE(FightSkillPressUI::Instance()->IsVisible());
+  EXPECT_TRUE(sent.empty());
 }
 
 }  // namespace

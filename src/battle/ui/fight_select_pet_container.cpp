@@ -14,6 +14,7 @@
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_long_press.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_widget.h"
@@ -41,7 +42,7 @@ FightPetBtnInfoContainer::FightPetBtnInfoContainer(engine::GameObject* _parentGO
       petIconWidget(std::make_unique<PetIconWidget>(_parentGO, false)) {
   if (button) UILogicToolMgr::Instance().SetButtonEvent(button.Get(), [this] { OnPetButtonClicked(); });
   if (_parentGO != nullptr) {
-    engine::UIEventListener::Get(_parentGO)->onPress.Add([this](engine::GameObject*, bool pressed) { OnLongPress(pressed); });
+    engine::UILongPress::Get(_parentGO)->onLongPress.Add([this](bool held, bool) { OnLongPress(held); });
   }
 }
 

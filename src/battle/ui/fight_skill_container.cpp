@@ -15,7 +15,9 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
+#include "engine/log/log.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_long_press.h"
 #include "engine/ui/ui_widget.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -52,7 +54,7 @@ FightSkillContainer::FightSkillContainer(engine::GameObject* _parentGO, std::uin
                                                                       MSG_FIGHT_COMMAND_RESULT_SYNC, nullptr);
   }
   if (go != nullptr) {
-    engine::UIEventListener::Get(go)->onPress.Add([this](engine::GameObject*, bool pressed) { OnLongPress(pressed); });
+    engine::UILongPress::Get(go)->onLongPress.Add([this](bool held, bool) { OnLongPress(held); });
   }
 }
 
@@ -152,6 +154,7 @@ void FightSkillContainer::onUseSkillButton() {
 }
 
 void FightSkillContainer::OnLongPress(bool _isPressed) {
+  ELOG_DEBUG("battle: skill button {} {}", skillIndex, _isPressed ? "held" : "let go");
   const FightCommandPorts& ports = FightCommandPorts::Instance();
   if (!_isPressed) {
     if (ports.hideSkillPress) ports.hideSkillPress();
