@@ -30,8 +30,8 @@
     {
      "name": "RunAwayButton",
      "position": [
-      120,
-      0,
+      85,
+      -330,
       0
      ],
      "components": [
@@ -62,6 +62,173 @@
        ]
       }
      ]
+    },
+    {
+     "name": "SpeedButton",
+     "position": [
+      85,
+      -75,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 80,
+       "height": 80,
+       "atlas": "FightAtlas",
+       "spriteName": "SpeedButton"
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ],
+     "children": [
+      {
+       "name": "SpeedLabel1",
+       "components": [
+        {
+         "type": "UILabel",
+         "width": 70,
+         "height": 26,
+         "fontSize": 22
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "AutoButton",
+     "position": [
+      85,
+      -160,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 80,
+       "height": 80,
+       "atlas": "FightAtlas",
+       "spriteName": "AutoButton"
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ],
+     "children": [
+      {
+       "name": "Sprite1",
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 60,
+         "height": 60,
+         "atlas": "FightAtlas",
+         "spriteName": "Battle_shoudong"
+        }
+       ]
+      },
+      {
+       "name": "NewLabel",
+       "position": [
+        0,
+        -40,
+        0
+       ],
+       "components": [
+        {
+         "type": "UILabel",
+         "width": 80,
+         "height": 22,
+         "fontSize": 18
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "RestrainButton",
+     "position": [
+      85,
+      -245,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 80,
+       "height": 80,
+       "atlas": "FightAtlas",
+       "spriteName": "RestrainButton"
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ]
+    },
+    {
+     "name": "SurgeButton",
+     "position": [
+      185,
+      -75,
+      0
+     ],
+     "active": false,
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 80,
+       "height": 80,
+       "atlas": "FightAtlas",
+       "spriteName": "SurgeButton"
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ]
+    },
+    {
+     "name": "CountDownContainer",
+     "position": [
+      300,
+      0,
+      0
+     ],
+     "active": false,
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 160,
+       "height": 40,
+       "atlas": "FightAtlas",
+       "spriteName": "CountDownBg"
+      }
+     ],
+     "children": [
+      {
+       "name": "TimeLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "width": 150,
+         "height": 30,
+         "fontSize": 24
+        }
+       ]
+      }
+     ]
     }
    ]
   },
@@ -82,6 +249,40 @@
    ],
    "children": [
     {
+     "name": "BgContainer",
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 600,
+       "height": 240,
+       "atlas": "FightAtlas",
+       "spriteName": "CommandBg"
+      },
+      {
+       "type": "UIOpenCloseAnimate",
+       "animateSeconds": 0.2,
+       "openSize": [
+        600,
+        240
+       ],
+       "closeSize": [
+        600,
+        20
+       ],
+       "openPos": [
+        0,
+        0,
+        0
+       ],
+       "closePos": [
+        0,
+        -110,
+        0
+       ]
+      }
+     ]
+    },
+    {
      "name": "SkillContainer",
      "components": [
       {
@@ -98,7 +299,6 @@
         50,
         0
        ],
-       "active": false,
        "components": [
         {
          "type": "UISprite",
@@ -116,6 +316,65 @@
        ],
        "children": [
         {
+         "name": "BgContainer",
+         "components": [
+          {
+           "type": "UIWidget",
+           "width": 10,
+           "height": 10
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 260,
+             "height": 90,
+             "atlas": "FightAttrAtlas",
+             "spriteName": "Petdy1"
+            }
+           ]
+          },
+          {
+           "name": "AttrBgSprite",
+           "position": [
+            80,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 30,
+             "atlas": "FightAttrAtlas",
+             "spriteName": "Petxy1"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "CategorySprite",
+         "position": [
+          -100,
+          25,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30,
+           "atlas": "UI1Atlas",
+           "spriteName": "MoveCategory1"
+          }
+         ]
+        },
+        {
          "name": "NameLabel",
          "position": [
           0,
@@ -132,18 +391,116 @@
          ]
         },
         {
-         "name": "PPLabel",
+         "name": "AttrLabel",
          "position": [
-          60,
-          -25,
+          80,
+          30,
           0
          ],
          "components": [
           {
            "type": "UILabel",
-           "width": 120,
+           "width": 80,
            "height": 24,
-           "fontSize": 18
+           "fontSize": 16
+          }
+         ]
+        },
+        {
+         "name": "PPSprite",
+         "position": [
+          60,
+          -25,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 110,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "PPBg"
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 100,
+             "height": 24,
+             "fontSize": 18
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "EffectContainer",
+         "position": [
+          -100,
+          -25,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIWidget",
+           "width": 10,
+           "height": 10
+          }
+         ],
+         "children": [
+          {
+           "name": "EffectUpSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30,
+             "atlas": "FightAtlas",
+             "spriteName": "EffectUp"
+            }
+           ]
+          },
+          {
+           "name": "EffectDownSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30,
+             "atlas": "FightAtlas",
+             "spriteName": "EffectDown"
+            }
+           ]
+          },
+          {
+           "name": "NoEffectSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30,
+             "atlas": "FightAtlas",
+             "spriteName": "NoEffect"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "EmptyLabel",
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 200,
+           "height": 30,
+           "fontSize": 22
           }
          ]
         }
@@ -156,7 +513,6 @@
         50,
         0
        ],
-       "active": false,
        "components": [
         {
          "type": "UISprite",
@@ -174,6 +530,65 @@
        ],
        "children": [
         {
+         "name": "BgContainer",
+         "components": [
+          {
+           "type": "UIWidget",
+           "width": 10,
+           "height": 10
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 260,
+             "height": 90,
+             "atlas": "FightAttrAtlas",
+             "spriteName": "Petdy1"
+            }
+           ]
+          },
+          {
+           "name": "AttrBgSprite",
+           "position": [
+            80,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 30,
+             "atlas": "FightAttrAtlas",
+             "spriteName": "Petxy1"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "CategorySprite",
+         "position": [
+          -100,
+          25,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30,
+           "atlas": "UI1Atlas",
+           "spriteName": "MoveCategory1"
+          }
+         ]
+        },
+        {
          "name": "NameLabel",
          "position": [
           0,
@@ -190,18 +605,116 @@
          ]
         },
         {
-         "name": "PPLabel",
+         "name": "AttrLabel",
          "position": [
-          60,
-          -25,
+          80,
+          30,
           0
          ],
          "components": [
           {
            "type": "UILabel",
-           "width": 120,
+           "width": 80,
            "height": 24,
-           "fontSize": 18
+           "fontSize": 16
+          }
+         ]
+        },
+        {
+         "name": "PPSprite",
+         "position": [
+          60,
+          -25,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 110,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "PPBg"
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 100,
+             "height": 24,
+             "fontSize": 18
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "EffectContainer",
+         "position": [
+          -100,
+          -25,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIWidget",
+           "width": 10,
+           "height": 10
+          }
+         ],
+         "children": [
+          {
+           "name": "EffectUpSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30,
+             "atlas": "FightAtlas",
+             "spriteName": "EffectUp"
+            }
+           ]
+          },
+          {
+           "name": "EffectDownSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30,
+             "atlas": "FightAtlas",
+             "spriteName": "EffectDown"
+            }
+           ]
+          },
+          {
+           "name": "NoEffectSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30,
+             "atlas": "FightAtlas",
+             "spriteName": "NoEffect"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "EmptyLabel",
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 200,
+           "height": 30,
+           "fontSize": 22
           }
          ]
         }
@@ -214,7 +727,6 @@
         -50,
         0
        ],
-       "active": false,
        "components": [
         {
          "type": "UISprite",
@@ -232,6 +744,65 @@
        ],
        "children": [
         {
+         "name": "BgContainer",
+         "components": [
+          {
+           "type": "UIWidget",
+           "width": 10,
+           "height": 10
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 260,
+             "height": 90,
+             "atlas": "FightAttrAtlas",
+             "spriteName": "Petdy1"
+            }
+           ]
+          },
+          {
+           "name": "AttrBgSprite",
+           "position": [
+            80,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 30,
+             "atlas": "FightAttrAtlas",
+             "spriteName": "Petxy1"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "CategorySprite",
+         "position": [
+          -100,
+          25,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30,
+           "atlas": "UI1Atlas",
+           "spriteName": "MoveCategory1"
+          }
+         ]
+        },
+        {
          "name": "NameLabel",
          "position": [
           0,
@@ -248,18 +819,116 @@
          ]
         },
         {
-         "name": "PPLabel",
+         "name": "AttrLabel",
          "position": [
-          60,
-          -25,
+          80,
+          30,
           0
          ],
          "components": [
           {
            "type": "UILabel",
-           "width": 120,
+           "width": 80,
            "height": 24,
-           "fontSize": 18
+           "fontSize": 16
+          }
+         ]
+        },
+        {
+         "name": "PPSprite",
+         "position": [
+          60,
+          -25,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 110,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "PPBg"
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 100,
+             "height": 24,
+             "fontSize": 18
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "EffectContainer",
+         "position": [
+          -100,
+          -25,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIWidget",
+           "width": 10,
+           "height": 10
+          }
+         ],
+         "children": [
+          {
+           "name": "EffectUpSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30,
+             "atlas": "FightAtlas",
+             "spriteName": "EffectUp"
+            }
+           ]
+          },
+          {
+           "name": "EffectDownSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30,
+             "atlas": "FightAtlas",
+             "spriteName": "EffectDown"
+            }
+           ]
+          },
+          {
+           "name": "NoEffectSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30,
+             "atlas": "FightAtlas",
+             "spriteName": "NoEffect"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "EmptyLabel",
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 200,
+           "height": 30,
+           "fontSize": 22
           }
          ]
         }
@@ -272,7 +941,6 @@
         -50,
         0
        ],
-       "active": false,
        "components": [
         {
          "type": "UISprite",
@@ -290,6 +958,65 @@
        ],
        "children": [
         {
+         "name": "BgContainer",
+         "components": [
+          {
+           "type": "UIWidget",
+           "width": 10,
+           "height": 10
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 260,
+             "height": 90,
+             "atlas": "FightAttrAtlas",
+             "spriteName": "Petdy1"
+            }
+           ]
+          },
+          {
+           "name": "AttrBgSprite",
+           "position": [
+            80,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 30,
+             "atlas": "FightAttrAtlas",
+             "spriteName": "Petxy1"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "CategorySprite",
+         "position": [
+          -100,
+          25,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30,
+           "atlas": "UI1Atlas",
+           "spriteName": "MoveCategory1"
+          }
+         ]
+        },
+        {
          "name": "NameLabel",
          "position": [
           0,
@@ -306,22 +1033,715 @@
          ]
         },
         {
-         "name": "PPLabel",
+         "name": "AttrLabel",
          "position": [
-          60,
-          -25,
+          80,
+          30,
           0
          ],
          "components": [
           {
            "type": "UILabel",
-           "width": 120,
+           "width": 80,
            "height": 24,
-           "fontSize": 18
+           "fontSize": 16
+          }
+         ]
+        },
+        {
+         "name": "PPSprite",
+         "position": [
+          60,
+          -25,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 110,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "PPBg"
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 100,
+             "height": 24,
+             "fontSize": 18
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "EffectContainer",
+         "position": [
+          -100,
+          -25,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIWidget",
+           "width": 10,
+           "height": 10
+          }
+         ],
+         "children": [
+          {
+           "name": "EffectUpSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30,
+             "atlas": "FightAtlas",
+             "spriteName": "EffectUp"
+            }
+           ]
+          },
+          {
+           "name": "EffectDownSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30,
+             "atlas": "FightAtlas",
+             "spriteName": "EffectDown"
+            }
+           ]
+          },
+          {
+           "name": "NoEffectSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30,
+             "atlas": "FightAtlas",
+             "spriteName": "NoEffect"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "EmptyLabel",
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 200,
+           "height": 30,
+           "fontSize": 22
           }
          ]
         }
        ]
+      }
+     ],
+     "active": false
+    },
+    {
+     "name": "PetContainer",
+     "active": false,
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 10,
+       "height": 10
+      }
+     ],
+     "children": [
+      {
+       "name": "PetScrollView",
+       "position": [
+        -201,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UIPanel",
+         "clipping": "SoftClip",
+         "clipSize": [
+          540,
+          140
+         ]
+        },
+        {
+         "type": "UIScrollView",
+         "movement": "Horizontal"
+        }
+       ],
+       "children": [
+        {
+         "name": "Grid",
+         "components": [
+          {
+           "type": "UIGrid",
+           "arrangement": "Horizontal",
+           "cellWidth": 130,
+           "cellHeight": 130
+          }
+         ],
+         "children": [
+          {
+           "name": "PetButton1",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120,
+             "atlas": "FightAtlas",
+             "spriteName": "PetButtonBg"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 120,
+               "height": 120,
+               "atlas": "FightAtlas",
+               "spriteName": "PetIconBg"
+              }
+             ]
+            },
+            {
+             "name": "PetSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "StarSprite",
+             "position": [
+              0,
+              -45,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 60,
+               "height": 20
+              }
+             ]
+            },
+            {
+             "name": "LvLabel",
+             "position": [
+              0,
+              45,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 26,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "EmptyLabel",
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 100,
+               "height": 26,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "PetButton2",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120,
+             "atlas": "FightAtlas",
+             "spriteName": "PetButtonBg"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 120,
+               "height": 120,
+               "atlas": "FightAtlas",
+               "spriteName": "PetIconBg"
+              }
+             ]
+            },
+            {
+             "name": "PetSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "StarSprite",
+             "position": [
+              0,
+              -45,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 60,
+               "height": 20
+              }
+             ]
+            },
+            {
+             "name": "LvLabel",
+             "position": [
+              0,
+              45,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 26,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "EmptyLabel",
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 100,
+               "height": 26,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "PetButton3",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120,
+             "atlas": "FightAtlas",
+             "spriteName": "PetButtonBg"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 120,
+               "height": 120,
+               "atlas": "FightAtlas",
+               "spriteName": "PetIconBg"
+              }
+             ]
+            },
+            {
+             "name": "PetSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "StarSprite",
+             "position": [
+              0,
+              -45,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 60,
+               "height": 20
+              }
+             ]
+            },
+            {
+             "name": "LvLabel",
+             "position": [
+              0,
+              45,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 26,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "EmptyLabel",
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 100,
+               "height": 26,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "PetButton4",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120,
+             "atlas": "FightAtlas",
+             "spriteName": "PetButtonBg"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 120,
+               "height": 120,
+               "atlas": "FightAtlas",
+               "spriteName": "PetIconBg"
+              }
+             ]
+            },
+            {
+             "name": "PetSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "StarSprite",
+             "position": [
+              0,
+              -45,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 60,
+               "height": 20
+              }
+             ]
+            },
+            {
+             "name": "LvLabel",
+             "position": [
+              0,
+              45,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 26,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "EmptyLabel",
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 100,
+               "height": 26,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "PetButton5",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120,
+             "atlas": "FightAtlas",
+             "spriteName": "PetButtonBg"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 120,
+               "height": 120,
+               "atlas": "FightAtlas",
+               "spriteName": "PetIconBg"
+              }
+             ]
+            },
+            {
+             "name": "PetSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "StarSprite",
+             "position": [
+              0,
+              -45,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 60,
+               "height": 20
+              }
+             ]
+            },
+            {
+             "name": "LvLabel",
+             "position": [
+              0,
+              45,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 26,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "EmptyLabel",
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 100,
+               "height": 26,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "PetButton6",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120,
+             "atlas": "FightAtlas",
+             "spriteName": "PetButtonBg"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 120,
+               "height": 120,
+               "atlas": "FightAtlas",
+               "spriteName": "PetIconBg"
+              }
+             ]
+            },
+            {
+             "name": "PetSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "StarSprite",
+             "position": [
+              0,
+              -45,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 60,
+               "height": 20
+              }
+             ]
+            },
+            {
+             "name": "LvLabel",
+             "position": [
+              0,
+              45,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 26,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "EmptyLabel",
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 100,
+               "height": 26,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "BackButton",
+       "position": [
+        250,
+        80,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 80,
+         "height": 80,
+         "atlas": "FightAtlas",
+         "spriteName": "BackButton"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "ItemContainer",
+     "active": false,
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 560,
+       "height": 200
       }
      ]
     }
@@ -403,6 +1823,53 @@
        "height": 110,
        "atlas": "FightAtlas",
        "spriteName": "BagButton"
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ]
+    },
+    {
+     "name": "BallButton",
+     "position": [
+      -115,
+      175,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 110,
+       "height": 110,
+       "atlas": "FightAtlas",
+       "spriteName": "BallButton"
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ]
+    },
+    {
+     "name": "DialogButton",
+     "position": [
+      -115,
+      325,
+      0
+     ],
+     "active": false,
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 110,
+       "height": 110,
+       "atlas": "FightAtlas",
+       "spriteName": "DialogButton"
       },
       {
        "type": "UICollider"

@@ -32,6 +32,23 @@ TEST(UILabelMeasureTest, OnlyAFreelyResizingLabelTakesTheSizeOfItsText) {
   EXPECT_EQ(free->height(), 20);
 }
 
+TEST(UILabelMeasureTest, AHeightResizingLabelWrapsAtItsWidth) {
+  UILabel* label = GameObject::Create("Desc")->AddComponent<UILabel>();
+  label->SetDimensions(100, 30);
+  label->overflowMethod = UILabel::Overflow::ResizeHeight;
+  struct Case {
+    const char* text;
+    std::int32_t height;
+  };
+  // 20-point text: ten narrow characters fill a row of 100.
+  for (const Case& c : {Case{"", 20}, Case{"abcdefghij", 20}, Case{"abcdefghijk", 40}, Case{"ab\nabcdefghijklmnopqrstu", 80}}) {
+    SCOPED_TRACE(c.text);
+    label->SetText(c.text);
+    EXPECT_EQ(label->width(), 100);
+    EXPECT_EQ(label->height(), c.height);
+  }
+}
+
 }  // namespace
 
 }  // namespace engine

@@ -127,7 +127,23 @@ void UILabel::SetText(std::string value) {
   if (overflowMethod == Overflow::ResizeFreely) {
     const Vector2 size = MeasureText(printedText(), fontSize);
     SetDimensions(static_cast<std::int32_t>(std::ceil(size.x)), static_cast<std::int32_t>(std::ceil(size.y)));
+  } else if (overflowMethod == Overflow::ResizeHeight) {
+    SetDimensions(width(), MeasureWrappedHeight(printedText(), fontSize, width()));
   }
+}
+
+std::int32_t UILabel::MeasureWrappedHeight(const std::string& printed, std::int32_t fontSize, std::int32_t width) {
+  std::int32_t lines = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = printed.find('\n', start);
+    const std::string line = printed.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const float w = MeasureText(line, fontSize).x;
+    lines += width > 0 ? std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil(w / static_cast<float>(width)))) : 1;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines * fontSize;
 }
 
 Vector2 UILabel::MeasureText(const std::string& printed, std::int32_t fontSize) {

@@ -140,6 +140,9 @@ class UILabel : public UIWidget {
   // The printed size of a text at a font size: each character below U+0800 advances half the
   // font size, wider scripts the whole; lines stack by the font size. The headless font.
   static Vector2 MeasureText(const std::string& printed, std::int32_t fontSize);
+  // The height of a text wrapped at a width (ResizeHeight): each line takes as many rows as its
+  // printed width needs, at least one.
+  static std::int32_t MeasureWrappedHeight(const std::string& printed, std::int32_t fontSize, std::int32_t width);
   // The text as shown: markup removed when supportEncoding, else the text itself.
   std::string printedText() const;
   // Colour codes stripped: "[rrggbb]", "[rrggbbaa]", "[-]", "[b]" "[/b]" "[i]" "[/i]" "[u]" "[/u]"

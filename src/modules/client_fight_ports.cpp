@@ -6,6 +6,10 @@
 #include "battle/manager/fight_start_process_mgr.h"
 #include "battle/room/fight_room.h"
 #include "battle/ui/fight_ui.h"
+#include "battle/ui/fight_bottom_right_container.h"
+#include "battle/ui/fight_command_ports.h"
+#include "battle/ui/fight_press_tips_ui.h"
+#include "battle/ui/fight_top_left_container.h"
 #include "battle/ui/fight_ui_panels.h"
 #include "config/tables/pet_config.h"
 #include "pet/ui/dex/pet_dex_info_ui.h"
@@ -25,6 +29,30 @@ void InstallFightPorts() {
   if (!dialogs.isInFight) dialogs.isInFight = [] { return FightMgr::HasInstance() && FightMgr::Instance().IsInFight(); };
   NetMgr::Instance().SetInFightQuery([] { return FightMgr::HasInstance() && FightMgr::Instance().IsInFight(); });
   FightUIPanelHosts& panels = FightUIPanelHosts::Instance();
+  if (!panels.topLeft) panels.topLeft = [](engine::GameObject* go) { return std::make_unique<FightTopLeftContainer>(go); };
+  if (!panels.bottomRight) panels.bottomRight = [](engine::GameObject* go) { return std::make_unique<FightBottomRightContainer>(go); };
+  if (!panels.middleRight) panels.middleRight = [](engine::GameObject* go) { return std::make_unique<FightMiddleRightContainer>(go); };
+  FightCommandPorts& commands = FightCommandPorts::Instance();
+  if (!commands.showSkillPress) {
+    commands.showSkillPress = [](engine::Vector3 pos, std::uint32_t skillId) {
+      if (FightSkillPressUI* tip = FightSkillPressUI::Instance()) tip->ShowUI(pos, skillId);
+    };
+  }
+  if (!commands.hideSkillPress) {
+    commands.hideSkillPress = [] {
+      if (FightSkillPressUI* tip = FightSkillPressUI::Instance()) tip->SetVisible(false, false);
+    };
+  }
+  if (!commands.showPetPress) {
+    commands.showPetPress = [](engine::Vector3 pos, const PetInfo* pet) {
+      if (FightPetPressUI* tip = FightPetPressUI::Instance()) tip->Show(pos, pet);
+    };
+  }
+  if (!commands.hidePetPress) {
+    commands.hidePetPress = [] {
+      if (FightPetPressUI* tip = FightPetPressUI::Instance()) tip->SetVisible(false, false);
+    };
+  }
   if (!panels.removeThrowBall) {
     panels.removeThrowBall = [] {
       FightRoom* room = FightMgr::HasInstance() ? FightMgr::Instance().GetFightRoom() : nullptr;

@@ -9,6 +9,7 @@
 #include "battle/tools/fight_tool_ports.h"
 #include "battle/catch/fight_catch_ports.h"
 #include "item/perfect_catch/perfect_catch_pet_ui.h"
+#include "battle/ui/fight_command_ports.h"
 #include "battle/ui/fight_ui_panels.h"
 #include "boot/data/game_data_center.h"
 #include "core/loop/loop_ports.h"
@@ -340,6 +341,16 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, fp, fightPanels, petDetail);
   SEAM_SLOT(out, fp, fightPanels, removeThrowBall);
   SEAM_SLOT(out, fp, fightPanels, isRuneTowerFight);
+  const FightCommandPorts& commands = FightCommandPorts::Instance();
+  const char* fc = "FightCommandPorts";
+  SEAM_SLOT(out, fc, commands, isHaveForeverCard);
+  SEAM_SLOT(out, fc, commands, itemContainer);
+  SEAM_SLOT(out, fc, commands, showFightBag);
+  SEAM_SLOT(out, fc, commands, showFightDialog);
+  SEAM_SLOT(out, fc, commands, showSkillPress);
+  SEAM_SLOT(out, fc, commands, hideSkillPress);
+  SEAM_SLOT(out, fc, commands, showPetPress);
+  SEAM_SLOT(out, fc, commands, hidePetPress);
   return out;
 }
 

@@ -138,6 +138,19 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     }
     case Kind::Press:
+      if (command.frames > 0) {
+        // Held: down now, up after that many frames (the release reaches the widget even if
+        // what the hold opened covers it).
+        if (waited == 0 && !engine::UIDriver::Press(find(command.target), true)) Fail(command, "the press was not delivered");
+        if (waited < command.frames) {
+          ++waited;
+          return false;
+        }
+        if (engine::GameObject* go = Resolve(command.target)) {
+          for (engine::UIEventReceiver* r : go->GetComponents<engine::UIEventReceiver>()) r->OnPress(false);
+        }
+        return true;
+      }
       if (!engine::UIDriver::Press(find(command.target), command.down)) Fail(command, "the press was not delivered");
       return true;
     case Kind::Drag:

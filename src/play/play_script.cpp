@@ -122,10 +122,14 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
       command.dy = Number(words[3], lineNumber, "click needs a number for the offset");
     }
   } else if (verb == "press") {
-    Arity(words, 2, 3, lineNumber, "press <path> [down|up]");
+    Arity(words, 2, 4, lineNumber, "press <path> [down|up|hold <frames>]");
     command.kind = Kind::Press;
     command.target = words[1];
-    if (words.size() == 3) {
+    if (words.size() == 4) {
+      if (words[2] != "hold") Fail(lineNumber, "press <path> hold <frames>");
+      command.frames = WholeNumber(words[3], lineNumber, "press hold needs a number of frames");
+      if (command.frames < 1) Fail(lineNumber, "press hold needs at least one frame");
+    } else if (words.size() == 3) {
       if (words[2] != "down" && words[2] != "up") Fail(lineNumber, "press takes down or up, not '" + words[2] + "'");
       command.down = words[2] == "down";
     }

@@ -5,6 +5,7 @@
 //   tree <screen|path>           a screen's (or an object's) widget tree
 //   click <path>                 press, release and click
 //   press <path> [down|up]       press (default) or release
+//   press <path> hold <frames>   press, hold that many frames, release
 //   drag <path> <dx> <dy> [frames]  one drag of that many pixels, held for that many frames
 //                                before the release (a held stick moves on them)
 //   type <path> <text>           selects the input and types the text into it

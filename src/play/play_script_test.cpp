@@ -100,6 +100,8 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"click a 1 north", "line 1: click needs a number for the offset, not 'north'"},
       {"open", "line 1: usage: open <screen>"},
       {"press a sideways", "line 1: press takes down or up, not 'sideways'"},
+      {"press a hold 0", "line 1: press hold needs at least one frame"},
+      {"press a keep 3", "line 1: press <path> hold <frames>"},
       {"drag a 1", "line 1: usage: drag <path> <dx> <dy> [frames]"},
       {"drag a 1 2 soon", "line 1: the hold must be a whole number of frames, not 'soon'"},
       {"drag a 1 far", "line 1: drag needs a number of pixels, not 'far'"},

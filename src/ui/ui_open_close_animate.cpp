@@ -39,5 +39,6 @@ void UIOpenCloseAnimate::Reset() {
   HOTFIX_VOID(UIOpenCloseAnimate, Reset);
   isOpen = false;
   lastIsOpen = false;
-  HandleAnimate(1.0f);
+  isAnimated = false;
+  HandleAnimate(animateSeconds);
 }

@@ -72,9 +72,11 @@
 #include "config/tables/achievement_config.h"
 #include "proto/gm_command.pb.h"
 #include "ui/dialog/message_box_ui.h"
+#include "battle/command/fight_send_command_tool.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/object/pet_info.h"
 #include "battle/room/fight_room.h"
+#include "battle/ui/fight_pet_switch_ui.h"
 #include "net/manager/net_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/ui/learn/learn_skill_ui.h"
@@ -1324,7 +1326,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   }
   const auto tree = std::find(fight, played.end(), "> tree FightUI/BottomRightContainer/SkillContainer");
   ASSERT_NE(tree, played.end());
-  const auto pp = std::find_if(tree, played.end(), [](const std::string& l) { return l.find("PPLabel [label \"") != std::string::npos; });
+  const auto pp = std::find_if(tree, played.end(), [](const std::string& l) { return l.find("NumberLabel [label \"") != std::string::npos; });
   ASSERT_NE(pp, played.end()) << Joined(played);
   // The first round played as two skill performances, the starter's and the wild pet's, each with
   // its steps at the template's times and its end with the battle's callback.
@@ -1351,7 +1353,48 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_TRUE(std::any_of(replay, played.end(), [](const std::string& l) {
     return l.find("PetBodyMoveSkillPerformance on [") != std::string::npos && l.find("trigger ") != std::string::npos;
   })) << Joined(played);
+  // The skill button's round, then round 2 with the wild pet hurt.
+  const auto click = std::find(tree, played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
+  ASSERT_NE(click, played.end()) << Joined(played);
+  const auto next = std::find(click, played.end(), "> fight");
+  ASSERT_NE(next, played.end());
+  EXPECT_TRUE((next + 1)->starts_with("fight eFRT_FieldPet eFRS_SelectCommand round 2")) << *(next + 1);
+  const auto wildHp = [&](std::vector<std::string>::const_iterator from) {
+    const auto plate = std::find_if(from, played.cend(), [](const std::string& l) { return l.starts_with("  plate 2 "); });
+    return plate != played.cend() ? plate->substr(plate->find(" hp ")) : std::string("(none)");
+  };
+  EXPECT_NE(wildHp(fight), wildHp(next)) << Joined(played);
+  // The speed button: X2 at 1.9 with the month-card hint.
+  const auto speed = std::find(next, played.end(), "> click FightUI/TopLeftContainer/SpeedButton");
+  ASSERT_NE(speed, played.end());
+  const auto speedLine = std::find_if(speed, played.end(), [](const std::string& l) { return l.starts_with("  speed "); });
+  ASSERT_NE(speedLine, played.end());
+  EXPECT_TRUE(speedLine->starts_with("  speed X2 scale 1.90")) << *speedLine;
+  const auto hints = std::find(speed, played.end(), "> tree HintsUI");
+  ASSERT_NE(hints, played.end());
+  EXPECT_NE(std::find_if(hints, played.end(), [](const std::string& l) { return l.find("unlocks speed X3") != std::string::npos; }),
+            played.end()) << Joined(played);
+  // Holding a skill button shows the skill tip with its name until the button is let go.
+  const auto skillTip = std::find(speed, played.end(), "> tree FightSkillPressUI/Container");
+  ASSERT_NE(skillTip, played.end()) << Joined(played);
+  EXPECT_TRUE((skillTip + 1) != played.end() && *(skillTip + 1) == "Container") << Joined(played);
+  const auto tipName = std::find_if(skillTip, played.end(), [](const std::string& l) { return l.starts_with("  NameLabel [label \""); });
+  ASSERT_NE(tipName, played.end());
+  EXPECT_NE(*tipName, "  NameLabel [label \"\"]");
+  const auto tipOpen = std::find(road.begin(), road.end(), "open FightSkillPressUI");
+  ASSERT_NE(tipOpen, road.end()) << Joined(road);
+  EXPECT_NE(std::find(tipOpen, road.end(), "close FightSkillPressUI"), road.end()) << Joined(road);
+  // The pet list holds no pet: the only team pet stands on the field.
+  const auto petList = std::find(speed, played.end(), "> tree FightUI/BottomRightContainer/PetContainer/PetScrollView/Grid");
+  ASSERT_NE(petList, played.end());
+  EXPECT_EQ(*(petList + 1), "Grid") << Joined(played);
+  const auto firstButton = std::find_if(petList, played.end(), [](const std::string& l) { return l.starts_with("  PetButton1"); });
+  ASSERT_NE(firstButton, played.end()) << Joined(played);
+  EXPECT_NE(firstButton->find("not hittable"), std::string::npos) << *firstButton;
   EXPECT_TRUE(Contains(played, "fight: auto on"));
+  // The road prints each command sent and each result received.
+  EXPECT_GE(std::count(road.begin(), road.end(), "sent 106005 battle command"), 2) << Joined(road);
+  EXPECT_GE(std::count(road.begin(), road.end(), "received 106006 battle command result"), 2) << Joined(road);
   EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
   const auto scene = std::find(played.rbegin(), played.rend(), "> scene");
   ASSERT_NE(scene, played.rend());
@@ -1438,6 +1481,71 @@ TEST_F(QuickStartTest, ABallFromTheBattleBagFailsOrCatchesTheWildPet) {
   EXPECT_EQ(caught->level(), 3u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(100000), 1u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(100003), 0u);
+}
+
+// A wild battle fought on the battle screen's own buttons with a two-pet team: the lead uses a
+// skill, the weak second pet is switched in and faints, the replacement screen sends the lead back
+// (the first living pet) and the run-away button ends the battle.
+TEST_F(QuickStartTest, TheCommandPanelsSwitchAPetReplaceItWhenItFaintsAndRunAway) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
+  PetMgr& pets = PetMgr::Instance();
+  const auto gm = [](const std::string& command) {
+    pb::GMCommandMsg msg;
+    msg.set_gmcommand(command);
+    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, msg);
+  };
+  gm("addpet 4 1");
+  for (int i = 0; i < 3000 && pets.GetPetInfo(ePCT_TeamContainer, 2) == nullptr; ++i) Frame();
+  ASSERT_NE(pets.GetPetInfo(ePCT_TeamContainer, 2), nullptr);
+  std::vector<pb::FightCommand> sent;
+  std::vector<std::uint32_t> replacements;
+  const auto commandToken = FightSendCommandTool::OnCommandSent().Add([&](const pb::FightUseCommand& c) { sent.push_back(c.command()); });
+  const auto deathToken =
+      FightSendCommandTool::OnDeathChooseSent().Add([&](const pb::FightPetDeathChooseReq& r) { replacements.push_back(r.posmap().bagpos()); });
+  std::uint32_t result = 0;
+  FightMgr::Instance().OnFinishedAction.Add([&](FightRoom*, const pb::FightFinished& finished) { result = finished.fightresult(); });
+  const auto run = [&](const std::string& script) {
+    PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+    runner.Add(PlayScript::Parse(script));
+    PlayRunner::Status status = PlayRunner::Status::Running;
+    for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
+      status = runner.Tick();
+      Frame();
+    }
+    return status == PlayRunner::Status::Finished ? std::string() : runner.Error();
+  };
+  gm("fight wild 14 6");
+  ASSERT_EQ(run("wait stage eGS_Fight 3000\nwait fight select 3000\nframes 30\n"
+                "click FightUI/BottomRightContainer/SkillContainer/Skill1\nwait fight select 3000\nframes 30\n"
+                "click FightUI/MiddleRightContainer/PetButton\nframes 60\n"
+                "click FightUI/BottomRightContainer/PetContainer/PetScrollView/Grid/PetButton1\nframes 5\n"
+                "click FightPetSwitchUI/Container/SwitchButton\n"),
+            "") << Joined(played);
+  // The weak pet keeps using its first skill until it faints and the replacement screen opens.
+  const auto replacementOpen = [] {
+    const FightPetDeathSelectUI* ui = FightPetDeathSelectUI::Instance();
+    return ui != nullptr && ui->IsVisible();
+  };
+  for (int round = 0; round < 10 && !replacementOpen(); ++round) {
+    for (int i = 0; i < 600 && !replacementOpen() && !FightMgr::Instance().IsReadyUseCommand(); ++i) Frame();
+    if (replacementOpen()) break;
+    ASSERT_EQ(run("frames 30\nclick FightUI/BottomRightContainer/SkillContainer/Skill1\nframes 5\n"), "") << Joined(played);
+  }
+  ASSERT_TRUE(replacementOpen()) << Joined(played);
+  ASSERT_EQ(run("click FightPetDeathSelectUI/SwitchButton\nwait fight select 3000\nframes 30\n"
+                "click FightUI/TopLeftContainer/RunAwayButton\nwait fight end 3000\n"),
+            "") << Joined(played);
+  FightSendCommandTool::OnCommandSent().Remove(commandToken);
+  FightSendCommandTool::OnDeathChooseSent().Remove(deathToken);
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(sent.front().commandtype(), 0u);
+  EXPECT_EQ(sent.front().param1(), 1u);
+  EXPECT_EQ(sent[1].commandtype(), 1u);
+  EXPECT_EQ(sent[1].param1(), 2u);
+  EXPECT_EQ(sent.back().commandtype(), 3u);
+  EXPECT_EQ(replacements, std::vector<std::uint32_t>{1u});
+  EXPECT_EQ(result, 4u);
 }
 
 // Battles started by the developer command, fought to a loss and run away from: each ends back in

@@ -26,6 +26,7 @@ void FightSendCommandTool::SendFightUseCommandMsg(std::uint32_t _commandType, st
   // The selection is spent once a command leaves.
   FightMgr::Instance().ClearReadyUseCommand();
   NetMgr::Instance().SendMsg(MSG_FIGHT_USE_COMMAND, use);
+  OnCommandSent().Invoke(use);
 }
 
 void FightSendCommandTool::UseBattleCommand(std::uint32_t _fightPos, std::uint32_t _skillIndex, std::uint32_t _targetPos) {
@@ -56,4 +57,15 @@ void FightSendCommandTool::PetDeathChoose(std::uint32_t _fightPos, std::uint32_t
   req.mutable_posmap()->set_fightpos(_fightPos);
   req.mutable_posmap()->set_bagpos(_bagIndex);
   NetMgr::Instance().SendMsg(MSG_FIGHT_PET_DEATH_CHOOSE_REQ, req);
+  OnDeathChooseSent().Invoke(req);
+}
+
+Event<const pb::FightUseCommand&>& FightSendCommandTool::OnCommandSent() {
+  static Event<const pb::FightUseCommand&> event;
+  return event;
+}
+
+Event<const pb::FightPetDeathChooseReq&>& FightSendCommandTool::OnDeathChooseSent() {
+  static Event<const pb::FightPetDeathChooseReq&> event;
+  return event;
 }

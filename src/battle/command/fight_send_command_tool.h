@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/util/event.h"
 #include "proto/fight.pb.h"
 
 class FightSendCommandTool {
@@ -19,4 +20,7 @@ class FightSendCommandTool {
   static void Surrender();
   // The replacement for a fainted pet at that battle position (106009).
   static void PetDeathChoose(std::uint32_t _fightPos, std::uint32_t _bagIndex);
+  // Raised for every command and every replacement as it leaves (logs and tests listen).
+  static Event<const pb::FightUseCommand&>& OnCommandSent();
+  static Event<const pb::FightPetDeathChooseReq&>& OnDeathChooseSent();
 };

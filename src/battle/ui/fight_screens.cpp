@@ -1,10 +1,16 @@
 #include "battle/ui/fight_screens.h"
 
 #include "battle/ui/fight_info_ui.h"
+#include "battle/ui/fight_pet_switch_ui.h"
+#include "battle/ui/fight_press_tips_ui.h"
 #include "battle/ui/fight_ui.h"
 #include "ui/ui_mgr.h"
 
 void RegisterFightScreens(UIMgr& _mgr) {
   _mgr.RegisterUIType<FightUI>();
   _mgr.RegisterUIType<FightInfoUI>();
+  _mgr.RegisterUIType<FightPetSwitchUI>();
+  _mgr.RegisterUIType<FightPetDeathSelectUI>();
+  _mgr.RegisterUIType<FightPetPressUI>();
+  _mgr.RegisterUIType<FightSkillPressUI>();
 }

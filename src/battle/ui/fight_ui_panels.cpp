@@ -33,7 +33,7 @@ class PlainTopLeft : public IFightTopLeftContainer {
   engine::ObjectRef<engine::GameObject> runAway;
 };
 
-// Slot n is the child "Skill{n}" with a "NameLabel" and a "PPLabel" ("current/maximum").
+// Slot n is the child "Skill{n}" with a "NameLabel" and a "PPSprite/NumberLabel" ("current/maximum").
 class PlainSkillSlots : public IFightSelectSkillContainer {
  public:
   explicit PlainSkillSlots(engine::GameObject* go) {
@@ -46,14 +46,14 @@ class PlainSkillSlots : public IFightSelectSkillContainer {
     if (slot == nullptr) return;
     const SkillConfig* row = SkillConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(skill.skillid()));
     SetText(slot, "NameLabel", row != nullptr ? row->Name.value_or("") : std::string());
-    SetText(slot, "PPLabel", fmt::format("{}/{}", skill.curentpp(), skill.maxpp()));
+    SetText(slot, "PPSprite/NumberLabel", fmt::format("{}/{}", skill.curentpp(), skill.maxpp()));
     slot->SetActive(true);
   }
   void ClearIndex(std::uint32_t index) override {
     engine::GameObject* slot = Slot(index);
     if (slot == nullptr) return;
     SetText(slot, "NameLabel", "");
-    SetText(slot, "PPLabel", "");
+    SetText(slot, "PPSprite/NumberLabel", "");
     slot->SetActive(false);
   }
 

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "battle/ui/fight_pet_info_container.h"
+#include "battle/ui/fight_top_left_container.h"
 #include "battle/ui/fight_ui.h"
+#include "engine/time/time.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_widget.h"
 #include "ui/ui_mgr.h"
@@ -37,6 +39,10 @@ std::vector<std::string> DescribeFightUI() {
     lines.push_back(fmt::format("  plate {} {} name \"{}\" lv {} hp {} band {}", side, OnOff(plate->IsVisible()),
                                 Text(plate->GetNameLabel()), Text(plate->GetLvLabel()), Text(plate->GetHpLabel()),
                                 band != nullptr ? band->spriteName : std::string("-")));
+  }
+  if (const auto* top = dynamic_cast<const FightTopLeftContainer*>(ui->GetTopLefContainer())) {
+    lines.push_back(fmt::format("  speed {} scale {:.2f} auto {}", Text(top->GetSpeedLabel()), engine::Time::timeScale(),
+                                top->GetAutoSprite() != nullptr ? top->GetAutoSprite()->spriteName : std::string("-")));
   }
   return lines;
 }

@@ -83,7 +83,7 @@ class FightScreenTest : public fight_ui_test::FightUITest {
     engine::GameObject* slot = Child(("BottomRightContainer/SkillContainer/Skill" + std::to_string(n)).c_str());
     if (!Active(slot)) return "";
     return EngineExtends::GetChildControl<engine::UILabel>(slot, "NameLabel")->text() + " " +
-           EngineExtends::GetChildControl<engine::UILabel>(slot, "PPLabel")->text();
+           EngineExtends::GetChildControl<engine::UILabel>(slot, "PPSprite/NumberLabel")->text();
   }
 
   FightUI* ui = nullptr;

@@ -230,6 +230,12 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
         [record](eGameStage now, eGameStage) { record(std::string("stage ") + StageName(now)); });
     UIMgr::Instance().OnOpenUIAction.Add([record](BaseUI* ui) { record("open " + ui->ResourceName()); });
     UIMgr::Instance().OnCloseUIAction.Add([record](BaseUI* ui) { record("close " + ui->ResourceName()); });
+    // The battle's commands as they leave and their results as they come.
+    NetMgr::Instance().OnSendMsgAction.Add([record](MsgTypes type) {
+      if (type == MSG_FIGHT_USE_COMMAND) record("sent 106005 battle command");
+    });
+    NetMgr::Instance().RegMsgAction(MSG_FIGHT_COMMAND_RESULT_SYNC,
+                                    [record](NetMsgData) { record("received 106006 battle command result"); });
     // The start-up states have no event of their own: the state at the head of the queue is
     // looked at after each frame's update.
     engine::FrameDriver::Instance().lateUpdate.Add([record, held = held.get(), alive = std::weak_ptr(road)] {

@@ -95,6 +95,7 @@ bool NetMgr::SendRecord(MsgTypes type, const google::protobuf::Message& record) 
   }
   encryptor->Encrypt(*frame, ProtocolTools::HEAD_SIZE, static_cast<std::int32_t>(frame->size()));
   socket.Send(std::move(*frame));
+  OnSendMsgAction.Invoke(type);
   return true;
 }
 

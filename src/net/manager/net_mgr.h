@@ -39,6 +39,8 @@ class NetMgr : public Singleton<NetMgr>, public IGameModule, public ITimeModule 
   // screens show the broken-stream box, whose button logs out. Raised on every tick that finds
   // it; the bytes stay until the connection is closed.
   Event<> OnBrokenStreamEvent;
+  // Raised on the main thread for every record handed to the socket, with its type.
+  Event<MsgTypes> OnSendMsgAction;
 
   void Init() override;
   void Release() override;

@@ -5,6 +5,7 @@
 #include "engine/render/video_player.h"
 #include "engine/ui/ui_template.h"
 #include "ui/ui_mgr.h"
+#include "ui/ui_open_close_animate.h"
 #include "ui/widgets/ui_ability_effect.h"
 #include "ui/widgets/multi_row_wrap_content.h"
 #include "ui/widgets/popup_attr_ui.h"
@@ -23,6 +24,17 @@ void RegisterWidgetTemplateComponents() {
   UISpriteChangeAnim::RegisterTemplateComponent();
   UITextureUVScroll::RegisterTemplateComponent();
   UITextureTargetTextureTest::RegisterTemplateComponent();
+  // The object's own sprite (listed before it) is the one resized and moved.
+  engine::UITemplate::RegisterComponent("UIOpenCloseAnimate", [](engine::GameObject* go, engine::UITemplateFields& f) {
+    auto* anim = go->AddComponent<UIOpenCloseAnimate>();
+    anim->changeSizeSprite = go->GetComponent<engine::UISprite>();
+    anim->changePosSprite = go->GetComponent<engine::UISprite>();
+    f.Float("animateSeconds", anim->animateSeconds);
+    f.Vec2("openSize", anim->openSize);
+    f.Vec2("closeSize", anim->closeSize);
+    f.Vec3("openPos", anim->openPos);
+    f.Vec3("closePos", anim->closePos);
+  });
   engine::UITemplate::RegisterComponent("VideoPlayer", [](engine::GameObject* go, engine::UITemplateFields& f) {
     auto* video = go->AddComponent<engine::VideoPlayer>();
     f.String("clip", video->clip);

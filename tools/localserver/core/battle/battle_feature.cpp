@@ -222,14 +222,17 @@ class Referee {
     const std::uint64_t role = session.roleDbid;
     const pb::FightCommand& c = req.command();
     auto battle = store.Find(role);
+    // A refused command is still answered: an empty result releases the client's command buttons.
     if (!battle || battle->phase != BattlePhase::Command) {
       ELOG_WARN("localserver: {} of role {} refused: no battle waits for a command", CommandName(c.commandtype()), role);
+      session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, pb::FightCommandResultSync());
       return;
     }
     std::string refusal;
     const auto mine = PlayerAction(*battle, c, refusal);
     if (!mine) {
       ELOG_WARN("localserver: {} of role {} refused: {}", CommandName(c.commandtype()), role, refusal);
+      session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, pb::FightCommandResultSync());
       return;
     }
     ResolveRound(session, *battle, *mine);
@@ -483,6 +486,11 @@ class Referee {
   std::optional<Action> PlayerAction(StoredBattle& b, const pb::FightCommand& c, std::string& refusal) {
     const std::uint64_t role = CampOf(b, kCampA).playerpos().id(0);
     Action a{kCampA, c};
+    // One pet a side: the commands name battle position 1.
+    if (c.fightposindex() != 1) {
+      refusal = "no battle position " + std::to_string(c.fightposindex());
+      return std::nullopt;
+    }
     switch (static_cast<eFightCommandType>(c.commandtype())) {
       case eFightCommandType::eFCT_Battle: {
         const pb::FightPet& actor = *Field(b, kCampA);
@@ -866,6 +874,14 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
   ctx.handlers.Handle<pb::FightPetDeathChooseReq>(
       L::Gate, MSG_FIGHT_PET_DEATH_CHOOSE_REQ, Needs::InWorld,
       [&referee](Session& s, const pb::FightPetDeathChooseReq& r) { referee.OnDeathChoose(s, r); });
+  // Surge evolution has no battle here: the request is answered and nothing changes.
+  ctx.handlers.Handle<pb::MsgFightSurgeReq>(L::Gate, MSG_FIGHT_SURGE_REQ, Needs::InWorld,
+                                            [](Session& s, const pb::MsgFightSurgeReq& r) {
+                                              ELOG_WARN("localserver: surge of role {} refused: no surge in this battle", s.roleDbid);
+                                              pb::MsgFightSurgeRes res;
+                                              res.set_fightposindex(r.fightposindex());
+                                              s.Send(MSG_FIGHT_SURGE_RES, res);
+                                            });
   ctx.handlers.Handle<pb::MsgFieldPetContinueFightReq>(
       L::Gate, MSG_FIELDPET_CONTINUEFIGHT_REQ, Needs::InWorld,
       [&referee](Session& s, const pb::MsgFieldPetContinueFightReq& r) { referee.OnContinue(s, r); });

@@ -53,14 +53,14 @@ class BattleFeatureTest : public ::testing::Test {
     return c.WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
   }
   static void Use(ScriptClient& c, std::uint32_t type, std::uint32_t param1, std::uint32_t target = 1,
-                  std::uint32_t ballHitType = 0) {
+                  std::uint32_t ballHitType = 0, std::uint32_t fightPos = 1) {
     pb::FightUseCommand use;
     auto& cmd = *use.mutable_command();
     if (ballHitType != 0) {
       cmd.mutable_ballparam()->set_ballhittype(ballHitType);
       cmd.mutable_ballparam()->set_curvevalue(0);
     }
-    cmd.set_fightposindex(1);
+    cmd.set_fightposindex(fightPos);
     cmd.set_commandtype(type);
     cmd.set_targetfightposindex(target);
     cmd.set_param1(param1);
@@ -439,8 +439,9 @@ TEST_F(BattleFeatureTest, APetWithoutPowerPointsFallsBackOnTheLastResortSkill) {
   EXPECT_EQ(state->roundinfo().petinfo(1).petskill(0).curentpp(), 0u);
   // An empty slot is refused while another still has power points.
   Use(*c, kSkill, 3);
-  c->Pump();
-  EXPECT_EQ(c->Unread(MSG_FIGHT_COMMAND_RESULT_SYNC), 0u);
+  const auto refused = c->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->commendresults_size(), 0);
   const auto results = Round(*c, kSkill, 4);  // another status skill: the wild pet acts
   ASSERT_TRUE(results);
   const auto wild = std::find_if(results->commendresults().begin(), results->commendresults().end(),
@@ -459,6 +460,7 @@ TEST_F(BattleFeatureTest, RefusedCommandsChangeNothing) {
     const char* what;
     std::uint32_t type;
     std::uint32_t param1;
+    std::uint32_t fightPos = 1;
   };
   const Case refused[] = {
       {"an empty slot", kSkill, 4},
@@ -466,13 +468,20 @@ TEST_F(BattleFeatureTest, RefusedCommandsChangeNothing) {
       {"an empty bag index", kSwitch, 6},
       {"a surrender", kSurrender, 0},
       {"a hunting command", 10, 0},
+      {"a second battle position", kSkill, 1, 2},
   };
-  for (const Case& r : refused) Use(*c, r.type, r.param1);
+  for (const Case& r : refused) Use(*c, r.type, r.param1, 1, 0, r.fightPos);
   c->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
   c->Pump();
   EXPECT_EQ(c->Unread(MSG_FIGHT_SWITCH_STATE_SYNC), 0u);
-  EXPECT_EQ(c->Unread(MSG_FIGHT_COMMAND_RESULT_SYNC), 0u);
   EXPECT_EQ(c->Unread(MSG_FIGHT_ENTER_SCENE_FINISHED), 0u);
+  // Each refused command is answered by a result that changes nothing.
+  EXPECT_EQ(c->Unread(MSG_FIGHT_COMMAND_RESULT_SYNC), 1u + std::size(refused));
+  for (std::size_t i = 0; i <= std::size(refused); ++i) {
+    const auto empty = c->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->commendresults_size(), 0);
+  }
   // A valid switch is still taken in round 1, from the untouched state.
   const auto results = Round(*c, kSwitch, 2);
   ASSERT_TRUE(results);
