@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "item/ui/item_add_pet_exp_ui.h"
+#include "item/ui/pet_item_use_ui.h"
 #include "item/ui/skill_item_use_ui.h"
 #include "item/ui/skill_machine_ui.h"
 #include "battle/catch/fight_catch_pet_ui.h"
@@ -53,6 +55,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<MapUI>();
   mgr.RegisterUIType<SkillItemUseUI>();
   mgr.RegisterUIType<SkillMachineUI>();
+  mgr.RegisterUIType<PetItemUseUI>();
+  mgr.RegisterUIType<ItemAddPetExpUI>();
   mgr.RegisterUIType<MiniMapUI>();
   mgr.RegisterUIType<WorldMapUI>();
   mgr.RegisterUIType<GrassHintUI>();

@@ -43,7 +43,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.NpcUpperModelPreview", "NPCs (NpcUpperModelPreview)"},
       {"ModelPreviewMgr.RuneTowerNpcModelPreview", "rune tower (RuneTowerNpcModelPreview)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
-      {"ItemUsePorts.itemScreens", "item screens (PetItemUseUI, ItemAddPetExpUI, SelectMutilItemsUI)"},
       {"ItemUsePorts.power", "stamina (PowerTool.CheckPlayerPowerLimit)"},
       {"MapHosts.showRewardPreview", "main-scene screens (the reward preview screen)"},
       {"MapHosts.hideRewardPreview", "main-scene screens (the reward preview screen)"},
