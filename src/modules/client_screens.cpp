@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "item/ui/item_add_pet_exp_ui.h"
+#include "item/ui/item_press_ui.h"
 #include "item/ui/pet_item_use_ui.h"
 #include "item/ui/skill_item_use_ui.h"
 #include "item/ui/skill_machine_ui.h"
@@ -57,6 +58,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<SkillMachineUI>();
   mgr.RegisterUIType<PetItemUseUI>();
   mgr.RegisterUIType<ItemAddPetExpUI>();
+  mgr.RegisterUIType<ItemPressUI>();
   mgr.RegisterUIType<MiniMapUI>();
   mgr.RegisterUIType<WorldMapUI>();
   mgr.RegisterUIType<GrassHintUI>();

@@ -58,8 +58,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetComputerHosts.setPetInfoVisible", "pet screens (CommonPetInfoContainer)"},
       {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList); the battle tools' rewards share it"},
       {"RewardPorts.showPetInfo", "pet screens (PetInfoUI, the pet information screen)"},
-      {"RewardPorts.showItemPress", "reward press tips (ItemPressUI)"},
-      {"RewardPorts.hideItemPress", "reward press tips (ItemPressUI)"},
       {"RewardPorts.showGainApproach", "gain-approach screen (GainApproachUI)"},
       {"RewardPorts.showRune", "runes (the rune button's view)"},
       {"FightToolPorts.fishAreaCfgId", "fishing (FishMgr.GetFishAreaCfgId)"},
