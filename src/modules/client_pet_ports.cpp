@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "config/tables/store_config.h"
+#include "engine/log/log.h"
 #include "item/manager/item_mgr.h"
+#include "item/ui/pet_wear_item_ui.h"
+#include "mainui/reward/reward_ui.h"
 #include "pet/pet_ports.h"
 #include "core/util/engine_extends.h"
 #include "pet/tools/pet_tool.h"
@@ -26,6 +29,26 @@
 #include "world/preview/model_preview_mgr.h"
 
 namespace {
+
+// The pet screen's ways out: rewards and the held-item picker are in this client; the script,
+// dex, pet-information and rule screens are not yet, and their asks are logged.
+class PetScreenRoutes final : public IPetScreenRoutes {
+ public:
+  void ShowRewards(const std::vector<RewardItem>& _items, const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes) override {
+    if (RewardUI* ui = RewardUI::Instance()) ui->ShowRewardUI(_items, std::vector<pb::MsgRuneDataInfo>(_runes.begin(), _runes.end()), false, nullptr);
+  }
+  void ShowScriptScreen(const std::string& _typeName, const std::string& _method, const pb::MsgPetInfo*, const PetConfig*, bool) override {
+    ELOG_INFO("pet screen: script screen {}.{} is not in this client", _typeName, _method);
+  }
+  void ShowDexInfo(const PetConfig& _petCfg) override { ELOG_INFO("pet screen: the dex page of species {} is not in this client", _petCfg.ID); }
+  void ShowPetInfo(const pb::MsgPetInfo& _petInfo) override {
+    ELOG_INFO("pet screen: the information screen of pet {} is not in this client", _petInfo.petobjid());
+  }
+  void ShowWearItem(ePetContainerType _ePCT, std::uint32_t _index, std::uint32_t _wearItemType) override {
+    if (PetWearItemUI* ui = PetWearItemUI::Instance()) ui->ShowUIWithPet(_ePCT, _index, _wearItemType);
+  }
+  void ShowResetRule() override { ELOG_INFO("pet screen: the reset rule screen is not in this client"); }
+};
 
 class BagAndCurrencies final : public IPetHoldingsPort {
  public:
@@ -79,6 +102,7 @@ void InstallPetPorts() {
     };
   }
   PetScreenPorts& screens = PetScreenPorts::Instance();
+  if (screens.routes == nullptr) screens.routes = std::make_shared<PetScreenRoutes>();
   if (!screens.computer) {
     screens.computer = [](engine::GameObject* anchor, std::function<void(ePetContainerType, std::uint32_t)>,
                           std::function<void()> onClose) -> std::unique_ptr<IPetComputerPanel> {

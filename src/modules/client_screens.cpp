@@ -5,6 +5,7 @@
 
 #include "item/ui/item_add_pet_exp_ui.h"
 #include "item/ui/item_press_ui.h"
+#include "item/ui/pet_wear_item_ui.h"
 #include "item/ui/pet_item_use_ui.h"
 #include "item/ui/skill_item_use_ui.h"
 #include "item/ui/skill_machine_ui.h"
@@ -59,6 +60,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PetItemUseUI>();
   mgr.RegisterUIType<ItemAddPetExpUI>();
   mgr.RegisterUIType<ItemPressUI>();
+  mgr.RegisterUIType<PetWearItemUI>();
   mgr.RegisterUIType<MiniMapUI>();
   mgr.RegisterUIType<WorldMapUI>();
   mgr.RegisterUIType<GrassHintUI>();

@@ -44,13 +44,13 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.RuneTowerNpcModelPreview", "rune tower (RuneTowerNpcModelPreview)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"ItemUsePorts.power", "stamina (PowerTool.CheckPlayerPowerLimit)"},
+      {"ItemUsePorts.itemScreens.ShowGiftBagPicker", "item screens (SelectMutilItemsUI)", true},
       {"MapHosts.showRewardPreview", "main-scene screens (the reward preview screen)"},
       {"MapHosts.hideRewardPreview", "main-scene screens (the reward preview screen)"},
       {"GrassHintHosts.showPetInfo", "pet screens (PetInfoUI.ShowUI)"},
       {"PetPorts.degree", "pet growth (the degree service's wear and raise checks)"},
       {"PetWidgetHosts.showUseItem", "item screens (PetUseItemUI.Show)"},
       {"PetWidgetHosts.showCharacter", "pet screens (PetNewCharacterUI.ShowUI)"},
-      {"PetScreenPorts.routes", "rewards (RewardUI), hot-fix script screens, dex, pet info, wear item and rule screens"},
       {"PetConvertHosts.convertLotteryToken", "lottery (LotteryMgr, the token conversion request)"},
       {"CommonFormationHosts.makeSortContainer", "PvP league (PvpLeagueSortContainer)"},
       {"PetComputerHosts.reinforceBagPetClicked", "pet screens (PetReinforceInfoModule::BagPetClicked)"},
@@ -111,6 +111,10 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetConvertHosts.onTokenConvertSuccess", "lottery (LotteryMgr raises it)", true},
       {"IItemUsePetScreens.NewLearnSkill", "pet screens (LearnNewSkillMgr.NewLearnSkill)", true},
       {"IItemUsePetScreens.ShowLearnSkill", "pet screens (LearnSkillUI.Show)", true},
+      {"IPetScreenRoutes.ShowScriptScreen", "hot-fix script objects (the pet screen's script screens)", true},
+      {"IPetScreenRoutes.ShowDexInfo", "pet screens (PetDexInfoUI)", true},
+      {"IPetScreenRoutes.ShowPetInfo", "pet screens (PetInfoUI)", true},
+      {"IPetScreenRoutes.ShowResetRule", "pet screens (CommonRuleUI for the reset rule)", true},
   };
   return list;
 }
