@@ -10,6 +10,7 @@
 #include "config/tables/item_config.h"
 #include "item/ui/item_add_pet_exp_ui.h"
 #include "item/ui/pet_item_use_ui.h"
+#include "item/ui/select_mutil_items_ui.h"
 #include "item/ui/skill_item_use_ui.h"
 #include "item/use/item_use_ports.h"
 #include "engine/log/log.h"
@@ -64,7 +65,7 @@ class ItemUsePetScreens final : public IItemUsePetScreens {
 class ItemUseItemScreens final : public IItemUseItemScreens {
  public:
   void ShowGiftBagPicker(const ItemConfig& _itemCfg, std::uint32_t _preselect) override {
-    ELOG_INFO("item use: gift bag {} (content {}) waits for the gift picker", _itemCfg.ID, _preselect);
+    if (SelectMutilItemsUI* ui = SelectMutilItemsUI::Instance()) ui->ShowUI(_itemCfg, _preselect);
   }
   void ShowExpItemScreen(std::uint32_t _petIndex, std::uint32_t _itemId) override {
     if (ItemAddPetExpUI* ui = ItemAddPetExpUI::Instance()) ui->ShowUI(_petIndex, _itemId);

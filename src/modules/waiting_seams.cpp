@@ -44,7 +44,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.RuneTowerNpcModelPreview", "rune tower (RuneTowerNpcModelPreview)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"ItemUsePorts.power", "stamina (PowerTool.CheckPlayerPowerLimit)"},
-      {"ItemUsePorts.itemScreens.ShowGiftBagPicker", "item screens (SelectMutilItemsUI)", true},
       {"MapHosts.showRewardPreview", "main-scene screens (the reward preview screen)"},
       {"MapHosts.hideRewardPreview", "main-scene screens (the reward preview screen)"},
       {"GrassHintHosts.showPetInfo", "pet screens (PetInfoUI.ShowUI)"},
