@@ -7,6 +7,10 @@
 #include "battle/command/fight_send_command_tool.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/room/fight_room.h"
+#include "config/tables/item_config.h"
+#include "item/ui/item_add_pet_exp_ui.h"
+#include "item/ui/pet_item_use_ui.h"
+#include "item/ui/select_mutil_items_ui.h"
 #include "item/ui/skill_item_use_ui.h"
 #include "item/manager/item_mgr.h"
 #include "item/use/item_use_ports.h"
@@ -67,6 +71,34 @@ class ItemUsePetScreens final : public IItemUsePetScreens {
   }
 };
 
+// The item screens of the use flow: the team pet picker, the experience screen and the gift picker.
+class ItemUseItemScreens final : public IItemUseItemScreens {
+ public:
+  void ShowGiftBagPicker(const ItemConfig& _itemCfg, std::uint32_t _preselect) override {
+    if (SelectMutilItemsUI* ui = SelectMutilItemsUI::Instance()) ui->ShowUI(_itemCfg, _preselect);
+  }
+  void ShowExpItemScreen(std::uint32_t _petIndex, std::uint32_t _itemId) override {
+    if (ItemAddPetExpUI* ui = ItemAddPetExpUI::Instance()) ui->ShowUI(_petIndex, _itemId);
+  }
+  bool IsExpItemScreenVisible() override {
+    const ItemAddPetExpUI* ui = ItemAddPetExpUI::Instance();
+    return ui != nullptr && ui->IsVisible();
+  }
+  void ShowExpItemUseRes(const pb::MsgUseItemRes& _res) override {
+    if (ItemAddPetExpUI* ui = ItemAddPetExpUI::Instance()) ui->ShowUseItemRes(_res);
+  }
+  void ShowPetPicker(bool _isCarry, std::function<void(std::uint32_t)> _onPetSelect) override {
+    if (PetItemUseUI* ui = PetItemUseUI::Instance()) ui->Show(_isCarry, std::move(_onPetSelect));
+  }
+  bool IsPetPickerVisible() override {
+    const PetItemUseUI* ui = PetItemUseUI::Instance();
+    return ui != nullptr && ui->IsVisible();
+  }
+  void HidePetPicker() override {
+    if (PetItemUseUI* ui = PetItemUseUI::Instance()) ui->SetVisible(false, false);
+  }
+};
+
 // The battle: a use in battle leaves as the player's battle command, and a skill item's skill is
 // picked among the battle pet's skills.
 class ItemUseFight final : public IItemUseFightPort {
@@ -93,6 +125,7 @@ class ItemUseFight final : public IItemUseFightPort {
 void InstallItemUsePorts() {
   ItemUsePorts& ports = ItemUsePorts::Instance();
   if (ports.walk == nullptr) ports.walk = std::make_shared<ItemUseWalk>();
+  if (ports.itemScreens == nullptr) ports.itemScreens = std::make_shared<ItemUseItemScreens>();
   if (ports.petScreens == nullptr) ports.petScreens = std::make_shared<ItemUsePetScreens>();
   if (ports.fight == nullptr) ports.fight = std::make_shared<ItemUseFight>();
   // The learning screen follows the bag while open; the pet screens cannot see the bag.

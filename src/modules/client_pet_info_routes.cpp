@@ -9,6 +9,7 @@
 #include "item/ui/skill_machine_ui.h"
 #include "mainui/reward/reward_ports.h"
 #include "mainui/reward/reward_ui.h"
+#include "item/ui/pet_wear_item_ui.h"
 #include "pet/ui/dex/pet_dex_hosts.h"
 #include "pet/ui/dex/pet_dex_info_ui.h"
 #include "pet/ui/info/pet_info_ui.h"
@@ -22,8 +23,8 @@ void ShowPetInfoOf(std::uint32_t _petCfgId, ePetType _type) {
   if (PetInfoUI* ui = PetInfoUI::Instance()) ui->ShowUI(_petCfgId, _type);
 }
 
-// The reward, dex and pet information screens and the hot-loaded screens; the wear-item and rule
-// screens are not in this client yet and are logged.
+// The reward, dex, pet information and held-item screens and the hot-loaded screens; the reset
+// rule screen is not in this client yet and is logged.
 class PetScreenRoutes final : public IPetScreenRoutes {
  public:
   void ShowRewards(const std::vector<RewardItem>& _items,
@@ -51,8 +52,8 @@ class PetScreenRoutes final : public IPetScreenRoutes {
   void ShowPetInfo(const pb::MsgPetInfo& _petInfo) override {
     if (PetInfoUI* ui = PetInfoUI::Instance()) ui->ShowUI(&_petInfo);
   }
-  void ShowWearItem(ePetContainerType, std::uint32_t _index, std::uint32_t _wearItemType) override {
-    ELOG_INFO("pet screen: wear item {} for pet {}; the wear-item screen is not in this client", _wearItemType, _index);
+  void ShowWearItem(ePetContainerType _ePCT, std::uint32_t _index, std::uint32_t _wearItemType) override {
+    if (PetWearItemUI* ui = PetWearItemUI::Instance()) ui->ShowUIWithPet(_ePCT, _index, _wearItemType);
   }
   void ShowResetRule() override { ELOG_INFO("pet screen: the reset rule screen is not in this client"); }
 };

@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "config/tables/store_config.h"
+#include "engine/log/log.h"
 #include "item/manager/item_mgr.h"
+#include "item/ui/pet_wear_item_ui.h"
+#include "mainui/reward/reward_ui.h"
 #include "pet/pet_ports.h"
 #include "core/util/engine_extends.h"
 #include "pet/tools/pet_tool.h"
@@ -29,6 +32,9 @@
 #include "world/preview/model_preview_mgr.h"
 
 namespace {
+
+// The pet screen's ways out: rewards and the held-item picker are in this client; the script,
+// dex, pet-information and rule screens are not yet, and their asks are logged.
 
 class BagAndCurrencies final : public IPetHoldingsPort {
  public:

@@ -3,6 +3,8 @@
 #include "world/sound/sound_mgr.h"
 #include "modules/client_ports.h"
 
+#include "item/ui/item_add_pet_exp_ui.h"
+
 #include <memory>
 #include <vector>
 
@@ -103,8 +105,11 @@ class StartupScreens final : public IStartupUI {
   void SetUIRootActive(bool active) override {
     if (engine::GameObject* root = UIMgr::Instance().GetUIRoot()) root->SetActive(active);
   }
-  // The pet-experience item screen belongs to the item layer, which is not part of this build.
-  bool IsItemAddPetExpAnimating() override { return false; }
+  // The show queue waits while the experience item screen fills its bar.
+  bool IsItemAddPetExpAnimating() override {
+    const ItemAddPetExpUI* ui = ItemAddPetExpUI::Instance();
+    return ui != nullptr && ui->IsVisible() && ui->IsChangingExp();
+  }
 
  private:
   static BaseUI* Find(const std::string& screen) {

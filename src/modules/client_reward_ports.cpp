@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "item/manager/item_mgr.h"
+#include "item/ui/item_press_ui.h"
 #include "item/use/item_use_ports.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/approach/gain_approach_ui.h"
@@ -51,6 +52,20 @@ void InstallRewardPorts() {
   if (!ports.createShiny) ports.createShiny = ShinyTextureTool::CreateTo;
   if (!ports.startShiny) ports.startShiny = ShinyTextureTool::StartShiny;
   if (!ports.stopShiny) ports.stopShiny = ShinyTextureTool::StopShiny;
+  // The long press of a reward icon explains it in the press pop-up, beside the icon.
+  if (!ports.showItemPress) {
+    ports.showItemPress = [](const RewardItem& item, engine::Vector3 at, std::int32_t width) {
+      ItemPressUI* ui = ItemPressUI::Instance();
+      if (ui == nullptr) return;
+      ui->ShowRewardItem(item);
+      if (ui->IsVisible()) ui->SetPoition(at, width);
+    };
+  }
+  if (!ports.hideItemPress) {
+    ports.hideItemPress = [] {
+      if (ItemPressUI* ui = ItemPressUI::Instance(); ui != nullptr && ui->IsVisible()) ui->SetVisible(false, false);
+    };
+  }
 
   ItemUsePorts& itemUse = ItemUsePorts::Instance();
   if (itemUse.rewards == nullptr) itemUse.rewards = std::make_shared<ItemUseRewards>();

@@ -3,6 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "item/ui/item_add_pet_exp_ui.h"
+#include "item/ui/item_press_ui.h"
+#include "item/ui/pet_wear_item_ui.h"
+#include "item/ui/select_mutil_items_ui.h"
+#include "item/ui/pet_item_use_ui.h"
 #include "item/ui/skill_item_use_ui.h"
 #include "item/ui/skill_machine_ui.h"
 #include "battle/catch/fight_catch_pet_ui.h"
@@ -61,6 +66,11 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<MapUI>();
   mgr.RegisterUIType<SkillItemUseUI>();
   mgr.RegisterUIType<SkillMachineUI>();
+  mgr.RegisterUIType<PetItemUseUI>();
+  mgr.RegisterUIType<ItemAddPetExpUI>();
+  mgr.RegisterUIType<ItemPressUI>();
+  mgr.RegisterUIType<PetWearItemUI>();
+  mgr.RegisterUIType<SelectMutilItemsUI>();
   mgr.RegisterUIType<MiniMapUI>();
   mgr.RegisterUIType<WorldMapUI>();
   mgr.RegisterUIType<GrassHintUI>();

@@ -43,7 +43,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.NpcUpperModelPreview", "NPCs (NpcUpperModelPreview)"},
       {"ModelPreviewMgr.RuneTowerNpcModelPreview", "rune tower (RuneTowerNpcModelPreview)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
-      {"ItemUsePorts.itemScreens", "item screens (PetItemUseUI, ItemAddPetExpUI, SelectMutilItemsUI)"},
       {"ItemUsePorts.power", "stamina (PowerTool.CheckPlayerPowerLimit)"},
       {"PetPorts.degree", "pet growth (the degree service's wear and raise checks)"},
       {"PetWidgetHosts.showUseItem", "item screens (PetUseItemUI.Show)"},
@@ -56,8 +55,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetComputerHosts.showPetInfo", "pet screens (CommonPetInfoContainer)"},
       {"PetComputerHosts.setPetInfoVisible", "pet screens (CommonPetInfoContainer)"},
       {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList); the battle tools' rewards share it"},
-      {"RewardPorts.showItemPress", "reward press tips (ItemPressUI)"},
-      {"RewardPorts.hideItemPress", "reward press tips (ItemPressUI)"},
       {"RewardPorts.showRune", "runes (the rune button's view)"},
       {"ApproachPorts.isMainQuestFinished", "quests (QuestMgr.IsMainQuestFinished)"},
       {"ApproachPorts.isPassedGymBySceneId", "challenge modes (GymMgr.IsPassedGymBySceneId)"},
@@ -125,8 +122,7 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ProxyPlayerScreenHooks.OnSystemFunctionUpdateAction", "main-scene screens (the function-unlock service raises it)", true},
       {"PetConvertHosts.onTokenConvertSuccess", "lottery (LotteryMgr raises it)", true},
       {"ApproachPorts.OnNpcFightInfoAction", "NPCs (NpcFightMgr raises it)", true},
-      {"IPetScreenRoutes.ShowWearItem", "pet growth (the wear-item screen)", true},
-      {"IPetScreenRoutes.ShowResetRule", "pet screens (the reset rule screen)", true},
+      {"IPetScreenRoutes.ShowResetRule", "pet screens (CommonRuleUI for the reset rule)", true},
   };
   return list;
 }

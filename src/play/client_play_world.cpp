@@ -333,6 +333,9 @@ std::optional<std::string> ClientPlayWorld::ItemRequest(const std::vector<std::s
   itemAnswer.reset();
   if (args.at(0) == "use") {
     ItemUseMgr::Instance().UseItem(id);
+    // A use that waits for the player's choice of a pet has no answer yet: the picker is it.
+    const auto& screens = ItemUsePorts::Instance().itemScreens;
+    if (screens != nullptr && screens->IsPetPickerVisible()) itemAnswer = std::string("the pet picker opens");
   } else {
     // Without the pet picker nothing is sent: say so rather than wait for an answer.
     if (ItemUsePorts::Instance().itemScreens == nullptr) {
@@ -340,6 +343,7 @@ std::optional<std::string> ClientPlayWorld::ItemRequest(const std::vector<std::s
       return "no pet picker in this client";
     }
     ItemCarryMgr::Instance().CarryItem(id);
+    if (ItemUsePorts::Instance().itemScreens->IsPetPickerVisible()) itemAnswer = std::string("the pet picker opens");
   }
   return std::nullopt;
 }

@@ -195,7 +195,7 @@ class QuickStartTest : public ::testing::Test {
     options.contentFolder = SourceDir() / "content";
     options.developer = true;
     // The quick start's kit.
-    options.demoItems = {{600001, 1}, {600002, 1}, {70101, 5}, {80101, 1}, {60011, 1},
+    options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 1}};
     options.askStarterPet = true;
     options.wanderers = 3;
@@ -385,7 +385,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "    VipSprite [sprite \"HDT_Vip\"]",
                                             "      Sprite1",
                                             "      Sprite2",
-                                            "    RoleFightPowerLabel [label \"63\"]",
+                                            "    RoleFightPowerLabel [label \"73\"]",
                                             "    ServerTimeLabel",
                                             "      TimeLabel [label \"\"]",
                                             "> click PlayerHeadUI/Container/HeadButton",
@@ -426,7 +426,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // The bag holds the kit in the order the server pushed it; the page is used up.
   const auto items = std::find(played.begin(), played.end(), "> items");
   ASSERT_NE(items, played.end());
-  EXPECT_EQ(*(items + 1), "item 3001 Wayfarer's Pack x1");
+  EXPECT_EQ(*(items + 1), "item 1001 Moss Salve x1");
+  EXPECT_EQ(*(items + 2), "item 3001 Wayfarer's Pack x1");
   EXPECT_EQ(std::count(played.begin(), played.end(), "item 600002 Torn Map Page x1"), 1);
   const auto use = std::find(played.begin(), played.end(), "> item use 600002");
   ASSERT_NE(use, played.end());
@@ -693,12 +694,23 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
                                               "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open RewardUI"}));
-  // The starter chosen on the centre ball, made by the server.
+                                              "open MiniMapUI", "open ShortcutUI", "open RewardUI", "open PetItemUseUI",
+                                              "open ItemAddPetExpUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open MiniMapUI", "open ShortcutUI"}));
+  // The starter chosen on the centre ball, made by the server at level 5, then fed the kit's
+  // experience item through the team picker and the experience screen (300 experience: two levels).
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
   ASSERT_NE(starter, nullptr);
   EXPECT_EQ(starter->petcfgid(), 104u);
-  EXPECT_EQ(starter->level(), 5u);
+  ASSERT_NE(std::find(played.begin(), played.end(), "> pets"), played.end());
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(70101), 0u);
+  const auto count = std::find(played.begin(), played.end(), "> tree ItemAddPetExpUI/ItemNumberWidget/UseCntLabel");
+  ASSERT_NE(count, played.end()) << Joined(played);
+  EXPECT_EQ(count[1], "UseCntLabel [label \"1\"]");
+  const auto level = std::find(played.begin(), played.end(), "> tree ItemAddPetExpUI/PetWidget/LvLabel/NumberLabel");
+  ASSERT_NE(level, played.end()) << Joined(played);
+  EXPECT_EQ(level[1], "NumberLabel [label \"" + std::to_string(starter->level()) + "\"]");
+  EXPECT_EQ(starter->level(), 7u);
   // The welcome offers in card order, and the pet taken from them in the next team place.
   ASSERT_NE(std::find(played.begin(), played.end(), "> tree ChooseRewardUI/RwdItemContainer/RwdScrollView/Grid"), played.end());
   ChooseRewardUI* offers = ChooseRewardUI::Instance();
@@ -977,7 +989,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   std::erase(opened, "open WaitingUI");
   // The entry gift's fly-out opens before the head panel.
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI"}));
+                                              "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI", "open HintsUI",
+                                              "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -1002,6 +1015,17 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   const auto bar = std::find(ride, played.end(), "> tree ShortcutUI/Container/FuncContainer/BikeContainer");
   ASSERT_NE(bar, played.end()) << Joined(played);
   EXPECT_NE(std::find(bar, played.end(), "  RideButton [button]"), played.end()) << Joined(played);
+  // A potion on the lead goes through the team picker, whose tap the potion's handler refuses
+  // for a pet at full health with its hint.
+  const auto potion = std::find(played.begin(), played.end(), "> item use 1001");
+  ASSERT_NE(potion, played.end()) << Joined(played);
+  EXPECT_EQ(potion[1], "the pet picker opens");
+  EXPECT_EQ(std::count(road.begin(), road.end(), "open PetItemUseUI"), 1) << Joined(road);
+  const auto hint = std::find(potion, played.end(), "> tree HintsUI");
+  const auto hintEnd = hint == played.end() ? hint : std::find_if(hint + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+  EXPECT_TRUE(std::any_of(hint, hintEnd, [](const std::string& l) { return l.find("hit points are full") != std::string::npos; }))
+      << Joined(played);
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(1001), 1u);
 }
 
 // In the world, a lost gateway is taken up again by the login manager without asking: the same

@@ -89,6 +89,107 @@ class ItemUse {
     session.Send(MSG_CARRY_ITEM_RES, res);
   }
 
+  // Empties a held-item or berry slot into the bag.
+  void TakeOff(Session& session, const pb::MsgPetTakeOffItemReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const std::uint32_t container = Container(req.petposinfo().container());
+    const std::uint32_t pos = req.petposinfo().posindex();
+    const auto refuse = [&](const std::string& why) {
+      ELOG_WARN("localserver: take-off from pet {}:{} of role {} refused: {}", container, pos, role, why);
+    };
+    if (req.wearitemtype() != 1 && req.wearitemtype() != 2) return refuse("slot kind " + std::to_string(req.wearitemtype()) + " is no slot");
+    auto pet = pets.Store().At(role, container, pos);
+    if (!pet) return refuse("no pet there");
+    const bool berry = req.wearitemtype() == 2;
+    const std::uint32_t held = berry ? pet->info.berryitemid() : pet->info.carryitemid();
+    if (held == 0) return refuse("the slot is empty");
+    ServerDb::Transaction tx(ctx.db);
+    const auto changed = items.Store().Apply(role, {{held, 1}});
+    if (!changed) return refuse("the bag cannot take the item");
+    if (berry) {
+      pet->info.set_berryitemid(0);
+    } else {
+      pet->info.set_carryitemid(0);
+    }
+    pets.Store().Put(role, container, pos, pet->info);
+    tx.Commit();
+    ServerItems::Push(session, *changed);
+    pets.SyncPositions(session, {{container, pos}});
+    pb::MsgPetTakeOffItemRes res;
+    res.mutable_petposinfo()->set_container(container);
+    res.mutable_petposinfo()->set_posindex(pos);
+    res.set_wearitemtype(req.wearitemtype());
+    session.Send(MSG_PET_TAKEOFF_ITEM_RES, res);
+  }
+
+  // Feeds the role's experience items, lowest id first and one at a time, while the pet is below
+  // the player level's cap; takes what it used.
+  void OneKeyUpLv(Session& session, const pb::MsgPetOneKeyUpLvReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const std::uint32_t container = Container(req.petposinfo().container());
+    const std::uint32_t pos = req.petposinfo().posindex();
+    auto pet = pets.Store().At(role, container, pos);
+    if (!pet || pet->info.isegg()) {
+      ELOG_WARN("localserver: one-key level-up of pet {}:{} of role {} refused: no pet that is not an egg", container, pos, role);
+      return;
+    }
+    const auto account = ctx.roles.FindRole(session.accountId, ctx.options.serverId);
+    const std::uint32_t playerLevel = account ? account->level : 0;
+    const CharacterConfig* player = Row<uint32_t, CharacterConfig>(ctx, "Character", playerLevel);
+    const PetConfig* species = Row<int32_t, PetConfig>(ctx, "pet", static_cast<std::int32_t>(pet->info.petcfgid()));
+    pb::MsgPetInfo& info = pet->info;
+    const std::uint32_t fromLv = info.level();
+    const std::uint32_t maxHp = MaxHp(info);
+    std::uint64_t added = 0;
+    std::vector<ItemChange> used;
+    if (player != nullptr && species != nullptr) {
+      const PetMathTables::Scope scope(pets.MathTables());
+      for (const pb::MsgItemInfo& stack : items.Store().List(role)) {
+        const ItemConfig* item = Row<uint32_t, ItemConfig>(ctx, "Item", stack.itemid());
+        if (item == nullptr || item->ItemType != eItemType::eIT_Exp) continue;
+        std::uint32_t taken = 0;
+        const std::uint32_t gain = Times(item->Param1, 1);
+        while (taken < stack.overlap() && info.level() < player->SpriteMaxLv && gain > 0) {
+          const std::uint32_t beforeExp = info.exp();
+          const std::uint32_t beforeLv = info.level();
+          PetMath::AddExp(info, static_cast<std::int32_t>(gain), playerLevel);
+          ++taken;
+          // A pet that the rule leaves unchanged takes nothing more.
+          if (info.level() == beforeLv && info.exp() == beforeExp) break;
+          added += gain;
+        }
+        if (taken > 0) used.push_back({stack.itemid(), -static_cast<std::int64_t>(taken)});
+        if (info.level() >= player->SpriteMaxLv) break;
+      }
+    }
+    pb::MsgPetOneKeyUpLvRes res;
+    res.mutable_petposinfo()->set_container(container);
+    res.mutable_petposinfo()->set_posindex(pos);
+    res.set_fromlv(fromLv);
+    if (used.empty()) {
+      res.set_tolv(fromLv);
+      res.set_totaladdexp(0);
+      session.Send(MSG_PET_ONEKEYUPLV_RES, res);
+      return;
+    }
+    FollowMaxHp(info, maxHp);
+    const pb::MsgPetLearnSkillInfoList skills = LearnOnTheWay(info, *species, fromLv);
+    ServerDb::Transaction tx(ctx.db);
+    const auto changed = items.Store().Apply(role, used);
+    if (!changed) {
+      ELOG_WARN("localserver: one-key level-up of pet {}:{} of role {}: the bag changed under it", container, pos, role);
+      return;
+    }
+    pets.Store().Put(role, container, pos, info);
+    tx.Commit();
+    ServerItems::Push(session, *changed);
+    pets.SyncPositions(session, {{container, pos}});
+    res.set_tolv(info.level());
+    res.set_totaladdexp(static_cast<std::uint32_t>(std::min<std::uint64_t>(added, std::numeric_limits<std::uint32_t>::max())));
+    if (skills.skillinfo_size() > 0) *res.mutable_skillinfolist() = skills;
+    session.Send(MSG_PET_ONEKEYUPLV_RES, res);
+  }
+
  private:
   std::optional<std::string> Decide(Session& session, const pb::MsgUseItemReq& req, pb::MsgItemUseResult& result,
                                     std::vector<Pos>& petChanges, std::vector<pb::MsgItemInfo>& bagChanges) {
@@ -538,4 +639,8 @@ void RegisterItemUse(ServerContext& ctx, ServerItems& items, ServerPets& pets) {
                                          [&use](Session& s, const pb::MsgUseItemReq& r) { use.Use(s, r); });
   ctx.handlers.Handle<pb::MsgCarryItemReq>(L::Gate, MSG_CARRY_ITEM_REQ, Needs::InWorld,
                                            [&use](Session& s, const pb::MsgCarryItemReq& r) { use.Carry(s, r); });
+  ctx.handlers.Handle<pb::MsgPetTakeOffItemReq>(L::Gate, MSG_PET_TAKEOFF_ITEM_REQ, Needs::InWorld,
+                                                [&use](Session& s, const pb::MsgPetTakeOffItemReq& r) { use.TakeOff(s, r); });
+  ctx.handlers.Handle<pb::MsgPetOneKeyUpLvReq>(L::Gate, MSG_PET_ONEKEYUPLV_REQ, Needs::InWorld,
+                                               [&use](Session& s, const pb::MsgPetOneKeyUpLvReq& r) { use.OneKeyUpLv(s, r); });
 }

@@ -176,3 +176,94 @@ TEST_F(ItemUseTest, ExperienceRaisesTeamAndStoredPetsHoldsSwapAndASecondLoginFin
 }
 
 }  // namespace
+
+namespace {
+
+class PetSlotTest : public ItemUseTest {
+ protected:
+  static pb::MsgPetOneKeyUpLvRes OneKey(ScriptClient& client, std::uint32_t container, std::uint32_t pos) {
+    pb::MsgPetOneKeyUpLvReq req;
+    req.mutable_petposinfo()->set_container(container);
+    req.mutable_petposinfo()->set_posindex(pos);
+    client.Send(MSG_PET_ONEKEYUPLV_REQ, req);
+    const auto res = client.WaitFor<pb::MsgPetOneKeyUpLvRes>(MSG_PET_ONEKEYUPLV_RES);
+    EXPECT_TRUE(res.has_value());
+    return res.value_or(pb::MsgPetOneKeyUpLvRes());
+  }
+  static void TakeOff(ScriptClient& client, std::uint32_t wear) {
+    pb::MsgPetTakeOffItemReq req;
+    req.mutable_petposinfo()->set_container(1);
+    req.mutable_petposinfo()->set_posindex(1);
+    req.set_wearitemtype(wear);
+    client.Send(MSG_PET_TAKEOFF_ITEM_REQ, req);
+  }
+};
+
+TEST_F(PetSlotTest, OneKeyLevelUpFeedsTheExperienceItemsOneAtATimeUpToTheCap) {
+  kit = {{70101, 2}};
+  harness.Restart();
+  auto anna = Enter();
+  Grant(*anna, 1, 5);
+  while (anna->Unread(MSG_PET_TEAM_INFO_SYNC) > 0) anna->WaitForFrame(MSG_PET_TEAM_INFO_SYNC);
+  // Two items of 300 from level 5.
+  const pb::MsgPetOneKeyUpLvRes fed = OneKey(*anna, 1, 1);
+  EXPECT_EQ(fed.fromlv(), 5u);
+  EXPECT_GT(fed.tolv(), 5u);
+  EXPECT_EQ(fed.totaladdexp(), 600u);
+  EXPECT_EQ(NextBagChange(*anna), (std::map<std::uint32_t, std::uint32_t>{{70101, 0}}));
+  const auto team = anna->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(team && team->teampetinfos_size() == 1);
+  EXPECT_EQ(team->teampetinfos(0).petinfo().level(), fed.tolv());
+  // Nothing left to feed: equal levels and nothing changes.
+  const pb::MsgPetOneKeyUpLvRes none = OneKey(*anna, 1, 1);
+  EXPECT_EQ(none.fromlv(), fed.tolv());
+  EXPECT_EQ(none.tolv(), fed.tolv());
+  EXPECT_EQ(none.totaladdexp(), 0u);
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_ITEM_SYNC), 0u);
+  EXPECT_EQ(anna->Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
+}
+
+TEST_F(PetSlotTest, OneKeyLevelUpStopsAtThePlayerLevelsCap) {
+  auto anna = Enter();
+  Grant(*anna, 1, 5);
+  while (anna->Unread(MSG_PET_TEAM_INFO_SYNC) > 0) anna->WaitForFrame(MSG_PET_TEAM_INFO_SYNC);
+  const pb::MsgPetOneKeyUpLvRes fed = OneKey(*anna, 1, 1);
+  // The first role's level caps pets at 11; the item that reaches it is the last one taken.
+  EXPECT_EQ(fed.tolv(), 11u);
+  const auto bag = NextBagChange(*anna);
+  ASSERT_EQ(bag.count(70101), 1u);
+  EXPECT_GT(bag.at(70101), 0u);
+  EXPECT_EQ(fed.totaladdexp(), (10 - bag.at(70101)) * 300u);
+}
+
+TEST_F(PetSlotTest, TakeOffReturnsTheHeldItemToTheBagAndAnEmptySlotIsRefused) {
+  auto anna = Enter();
+  Grant(*anna, 1, 5);
+  while (anna->Unread(MSG_PET_TEAM_INFO_SYNC) > 0) anna->WaitForFrame(MSG_PET_TEAM_INFO_SYNC);
+  pb::MsgCarryItemReq hold;
+  hold.set_itemid(120101);
+  hold.set_param1(1);
+  hold.set_param2(1);
+  hold.set_wearitemtype(1);
+  anna->Send(MSG_CARRY_ITEM_REQ, hold);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgCarryItemRes>(MSG_CARRY_ITEM_RES).has_value());
+  EXPECT_EQ(NextBagChange(*anna), (std::map<std::uint32_t, std::uint32_t>{{120101, 0}}));
+  while (anna->Unread(MSG_PET_TEAM_INFO_SYNC) > 0) anna->WaitForFrame(MSG_PET_TEAM_INFO_SYNC);
+
+  TakeOff(*anna, 2);  // no berry: refused without an answer
+  TakeOff(*anna, 1);
+  const auto res = anna->WaitFor<pb::MsgPetTakeOffItemRes>(MSG_PET_TAKEOFF_ITEM_RES);
+  ASSERT_TRUE(res.has_value());
+  EXPECT_EQ(res->wearitemtype(), 1u);
+  EXPECT_EQ(anna->Unread(MSG_PET_TAKEOFF_ITEM_RES), 0u);
+  EXPECT_EQ(NextBagChange(*anna), (std::map<std::uint32_t, std::uint32_t>{{120101, 1}}));
+  const auto team = anna->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(team && team->teampetinfos_size() == 1);
+  EXPECT_EQ(team->teampetinfos(0).petinfo().carryitemid(), 0u);
+  TakeOff(*anna, 1);  // now empty
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_PET_TAKEOFF_ITEM_RES), 0u);
+}
+
+}  // namespace
