@@ -113,10 +113,20 @@ void UIInput::Insert(const std::string& typed) {
     if (br != std::string::npos) {
       SetValue(value_ + typed.substr(0, br));
       Submit();
+      SetSelected(false);
       return;
     }
   }
   SetValue(value_ + typed);
+}
+
+void UIInput::SetSelected(bool s) {
+  if (s == selected_) return;
+  selected_ = s;
+  UIInput* previous = current;
+  current = this;
+  onSelect.Invoke(s);
+  current = previous;
 }
 
 void UIInput::Submit() {

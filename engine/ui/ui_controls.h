@@ -57,18 +57,21 @@ class UIInput : public Behaviour, public UIEventReceiver {
 
   UICallback<> onChange;
   UICallback<> onSubmit;
+  // Runs when the input gains (true) or loses (false) the focus.
+  UICallback<bool> onSelect;
   static UIInput* current;
 
   const std::string& value() const { return value_; }
   // Sets the text, validated and cut to the limit; onChange runs when it changed.
   void SetValue(std::string text);
   bool isSelected() const { return selected_; }
-  void SetSelected(bool s) { selected_ = s; }
-  // Typing into a selected input (from the terminal or a test).
+  void SetSelected(bool s);
+  // Typing into a selected input (from the terminal or a test); a line break in a single-line
+  // input submits it and leaves it.
   void Insert(const std::string& typed);
   void Submit();
 
-  void OnClick() override { selected_ = true; }
+  void OnClick() override { SetSelected(true); }
 
  protected:
   void Awake() override { UpdateLabel(); }

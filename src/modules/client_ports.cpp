@@ -25,6 +25,7 @@
 #include "modules/client_channel_host.h"
 #include "modules/client_hooks.h"
 #include "modules/client_pet_ports.h"
+#include "modules/client_player_ports.h"
 #include "modules/client_fight_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_icon_ports.h"
@@ -255,6 +256,7 @@ void InstallClientPorts() {
   if (ports.hotApp == nullptr) ports.hotApp = std::make_shared<HotAppState>();
   InstallClientHooks();
   InstallPetPorts();
+  InstallPlayerPorts();
   InstallItemUsePorts();
   InstallMainUIPorts();
   InstallIconBarPorts();

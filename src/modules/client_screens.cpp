@@ -34,6 +34,8 @@
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
 #include "world/player/player_head_ui.h"
+#include "world/player/player_info_ui.h"
+#include "world/player/select_head_image_ui.h"
 #include "world/map/map_ui.h"
 #include "world/map/mini_map_ui.h"
 #include "world/map/world_map_ui.h"
@@ -61,6 +63,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<ShowRewardUI>();
   mgr.RegisterUIType<ChooseRewardUI>();
   mgr.RegisterUIType<PlayerHeadUI>();
+  mgr.RegisterUIType<PlayerInfoUI>();
+  mgr.RegisterUIType<SelectHeadImageUI>();
   mgr.RegisterUIType<MainIconUI>();
   mgr.RegisterUIType<ShortcutUI>();
   mgr.RegisterUIType<MapUI>();

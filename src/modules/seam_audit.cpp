@@ -42,6 +42,7 @@
 #include "ui/ui_framework_hooks.h"
 #include "ui/widgets/ui_widget_hooks.h"
 #include "world/pets/scene_pet_hosts.h"
+#include "world/player/player_info_ports.h"
 #include "world/walk/npc_in_the_way_hosts.h"
 #include "world/map/map_hosts.h"
 #include "world/pets/hint/grass_hint_hosts.h"
@@ -150,6 +151,14 @@ std::vector<SeamState> AuditClientSeams() {
 
   const UIWidgetHooks& w = UIWidgetHooks::Instance();
   SEAM_SLOT(out, "UIWidgetHooks", w, selectHeadImageIndex);
+  const PlayerInfoPorts& pi = PlayerInfoPorts::Instance();
+  SEAM_SLOT(out, "PlayerInfoPorts", pi, getTeamPets);
+  SEAM_SLOT(out, "PlayerInfoPorts", pi, getFightPower);
+  SEAM_SLOT(out, "PlayerInfoPorts", pi, getPetFightPower);
+  SEAM_SLOT(out, "PlayerInfoPorts", pi, getCatchedPetDexCnt);
+  SEAM_SLOT(out, "PlayerInfoPorts", pi, isOpenSysFunc);
+  SEAM_SLOT(out, "PlayerInfoPorts", pi, getConsortiaName);
+  SEAM_SLOT(out, "PlayerInfoPorts", pi, makePetIcon);
   SEAM_SLOT(out, "UIWidgetHooks", w, createPetObjectSkin);
   SEAM_SLOT(out, "UIWidgetHooks", w, dressAvatar);
   SEAM_SLOT(out, "UIWidgetHooks", w, activityTimeSpan);

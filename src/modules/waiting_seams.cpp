@@ -14,7 +14,7 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"UIFrameworkHooks.checkUIGuideTrigger", "tutorial guide (NormalGuideModule)"},
       {"UIFrameworkHooks.getMainCamera", "world layer (main camera)"},
       {"UIFrameworkHooks.setCameraBlur", "world layer (main camera blur)"},
-      {"UIWidgetHooks.selectHeadImageIndex", "player profile (head-picture screen)"},
+      {"PlayerInfoPorts.getConsortiaName", "guild layer (hot-loaded ConsortiaMgr)"},
       {"UIWidgetHooks.dressAvatar", "avatar and fashion layer"},
       {"UIWidgetHooks.activityTimeSpan", "activities (ActivityInfoMgr)"},
       {"UIWidgetHooks.activityDetailInfoReq", "activities (ActivityInfoMgr)"},

@@ -1,4 +1,6 @@
 #include "play/play_runner.h"
+
+#include <algorithm>
 #include "core/util/hotfix_hook.h"
 
 #include <fmt/format.h>
@@ -177,8 +179,12 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (!go->activeInHierarchy()) Fail(command, "the input is inactive");
       input->SetSelected(true);
       // "replace": the player selects the field's text first, so the typing takes its place.
-      if (!command.args.empty()) input->SetValue("");
+      const auto has = [&command](const char* flag) {
+        return std::find(command.args.begin(), command.args.end(), flag) != command.args.end();
+      };
+      if (has("replace")) input->SetValue("");
       input->Insert(command.text);
+      if (has("leave")) input->SetSelected(false);
       return true;
     }
     case Kind::WaitScreen:

@@ -141,12 +141,16 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.dy = Pixels(words[3], lineNumber);
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the hold") : 0;
   } else if (verb == "type") {
-    Arity(words, 3, 4, lineNumber, "type <path> <text> [replace]");
-    if (words.size() == 4 && words[3] != "replace") Fail(lineNumber, "type ends with 'replace' or nothing, not '" + words[3] + "'");
+    Arity(words, 3, 5, lineNumber, "type <path> <text> [replace] [leave]");
     command.kind = Kind::Type;
     command.target = words[1];
     command.text = words[2];
-    if (words.size() == 4) command.args = {words[3]};
+    for (std::size_t i = 3; i < words.size(); ++i) {
+      if (words[i] != "replace" && words[i] != "leave") {
+        Fail(lineNumber, "type ends with 'replace', 'leave' or nothing, not '" + words[i] + "'");
+      }
+      command.args.push_back(words[i]);
+    }
   } else if (verb == "wait" && words.size() >= 2 && words[1] == "walk") {
     Arity(words, 2, 3, lineNumber, "wait walk [frames]");
     command.kind = Kind::WaitWalk;

@@ -8,7 +8,8 @@
 //   press <path> hold <frames>   press, hold that many frames, release
 //   drag <path> <dx> <dy> [frames]  one drag of that many pixels, held for that many frames
 //                                before the release (a held stick moves on them)
-//   type <path> <text>           selects the input and types the text into it
+//   type <path> <text> [replace] [leave]  selects the input and types the text into it (replace:
+//                                over its text; leave: then leaves the input)
 //   wait screen <name> [frames]  until the screen is open
 //   wait stage <name> [frames]   until the stage is reached ("eGS_Main")
 //   wait walk [frames]           until the walk `walkto ... start` began has ended

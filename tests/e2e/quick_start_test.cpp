@@ -369,6 +369,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
                                             "RewardFlyUI",
                                             "FunctionNoticeUI",
+                                            "HintsUI",
                                             "PlayerHeadUI",
                                             "MainIconUI",
                                             "MiniMapUI",
@@ -376,7 +377,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "> tree PlayerHeadUI",
                                             "PlayerHeadUI",
                                             "  Container",
-                                            "    HeadSprite",
+                                            "    HeadSprite [sprite \"player_head_07\"]",
                                             "    HeadButton [button]",
                                             "    LvLabel [label \"1\"]",
                                             "    RoleNameLabel [label \"Wanderer\"]",
@@ -389,9 +390,14 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "    ServerTimeLabel",
                                             "      TimeLabel [label \"\"]",
                                             "> click PlayerHeadUI/Container/HeadButton",
+                                            "> wait screen PlayerInfoUI 60",
+                                            "> frames 30",
+                                            "> click PlayerInfoUI/BgContainer/CloseButton",
+                                            "> frames 30",
                                             "> screens",
                                             "RewardFlyUI",
                                             "FunctionNoticeUI",
+                                            "HintsUI",
                                             "PlayerHeadUI",
                                             "MainIconUI",
                                             "MiniMapUI",
@@ -696,7 +702,31 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open RewardUI", "open PetItemUseUI",
                                               "open ItemAddPetExpUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI"}));
+                                              "open MiniMapUI", "open ShortcutUI",
+                                              // The player card (the head panels step aside), the head
+                                              // pictures and the hints, then the panels again.
+                                              "open PlayerInfoUI", "open SelectHeadImageUI", "open HintsUI",
+                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open ShortcutUI"}));
+  // The card of the new role with its one pet; the new head picture from the server's answer; the
+  // long note refused, the short one kept by the server.
+  const auto card = std::find(played.begin(), played.end(), "> tree PlayerInfoUI/RightContainer/TopContainer");
+  ASSERT_NE(card, played.end()) << Joined(played);
+  EXPECT_EQ(*(card + 2), "  NameLabel [label \"Wanderer\"]");
+  EXPECT_NE(std::find(card, played.end(), "    LvLabel [label \"1\"]"), played.end());
+  const auto slots = std::find(card, played.end(), "> tree PlayerInfoUI/LeftContainer/PetContainer");
+  ASSERT_NE(slots, played.end());
+  EXPECT_EQ(std::count_if(slots, std::find(slots, played.end(), "> click PlayerInfoUI/RightContainer/TopContainer/ChangeHeadButton"),
+                          [](const std::string& l) { return l.starts_with("    LvLabel [label \"Lv"); }),
+            1)
+      << Joined(played);
+  EXPECT_NE(std::find(card, played.end(), "      HintsLabel [label \"Your head picture has changed\"]"), played.end());
+  EXPECT_NE(std::find(card, played.end(), "      HintsLabel [label \"The note is too long\"]"), played.end()) << Joined(played);
+  EXPECT_NE(std::find(card, played.end(), "HeadSprite [sprite \"player_head_07\"]"), played.end());
+  const auto named = server->Roles().FindByName("Wanderer");
+  ASSERT_TRUE(named.has_value());
+  EXPECT_EQ(named->headImage, 7u);
+  EXPECT_EQ(server->Roles().PersonalNote(named->dbid), std::optional<std::string>("Likes berries"));
   // The starter chosen on the centre ball, made by the server at level 5, then fed the kit's
   // experience item through the team picker and the experience screen (300 experience: two levels).
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);

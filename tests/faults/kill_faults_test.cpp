@@ -226,7 +226,7 @@ TEST_F(KillFaultsTest, ServerStoreKilledMidChangeKeepsEachChangeWholeOrAbsent) {
     ASSERT_GT(reported, last);
     LocalServer server(options);  // migrates nothing, refuses nothing
     ServerDb& db = server.Db();
-    EXPECT_EQ(db.SchemaVersion("role"), 1);
+    EXPECT_EQ(db.SchemaVersion("role"), 2);  // the personal note column
     auto lock = db.Lock();
     std::int32_t accounts = 0;
     ServerDb::Stmt s(db,

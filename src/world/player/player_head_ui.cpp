@@ -40,6 +40,7 @@ void PlayerHeadUI::Init() {
   if (subscribed) return;
   subscribed = true;
   PlayerMgr::Instance().OnPlayerInfoChangeAction.Add(this, &PlayerHeadUI::onPlayerInfoChangeAction);
+  PlayerMgr::Instance().OnChangeHeadImageResAction.Add(this, &PlayerHeadUI::onChangeHeadImageResAction);
   MainUIPorts::Instance().OnTeamPetInfoSyncAction.Add(this, &PlayerHeadUI::OnTeamPetInfoSyncAction);
   MainUIPorts::Instance().OnVipChangeAction.Add(this, &PlayerHeadUI::OnVipChangeAction);
 }
@@ -50,6 +51,7 @@ void PlayerHeadUI::Release() {
   if (!subscribed) return;
   subscribed = false;
   PlayerMgr::Instance().OnPlayerInfoChangeAction.Remove(this, &PlayerHeadUI::onPlayerInfoChangeAction);
+  PlayerMgr::Instance().OnChangeHeadImageResAction.Remove(this, &PlayerHeadUI::onChangeHeadImageResAction);
   MainUIPorts::Instance().OnTeamPetInfoSyncAction.Remove(this, &PlayerHeadUI::OnTeamPetInfoSyncAction);
   MainUIPorts::Instance().OnVipChangeAction.Remove(this, &PlayerHeadUI::OnVipChangeAction);
 }
@@ -93,6 +95,12 @@ void PlayerHeadUI::onPlayerInfoChangeAction() {
     if (expProgress) expProgress->SetValue(1.0f);
     if (expNumLabel) expNumLabel->SetText("MAX");
   }
+}
+
+// The profile raises no info change for a new head picture, so the panel follows the answer.
+void PlayerHeadUI::onChangeHeadImageResAction(const pb::MsgPlayerChangeHeadImageRes& _msg) {
+  CheckLoadResource();
+  CommonUITool::SetPlayerHeadSprite(playerHeadSprite.Get(), _msg.headimage());
 }
 
 void PlayerHeadUI::OnTeamPetInfoSyncAction() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/services/time_mgr.h"
+#include "proto/player.pb.h"
 #include "engine/core/object.h"
 #include "ui/base_ui.h"
 
@@ -25,6 +26,7 @@ class PlayerHeadUI : public TBaseUI<PlayerHeadUI>, public ITimeModule {
   void onPlayerInfoChangeAction();
   void OnTeamPetInfoSyncAction();
   void OnVipChangeAction();
+  void onChangeHeadImageResAction(const pb::MsgPlayerChangeHeadImageRes& _msg);
 
  private:
   void OnClickHead();

@@ -4,12 +4,20 @@
 
 #include "config/tables/character_config.h"
 #include "config/tools/msg_cfg_tool.h"
+#include "core/util/composite_format.h"
 #include "core/util/engine_extends.h"
+#include "engine/log/log.h"
+#include "engine/ui/ui_controls.h"
 #include "proto/proxy_player.pb.h"
+#include "ui/dialog/common_ui_tool.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
+#include "world/player/player_mgr.h"
 
 namespace {
 
 constexpr const char* kTop = "RightContainer/TopContainer/";
+constexpr std::uint32_t kArenaFunction = 17;
+constexpr std::uint32_t kLeagueFunction = 18;
 
 engine::UILabel* Label(engine::GameObject* root, const std::string& path) {
   return EngineExtends::GetChildControl<engine::UILabel>(root, path);
@@ -19,12 +27,22 @@ void SetText(const engine::ObjectRef<engine::UILabel>& label, const std::string&
   if (engine::UILabel* l = label.Get()) l->SetText(text);
 }
 
+void SetActive(const engine::ObjectRef<engine::GameObject>& go, bool active) {
+  if (engine::GameObject* g = go.Get()) g->SetActive(active);
+}
+
+std::string GuildText(const std::string& name) {
+  return name.empty() ? MsgCfgTool::GetMessage("PlayerInfo_NoInConsortia") : name;
+}
+
 }  // namespace
 
 PlayerInfoContainer::PlayerInfoContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {
   const std::string top = kTop;
   nameLabel = Label(_parentGO, top + "NameLabel");
+  headSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, top + "HeadBgSprite/HeadSprite");
   lvLabel = Label(_parentGO, top + "LvTitleLabel/LvLabel");
+  progressBar = EngineExtends::GetChildControl<engine::UIProgressBar>(_parentGO, top + "ExpProgressBar");
   idLabel = Label(_parentGO, top + "IDContainer/ValueLabel");
   consortiaLabel = Label(_parentGO, top + "ConsortiaContainer/ValueLabel");
   playerMaxLvLabel = Label(_parentGO, top + "MaxLvTitleLabel/LvLabel");
@@ -33,24 +51,134 @@ PlayerInfoContainer::PlayerInfoContainer(engine::GameObject* _parentGO) : parent
   unWearTitleLabel = EngineExtends::FindChildWithPath(_parentGO, top + "PlayerTitleWidget/UnWearTitleLabel");
   expLabel = Label(_parentGO, top + "ExpProgressBar/Label");
   descLabel = Label(_parentGO, "RightContainer/DownContainer/DescLabel");
+  petDexNumberLabel = Label(_parentGO, "LeftContainer/PetDexButton/NumberLabel");
+  fightPowerContainer = EngineExtends::FindChildWithPath(_parentGO, "LeftContainer/PlayerFightPowerContainer");
+  fightPowerLabel = Label(_parentGO, "LeftContainer/PlayerFightPowerContainer/ValueLabel");
+  // Hidden until the first fight-power value.
+  SetActive(fightPowerContainer, false);
+  for (const char* hidden : {"LeftContainer/LikeButton", "LeftContainer/WearTitleSprite"}) {
+    if (engine::GameObject* go = EngineExtends::FindChildWithPath(_parentGO, hidden)) go->SetActive(false);
+  }
+  arenaBlock = EngineExtends::FindChildWithPath(_parentGO, "RightContainer/MiddleContainer/ArenaContainer");
+  leagueBlock = EngineExtends::FindChildWithPath(_parentGO, "RightContainer/MiddleContainer/PvpLeagueContainer");
+  for (std::size_t i = 1; i <= kTeamSlots; ++i) {
+    engine::GameObject* slot = EngineExtends::FindChildWithPath(_parentGO, "LeftContainer/PetContainer/PetButton" + std::to_string(i));
+    petSlots.emplace_back(slot);
+    petIcons.push_back(slot != nullptr ? PlayerInfoPorts::Instance().MakePetIcon(slot) : nullptr);
+  }
+}
+
+engine::UISprite* PlayerInfoContainer::GetWearTitleSprite() const {
+  engine::GameObject* go = wearTitleSprite.Get();
+  return go != nullptr ? go->GetComponent<engine::UISprite>() : nullptr;
 }
 
 void PlayerInfoContainer::Clear() {
   for (const auto* label : {&nameLabel, &lvLabel, &idLabel, &consortiaLabel, &expLabel, &descLabel}) SetText(*label, "");
+  SetTeam({});
+}
+
+void PlayerInfoContainer::SetTeam(const std::vector<pb::MsgPetInfo>& _pets) {
+  petInfoList.clear();
+  for (const pb::MsgPetInfo& pet : _pets) {
+    if (petInfoList.size() == kTeamSlots) {
+      ELOG_WARN("world: a team of {} pets on a player card; the pets past the sixth are not shown", _pets.size());
+      break;
+    }
+    petInfoList.push_back(pet);
+  }
+  for (std::size_t i = 0; i < petIcons.size(); ++i) {
+    if (!petIcons[i]) continue;
+    petIcons[i]->Clear();
+    if (i < petInfoList.size()) petIcons[i]->Refresh(petInfoList[i]);
+  }
+}
+
+void PlayerInfoContainer::SetFightPower(std::uint32_t _value) {
+  SetText(fightPowerLabel, std::to_string(_value));
+  SetActive(fightPowerContainer, true);
+}
+
+void PlayerInfoContainer::SetBlockOpen(engine::GameObject* _block, bool _open) {
+  if (_block == nullptr) return;
+  if (engine::GameObject* nothing = EngineExtends::FindChildWithPath(_block, "NoThingSprite")) nothing->SetActive(!_open);
+  if (engine::GameObject* info = EngineExtends::FindChildWithPath(_block, "Container")) info->SetActive(_open);
+}
+
+void PlayerInfoContainer::setTitle(std::uint32_t _titleType) {
+  engine::UISprite* sprite = GetWearTitleSprite();
+  std::string atlas;
+  std::string name;
+  if (_titleType >= 1 && _titleType <= 10) {
+    atlas = "Pvp3Atals";
+    name = StringFormat("pvp_chenghao{0:D2}", _titleType);
+  } else if (_titleType >= 101 && _titleType <= 107) {
+    atlas = "FightAtlas";
+    name = StringFormat("arena_title_{0}", _titleType);
+  }
+  if (name.empty() || sprite == nullptr) {
+    SetActive(wearTitleSprite, false);
+    SetActive(unWearTitleLabel, true);
+    return;
+  }
+  UILogicToolMgr::Instance().SetSpriteWithAtlasName(sprite, atlas, name);
+  sprite->spriteName = name;
+  sprite->atlasName = atlas;
+  sprite->gameObject()->transform()->SetLocalScale({0.9f, 0.9f, 0.9f});
+  SetActive(unWearTitleLabel, false);
+  SetActive(wearTitleSprite, true);
+}
+
+void PlayerInfoContainer::RefreshPlayer() {
+  Clear();
+  const PlayerInfoPorts& ports = PlayerInfoPorts::Instance();
+  const PlayerMgr& player = PlayerMgr::Instance();
+  SetFightPower(ports.FightPower());
+  SetTeam(ports.TeamPets());
+  SetText(petDexNumberLabel, std::to_string(ports.CatchedPetDexCnt()));
+  SetText(nameLabel, player.GetRoleName());
+  CommonUITool::SetPlayerHeadSprite(headSprite.Get(), player.GetHeadImage());
+  const std::int32_t level = player.GetLevel();
+  SetText(lvLabel, std::to_string(level));
+  const bool atTop = level >= 0 && static_cast<std::uint32_t>(level) >= CharacterConfig::MAX_LV;
+  const CharacterConfig* next =
+      !atTop && level >= 0 ? CharacterConfigMgr::Instance().GetConfig(static_cast<std::uint32_t>(level) + 1) : nullptr;
+  if (atTop) {
+    if (engine::UIProgressBar* bar = progressBar.Get()) bar->SetValue(1.0f);
+    SetText(expLabel, "MAX");
+  } else if (next != nullptr && next->Exp != 0) {
+    if (engine::UIProgressBar* bar = progressBar.Get()) {
+      bar->SetValue(static_cast<float>(player.GetExp()) / static_cast<float>(next->Exp));
+    }
+    SetText(expLabel, std::to_string(player.GetExp()) + "/" + std::to_string(next->Exp));
+  }
+  SetText(idLabel, std::to_string(player.GetDBID()));
+  SetText(consortiaLabel, GuildText(ports.ConsortiaName()));
+  SetText(playerMaxLvLabel, std::to_string(CharacterConfig::MAX_LV));
+  if (const CharacterConfig* row = player.GetCharacterConfig()) SetText(petMaxLvLabel, std::to_string(row->SpriteMaxLv));
+  setTitle(player.GetRoleWearTitleType());
+  SetBlockOpen(arenaBlock.Get(), ports.IsOpenSysFunc(kArenaFunction));
+  SetBlockOpen(leagueBlock.Get(), ports.IsOpenSysFunc(kLeagueFunction));
 }
 
 void PlayerInfoContainer::Refresh(const pb::MsgProxyPlayerInfoRes& _msg) {
   Clear();
+  const PlayerInfoPorts& ports = PlayerInfoPorts::Instance();
+  std::vector<pb::MsgPetInfo> team(_msg.teampetinfos().begin(), _msg.teampetinfos().end());
+  SetTeam(team);
+  std::uint32_t power = 0;
+  for (const pb::MsgPetInfo& pet : petInfoList) power += ports.PetFightPower(pet);
+  SetFightPower(power);
+  SetText(petDexNumberLabel, std::to_string(_msg.petdexnumber()));
   SetText(nameLabel, _msg.name());
+  CommonUITool::SetPlayerHeadSprite(headSprite.Get(), _msg.headimage());
   SetText(lvLabel, std::to_string(_msg.lv()));
   SetText(idLabel, std::to_string(_msg.playerid()));
-  const std::string guild =
-      _msg.consortianame().empty() ? MsgCfgTool::GetMessage("PlayerInfo_NoInConsortia") : _msg.consortianame();
-  SetText(consortiaLabel, guild);
+  SetText(consortiaLabel, GuildText(_msg.consortianame()));
   SetText(playerMaxLvLabel, std::to_string(CharacterConfig::MAX_LV));
   if (const auto row = CharacterConfigMgr::Instance().GetConfig(_msg.lv())) SetText(petMaxLvLabel, std::to_string(row->SpriteMaxLv));
-  // Another player's card shows no title.
-  if (engine::GameObject* go = wearTitleSprite.Get()) go->SetActive(false);
-  if (engine::GameObject* go = unWearTitleLabel.Get()) go->SetActive(true);
+  setTitle(ePTT_None);
+  SetBlockOpen(arenaBlock.Get(), _msg.has_arenainfo() && _msg.arenainfo().issysopen());
+  SetBlockOpen(leagueBlock.Get(), _msg.has_pvpleague() && _msg.pvpleague().issysopen());
   SetText(descLabel, _msg.personalnote());
 }

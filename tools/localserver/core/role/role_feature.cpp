@@ -5,6 +5,7 @@
 #include "login/role/select_role_define.h"
 #include "proto/login.pb.h"
 #include "proto/player.pb.h"
+#include "proto/setting.pb.h"
 #include "tools/localserver/core/net/net_feature.h"
 
 namespace {
@@ -107,6 +108,34 @@ void OnChangeName(ServerContext& ctx, Session& session, const pb::MsgPlayerChang
   session.Send(MSG_PLAYER_CHANGE_NAME_RES, res);
 }
 
+// Head pictures 1 to 16 exist; the next self-info carries the stored one.
+void OnChangeHeadImage(ServerContext& ctx, Session& session, const pb::MsgPlayerChangeHeadImageReq& req) {
+  constexpr std::uint32_t kHeadImages = 16;
+  const std::uint32_t head = req.headimage();
+  if (head < 1 || head > kHeadImages) {
+    ELOG_WARN("localserver: head image {} for role {} refused: no such picture", head, session.roleDbid);
+    return;
+  }
+  if (!ctx.roles.SetHeadImage(session.roleDbid, head)) {
+    ELOG_WARN("localserver: head image for role {} refused: no such role", session.roleDbid);
+    return;
+  }
+  pb::MsgPlayerChangeHeadImageRes res;
+  res.set_headimage(head);
+  session.Send(MSG_PLAYER_CHANGE_HEADIMAGE_RES, res);
+}
+
+// The client checks the note too; the server keeps only readable notes that fit.
+void OnChangePersonalNote(ServerContext& ctx, Session& session, const pb::MsgSettingChangePersonalNoteReq& req) {
+  const std::string& note = req.personalnote();
+  if (!Utf8::IsValid(note) || note.size() > static_cast<std::size_t>(pb::eSC_PersonalNote)) {
+    ELOG_WARN("localserver: personal note of role {} refused: {} bytes or not UTF-8", session.roleDbid, note.size());
+    return;
+  }
+  if (!ctx.roles.SetPersonalNote(session.roleDbid, note)) return;
+  session.Send(MSG_SETTING_CHANGE_PERSONAL_NOTE_RES, pb::MsgSettingChangePersonalNoteRes());
+}
+
 }  // namespace
 
 pb::MsgPlayerAvatarInfo EmptyAvatar() {
@@ -142,6 +171,12 @@ void RegisterRoleFeature(ServerContext& ctx) {
                                                   [&ctx](Session& session, const pb::MsgPlayerChangeNameReq& req) {
                                                     OnChangeName(ctx, session, req);
                                                   });
+  ctx.handlers.Handle<pb::MsgPlayerChangeHeadImageReq>(
+      Session::Listener::Gate, MSG_PLAYER_CHANGE_HEADIMAGE_REQ, Needs::InWorld,
+      [&ctx](Session& session, const pb::MsgPlayerChangeHeadImageReq& req) { OnChangeHeadImage(ctx, session, req); });
+  ctx.handlers.Handle<pb::MsgSettingChangePersonalNoteReq>(
+      Session::Listener::Gate, MSG_SETTING_CHANGE_PERSONAL_NOTE_REQ, Needs::InWorld,
+      [&ctx](Session& session, const pb::MsgSettingChangePersonalNoteReq& req) { OnChangePersonalNote(ctx, session, req); });
   // Experience for the role, pushed with its base info as a won battle's is.
   const std::string usage = "addexp <amount>";
   ctx.devCommands.Add("addexp", usage, Needs::InWorld, [&ctx, usage](Session& session, const DevCommands::Args& args) {

@@ -40,6 +40,7 @@ void RoleStore::AddMigrations(ServerDb& db) {
                   " head_image INTEGER NOT NULL, level INTEGER NOT NULL, exp INTEGER NOT NULL,"
                   " scene_id INTEGER NOT NULL, x REAL NOT NULL, y REAL NOT NULL, z REAL NOT NULL,"
                   " UNIQUE(account_id, server_id));");
+  db.AddMigration("role", 2, "ALTER TABLE roles ADD COLUMN personal_note TEXT NOT NULL DEFAULT '';");
 }
 
 namespace {
@@ -171,4 +172,30 @@ bool RoleStore::Rename(std::uint64_t dbid, const std::string& name) {
   if (!s.Run()) return false;  // the name is taken
   Stmt changed(db, "SELECT changes()");
   return changed.Step() && changed.Int(0) > 0;
+}
+
+bool RoleStore::SetHeadImage(std::uint64_t dbid, std::uint32_t headImage) {
+  auto lock = db.Lock();
+  Stmt s(db, "UPDATE roles SET head_image = ? WHERE dbid = ?");
+  s.Bind(1, static_cast<std::int64_t>(headImage)).Bind(2, static_cast<std::int64_t>(dbid));
+  if (!s.Run()) return false;
+  Stmt changed(db, "SELECT changes()");
+  return changed.Step() && changed.Int(0) > 0;
+}
+
+bool RoleStore::SetPersonalNote(std::uint64_t dbid, const std::string& note) {
+  auto lock = db.Lock();
+  Stmt s(db, "UPDATE roles SET personal_note = ? WHERE dbid = ?");
+  s.Bind(1, note).Bind(2, static_cast<std::int64_t>(dbid));
+  if (!s.Run()) return false;
+  Stmt changed(db, "SELECT changes()");
+  return changed.Step() && changed.Int(0) > 0;
+}
+
+std::optional<std::string> RoleStore::PersonalNote(std::uint64_t dbid) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT personal_note FROM roles WHERE dbid = ?");
+  s.Bind(1, static_cast<std::int64_t>(dbid));
+  if (!s.Step()) return std::nullopt;
+  return s.Text(0);
 }

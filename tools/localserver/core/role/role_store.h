@@ -51,6 +51,12 @@ class RoleStore {
                                                                  const ConfigTable<uint32_t, CharacterConfig>& levels);
   // False, changing nothing, when the name is another role's or there is no such role.
   bool Rename(std::uint64_t dbid, const std::string& name);
+  // False when there is no such role.
+  bool SetHeadImage(std::uint64_t dbid, std::uint32_t headImage);
+  // False when there is no such role; the caller checks the text.
+  bool SetPersonalNote(std::uint64_t dbid, const std::string& note);
+  // None when there is no such role.
+  std::optional<std::string> PersonalNote(std::uint64_t dbid);
 
  private:
   ServerDb& db;

@@ -1,0 +1,56 @@
+#include "modules/client_player_ports.h"
+
+#include <memory>
+
+#include "mainui/unlock/function_token_mgr.h"
+#include "pet/dex/pet_dex_mgr.h"
+#include "pet/manager/pet_mgr.h"
+#include "pet/math/pet_math.h"
+#include "pet/ui/widgets/pet_icon_widget.h"
+#include "ui/widgets/ui_widget_hooks.h"
+#include "world/player/player_info_ports.h"
+#include "world/player/select_head_image_ui.h"
+
+namespace {
+
+class PetIcon : public IPlayerPetIcon {
+ public:
+  explicit PetIcon(engine::GameObject* slot) : widget(slot, false) {}
+  void Refresh(const pb::MsgPetInfo& _pet) override { widget.Refresh(std::make_shared<pb::MsgPetInfo>(_pet)); }
+  void Clear() override { widget.Clear(); }
+
+ private:
+  PetIconWidget widget;
+};
+
+}  // namespace
+
+void InstallPlayerPorts() {
+  PlayerInfoPorts& ports = PlayerInfoPorts::Instance();
+  if (!ports.getTeamPets) {
+    ports.getTeamPets = [] {
+      std::vector<pb::MsgPetInfo> pets;
+      for (const auto& [pos, pet] : PetMgr::Instance().GetTeamAllPetInfo()) {
+        if (pet) pets.push_back(*pet);
+      }
+      return pets;
+    };
+  }
+  if (!ports.getFightPower) ports.getFightPower = [] { return PetMgr::Instance().GetFightPower(); };
+  if (!ports.getPetFightPower) ports.getPetFightPower = [](const pb::MsgPetInfo& pet) { return PetMath::GetPetFightPower(&pet); };
+  if (!ports.getCatchedPetDexCnt) ports.getCatchedPetDexCnt = [] { return PetDexMgr::Instance().GetCatchedPetDexCnt(); };
+  if (!ports.isOpenSysFunc) {
+    ports.isOpenSysFunc = [](std::uint32_t function) {
+      return FunctionTokenMgr::Instance().IsOpenSysFunc(static_cast<eFunctionTokenType>(function));
+    };
+  }
+  if (!ports.makePetIcon) {
+    ports.makePetIcon = [](engine::GameObject* slot) -> std::unique_ptr<IPlayerPetIcon> { return std::make_unique<PetIcon>(slot); };
+  }
+  UIWidgetHooks& widgets = UIWidgetHooks::Instance();
+  if (!widgets.selectHeadImageIndex) {
+    widgets.selectHeadImageIndex = [](std::uint32_t n) {
+      if (SelectHeadImageUI* ui = SelectHeadImageUI::Instance()) ui->SelectIndex(n);
+    };
+  }
+}

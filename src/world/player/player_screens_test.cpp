@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/tables/text_config.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_widget.h"
+#include "login/net_screen_fixture.h"
+#include "login/setting/setting_mgr.h"
+#include "mainui/hud/hints_ui.h"
+#include "proto/player.pb.h"
+#include "proto/proxy_player.pb.h"
+#include "proto/setting.pb.h"
+#include "ui/widgets/ui_widget_hooks.h"
+#include "world/player/player_info_ui.h"
+#include "world/player/player_mgr.h"
+#include "world/player/select_head_image_ui.h"
+
+namespace {
+
+constexpr const char* kHeads = "UI Root/SelectHeadImageUI/ImageScrollView/Grid/ImageButton";
+
+// The head-picture and player screens from their templates over a loopback server, the head
+// buttons wired to the head-picture screen as the assembled client wires them.
+class PlayerScreensTest : public NetScreenFixture {
+ protected:
+  void SetUp() override {
+    UIMgr& mgr = UIMgr::Instance();
+    mgr.RegisterUIType<HintsUI>();
+    mgr.RegisterUIType<SelectHeadImageUI>();
+    mgr.RegisterUIType<PlayerInfoUI>();
+    NetScreenFixture::SetUp();
+    Messages("SelectHeadImageUI_SelectOne\tpick\nSelectHeadImageUI_ChangeHeadSuccess\tdone\nPlayerInfo_NoInConsortia\tnone\n"
+             "PlayerInfo_PersonalNoteEmpty\tempty\nPlayerInfo_PersonalNoteToLong\tlong\nContainsForbiddenText\tbad\n");
+    UIWidgetHooks::Instance().selectHeadImageIndex = [](std::uint32_t n) { SelectHeadImageUI::Instance()->SelectIndex(n); };
+    PlayerMgr::Instance().Init();
+    SettingMgr::Instance().Init();
+    heads = SelectHeadImageUI::Instance();
+    info = PlayerInfoUI::Instance();
+    for (BaseUI* ui : std::initializer_list<BaseUI*>{HintsUI::Instance(), heads, info}) {
+      ASSERT_NE(ui, nullptr);
+      ui->LoadResource();
+      ui->Init();
+    }
+  }
+  void TearDown() override {
+    heads->Release();
+    info->Release();
+    PlayerMgr::Instance().Release();
+    SettingMgr::Instance().Release();
+    NetScreenFixture::TearDown();
+  }
+  void OpenHeads() {
+    heads->SetVisible(true, false);
+    clock.StepFrames(10);
+    ASSERT_TRUE(heads->IsVisible());
+  }
+  static void Click(const std::string& path) { ASSERT_TRUE(engine::UIDriver::Click(path)) << path; }
+  static bool Marked(int n) { return engine::UIDriver::Find(kHeads + std::to_string(n) + "/MarkSprite")->activeSelf(); }
+  std::vector<std::uint32_t> SentHeads() {
+    std::vector<std::uint32_t> out;
+    for (const SentFrame& f : TakeSent()) {
+      if (f.type != MSG_PLAYER_CHANGE_HEADIMAGE_REQ) continue;
+      out.push_back(Parse<pb::MsgPlayerChangeHeadImageReq>(f).headimage());
+    }
+    return out;
+  }
+  // Hints shown or waiting.
+  std::size_t Hints() const { return HintsUI::Instance()->GetQueuedCount() + HintsUI::Instance()->GetIndex(); }
+
+  SelectHeadImageUI* heads = nullptr;
+  PlayerInfoUI* info = nullptr;
+};
+
+TEST_F(PlayerScreensTest, ConfirmingWithNoHeadMarkedAsksForOneAndSendsNothing) {
+  OpenHeads();
+  const std::size_t before = Hints();
+  Click("UI Root/SelectHeadImageUI/YesButton");
+  EXPECT_EQ(Hints(), before + 1);
+  EXPECT_TRUE(heads->IsVisible());
+  EXPECT_TRUE(SentHeads().empty());
+}
+
+TEST_F(PlayerScreensTest, TheLastHeadTappedIsTheOneMarkedAndSentAndReopeningClearsIt) {
+  OpenHeads();
+  Click(kHeads + std::string("3"));
+  Click(kHeads + std::string("7"));
+  for (int n = 1; n <= 16; ++n) EXPECT_EQ(Marked(n), n == 7) << n;
+  EXPECT_EQ(heads->getSelectIndex(), 7u);
+  Click("UI Root/SelectHeadImageUI/YesButton");
+  EXPECT_EQ(SentHeads(), std::vector<std::uint32_t>{7});
+  clock.StepFrames(10);
+  EXPECT_FALSE(heads->IsVisible());
+  OpenHeads();
+  EXPECT_EQ(heads->getSelectIndex(), 0u);
+  // The answer shows the success hint whether the screen is open or not, and keeps the head.
+  heads->SetVisible(false, false);
+  const std::size_t before = Hints();
+  pb::MsgPlayerChangeHeadImageRes res;
+  res.set_headimage(7);
+  Receive(MSG_PLAYER_CHANGE_HEADIMAGE_RES, res);
+  EXPECT_EQ(Hints(), before + 1);
+  EXPECT_EQ(PlayerMgr::Instance().GetHeadImage(), 7u);
+}
+
+TEST_F(PlayerScreensTest, TheNoteIsCheckedWhenTheInputIsLeftAndSentOnlyWhenItPasses) {
+  ConfigUtility::FilleConfig<std::string, ForbiddenTextConfig>("n\nID\tNote\ngrumble\tx\n",
+                                                               ForbiddenTextConfigMgr::Instance().config, "ForbiddenText");
+  pb::MsgSettingSync sync;
+  sync.mutable_msgsettinginfo()->set_personalnote("old");
+  for (auto set : {&pb::MsgSettingInfo::set_musicvolume, &pb::MsgSettingInfo::set_effectvolume,
+                   &pb::MsgSettingInfo::set_showplayercnt, &pb::MsgSettingInfo::set_graphicsquality}) {
+    (sync.mutable_msgsettinginfo()->*set)(1);
+  }
+  sync.mutable_msgsettinginfo()->set_isnotify(false);
+  Receive(MSG_SETTING_SYNC, sync);
+  info->SetVisible(true, false);
+  clock.StepFrames(10);
+  engine::UIInput* input = info->GetPersonalNoteInput();
+  ASSERT_NE(input, nullptr);
+  std::string twentyTwoWide;
+  for (int i = 0; i < 22; ++i) twentyTwoWide += "\xE6\xA3\xAE";  // three bytes each
+  struct Case {
+    std::string note;
+    const char* refusal;
+  };
+  for (const Case& c : {Case{"", "PlayerInfo_PersonalNoteEmpty"}, Case{twentyTwoWide, "PlayerInfo_PersonalNoteToLong"},
+                        Case{"I grumble", "ContainsForbiddenText"}, Case{"old", ""},
+                        Case{"Likes berries", ""}}) {
+    SCOPED_TRACE(c.note);
+    input->SetValue("x");
+    input->SetValue(c.note);
+    input->SetSelected(true);
+    input->SetSelected(false);
+    EXPECT_EQ(input->value(), c.note);  // a refused note stays for the player to mend
+    std::vector<std::string> notes;
+    for (const SentFrame& f : TakeSent()) {
+      if (f.type != MSG_SETTING_CHANGE_PERSONAL_NOTE_REQ) continue;
+      notes.push_back(Parse<pb::MsgSettingChangePersonalNoteReq>(f).personalnote());
+    }
+    EXPECT_EQ(info->OnPersonalNoteLeft(), c.refusal);
+    // The stored note unchanged is not sent again.
+    const bool sent = *c.refusal == 0 && c.note != "old";
+    EXPECT_EQ(notes, sent ? std::vector<std::string>{c.note} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(PlayerScreensTest, TheTitleTableNamesLeagueAndArenaSpritesAndNothingElse) {
+  info->SetVisible(true, false);
+  clock.StepFrames(10);
+  Click("UI Root/PlayerInfoUI/RightContainer/TopContainer/ChangeHeadButton");
+  clock.StepFrames(10);
+  EXPECT_TRUE(heads->IsVisible());
+  PlayerInfoContainer* card = info->GetPlayerInfoContainer();
+  struct Case {
+    std::uint32_t type;
+    const char* sprite;
+  };
+  for (const Case c : {Case{7, "pvp_chenghao07"}, Case{10, "pvp_chenghao10"}, Case{103, "arena_title_103"}, Case{0, ""},
+                       Case{50, ""}, Case{108, ""}}) {
+    SCOPED_TRACE(c.type);
+    card->setTitle(c.type);
+    const bool shown = *c.sprite != 0;
+    EXPECT_EQ(card->GetWearTitleSprite()->gameObject()->activeSelf(), shown);
+    EXPECT_EQ(card->GetUnWearTitleLabel()->activeSelf(), !shown);
+    if (shown) EXPECT_EQ(card->GetWearTitleSprite()->spriteName, c.sprite);
+  }
+}
+
+TEST_F(PlayerScreensTest, AnotherPlayersCardFillsSixSlotsAtMostAndShowsClosedBlocksAsNothing) {
+  info->SetVisible(true, false);
+  clock.StepFrames(10);
+  pb::MsgProxyPlayerInfoRes msg;
+  msg.set_playerid(8041);
+  msg.set_name("[ff0000]Bramble");
+  msg.set_lv(3);
+  msg.set_personalnote("[b]hi");
+  for (std::uint32_t i = 1; i <= 7; ++i) {
+    pb::MsgPetInfo* pet = msg.add_teampetinfos();
+    pet->set_petcfgid(i);
+  }
+  msg.mutable_arenainfo()->set_issysopen(false);
+  msg.mutable_pvpleague()->set_issysopen(true);
+  PlayerInfoContainer* card = info->GetPlayerInfoContainer();
+  card->Refresh(msg);
+  EXPECT_EQ(card->GetPetInfoList().size(), 6u);
+  EXPECT_EQ(card->GetNameLabel()->text(), "[ff0000]Bramble");
+  EXPECT_FALSE(card->GetNameLabel()->supportEncoding);
+  const std::string middle = "UI Root/PlayerInfoUI/RightContainer/MiddleContainer/";
+  EXPECT_TRUE(engine::UIDriver::Find(middle + "ArenaContainer/NoThingSprite")->activeSelf());
+  EXPECT_FALSE(engine::UIDriver::Find(middle + "ArenaContainer/Container")->activeSelf());
+  EXPECT_FALSE(engine::UIDriver::Find(middle + "PvpLeagueContainer/NoThingSprite")->activeSelf());
+  EXPECT_TRUE(engine::UIDriver::Find(middle + "PvpLeagueContainer/Container")->activeSelf());
+}
+
+}  // namespace
