@@ -4,6 +4,7 @@
 #include "battle/catch/fight_jl_ball_room_module.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/manager/fight_start_process_mgr.h"
+#include "battle/performance/steps/skill_step_factory.h"
 #include "battle/room/fight_room.h"
 #include "battle/ui/fight_ui.h"
 #include "battle/ui/fight_bottom_right_container.h"
@@ -59,6 +60,8 @@ void InstallFightPorts() {
       if (auto* balls = room != nullptr ? room->GetRoomModule<FightJLBallRoomModule>() : nullptr) balls->RemoveThrowBallInfo();
     };
   }
+  SkillStepHosts& steps = SkillStepHosts::Instance();
+  if (!steps.build) steps.build = &MakeSkillStep;
   FightCatchPorts& catching = FightCatchPorts::Instance();
   if (!catching.showPetDexInfo) {
     catching.showPetDexInfo = [](std::int32_t petCfgId) {

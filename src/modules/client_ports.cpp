@@ -52,6 +52,7 @@
 #include "login/setting/setting_mgr.h"
 #include "world/actor/actor_template_components.h"
 #include "world/actor/development_scene_components.h"
+#include "battle/devtools/battle_test_component.h"
 #include "world/actor/actor_view.h"
 #include "world/actor/actor_view_host.h"
 #include "world/actor/follow_pet_info_adapter.h"
@@ -291,6 +292,7 @@ void InstallClientPorts() {
   RegisterBattleSceneComponents();
   // Scene content may carry the development and position helpers.
   RegisterDevelopmentSceneComponents();
+  RegisterBattleDevComponents();
   ActorViewHost& actors = ActorViewHost::Instance();
   if (!actors.HasFactory()) actors.SetFactory([](SceneObject& o) { return std::make_unique<ActorView>(o); });
   // Follow pets of the player's own pets read them from the pet store.

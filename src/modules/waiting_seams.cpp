@@ -7,7 +7,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"LoopPorts.bundles", "scene bundles: the stage switch reads scenes from content files until scenes ship in bundles"},
       {"WebReqServices.vestPlayerSource", "light edition's script managers"},
       {"UIDialogHooks.gymPassedTime", "challenge modes (gym)"},
-      {"SkillStepHosts.build", "battle presentation (the effect, pet and camera steps of skill performances)"},
       {"UIDialogHooks.stylishSpriteName", "avatar and fashion layer"},
       {"UIDialogHooks.festivalPayRMBSprite", "activity layer (festival pay)"},
       {"UIDialogHooks.festivalPayFreeSprite", "activity layer (festival pay)"},

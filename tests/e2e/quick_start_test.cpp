@@ -1394,9 +1394,9 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
     if (*it == "performance finished, 1 callbacks") ++finished;
     if (it->starts_with("  ")) {
       ++steps;
-      // "  0.40-0.40 EffectSkillPerformance on [...]: ...": an authored time, finished as it started.
+      // "  0.40-1.22 EffectSkillPerformance on [...]: ...": an authored time, finished no earlier.
       const std::string start = it->substr(2, 4);
-      EXPECT_EQ(it->substr(7, 4), start) << *it;
+      EXPECT_GE(std::stof(it->substr(7, 4)), std::stof(start)) << *it;
       EXPECT_NE(std::string("0.00 0.10 0.20 0.40 0.60").find(start), std::string::npos) << *it;
     }
   }
@@ -1445,6 +1445,21 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   const auto firstButton = std::find_if(petList, played.end(), [](const std::string& l) { return l.starts_with("  PetButton1"); });
   ASSERT_NE(firstButton, played.end()) << Joined(played);
   EXPECT_NE(firstButton->find("not hittable"), std::string::npos) << *firstButton;
+  // The steps act: the hit effect at the wild pet's point, the caster's body trigger, the target's
+  // tint back to white, the camera's trigger mirrored for the wild pet's performance, the shake, the
+  // fly and the scene hidden and shown again.
+  const auto sawStep = [&](const std::string& kind, const std::string& what) {
+    return std::any_of(replay, played.end(), [&](const std::string& l) {
+      return l.find(kind + " on [") != std::string::npos && l.find(what) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(sawStep("EffectSkillPerformance", "/EffectPos/Hit")) << Joined(played);
+  EXPECT_TRUE(sawStep("PetBodyMoveSkillPerformance", "trigger Attack on the body animator of")) << Joined(played);
+  EXPECT_TRUE(sawStep("PetColorSkillPerformance", "; white at ")) << Joined(played);
+  EXPECT_TRUE(sawStep("CameraMoveSkillPerformance", "camera trigger SkillZoom_Reverse")) << Joined(played);
+  EXPECT_TRUE(sawStep("CameraShakeSkillPerformance", "camera shake ended")) << Joined(played);
+  EXPECT_TRUE(sawStep("FlyEffectSkillPerformance", "; arrived")) << Joined(played);
+  EXPECT_TRUE(sawStep("NoShowSceneSkillPerformance", "scene shown")) << Joined(played);
   EXPECT_TRUE(Contains(played, "fight: auto on"));
   // The road prints each command sent and each result received.
   EXPECT_GE(std::count(road.begin(), road.end(), "sent 106005 battle command"), 2) << Joined(road);

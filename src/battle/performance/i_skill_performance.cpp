@@ -99,6 +99,10 @@ ISkillPerformance::ISkillPerformance(const SkillPerformanceInfo& _info) {
 
 void ISkillPerformance::SetStartOffset(float _time) { performanceInfo.performanTime = engine::Time::time() + _time; }
 
+void ISkillPerformance::NoteActedOn(const std::string& _name) {
+  if (std::find(actedOn.begin(), actedOn.end(), _name) == actedOn.end()) actedOn.push_back(_name);
+}
+
 void ISkillPerformance::Performance() { currentState = eSkillPerformanceState::eSPS_InPerformancing; }
 
 void ISkillPerformance::Finished() {

@@ -64,6 +64,8 @@ class ISkillPerformance {
   // Sets the start time: now plus the record's offset.
   void SetStartOffset(float _time);
   void Act(std::string _what) { acts.push_back(std::move(_what)); }
+  // Lists an object the step acted on without selecting pets (effect points, the scene).
+  void NoteActedOn(const std::string& _name);
 
   eSkillPerformanceState currentState = eSkillPerformanceState::eSPS_UnPerformance;
   SkillPerformanceInfo performanceInfo;

@@ -117,7 +117,7 @@ TEST_F(FightCommandShowRoomModuleTest, EachSkillUsePlaysItsPerformanceInTurnBefo
   EXPECT_EQ(heads, (std::vector<std::string>{"performance skill_cinderspit_PERFORMANCE(Clone)", "performance finished, 1 callbacks",
                                              "performance skill_scuffle_PERFORMANCE(Clone)", "performance finished, 1 callbacks"}));
   EXPECT_NE(std::find(trace.begin(), trace.end(), "performance skill_scuffle_PERFORMANCE(Clone) by " +
-                                                      room->GetOppositeCampPetObject(1)->GetGameObject()->name() + " (other side), 5 steps"),
+                                                      room->GetOppositeCampPetObject(1)->GetGameObject()->name() + " (other side), 9 steps"),
             trace.end());
   // Both performances (their last steps at 0.6 s and 0.4 s) then two changes of 0.3 s each.
   EXPECT_GE(steps, 6 + 4 + 6);

@@ -69,7 +69,13 @@
    "components": [
     {
      "type": "SkillPetStopInfoMono",
-     "petStopInfo": []
+     "petStopInfo": [
+      {
+       "Time": 0.4,
+       "EffectPosType": 2,
+       "LastTime": 0.2
+      }
+     ]
     }
    ]
   },
@@ -96,7 +102,12 @@
    "components": [
     {
      "type": "SkillCameraPositionInfoMono",
-     "cameraMoveInfo": []
+     "cameraMoveInfo": [
+      {
+       "Time": 0.0,
+       "EffectPosType": -1
+      }
+     ]
     }
    ]
   },
@@ -119,7 +130,38 @@
    "components": [
     {
      "type": "SkillCameraShakeInfoMono",
-     "cameraShakeInfo": []
+     "cameraShakeInfo": [
+      {
+       "Time": 0.4,
+       "DistanceX": 0.05,
+       "DistanceY": 0.1,
+       "ShakeSpeed": 40.0,
+       "DecreaseMultiplier": 0.5,
+       "ShakeNumber": 2,
+       "LoopTimes": 0
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "FlyEffectInfoMono",
+   "components": [
+    {
+     "type": "SkillFlyEffectInfoMono",
+     "flyEffectInfo": [
+      {
+       "Time": 0.1,
+       "EffectFolder": "skill_scuffle",
+       "EffectName": "fx_scuffle_hit",
+       "StartEffectPosType": 1,
+       "StartEffectPos": 2,
+       "EndEffectPosType": 2,
+       "EndEffectPos": 7,
+       "Duration": 0.3,
+       "IsFaceTarget": true
+      }
+     ]
     }
    ]
   }

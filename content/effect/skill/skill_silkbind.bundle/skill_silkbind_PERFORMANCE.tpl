@@ -72,7 +72,13 @@
    "components": [
     {
      "type": "SkillPetVisibleInfoMono",
-     "petVisibleInfo": []
+     "petVisibleInfo": [
+      {
+       "Time": 0.0,
+       "EffectPosType": 1,
+       "Visible": true
+      }
+     ]
     }
    ]
   },
@@ -81,7 +87,13 @@
    "components": [
     {
      "type": "SkillCameraEffectInfoMono",
-     "cameraEffectInfo": []
+     "cameraEffectInfo": [
+      {
+       "Time": 0.2,
+       "EffectFolder": "skill_silkbind",
+       "EffectName": "fx_silkbind_hit"
+      }
+     ]
     }
    ]
   },
@@ -99,7 +111,12 @@
    "components": [
     {
      "type": "SkillCameraMoveInfoMono",
-     "cameraMoveInfo": []
+     "cameraMoveInfo": [
+      {
+       "Time": 0.0,
+       "TriggerName": "SkillZoom"
+      }
+     ]
     }
    ]
   },
@@ -109,6 +126,20 @@
     {
      "type": "SkillCameraShakeInfoMono",
      "cameraShakeInfo": []
+    }
+   ]
+  },
+  {
+   "name": "NoShowSceneInfoMono",
+   "components": [
+    {
+     "type": "SkillNoShowSceneInfoMono",
+     "noShowSceneInfo": [
+      {
+       "Time": 0.2,
+       "TotalTime": 0.2
+      }
+     ]
     }
    ]
   }

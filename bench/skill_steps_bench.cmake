@@ -1,0 +1,1 @@
+client_bench(skill_steps_bench client_battle)
