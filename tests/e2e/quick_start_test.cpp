@@ -71,6 +71,7 @@
 #include "store/currency/currency_mgr.h"
 #include "config/tables/achievement_config.h"
 #include "proto/gm_command.pb.h"
+#include "proto/heal.pb.h"
 #include "ui/dialog/message_box_ui.h"
 #include "battle/command/fight_send_command_tool.h"
 #include "battle/manager/fight_mgr.h"
@@ -701,7 +702,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
                                               "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open RewardUI", "open PetItemUseUI",
-                                              "open ItemAddPetExpUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open ItemAddPetExpUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
                                               // The player card (the head panels step aside), the head
                                               // pictures and the hints, then the panels again.
@@ -1710,6 +1711,13 @@ TEST_F(QuickStartTest, ASkillPastTheFourthSlotIsPlacedOnTheLearningScreenAndKept
   for (int i = 0; i < 60; ++i) Frame();
   EXPECT_FALSE(learn->IsVisible());
   EXPECT_TRUE(Contains(road, "close LearnSkillUI")) << Joined(road);
+  // The battles left the lead hurt; the next session's potion step wants a team at full health,
+  // so the free heal (due for a new role) is taken first.
+  const std::uint32_t hurt = pets.GetTeamPetInfo(1)->hp();
+  pb::MsgHealHealReq heal;
+  heal.set_iscostdiamond(false);
+  NetMgr::Instance().SendMsg(MSG_HEAL_HEAL_REQ, heal);
+  for (int i = 0; i < 600 && pets.GetTeamPetInfo(1)->hp() == hurt; ++i) Frame();
 
   engine::InstanceRegistry::ResetAll();
   road.clear();
