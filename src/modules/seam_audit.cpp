@@ -284,6 +284,7 @@ std::vector<SeamState> AuditClientSeams() {
   const PetScreenPorts& petScreens = PetScreenPorts::Instance();
   out.push_back({"PetScreenPorts.computer", petScreens.computer != nullptr});
   out.push_back({"PetScreenPorts.routes", petScreens.routes != nullptr});
+  out.push_back({"PetScreenPorts.showActivityTab", petScreens.showActivityTab != nullptr});
   SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), showPetInfo);
   SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), captureScreen);
   SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), hideShareScreen);

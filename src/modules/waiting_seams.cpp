@@ -36,6 +36,7 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"SceneObjectFactory.berrySoftSoil", "challenge modes (BerrySoftSoilObject)"},
       {"SceneHelperHosts.addMotionBlur", "camera effects (MotionBlurEffects)"},
       {"WalkHosts.getCurFatigueValue", "stamina (FatigueMgr)"},
+      {"PetScreenPorts.showActivityTab", "activities (ActivityUI.ShowUIByTabType)"},
       {"PetPorts.rune", "runes (RuneTool::AddPetAttrValue, RuneLocalSave::AddOrRead)"},
       {"PetPorts.extraValue", "pet growth (PetExtraValueMgr::FillPetExtraVal), with the guild layer's science source"},
       {"ModelPreviewMgr.NpcModelPreview", "NPCs (NpcModelPreview)"},

@@ -63,4 +63,6 @@ class PetScreenPorts : public Singleton<PetScreenPorts> {
   std::function<void()> showSkillMachine;
   // Attaches a hot-loaded script component of that type name to the object.
   std::function<void(engine::GameObject*, const std::string&)> addScriptComponent;
+  // Opens the activity screen on a tab (the gift bag's buy button).
+  std::function<void(std::int32_t)> showActivityTab;
 };

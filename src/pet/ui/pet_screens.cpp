@@ -6,6 +6,8 @@
 #include "pet/ui/convert/sandbag_convert_ui.h"
 #include "pet/ui/convert/sandbag_item_select_ui.h"
 #include "pet/ui/line_up_ui.h"
+#include "pet/ui/nearby_pet_ui.h"
+#include "pet/ui/pet_gift_bag_ui.h"
 #include "pet/ui/pet_attr_classify_ui.h"
 #include "pet/ui/info/pet_info_ui.h"
 #include "pet/ui/learn/learn_skill_ui.h"
@@ -29,4 +31,6 @@ void RegisterPetScreens(UIMgr& mgr) {
   mgr.RegisterUIType<LineUpUI>();
   mgr.RegisterUIType<LearnSkillUI>();
   mgr.RegisterUIType<PetInfoUI>();
+  mgr.RegisterUIType<PetGiftBagUI>();
+  mgr.RegisterUIType<NearbyPetUI>();
 }
