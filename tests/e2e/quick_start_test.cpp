@@ -623,6 +623,23 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(pages, (std::vector<std::string>{"FunctionConditionLabel [label \"Finish Setting out to open pets\"]",
                                              "FunctionConditionLabel [label \"Friends open at level 2\"]",
                                              "FunctionConditionLabel [label \"Finish Setting out to open pets\"]"}));
+  // The town's view areas through the walk stick: the square's framing by the fly point, the
+  // fountain's once the stick has walked the player into its area, the square's again on the way
+  // back.
+  const std::string square = "follow distance 8.0 height 7.0 target height 1.0 yaw 0.0";
+  const std::string fountain = "follow distance 14.0 height 9.0 target height 1.5 yaw 20.0";
+  std::vector<std::string> framings;
+  for (auto at = notice; (at = std::find(at + 1, played.end(), "> actor \"Main Camera\"")) != played.end();) {
+    framings.push_back(*(at + 1));
+  }
+  EXPECT_EQ(framings, (std::vector<std::string>{square, fountain, square})) << Joined(played);
+  const auto east = std::find(notice, played.end(), "> drag \"UI Root/GameJoystick(Clone)/WalkJoystick\" 100 40 120");
+  ASSERT_NE(east, played.end());
+  const auto there = std::find(east, played.end(), "> player");
+  ASSERT_NE(there, played.end());
+  float xEast = 0, zEast = 0;
+  ASSERT_EQ(std::sscanf((there + 1)->c_str(), "player %*u role %*u scene 101 at (%f, %*f, %f)", &xEast, &zEast), 2) << *(there + 1);
+  EXPECT_GT(xEast, 26.0f) << *(there + 1);
 }
 
 // A second run stands where the server stored the first run's end (the flight home to the town's
@@ -636,20 +653,25 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   const std::uint64_t account = LoginInfoModule::StoredAccountId();
   const std::optional<RoleRecord> stored = server->Roles().FindRole(account, server->Options().serverId);
   ASSERT_TRUE(stored.has_value());
-  // The world play file flies to the town's fly point and ends with a few steps of the walk stick
-  // there; the server stores the last walk report, which lies on the stick's way from the fly point
-  // to where the player stopped (reports go out every few units, not on every step).
+  // The world play file flies to the town's fly point and ends with walks of the walk stick there;
+  // the server stores the last walk report, which lies on the last stick walk's way from where the
+  // player stood before it to where he stopped (reports go out every few units, not on every step).
   EXPECT_EQ(stored->sceneId, 101u);
   const auto last = std::find(played.rbegin(), played.rend(), "> player");
   ASSERT_NE(last, played.rend());
   engine::Vector3 end;
   ASSERT_EQ(std::sscanf((last - 1)->c_str(), "player %*u role %*u scene 101 at (%f, %f, %f)", &end.x, &end.y, &end.z), 3)
       << *(last - 1);
+  const auto before = std::find(last + 1, played.rend(), "> player");
+  ASSERT_NE(before, played.rend());
+  engine::Vector3 from;
+  ASSERT_EQ(std::sscanf((before - 1)->c_str(), "player %*u role %*u scene 101 at (%f, %f, %f)", &from.x, &from.y, &from.z), 3)
+      << *(before - 1);
   const engine::Vector3 kept{stored->x, 0, stored->z};
-  const engine::Vector3 fly{12, 0, 10};
+  const engine::Vector3 start{from.x, 0, from.z};
   const engine::Vector3 stop{end.x, 0, end.z};
-  EXPECT_GT(engine::Vector3::Distance(fly, stop), 1.0f) << *(last - 1);
-  EXPECT_NEAR(engine::Vector3::Distance(fly, kept) + engine::Vector3::Distance(kept, stop), engine::Vector3::Distance(fly, stop), 0.05f)
+  EXPECT_GT(engine::Vector3::Distance(start, stop), 1.0f) << *(last - 1);
+  EXPECT_NEAR(engine::Vector3::Distance(start, kept) + engine::Vector3::Distance(kept, stop), engine::Vector3::Distance(start, stop), 0.05f)
       << *(last - 1) << " stored at " << stored->x << ", " << stored->z;
   engine::InstanceRegistry::ResetAll();
   road.clear();
