@@ -626,13 +626,13 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // The town's view areas through the walk stick: the square's framing by the fly point, the
   // fountain's once the stick has walked the player into its area, the square's again on the way
   // back.
-  const std::string square = "follow distance 8.0 height 7.0 target height 1.0 yaw 0.0";
-  const std::string fountain = "follow distance 14.0 height 9.0 target height 1.5 yaw 20.0";
+  const std::string squareView = "follow distance 8.0 height 7.0 target height 1.0 yaw 0.0";
+  const std::string fountainView = "follow distance 14.0 height 9.0 target height 1.5 yaw 20.0";
   std::vector<std::string> framings;
   for (auto at = notice; (at = std::find(at + 1, played.end(), "> actor \"Main Camera\"")) != played.end();) {
     framings.push_back(*(at + 1));
   }
-  EXPECT_EQ(framings, (std::vector<std::string>{square, fountain, square})) << Joined(played);
+  EXPECT_EQ(framings, (std::vector<std::string>{squareView, fountainView, squareView})) << Joined(played);
   const auto east = std::find(notice, played.end(), "> drag \"UI Root/GameJoystick(Clone)/WalkJoystick\" 100 40 120");
   ASSERT_NE(east, played.end());
   const auto there = std::find(east, played.end(), "> player");
