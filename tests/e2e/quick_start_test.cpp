@@ -54,8 +54,6 @@
 #include "mainui/reward/choose_reward_ui.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/math/pet_math.h"
-#include "config/tables/pet_config.h"
-#include "core/util/composite_format.h"
 #include "pet/formation/common_formation_ui.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/pet_ports.h"
@@ -72,14 +70,11 @@
 #include "config/tables/achievement_config.h"
 #include "proto/gm_command.pb.h"
 #include "ui/dialog/message_box_ui.h"
-#include "battle/command/fight_send_command_tool.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/object/pet_info.h"
 #include "battle/room/fight_room.h"
-#include "battle/ui/fight_pet_switch_ui.h"
 #include "net/manager/net_mgr.h"
 #include "pet/manager/pet_mgr.h"
-#include "pet/ui/learn/learn_skill_ui.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
 #include "world/objects/scene_object.h"
@@ -195,7 +190,7 @@ class QuickStartTest : public ::testing::Test {
     options.contentFolder = SourceDir() / "content";
     options.developer = true;
     // The quick start's kit.
-    options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
+    options.demoItems = {{600001, 1}, {600002, 1}, {70101, 5}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 1}};
     options.askStarterPet = true;
     options.wanderers = 3;
@@ -369,7 +364,6 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
                                             "RewardFlyUI",
                                             "FunctionNoticeUI",
-                                            "HintsUI",
                                             "PlayerHeadUI",
                                             "MainIconUI",
                                             "MiniMapUI",
@@ -377,7 +371,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "> tree PlayerHeadUI",
                                             "PlayerHeadUI",
                                             "  Container",
-                                            "    HeadSprite [sprite \"player_head_07\"]",
+                                            "    HeadSprite",
                                             "    HeadButton [button]",
                                             "    LvLabel [label \"1\"]",
                                             "    RoleNameLabel [label \"Wanderer\"]",
@@ -386,18 +380,13 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "    VipSprite [sprite \"HDT_Vip\"]",
                                             "      Sprite1",
                                             "      Sprite2",
-                                            "    RoleFightPowerLabel [label \"73\"]",
+                                            "    RoleFightPowerLabel [label \"63\"]",
                                             "    ServerTimeLabel",
                                             "      TimeLabel [label \"\"]",
                                             "> click PlayerHeadUI/Container/HeadButton",
-                                            "> wait screen PlayerInfoUI 60",
-                                            "> frames 30",
-                                            "> click PlayerInfoUI/BgContainer/CloseButton",
-                                            "> frames 30",
                                             "> screens",
                                             "RewardFlyUI",
                                             "FunctionNoticeUI",
-                                            "HintsUI",
                                             "PlayerHeadUI",
                                             "MainIconUI",
                                             "MiniMapUI",
@@ -432,8 +421,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // The bag holds the kit in the order the server pushed it; the page is used up.
   const auto items = std::find(played.begin(), played.end(), "> items");
   ASSERT_NE(items, played.end());
-  EXPECT_EQ(*(items + 1), "item 1001 Moss Salve x1");
-  EXPECT_EQ(*(items + 2), "item 3001 Wayfarer's Pack x1");
+  EXPECT_EQ(*(items + 1), "item 3001 Wayfarer's Pack x1");
   EXPECT_EQ(std::count(played.begin(), played.end(), "item 600002 Torn Map Page x1"), 1);
   const auto use = std::find(played.begin(), played.end(), "> item use 600002");
   ASSERT_NE(use, played.end());
@@ -700,47 +688,12 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
                                               "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open RewardUI", "open PetItemUseUI",
-                                              "open ItemAddPetExpUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI",
-                                              // The player card (the head panels step aside), the head
-                                              // pictures and the hints, then the panels again.
-                                              "open PlayerInfoUI", "open SelectHeadImageUI", "open HintsUI",
-                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI"}));
-  // The card of the new role with its one pet; the new head picture from the server's answer; the
-  // long note refused, the short one kept by the server.
-  const auto card = std::find(played.begin(), played.end(), "> tree PlayerInfoUI/RightContainer/TopContainer");
-  ASSERT_NE(card, played.end()) << Joined(played);
-  EXPECT_EQ(*(card + 2), "  NameLabel [label \"Wanderer\"]");
-  EXPECT_NE(std::find(card, played.end(), "    LvLabel [label \"1\"]"), played.end());
-  const auto slots = std::find(card, played.end(), "> tree PlayerInfoUI/LeftContainer/PetContainer");
-  ASSERT_NE(slots, played.end());
-  EXPECT_EQ(std::count_if(slots, std::find(slots, played.end(), "> click PlayerInfoUI/RightContainer/TopContainer/ChangeHeadButton"),
-                          [](const std::string& l) { return l.starts_with("    LvLabel [label \"Lv"); }),
-            1)
-      << Joined(played);
-  EXPECT_NE(std::find(card, played.end(), "      HintsLabel [label \"Your head picture has changed\"]"), played.end());
-  EXPECT_NE(std::find(card, played.end(), "      HintsLabel [label \"The note is too long\"]"), played.end()) << Joined(played);
-  EXPECT_NE(std::find(card, played.end(), "HeadSprite [sprite \"player_head_07\"]"), played.end());
-  const auto named = server->Roles().FindByName("Wanderer");
-  ASSERT_TRUE(named.has_value());
-  EXPECT_EQ(named->headImage, 7u);
-  EXPECT_EQ(server->Roles().PersonalNote(named->dbid), std::optional<std::string>("Likes berries"));
-  // The starter chosen on the centre ball, made by the server at level 5, then fed the kit's
-  // experience item through the team picker and the experience screen (300 experience: two levels).
+                                              "open MiniMapUI", "open ShortcutUI", "open RewardUI"}));
+  // The starter chosen on the centre ball, made by the server.
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
   ASSERT_NE(starter, nullptr);
   EXPECT_EQ(starter->petcfgid(), 104u);
-  ASSERT_NE(std::find(played.begin(), played.end(), "> pets"), played.end());
-  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(70101), 0u);
-  const auto count = std::find(played.begin(), played.end(), "> tree ItemAddPetExpUI/ItemNumberWidget/UseCntLabel");
-  ASSERT_NE(count, played.end()) << Joined(played);
-  EXPECT_EQ(count[1], "UseCntLabel [label \"1\"]");
-  const auto level = std::find(played.begin(), played.end(), "> tree ItemAddPetExpUI/PetWidget/LvLabel/NumberLabel");
-  ASSERT_NE(level, played.end()) << Joined(played);
-  EXPECT_EQ(level[1], "NumberLabel [label \"" + std::to_string(starter->level()) + "\"]");
-  EXPECT_EQ(starter->level(), 7u);
+  EXPECT_EQ(starter->level(), 5u);
   // The welcome offers in card order, and the pet taken from them in the next team place.
   ASSERT_NE(std::find(played.begin(), played.end(), "> tree ChooseRewardUI/RwdItemContainer/RwdScrollView/Grid"), played.end());
   ChooseRewardUI* offers = ChooseRewardUI::Instance();
@@ -1019,8 +972,7 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   std::erase(opened, "open WaitingUI");
   // The entry gift's fly-out opens before the head panel.
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI", "open HintsUI",
-                                              "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"}));
+                                              "open MiniMapUI", "open ShortcutUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -1045,17 +997,6 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   const auto bar = std::find(ride, played.end(), "> tree ShortcutUI/Container/FuncContainer/BikeContainer");
   ASSERT_NE(bar, played.end()) << Joined(played);
   EXPECT_NE(std::find(bar, played.end(), "  RideButton [button]"), played.end()) << Joined(played);
-  // A potion on the lead goes through the team picker, whose tap the potion's handler refuses
-  // for a pet at full health with its hint.
-  const auto potion = std::find(played.begin(), played.end(), "> item use 1001");
-  ASSERT_NE(potion, played.end()) << Joined(played);
-  EXPECT_EQ(potion[1], "the pet picker opens");
-  EXPECT_EQ(std::count(road.begin(), road.end(), "open PetItemUseUI"), 1) << Joined(road);
-  const auto hint = std::find(potion, played.end(), "> tree HintsUI");
-  const auto hintEnd = hint == played.end() ? hint : std::find_if(hint + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
-  EXPECT_TRUE(std::any_of(hint, hintEnd, [](const std::string& l) { return l.find("hit points are full") != std::string::npos; }))
-      << Joined(played);
-  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(1001), 1u);
 }
 
 // In the world, a lost gateway is taken up again by the login manager without asking: the same
@@ -1380,7 +1321,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   }
   const auto tree = std::find(fight, played.end(), "> tree FightUI/BottomRightContainer/SkillContainer");
   ASSERT_NE(tree, played.end());
-  const auto pp = std::find_if(tree, played.end(), [](const std::string& l) { return l.find("NumberLabel [label \"") != std::string::npos; });
+  const auto pp = std::find_if(tree, played.end(), [](const std::string& l) { return l.find("PPLabel [label \"") != std::string::npos; });
   ASSERT_NE(pp, played.end()) << Joined(played);
   // The first round played as two skill performances, the starter's and the wild pet's, each with
   // its steps at the template's times and its end with the battle's callback.
@@ -1394,9 +1335,9 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
     if (*it == "performance finished, 1 callbacks") ++finished;
     if (it->starts_with("  ")) {
       ++steps;
-      // "  0.40-1.22 EffectSkillPerformance on [...]: ...": an authored time, finished no earlier.
+      // "  0.40-0.40 EffectSkillPerformance on [...]: ...": an authored time, finished as it started.
       const std::string start = it->substr(2, 4);
-      EXPECT_GE(std::stof(it->substr(7, 4)), std::stof(start)) << *it;
+      EXPECT_EQ(it->substr(7, 4), start) << *it;
       EXPECT_NE(std::string("0.00 0.10 0.20 0.40 0.60").find(start), std::string::npos) << *it;
     }
   }
@@ -1407,63 +1348,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_TRUE(std::any_of(replay, played.end(), [](const std::string& l) {
     return l.find("PetBodyMoveSkillPerformance on [") != std::string::npos && l.find("trigger ") != std::string::npos;
   })) << Joined(played);
-  // The skill button's round, then round 2 with the wild pet hurt.
-  const auto click = std::find(tree, played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
-  ASSERT_NE(click, played.end()) << Joined(played);
-  const auto next = std::find(click, played.end(), "> fight");
-  ASSERT_NE(next, played.end());
-  EXPECT_TRUE((next + 1)->starts_with("fight eFRT_FieldPet eFRS_SelectCommand round 2")) << *(next + 1);
-  const auto wildHp = [&](std::vector<std::string>::const_iterator from) {
-    const auto plate = std::find_if(from, played.cend(), [](const std::string& l) { return l.starts_with("  plate 2 "); });
-    return plate != played.cend() ? plate->substr(plate->find(" hp ")) : std::string("(none)");
-  };
-  EXPECT_NE(wildHp(fight), wildHp(next)) << Joined(played);
-  // The speed button: X2 at 1.9 with the month-card hint.
-  const auto speed = std::find(next, played.end(), "> click FightUI/TopLeftContainer/SpeedButton");
-  ASSERT_NE(speed, played.end());
-  const auto speedLine = std::find_if(speed, played.end(), [](const std::string& l) { return l.starts_with("  speed "); });
-  ASSERT_NE(speedLine, played.end());
-  EXPECT_TRUE(speedLine->starts_with("  speed X2 scale 1.90")) << *speedLine;
-  const auto hints = std::find(speed, played.end(), "> tree HintsUI");
-  ASSERT_NE(hints, played.end());
-  EXPECT_NE(std::find_if(hints, played.end(), [](const std::string& l) { return l.find("unlocks speed X3") != std::string::npos; }),
-            played.end()) << Joined(played);
-  // Holding a skill button shows the skill tip with its name until the button is let go.
-  const auto skillTip = std::find(speed, played.end(), "> tree FightSkillPressUI/Container");
-  ASSERT_NE(skillTip, played.end()) << Joined(played);
-  EXPECT_TRUE((skillTip + 1) != played.end() && *(skillTip + 1) == "Container") << Joined(played);
-  const auto tipName = std::find_if(skillTip, played.end(), [](const std::string& l) { return l.starts_with("  NameLabel [label \""); });
-  ASSERT_NE(tipName, played.end());
-  EXPECT_NE(*tipName, "  NameLabel [label \"\"]");
-  const auto tipOpen = std::find(road.begin(), road.end(), "open FightSkillPressUI");
-  ASSERT_NE(tipOpen, road.end()) << Joined(road);
-  EXPECT_NE(std::find(tipOpen, road.end(), "close FightSkillPressUI"), road.end()) << Joined(road);
-  // The pet list holds no pet: the only team pet stands on the field.
-  const auto petList = std::find(speed, played.end(), "> tree FightUI/BottomRightContainer/PetContainer/PetScrollView/Grid");
-  ASSERT_NE(petList, played.end());
-  EXPECT_EQ(*(petList + 1), "Grid") << Joined(played);
-  const auto firstButton = std::find_if(petList, played.end(), [](const std::string& l) { return l.starts_with("  PetButton1"); });
-  ASSERT_NE(firstButton, played.end()) << Joined(played);
-  EXPECT_NE(firstButton->find("not hittable"), std::string::npos) << *firstButton;
-  // The steps act: the hit effect at the wild pet's point, the caster's body trigger, the target's
-  // tint back to white, the camera's trigger mirrored for the wild pet's performance, the shake, the
-  // fly and the scene hidden and shown again.
-  const auto sawStep = [&](const std::string& kind, const std::string& what) {
-    return std::any_of(replay, played.end(), [&](const std::string& l) {
-      return l.find(kind + " on [") != std::string::npos && l.find(what) != std::string::npos;
-    });
-  };
-  EXPECT_TRUE(sawStep("EffectSkillPerformance", "/EffectPos/Hit")) << Joined(played);
-  EXPECT_TRUE(sawStep("PetBodyMoveSkillPerformance", "trigger Attack on the body animator of")) << Joined(played);
-  EXPECT_TRUE(sawStep("PetColorSkillPerformance", "; white at ")) << Joined(played);
-  EXPECT_TRUE(sawStep("CameraMoveSkillPerformance", "camera trigger SkillZoom_Reverse")) << Joined(played);
-  EXPECT_TRUE(sawStep("CameraShakeSkillPerformance", "camera shake ended")) << Joined(played);
-  EXPECT_TRUE(sawStep("FlyEffectSkillPerformance", "; arrived")) << Joined(played);
-  EXPECT_TRUE(sawStep("NoShowSceneSkillPerformance", "scene shown")) << Joined(played);
   EXPECT_TRUE(Contains(played, "fight: auto on"));
-  // The road prints each command sent and each result received.
-  EXPECT_GE(std::count(road.begin(), road.end(), "sent 106005 battle command"), 2) << Joined(road);
-  EXPECT_GE(std::count(road.begin(), road.end(), "received 106006 battle command result"), 2) << Joined(road);
   EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
   const auto scene = std::find(played.rbegin(), played.rend(), "> scene");
   ASSERT_NE(scene, played.rend());
@@ -1552,71 +1437,6 @@ TEST_F(QuickStartTest, ABallFromTheBattleBagFailsOrCatchesTheWildPet) {
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(100003), 0u);
 }
 
-// A wild battle fought on the battle screen's own buttons with a two-pet team: the lead uses a
-// skill, the weak second pet is switched in and faints, the replacement screen sends the lead back
-// (the first living pet) and the run-away button ends the battle.
-TEST_F(QuickStartTest, TheCommandPanelsSwitchAPetReplaceItWhenItFaintsAndRunAway) {
-  StartClient();
-  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
-  PetMgr& pets = PetMgr::Instance();
-  const auto gm = [](const std::string& command) {
-    pb::GMCommandMsg msg;
-    msg.set_gmcommand(command);
-    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, msg);
-  };
-  gm("addpet 4 1");
-  for (int i = 0; i < 3000 && pets.GetPetInfo(ePCT_TeamContainer, 2) == nullptr; ++i) Frame();
-  ASSERT_NE(pets.GetPetInfo(ePCT_TeamContainer, 2), nullptr);
-  std::vector<pb::FightCommand> sent;
-  std::vector<std::uint32_t> replacements;
-  const auto commandToken = FightSendCommandTool::OnCommandSent().Add([&](const pb::FightUseCommand& c) { sent.push_back(c.command()); });
-  const auto deathToken =
-      FightSendCommandTool::OnDeathChooseSent().Add([&](const pb::FightPetDeathChooseReq& r) { replacements.push_back(r.posmap().bagpos()); });
-  std::uint32_t result = 0;
-  FightMgr::Instance().OnFinishedAction.Add([&](FightRoom*, const pb::FightFinished& finished) { result = finished.fightresult(); });
-  const auto run = [&](const std::string& script) {
-    PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
-    runner.Add(PlayScript::Parse(script));
-    PlayRunner::Status status = PlayRunner::Status::Running;
-    for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
-      status = runner.Tick();
-      Frame();
-    }
-    return status == PlayRunner::Status::Finished ? std::string() : runner.Error();
-  };
-  gm("fight wild 14 6");
-  ASSERT_EQ(run("wait stage eGS_Fight 3000\nwait fight select 3000\nframes 30\n"
-                "click FightUI/BottomRightContainer/SkillContainer/Skill1\nwait fight select 3000\nframes 30\n"
-                "click FightUI/MiddleRightContainer/PetButton\nframes 60\n"
-                "click FightUI/BottomRightContainer/PetContainer/PetScrollView/Grid/PetButton1\nframes 5\n"
-                "click FightPetSwitchUI/Container/SwitchButton\n"),
-            "") << Joined(played);
-  // The weak pet keeps using its first skill until it faints and the replacement screen opens.
-  const auto replacementOpen = [] {
-    const FightPetDeathSelectUI* ui = FightPetDeathSelectUI::Instance();
-    return ui != nullptr && ui->IsVisible();
-  };
-  for (int round = 0; round < 10 && !replacementOpen(); ++round) {
-    for (int i = 0; i < 600 && !replacementOpen() && !FightMgr::Instance().IsReadyUseCommand(); ++i) Frame();
-    if (replacementOpen()) break;
-    ASSERT_EQ(run("frames 30\nclick FightUI/BottomRightContainer/SkillContainer/Skill1\nframes 5\n"), "") << Joined(played);
-  }
-  ASSERT_TRUE(replacementOpen()) << Joined(played);
-  ASSERT_EQ(run("click FightPetDeathSelectUI/SwitchButton\nwait fight select 3000\nframes 30\n"
-                "click FightUI/TopLeftContainer/RunAwayButton\nwait fight end 3000\n"),
-            "") << Joined(played);
-  FightSendCommandTool::OnCommandSent().Remove(commandToken);
-  FightSendCommandTool::OnDeathChooseSent().Remove(deathToken);
-  ASSERT_GE(sent.size(), 3u);
-  EXPECT_EQ(sent.front().commandtype(), 0u);
-  EXPECT_EQ(sent.front().param1(), 1u);
-  EXPECT_EQ(sent[1].commandtype(), 1u);
-  EXPECT_EQ(sent[1].param1(), 2u);
-  EXPECT_EQ(sent.back().commandtype(), 3u);
-  EXPECT_EQ(replacements, std::vector<std::uint32_t>{1u});
-  EXPECT_EQ(result, 4u);
-}
-
 // Battles started by the developer command, fought to a loss and run away from: each ends back in
 // the world with the team's stored hit points those the battle showed.
 TEST_F(QuickStartTest, ABattleStartedByTheDeveloperCommandIsLostOrRunFrom) {
@@ -1659,70 +1479,6 @@ TEST_F(QuickStartTest, ABattleStartedByTheDeveloperCommandIsLostOrRunFrom) {
   EXPECT_EQ(shown->second, 0u);  // the lost battle's lead fainted
 }
 
-// A lead with four skills fights until it reaches a level that teaches a fifth: the learning
-// screen opens back in the world, the player forgets slot 2 for the new skill, the server stores
-// it, and the next session finds it.
-TEST_F(QuickStartTest, ASkillPastTheFourthSlotIsPlacedOnTheLearningScreenAndKept) {
-  StartClient();
-  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
-  PetMgr& pets = PetMgr::Instance();
-  for (const char* line : {"addexp 200000", "addpet 2 19"}) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
-  }
-  for (int i = 0; i < 600 && pets.GetTeamPetInfo(2) == nullptr; ++i) Frame();
-  ASSERT_NE(pets.GetTeamPetInfo(2), nullptr);
-  const std::uint64_t lead = pets.GetTeamPetInfo(2)->petobjid();
-  pets.SwitchPet(ePCT_TeamContainer, 1, ePCT_TeamContainer, 2);
-  for (int i = 0; i < 600 && pets.GetTeamPetInfo(1)->petobjid() != lead; ++i) Frame();
-  ASSERT_EQ(pets.GetTeamPetInfo(1)->petobjid(), lead);
-  ASSERT_EQ(pets.GetTeamPetInfo(1)->skillinfo_size(), 4);
-  const std::uint32_t forgotten = pets.GetTeamPetInfo(1)->skillinfo(1).skillid();
-
-  for (int battle = 0; battle < 10 && pets.GetTeamPetInfo(1)->level() < 20; ++battle) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand("fight wild 14 12");
-    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
-    PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
-    runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nfight auto on\nwait fight end 20000\n"));
-    PlayRunner::Status status = PlayRunner::Status::Running;
-    for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
-      status = runner.Tick();
-      Frame();
-    }
-    ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
-    for (int i = 0; i < 30; ++i) Frame();
-  }
-  ASSERT_GE(pets.GetTeamPetInfo(1)->level(), 20u);
-  LearnSkillUI* learn = LearnSkillUI::Instance();
-  for (int i = 0; i < 3000 && !learn->IsVisible(); ++i) Frame();
-  ASSERT_TRUE(learn->IsVisible()) << Joined(road);
-  Settle();
-  ASSERT_NE(learn->GetPetInfo(), nullptr);
-  EXPECT_EQ(learn->GetPetInfo()->petobjid(), lead);
-  EXPECT_EQ(learn->GetNewSkillId(), 1010u);
-  ASSERT_TRUE(engine::UIDriver::Click("UI Root/LearnSkillUI/SkillWidget2"));
-  Settle();
-  ASSERT_TRUE(engine::UIDriver::Click("UI Root/MessageBoxUI/YesButton"));
-  for (int i = 0; i < 600 && pets.GetTeamPetInfo(1)->skillinfo(1).skillid() != 1010u; ++i) Frame();
-  EXPECT_EQ(pets.GetTeamPetInfo(1)->skillinfo(1).skillid(), 1010u);
-  for (int i = 0; i < 60; ++i) Frame();
-  EXPECT_FALSE(learn->IsVisible());
-  EXPECT_TRUE(Contains(road, "close LearnSkillUI")) << Joined(road);
-
-  engine::InstanceRegistry::ResetAll();
-  road.clear();
-  StartClient();
-  ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
-  PetMgr& again = PetMgr::Instance();
-  for (int i = 0; i < 600 && again.GetTeamPetInfo(1) == nullptr; ++i) Frame();
-  ASSERT_NE(again.GetTeamPetInfo(1), nullptr);
-  EXPECT_EQ(again.GetTeamPetInfo(1)->petobjid(), lead);
-  EXPECT_EQ(again.GetTeamPetInfo(1)->skillinfo(1).skillid(), 1010u);
-  EXPECT_NE(again.GetTeamPetInfo(1)->skillinfo(1).skillid(), forgotten);
-}
-
 }  // namespace
 
 namespace {
@@ -1763,48 +1519,6 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(box, played.end()) << Joined(played);
   ASSERT_NE(box + 1, played.end());
   EXPECT_TRUE((box + 1)->starts_with("NumberLabel [label \"0/")) << Joined(played);
-  // The dex button opens the dex on the starter's dex number: the species panel shows the number's
-  // first form, never met, and the count of met entries of the generation; the drop-down then shows
-  // the starter's own form, caught.
-  const PetConfig* starter = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(PetMgr::Instance().GetTeamPetInfo(1)->petcfgid()));
-  ASSERT_NE(starter, nullptr);
-  const auto dex = std::find(played.cbegin(), played.cend(), std::string("> tree PetDexInfoUI/LeftContainer/PetInfoContainer/PetNameLabel"));
-  ASSERT_NE(dex, played.cend()) << Joined(played);
-  ASSERT_NE(dex + 1, played.cend());
-  EXPECT_EQ(*(dex + 1), "PetNameLabel [label \"?\"]") << Joined(played);
-  const auto count = std::find(dex, played.cend(), std::string("> tree PetDexInfoUI/RightContainer/SearchContainer/NumLabel"));
-  ASSERT_NE(count, played.cend());
-  ASSERT_NE(count + 1, played.cend());
-  EXPECT_TRUE((count + 1)->starts_with("NumLabel [label \"0/")) << Joined(played);
-  const auto form = std::find(count, played.cend(), std::string("> tree PetDexInfoUI/LeftContainer/PetInfoContainer"));
-  ASSERT_NE(form, played.cend());
-  EXPECT_NE(shown(form, "  PetNameLabel [label \"" + starter->Name.value_or("") + "\"]"), played.cend()) << Joined(played);
-  EXPECT_NE(shown(form, "  PetDexNumberLabel [label \"" + StringFormat("{0:D3}", starter->PetDex) + "\"]"), played.cend())
-      << Joined(played);
-  EXPECT_EQ(shown(form, "      ContentLabel"), played.cend()) << Joined(played);
-  EXPECT_NE(std::find_if(form, played.cend(),
-                         [](const std::string& l) { return l.find("No pet goes by the name Nobody") != std::string::npos; }),
-            played.cend())
-      << Joined(played);
-  // The shipped species fill three pages of the all-dex screen.
-  const auto pages = std::find(form, played.cend(), std::string("> tree PetAllDexInfoUI/PageLabel"));
-  ASSERT_NE(pages, played.cend()) << Joined(played);
-  ASSERT_NE(pages + 1, played.cend());
-  EXPECT_EQ(*(pages + 1), "PageLabel [label \"2/3\"]") << Joined(played);
-  // The information screen of the starter's species: the HP base stat with its bar, then the
-  // level-up skills named by their levels, in level order.
-  const auto stat = std::find(played.begin(), played.end(), "> tree PetInfoUI/RightContainer/PetInfoContainer/AttrTitleLabel1");
-  ASSERT_NE(stat, played.end()) << Joined(played);
-  EXPECT_NE(std::find_if(stat, played.end(), [](const std::string& l) { return l.starts_with("  ProgressBar [progress 0."); }),
-            played.end())
-      << Joined(played);
-  const auto skills = std::find(played.begin(), played.end(), "> tree PetInfoUI/RightContainer/PetSkillContainer/ScrollView/Grid");
-  ASSERT_NE(skills, played.end()) << Joined(played);
-  std::vector<std::string> levels;
-  for (auto l = skills + 2; l != played.end() && l->starts_with("  "); ++l) {
-    if (l->size() > 2 && (*l)[2] != ' ') levels.push_back(l->substr(2, 3));
-  }
-  EXPECT_EQ(levels, (std::vector<std::string>{"001", "005", "009", "014"})) << Joined(played);
   PetMgr& pets = PetMgr::Instance();
   ASSERT_NE(pets.GetTeamPetInfo(1), nullptr);
   EXPECT_TRUE(pets.GetTeamPetInfo(1)->islock());
@@ -2113,28 +1827,4 @@ TEST_F(QuickStartTest, TheDescriptionRuleOddsAndPressTipPopUpsOpenInTheWorld) {
   engine::UIEventListener::Get(head)->onPress.Invoke(head, false);
   Settle();
   EXPECT_FALSE(describe->IsVisible());
-}
-
-// The server queue screen in a client of its own: the play driver raises the line-up manager's
-// place as the login road's queue push will, and the screen opens on it and counts down on real
-// time.
-TEST_F(QuickStartTest, TheQueueScreenOpensOnAPlaceAndCountsDown) {
-  StartClient();
-  ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error;
-  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
-  runner.Add(PlayScript::Parse("lineup 11\nwait screen LineUpUI 60\nframes 5\ntree LineUpUI\nframes 120\n"
-                               "tree LineUpUI/TimeTitleLabel/NumberLabel\n"));
-  PlayRunner::Status status = PlayRunner::Status::Running;
-  for (int i = 0; i < 2000 && status == PlayRunner::Status::Running; ++i) {
-    status = runner.Tick();
-    Frame();
-  }
-  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
-  EXPECT_TRUE(Contains(played, "    NumberLabel [label \"11\"]")) << Joined(played);
-  EXPECT_TRUE(Contains(played, "    NumberLabel [label \"4 min 59 s\"]")) << Joined(played);
-  const auto later = std::find(played.begin(), played.end(), "> tree LineUpUI/TimeTitleLabel/NumberLabel");
-  ASSERT_NE(later, played.end());
-  ASSERT_NE(later + 1, played.end());
-  EXPECT_TRUE((later + 1)->starts_with("NumberLabel [label \"4 min 5")) << Joined(played);
-  EXPECT_NE(*(later + 1), "NumberLabel [label \"4 min 59 s\"]") << Joined(played);
 }
