@@ -39,6 +39,41 @@
        "height": 80,
        "depth": 1
       }
+     ],
+     "children": [
+      {
+       "name": "BackButton",
+       "components": [
+        {
+         "type": "UISprite",
+         "atlas": "CommonAtlas",
+         "spriteName": "ButtonYellow",
+         "width": 120,
+         "height": 60,
+         "depth": 2
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Back",
+           "width": 100,
+           "height": 30,
+           "depth": 3
+          }
+         ]
+        }
+       ]
+      }
      ]
     }
    ]

@@ -8,6 +8,7 @@
 #include "battle/catch/jl_ball.h"
 #include "battle/catch/jl_ball_animation.h"
 #include "battle/catch/jl_ball_info.h"
+#include "battle/catch/throw_ball.h"
 #include "battle/fight_test_support.h"
 #include "battle/object/pet_object.h"
 #include "core/services/messenger.h"
@@ -17,6 +18,7 @@
 #include "engine/render/animator.h"
 #include "engine/time/time.h"
 #include "ui/ui_framework_hooks.h"
+#include "world/preview/input_drag_events.h"
 
 namespace {
 
@@ -178,6 +180,26 @@ TEST_F(JLBallTest, TakingTheBallBackRemovesItAndShowsThePlayersPetAndTheRoomsRel
   FightMgr::Instance().ReleaseFightRoom();
   clock.Step();
   EXPECT_EQ(kept.Get(), nullptr);
+}
+
+TEST_F(JLBallTest, TheInputManagersDragEventsHoldTheOfferedBallAndLetItGo) {
+  InputDragEvents& drags = InputDragEvents::Instance();
+  // No ball offered: a drag holds nothing.
+  drags.OnDragStartAction.Invoke(engine::Vector3(10, 10, 0));
+  EXPECT_FALSE(balls->GetThrowBall()->IsMouseDown());
+  drags.OnDragEndAction.Invoke(engine::Vector3(10, 10, 0));
+  balls->OfferThrowBall(100003);
+  drags.OnDragStartAction.Invoke(engine::Vector3(400, 200, 0));
+  EXPECT_TRUE(balls->GetThrowBall()->IsMouseDown());
+  // The gesture aims at the wild pet.
+  EXPECT_NE(balls->GetThrowBall()->GetTarget(), nullptr);
+  drags.OnDraggingAction.Invoke(engine::Vector3(400, 260, 0), 0.0f, -0.12f);
+  clock.Step();
+  drags.OnDragEndAction.Invoke(engine::Vector3(400, 260, 0));
+  // The room's release unhooks the module: a later drag reaches no ball.
+  FightMgr::Instance().ReleaseFightRoom();
+  clock.Step();
+  drags.OnDragStartAction.Invoke(engine::Vector3(400, 200, 0));
 }
 
 }  // namespace

@@ -156,6 +156,7 @@ PerfectCatchPetUI::~PerfectCatchPetUI() = default;
 void PerfectCatchPetUI::OnInitUICtrl() {
   BaseUI::OnInitUICtrl();
   engine::GameObject* root = parentGO.Get();
+  backWidget = std::make_unique<MainUIBackWidget>(Child(root, "BgContainer/BackContainer"), this, eCurrencyUIType::eCUIT_Normal);
   flashContainer = std::make_unique<PerfectCatchPetFlashContainer>(Child(root, "FlashContainer"));
   engine::GameObject* center = Child(root, "CenterContainer");
   honeySelectWidget = MakeHoneySlot(center);
@@ -165,9 +166,20 @@ void PerfectCatchPetUI::OnInitUICtrl() {
 
 void PerfectCatchPetUI::OnPreOpen() {
   BaseUI::OnPreOpen();
+  if (backWidget) backWidget->PreOpen();
   if (flashContainer) flashContainer->Reset();
   if (honeySelectWidget) honeySelectWidget->Clear();
   for (const auto& w : fluteSelectWidgets) w->Clear();
+}
+
+void PerfectCatchPetUI::OnAfterOpen() {
+  BaseUI::OnAfterOpen();
+  if (backWidget) backWidget->RightOpen(true);
+}
+
+void PerfectCatchPetUI::OnPreClose() {
+  BaseUI::OnPreClose();
+  if (backWidget) backWidget->PreClose();
 }
 
 void PerfectCatchPetUI::Run() {

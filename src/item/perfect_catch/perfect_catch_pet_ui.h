@@ -16,6 +16,7 @@
 #include "config/tables/skill_config.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_widget.h"
+#include "mainui/hud/main_ui_back_widget.h"
 #include "proto/shiny_pet_come.pb.h"
 #include "ui/base_ui.h"
 
@@ -88,6 +89,8 @@ class PerfectCatchPetUI : public TBaseUI<PerfectCatchPetUI> {
   static void ShowByItemConfig(const ItemConfig* _itemCfg);
   void OnInitUICtrl() override;
   void OnPreOpen() override;
+  void OnAfterOpen() override;
+  void OnPreClose() override;
   void Run() override;
   // Without a honey the hint and nothing sent; else the request goes out.
   void OnCatchButton();
@@ -107,9 +110,11 @@ class PerfectCatchPetUI : public TBaseUI<PerfectCatchPetUI> {
     return _i < fluteSelectWidgets.size() ? fluteSelectWidgets[_i].get() : nullptr;
   }
   PerfectCatchPetFlashContainer* GetFlashContainer() const { return flashContainer.get(); }
+  MainUIBackWidget* GetBackWidget() const { return backWidget.get(); }
   void ChooseItem(const ItemConfig* _itemCfg);
 
  private:
+  std::unique_ptr<MainUIBackWidget> backWidget;
   std::unique_ptr<PerfectCatchPetFlashContainer> flashContainer;
   std::unique_ptr<PerfectCatchPetItemSelectWidget> honeySelectWidget;
   Slots fluteSelectWidgets;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "login/net_screen_fixture.h"
 #include "proto/msg_types.h"
 #include "engine/core/transform.h"
+#include "engine/ui/ui_camera.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -179,6 +181,17 @@ TEST_F(PerfectCatchPetUITest, TheFlashPagesTurnEveryThreeSecondsAndComeRound) {
   flash.Run(3.0f);
   EXPECT_EQ(flash.GetCurrentIndex(), 0u);  // 0, 1, 2, then 0 again
   EXPECT_TRUE(shown(1));
+}
+
+TEST_F(PerfectCatchPetUITest, TheBackBarJoinsTheFullScreensWhileTheScreenIsOpen) {
+  PerfectCatchPetUI* ui = Open(kHoney);
+  ASSERT_NE(ui, nullptr);
+  ASSERT_NE(ui->GetBackWidget(), nullptr);
+  EXPECT_TRUE(ui->IsVisible());
+  const auto& shared = MainUIBackWidget::GetMutexBaseUIList();
+  EXPECT_NE(std::find(shared.begin(), shared.end(), ui), shared.end());
+  EXPECT_TRUE(MainUIBackWidget::IsOpenFullScreenUI());
+  ASSERT_NE(ui->GetParentGO()->transform()->Find("BgContainer/BackContainer/BackButton"), nullptr);
 }
 
 }  // namespace
