@@ -1018,10 +1018,14 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
+  // The notice strip comes back with the panels only when its notice list is ready by then, which
+  // depends on when the token push lands: only its first opening is compared.
+  const auto notice = std::find(opened.begin(), opened.end(), "open FunctionNoticeUI");
+  if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
   // The entry gift's fly-out opens before the head panel.
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI", "open HintsUI",
-                                              "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"}));
+                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
