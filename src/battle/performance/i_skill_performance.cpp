@@ -111,6 +111,12 @@ void ISkillPerformance::Finished() {
 }
 
 std::vector<SkillPetInfo> ISkillPerformance::GetPetObjectByPosType(eSkillEffectPosType _type) {
+  std::vector<SkillPetInfo> pets;
+  for (engine::GameObject* go : PickPetObjects(_type)) pets.emplace_back(go);
+  return pets;
+}
+
+const std::vector<engine::GameObject*>& ISkillPerformance::PickPetObjects(eSkillEffectPosType _type) {
   using T = eSkillEffectPosType;
   T actual = _type;
   if (!performanceInfo.isOurPerformance) {
@@ -123,7 +129,7 @@ std::vector<SkillPetInfo> ISkillPerformance::GetPetObjectByPosType(eSkillEffectP
     }
   }
   const bool ours = performanceInfo.isOurPerformance;
-  std::vector<engine::GameObject*> picked;
+  picked.clear();
   auto& targets = *performanceInfo.targetPetObjectList;
   const auto addTargets = [&] {
     for (const auto& t : targets) picked.push_back(t.Get());
@@ -156,14 +162,18 @@ std::vector<SkillPetInfo> ISkillPerformance::GetPetObjectByPosType(eSkillEffectP
     default:
       break;
   }
-  std::vector<SkillPetInfo> pets;
-  for (engine::GameObject* go : picked) {
-    if (go == nullptr) continue;
-    pets.emplace_back(go);
-    if (std::find(actedOn.begin(), actedOn.end(), go->name()) == actedOn.end()) actedOn.push_back(go->name());
+  std::erase(picked, nullptr);
+  // A step picking every frame mostly gets the same pets again: their names are listed already.
+  bool same = noted.size() == picked.size();
+  for (std::size_t i = 0; same && i < picked.size(); ++i) same = noted[i].Get() == picked[i];
+  if (!same) {
+    noted.assign(picked.begin(), picked.end());
+    for (engine::GameObject* go : picked) {
+      if (std::find(actedOn.begin(), actedOn.end(), go->name()) == actedOn.end()) actedOn.push_back(go->name());
+    }
   }
-  totalFinishCount = static_cast<std::int32_t>(pets.size());
-  return pets;
+  totalFinishCount = static_cast<std::int32_t>(picked.size());
+  return picked;
 }
 
 std::string SkillEffectPosTypeName(eSkillEffectPosType _type) {

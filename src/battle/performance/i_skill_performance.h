@@ -53,6 +53,9 @@ class ISkillPerformance {
   // The pets of the position type (the other side's performance swaps caster and target); sets
   // the finish count to how many were selected.
   std::vector<SkillPetInfo> GetPetObjectByPosType(eSkillEffectPosType _type);
+  // The same selection as bare objects (no animator lookups), for steps that select every frame;
+  // valid until the next call.
+  const std::vector<engine::GameObject*>& PickPetObjects(eSkillEffectPosType _type);
 
   // What the replay prints: the step's kind and what it did so far.
   virtual std::string KindName() const = 0;
@@ -74,6 +77,8 @@ class ISkillPerformance {
  private:
   std::vector<std::string> acts;
   std::vector<std::string> actedOn;
+  std::vector<engine::GameObject*> picked;
+  std::vector<engine::ObjectRef<engine::GameObject>> noted;  // the last pick whose names were listed
 };
 
 // The name the replay gives a position type ("caster", "targets", ...).

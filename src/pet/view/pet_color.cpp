@@ -6,7 +6,7 @@
 #include "engine/time/time.h"
 
 namespace {
-constexpr const char* kColor = "_Color";
+const std::string kColor = "_Color";  // built once: material properties are looked up by string
 }
 
 void PetColor::Init() {

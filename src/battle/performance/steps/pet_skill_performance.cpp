@@ -120,7 +120,18 @@ void PetColorSkillPerformance::Performance() {
 }
 
 void PetColorSkillPerformance::Apply(const engine::Color& _color) {
-  for (SkillPetInfo& pet : GetPetObjectByPosType(skillPetColorInfo.EffectPosType)) pet.SetColor(_color);
+  // The pets are picked again every frame (the shared target list may change under a running
+  // step); their colour components are looked up again only when the pick changes.
+  const std::vector<engine::GameObject*>& pets = PickPetObjects(skillPetColorInfo.EffectPosType);
+  bool same = pets.size() == tinted.size();
+  for (std::size_t i = 0; same && i < pets.size(); ++i) same = tinted[i].pet.Get() == pets[i];
+  if (!same) {
+    tinted.clear();
+    for (engine::GameObject* pet : pets) tinted.push_back({pet, pet->GetComponent<PetColor>()});
+  }
+  for (Tinted& t : tinted) {
+    if (PetColor* color = t.color.Get()) color->SetColor(_color);
+  }
 }
 
 void PetColorSkillPerformance::Run() {

@@ -9,6 +9,7 @@
 
 #include "battle/performance/i_skill_performance.h"
 #include "battle/performance/skill_performance_records.h"
+#include "pet/view/pet_color.h"
 
 class PetBodyMoveSkillPerformance final : public ISkillPerformance {
  public:
@@ -40,7 +41,13 @@ class PetColorSkillPerformance final : public ISkillPerformance {
  private:
   void Apply(const engine::Color& _color);
 
+  struct Tinted {
+    engine::ObjectRef<engine::GameObject> pet;
+    engine::ObjectRef<PetColor> color;
+  };
+
   SkillPetColorInfo skillPetColorInfo;
+  std::vector<Tinted> tinted;
   engine::Color originColor = engine::Color::white();
   engine::Color curColor = engine::Color::white();
   float startTime = 0.0f;

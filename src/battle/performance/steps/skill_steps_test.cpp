@@ -16,6 +16,7 @@
 #include "battle/res/fighting_resrouce_mono.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
@@ -250,6 +251,33 @@ TEST_F(SkillStepTest, ATintFadesInHoldsAndFadesBackEndingWhite) {
   EXPECT_EQ(frames, 15);  // 2 s after the start
   EXPECT_EQ(step.GetCurColor(), engine::Color::white());
   EXPECT_EQ(color->curColor, engine::Color::white());
+}
+
+TEST_F(SkillStepTest, ARunningTintFollowsTheSharedTargetList) {
+  SkillPetColorInfo r;
+  r.EffectPosType = T::eSEPT_Targeter;
+  r.TargetColor = {0.0f, 0.5f, 1.0f, 1.0f};
+  r.ToColorDuration = 0.05f;  // the target colour from the first frame on
+  r.BackColorDuration = 0.0f;
+  r.LastTime = 2.0f;
+  auto* first = target->AddComponent<PetColor>();
+  engine::GameObject* late = Pet("Late", {20, 0, 0});
+  auto* lateColor = late->AddComponent<PetColor>();
+  const SkillPerformanceInfo info = Info(true);
+  PetColorSkillPerformance step(info, r);
+  step.Performance();
+  clock.StepFrames(1);
+  step.Run();
+  EXPECT_EQ(first->curColor, r.TargetColor);
+  EXPECT_EQ(lateColor->curColor, engine::Color::white());
+
+  // Another pet joins the targets and the first is destroyed while the tint runs.
+  info.targetPetObjectList->emplace_back(late);
+  engine::DestroyImmediate(target);
+  clock.StepFrames(1);
+  step.Run();
+  EXPECT_EQ(lateColor->curColor, r.TargetColor);
+  EXPECT_EQ(step.ActedOn(), (std::vector<std::string>{"Target", "Late"}));
 }
 
 TEST_F(SkillStepTest, AFreezeOnTwoPetsEndsWhenTheLastResumesAndOneWithoutPetsEndsAtOnce) {
