@@ -1743,6 +1743,161 @@
        "width": 560,
        "height": 200
       }
+     ],
+     "children": [
+      {
+       "name": "ItemScrollView",
+       "position": [
+        -202,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UIPanel",
+         "clipping": "SoftClip",
+         "clipSize": [
+          540,
+          160
+         ]
+        },
+        {
+         "type": "UIScrollView",
+         "movement": "Horizontal"
+        }
+       ],
+       "children": [
+        {
+         "name": "Grid",
+         "components": [
+          {
+           "type": "UIGrid",
+           "arrangement": "Horizontal",
+           "cellWidth": 130,
+           "cellHeight": 150
+          }
+         ]
+        },
+        {
+         "name": "ItemButton",
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 120,
+           "height": 140,
+           "atlas": "FightAtlas",
+           "spriteName": "ItemButtonBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "position": [
+            0,
+            10,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 110,
+             "height": 110,
+             "atlas": "FightAtlas",
+             "spriteName": "WuPin_BeiJing"
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "position": [
+            0,
+            10,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "NameLabel",
+           "position": [
+            0,
+            -55,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 110,
+             "height": 24,
+             "fontSize": 18
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            35,
+            -25,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 50,
+             "height": 22,
+             "fontSize": 18
+            }
+           ]
+          },
+          {
+           "name": "EmptyLabel",
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 100,
+             "height": 26,
+             "fontSize": 18
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "BackButton",
+       "position": [
+        240,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 70,
+         "height": 140,
+         "atlas": "FightAtlas",
+         "spriteName": "BackButton"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ]
+      }
      ]
     }
    ]
@@ -2611,86 +2766,131 @@
      ],
      "components": [
       {
-       "type": "UIGrid",
-       "cellWidth": 34
+       "type": "UIWidget",
+       "width": 210,
+       "height": 36
       }
      ],
      "children": [
       {
-       "name": "Ball1",
-       "active": false,
+       "name": "BgSprite",
        "components": [
         {
          "type": "UISprite",
-         "width": 30,
-         "height": 30,
+         "width": 210,
+         "height": 36,
          "atlas": "FightAtlas",
-         "spriteName": "TeamBall"
+         "spriteName": "TeamBallBg"
         }
-       ]
-      },
-      {
-       "name": "Ball2",
-       "active": false,
-       "components": [
+       ],
+       "children": [
         {
-         "type": "UISprite",
-         "width": 30,
-         "height": 30,
-         "atlas": "FightAtlas",
-         "spriteName": "TeamBall"
-        }
-       ]
-      },
-      {
-       "name": "Ball3",
-       "active": false,
-       "components": [
+         "name": "BallSprite1",
+         "position": [
+          -85,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "TeamBall"
+          }
+         ]
+        },
         {
-         "type": "UISprite",
-         "width": 30,
-         "height": 30,
-         "atlas": "FightAtlas",
-         "spriteName": "TeamBall"
-        }
-       ]
-      },
-      {
-       "name": "Ball4",
-       "active": false,
-       "components": [
+         "name": "BallSprite2",
+         "position": [
+          -51,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "TeamBall"
+          }
+         ]
+        },
         {
-         "type": "UISprite",
-         "width": 30,
-         "height": 30,
-         "atlas": "FightAtlas",
-         "spriteName": "TeamBall"
-        }
-       ]
-      },
-      {
-       "name": "Ball5",
-       "active": false,
-       "components": [
+         "name": "BallSprite3",
+         "position": [
+          -17,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "TeamBall"
+          }
+         ]
+        },
         {
-         "type": "UISprite",
-         "width": 30,
-         "height": 30,
-         "atlas": "FightAtlas",
-         "spriteName": "TeamBall"
-        }
-       ]
-      },
-      {
-       "name": "Ball6",
-       "active": false,
-       "components": [
+         "name": "BallSprite4",
+         "position": [
+          17,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "TeamBall"
+          }
+         ]
+        },
         {
-         "type": "UISprite",
-         "width": 30,
-         "height": 30,
-         "atlas": "FightAtlas",
-         "spriteName": "TeamBall"
+         "name": "BallSprite5",
+         "position": [
+          51,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "TeamBall"
+          }
+         ]
+        },
+        {
+         "name": "BallSprite6",
+         "position": [
+          85,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "TeamBall"
+          }
+         ]
         }
        ]
       }
@@ -3357,86 +3557,131 @@
      ],
      "components": [
       {
-       "type": "UIGrid",
-       "cellWidth": 34
+       "type": "UIWidget",
+       "width": 210,
+       "height": 36
       }
      ],
      "children": [
       {
-       "name": "Ball1",
-       "active": false,
+       "name": "BgSprite",
        "components": [
         {
          "type": "UISprite",
-         "width": 30,
-         "height": 30,
+         "width": 210,
+         "height": 36,
          "atlas": "FightAtlas",
-         "spriteName": "TeamBall"
+         "spriteName": "TeamBallBg"
         }
-       ]
-      },
-      {
-       "name": "Ball2",
-       "active": false,
-       "components": [
+       ],
+       "children": [
         {
-         "type": "UISprite",
-         "width": 30,
-         "height": 30,
-         "atlas": "FightAtlas",
-         "spriteName": "TeamBall"
-        }
-       ]
-      },
-      {
-       "name": "Ball3",
-       "active": false,
-       "components": [
+         "name": "BallSprite1",
+         "position": [
+          -85,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "TeamBall"
+          }
+         ]
+        },
         {
-         "type": "UISprite",
-         "width": 30,
-         "height": 30,
-         "atlas": "FightAtlas",
-         "spriteName": "TeamBall"
-        }
-       ]
-      },
-      {
-       "name": "Ball4",
-       "active": false,
-       "components": [
+         "name": "BallSprite2",
+         "position": [
+          -51,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "TeamBall"
+          }
+         ]
+        },
         {
-         "type": "UISprite",
-         "width": 30,
-         "height": 30,
-         "atlas": "FightAtlas",
-         "spriteName": "TeamBall"
-        }
-       ]
-      },
-      {
-       "name": "Ball5",
-       "active": false,
-       "components": [
+         "name": "BallSprite3",
+         "position": [
+          -17,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "TeamBall"
+          }
+         ]
+        },
         {
-         "type": "UISprite",
-         "width": 30,
-         "height": 30,
-         "atlas": "FightAtlas",
-         "spriteName": "TeamBall"
-        }
-       ]
-      },
-      {
-       "name": "Ball6",
-       "active": false,
-       "components": [
+         "name": "BallSprite4",
+         "position": [
+          17,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "TeamBall"
+          }
+         ]
+        },
         {
-         "type": "UISprite",
-         "width": 30,
-         "height": 30,
-         "atlas": "FightAtlas",
-         "spriteName": "TeamBall"
+         "name": "BallSprite5",
+         "position": [
+          51,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "TeamBall"
+          }
+         ]
+        },
+        {
+         "name": "BallSprite6",
+         "position": [
+          85,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30,
+           "atlas": "FightAtlas",
+           "spriteName": "TeamBall"
+          }
+         ]
         }
        ]
       }
@@ -3472,22 +3717,57 @@
    "active": false,
    "components": [
     {
-     "type": "UISprite",
-     "width": 160,
-     "height": 80,
-     "atlas": "FightAtlas",
-     "spriteName": "ChatBubble"
+     "type": "UIWidget",
+     "width": 200,
+     "height": 90
     }
    ],
    "children": [
     {
-     "name": "EmojiLabel",
+     "name": "EmoticonSprite",
      "components": [
       {
-       "type": "UILabel",
-       "width": 120,
-       "height": 40,
-       "fontSize": 24
+       "type": "UISprite",
+       "width": 80,
+       "height": 80,
+       "atlas": "FightAtlas",
+       "spriteName": "FightDialogUI_1"
+      }
+     ]
+    },
+    {
+     "name": "DialogWidgetContainer",
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 200,
+       "height": 60
+      }
+     ],
+     "children": [
+      {
+       "name": "BgSprite",
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 200,
+         "height": 60,
+         "atlas": "FightAtlas",
+         "spriteName": "ChatBubble"
+        }
+       ]
+      },
+      {
+       "name": "DialogLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "width": 160,
+         "height": 30,
+         "fontSize": 22,
+         "overflow": "ResizeFreely"
+        }
+       ]
       }
      ]
     }
@@ -3503,22 +3783,57 @@
    "active": false,
    "components": [
     {
-     "type": "UISprite",
-     "width": 160,
-     "height": 80,
-     "atlas": "FightAtlas",
-     "spriteName": "ChatBubble"
+     "type": "UIWidget",
+     "width": 200,
+     "height": 90
     }
    ],
    "children": [
     {
-     "name": "EmojiLabel",
+     "name": "EmoticonSprite",
      "components": [
       {
-       "type": "UILabel",
-       "width": 120,
-       "height": 40,
-       "fontSize": 24
+       "type": "UISprite",
+       "width": 80,
+       "height": 80,
+       "atlas": "FightAtlas",
+       "spriteName": "FightDialogUI_1"
+      }
+     ]
+    },
+    {
+     "name": "DialogWidgetContainer",
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 200,
+       "height": 60
+      }
+     ],
+     "children": [
+      {
+       "name": "BgSprite",
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 200,
+         "height": 60,
+         "atlas": "FightAtlas",
+         "spriteName": "ChatBubble"
+        }
+       ]
+      },
+      {
+       "name": "DialogLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "width": 160,
+         "height": 30,
+         "fontSize": 22,
+         "overflow": "ResizeFreely"
+        }
+       ]
       }
      ]
     }

@@ -7,7 +7,10 @@
 #include "battle/performance/steps/skill_step_factory.h"
 #include "battle/room/fight_room.h"
 #include "battle/ui/fight_ui.h"
+#include "battle/ui/fight_bag_ui.h"
+#include "battle/ui/fight_ball_container.h"
 #include "battle/ui/fight_bottom_right_container.h"
+#include "battle/ui/fight_select_item_container.h"
 #include "battle/ui/fight_command_ports.h"
 #include "battle/ui/fight_press_tips_ui.h"
 #include "battle/ui/fight_top_left_container.h"
@@ -33,7 +36,16 @@ void InstallFightPorts() {
   if (!panels.topLeft) panels.topLeft = [](engine::GameObject* go) { return std::make_unique<FightTopLeftContainer>(go); };
   if (!panels.bottomRight) panels.bottomRight = [](engine::GameObject* go) { return std::make_unique<FightBottomRightContainer>(go); };
   if (!panels.middleRight) panels.middleRight = [](engine::GameObject* go) { return std::make_unique<FightMiddleRightContainer>(go); };
+  if (!panels.ballRow) panels.ballRow = [](engine::GameObject* go) { return std::make_unique<FightBallContainer>(go); };
   FightCommandPorts& commands = FightCommandPorts::Instance();
+  if (!commands.itemContainer) {
+    commands.itemContainer = [](engine::GameObject* go) { return std::make_unique<FightSelectItemContainer>(go); };
+  }
+  if (!commands.showFightBag) {
+    commands.showFightBag = [] {
+      if (FightBagUI* bag = FightBagUI::Instance()) bag->SetVisible(true, false);
+    };
+  }
   if (!commands.showSkillPress) {
     commands.showSkillPress = [](engine::Vector3 pos, std::uint32_t skillId) {
       if (FightSkillPressUI* tip = FightSkillPressUI::Instance()) tip->ShowUI(pos, skillId);

@@ -361,6 +361,8 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, fc, commands, hideSkillPress);
   SEAM_SLOT(out, fc, commands, showPetPress);
   SEAM_SLOT(out, fc, commands, hidePetPress);
+  SEAM_SLOT(out, fc, commands, showItemPress);
+  SEAM_SLOT(out, fc, commands, hideItemPress);
   return out;
 }
 

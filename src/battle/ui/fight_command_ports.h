@@ -14,6 +14,9 @@ namespace engine {
 class GameObject;
 }
 class PetInfo;
+namespace pb {
+class MsgItemInfo;
+}
 
 // What the item sub-panel lists.
 enum class eFightItemType : std::int32_t { eFIT_HealItem = 0, eFIT_Ball = 1 };
@@ -41,6 +44,9 @@ class FightCommandPorts : public Singleton<FightCommandPorts> {
   std::function<void()> hideSkillPress;
   std::function<void(engine::Vector3, const PetInfo*)> showPetPress;
   std::function<void()> hidePetPress;
+  // The item tip of a held ball-list cell, at the cell's world position; hidden on release.
+  std::function<void(engine::Vector3, const pb::MsgItemInfo&)> showItemPress;
+  std::function<void()> hideItemPress;
 
   bool IsHaveForeverCard() const { return isHaveForeverCard && isHaveForeverCard(); }
 };

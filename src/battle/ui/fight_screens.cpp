@@ -1,5 +1,6 @@
 #include "battle/ui/fight_screens.h"
 
+#include "battle/ui/fight_bag_ui.h"
 #include "battle/ui/fight_info_ui.h"
 #include "battle/ui/fight_pet_switch_ui.h"
 #include "battle/ui/fight_press_tips_ui.h"
@@ -13,4 +14,5 @@ void RegisterFightScreens(UIMgr& _mgr) {
   _mgr.RegisterUIType<FightPetDeathSelectUI>();
   _mgr.RegisterUIType<FightPetPressUI>();
   _mgr.RegisterUIType<FightSkillPressUI>();
+  _mgr.RegisterUIType<FightBagUI>();
 }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/ui/fight_ball_container.h"
 #include "config/tables/skill_config.h"
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
@@ -84,30 +85,6 @@ class PlainMiddleRight : public IFightMiddleRightContainer {
   void Reset() override {}
 };
 
-// Ball n is the child "Ball{n}"; a fainted pet's ball is grey.
-class PlainBallRow : public IFightBallContainer {
- public:
-  static constexpr std::uint32_t kBalls = 6;
-  explicit PlainBallRow(engine::GameObject* go) : root(go) {}
-  void ClearAll() override {
-    for (std::uint32_t i = 1; i <= kBalls; ++i) SetActive(Ball(i), false);
-  }
-  void SetBall(std::uint32_t index, bool isDeath) override {
-    engine::GameObject* ball = Ball(index);
-    if (ball == nullptr) return;
-    if (auto* sprite = ball->GetComponent<engine::UISprite>()) sprite->isGray = isDeath;
-    ball->SetActive(true);
-  }
-  void SetVisible(bool visible) override { SetActive(root.Get(), visible); }
-  bool IsVisible() const override { return root && root->activeSelf(); }
-
- private:
-  engine::GameObject* Ball(std::uint32_t index) const {
-    return index >= 1 && index <= kBalls ? EngineExtends::FindChildWithPath(root.Get(), "Ball" + std::to_string(index)) : nullptr;
-  }
-  engine::ObjectRef<engine::GameObject> root;
-};
-
 // Shows the emoticon's number on its child "EmojiLabel".
 class PlainDialog : public IFightDialogContainer {
  public:
@@ -146,7 +123,7 @@ std::unique_ptr<IFightMiddleRightContainer> FightUIPanelHosts::MakeMiddleRight(e
   return std::make_unique<PlainMiddleRight>();
 }
 std::unique_ptr<IFightBallContainer> FightUIPanelHosts::MakeBallRow(engine::GameObject* _go) const {
-  return Make<IFightBallContainer, PlainBallRow>(ballRow, _go);
+  return Make<IFightBallContainer, FightBallContainer>(ballRow, _go);
 }
 std::unique_ptr<IFightDialogContainer> FightUIPanelHosts::MakeDialog(engine::GameObject* _go) const {
   return Make<IFightDialogContainer, PlainDialog>(dialog, _go);

@@ -132,7 +132,7 @@ TEST_F(FightScreenTest, TheWildSideHidesItsBallRowAndPvpKeepsTheEnemyRowOnHiding
   Ready();
   EXPECT_TRUE(ui->GetBallContainer(eFightCampType::eFCT_ACamp)->IsVisible());
   EXPECT_FALSE(ui->GetBallContainer(eFightCampType::eFCT_BCamp)->IsVisible());
-  EXPECT_TRUE(Active(Child("FightInfoContainer1/BallContainer/Ball1")));
+  EXPECT_TRUE(Active(Child("FightInfoContainer1/BallContainer/BgSprite/BallSprite1")));
 
   FightMgr::Instance().ReleaseFightRoom();
   Start(101);
