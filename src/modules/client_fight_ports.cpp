@@ -10,6 +10,7 @@
 #include "battle/ui/fight_bag_ui.h"
 #include "battle/ui/fight_ball_container.h"
 #include "battle/ui/fight_bottom_right_container.h"
+#include "battle/ui/fight_dialog_ui.h"
 #include "battle/ui/fight_select_item_container.h"
 #include "battle/ui/fight_command_ports.h"
 #include "battle/ui/fight_press_tips_ui.h"
@@ -37,7 +38,13 @@ void InstallFightPorts() {
   if (!panels.bottomRight) panels.bottomRight = [](engine::GameObject* go) { return std::make_unique<FightBottomRightContainer>(go); };
   if (!panels.middleRight) panels.middleRight = [](engine::GameObject* go) { return std::make_unique<FightMiddleRightContainer>(go); };
   if (!panels.ballRow) panels.ballRow = [](engine::GameObject* go) { return std::make_unique<FightBallContainer>(go); };
+  if (!panels.dialog) panels.dialog = [](engine::GameObject* go) { return std::make_unique<FightDialogContainer>(go); };
   FightCommandPorts& commands = FightCommandPorts::Instance();
+  if (!commands.showFightDialog) {
+    commands.showFightDialog = [] {
+      if (FightDialogUI* chat = FightDialogUI::Instance()) chat->SetVisible(true, false);
+    };
+  }
   if (!commands.itemContainer) {
     commands.itemContainer = [](engine::GameObject* go) { return std::make_unique<FightSelectItemContainer>(go); };
   }

@@ -1,6 +1,7 @@
 #include "battle/ui/fight_screens.h"
 
 #include "battle/ui/fight_bag_ui.h"
+#include "battle/ui/fight_dialog_ui.h"
 #include "battle/ui/fight_info_ui.h"
 #include "battle/ui/fight_pet_switch_ui.h"
 #include "battle/ui/fight_press_tips_ui.h"
@@ -15,4 +16,5 @@ void RegisterFightScreens(UIMgr& _mgr) {
   _mgr.RegisterUIType<FightPetPressUI>();
   _mgr.RegisterUIType<FightSkillPressUI>();
   _mgr.RegisterUIType<FightBagUI>();
+  _mgr.RegisterUIType<FightDialogUI>();
 }

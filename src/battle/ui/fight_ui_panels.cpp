@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "battle/ui/fight_ball_container.h"
+#include "battle/ui/fight_dialog_ui.h"
 #include "config/tables/skill_config.h"
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
@@ -85,21 +86,6 @@ class PlainMiddleRight : public IFightMiddleRightContainer {
   void Reset() override {}
 };
 
-// Shows the emoticon's number on its child "EmojiLabel".
-class PlainDialog : public IFightDialogContainer {
- public:
-  explicit PlainDialog(engine::GameObject* go) : root(go) {}
-  void OnPreOpen() override { SetActive(root.Get(), false); }
-  void OnPreClose() override { SetActive(root.Get(), false); }
-  void Show(std::uint32_t emoji) override {
-    if (auto* label = EngineExtends::GetChildControl<engine::UILabel>(root.Get(), "EmojiLabel")) label->SetText(std::to_string(emoji));
-    SetActive(root.Get(), true);
-  }
-
- private:
-  engine::ObjectRef<engine::GameObject> root;
-};
-
 template <class T, class Plain>
 std::unique_ptr<T> Make(const FightUIPanelHosts::Maker<T>& maker, engine::GameObject* go) {
   if (maker) {
@@ -126,5 +112,5 @@ std::unique_ptr<IFightBallContainer> FightUIPanelHosts::MakeBallRow(engine::Game
   return Make<IFightBallContainer, FightBallContainer>(ballRow, _go);
 }
 std::unique_ptr<IFightDialogContainer> FightUIPanelHosts::MakeDialog(engine::GameObject* _go) const {
-  return Make<IFightDialogContainer, PlainDialog>(dialog, _go);
+  return Make<IFightDialogContainer, FightDialogContainer>(dialog, _go);
 }
