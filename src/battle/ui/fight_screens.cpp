@@ -6,6 +6,7 @@
 #include "battle/ui/fight_pet_switch_ui.h"
 #include "battle/ui/fight_press_tips_ui.h"
 #include "battle/ui/fight_ui.h"
+#include "battle/ui/fight_waiting_ui.h"
 #include "ui/ui_mgr.h"
 
 void RegisterFightScreens(UIMgr& _mgr) {
@@ -17,4 +18,6 @@ void RegisterFightScreens(UIMgr& _mgr) {
   _mgr.RegisterUIType<FightSkillPressUI>();
   _mgr.RegisterUIType<FightBagUI>();
   _mgr.RegisterUIType<FightDialogUI>();
+  _mgr.RegisterUIType<FightWaitingUI>();
+  _mgr.RegisterUIType<FightPowerTipUI>();
 }
