@@ -516,7 +516,20 @@ class Referee {
         }
         return a;
       }
-      case eFightCommandType::eFCT_UseThings:
+      case eFightCommandType::eFCT_UseThings: {
+        const ItemConfig* item = ItemRow(c.param1());
+        if (item == nullptr) {
+          refusal = "item " + std::to_string(c.param1()) + " has no row";
+          return std::nullopt;
+        }
+        // A ball is judged when it is thrown.
+        if (item->ItemType == eItemType::eIT_Ball) return a;
+        if (const auto why = PotionRefusal(b, role, *item, c.targetfightposindex())) {
+          refusal = *why;
+          return std::nullopt;
+        }
+        return a;
+      }
       case eFightCommandType::eFCT_RunAway:
         return a;
       default:
@@ -648,7 +661,12 @@ class Referee {
           auto& r = *results.add_commendresults();
           r.set_camptype(a.camp);
           *r.mutable_command() = a.command;
-          caught = ThrowBall(session, b, a.command, *r.mutable_itemuseresult());
+          const ItemConfig* item = ItemRow(a.command.param1());
+          if (item != nullptr && item->ItemType != eItemType::eIT_Ball) {
+            UsePotion(session, b, *item, a.command.targetfightposindex(), *r.mutable_itemuseresult());
+          } else {
+            caught = ThrowBall(session, b, a.command, *r.mutable_itemuseresult());
+          }
           break;
         }
         default: {
@@ -683,6 +701,50 @@ class Referee {
     ++b.round;
     store.Put(role, b);
     SendCommandState(session, b);
+  }
+
+  const ItemConfig* ItemRow(std::uint32_t id) const {
+    const auto* found = ctx.tables.Get<uint32_t, ItemConfig>("Item").Find(id);
+    return found != nullptr ? found->get() : nullptr;
+  }
+
+  static bool IsHpPotion(eItemType type) {
+    return type == eItemType::eIT_HpValue || type == eItemType::eIT_HpPercent || type == eItemType::eIT_HpValueHeal ||
+           type == eItemType::eIT_HpPercentHeal;
+  }
+
+  // Why a hit-point item cannot go on the team pet at that bag index now; none when it can.
+  std::optional<std::string> PotionRefusal(StoredBattle& b, std::uint64_t role, const ItemConfig& item, std::uint32_t bag) {
+    const auto use = static_cast<std::int32_t>(item.UseType);
+    if (use < 1 || use > 3 || !IsHpPotion(item.ItemType)) return "item " + std::to_string(item.ID) + " is not usable in battle";
+    if (items.Store().Count(role, item.ID) == 0) return "item " + std::to_string(item.ID) + " is not held";
+    const pb::FightPet* pet = Pet(b, role, bag);
+    if (pet == nullptr) return "no team pet at bag index " + std::to_string(bag);
+    if (pet->hp() == 0) return "the pet is down";
+    if (pet->hp() >= pet->maxhp()) return "the pet's hit points are full";
+    return std::nullopt;
+  }
+
+  // The potion heals the team pet by its row's value (or share of the maximum) and is spent.
+  void UsePotion(Session& session, StoredBattle& b, const ItemConfig& item, std::uint32_t bag, pb::FightItemUseResult& out) {
+    const std::uint64_t role = session.roleDbid;
+    pb::FightPet* pet = Pet(b, role, bag);
+    if (PotionRefusal(b, role, item, bag) || pet == nullptr || !items.Change(role, {{item.ID, -1}}, &session)) {
+      out.set_failedcode(U(eUseItemFailedCode::eUIFC_CantUse));
+      return;
+    }
+    const bool percent = item.ItemType == eItemType::eIT_HpPercent || item.ItemType == eItemType::eIT_HpPercentHeal;
+    const double value = std::max(0.0, static_cast<double>(item.Param1));
+    const auto gain = static_cast<std::uint64_t>(percent ? pet->maxhp() * value / 100.0 : value);
+    const auto hp = static_cast<std::uint32_t>(std::min<std::uint64_t>(pet->maxhp(), pet->hp() + std::max<std::uint64_t>(gain, 1)));
+    out.set_failedcode(U(eUseItemFailedCode::eUIFC_Success));
+    pb::MsgItemUseResult& use = *out.mutable_itemuseresult();
+    use.set_itemid(item.ID);
+    auto* change = use.add_changehpinfo();
+    change->set_petobjid(pet->petobjid());
+    change->set_changehpvalue(static_cast<std::int32_t>(hp) - static_cast<std::int32_t>(pet->hp()));
+    ELOG_INFO("localserver: role {} uses item {} on pet {}: hp {} -> {}", role, item.ID, pet->petobjid(), pet->hp(), hp);
+    pet->set_hp(hp);
   }
 
   // A ball at the wild pet: refused outside a field battle, not usable unless it is a ball row held

@@ -77,10 +77,10 @@ class BattleFeatureTest : public ::testing::Test {
     return c.WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
   }
 
-  // Balls of catch rate 5 and 100, a honey and the shiny, temper and stamina flutes in every
-  // role's bag.
+  // Balls of catch rate 5 and 100, a honey, the shiny, temper and stamina flutes and two 20-point
+  // potions in every role's bag.
   LocalServerHarness harness{[](LocalServerOptions& o) {
-    o.demoItems = {{100000, 3}, {100003, 2}, {170001, 1}, {90101, 1}, {90102, 1}, {90103, 1}};
+    o.demoItems = {{100000, 3}, {100003, 2}, {170001, 1}, {90101, 1}, {90102, 1}, {90103, 1}, {1001, 2}};
   }};
   std::uint64_t roleId = 0;
 };
@@ -309,12 +309,11 @@ TEST_F(BattleFeatureTest, OtherItemsAreNotUsableAndRunningAwayEndsTheBattle) {
   auto c = Player("Anna", {{1, 9}});
   ASSERT_TRUE(Wild(*c, 14, 3));
   ASSERT_TRUE(Enter(*c));
-  const auto item = Round(*c, kItem, 1001);
+  // An item that has no use in battle is refused with an empty result; no round is played.
+  Use(*c, kItem, 7001);
+  const auto item = c->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
   ASSERT_TRUE(item);
-  ASSERT_GE(item->commendresults_size(), 1);
-  EXPECT_EQ(item->commendresults(0).camptype(), 1u);
-  EXPECT_EQ(item->commendresults(0).itemuseresult().failedcode(), 2u);
-  ASSERT_TRUE(c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC));
+  EXPECT_EQ(item->commendresults_size(), 0);
   const auto run = Round(*c, kRun, 0);
   ASSERT_TRUE(run);
   ASSERT_EQ(run->commendresults_size(), 1);  // the wild pet does not act after the escape
@@ -606,6 +605,66 @@ TEST_F(BattleFeatureTest, TheClientsRoomFindsThePlayerAndTheWildPetInTheBeginMes
   EXPECT_EQ(room.GetRoomState(), eFightRoomState::eFRS_SelectCommand);
   EXPECT_GT(room.GetWaitingSeconds(), 0u);
   room.Release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleFeatureTest, APotionHealsTheHurtTeamPetAndIsSpentWhileRefusalsChangeNothing) {
+  auto c = Player("Anna", {{1, 9}});
+  ASSERT_TRUE(Wild(*c, 11, 3));  // opens with its priority skill
+  ASSERT_TRUE(Enter(*c));
+  c->Pump(3);
+  const auto refused = [&](std::uint32_t item, std::uint32_t target) {
+    const std::size_t items = c->Unread(MSG_ITEM_SYNC), states = c->Unread(MSG_FIGHT_SWITCH_STATE_SYNC);
+    Use(*c, kItem, item, target);
+    const auto r = c->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
+    c->Pump(3);
+    return r && r->commendresults_size() == 0 && c->Unread(MSG_ITEM_SYNC) == items &&
+           c->Unread(MSG_FIGHT_SWITCH_STATE_SYNC) == states;
+  };
+  EXPECT_TRUE(refused(1001, 1)) << "full hit points";
+  ASSERT_TRUE(Round(*c, kSkill, 3));
+  const auto hurt = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+  ASSERT_TRUE(hurt);
+  const std::uint32_t before = hurt->roundinfo().petinfo(0).hp();
+  for (const auto& [item, target] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1002, 1}, {1001, 2}, {7001, 1}, {424242, 1}}) {
+    SCOPED_TRACE(std::to_string(item) + " on " + std::to_string(target));
+    EXPECT_TRUE(refused(item, target));
+  }
+  const auto results = Round(*c, kItem, 1001);
+  ASSERT_TRUE(results);
+  const auto used = std::find_if(results->commendresults().begin(), results->commendresults().end(),
+                                 [](const auto& r) { return r.camptype() == 1u; });
+  ASSERT_NE(used, results->commendresults().end());
+  ASSERT_TRUE(used->has_itemuseresult());
+  EXPECT_EQ(used->itemuseresult().failedcode(), 0u);
+  ASSERT_EQ(used->itemuseresult().itemuseresult().changehpinfo_size(), 1);
+  const std::int32_t healed = used->itemuseresult().itemuseresult().changehpinfo(0).changehpvalue();
+  EXPECT_GT(healed, 0);
+  EXPECT_LE(healed, 20);
+  // The last bag push holds the spent potion.
+  c->Pump(3);
+  std::optional<pb::MsgItemSync> bag;
+  while (c->Unread(MSG_ITEM_SYNC) > 0) bag = c->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
+  ASSERT_TRUE(bag);
+  ASSERT_EQ(bag->iteminfo_size(), 1);
+  EXPECT_EQ(bag->iteminfo(0).itemid(), 1001u);
+  EXPECT_EQ(bag->iteminfo(0).overlap(), 1u);
+  // The wild pet's hit in the same round comes after the potion when it is slower; either way the
+  // next state carries the pet's hit points as the round left them.
+  const auto next = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+  ASSERT_TRUE(next);
+  std::int64_t expected = static_cast<std::int64_t>(before) + healed;
+  for (const auto& r : results->commendresults()) {
+    if (r.has_skillresult()) {
+      for (const auto& hit : r.skillresult().resultinfo()) {
+        if (hit.camptype() == 1u) expected += hit.changehpvalue();
+      }
+    }
+  }
+  EXPECT_EQ(static_cast<std::int64_t>(next->roundinfo().petinfo(0).hp()), expected);
 }
 
 }  // namespace
