@@ -18,6 +18,7 @@
 #include "pet/pet_define.h"
 #include "pet/tools/pet_tool.h"
 #include "proto/field_pet.pb.h"
+#include "proto/misc.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/player.pb.h"
 #include "proto/shiny_pet_come.pb.h"
@@ -814,6 +815,7 @@ class Referee {
     const std::uint32_t roleLevel = ctx.roles.Level(role).value_or(std::pair{1u, 0ull}).first;
     const auto& skills = ctx.tables.Get<int32_t, SkillConfig>("Skill");
     std::vector<std::pair<std::uint32_t, std::uint32_t>> changed;
+    const std::uint32_t powerBefore = TeamFightPower(role);
     ServerDb::Transaction tx(ctx.db);
     for (const pb::FightPet& p : b.begin.fightpets()) {
       if (p.ownplayerid() != role) continue;
@@ -856,6 +858,12 @@ class Referee {
     session.Send(MSG_FIGHT_FINISHED, f);
     SendState(session, kStateFinished);
     pets.SyncPositions(session, changed);
+    if (const std::uint32_t powerNow = TeamFightPower(role); powerNow != powerBefore) {
+      pb::MsgMiscFightPowerChangeSync power;
+      power.set_frompowervalue(powerBefore);
+      power.set_topowervalue(powerNow);
+      session.Send(MSG_MISC_FIGHTPOWERCHANGE_SYNC, power);
+    }
     if (roleNow) {
       pb::PlayerBaseInfoSync base;
       base.set_level(roleNow->first);
@@ -863,6 +871,16 @@ class Referee {
       session.Send(MSG_PLAYER_BASE_INFO_SYNC, base);
       if (roleBefore && roleBefore->first != roleNow->first) ServerContext::Run(ctx.onLevelChange, session);
     }
+  }
+
+  // The team's fight power by the client's own maths (the pet tables' scope must be open).
+  std::uint32_t TeamFightPower(std::uint64_t role) {
+    const auto team = pets.Store().List(role, PetStore::kTeam);
+    std::vector<const pb::MsgPetInfo*> infos;
+    for (const StoredPet& p : team) {
+      if (!p.info.isegg()) infos.push_back(&p.info);
+    }
+    return PetMath::GetFightPowerPyPetList(&infos);
   }
 
   // Levels the pet by the experience (capped by the role's level) and gives it the level-up

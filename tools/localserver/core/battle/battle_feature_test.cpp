@@ -9,6 +9,7 @@
 #include "battle/room/fight_room.h"
 #include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
+#include "proto/misc.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/pet.pb.h"
 #include "proto/shiny_pet_come.pb.h"
@@ -296,6 +297,12 @@ TEST_F(BattleFeatureTest, AWinGivesExperienceAndALevelUpLearnsASkill) {
   const pb::MsgPetInfo& pet = team->teampetinfos(0).petinfo();
   EXPECT_EQ(pet.level(), 5u);
   EXPECT_EQ(pet.exp(), gain.changeinfo().toexp());
+  // The level-up raised the team's fight power: one push with the old and new values.
+  ASSERT_EQ(c->Unread(MSG_MISC_FIGHTPOWERCHANGE_SYNC), 1u);
+  const auto power = c->WaitFor<pb::MsgMiscFightPowerChangeSync>(MSG_MISC_FIGHTPOWERCHANGE_SYNC);
+  ASSERT_TRUE(power);
+  EXPECT_GT(power->frompowervalue(), 0u);
+  EXPECT_GT(power->topowervalue(), power->frompowervalue());
   ASSERT_EQ(pet.skillinfo_size(), 2);
   EXPECT_EQ(pet.skillinfo(1).skillid(), 1008u);
   EXPECT_LT(pet.skillinfo(0).curentpp(), pet.skillinfo(0).maxpp());
@@ -321,6 +328,8 @@ TEST_F(BattleFeatureTest, OtherItemsAreNotUsableAndRunningAwayEndsTheBattle) {
   const auto finished = c->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
   ASSERT_TRUE(finished);
   EXPECT_EQ(finished->fightresult(), 4u);
+  c->Pump(3);
+  EXPECT_EQ(c->Unread(MSG_MISC_FIGHTPOWERCHANGE_SYNC), 0u) << "running away changes no fight power";
   const auto end = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
   ASSERT_TRUE(end);
   EXPECT_EQ(end->roomstate(), 2u);
