@@ -1494,7 +1494,6 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_NE(hurt.find(" hp " + std::to_string(shown->second) + "/"), std::string::npos) << hurt;
   const std::uint32_t maxHp = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, *stored);
   ASSERT_LT(shown->second, maxHp) << "the battle left the starter unhurt";
-  EXPECT_EQ(stored->hp(), maxHp);
   EXPECT_NE(healed.find(" hp " + std::to_string(maxHp) + "/" + std::to_string(maxHp) + " "), std::string::npos) << healed;
   for (const auto& skill : stored->skillinfo()) EXPECT_EQ(skill.curentpp(), skill.maxpp()) << skill.skillid();
   EXPECT_EQ(teams.back(), healed);
@@ -1525,6 +1524,44 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   const auto pets = std::find(played.rbegin(), played.rend(), "> pets");
   ASSERT_NE(pets, played.rend());
   EXPECT_TRUE((pets - 2)->starts_with("team 2: id " + std::to_string(caught->petobjid()))) << Joined(played);
+  // Back from the first battle the fight-power tip shows the old value and the gain in green.
+  const auto tip = std::find(played.begin(), played.end(), "> tree FightPowerTipUI/TipContainer");
+  ASSERT_NE(tip, played.end()) << Joined(played);
+  const auto tipEnd = std::find_if(tip + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+  EXPECT_NE(std::find_if(tip, tipEnd, [](const std::string& l) { return l.starts_with("  AddLabel [label \"[24EF1BFF]+"); }), tipEnd)
+      << Joined(played);
+  // The third battle: the ball list holds the weak ball and empty cells, the thrown ball misses,
+  // the bag's potion tab holds the kit's potion and empty cells, and the potion raises the
+  // starter's hit points from one command phase to the next.
+  const auto listed = [&](const std::string& command, const std::string& cell) {
+    const auto at = std::find(played.begin(), played.end(), command);
+    if (at == played.end()) return std::pair{false, 0L};
+    const auto end = std::find_if(at + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+    const bool has = std::any_of(at, end, [&](const std::string& l) { return l.starts_with("  " + cell + " "); });
+    return std::pair{has, static_cast<long>(std::count_if(at, end, [](const std::string& l) { return l.starts_with("  Empty "); }))};
+  };
+  const auto [ballShown, ballEmpty] = listed("> tree FightUI/BottomRightContainer/ItemContainer/ItemScrollView/Grid", "1100100000");
+  EXPECT_TRUE(ballShown) << Joined(played);
+  EXPECT_EQ(ballEmpty, 3) << Joined(played);
+  const auto [potionShown, bagEmpty] = listed("> tree FightBagUI/Container/BagScrollView/Grid", "1100001001");
+  EXPECT_TRUE(potionShown) << Joined(played);
+  EXPECT_EQ(bagEmpty, 15) << Joined(played);
+  const auto third = std::find(played.begin(), played.end(), "> click FightUI/MiddleRightContainer/BallButton");
+  ASSERT_NE(third, played.end());
+  const auto ownHp = [&](std::vector<std::string>::const_iterator from) {
+    const auto fightLine = std::find(from, played.cend(), "> fight");
+    const auto plate = std::find_if(fightLine, played.cend(), [](const std::string& l) { return l.starts_with("  plate 1 "); });
+    if (plate == played.cend()) return -1;
+    const auto hp = plate->find(" hp ");
+    return std::stoi(plate->substr(hp + 4));
+  };
+  const auto use = std::find(third, played.end(), "> click PetItemUseUI/OKButton");
+  ASSERT_NE(use, played.end()) << Joined(played);
+  const int hurtHp = ownHp(third);
+  const int healedHp = ownHp(use);
+  EXPECT_GT(hurtHp, 0) << Joined(played);
+  EXPECT_GT(healedHp, hurtHp) << Joined(played);
+  EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
 }
 
 // Balls used from the battle bag in a battle started by the developer command: a weak ball at a

@@ -204,6 +204,12 @@ void FightCommandShowRoomModule::HandleCommandResultSync(const pb::FightCommandR
       if (auto* balls = fightRoom->GetRoomModule<FightJLBallRoomModule>()) balls->PlayCatchResult(ball);
       show(fmt::format("battle: the ball shakes {} {}: {}", ball.shakecount(), ball.shakecount() == 1 ? "time" : "times",
                        ball.success() ? "caught" : "the pet breaks free"));
+    } else if (r.has_itemuseresult() && r.itemuseresult().failedcode() == 0 && r.itemuseresult().has_itemuseresult()) {
+      // The hit points themselves come with the next round's state.
+      const auto& use = r.itemuseresult().itemuseresult();
+      std::string changes;
+      for (const auto& hp : use.changehpinfo()) changes += fmt::format(" {:+} hp", hp.changehpvalue());
+      show(fmt::format("battle: item {} used{}", use.itemid(), changes));
     } else if (r.has_itemuseresult()) {
       show(fmt::format("battle: the item cannot be used (code {})", r.itemuseresult().failedcode()));
     } else if (r.has_surrenderresult()) {
