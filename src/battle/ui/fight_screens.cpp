@@ -2,6 +2,7 @@
 
 #include "battle/ui/fight_bag_ui.h"
 #include "battle/ui/fight_dialog_ui.h"
+#include "battle/ui/fight_hunting_ui.h"
 #include "battle/ui/fight_info_ui.h"
 #include "battle/ui/fight_pet_switch_ui.h"
 #include "battle/ui/fight_press_tips_ui.h"
@@ -20,4 +21,5 @@ void RegisterFightScreens(UIMgr& _mgr) {
   _mgr.RegisterUIType<FightDialogUI>();
   _mgr.RegisterUIType<FightWaitingUI>();
   _mgr.RegisterUIType<FightPowerTipUI>();
+  _mgr.RegisterUIType<FightHuntingUI>();
 }
