@@ -31,6 +31,12 @@ namespace {
 constexpr std::uint32_t kCampA = 1;
 constexpr std::uint32_t kCampB = 2;
 constexpr std::uint32_t kRoomFieldPet = 1;
+constexpr std::uint32_t kRoomHunting = 4;
+// Mud raises a hunting battle's catch odds, bait lowers them, within these bounds (percent).
+constexpr std::uint32_t kMudOdds = 25;
+constexpr std::uint32_t kBaitOdds = 10;
+constexpr std::uint32_t kMinOdds = 50;
+constexpr std::uint32_t kMaxOdds = 200;
 constexpr std::uint32_t kBattleNormal = 1;
 constexpr std::uint32_t kOnePerSide = 1;
 constexpr std::uint32_t kStateCommand = 0;
@@ -207,6 +213,40 @@ class Referee {
     return Begin(session, std::move(battle), species, level);
   }
 
+  // A hunting-zone battle: the role's trainer against one wild pet, no team pet on the field.
+  std::optional<std::string> StartHunting(Session& session, std::uint32_t species, std::uint32_t level) {
+    const std::uint64_t role = session.roleDbid;
+    if (store.Find(role)) return "a battle is open";
+    const PetMathTables::Scope scope(pets.MathTables());
+    StoredBattle battle = NewBattle(role);
+    ServerDb::Transaction tx(ctx.db);
+    auto wild = pets.MakePet(role, species, level);
+    if (!wild) return "species " + std::to_string(species) + " has no row";
+    pb::FightBegin& b = battle.begin;
+    b.set_roomtype(kRoomHunting);
+    b.set_battletype(kBattleNormal);
+    b.set_monsternumbertype(kOnePerSide);
+    b.set_playernumbertype(kOnePerSide);
+    pb::FightPet& w = *b.add_fightpets();
+    w = FightPetOf(*wild, kWildPetOwnerId, 1);
+    w.set_hp(w.maxhp());
+    pb::FightMsgCampInfo trainer;
+    trainer.mutable_playerpos()->add_index(1);
+    trainer.mutable_playerpos()->add_id(role);
+    *b.mutable_campainfo() = trainer;
+    *b.mutable_campbinfo() = Camp(kWildPetOwnerId, 1);
+    b.set_weathertype(kWeather);
+    battle.phase = BattlePhase::Entering;
+    store.SetCounter(role, battle.counter + 1);
+    store.Put(role, battle);
+    tx.Commit();
+    ELOG_INFO("localserver: role {} starts a hunting battle with wild pet {} (species {}, level {}) in battle {}", role,
+              w.petobjid(), species, level, battle.counter);
+    dex.Meet(role, species, &session);
+    SendBegin(session, battle);
+    return std::nullopt;
+  }
+
   void OnEnter(Session& session) {
     auto battle = store.Find(session.roleDbid);
     if (!battle || battle->phase != BattlePhase::Entering) {
@@ -229,6 +269,7 @@ class Referee {
       session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, pb::FightCommandResultSync());
       return;
     }
+    if (battle->begin.roomtype() == kRoomHunting) return HuntingCommand(session, *battle, c);
     std::string refusal;
     const auto mine = PlayerAction(*battle, c, refusal);
     if (!mine) {
@@ -427,8 +468,10 @@ class Referee {
   void SendBegin(Session& session, const StoredBattle& battle) {
     pb::FightBegin begin = battle.begin;
     begin.clear_petchangeinfo();
-    *begin.add_petchangeinfo() = EntryOf(*Field(battle, kCampA));
-    *begin.add_petchangeinfo() = EntryOf(*Field(battle, kCampB));
+    for (const std::uint32_t camp : {kCampA, kCampB}) {
+      // A hunting battle's trainer side has no pet.
+      if (const pb::FightPet* p = Field(battle, camp)) *begin.add_petchangeinfo() = EntryOf(*p);
+    }
     session.Send(MSG_FIGHT_BEGIN, begin);
   }
 
@@ -438,7 +481,9 @@ class Referee {
     pb::FightRoundInfo& round = *state.mutable_roundinfo();
     round.set_weather(kWeather);
     for (const std::uint32_t camp : {kCampA, kCampB}) {
-      const pb::FightPet& p = *Field(battle, camp);
+      const pb::FightPet* field = Field(battle, camp);
+      if (field == nullptr) continue;
+      const pb::FightPet& p = *field;
       auto* info = round.add_petinfo();
       info->set_petid(p.petobjid());
       info->set_hp(p.hp());
@@ -470,6 +515,7 @@ class Referee {
   static std::uint32_t FieldBag(const StoredBattle& b, std::uint32_t camp) { return CampOf(b, camp).posmap(0).bagpos(); }
   static const pb::FightPet* Field(const StoredBattle& b, std::uint32_t camp) {
     const auto& c = CampOf(b, camp);
+    if (c.posmap_size() == 0 || c.playerpos().id_size() == 0) return nullptr;
     for (const auto& p : b.begin.fightpets()) {
       if (p.ownplayerid() == c.playerpos().id(0) && p.bagpetindex() == c.posmap(0).bagpos()) return &p;
     }
@@ -482,6 +528,50 @@ class Referee {
     b.begin.mutable_campainfo()->mutable_posmap(0)->set_bagpos(bag);
     const std::uint64_t id = Field(b, kCampA)->petobjid();
     if (std::find(b.fought.begin(), b.fought.end(), id) == b.fought.end()) b.fought.push_back(id);
+  }
+
+  // A hunting battle's command: mud and bait move the stored catch odds, a ball is thrown with
+  // them, running away ends the battle. The wild pet does not fight back.
+  void HuntingCommand(Session& session, StoredBattle& b, const pb::FightCommand& c) {
+    const std::uint64_t role = session.roleDbid;
+    const auto type = static_cast<eFightCommandType>(c.commandtype());
+    if (c.fightposindex() != 1 || (type != eFightCommandType::eFCT_ThrowMud && type != eFightCommandType::eFCT_ThrowBait &&
+                                   type != eFightCommandType::eFCT_RunAway && type != eFightCommandType::eFCT_UseThings)) {
+      ELOG_WARN("localserver: {} of role {} refused: not a command of a hunting battle", CommandName(c.commandtype()), role);
+      session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, pb::FightCommandResultSync());
+      return;
+    }
+    const PetMathTables::Scope scope(pets.MathTables());
+    SendState(session, kStateResolve);
+    pb::FightCommandResultSync results;
+    auto& r = *results.add_commendresults();
+    r.set_camptype(kCampA);
+    *r.mutable_command() = c;
+    std::optional<pb::MsgPetInfo> caught;
+    switch (type) {
+      case eFightCommandType::eFCT_ThrowMud:
+        b.catchOdds = std::min(kMaxOdds, b.catchOdds + kMudOdds);
+        break;
+      case eFightCommandType::eFCT_ThrowBait:
+        b.catchOdds = std::max(kMinOdds, b.catchOdds - std::min(b.catchOdds, kBaitOdds));
+        break;
+      case eFightCommandType::eFCT_UseThings:
+        caught = ThrowBall(session, b, c, *r.mutable_itemuseresult());
+        break;
+      default:
+        r.mutable_runawayresult()->set_isrunawaysuccess(true);
+        break;
+    }
+    if (type == eFightCommandType::eFCT_ThrowMud || type == eFightCommandType::eFCT_ThrowBait) {
+      ELOG_INFO("localserver: role {} throws {} in its hunting battle: catch odds {}%", role,
+                type == eFightCommandType::eFCT_ThrowMud ? "mud" : "bait", b.catchOdds);
+    }
+    session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, results);
+    if (type == eFightCommandType::eFCT_RunAway) return Finish(session, b, ePlayerFightResult::ePFR_RunAway);
+    if (caught) return Finish(session, b, ePlayerFightResult::ePFR_CatchPet, &*caught);
+    ++b.round;
+    store.Put(role, b);
+    SendCommandState(session, b);
   }
 
   std::optional<Action> PlayerAction(StoredBattle& b, const pb::FightCommand& c, std::string& refusal) {
@@ -781,7 +871,8 @@ class Referee {
     }
     const pb::FightPet& wild = *Field(b, kCampB);
     const bool missed = c.has_ballparam() && c.ballparam().ballhittype() == U(eJLBallHitType::ePBHT_Missed);
-    const bool success = BattleMath::CatchSucceeds(wild.hp(), wild.maxhp(), ball->Param1, missed);
+    const float rate = room == kRoomHunting ? ball->Param1 * static_cast<float>(b.catchOdds) / 100.0f : ball->Param1;
+    const bool success = BattleMath::CatchSucceeds(wild.hp(), wild.maxhp(), rate, missed);
     out.set_failedcode(U(eUseItemFailedCode::eUIFC_Success));
     pb::MsgItemUseResult& use = *out.mutable_itemuseresult();
     use.set_itemid(ballId);
@@ -968,17 +1059,17 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
   ctx.handlers.Handle<pb::MsgPerfectCatchPetUseItemReq>(
       L::Gate, MSG_PERFECTCATCHPET_USEITEM_REQ, Needs::InWorld,
       [&referee](Session& s, const pb::MsgPerfectCatchPetUseItemReq& r) { referee.OnPerfectCatch(s, r); });
-  ctx.devCommands.Add("fight", "fight wild <species> <level>", Needs::InWorld,
+  ctx.devCommands.Add("fight", "fight wild|hunting <species> <level>", Needs::InWorld,
                       [&referee](Session& session, const DevCommands::Args& args) {
-                        const std::string usage = "fight wild <species> <level>";
-                        if (args.empty() || args[0] != "wild") throw DevCommandError(usage);
+                        const std::string usage = "fight wild|hunting <species> <level>";
+                        if (args.empty() || (args[0] != "wild" && args[0] != "hunting")) throw DevCommandError(usage);
                         const auto species = DevCommands::Number(args, 1, usage);
                         const auto level = DevCommands::Number(args, 2, usage);
                         if (species <= 0 || level <= 0 || level > 100) throw DevCommandError(usage);
-                        if (const auto refusal = referee.StartWild(session, static_cast<std::uint32_t>(species),
-                                                                   static_cast<std::uint32_t>(level), 0)) {
-                          throw DevCommandError(*refusal);
-                        }
+                        const auto s = static_cast<std::uint32_t>(species);
+                        const auto l = static_cast<std::uint32_t>(level);
+                        const auto refusal = args[0] == "wild" ? referee.StartWild(session, s, l, 0) : referee.StartHunting(session, s, l);
+                        if (refusal) throw DevCommandError(*refusal);
                       });
   return road;
 }

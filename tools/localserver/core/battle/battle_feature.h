@@ -2,7 +2,7 @@
 // The local battle referee: one wild-pet battle per role at a time, kept in the database after
 // every step, played from the tables and driven only by the role's commands. A battle starts on
 // every --encounter-reports-th walk report with steps inside a pet area of the role's scene, or
-// at once by the developer command "fight wild <species> <level>". The client names a slot, a bag
+// at once by the developer command "fight wild|hunting <species> <level>". The client names a slot, a bag
 // index or an item; every number comes from the stored battle, the pet store and the tables.
 // At the end the team's hit points, power points and experience go back to the pet store and the
 // role's experience to the role store. A battle left open by a lost connection is offered again

@@ -677,3 +677,51 @@ TEST_F(BattleFeatureTest, APotionHealsTheHurtTeamPetAndIsSpentWhileRefusalsChang
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleFeatureTest, AHuntingBattleTakesMudBaitAndBallsAndEndsWhenThePlayerRuns) {
+  auto c = Player("Anna", {{1, 9}});
+  Gm(*c, "fight hunting 14 3");
+  const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+  ASSERT_TRUE(begin);
+  EXPECT_EQ(begin->roomtype(), 4u);
+  // Only the wild pet stands in the battle; the player's side is the trainer.
+  ASSERT_EQ(begin->fightpets_size(), 1);
+  EXPECT_EQ(begin->campainfo().posmap_size(), 0);
+  EXPECT_EQ(begin->petchangeinfo_size(), 1);
+  const auto first = Enter(*c);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->roundinfo().petinfo_size(), 1);
+  for (const std::uint32_t command : {10u, 10u, 11u}) {
+    SCOPED_TRACE(command);
+    const auto r = Round(*c, command, 0);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->commendresults_size(), 1);
+    EXPECT_EQ(r->commendresults(0).command().commandtype(), command);
+    const auto next = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->roomstate(), 0u);
+  }
+  // A skill is no hunting command: refused with an empty result.
+  Use(*c, kSkill, 1);
+  const auto skill = c->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
+  ASSERT_TRUE(skill);
+  EXPECT_EQ(skill->commendresults_size(), 0);
+  // Mud twice and bait once leave the weak ball's rate at 140%: still not enough at full health.
+  const auto ball = Round(*c, kItem, 100000);
+  ASSERT_TRUE(ball);
+  ASSERT_EQ(ball->commendresults_size(), 1);
+  EXPECT_FALSE(ball->commendresults(0).itemuseresult().itemuseresult().catchballinfo().success());
+  ASSERT_TRUE(c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC));
+  const auto run = Round(*c, kRun, 0);
+  ASSERT_TRUE(run);
+  EXPECT_TRUE(run->commendresults(0).runawayresult().isrunawaysuccess());
+  const auto finished = c->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(finished->fightresult(), 4u);
+  // The battle is gone: a new one can start.
+  ASSERT_TRUE(Wild(*c, 14, 3));
+}
+
+}  // namespace

@@ -32,6 +32,8 @@ struct StoredBattle {
   std::uint32_t wildSlot = 1;
   std::vector<std::uint64_t> fought;
   pb::FightBegin begin;
+  // A hunting battle's catch odds in percent of the ball's own rate (mud and bait move them).
+  std::uint32_t catchOdds = 100;
 };
 
 class BattleStore {
