@@ -78,6 +78,8 @@
 #include "battle/object/pet_info.h"
 #include "battle/room/fight_room.h"
 #include "battle/ui/fight_pet_switch_ui.h"
+#include "battle/ui/fight_hunting_ui.h"
+#include "battle/ui/fight_ui.h"
 #include "net/manager/net_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/ui/learn/learn_skill_ui.h"
@@ -1661,6 +1663,40 @@ TEST_F(QuickStartTest, TheCommandPanelsSwitchAPetReplaceItWhenItFaintsAndRunAway
   EXPECT_EQ(sent.back().commandtype(), 3u);
   EXPECT_EQ(replacements, std::vector<std::uint32_t>{1u});
   EXPECT_EQ(result, 4u);
+}
+
+// A hunting battle started by the developer command: the hunting screen serves it (the battle
+// screen stays hidden), mud and bait each send their command and are answered, and the run-away
+// button ends the battle back in the world.
+TEST_F(QuickStartTest, AHuntingBattleTakesMudAndBaitOnItsOwnScreenAndEndsOnRunningAway) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
+  std::uint32_t result = 0;
+  FightMgr::Instance().OnFinishedAction.Add([&](FightRoom*, const pb::FightFinished& finished) { result = finished.fightresult(); });
+  bool battleScreenShown = false;
+  FightMgr::Instance().OnReadyUseCommandAction.Add([&] { battleScreenShown = battleScreenShown || FightUI::Instance()->IsVisible(); });
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("fight hunting 14 3");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+  runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nwait screen FightHuntingUI 1200\nframes 30\n"
+                               "click FightHuntingUI/BottomRightContainer/CmdContainer/ThrowMudButton\nwait fight select 3000\nframes 30\n"
+                               "click FightHuntingUI/BottomRightContainer/CmdContainer/ThrowBaitButton\nwait fight select 3000\nframes 30\n"
+                               "click FightHuntingUI/BottomRightContainer/RunAwayButton\nwait fight end 3000\n"));
+  engine::log::Capture log;
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played) << Joined(log.Lines());
+  EXPECT_EQ(result, 4u);
+  EXPECT_FALSE(battleScreenShown);
+  EXPECT_TRUE(log.Contains("localserver: role 1 throws mud in its hunting battle: catch odds 125%")) << Joined(log.Lines());
+  EXPECT_TRUE(log.Contains("localserver: role 1 throws bait in its hunting battle: catch odds 115%")) << Joined(log.Lines());
+  EXPECT_GE(std::count(road.begin(), road.end(), "sent 106005 battle command"), 3) << Joined(road);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_FALSE(FightHuntingUI::Instance()->IsVisible());
 }
 
 // Battles started by the developer command, fought to a loss and run away from: each ends back in
