@@ -1053,6 +1053,12 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
                                               res.set_fightposindex(r.fightposindex());
                                               s.Send(MSG_FIGHT_SURGE_RES, res);
                                             });
+  // Chat picks belong to player battles, which this server does not hold: every pick is refused.
+  ctx.handlers.Handle<pb::MsgFightSendEmojiReq>(L::Gate, MSG_FIGHT_SEND_EMOJI_REQ, Needs::InWorld,
+                                                [](Session& s, const pb::MsgFightSendEmojiReq& r) {
+                                                  ELOG_WARN("localserver: chat pick {} of role {} refused: not in a player battle",
+                                                            r.emoji(), s.roleDbid);
+                                                });
   ctx.handlers.Handle<pb::MsgFieldPetContinueFightReq>(
       L::Gate, MSG_FIELDPET_CONTINUEFIGHT_REQ, Needs::InWorld,
       [&referee](Session& s, const pb::MsgFieldPetContinueFightReq& r) { referee.OnContinue(s, r); });

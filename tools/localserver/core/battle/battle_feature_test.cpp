@@ -10,6 +10,7 @@
 #include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/misc.pb.h"
+#include "engine/log/log.h"
 #include "proto/gm_command.pb.h"
 #include "proto/pet.pb.h"
 #include "proto/shiny_pet_come.pb.h"
@@ -722,6 +723,24 @@ TEST_F(BattleFeatureTest, AHuntingBattleTakesMudBaitAndBallsAndEndsWhenThePlayer
   EXPECT_EQ(finished->fightresult(), 4u);
   // The battle is gone: a new one can start.
   ASSERT_TRUE(Wild(*c, 14, 3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleFeatureTest, AChatPickOutsideAPlayerBattleIsRefusedWithoutAnAnswer) {
+  auto c = Player("Anna", {{1, 9}});
+  ASSERT_TRUE(Wild(*c, 14, 3));
+  ASSERT_TRUE(Enter(*c));
+  engine::log::Capture log;
+  pb::MsgFightSendEmojiReq pick;
+  pick.set_emoji(6);
+  c->Send(MSG_FIGHT_SEND_EMOJI_REQ, pick);
+  c->Pump(5);
+  EXPECT_EQ(c->Unread(MSG_FIGHT_SEND_EMOJI_RES), 0u);
+  EXPECT_TRUE(log.Contains("localserver: chat pick 6 of role " + std::to_string(roleId) + " refused: not in a player battle"))
+      << log.Lines().size();
 }
 
 }  // namespace
