@@ -73,6 +73,16 @@ void InstallFightPorts() {
       if (FightPetPressUI* tip = FightPetPressUI::Instance()) tip->SetVisible(false, false);
     };
   }
+  if (!commands.showItemPress) {
+    commands.showItemPress = [](engine::Vector3 pos, const pb::MsgItemInfo& item) {
+      if (FightItemPressUI* tip = FightItemPressUI::Instance()) tip->ShowUI(pos, item);
+    };
+  }
+  if (!commands.hideItemPress) {
+    commands.hideItemPress = [] {
+      if (FightItemPressUI* tip = FightItemPressUI::Instance()) tip->SetVisible(false, false);
+    };
+  }
   if (!panels.removeThrowBall) {
     panels.removeThrowBall = [] {
       FightRoom* room = FightMgr::HasInstance() ? FightMgr::Instance().GetFightRoom() : nullptr;

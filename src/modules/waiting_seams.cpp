@@ -79,8 +79,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"FightCatchPorts.playerAvatarInfo", "player and avatar (StylishWearMgr.GetAvatarInfo)"},
       {"PerfectCatchPorts.showItemSelect", "bag screens (ItemSelectFrameUI.ShowUI)"},
       {"FightCommandPorts.isHaveForeverCard", "shop layer (MonthCardMgr.IsHaveForeverCard)"},
-      {"FightCommandPorts.showItemPress", "battle presentation (FightItemPressUI, the item tip)"},
-      {"FightCommandPorts.hideItemPress", "battle presentation (FightItemPressUI, the item tip)"},
       {"FightUIPanelHosts.petDetail", "battle presentation (the pet detail pop-up in battle)"},
       {"FightUIPanelHosts.isRuneTowerFight", "rune tower (RuneTowerFightMgr.IsInFight)"},
       {"MainUIPorts.vip", "shop layer (VipMgr)"},

@@ -11,6 +11,7 @@
 #include "battle/ui/fight_ball_container.h"
 #include "battle/ui/fight_bottom_right_container.h"
 #include "battle/ui/fight_info_ui.h"
+#include "battle/ui/fight_press_tips_ui.h"
 #include "battle/ui/fight_select_item_container.h"
 #include "battle/ui/fight_top_left_container.h"
 #include "battle/ui/fight_ui.h"
@@ -18,6 +19,7 @@
 #include "config/tables/item_config.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_grid.h"
+#include "engine/ui/ui_long_press.h"
 #include "engine/ui/ui_widget.h"
 #include "item/manager/item_mgr.h"
 #include "item/manager/item_test_support.h"
@@ -320,6 +322,40 @@ TEST_F(FightBagTest, ALineUpRowShowsOneBallPerPetWithTheFaintedAtHalfBrightness)
       EXPECT_FLOAT_EQ(sprite->color.r, i == 3 ? 0.5f : 1.0f);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FightBagTest, HoldingABallCellShowsItsTipUntilReleased) {
+  UIMgr::Instance().RegisterUIType<FightItemPressUI>();
+  FightCommandPorts& ports = FightCommandPorts::Instance();
+  ports.showItemPress = [](engine::Vector3 pos, const pb::MsgItemInfo& item) { FightItemPressUI::Instance()->ShowUI(pos, item); };
+  ports.hideItemPress = [] { FightItemPressUI::Instance()->SetVisible(false, false); };
+  Hold({{100002, 4}});
+  Start(1);
+  Balls()->Refresh(eFightItemType::eFIT_Ball);
+  FightItemUI* cell = Balls()->GetGrid()->GetValue(100002);
+  ASSERT_NE(cell, nullptr);
+  auto* press = cell->GetParentGO()->GetComponent<engine::UILongPress>();
+  ASSERT_NE(press, nullptr);
+  press->onLongPress.Invoke(true, false);
+  Frames(20);
+  FightItemPressUI* tip = FightItemPressUI::Instance();
+  ASSERT_TRUE(tip->IsVisible());
+  EXPECT_EQ(tip->GetNameLabel()->text(), "Item 100002");
+  EXPECT_EQ(tip->GetNumberLabel()->text(), "4");
+  EXPECT_EQ(tip->GetDescLabel()->text(), "About 100002");
+  press->onLongPress.Invoke(false, false);
+  Frames(20);
+  EXPECT_FALSE(tip->IsVisible());
+  // The tip grows by a row of 40 for each 38 of description beyond the first.
+  for (const auto& [height, rows] : std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {37, 0}, {38, 0}, {76, 1}, {120, 2}}) {
+    EXPECT_EQ(FightItemPressUI::ExtraRows(height), rows) << height;
+  }
+  ports.showItemPress = nullptr;
+  ports.hideItemPress = nullptr;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/object/pet_info.h"
+#include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/skill_config.h"
 #include "core/util/engine_extends.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
 #include "pet/ui/attr/pet_attr_ui.h"
+#include "proto/item.pb.h"
 #include "ui/dialog/common_ui_tool.h"
 
 namespace {
@@ -106,5 +108,28 @@ void FightSkillPressUI::ShowUI(engine::Vector3 _pos, std::uint32_t _skillId) {
   const std::int32_t e = ExtraRows(descLabel ? descLabel->height() : 0);
   Place(parentGO.Get(), _pos.x + 300.0f, static_cast<float>(40 * e + 56));
   if (bgSprite) bgSprite->SetDimensions(bgSprite->width(), 40 * e + 341);
+  SetVisible(true, false);
+}
+
+void FightItemPressUI::OnInitUICtrl() {
+  BaseUI::OnInitUICtrl();
+  bgSprite = GetChildControl<engine::UISprite>("Container/BgSprite");
+  itemNameLabel = GetChildControl<engine::UILabel>("Container/NameLabel");
+  numberLabel = GetChildControl<engine::UILabel>("Container/NumberTitleLabel/NumberLabel");
+  descLabel = GetChildControl<engine::UILabel>("Container/DescLabel");
+}
+
+std::int32_t FightItemPressUI::ExtraRows(std::int32_t _descHeight) { return _descHeight < 38 ? 0 : _descHeight / 38 - 1; }
+
+void FightItemPressUI::ShowUI(engine::Vector3 _pos, const pb::MsgItemInfo& _itemInfo) {
+  CheckLoadResource();
+  const ItemConfig* row = ItemConfigMgr::Instance().GetConfig(_itemInfo.itemid());
+  if (row == nullptr || !parentGO) return;
+  SetText(itemNameLabel, row->Name.value_or(""));
+  SetText(numberLabel, std::to_string(_itemInfo.overlap()));
+  SetText(descLabel, row->Description.value_or(""));
+  const std::int32_t e = ExtraRows(descLabel ? descLabel->height() : 0);
+  Place(parentGO.Get(), _pos.x - 100.0f, static_cast<float>(40 * e - 60));
+  if (bgSprite) bgSprite->SetDimensions(bgSprite->width(), 40 * e + 218);
   SetVisible(true, false);
 }

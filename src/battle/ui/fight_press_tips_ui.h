@@ -21,6 +21,9 @@ class UISprite;
 }  // namespace engine
 class PetAttrUI;
 class PetInfo;
+namespace pb {
+class MsgItemInfo;
+}
 
 class FightPetPressUI : public TBaseUI<FightPetPressUI> {
  public:
@@ -59,5 +62,25 @@ class FightSkillPressUI : public TBaseUI<FightSkillPressUI> {
   engine::ObjectRef<engine::UILabel> priorityLabel;
   engine::ObjectRef<engine::UILabel> powerNumberLabel;
   engine::ObjectRef<engine::UILabel> hitRateLabel;
+  engine::ObjectRef<engine::UILabel> descLabel;
+};
+
+// The item tip beside a held ball-list cell: the item's name, count and description; it grows
+// with the description's height.
+class FightItemPressUI : public TBaseUI<FightItemPressUI> {
+ public:
+  void OnInitUICtrl() override;
+  void ShowUI(engine::Vector3 _pos, const pb::MsgItemInfo& _itemInfo);
+  // Rows of 38 beyond the first for a description of that height.
+  static std::int32_t ExtraRows(std::int32_t _descHeight);
+  engine::UISprite* GetBgSprite() const { return bgSprite.Get(); }
+  engine::UILabel* GetNameLabel() const { return itemNameLabel.Get(); }
+  engine::UILabel* GetNumberLabel() const { return numberLabel.Get(); }
+  engine::UILabel* GetDescLabel() const { return descLabel.Get(); }
+
+ private:
+  engine::ObjectRef<engine::UISprite> bgSprite;
+  engine::ObjectRef<engine::UILabel> itemNameLabel;
+  engine::ObjectRef<engine::UILabel> numberLabel;
   engine::ObjectRef<engine::UILabel> descLabel;
 };

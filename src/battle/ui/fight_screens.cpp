@@ -17,6 +17,7 @@ void RegisterFightScreens(UIMgr& _mgr) {
   _mgr.RegisterUIType<FightPetDeathSelectUI>();
   _mgr.RegisterUIType<FightPetPressUI>();
   _mgr.RegisterUIType<FightSkillPressUI>();
+  _mgr.RegisterUIType<FightItemPressUI>();
   _mgr.RegisterUIType<FightBagUI>();
   _mgr.RegisterUIType<FightDialogUI>();
   _mgr.RegisterUIType<FightWaitingUI>();
