@@ -1476,9 +1476,15 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_GE(std::count(road.begin(), road.end(), "sent 106005 battle command"), 2) << Joined(road);
   EXPECT_GE(std::count(road.begin(), road.end(), "received 106006 battle command result"), 2) << Joined(road);
   EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
-  const auto scene = std::find(played.rbegin(), played.rend(), "> scene");
+  // On the route after the battles, then home by the flight that ends the file.
+  const auto fly = std::find(played.rbegin(), played.rend(), "> click MiniMapUI/_Content/MapButton");
+  ASSERT_NE(fly, played.rend()) << Joined(played);
+  const auto scene = std::find(fly, played.rend(), "> scene");
   ASSERT_NE(scene, played.rend());
   EXPECT_EQ(*(scene - 1), "scene 102 Fernleaf Path Scene_Fernleaf");
+  const auto home = std::find(played.rbegin(), fly, "> scene");
+  ASSERT_NE(home, fly) << Joined(played);
+  EXPECT_EQ(*(home - 1), "scene 101 Town Scene_Town");
   ASSERT_TRUE(shown);
   const PetInfoPtr stored = PetMgr::Instance().GetTeamPetInfoByPetId(shown->first);
   ASSERT_NE(stored, nullptr);
