@@ -34,6 +34,15 @@ struct PetGrowthHandlers {
     return FindRow(pets.MathTables().species, static_cast<std::int32_t>(pet.petcfgid()));
   }
 
+  // A growth that raises the hit-point maximum raises the current hit points by as much, so a pet
+  // at full health stays at full health.
+  void KeepHealth(pb::MsgPetInfo& after, const pb::MsgPetInfo& before) {
+    const PetMathTables::Scope scope(pets.MathTables());
+    const std::uint32_t oldMax = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, before);
+    const std::uint32_t newMax = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, after);
+    if (newMax > oldMax) after.set_hp(std::min(newMax, after.hp() + (newMax - oldMax)));
+  }
+
   // Spends the items and gold and stores the pet in one transaction; false when a spend fails.
   bool Commit(Session& session, const StoredPet& pet, const std::vector<ItemChange>& spend, std::uint64_t gold) {
     const std::uint64_t role = session.roleDbid;
@@ -85,8 +94,10 @@ struct PetGrowthHandlers {
     res.set_star(pet ? pet->info.star() : 0);
     if (refusal == nullptr && !req.materialpetid().empty()) refusal = "material pets are not taken here";
     if (refusal == nullptr) {
+      const pb::MsgPetInfo before = pet->info;
       pet->info.set_star(next->Star);
       pet->info.set_substar(next->SubStar);
+      KeepHealth(pet->info, before);
       if (!Commit(session, *pet, spend, row->CostGold)) refusal = "the spend failed";
     }
     if (refusal != nullptr) {
@@ -133,6 +144,7 @@ struct PetGrowthHandlers {
                               ? "the stat is at the stage maximum"
                               : nullptr;
     if (refusal == nullptr) {
+      const pb::MsgPetInfo before = pet->info;
       auto* train = pet->info.mutable_pettraininfo(static_cast<int>(attr) - 1);
       const std::uint64_t gained = static_cast<std::uint64_t>(PetMath::Trunc(item->Param1)) * count;
       const std::uint32_t rank = species->TrainRank;
@@ -142,6 +154,7 @@ struct PetGrowthHandlers {
       });
       train->set_level(after.level);
       train->set_exp(after.exp);
+      KeepHealth(pet->info, before);
       if (!Commit(session, *pet, {{itemId, -static_cast<std::int64_t>(count)}}, 0)) refusal = "the spend failed";
     }
     if (refusal != nullptr) {
