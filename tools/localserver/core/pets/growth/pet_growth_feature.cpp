@@ -11,6 +11,7 @@
 #include "pet/math/pet_math.h"
 #include "proto/msg_types.h"
 #include "proto/pet_growth.pb.h"
+#include "proto/pet_train.pb.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
@@ -213,6 +214,60 @@ struct PetGrowthHandlers {
     *res.mutable_srcpetposinfo() = req.srcpetposinfo();
     session.Send(MSG_PETTRAIN_BREAK_RES, res);
   }
+
+  // The place (from 1) of a training item in the species rows' lists: its item rank; 0 for none.
+  std::uint32_t TrainItemRank(std::uint32_t itemId) {
+    for (const auto& [id, row] : ctx.tables.Get<std::uint32_t, PetTrainItemConfig>("PetTrainItem")) {
+      const auto it = std::find(row->ItemId.begin(), row->ItemId.end(), itemId);
+      if (it != row->ItemId.end()) return static_cast<std::uint32_t>(it - row->ItemId.begin()) + 1;
+    }
+    return 0;
+  }
+
+  // Training items switched for others of the same item rank, each for the source's diamond price.
+  void SwitchItems(Session& session, const pb::MsgPetTrainItemChangeReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const std::uint32_t src = req.srcitemid();
+    const std::uint32_t dst = req.targetitemid();
+    const std::uint32_t n = req.number();
+    const std::uint32_t rank = TrainItemRank(src);
+    const ItemConfig* srcItem = FindRow(pets.MathTables().items, src);
+    const float each = srcItem == nullptr ? 0.0f
+                                          : pets.MathTables().ConstFloat("PetTrain_ItemSwitch_Rank" +
+                                                                         std::to_string(static_cast<int>(srcItem->Rank)) +
+                                                                         "_CostDiamond");
+    const std::uint64_t price = static_cast<std::uint64_t>(n) * PetMath::Trunc(std::max(0.0f, each));
+    constexpr auto kDiamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
+    const char* refusal = n == 0                                  ? "nothing to switch"
+                          : src == dst                            ? "the same item"
+                          : rank == 0 || rank != TrainItemRank(dst) ? "not training items of one item rank"
+                          : srcItem == nullptr                    ? "no item row"
+                          : items.Store().Count(role, src) < n    ? "too few items"
+                          : currency.Get(role, kDiamond) < price  ? "too few diamonds"
+                                                                  : nullptr;
+    std::optional<std::vector<pb::MsgItemInfo>> changed;
+    if (refusal == nullptr) {
+      ServerDb::Transaction tx(ctx.db);
+      changed = items.Store().Apply(role, {{src, -static_cast<std::int64_t>(n)}, {dst, static_cast<std::int64_t>(n)}});
+      if (!changed || (price != 0 && !currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(price)}}, nullptr))) {
+        refusal = "the spend failed";
+      } else {
+        tx.Commit();
+      }
+    }
+    if (refusal != nullptr) {
+      ELOG_WARN("localserver: training item switch {} -> {} for role {} refused: {}", src, dst, role, refusal);
+      return;
+    }
+    ELOG_INFO("localserver: role {} switched {} of item {} for item {} ({} diamonds)", role, n, src, dst, price);
+    ServerItems::Push(session, *changed);
+    if (price != 0) currency.PushAll(session);
+    pb::MsgPetTrainItemChangeRes res;
+    res.set_srcitemid(src);
+    res.set_targetitemid(dst);
+    res.set_number(n);
+    session.Send(MSG_PETTRAIN_ITEMCHANGE_RES, res);
+  }
 };
 
 }  // namespace
@@ -224,6 +279,8 @@ void RegisterPetGrowthFeature(ServerContext& ctx, ServerPets& pets, ServerItems&
                                                     [&h](Session& s, const pb::MsgPetTeamUpgrateStarReq& r) { h.UpStar(s, r); });
   ctx.handlers.Handle<pb::MsgPetTrainUpLvReq>(L::Gate, MSG_PETTRAIN_UPLV_REQ, Needs::InWorld,
                                               [&h](Session& s, const pb::MsgPetTrainUpLvReq& r) { h.TrainUpLv(s, r); });
+  ctx.handlers.Handle<pb::MsgPetTrainItemChangeReq>(L::Gate, MSG_PETTRAIN_ITEMCHANGE_REQ, Needs::InWorld,
+                                                   [&h](Session& s, const pb::MsgPetTrainItemChangeReq& r) { h.SwitchItems(s, r); });
   ctx.handlers.Handle<pb::MsgPetTrainBreakReq>(L::Gate, MSG_PETTRAIN_BREAK_REQ, Needs::InWorld,
                                                [&h](Session& s, const pb::MsgPetTrainBreakReq& r) { h.TrainBreak(s, r); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Pet growth on the server: the up-star without material pets (107003) and training, a stat fed
-// with training items (107750) and the break-through to the next training stage (107752). Each
+// with training items (107750), the break-through to the next training stage (107752) and the
+// switch of training items for others of the same item rank at a diamond price (107754). Each
 // request names a pet; its costs, levels and limits come from the stored pet, bag and currencies
 // and the server's own tables. A granted request spends, stores, pushes the pet, bag and currency
 // changes and answers; a refusal changes nothing and writes one log line (an up-star refusal
@@ -35,5 +36,5 @@ TrainProgress AddTrainExp(TrainProgress now, std::uint64_t gained, std::uint32_t
   return {level, static_cast<std::uint32_t>(exp)};
 }
 
-// Registers 107003, 107750 and 107752 (after pets, items and currency).
+// Registers 107003, 107750, 107752 and 107754 (after pets, items and currency).
 void RegisterPetGrowthFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency);

@@ -13,6 +13,7 @@
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "proto/pet_growth.pb.h"
+#include "proto/pet_train.pb.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -191,6 +192,45 @@ TEST_F(PetGrowthFeatureTest, BreakThroughNeedsEveryStatAtTheMaximumTheStarsAndTh
   const auto money = client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
   ASSERT_TRUE(money.has_value());
   EXPECT_EQ(money->currencynumber(0).number(), 0u);  // 1200 - 200 - 1000
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PetGrowthFeatureTest, TrainingItemsSwitchWithinOneItemRankForTheSourcesDiamondPrice) {
+  const auto send = [this](std::uint32_t src, std::uint32_t dst, std::uint32_t n) {
+    pb::MsgPetTrainItemChangeReq req;
+    req.set_srcitemid(src);
+    req.set_targetitemid(dst);
+    req.set_number(n);
+    client->Send(MSG_PETTRAIN_ITEMCHANGE_REQ, req);
+  };
+  Command("currency 2 9");
+  ASSERT_TRUE(client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC).has_value());
+  send(kEmber, kBlaze, 1);     // another item rank
+  send(kEmber, kEmber, 1);     // the same item
+  send(kEmber, kDroplet, 6);   // five held
+  send(kEmber, kDroplet, 5);   // 2 diamonds each: ten, nine held
+  send(kStarshard, kEmber, 1); // not a training item
+  client->Pump();
+  EXPECT_EQ(client->Unread(MSG_PETTRAIN_ITEMCHANGE_RES), 0u);
+  EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), 0u);
+  send(kEmber, kDroplet, 4);
+  const auto res = client->WaitFor<pb::MsgPetTrainItemChangeRes>(MSG_PETTRAIN_ITEMCHANGE_RES);
+  ASSERT_TRUE(res.has_value());
+  EXPECT_EQ(res->number(), 4u);
+  const auto bag = client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
+  ASSERT_TRUE(bag.has_value());
+  std::map<std::uint32_t, std::uint32_t> held;
+  for (const auto& item : bag->iteminfo()) held[item.itemid()] = item.overlap();
+  EXPECT_EQ(held[kEmber], 1u);
+  EXPECT_EQ(held[kDroplet], 6u);
+  const auto money = client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+  ASSERT_TRUE(money.has_value());
+  std::map<std::uint32_t, std::uint64_t> amounts;
+  for (const auto& c : money->currencynumber()) amounts[c.type()] = c.number();
+  EXPECT_EQ(amounts[2], 1u);
 }
 
 }  // namespace
