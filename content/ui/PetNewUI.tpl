@@ -2678,7 +2678,1097 @@
       0,
       0
      ],
-     "active": false
+     "active": false,
+     "children": [
+      {
+       "name": "TopContainer",
+       "position": [
+        0,
+        250,
+        0
+       ],
+       "children": [
+        {
+         "name": "BackSprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "PanelBg",
+           "width": 340,
+           "height": 60
+          }
+         ],
+         "children": [
+          {
+           "name": "StarSprite1",
+           "position": [
+            -125,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "SX_baikong",
+             "width": 40,
+             "height": 40
+            }
+           ]
+          },
+          {
+           "name": "StarSprite2",
+           "position": [
+            -75,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "SX_baikong",
+             "width": 40,
+             "height": 40
+            }
+           ]
+          },
+          {
+           "name": "StarSprite3",
+           "position": [
+            -25,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "SX_baikong",
+             "width": 40,
+             "height": 40
+            }
+           ]
+          },
+          {
+           "name": "StarSprite4",
+           "position": [
+            25,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "SX_baikong",
+             "width": 40,
+             "height": 40
+            }
+           ]
+          },
+          {
+           "name": "StarSprite5",
+           "position": [
+            75,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "SX_baikong",
+             "width": 40,
+             "height": 40
+            }
+           ]
+          },
+          {
+           "name": "StarSprite6",
+           "position": [
+            125,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "SX_baikong",
+             "width": 40,
+             "height": 40
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "NumButton",
+         "position": [
+          220,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 100,
+           "height": 50
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stats",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "TipButton",
+         "position": [
+          -220,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 50,
+           "height": 50
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "?",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "CenterContainer",
+       "position": [
+        0,
+        80,
+        0
+       ],
+       "children": [
+        {
+         "name": "StarSprite0",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "SX_baikong",
+           "width": 40,
+           "height": 40
+          }
+         ]
+        },
+        {
+         "name": "StarSprite1",
+         "position": [
+          -125,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "SX_baikong",
+           "width": 40,
+           "height": 40
+          }
+         ]
+        },
+        {
+         "name": "StarSprite2",
+         "position": [
+          -75,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "SX_baikong",
+           "width": 40,
+           "height": 40
+          }
+         ]
+        },
+        {
+         "name": "StarSprite3",
+         "position": [
+          -25,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "SX_baikong",
+           "width": 40,
+           "height": 40
+          }
+         ]
+        },
+        {
+         "name": "StarSprite4",
+         "position": [
+          25,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "SX_baikong",
+           "width": 40,
+           "height": 40
+          }
+         ]
+        },
+        {
+         "name": "StarSprite5",
+         "position": [
+          75,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "SX_baikong",
+           "width": 40,
+           "height": 40
+          }
+         ]
+        },
+        {
+         "name": "StarSprite6",
+         "position": [
+          125,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "SX_baikong",
+           "width": 40,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "DownContainer",
+       "position": [
+        0,
+        -200,
+        0
+       ],
+       "children": [
+        {
+         "name": "RwdItemWidget1",
+         "position": [
+          -120,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "ItemBg",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            30,
+            -35,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "PiecesSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "AddSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "AddSprite",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "MaskSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "MaskingSprite",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RwdItemWidget2",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "ItemBg",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            30,
+            -35,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "PiecesSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "UpStarButton",
+         "position": [
+          140,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 160,
+           "height": 60
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Up star",
+             "width": 140,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "LvContainer",
+         "position": [
+          0,
+          80,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Needs level",
+           "width": 160,
+           "height": 30
+          }
+         ],
+         "children": [
+          {
+           "name": "LvLabel",
+           "position": [
+            100,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 60,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "NumBgContainer",
+       "position": [
+        0,
+        -50,
+        0
+       ],
+       "active": false,
+       "components": [
+        {
+         "type": "UISprite",
+         "atlas": "CommonAtlas",
+         "spriteName": "PanelBg",
+         "width": 400,
+         "height": 360
+        }
+       ],
+       "children": [
+        {
+         "name": "AttrContainer",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "children": [
+          {
+           "name": "AttrTitleLabel1",
+           "position": [
+            0,
+            80,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat1",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel2",
+           "position": [
+            0,
+            40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat2",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel3",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat3",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel4",
+           "position": [
+            0,
+            -40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat4",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel5",
+           "position": [
+            0,
+            -80,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat5",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel6",
+           "position": [
+            0,
+            -120,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat6",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "StarContainer",
+         "position": [
+          0,
+          150,
+          0
+         ],
+         "children": [
+          {
+           "name": "FromStarSprite",
+           "position": [
+            -80,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 40,
+             "height": 40
+            }
+           ]
+          },
+          {
+           "name": "ToStarSprite",
+           "position": [
+            80,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 40,
+             "height": 40
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      }
+     ]
     },
     {
      "name": "IntimacyContainer",
@@ -2696,7 +3786,2082 @@
       0,
       0
      ],
-     "active": false
+     "active": false,
+     "children": [
+      {
+       "name": "TopContainer",
+       "position": [
+        0,
+        250,
+        0
+       ],
+       "children": [
+        {
+         "name": "BgSprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "PanelBg",
+           "width": 640,
+           "height": 120
+          }
+         ]
+        },
+        {
+         "name": "Button1",
+         "position": [
+          -250,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 80,
+           "height": 80
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BackSprite",
+           "position": [
+            30,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "TX_PJ1",
+             "width": 40,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 40,
+               "height": 24
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "DownSprite",
+           "position": [
+            0,
+            -50,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 80,
+             "height": 24
+            }
+           ],
+           "children": [
+            {
+             "name": "NumLabel",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "SelectFrame",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Button2",
+         "position": [
+          -150,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 80,
+           "height": 80
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BackSprite",
+           "position": [
+            30,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "TX_PJ1",
+             "width": 40,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 40,
+               "height": 24
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "DownSprite",
+           "position": [
+            0,
+            -50,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 80,
+             "height": 24
+            }
+           ],
+           "children": [
+            {
+             "name": "NumLabel",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "SelectFrame",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Button3",
+         "position": [
+          -50,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 80,
+           "height": 80
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BackSprite",
+           "position": [
+            30,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "TX_PJ1",
+             "width": 40,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 40,
+               "height": 24
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "DownSprite",
+           "position": [
+            0,
+            -50,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 80,
+             "height": 24
+            }
+           ],
+           "children": [
+            {
+             "name": "NumLabel",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "SelectFrame",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Button4",
+         "position": [
+          50,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 80,
+           "height": 80
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BackSprite",
+           "position": [
+            30,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "TX_PJ1",
+             "width": 40,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 40,
+               "height": 24
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "DownSprite",
+           "position": [
+            0,
+            -50,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 80,
+             "height": 24
+            }
+           ],
+           "children": [
+            {
+             "name": "NumLabel",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "SelectFrame",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Button5",
+         "position": [
+          150,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 80,
+           "height": 80
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BackSprite",
+           "position": [
+            30,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "TX_PJ1",
+             "width": 40,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 40,
+               "height": 24
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "DownSprite",
+           "position": [
+            0,
+            -50,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 80,
+             "height": 24
+            }
+           ],
+           "children": [
+            {
+             "name": "NumLabel",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "SelectFrame",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Button6",
+         "position": [
+          250,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 80,
+           "height": 80
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BackSprite",
+           "position": [
+            30,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "TX_PJ1",
+             "width": 40,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 40,
+               "height": 24
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "DownSprite",
+           "position": [
+            0,
+            -50,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 80,
+             "height": 24
+            }
+           ],
+           "children": [
+            {
+             "name": "NumLabel",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "SelectFrame",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "NumButton",
+         "position": [
+          300,
+          80,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 100,
+           "height": 50
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stats",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "TipButton",
+         "position": [
+          -300,
+          80,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 50,
+           "height": 50
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "?",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "UpLvContainer",
+       "position": [
+        0,
+        -100,
+        0
+       ],
+       "children": [
+        {
+         "name": "BgSprite",
+         "position": [
+          0,
+          100,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "PanelBg",
+           "width": 400,
+           "height": 60
+          }
+         ],
+         "children": [
+          {
+           "name": "TitleLabel",
+           "position": [
+            -100,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 200,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            100,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 160,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "ExpBar",
+         "position": [
+          0,
+          40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "BarBg",
+           "width": 400,
+           "height": 24
+          },
+          {
+           "type": "UIProgressBar"
+          }
+         ],
+         "children": [
+          {
+           "name": "ExpLabel",
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 160,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "TitleLabel",
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 10,
+             "height": 10
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "MaxLevelTipLabel",
+         "position": [
+          0,
+          40,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 300,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "RwdItemWidget1",
+         "position": [
+          -240,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "ItemBg",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            30,
+            -35,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "PiecesSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "AddSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "AddSprite",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "MaskingSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "MaskingSprite",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RwdItemWidget2",
+         "position": [
+          -120,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "ItemBg",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            30,
+            -35,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "PiecesSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "AddSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "AddSprite",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "MaskingSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "MaskingSprite",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RwdItemWidget3",
+         "position": [
+          0,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "ItemBg",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            30,
+            -35,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "PiecesSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "AddSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "AddSprite",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "MaskingSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "MaskingSprite",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RwdItemWidget4",
+         "position": [
+          120,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "ItemBg",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            30,
+            -35,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "PiecesSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "AddSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "AddSprite",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "MaskingSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "MaskingSprite",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RwdItemWidget5",
+         "position": [
+          240,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "ItemBg",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            30,
+            -35,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "PiecesSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "AddSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "AddSprite",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "MaskingSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "MaskingSprite",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "ConVerButton",
+         "position": [
+          -120,
+          -180,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 160,
+           "height": 60
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Convert",
+             "width": 140,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "TrainButton",
+         "position": [
+          120,
+          -180,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 160,
+           "height": 60
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Train all",
+             "width": 140,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "BreakContainer",
+       "position": [
+        0,
+        -100,
+        0
+       ],
+       "active": false,
+       "children": [
+        {
+         "name": "StarSprite",
+         "position": [
+          0,
+          100,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 40,
+           "height": 40
+          }
+         ]
+        },
+        {
+         "name": "RwdItemWidget",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "ItemBg",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            30,
+            -35,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "PiecesSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "FromLabel",
+         "position": [
+          -120,
+          60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 120,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "ToLabel",
+         "position": [
+          120,
+          60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 120,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "BreakButton",
+         "position": [
+          0,
+          -150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 160,
+           "height": 60
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Break through",
+             "width": 140,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "NumBgContainer",
+       "position": [
+        0,
+        -50,
+        0
+       ],
+       "active": false,
+       "components": [
+        {
+         "type": "UISprite",
+         "atlas": "CommonAtlas",
+         "spriteName": "PanelBg",
+         "width": 400,
+         "height": 360
+        }
+       ],
+       "children": [
+        {
+         "name": "AttrContainer",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "children": [
+          {
+           "name": "AttrTitleLabel1",
+           "position": [
+            0,
+            80,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat1",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel2",
+           "position": [
+            0,
+            40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat2",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel3",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat3",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel4",
+           "position": [
+            0,
+            -40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat4",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel5",
+           "position": [
+            0,
+            -80,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat5",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel6",
+           "position": [
+            0,
+            -120,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat6",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      }
+     ]
     },
     {
      "name": "RuneContainer",

@@ -23,6 +23,8 @@
 #include "ui/effect/effect_tool.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_framework_hooks.h"
+#include "ui/widgets/star_show_ctrl.h"
+#include "login/debug/game_debug_mgr.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ void InstallFrameworkHooks() {
   framework.backgroundSetActive = [](bool show) { BackgroundUI::Instance().SetActive(show); };
   framework.isVestPack = [] { return LoopPorts::Get().edition != nullptr && LoopPorts::Get().edition->IsVestPack(); };
   framework.isVaskLaunchRunning = [] { return LoopPorts::IsVask(); };
+  StarShowCtrl::SetDebugKeysQuery([] { return GameDebugMgr::Instance() != nullptr; });
 }
 
 void InstallSoundHooks() {

@@ -43,6 +43,7 @@
 #include "mainui/reward/common_reward_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
+#include "pet/manager/pet_train_mgr.h"
 #include "pet/select/select_pet_mgr.h"
 #include "store/currency/currency_mgr.h"
 #include "ui/effect/effect_pool_mgr.h"
@@ -124,7 +125,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"PetMgr", Bind<PetMgr>},
     {"PetDexMgr", Bind<PetDexMgr>},
     {"PetIntimacyMgr", nullptr},
-    {"PetTrainMgr", nullptr},
+    {"PetTrainMgr", Bind<PetTrainMgr>},
     {"CurrencyMgr", Bind<CurrencyMgr>},
     {"ItemMgr", Bind<ItemMgr>},
     {"ItemUseMgr", Bind<ItemUseMgr>},

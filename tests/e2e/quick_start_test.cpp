@@ -59,6 +59,7 @@
 #include "pet/formation/common_formation_ui.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/pet_ports.h"
+#include "config/tables/pet_train_config.h"
 #include "item/manager/item_mgr.h"
 #include "pet/ui/attr/pet_attr_panel.h"
 #include "pet/ui/convert/pet_new_convert_ui.h"
@@ -200,6 +201,7 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 1}};
+    options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.askStarterPet = true;
     options.wanderers = 3;
     server = std::make_unique<LocalServer>(options);
@@ -1904,6 +1906,21 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(pets.GetTeamPetInfo(1), nullptr);
   EXPECT_TRUE(pets.GetTeamPetInfo(1)->islock());
   EXPECT_EQ(pets.GetTeamPetInfo(1)->petname(), "Sparky");
+  // The star tab: no star lit before the up-star, the first lit after the server's answer, and the
+  // cost area of the first step; the training tab's bar moves with one sandbag.
+  const auto starBefore = std::find(played.cbegin(), played.cend(), std::string("> tree PetNewUI/PetContainer/StarContainer/TopContainer/BackSprite"));
+  ASSERT_NE(starBefore, played.cend()) << Joined(played);
+  EXPECT_NE(shown(starBefore, "  StarSprite1 [sprite \"SX_baikong\"]"), played.cend()) << Joined(played);
+  const auto upStar = std::find(starBefore, played.cend(), std::string("> click PetNewUI/PetContainer/StarContainer/DownContainer/UpStarButton"));
+  ASSERT_NE(upStar, played.cend()) << Joined(played);
+  EXPECT_NE(shown(upStar, "  StarSprite1 [sprite \"XXXG_hui1\"]"), played.cend()) << Joined(played);
+  EXPECT_EQ(pets.GetTeamPetInfo(1)->star(), 1u);
+  const auto feed = std::find(upStar, played.cend(), std::string("> click PetNewUI/PetContainer/TrainContainer/UpLvContainer/RwdItemWidget1"));
+  ASSERT_NE(feed, played.cend()) << Joined(played);
+  EXPECT_NE(shown(feed, "  ExpLabel [label \"60/100\"]"), played.cend()) << Joined(played);
+  EXPECT_EQ(pets.GetTeamPetInfo(1)->pettraininfo(0).exp(), 60u);
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(420001), 2u);  // one starshard of the three spent
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 800u);
 
   // Past the client's check, the server refuses a 33-byte name on its own.
   pets.Rename(ePCT_TeamContainer, 1, std::string(33, 'z'));
@@ -1958,6 +1975,15 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   EXPECT_EQ(again.GetTeamPetInfo(1)->petname(), "Sparky");
   EXPECT_EQ(again.GetTeamPetInfo(2)->level(), 1u);
   EXPECT_EQ(again.GetFollowPetInstId(), second);
+  // The star and the training the first session bought, and what they cost, as the server kept them.
+  EXPECT_EQ(again.GetTeamPetInfo(1)->star(), 1u);
+  EXPECT_EQ(again.GetTeamPetInfo(1)->pettraininfo(0).exp(), 60u);
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(420001), 2u);
+  const PetConfig* lead = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(again.GetTeamPetInfo(1)->petcfgid()));
+  ASSERT_NE(lead, nullptr);
+  const PetTrainItemConfig* sandbags = PetTrainItemConfigTool::GetByAttributeAndRank(lead->Type[0], lead->Rank);
+  ASSERT_NE(sandbags, nullptr);
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(sandbags->ItemId[0]), 5u);
 }
 
 // The shared pet teams of the assembled client against the local server: every mode pushed on

@@ -124,17 +124,33 @@ const PetStarConfig* PetStarConfigTool::GetStarByCfg(uint32_t star, uint32_t sub
 
 const PetStarConfig* PetStarConfigTool::GetNextStarByCfg(uint32_t _star, uint32_t _subStar) {
   HOTFIX_STATIC_RET(PetStarConfigTool, GetNextStarByCfg, _star, _subStar);
-  if (const PetStarConfig* next = GetStarByCfg(_star, _subStar + 1)) return next;
-  return GetStarByCfg(_star + 1, 0);
+  return GetNextStarByCfg(PetStarConfigMgr::Instance().config, _star, _subStar);
+}
+
+const PetStarConfig* PetStarConfigTool::GetNextStarByCfg(const ConfigTable<uint32_t, PetStarConfig>& _table,
+                                                         uint32_t _star, uint32_t _subStar) {
+  const auto find = [&_table](uint32_t star, uint32_t subStar) -> const PetStarConfig* {
+    for (const auto& [key, row] : _table) {
+      if (row->Star == star && row->SubStar == subStar) return row.get();
+    }
+    return nullptr;
+  };
+  if (const PetStarConfig* next = find(_star, _subStar + 1)) return next;
+  return find(_star + 1, 0);
+}
+
+const PetUpStarLvConfig* PetUpStarLvConfigTool::GetStarByCfg(const ConfigTable<uint32_t, PetUpStarLvConfig>& _table,
+                                                             ePetAttributeType _ePAT, uint32_t star, uint32_t subStar) {
+  for (const auto& [key, row] : _table) {
+    if (row->Star == star && row->SubStar == subStar && row->IsHavePetType(_ePAT)) return row.get();
+  }
+  return nullptr;
 }
 
 const PetUpStarLvConfig* PetUpStarLvConfigTool::GetStarByCfg(ePetAttributeType _ePAT, uint32_t star,
                                                              uint32_t subStar) {
   HOTFIX_STATIC_RET(PetUpStarLvConfigTool, GetStarByCfg, _ePAT, star, subStar);
-  for (const auto& [key, row] : PetUpStarLvConfigMgr::Instance().config) {
-    if (row->Star == star && row->SubStar == subStar && row->IsHavePetType(_ePAT)) return row.get();
-  }
-  return nullptr;
+  return GetStarByCfg(PetUpStarLvConfigMgr::Instance().config, _ePAT, star, subStar);
 }
 
 const PetUpStarLvConfig* PetUpStarLvConfigTool::GetNextStarCfg(ePetAttributeType _ePAT, uint32_t star,

@@ -107,11 +107,16 @@ class PetStarConfigTool {
   static const PetStarConfig* GetStarByCfg(uint32_t star, uint32_t subStar);
   // The next sub-star's row, or the next star's first one.
   static const PetStarConfig* GetNextStarByCfg(uint32_t _star, uint32_t _subStar);
+  // The same over a table of the caller's (the local server's copy).
+  static const PetStarConfig* GetNextStarByCfg(const ConfigTable<uint32_t, PetStarConfig>& _table, uint32_t _star,
+                                               uint32_t _subStar);
 };
 
 class PetUpStarLvConfigTool {
  public:
   static const PetUpStarLvConfig* GetStarByCfg(ePetAttributeType _ePAT, uint32_t star, uint32_t subStar);
+  static const PetUpStarLvConfig* GetStarByCfg(const ConfigTable<uint32_t, PetUpStarLvConfig>& _table,
+                                               ePetAttributeType _ePAT, uint32_t star, uint32_t subStar);
   static const PetUpStarLvConfig* GetNextStarCfg(ePetAttributeType _ePAT, uint32_t star, uint32_t subStar);
   // Highest sub-star of the star for the attribute type; 0 when no row serves it.
   static uint32_t GetMaxSubStar(ePetAttributeType _ePAT, uint32_t _star);

@@ -71,13 +71,18 @@ const PetTrainConfig* PetTrainConfigTool::GetNextDegree(uint32_t _degree, uint32
   return GetDegreeByCfg(_degree + 1, 0);
 }
 
-uint32_t PetTrainConfigTool::GetMaxLevel(uint32_t _degree, uint32_t _subDegree) {
-  HOTFIX_STATIC_RET(PetTrainConfigTool, GetMaxLevel, _degree, _subDegree);
+uint32_t PetTrainConfigTool::GetMaxLevel(const ConfigTable<uint32_t, PetTrainConfig>& _table, uint32_t _degree,
+                                         uint32_t _subDegree) {
   uint32_t level = 0;
-  for (const auto& [key, row] : PetTrainConfigMgr::Instance().config) {
+  for (const auto& [key, row] : _table) {
     if (row->Degree == _degree && row->SubDegree == _subDegree) level = std::max(level, row->TrainLv);
   }
   return level;
+}
+
+uint32_t PetTrainConfigTool::GetMaxLevel(uint32_t _degree, uint32_t _subDegree) {
+  HOTFIX_STATIC_RET(PetTrainConfigTool, GetMaxLevel, _degree, _subDegree);
+  return GetMaxLevel(PetTrainConfigMgr::Instance().config, _degree, _subDegree);
 }
 
 uint32_t PetTrainConfigTool::GetMinLevel(uint32_t _degree, uint32_t _subDegree) {
@@ -89,24 +94,34 @@ uint32_t PetTrainConfigTool::GetMinLevel(uint32_t _degree, uint32_t _subDegree) 
   return level;
 }
 
-uint32_t PetTrainConfigTool::GetNextMaxLevel(uint32_t _degree, uint32_t _subDegree) {
-  HOTFIX_STATIC_RET(PetTrainConfigTool, GetNextMaxLevel, _degree, _subDegree);
+uint32_t PetTrainConfigTool::GetNextMaxLevel(const ConfigTable<uint32_t, PetTrainConfig>& _table, uint32_t _degree,
+                                             uint32_t _subDegree) {
   uint32_t nextSub = 0;
   uint32_t nextDegree = 0;
-  for (const auto& [key, row] : PetTrainConfigMgr::Instance().config) {
+  for (const auto& [key, row] : _table) {
     if (row->Degree == _degree && row->SubDegree == _subDegree + 1) nextSub = std::max(nextSub, row->TrainLv);
     if (row->Degree == _degree + 1 && row->SubDegree == 0) nextDegree = std::max(nextDegree, row->TrainLv);
   }
   return nextSub != 0 ? nextSub : nextDegree;
 }
 
-const PetTrainItemConfig* PetTrainItemConfigTool::GetByAttributeAndRank(ePetAttributeType _attributeType,
-                                                                        ePetRank _rank) {
-  HOTFIX_STATIC_RET(PetTrainItemConfigTool, GetByAttributeAndRank, _attributeType, _rank);
-  for (const auto& [key, row] : PetTrainItemConfigMgr::Instance().config) {
+uint32_t PetTrainConfigTool::GetNextMaxLevel(uint32_t _degree, uint32_t _subDegree) {
+  HOTFIX_STATIC_RET(PetTrainConfigTool, GetNextMaxLevel, _degree, _subDegree);
+  return GetNextMaxLevel(PetTrainConfigMgr::Instance().config, _degree, _subDegree);
+}
+
+const PetTrainItemConfig* PetTrainItemConfigTool::GetByAttributeAndRank(
+    const ConfigTable<uint32_t, PetTrainItemConfig>& _table, ePetAttributeType _attributeType, ePetRank _rank) {
+  for (const auto& [key, row] : _table) {
     if (row->PetType == _attributeType && row->PetRank == _rank) return row.get();
   }
   return nullptr;
+}
+
+const PetTrainItemConfig* PetTrainItemConfigTool::GetByAttributeAndRank(ePetAttributeType _attributeType,
+                                                                        ePetRank _rank) {
+  HOTFIX_STATIC_RET(PetTrainItemConfigTool, GetByAttributeAndRank, _attributeType, _rank);
+  return GetByAttributeAndRank(PetTrainItemConfigMgr::Instance().config, _attributeType, _rank);
 }
 
 uint32_t PetTrainItemConfigTool::GetExchangeItemId(const PetConfig& _species,

@@ -74,6 +74,10 @@ class PetTrainConfigTool {
   static const PetTrainConfig* GetNextDegree(uint32_t _degree, uint32_t _subDegree);
   // Highest level of the sub-degree, 0 when it has none.
   static uint32_t GetMaxLevel(uint32_t _degree, uint32_t _subDegree);
+  // The same rules over a table of the caller's (the local server's copy).
+  static uint32_t GetMaxLevel(const ConfigTable<uint32_t, PetTrainConfig>& _table, uint32_t _degree, uint32_t _subDegree);
+  static uint32_t GetNextMaxLevel(const ConfigTable<uint32_t, PetTrainConfig>& _table, uint32_t _degree,
+                                  uint32_t _subDegree);
   // Lowest level of the sub-degree, kNoMinLevel when it has none.
   static uint32_t GetMinLevel(uint32_t _degree, uint32_t _subDegree);
   // Highest level of the next sub-degree, or else of the next degree's first one; 0 when neither.
@@ -83,6 +87,8 @@ class PetTrainConfigTool {
 class PetTrainItemConfigTool {
  public:
   static const PetTrainItemConfig* GetByAttributeAndRank(ePetAttributeType _attributeType, ePetRank _rank);
+  static const PetTrainItemConfig* GetByAttributeAndRank(const ConfigTable<uint32_t, PetTrainItemConfig>& _table,
+                                                         ePetAttributeType _attributeType, ePetRank _rank);
   // The item of that item rank (from 1) of every row of the pet rank; rows without it add nothing.
   static std::vector<uint32_t> GetItemIds(ePetRank _petRank, int32_t _itemRank);
   // The one training item a pet of the species is exchanged for: the row of its first type and

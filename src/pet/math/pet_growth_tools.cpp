@@ -55,6 +55,15 @@ std::uint32_t PetStarTool::GetPetStarValue(ePetValueType _ePVT, float _baseValue
   return WeightedBonus(_ePVT, row->TotalWeight, eFMCT_StarTransitionWeight, eFMCT_HpStarIncrement, _baseValue);
 }
 
+std::uint32_t PetStarTool::GetPetStarValue(ePetValueType _ePVT, const pb::MsgPetInfo* _petInfo) {
+  HOTFIX_STATIC_RET(PetStarTool, GetPetStarValue_1, static_cast<std::int32_t>(_ePVT), _petInfo);
+  if (_petInfo == nullptr) return 0;
+  const PetConfig* species = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petInfo->petcfgid()));
+  if (species == nullptr) return 0;
+  const float base = static_cast<float>(species->GetPetValue(_ePVT, ePetType::ePT_Normal));
+  return GetPetStarValue(_ePVT, base, _petInfo->star(), _petInfo->substar());
+}
+
 std::uint32_t PetTrainTool::GetTrainValue(ePetValueType _ePVT, std::uint32_t _trainRank, float _baseValue,
                                           const pb::MsgPetTrainInfo* _trainInfo) {
   HOTFIX_STATIC_RET(PetTrainTool, GetTrainValue, static_cast<std::int32_t>(_ePVT), _trainRank, _baseValue, _trainInfo);

@@ -9,6 +9,7 @@
 #include "config/tables/pet_config.h"
 
 namespace pb {
+class MsgPetInfo;
 class MsgPetTrainInfo;
 }
 namespace engine {
@@ -18,6 +19,9 @@ class UISprite;
 class PetStarTool {
  public:
   static std::uint32_t GetPetStarValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _star, std::uint32_t _subStar);
+  // The pet's star and sub star over the species' normal base value (shiny pets too); 0 without
+  // a pet or a species row.
+  static std::uint32_t GetPetStarValue(ePetValueType _ePVT, const pb::MsgPetInfo* _petInfo);
 };
 
 class PetTrainTool {

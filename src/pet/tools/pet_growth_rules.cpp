@@ -106,8 +106,9 @@ PetSendCheck PetGrowthRules::CheckIntimacyLock(const pb::MsgPetInfo& _pet, bool 
 std::uint32_t PetGrowthRules::OneKeyTrainUseNumber(std::uint64_t _owned, std::uint32_t _neededExp,
                                                    std::uint32_t _currentExp, std::uint32_t _itemExp) {
   if (_owned == 0) return 0;
-  // Past the need (an over-full level) still sends one, as the formula's + 1 gives.
+  // The items that cover what is missing, rounded up: an exact multiple asks for no item more. A
+  // level already full (or past its need) still sends one.
   const std::uint64_t missing = _neededExp > _currentExp ? _neededExp - _currentExp : 0;
-  const std::uint64_t wanted = _itemExp == 0 ? 1 : missing / _itemExp + 1;
+  const std::uint64_t wanted = _itemExp == 0 ? 1 : std::max<std::uint64_t>(1, (missing + _itemExp - 1) / _itemExp);
   return static_cast<std::uint32_t>(std::min<std::uint64_t>({_owned, wanted, UINT32_MAX}));
 }

@@ -64,8 +64,9 @@ class PetGrowthRules {
                                       bool _hasMaterialPet, const PetGrowthPurse& _purse);
   // Unlocking always goes out; a lock is refused once the limit is locked.
   static PetSendCheck CheckIntimacyLock(const pb::MsgPetInfo& _pet, bool _isLock);
-  // One-key training: how many of the first owned item to send for the current level, never more
-  // than owned and at least one; an item worth no experience is sent one at a time.
+  // One-key training: how many of the first owned item cover the current level's missing
+  // experience (rounded up), never more than owned and at least one; an item worth no experience
+  // is sent one at a time.
   static std::uint32_t OneKeyTrainUseNumber(std::uint64_t _owned, std::uint32_t _neededExp, std::uint32_t _currentExp,
                                             std::uint32_t _itemExp);
 };

@@ -200,7 +200,9 @@ TEST(PetGrowthRules, NatureDrawIntimacyLockAndOneKeyTraining) {
     std::uint64_t owned;
     std::uint32_t needed, current, itemExp, expect;
   } train[] = {
-      {10, 100, 40, 25, 3},  // 60 / 25 = 2, + 1
+      {10, 100, 40, 25, 3},  // 60 / 25 rounded up
+      {10, 100, 50, 25, 2},  // an exact multiple: no item more
+      {10, 1000, 250, 300, 3},
       {2, 100, 40, 25, 2},   // capped by what is owned
       {10, 100, 40, 0, 1},   // an item worth nothing goes one at a time
       {10, 100, 100, 25, 1}, // a full level still sends one

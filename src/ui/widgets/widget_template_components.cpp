@@ -9,6 +9,7 @@
 #include "ui/widgets/ui_ability_effect.h"
 #include "ui/widgets/multi_row_wrap_content.h"
 #include "ui/widgets/popup_attr_ui.h"
+#include "ui/widgets/star_show_ctrl.h"
 #include "ui/widgets/ui_sprite_change_anim.h"
 #include "ui/widgets/ui_texture_target_texture.h"
 #include "ui/widgets/ui_texture_uv_scroll.h"
@@ -24,6 +25,7 @@ void RegisterWidgetTemplateComponents() {
   UISpriteChangeAnim::RegisterTemplateComponent();
   UITextureUVScroll::RegisterTemplateComponent();
   UITextureTargetTextureTest::RegisterTemplateComponent();
+  StarShowCtrl::RegisterTemplateComponent();
   // The object's own sprite (listed before it) is the one resized and moved.
   engine::UITemplate::RegisterComponent("UIOpenCloseAnimate", [](engine::GameObject* go, engine::UITemplateFields& f) {
     auto* anim = go->AddComponent<UIOpenCloseAnimate>();

@@ -12,6 +12,7 @@
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/formation/common_pet_team_feature.h"
+#include "tools/localserver/core/pets/growth/pet_growth_feature.h"
 #include "tools/localserver/core/pets/new_skill/new_skill_feature.h"
 #include "tools/localserver/core/pets/pet_exchange.h"
 #include "tools/localserver/core/pets/pets_feature.h"
@@ -49,6 +50,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pets and the bag it grants into: the welcome offers follow the entry pushes.
   RegisterChooseRewardFeature(ctx, pets, items);
   RegisterPetResetFeature(ctx, pets, items, currency);
+  RegisterPetGrowthFeature(ctx, pets, items, currency);
   RegisterHealFeature(ctx, pets, currency);
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);

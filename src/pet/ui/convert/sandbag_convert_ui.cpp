@@ -11,6 +11,7 @@
 #include "core/util/engine_extends.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
+#include "pet/manager/pet_train_mgr.h"
 #include "pet/pet_ports.h"
 #include "pet/ui/convert/sandbag_item_select_ui.h"
 #include "proto/msg_types.h"
@@ -209,11 +210,7 @@ void SandbagConvertUI::OnConvert() {
     OkBox("LackDiamond");
     return;
   }
-  pb::MsgPetTrainItemChangeReq req;
-  req.set_srcitemid(fromItemId);
-  req.set_targetitemid(toItemId);
-  req.set_number(static_cast<std::uint32_t>(count));
-  NetMgr::Instance().SendMsg(MSG_PETTRAIN_ITEMCHANGE_REQ, req);
+  PetTrainMgr::Instance().ConvertSandbag(fromItemId, toItemId, static_cast<std::uint32_t>(count));
 }
 
 void SandbagConvertUI::OnItemChangeRes(NetMsgData) {

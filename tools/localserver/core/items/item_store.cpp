@@ -25,6 +25,17 @@ void ItemStore::AddMigrations(ServerDb& db) {
                   "CREATE TABLE IF NOT EXISTS items ("
                   " role INTEGER NOT NULL, item_id INTEGER NOT NULL, guid TEXT NOT NULL, count INTEGER NOT NULL,"
                   " PRIMARY KEY (role, item_id));");
+  db.AddMigration("items", 2, "CREATE TABLE IF NOT EXISTS item_starter (role INTEGER PRIMARY KEY);");
+}
+
+bool ItemStore::TakeStarterBundle(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt seen(db, "SELECT 1 FROM item_starter WHERE role = ?");
+  seen.Bind(1, static_cast<std::int64_t>(role));
+  if (seen.Step()) return false;
+  Stmt mark(db, "INSERT INTO item_starter (role) VALUES (?)");
+  mark.Bind(1, static_cast<std::int64_t>(role));
+  return mark.Run();
 }
 
 std::vector<pb::MsgItemInfo> ItemStore::List(std::uint64_t role) {

@@ -24,6 +24,8 @@ class ItemStore {
   std::vector<pb::MsgItemInfo> List(std::uint64_t role);
   // 0 when the item is not held.
   std::uint32_t Count(std::uint64_t role, std::uint32_t itemId);
+  // True once per role: the first call records that the role had its starter bundle.
+  bool TakeStarterBundle(std::uint64_t role);
   // Applies every change in one transaction and gives the changed records (overlap 0 for an item
   // used up), merged per item in first-seen order. None, and nothing changed, when a take asks
   // for more than is held or a count would pass the 32-bit range.

@@ -25,6 +25,9 @@ bool ServerItems::Change(std::uint64_t role, const std::vector<ItemChange>& chan
 void ServerItems::EnterWorld(Session& session) {
   const std::uint64_t role = session.roleDbid;
   std::vector<ItemChange> topUp;
+  if (!ctx.options.starterItems.empty() && store.TakeStarterBundle(role)) {
+    for (const auto& [itemId, count] : ctx.options.starterItems) topUp.push_back({itemId, static_cast<std::int64_t>(count)});
+  }
   for (const auto& [itemId, count] : ctx.options.demoItems) {
     const std::uint32_t held = store.Count(role, itemId);
     if (held < count) topUp.push_back({itemId, static_cast<std::int64_t>(count) - held});

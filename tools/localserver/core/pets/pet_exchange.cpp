@@ -155,11 +155,8 @@ void RegisterPetExchangeFeature(ServerContext& ctx, ServerPets& pets, ServerItem
                       " PRIMARY KEY (role, rank));");
   PetExchange& exchange = ctx.Keep<PetExchange>(ctx, pets, items);
   ctx.onEnterWorld.push_back([&exchange](Session& session) { exchange.PushCounts(session); });
-  // Switching training items and turning lottery tokens into diamonds belong to the server's item
-  // and lottery parts, which do not answer them yet: both are refused.
-  ctx.handlers.On(Session::Listener::Gate, MSG_PETTRAIN_ITEMCHANGE_REQ, Needs::InWorld, [](Session& s, HandlerRegistry::Frame) {
-    ELOG_WARN("localserver: training item switch for role {} refused: not answered yet", s.roleDbid);
-  });
+  // Turning lottery tokens into diamonds belongs to the server's lottery part, which does not
+  // answer it yet: refused.
   ctx.handlers.On(Session::Listener::Gate, MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ, Needs::InWorld,
                   [](Session& s, HandlerRegistry::Frame) {
                     ELOG_WARN("localserver: lottery token conversion for role {} refused: not answered yet", s.roleDbid);
