@@ -202,6 +202,7 @@ class QuickStartTest : public ::testing::Test {
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 1}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
+    options.demoCurrency = {{1, 1000}};
     options.askStarterPet = true;
     options.wanderers = 3;
     server = std::make_unique<LocalServer>(options);

@@ -54,7 +54,12 @@ void ServerCurrency::PushAll(Session& session) {
 ServerCurrency& RegisterCurrencyFeature(ServerContext& ctx) {
   CurrencyStore::AddMigrations(ctx.db);
   ServerCurrency& currency = ctx.Keep<ServerCurrency>(ctx);
-  ctx.onEnterWorld.push_back([&currency](Session& session) { currency.PushAll(session); });
+  ctx.onEnterWorld.push_back([&currency, &ctx](Session& session) {
+    for (const auto& [type, amount] : ctx.options.demoCurrency) {
+      if (currency.Get(session.roleDbid, type) < amount) currency.Set(session.roleDbid, type, amount);
+    }
+    currency.PushAll(session);
+  });
   ctx.devCommands.Add("currency", "currency <type> <number>", Needs::InWorld,
                       [&currency](Session& session, const DevCommands::Args& args) {
                         const std::string usage = "currency <type> <number>";
