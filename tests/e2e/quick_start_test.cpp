@@ -1921,7 +1921,8 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   EXPECT_NE(shown(feed, "  ExpLabel [label \"60/100\"]"), played.cend()) << Joined(played);
   EXPECT_EQ(pets.GetTeamPetInfo(1)->pettraininfo(0).exp(), 60u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(420001), 2u);  // one starshard of the three spent
-  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 800u);
+  // The kit's 1000 and the entry's gift of 10, less the step's 200.
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 810u);
 
   // Past the client's check, the server refuses a 33-byte name on its own.
   pets.Rename(ePCT_TeamContainer, 1, std::string(33, 'z'));
