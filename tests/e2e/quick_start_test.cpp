@@ -708,7 +708,10 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
                                               "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open RewardUI", "open PetItemUseUI",
-                                              "open ItemAddPetExpUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open ItemAddPetExpUI",
+                                              // The evolution show's tip, after which the hidden
+                                              // screens come back.
+                                              "open SystemTipsUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
                                               // The player card (the head panels step aside), the head
                                               // pictures and the hints, then the panels again.
@@ -738,8 +741,19 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   // experience item through the team picker and the experience screen (300 experience: two levels).
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
   ASSERT_NE(starter, nullptr);
-  EXPECT_EQ(starter->petcfgid(), 104u);
+  // Level 7 is the starter's evolution level: the server evolved it, and the show named both.
+  EXPECT_EQ(starter->petcfgid(), 5u);
   ASSERT_NE(std::find(played.begin(), played.end(), "> pets"), played.end());
+  const auto queued = std::find(played.begin(), played.end(), "> shows");
+  ASSERT_NE(queued, played.end()) << Joined(played);
+  EXPECT_EQ(queued[1], "evolution: 1 waiting, idle") << Joined(played);
+  EXPECT_EQ(queued[2], "  pet " + std::to_string(starter->petobjid()) + ": species 104 into 5");
+  const auto tip = std::find(played.begin(), played.end(), "> tree SystemTipsUI/Container/InfoLabel");
+  ASSERT_NE(tip, played.end()) << Joined(played);
+  EXPECT_EQ(tip[1], "InfoLabel [label \"Kindlamb evolved into Blazeram!\"]") << Joined(played);
+  const auto after = std::find(tip, played.end(), "> shows");
+  ASSERT_NE(after, played.end());
+  EXPECT_EQ(after[1], "evolution: 0 waiting, idle");
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(70101), 0u);
   const auto count = std::find(played.begin(), played.end(), "> tree ItemAddPetExpUI/ItemNumberWidget/UseCntLabel");
   ASSERT_NE(count, played.end()) << Joined(played);

@@ -16,6 +16,7 @@ class MsgPetInfo;
 class PetUpStarLvConfig;
 class PetAdvancedConfig;
 class PetAdvancedCompositeConfig;
+class PetEvolutionConfig;
 
 struct PetSendCheck {
   bool send = false;
@@ -66,6 +67,14 @@ class PetGrowthRules {
   static PetSendCheck CheckIntimacyLock(const pb::MsgPetInfo& _pet, bool _isLock);
   // One-key training: how many of the first owned item to send for the current level, never more
   // than owned and at least one; an item worth no experience is sent one at a time.
+  // The conditions of one evolution row, the same on the client's evolve button and on the server:
+  // level, friendship, the target species' row (_targetKnown), the materials held and the hour
+  // (0 to 23, in the server's time zone) inside "DayTime" ("-1" is always; "start-end", wrapping
+  // midnight when start is later). A refusal names the hint the button shows.
+  static PetSendCheck CheckEvolution(const pb::MsgPetInfo& _pet, const PetEvolutionConfig& _row, const PetGrowthPurse& _purse,
+                                     std::int32_t _hour, bool _targetKnown);
+  // The hour window of "DayTime"; a window whose start equals its end never holds.
+  static bool IsHourInWindow(std::int32_t _start, std::int32_t _end, std::int32_t _hour);
   static std::uint32_t OneKeyTrainUseNumber(std::uint64_t _owned, std::uint32_t _neededExp, std::uint32_t _currentExp,
                                             std::uint32_t _itemExp);
 };
