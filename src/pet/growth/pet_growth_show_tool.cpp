@@ -9,6 +9,7 @@
 #include "engine/render/animator.h"
 #include "engine/ui/ui_template.h"
 #include "pet/tools/pet_tool.h"
+#include "ui/effect/effect_template_components.h"
 
 bool PetGrowthShowTool::IsPlainName(const std::string& _name) {
   return !_name.empty() && _name.find('/') == std::string::npos && _name.find('\\') == std::string::npos &&
@@ -25,6 +26,7 @@ engine::GameObject* PetGrowthShowTool::MakeSceneEffect(const std::string& _folde
     ELOG_WARN("pet growth show: no scene effect {}", _folder);
     return nullptr;
   }
+  RegisterEffectTemplateComponents();
   return engine::UITemplate::Instantiate(asset->bytes(), nullptr, "effect/scene/" + _folder);
 }
 

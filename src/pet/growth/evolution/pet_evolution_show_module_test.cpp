@@ -11,6 +11,7 @@
 #include "proto/msg_types.h"
 #include "ui/dialog/dialog_test_support.h"
 #include "ui/dialog/system_tips_ui.h"
+#include "world/actor/actor_template_components.h"
 #include "world/sound/sound_mgr.h"
 
 namespace {
@@ -20,9 +21,11 @@ class EvolutionShowTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
+    RegisterActorTemplateComponents();
     using C = pet_config_test::Cells;
     ConfigUtility::FilleConfig<int32_t, PetConfig>(
-        pet_config_test::PetText({C{{"ID", "1"}, {"Name", "Mossling"}}, C{{"ID", "2"}, {"Name", "Mossback"}},
+        pet_config_test::PetText({C{{"ID", "1"}, {"Name", "Mossling"}, {"ResourceName", "m_kindlamb"}},
+                                  C{{"ID", "2"}, {"Name", "Mossback"}, {"ResourceName", "m_kindlamb"}},
                                   C{{"ID", "3"}, {"Name", "Mossking"}}}),
         PetConfigMgr::Instance().config, "pet");
     Messages("Evolution_Sccess\t{0} became {1}\n");
@@ -64,6 +67,7 @@ class EvolutionShowTest : public DialogTest {
     while (module.Action()->Elapsed() + 1e-4f < seconds) clock.Step(0.05f);
   }
   void CloseTip() {
+    clock.StepFrames(10);
     ASSERT_TRUE(engine::UIDriver::Click("UI Root/SystemTipsUI/Container/NextButton"));
     clock.StepFrames(2);
   }
@@ -83,6 +87,19 @@ TEST_F(EvolutionShowTest, TwoEvolutionsPlayInTurnOnTheTimelineAndEachTipCloseEnd
   pb::MsgPetEvolutionInfo other = module.Waiting().back();
   EXPECT_FALSE(module.Action()->Begin(&other, [] {}));
 
+  PetEvolutionShowAction* show = module.Action();
+  ASSERT_NE(show->Effect(), nullptr);
+  ASSERT_NE(show->FromPet(), nullptr);
+  ASSERT_NE(show->ToPet(), nullptr);
+  EXPECT_TRUE(show->Effect()->activeSelf());
+  StepTo(1.6f);
+  EXPECT_TRUE(show->FromPet()->activeSelf());
+  StepTo(1.7f);
+  EXPECT_FALSE(show->FromPet()->activeSelf());
+  StepTo(13.95f);
+  EXPECT_FALSE(show->ToPet()->activeSelf());
+  StepTo(14.05f);
+  EXPECT_TRUE(show->ToPet()->activeSelf());
   StepTo(14.4f);
   EXPECT_FALSE(TipShown());
   StepTo(14.5f);
@@ -96,6 +113,10 @@ TEST_F(EvolutionShowTest, TwoEvolutionsPlayInTurnOnTheTimelineAndEachTipCloseEnd
   CloseTip();
   EXPECT_FALSE(module.IsHandling());
   EXPECT_FALSE(module.Action()->IsRunning());
+  // The show's objects are gone with it.
+  EXPECT_EQ(show->Effect(), nullptr);
+  EXPECT_EQ(show->FromPet(), nullptr);
+  EXPECT_EQ(show->ToPet(), nullptr);
   EXPECT_EQ(finished, (std::vector<std::uint64_t>{41}));
   ASSERT_EQ(module.Waiting().size(), 1u);
 
