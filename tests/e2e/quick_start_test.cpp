@@ -742,12 +742,12 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
   ASSERT_NE(starter, nullptr);
   // Level 7 is the starter's evolution level: the server evolved it, and the show named both.
-  EXPECT_EQ(starter->petcfgid(), 5u);
+  EXPECT_EQ(starter->petcfgid(), 105u);
   ASSERT_NE(std::find(played.begin(), played.end(), "> pets"), played.end());
   const auto queued = std::find(played.begin(), played.end(), "> shows");
   ASSERT_NE(queued, played.end()) << Joined(played);
   EXPECT_EQ(queued[1], "evolution: 1 waiting, idle") << Joined(played);
-  EXPECT_EQ(queued[2], "  pet " + std::to_string(starter->petobjid()) + ": species 104 into 5");
+  EXPECT_EQ(queued[2], "  pet " + std::to_string(starter->petobjid()) + ": species 104 into 105");
   const auto tip = std::find(played.begin(), played.end(), "> tree SystemTipsUI/Container/InfoLabel");
   ASSERT_NE(tip, played.end()) << Joined(played);
   EXPECT_EQ(tip[1], "InfoLabel [label \"Kindlamb evolved into Blazeram!\"]") << Joined(played);
@@ -1189,15 +1189,16 @@ TEST_F(QuickStartTest, ARolesCaughtSpeciesReachTheDexAndComeBackOnTheNextRun) {
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   ExpectOnlyTheWorldOnScreen();
   PetDexMgr& dex = PetDexMgr::Instance();
-  // A new role has met only the starter it chose.
-  EXPECT_EQ(dex.GetPetDexCnt(), 1u);
+  // A new role has met only the starter it chose and the species it evolved into.
+  EXPECT_EQ(dex.GetPetDexCnt(), 2u);
   EXPECT_TRUE(dex.IsHave(104));
+  EXPECT_TRUE(dex.IsHave(105));
   pb::GMCommandMsg grant;
   grant.set_gmcommand("addpet 4 5");
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
   for (int i = 0; i < 600 && !dex.IsHave(4); ++i) Frame();
   EXPECT_TRUE(dex.IsHave(4));
-  EXPECT_EQ(dex.GetCatchedPetDexCnt(), 2u);
+  EXPECT_EQ(dex.GetCatchedPetDexCnt(), 3u);
 
   auto types = std::make_shared<PetAttrClassifyUI::AttrList>(PetAttrClassifyUI::GetAllPetAttributeTypes());
   auto ranks = std::make_shared<PetAttrClassifyUI::RankList>();
@@ -1226,8 +1227,10 @@ TEST_F(QuickStartTest, ARolesCaughtSpeciesReachTheDexAndComeBackOnTheNextRun) {
   for (int i = 0; i < 600 && again.GetPetDexCnt() == 0; ++i) Frame();
   EXPECT_TRUE(again.IsHave(4));
   EXPECT_TRUE(again.IsHave(104));
-  EXPECT_EQ(again.GetPetDexCnt(), 2u);
-  EXPECT_EQ(again.GetCatchedPetDexCnt(), 2u);
+  // The starter evolved in the first run: its next species is caught too.
+  EXPECT_TRUE(again.IsHave(105));
+  EXPECT_EQ(again.GetPetDexCnt(), 3u);
+  EXPECT_EQ(again.GetCatchedPetDexCnt(), 3u);
 }
 
 // The team row of the assembled client: dragging the lead onto the second slot asks the server to

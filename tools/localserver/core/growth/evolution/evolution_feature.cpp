@@ -42,6 +42,7 @@ std::int32_t ServerEvolution::Hour() const {
 namespace {
 
 struct Evolve {
+  ServerEvolution& owner;
   ServerContext& ctx;
   ServerPets& pets;
   ServerItems& items;
@@ -91,6 +92,7 @@ struct Evolve {
     }
     if (!bag.empty()) ServerItems::Push(session, bag);
     pets.SyncPositions(session, {{held.container, held.pos}});
+    for (const auto& hook : owner.onEvolved) hook(session, pet);
     ELOG_INFO("localserver: pet {} of role {} evolved from species {} into {}", pet.petobjid(), role,
               held.info.petcfgid(), row.ID);
     pb::MsgPetEvolutionInfo info;
@@ -114,7 +116,7 @@ std::optional<std::string> ServerEvolution::Request(Session& session, std::uint6
   const auto row = std::find_if(next.begin(), next.end(), [&](const PetEvolutionConfig* r) { return r->ID == targetSpecies; });
   if (row == next.end()) return "species " + std::to_string(targetSpecies) + " is no next stage of the pet's species";
   if ((*row)->EvolvedType != ePetEvolveType::ePT_UseItem) return "that stage does not evolve by item use";
-  Evolve evolve{ctx, pets, items, Hour()};
+  Evolve evolve{*this, ctx, pets, items, Hour()};
   if (auto refusal = evolve.Check(role, held->info, **row)) return refusal;
   const auto info = evolve.Apply(session, *held, **row);
   if (!info) return "the bag changed under it";
@@ -129,7 +131,7 @@ bool ServerEvolution::AfterLevelChange(Session& session, std::uint32_t container
   const std::uint64_t role = session.roleDbid;
   const std::optional<StoredPet> held = pets.Store().At(role, container, pos);
   if (!held || held->info.isegg()) return false;
-  Evolve evolve{ctx, pets, items, Hour()};
+  Evolve evolve{*this, ctx, pets, items, Hour()};
   for (const PetEvolutionConfig* row : NextStages(ctx, held->info.petcfgid())) {
     if (row->EvolvedType != ePetEvolveType::ePT_LevelUp || evolve.Check(role, held->info, *row)) continue;
     const auto info = evolve.Apply(session, *held, *row);

@@ -9,6 +9,8 @@
 // as 107400. Trade evolutions are never applied here. The hour of "DayTime" is the server clock's,
 // shifted by the time-zone setting. Any thread.
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -17,6 +19,9 @@
 class ServerPets;
 class ServerItems;
 class Session;
+namespace pb {
+class MsgPetInfo;
+}
 
 class ServerEvolution {
  public:
@@ -29,6 +34,9 @@ class ServerEvolution {
   bool AfterLevelChange(Session& session, std::uint32_t container, std::uint32_t pos);
   // The hour of the day (0 to 23) in the server's time zone.
   std::int32_t Hour() const;
+
+  // After an evolution is stored and its pet pushed, with the evolved record (the dex records it).
+  std::vector<std::function<void(Session& session, const pb::MsgPetInfo& pet)>> onEvolved;
 
  private:
   ServerContext& ctx;
