@@ -12,7 +12,9 @@
 #include "engine/core/transform.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_widget.h"
+#include "core/services/co_delegator.h"
 #include "mainui/approach/gain_approach_ui.h"
+#include "pet/ui/pet_new_ui.h"
 #include "proto/pet.pb.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -84,6 +86,60 @@ void EvolvedWidget::Arrow(std::uint32_t _number) {
 
 void EvolvedWidget::OnClick() {
   if (petEvoCfg != nullptr && onSelect) onSelect(petEvoCfg);
+}
+
+// ---- EvolvedBaseContainer ----
+
+EvolvedBaseContainer::EvolvedBaseContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {
+  previewWidget = std::make_unique<ModelPreviewWidget>(E::GetChildControl<engine::UITexture>(_parentGO, "PetTexture"));
+}
+
+EvolvedBaseContainer::~EvolvedBaseContainer() { *alive = false; }
+
+void EvolvedBaseContainer::Refresh(const pb::MsgPetInfo* _pet, const PetEvolutionConfig* _petEvoCfg) {
+  HOTFIX_VOID(EvolvedBaseContainer, Refresh_0, _pet, _petEvoCfg);
+  Clear();
+  if (_pet == nullptr || _petEvoCfg == nullptr) return;
+  msgPetInfo = std::make_shared<pb::MsgPetInfo>(*_pet);
+  petEvoCfg = _petEvoCfg;
+  Refresh(_petEvoCfg->ID, static_cast<ePetSexType>(_pet->sex()), _pet->isshiny());
+}
+
+void EvolvedBaseContainer::Refresh(std::uint32_t _petCfgId, ePetSexType _sex, bool _isShiny) {
+  HOTFIX_VOID(EvolvedBaseContainer, Refresh_1, _petCfgId, _sex, _isShiny);
+  CoDelegator::Coroutine([this, token = std::weak_ptr<bool>(alive), _petCfgId, _sex, _isShiny] {
+    if (token.expired()) return;
+    ModelPreviewWidget* preview = previewWidget.get();
+    PetNewUI* screen = PetNewUI::Instance();
+    if (screen == nullptr || !screen->IsVisible()) {
+      preview->Clear();
+      return;
+    }
+    const bool tabShown = parentGO && parentGO->activeInHierarchy();
+    preview->Clear();
+    if (!tabShown) return;
+    CreateModelPreviewInfo info(ePMT_Pet, _petCfgId, static_cast<std::uint32_t>(_sex), _isShiny ? 1u : 0u, 0);
+    info.maxSize = kMaxSize;
+    preview->Refresh(info, kScale);
+  });
+}
+
+void EvolvedBaseContainer::SetVisible(bool _visible) {
+  if (parentGO) parentGO->SetActive(_visible);
+  if (_visible) {
+    previewWidget->OnPreOpen();
+  } else {
+    previewWidget->Clear();
+    previewWidget->OnPreClose();
+  }
+}
+
+bool EvolvedBaseContainer::IsVisible() const { return parentGO && parentGO->activeSelf(); }
+
+void EvolvedBaseContainer::Clear() {
+  msgPetInfo = nullptr;
+  petEvoCfg = nullptr;
+  previewWidget->Clear();
 }
 
 // ---- EvolvedChangeAttr and EvolvedChangeInfoContainer ----

@@ -13,6 +13,8 @@
 #include "config/tables/pet_evolution_config.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "pet/pet_define.h"
+#include "world/preview/model_preview_widget.h"
 #include "ui/widgets/list_item_value.h"
 
 namespace engine {
@@ -60,6 +62,31 @@ class EvolvedWidget : public ITableItemValue {
   engine::ObjectRef<engine::UISprite> arrowSprite;
   const PetEvolutionConfig* petEvoCfg = nullptr;
   eEvolvedWidgetType widgetType = eEvolvedWidgetType::eEVT_CurPet;
+};
+
+// The model preview of the selected target species. A refresh shows the model a frame later, and
+// only while the pet screen and this part of its tab are shown.
+class EvolvedBaseContainer {
+ public:
+  static constexpr std::uint32_t kMaxSize = 384;
+  static constexpr float kScale = 1.3f;
+
+  explicit EvolvedBaseContainer(engine::GameObject* _parentGO);
+  ~EvolvedBaseContainer();
+  void Refresh(const pb::MsgPetInfo* _pet, const PetEvolutionConfig* _petEvoCfg);
+  void Refresh(std::uint32_t _petCfgId, ePetSexType _sex, bool _isShiny);
+  void SetVisible(bool _visible);
+  bool IsVisible() const;
+  void Clear();
+
+  ModelPreviewWidget* PreviewWidget() const { return previewWidget.get(); }
+
+ private:
+  engine::ObjectRef<engine::GameObject> parentGO;
+  std::unique_ptr<ModelPreviewWidget> previewWidget;
+  std::shared_ptr<const pb::MsgPetInfo> msgPetInfo;
+  const PetEvolutionConfig* petEvoCfg = nullptr;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 // From, to and difference of one base value.

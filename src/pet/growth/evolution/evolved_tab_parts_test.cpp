@@ -257,4 +257,22 @@ TEST_F(EvolvedTabPartsTest, ChainEntriesColourTheirNamesAndArrowsTakeTheCompleme
   EXPECT_EQ(selected, (std::vector<const PetEvolutionConfig*>{&first, &second, &third}));
 }
 
+TEST_F(EvolvedTabPartsTest, TheModelPreviewWaitsForThePetScreen) {
+  GameObject* root = GameObject::Create("EvolvedContainer");
+  GameObject::Create("PetTexture", root)->AddComponent<engine::UITexture>();
+  EvolvedBaseContainer base(root);
+  base.SetVisible(true);
+  EXPECT_TRUE(base.IsVisible());
+  pb::MsgPetInfo pet;
+  pet.set_petcfgid(1);
+  pet.set_sex(1);
+  PetEvolutionConfig row = Row(ePetEvolveType::ePT_LevelUp);
+  base.Refresh(&pet, &row);
+  // A frame later: without the pet screen on show nothing is previewed.
+  clock.StepFrames(3);
+  EXPECT_EQ(base.PreviewWidget()->GetModleBasePreview(), nullptr);
+  base.SetVisible(false);
+  EXPECT_FALSE(base.IsVisible());
+}
+
 }  // namespace
