@@ -242,4 +242,15 @@ TweenRotation* TweenRotation::Begin(GameObject* go, float duration, Quaternion r
   return Launch(t);
 }
 
+TweenRotation* TweenRotation::RotateBy(GameObject* go, float duration, Vector3 revolutions) {
+  if (go == nullptr) return nullptr;
+  TweenRotation* t = go->GetComponent<TweenRotation>();
+  if (t == nullptr) t = go->AddComponent<TweenRotation>();
+  t->duration = duration;
+  t->ignoreTimeScale = false;
+  t->from = t->transform()->localEulerAngles();
+  t->to = t->from + revolutions * 360.0f;
+  return Launch(t);
+}
+
 }  // namespace engine

@@ -151,6 +151,9 @@ class TweenRotation : public UITweener {
   Quaternion value() const;
   void SetValue(Quaternion q);
   static TweenRotation* Begin(GameObject* go, float duration, Quaternion rot);
+  // Turns by `revolutions` (whole turns per axis) from the object's present angles over the time,
+  // on game time; (0, 1, 0) is one full turn about the vertical axis.
+  static TweenRotation* RotateBy(GameObject* go, float duration, Vector3 revolutions);
 
  protected:
   void OnUpdate(float factor, bool isFinished) override;

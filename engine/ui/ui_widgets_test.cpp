@@ -73,6 +73,23 @@ TEST_F(UIWidgetsTest, TweensOfEachPropertyLandOnTheirTargets) {
   EXPECT_EQ(go->transform()->localRotation(), engine::Quaternion::Euler(0, 0, 90));
 }
 
+TEST_F(UIWidgetsTest, RotateByTurnsWholeRevolutionsFromTheStartAnglesOnGameTime) {
+  GameObject* go = GameObject::Create("Model");
+  go->transform()->SetLocalEulerAngles(Vector3(0, -150, 0));
+  engine::TweenRotation* t = engine::TweenRotation::RotateBy(go, 1.0f, Vector3(0, 1, 0));
+  ASSERT_NE(t, nullptr);
+  EXPECT_FALSE(t->ignoreTimeScale);
+  // One whole turn on from the start angles, however they read (-150 reads as 210).
+  EXPECT_NEAR(t->to.y - t->from.y, 360.0f, 0.01f);
+  EXPECT_LT(engine::Quaternion::Angle(engine::Quaternion::Euler(t->from), engine::Quaternion::Euler(0, -150, 0)), 0.01f);
+  // Half way the model faces the other way; at the end it is back where it started.
+  t->Sample(0.5f, false);
+  EXPECT_LT(engine::Quaternion::Angle(go->transform()->localRotation(), engine::Quaternion::Euler(0, 30, 0)), 0.01f);
+  t->Sample(1.0f, true);
+  EXPECT_LT(engine::Quaternion::Angle(go->transform()->localRotation(), engine::Quaternion::Euler(0, -150, 0)), 0.01f);
+  EXPECT_EQ(engine::TweenRotation::RotateBy(nullptr, 1.0f, Vector3(0, 1, 0)), nullptr);
+}
+
 TEST_F(UIWidgetsTest, GridCoalescesRepositionRequestsAndSortsNamesByCharacterOrder) {
   GameObject* grid = GameObject::Create("Grid");
   auto* g = grid->AddComponent<engine::UIGrid>();

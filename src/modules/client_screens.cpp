@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "item/ui/item_add_pet_exp_ui.h"
+#include "pet/growth/hatch/hatch_egg_pass_ui.h"
 #include "item/ui/item_press_ui.h"
 #include "item/ui/pet_wear_item_ui.h"
 #include "item/ui/select_mutil_items_ui.h"
@@ -72,6 +73,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<SkillMachineUI>();
   mgr.RegisterUIType<PetItemUseUI>();
   mgr.RegisterUIType<ItemAddPetExpUI>();
+  mgr.RegisterUIType<HatchEggPassUI>();
   mgr.RegisterUIType<ItemPressUI>();
   mgr.RegisterUIType<PetWearItemUI>();
   mgr.RegisterUIType<SelectMutilItemsUI>();

@@ -35,6 +35,7 @@
 #include "net/values/value_mgr.h"
 #include "net/web/web_game_role_info_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
+#include "pet/growth/pet_growth_shows.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
@@ -77,6 +78,13 @@ IGameModule* Bind() {
   return &T::Instance();
 }
 
+// The show queue with the pet-growth layer's shows, added before its Init.
+IGameModule* BindShows() {
+  GameShowMgr& shows = GameShowMgr::Instance();
+  PetGrowthShows::AddTo(shows);
+  return &shows;
+}
+
 // The order is behaviour: construction, Init, Run and Release all follow it. An entry without a
 // binding belongs to a subsystem that is not built yet and is skipped at registration.
 constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
@@ -89,7 +97,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"InputMgr", Bind<InputMgr>},
     {"NetMgr", Bind<NetMgr>},
     {"RedpointMgr", Bind<RedpointMgr>},
-    {"GameShowMgr", Bind<GameShowMgr>},
+    {"GameShowMgr", BindShows},
     {"GameProcessMgr", Bind<GameProcessMgr>},
     {"ConfigMgr", Bind<ConfigMgr>},
     {"EffectPoolMgr", Bind<EffectPoolMgr>},

@@ -1,5 +1,9 @@
 #include "play/client_play_world.h"
 
+#include "core/loop/game_show_mgr.h"
+#include "pet/growth/evolution/pet_evolution_show_module.h"
+#include "pet/growth/hatch/pet_egg_hatch_show_module.h"
+
 #include <cctype>
 
 #include "config/tables/scene_config.h"
@@ -470,6 +474,33 @@ std::optional<std::string> ClientPlayWorld::WalkTo(engine::Vector2 point, std::i
 std::vector<std::string> ClientPlayWorld::Replay() {
   std::vector<std::string> lines = PerformanceTrace::Instance().TakeLines();
   if (lines.empty()) lines.push_back("replay: no performance since the last replay");
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::Shows() {
+  HOTFIX_RET(ClientPlayWorld, Shows);
+  std::vector<std::string> lines;
+  if (!GameShowMgr::HasInstance()) return {"shows: no show queue"};
+  const GameShowMgr& shows = GameShowMgr::Instance();
+  const auto state = [](bool running, float elapsed) {
+    return running ? fmt::format("running {:.2f} s", elapsed) : std::string("idle");
+  };
+  if (const auto* evolution = shows.GetShowModule<PetEvolutionShowModule>()) {
+    const PetEvolutionShowAction* action = evolution->Action();
+    const bool running = action != nullptr && action->IsRunning();
+    lines.push_back(fmt::format("evolution: {} waiting, {}", evolution->Waiting().size(), state(running, running ? action->Elapsed() : 0.0f)));
+    for (const pb::MsgPetEvolutionInfo& info : evolution->Waiting()) {
+      lines.push_back(fmt::format("  pet {}: species {} into {}", info.petid(), info.frompetcfgid(), info.evolvedpetcfgid()));
+    }
+  }
+  if (const auto* hatch = shows.GetShowModule<PetEggHatchShowModule>()) {
+    const PetEggHatchShowAction* action = hatch->Action();
+    lines.push_back(fmt::format("hatch: {} waiting, {}", hatch->Waiting().size(), action != nullptr && action->IsRunning() ? "running" : "idle"));
+    for (const pb::MsgPetEggHatchSync& sync : hatch->Waiting()) {
+      lines.push_back(fmt::format("  pet {}: species {}", sync.petinfo().petobjid(), sync.petinfo().petcfgid()));
+    }
+  }
+  if (lines.empty()) lines.emplace_back("shows: no show modules");
   return lines;
 }
 

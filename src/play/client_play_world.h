@@ -42,6 +42,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::string Player() override;
   std::vector<std::string> Replay() override;
   std::string LineUp(std::uint32_t place) override;
+  std::vector<std::string> Shows() override;
   // The battle manager's current room.
   std::vector<std::string> Fight() override;
   std::string FightAction(const std::vector<std::string>& args, bool& refused) override;

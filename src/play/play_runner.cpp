@@ -287,6 +287,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Replay:
       for (const std::string& line : world->Replay()) output(line);
       return true;
+    case Kind::Shows:
+      for (const std::string& line : world->Shows()) output(line);
+      return true;
     case Kind::LineUp:
       output(world->LineUp(command.product));
       return true;

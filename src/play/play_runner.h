@@ -102,6 +102,8 @@ class IPlayWorld {
   // and its end.
   virtual std::vector<std::string> Replay() { return {"replay: no performances in this client"}; }
   // Raises the line-up manager's queue place; the line it prints.
+  // The full-screen show queue: per module its waiting records, whether one runs and for how long.
+  virtual std::vector<std::string> Shows() { return {"shows: no show queue in this client"}; }
   virtual std::string LineUp(std::uint32_t place) { return "lineup: no line-up manager in this client (place " + std::to_string(place) + ")"; }
   // The lines of `fight`: the current battle room, or "no battle".
   virtual std::vector<std::string> Fight() { return {"no battle"}; }

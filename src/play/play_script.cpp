@@ -259,6 +259,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.points[1] = Number(words[2], lineNumber, "walkto needs a number");
     if (words.size() >= 4) command.scene = SceneId(words[3], lineNumber);
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "shows") {
+    Arity(words, 1, 1, lineNumber, "shows");
+    command.kind = Kind::Shows;
   } else if (verb == "lineup") {
     Arity(words, 2, 2, lineNumber, "lineup <place>");
     command.kind = Kind::LineUp;

@@ -243,6 +243,13 @@ TEST(PlayScriptTest, ALeadingByteOrderMarkIsSkippedAndControlBytesAreNeverEchoed
 
 }  // namespace
 
+TEST(PlayScriptTest, ShowsTakesNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("shows");
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].kind, PlayCommand::Kind::Shows);
+  EXPECT_THROW(PlayScript::Parse("shows evolution"), PlayError);
+}
+
 TEST(PlayScriptTest, LineUpTakesAPlaceInTheQueue) {
   const auto commands = PlayScript::Parse("lineup 11\n");
   ASSERT_EQ(commands.size(), 1u);

@@ -711,7 +711,10 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
                                               "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open RewardUI", "open PetItemUseUI",
-                                              "open ItemAddPetExpUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open ItemAddPetExpUI",
+                                              // The evolution show's tip, after which the hidden
+                                              // screens come back.
+                                              "open SystemTipsUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
                                               // The player card (the head panels step aside), the head
                                               // pictures and the hints, then the panels again.
@@ -741,8 +744,19 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   // experience item through the team picker and the experience screen (300 experience: two levels).
   const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
   ASSERT_NE(starter, nullptr);
-  EXPECT_EQ(starter->petcfgid(), 104u);
+  // Level 7 is the starter's evolution level: the server evolved it, and the show named both.
+  EXPECT_EQ(starter->petcfgid(), 105u);
   ASSERT_NE(std::find(played.begin(), played.end(), "> pets"), played.end());
+  const auto queued = std::find(played.begin(), played.end(), "> shows");
+  ASSERT_NE(queued, played.end()) << Joined(played);
+  EXPECT_EQ(queued[1], "evolution: 1 waiting, idle") << Joined(played);
+  EXPECT_EQ(queued[2], "  pet " + std::to_string(starter->petobjid()) + ": species 104 into 105");
+  const auto tip = std::find(played.begin(), played.end(), "> tree SystemTipsUI/Container/InfoLabel");
+  ASSERT_NE(tip, played.end()) << Joined(played);
+  EXPECT_EQ(tip[1], "InfoLabel [label \"Kindlamb evolved into Blazeram!\"]") << Joined(played);
+  const auto after = std::find(tip, played.end(), "> shows");
+  ASSERT_NE(after, played.end());
+  EXPECT_EQ(after[1], "evolution: 0 waiting, idle");
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(70101), 0u);
   const auto count = std::find(played.begin(), played.end(), "> tree ItemAddPetExpUI/ItemNumberWidget/UseCntLabel");
   ASSERT_NE(count, played.end()) << Joined(played);
@@ -1178,15 +1192,16 @@ TEST_F(QuickStartTest, ARolesCaughtSpeciesReachTheDexAndComeBackOnTheNextRun) {
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   ExpectOnlyTheWorldOnScreen();
   PetDexMgr& dex = PetDexMgr::Instance();
-  // A new role has met only the starter it chose.
-  EXPECT_EQ(dex.GetPetDexCnt(), 1u);
+  // A new role has met only the starter it chose and the species it evolved into.
+  EXPECT_EQ(dex.GetPetDexCnt(), 2u);
   EXPECT_TRUE(dex.IsHave(104));
+  EXPECT_TRUE(dex.IsHave(105));
   pb::GMCommandMsg grant;
   grant.set_gmcommand("addpet 4 5");
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
   for (int i = 0; i < 600 && !dex.IsHave(4); ++i) Frame();
   EXPECT_TRUE(dex.IsHave(4));
-  EXPECT_EQ(dex.GetCatchedPetDexCnt(), 2u);
+  EXPECT_EQ(dex.GetCatchedPetDexCnt(), 3u);
 
   auto types = std::make_shared<PetAttrClassifyUI::AttrList>(PetAttrClassifyUI::GetAllPetAttributeTypes());
   auto ranks = std::make_shared<PetAttrClassifyUI::RankList>();
@@ -1215,8 +1230,10 @@ TEST_F(QuickStartTest, ARolesCaughtSpeciesReachTheDexAndComeBackOnTheNextRun) {
   for (int i = 0; i < 600 && again.GetPetDexCnt() == 0; ++i) Frame();
   EXPECT_TRUE(again.IsHave(4));
   EXPECT_TRUE(again.IsHave(104));
-  EXPECT_EQ(again.GetPetDexCnt(), 2u);
-  EXPECT_EQ(again.GetCatchedPetDexCnt(), 2u);
+  // The starter evolved in the first run: its next species is caught too.
+  EXPECT_TRUE(again.IsHave(105));
+  EXPECT_EQ(again.GetPetDexCnt(), 3u);
+  EXPECT_EQ(again.GetCatchedPetDexCnt(), 3u);
 }
 
 // The team row of the assembled client: dragging the lead onto the second slot asks the server to

@@ -1,7 +1,7 @@
 // localserver: the game server and web backend on loopback, for the quick start and tests.
 //   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
 //               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...]
-//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--entry-gift-gold N] [--developer]
+//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]
 // Runs until SIGINT or SIGTERM. --developer accepts the developer-command record. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
 // and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
 #include <pthread.h>
@@ -32,7 +32,7 @@ int Usage() {
   ELOG_ERROR(
       "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
       "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...] "
-      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--entry-gift-gold N] [--developer]");
+      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]");
   return 2;
 }
 
@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
       options.starterBike = bike;
     } else if (key == "--wanderers") {
       ok = ParseNumber(value, options.wanderers) && options.wanderers <= WandererStore::kMaxPerScene;
+    } else if (key == "--time-zone-seconds") {
+      // Seconds east of UTC, within a day either way.
+      ok = ParseNumber(value, options.timeZoneSeconds) && options.timeZoneSeconds > -86400 && options.timeZoneSeconds < 86400;
     } else if (key == "--heal-interval") {
       ok = ParseNumber(value, options.healIntervalSeconds);
     } else if (key == "--demo-pets") {

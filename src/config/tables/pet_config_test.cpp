@@ -311,9 +311,9 @@ TEST(PetTablesStartUpTest, ShippedTablesLoadInStartUpOrder) {
   EXPECT_NE(CameraShakeConfigMgr::Instance().GetConfig(2), nullptr);
   PetEvolutionConfigMgr& evolution = PetEvolutionConfigMgr::Instance();
   std::vector<uint32_t> chain;
-  for (const auto& row : evolution.GetChainPetEvoCfgListByPetCfgId(5)) chain.push_back(row->ID);
-  EXPECT_EQ(chain, (std::vector<uint32_t>{104, 5, 6}));
-  EXPECT_EQ(evolution.GetConfig(104)->NextPetEvoCfgList.front()->ID, 5u);
+  for (const auto& row : evolution.GetChainPetEvoCfgListByPetCfgId(105)) chain.push_back(row->ID);
+  EXPECT_EQ(chain, (std::vector<uint32_t>{104, 105, 6}));
+  EXPECT_EQ(evolution.GetConfig(104)->NextPetEvoCfgList.front()->ID, 105u);
   EXPECT_EQ(PetItemConfigMgr::Instance().GetConfig(70002)->PetId, 20u);
   EXPECT_EQ(LevelConfigMgr::Instance().GetConfig(1)->Exp.at(1), 34u);
   EXPECT_EQ(AttributeConfigMgr::Instance().GetConfig(10)->GetFactor(12), 2.0f);

@@ -21,6 +21,14 @@ class GameShowMgr : public Singleton<GameShowMgr>, public IGameModule {
     AddShowModuleFactory(typeid(T), [] { return std::unique_ptr<IGameShowModule>(new T()); });
   }
 
+  template <class T>
+  bool HasShowModuleType() const {
+    for (const auto& entry : moduleTypes) {
+      if (entry.first == std::type_index(typeid(T))) return true;
+    }
+    return false;
+  }
+
   void Init() override;
   void Release() override;
   void Run() override;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "config/framework/string_tool.h"
 #include "config/tables/item_config.h"
+#include "config/tables/pet_evolution_config.h"
 #include "config/tables/pet_star_config.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/tools/pet_tool.h"
@@ -111,4 +113,37 @@ std::uint32_t PetGrowthRules::OneKeyTrainUseNumber(std::uint64_t _owned, std::ui
   const std::uint64_t missing = _neededExp > _currentExp ? _neededExp - _currentExp : 0;
   const std::uint64_t wanted = _itemExp == 0 ? 1 : std::max<std::uint64_t>(1, (missing + _itemExp - 1) / _itemExp);
   return static_cast<std::uint32_t>(std::min<std::uint64_t>({_owned, wanted, UINT32_MAX}));
+}
+
+bool PetGrowthRules::IsHourInWindow(std::int32_t _start, std::int32_t _end, std::int32_t _hour) {
+  if (_start == _end) return false;
+  if (_start < _end) return _start <= _hour && _hour < _end;
+  return _hour >= _start || _hour < _end;
+}
+
+PetSendCheck PetGrowthRules::CheckEvolution(const pb::MsgPetInfo& _pet, const PetEvolutionConfig& _row,
+                                            const PetGrowthPurse& _purse, std::int32_t _hour, bool _targetKnown) {
+  if (_pet.level() < _row.NeedLv) return PetSendCheck::Refuse("PetUI_Evolution_LevelLow");
+  if (_row.MinimumHappiness > 0 && _pet.friendship() < static_cast<std::uint32_t>(_row.MinimumHappiness)) {
+    return PetSendCheck::Refuse("PetUI_Evolution_FriendshipLow");
+  }
+  if (!_targetKnown) return PetSendCheck::Silent();
+  for (std::size_t i = 0; i < _row.ItemId.size(); ++i) {
+    const std::uint32_t need = i < _row.ItemNumber.size() ? _row.ItemNumber[i] : 0;
+    if (_row.ItemId[i] != 0 && _purse.Count(_row.ItemId[i]) < need) {
+      return PetSendCheck::Refuse("PetUI_Evolution_NoEnoughtMaterial");
+    }
+  }
+  const std::string dayTime = _row.DayTime.value_or("");
+  if (dayTime == "-1") return PetSendCheck::Send();
+  const std::size_t dash = dayTime.find('-');
+  if (dash == std::string::npos) return PetSendCheck::Silent();
+  std::int32_t start = 0;
+  std::int32_t end = 0;
+  if (!StringTool::ReadDecimal(std::string_view(dayTime).substr(0, dash), start) ||
+      !StringTool::ReadDecimal(std::string_view(dayTime).substr(dash + 1), end)) {
+    return PetSendCheck::Silent();
+  }
+  if (IsHourInWindow(start, end, _hour)) return PetSendCheck::Send();
+  return PetSendCheck::Refuse("PetLogicTool_0", {std::to_string(start), std::to_string(end - 1)});
 }

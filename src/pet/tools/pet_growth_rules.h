@@ -16,6 +16,7 @@ class MsgPetInfo;
 class PetUpStarLvConfig;
 class PetAdvancedConfig;
 class PetAdvancedCompositeConfig;
+class PetEvolutionConfig;
 
 struct PetSendCheck {
   bool send = false;
@@ -64,6 +65,14 @@ class PetGrowthRules {
                                       bool _hasMaterialPet, const PetGrowthPurse& _purse);
   // Unlocking always goes out; a lock is refused once the limit is locked.
   static PetSendCheck CheckIntimacyLock(const pb::MsgPetInfo& _pet, bool _isLock);
+  // The conditions of one evolution row, the same on the client's evolve button and on the server:
+  // level, friendship, the target species' row (_targetKnown), the materials held and the hour
+  // (0 to 23, in the server's time zone) inside "DayTime" ("-1" is always; "start-end", wrapping
+  // midnight when start is later). A refusal names the hint the button shows.
+  static PetSendCheck CheckEvolution(const pb::MsgPetInfo& _pet, const PetEvolutionConfig& _row, const PetGrowthPurse& _purse,
+                                     std::int32_t _hour, bool _targetKnown);
+  // The hour window of "DayTime"; a window whose start equals its end never holds.
+  static bool IsHourInWindow(std::int32_t _start, std::int32_t _end, std::int32_t _hour);
   // One-key training: how many of the first owned item cover the current level's missing
   // experience (rounded up), never more than owned and at least one; an item worth no experience
   // is sent one at a time.

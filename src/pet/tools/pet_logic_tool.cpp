@@ -1,4 +1,5 @@
 #include "pet/tools/pet_logic_tool.h"
+#include "pet/tools/pet_growth_rules.h"
 
 #include <algorithm>
 #include <numeric>
@@ -79,9 +80,7 @@ const PetEvolutionConfig* EvolutionRow(const pb::MsgPetInfo* pet) {
 }  // namespace
 
 bool PetLogicTool::IsHourInWindow(std::int32_t _start, std::int32_t _end, std::int32_t _hour) {
-  if (_start == _end) return false;
-  if (_start < _end) return _start <= _hour && _hour < _end;
-  return _hour >= _start || _hour < _end;
+  return PetGrowthRules::IsHourInWindow(_start, _end, _hour);
 }
 
 PetLogicAnswer PetLogicTool::CheckLvUp(const pb::MsgPetInfo* _petInfo) {
@@ -142,31 +141,17 @@ PetLogicAnswer PetLogicTool::CheckEvolved(const pb::MsgPetInfo* _petInfo) {
 PetLogicAnswer PetLogicTool::CheckEvolved(const pb::MsgPetInfo* _petInfo, const PetEvolutionConfig* _evoCfg) {
   HOTFIX_STATIC_RET(PetLogicTool, CheckEvolved_1, _petInfo, _evoCfg);
   if (_petInfo == nullptr || _evoCfg == nullptr) return No();
-  if (_petInfo->level() < _evoCfg->NeedLv) return Tip("PetUI_Evolution_LevelLow");
-  if (_evoCfg->MinimumHappiness > 0 && _petInfo->friendship() < static_cast<std::uint32_t>(_evoCfg->MinimumHappiness)) {
-    return Tip("PetUI_Evolution_FriendshipLow");
-  }
-  if (PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_evoCfg->ID)) == nullptr) return No();
-  for (std::size_t i = 0; i < _evoCfg->ItemId.size(); ++i) {
-    if (_evoCfg->ItemId[i] != 0 && Held(_evoCfg->ItemId[i]) < At(_evoCfg->ItemNumber, i)) {
-      return Tip("PetUI_Evolution_NoEnoughtMaterial");
-    }
-  }
-  const std::string dayTime = _evoCfg->DayTime.value_or("");
-  if (dayTime == "-1") return Yes();
-  const std::size_t dash = dayTime.find('-');
-  if (dash == std::string::npos) return No();
-  std::int32_t start = 0;
-  std::int32_t end = 0;
-  if (!StringTool::ReadDecimal(std::string_view(dayTime).substr(0, dash), start) ||
-      !StringTool::ReadDecimal(std::string_view(dayTime).substr(dash + 1), end)) {
-    return No();
-  }
+  PetGrowthPurse purse;
+  purse.itemCount = [](std::uint32_t id) { return static_cast<std::uint64_t>(Held(id)); };
+  const bool known = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_evoCfg->ID)) != nullptr;
   const auto hour = static_cast<std::int32_t>(ServerTimeMgr::Instance().GetDateTimeValue() / 3600);
-  if (IsHourInWindow(start, end, hour)) return Yes();
+  const PetSendCheck check = PetGrowthRules::CheckEvolution(*_petInfo, *_evoCfg, purse, hour, known);
+  if (check.send) return Yes();
+  if (check.hint.empty()) return No();
+  if (check.args.empty()) return Tip(check.hint);
   PetLogicAnswer a;
-  a.tipId = "PetLogicTool_0";
-  a.tipText = MsgCfgTool::GetMsgCfgFormat("PetLogicTool_0", start, end - 1);
+  a.tipId = check.hint;
+  a.tipText = MsgCfgTool::GetMsgCfgFormat(check.hint, std::stoi(check.args[0]), std::stoi(check.args[1]));
   return a;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
+#include "tools/localserver/core/growth/evolution/evolution_feature.h"
 #include "tools/localserver/core/heal/heal_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
@@ -37,6 +38,10 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pets: the bag goes out after the pet pushes on entering the world.
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   RegisterPetExchangeFeature(ctx, pets, items);
+  // After the pets, the dex and the bag: an evolution takes materials, changes a held pet and
+  // enters the new species in the dex.
+  ServerEvolution& evolution = RegisterEvolutionFeature(ctx, pets, items);
+  evolution.onEvolved.push_back([&dex](Session& session, const pb::MsgPetInfo& pet) { dex.Caught(session.roleDbid, pet, &session); });
   // After the pets: an unfinished battle is offered after the team push.
   BattleRoad& battles = RegisterBattleFeature(ctx, pets, walk, dex, items);
   ServerBikes& bikes = RegisterBikesFeature(ctx);

@@ -35,6 +35,9 @@ struct LocalServerOptions {
   std::string aesKey = std::string(LumoHttpMgr::DEFAULT_AES_KEY);
   std::string aesIv = std::string(LumoHttpMgr::DEFAULT_AES_IV);
 
+  // The server's time zone as seconds east of UTC: the hour that day-time conditions read.
+  std::int32_t timeZoneSeconds = 0;
+
   std::uint32_t serverId = 1;
   std::string serverName = "Local 1";
   // Off: the backend offers no game server to a player (every list empty), as when all are closed.

@@ -955,6 +955,10 @@ class Referee {
       power.set_topowervalue(powerNow);
       session.Send(MSG_MISC_FIGHTPOWERCHANGE_SYNC, power);
     }
+    for (const auto& gain : f.petaddexpinfo()) {
+      if (gain.changeinfo().tolv() == gain.changeinfo().fromlv()) continue;
+      if (const auto held = pets.FindPet(role, gain.petid())) pets.LevelChanged(session, held->container, held->pos);
+    }
     if (roleNow) {
       pb::PlayerBaseInfoSync base;
       base.set_level(roleNow->first);

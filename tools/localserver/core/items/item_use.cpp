@@ -72,6 +72,13 @@ class ItemUse {
       ServerItems::Push(session, bagChanges);
     }
     session.Send(MSG_USE_ITEM_RES, res);
+    if (refusal) return;
+    const pb::MsgItemUseResult& done = res.itemuseresult();
+    const bool levelled = (done.has_addexpinfo() && done.addexpinfo().changeinfo().tolv() != done.addexpinfo().changeinfo().fromlv()) ||
+                          (done.has_petaddlvinfo() && done.petaddlvinfo().tolv() != done.petaddlvinfo().fromlv());
+    if (levelled) {
+      for (const auto& [container, pos] : petChanges) pets.LevelChanged(session, container, pos);
+    }
   }
 
   void Carry(Session& session, const pb::MsgCarryItemReq& req) {
@@ -188,6 +195,7 @@ class ItemUse {
     res.set_totaladdexp(static_cast<std::uint32_t>(std::min<std::uint64_t>(added, std::numeric_limits<std::uint32_t>::max())));
     if (skills.skillinfo_size() > 0) *res.mutable_skillinfolist() = skills;
     session.Send(MSG_PET_ONEKEYUPLV_RES, res);
+    if (res.tolv() != fromLv) pets.LevelChanged(session, container, pos);
   }
 
  private:

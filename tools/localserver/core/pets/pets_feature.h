@@ -61,6 +61,12 @@ class ServerPets {
   // The held pet of that instance id, team or bag.
   std::optional<StoredPet> FindPet(std::uint64_t role, std::uint64_t petObjId);
 
+  // Run after the server changed the level of the pet at (container, position) and pushed it.
+  std::vector<std::function<void(Session& session, std::uint32_t container, std::uint32_t pos)>> onLevelChanged;
+  void LevelChanged(Session& session, std::uint32_t container, std::uint32_t pos) {
+    for (const auto& hook : onLevelChanged) hook(session, container, pos);
+  }
+
   // Run after a grant is stored and its pushes sent (the session as given to Grant).
   std::vector<std::function<void(std::uint64_t role, const pb::MsgPetInfo& pet, Session* session)>> onGranted;
 
