@@ -8,6 +8,7 @@
 #include "item/ui/pet_wear_item_ui.h"
 #include "item/ui/select_mutil_items_ui.h"
 #include "item/ui/pet_item_use_ui.h"
+#include "item/ui/pet_use_item_ui.h"
 #include "item/ui/skill_item_use_ui.h"
 #include "item/ui/skill_machine_ui.h"
 #include "battle/catch/fight_catch_pet_ui.h"
@@ -75,6 +76,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<ItemPressUI>();
   mgr.RegisterUIType<PetWearItemUI>();
   mgr.RegisterUIType<SelectMutilItemsUI>();
+  mgr.RegisterUIType<PetUseItemUI>();
   mgr.RegisterUIType<MiniMapUI>();
   mgr.RegisterUIType<WorldMapUI>();
   mgr.RegisterUIType<GrassHintUI>();

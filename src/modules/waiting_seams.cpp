@@ -45,7 +45,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"ItemUsePorts.power", "stamina (PowerTool.CheckPlayerPowerLimit)"},
       {"PetPorts.degree", "pet growth (the degree service's wear and raise checks)"},
-      {"PetWidgetHosts.showUseItem", "item screens (PetUseItemUI.Show)"},
       {"PetWidgetHosts.showCharacter", "pet screens (PetNewCharacterUI.ShowUI)"},
       {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
       {"PetScreenPorts.addScriptComponent", "hot-fix bridge (a script component added to a native object by type name)"},
