@@ -8,6 +8,7 @@
 #include "battle/ui/fight_press_tips_ui.h"
 #include "battle/ui/fight_ui.h"
 #include "battle/ui/fight_waiting_ui.h"
+#include "battle/ui/sweep_gain_approach_ui.h"
 #include "ui/ui_mgr.h"
 
 void RegisterFightScreens(UIMgr& _mgr) {
@@ -23,4 +24,5 @@ void RegisterFightScreens(UIMgr& _mgr) {
   _mgr.RegisterUIType<FightWaitingUI>();
   _mgr.RegisterUIType<FightPowerTipUI>();
   _mgr.RegisterUIType<FightHuntingUI>();
+  _mgr.RegisterUIType<SweepGainApproachUI>();
 }
