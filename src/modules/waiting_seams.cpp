@@ -77,7 +77,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"FightCatchPorts.forceGuideFinish", "guides (NormalGuideModule.ForceGuideFinish)"},
       {"FightCatchPorts.playerAvatarInfo", "player and avatar (StylishWearMgr.GetAvatarInfo)"},
       {"FightCommandPorts.isHaveForeverCard", "shop layer (MonthCardMgr.IsHaveForeverCard)"},
-      {"FightUIPanelHosts.petDetail", "battle presentation (the pet detail pop-up in battle)"},
       {"FightUIPanelHosts.isRuneTowerFight", "rune tower (RuneTowerFightMgr.IsInFight)"},
       {"MainUIPorts.vip", "shop layer (VipMgr)"},
       {"MainUIPorts.charge", "shop layer (ChargeMgr.IsGetAllFirstChargeRwd)"},

@@ -4,6 +4,7 @@
 #include "battle/ui/fight_dialog_ui.h"
 #include "battle/ui/fight_hunting_ui.h"
 #include "battle/ui/fight_info_ui.h"
+#include "battle/ui/fight_pet_detail_info_ui.h"
 #include "battle/ui/fight_pet_switch_ui.h"
 #include "battle/ui/fight_press_tips_ui.h"
 #include "battle/ui/fight_ui.h"
@@ -25,4 +26,5 @@ void RegisterFightScreens(UIMgr& _mgr) {
   _mgr.RegisterUIType<FightPowerTipUI>();
   _mgr.RegisterUIType<FightHuntingUI>();
   _mgr.RegisterUIType<SweepGainApproachUI>();
+  _mgr.RegisterUIType<FightPetDetailInfoUI>();
 }
