@@ -1894,6 +1894,15 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
     if (l->size() > 2 && (*l)[2] != ' ') levels.push_back(l->substr(2, 3));
   }
   EXPECT_EQ(levels, (std::vector<std::string>{"001", "005", "009", "014"})) << Joined(played);
+  // The experience button opens the pet item screen on the experience items of the table: one
+  // page, the dew before the candy.
+  const auto page = std::find(played.begin(), played.end(), "> tree PetUseItemUI/ItemContainer/PageBody/PageLabel");
+  ASSERT_NE(page, played.end()) << Joined(played);
+  ASSERT_NE(page + 1, played.end());
+  EXPECT_EQ(*(page + 1), "PageLabel [label \"1/1\"]") << Joined(played);
+  const auto dew = shown(page, "  70101");
+  ASSERT_NE(dew, played.cend()) << Joined(played);
+  EXPECT_NE(shown(dew, "  80101"), played.cend()) << Joined(played);
   PetMgr& pets = PetMgr::Instance();
   ASSERT_NE(pets.GetTeamPetInfo(1), nullptr);
   EXPECT_TRUE(pets.GetTeamPetInfo(1)->islock());
