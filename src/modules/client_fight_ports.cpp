@@ -5,6 +5,7 @@
 #include "battle/manager/fight_mgr.h"
 #include "battle/manager/fight_start_process_mgr.h"
 #include "battle/performance/steps/skill_step_factory.h"
+#include "battle/object/pet_info.h"
 #include "battle/room/fight_room.h"
 #include "battle/ui/fight_ui.h"
 #include "battle/ui/fight_bag_ui.h"
@@ -13,6 +14,7 @@
 #include "battle/ui/fight_dialog_ui.h"
 #include "battle/ui/fight_select_item_container.h"
 #include "battle/ui/fight_command_ports.h"
+#include "battle/ui/fight_pet_detail_info_ui.h"
 #include "battle/ui/fight_press_tips_ui.h"
 #include "battle/ui/fight_top_left_container.h"
 #include "battle/ui/fight_ui_panels.h"
@@ -39,6 +41,18 @@ void InstallFightPorts() {
   if (!panels.middleRight) panels.middleRight = [](engine::GameObject* go) { return std::make_unique<FightMiddleRightContainer>(go); };
   if (!panels.ballRow) panels.ballRow = [](engine::GameObject* go) { return std::make_unique<FightBallContainer>(go); };
   if (!panels.dialog) panels.dialog = [](engine::GameObject* go) { return std::make_unique<FightDialogContainer>(go); };
+  if (!panels.petDetail) {
+    panels.petDetail = [](PetInfo* pet, bool own) {
+      FightPetDetailInfoUI* ui = pet != nullptr ? FightPetDetailInfoUI::Instance() : nullptr;
+      if (ui == nullptr) return;
+      ui->ShowUI(&pet->GetFightPet());
+      if (own) {
+        ui->SetPosition(FightPetDetailInfoUI::kOwnX, FightPetDetailInfoUI::kOwnY, 0.0f);
+      } else {
+        ui->SetPosition(FightPetDetailInfoUI::kOtherX, FightPetDetailInfoUI::kOtherY, 0.0f);
+      }
+    };
+  }
   FightCommandPorts& commands = FightCommandPorts::Instance();
   if (!commands.showFightDialog) {
     commands.showFightDialog = [] {

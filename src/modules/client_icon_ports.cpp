@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "item/ui/select_item_ui.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/hud/icons/main_icon_types.h"
 #include "mainui/hud/icons/main_icon_ui.h"
@@ -38,6 +39,11 @@ void InstallIconBarPorts() {
   if (!icons.fightWithScenePet) {
     icons.fightWithScenePet = [](SceneObject* pet) {
       ScenePetFightMgr::Instance().FightWithScenePet(dynamic_cast<ScenePetObject*>(pet), 0, 0);
+    };
+  }
+  if (!icons.showSelectItem) {
+    icons.showSelectItem = [](std::function<bool(const ItemConfig&)> isValid, std::function<void(const ItemConfig&)> onSelect) {
+      if (SelectItemUI* ui = SelectItemUI::Instance()) ui->ShowUI(std::move(isValid), std::move(onSelect));
     };
   }
   MainUIBackHosts& back = MainUIBackHosts::Instance();

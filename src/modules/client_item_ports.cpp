@@ -1,5 +1,6 @@
 #include "modules/client_item_ports.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,9 @@
 #include "config/tables/item_config.h"
 #include "item/ui/item_add_pet_exp_ui.h"
 #include "item/ui/pet_item_use_ui.h"
+#include "item/ui/pet_use_item_ui.h"
+#include "item/ui/item_select_frame_ui.h"
+#include "item/perfect_catch/perfect_catch_pet_ui.h"
 #include "item/ui/select_mutil_items_ui.h"
 #include "item/ui/skill_item_use_ui.h"
 #include "item/manager/item_mgr.h"
@@ -17,6 +21,7 @@
 #include "mainui/hud/main_scene_open_ui_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
 #include "pet/ui/learn/learn_skill_ui.h"
+#include "pet/ui/widgets/pet_widget_hosts.h"
 #include "engine/log/log.h"
 #include "world/objects/scene_object.h"
 #include "world/walk/auto_walk_mgr.h"
@@ -128,6 +133,29 @@ void InstallItemUsePorts() {
   if (ports.itemScreens == nullptr) ports.itemScreens = std::make_shared<ItemUseItemScreens>();
   if (ports.petScreens == nullptr) ports.petScreens = std::make_shared<ItemUsePetScreens>();
   if (ports.fight == nullptr) ports.fight = std::make_shared<ItemUseFight>();
+  PerfectCatchPorts& perfectCatch = PerfectCatchPorts::Instance();
+  if (!perfectCatch.showItemSelect) {
+    // Single mode over the slot's fitting items; a cancel leaves the slot as it was.
+    perfectCatch.showItemSelect = [](const std::vector<const ItemConfig*>& items, std::function<void(const ItemConfig*)> pick) {
+      ItemSelectFrameUI* ui = ItemSelectFrameUI::Instance();
+      if (ui == nullptr) return;
+      std::vector<std::uint32_t> ids;
+      for (const ItemConfig* row : items) {
+        if (row != nullptr) ids.push_back(row->ID);
+      }
+      ui->ShowUI(
+          [pick = std::move(pick)](const ItemConfig& row) {
+            if (pick) pick(ItemConfigMgr::Instance().GetConfig(row.ID));
+          },
+          nullptr, [ids = std::move(ids)](const ItemConfig& row) { return std::find(ids.begin(), ids.end(), row.ID) != ids.end(); });
+    };
+  }
+  PetWidgetHosts& petWidgets = PetWidgetHosts::Instance();
+  if (!petWidgets.showUseItem) {
+    petWidgets.showUseItem = [](std::shared_ptr<pb::MsgPetInfo> pet, PetUseItemTypes type) {
+      if (PetUseItemUI* ui = PetUseItemUI::Instance()) ui->Show(std::move(pet), type);
+    };
+  }
   // The learning screen follows the bag while open; the pet screens cannot see the bag.
   ItemMgr::Instance().OnItemSyncAction.Remove(learnSkillItemSync);
   learnSkillItemSync = ItemMgr::Instance().OnItemSyncAction.Add([] {

@@ -9,6 +9,9 @@
 #include "item/ui/pet_wear_item_ui.h"
 #include "item/ui/select_mutil_items_ui.h"
 #include "item/ui/pet_item_use_ui.h"
+#include "item/ui/pet_use_item_ui.h"
+#include "item/ui/item_select_frame_ui.h"
+#include "item/ui/select_item_ui.h"
 #include "item/ui/skill_item_use_ui.h"
 #include "item/ui/skill_machine_ui.h"
 #include "battle/catch/fight_catch_pet_ui.h"
@@ -77,6 +80,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<ItemPressUI>();
   mgr.RegisterUIType<PetWearItemUI>();
   mgr.RegisterUIType<SelectMutilItemsUI>();
+  mgr.RegisterUIType<PetUseItemUI>();
+  mgr.RegisterUIType<SelectItemUI>();
+  mgr.RegisterUIType<ItemSelectFrameUI>();
   mgr.RegisterUIType<MiniMapUI>();
   mgr.RegisterUIType<WorldMapUI>();
   mgr.RegisterUIType<GrassHintUI>();

@@ -1920,6 +1920,27 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
     if (l->size() > 2 && (*l)[2] != ' ') levels.push_back(l->substr(2, 3));
   }
   EXPECT_EQ(levels, (std::vector<std::string>{"001", "005", "009", "014"})) << Joined(played);
+  // The experience button opens the pet item screen on the experience items of the table: one
+  // page, the dew before the candy.
+  const auto page = std::find(played.cbegin(), played.cend(), std::string("> tree PetUseItemUI/ItemContainer/PageBody/PageLabel"));
+  ASSERT_NE(page, played.end()) << Joined(played);
+  ASSERT_NE(page + 1, played.end());
+  EXPECT_EQ(*(page + 1), "PageLabel [label \"1/1\"]") << Joined(played);
+  const auto dew = shown(page, "  70101");
+  ASSERT_NE(dew, played.cend()) << Joined(played);
+  EXPECT_NE(shown(dew, "  80101"), played.cend()) << Joined(played);
+  // No growth dew is left, so the one-key level-up is refused at once; a tap on the leap candy
+  // uses it, and the server raises the starter one level.
+  const auto oneKey = std::find(page, played.cend(), std::string("> click PetUseItemUI/ItemContainer/OneKeyLvUpButton"));
+  ASSERT_NE(oneKey, played.cend()) << Joined(played);
+  const auto candy = std::find(page, played.cend(), std::string("> tree PetUseItemUI/ItemContainer/NewScrollView/Grid/80101/ItemWidget/NumberLabel"));
+  ASSERT_NE(candy, played.cend()) << Joined(played);
+  ASSERT_NE(candy + 3, played.cend());
+  EXPECT_EQ(*(candy + 1), "NumberLabel [label \"x0\"]") << Joined(played);
+  EXPECT_EQ(*(candy + 2), "> pets");
+  EXPECT_TRUE(std::find_if(oneKey, candy, [](const std::string& l) { return l.find("(not enough held)") != std::string::npos; }) != candy)
+      << Joined(played);
+  EXPECT_TRUE((candy + 3)->starts_with("team 1: ") && (candy + 3)->find(" lv 8 ") != std::string::npos) << Joined(played);
   PetMgr& pets = PetMgr::Instance();
   ASSERT_NE(pets.GetTeamPetInfo(1), nullptr);
   EXPECT_TRUE(pets.GetTeamPetInfo(1)->islock());

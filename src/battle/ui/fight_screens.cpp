@@ -4,10 +4,12 @@
 #include "battle/ui/fight_dialog_ui.h"
 #include "battle/ui/fight_hunting_ui.h"
 #include "battle/ui/fight_info_ui.h"
+#include "battle/ui/fight_pet_detail_info_ui.h"
 #include "battle/ui/fight_pet_switch_ui.h"
 #include "battle/ui/fight_press_tips_ui.h"
 #include "battle/ui/fight_ui.h"
 #include "battle/ui/fight_waiting_ui.h"
+#include "battle/ui/sweep_gain_approach_ui.h"
 #include "ui/ui_mgr.h"
 
 void RegisterFightScreens(UIMgr& _mgr) {
@@ -23,4 +25,6 @@ void RegisterFightScreens(UIMgr& _mgr) {
   _mgr.RegisterUIType<FightWaitingUI>();
   _mgr.RegisterUIType<FightPowerTipUI>();
   _mgr.RegisterUIType<FightHuntingUI>();
+  _mgr.RegisterUIType<SweepGainApproachUI>();
+  _mgr.RegisterUIType<FightPetDetailInfoUI>();
 }

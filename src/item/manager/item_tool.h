@@ -1,6 +1,7 @@
 #pragma once
 // Classification of item kinds and ids that features share beside the bag.
 #include <cstdint>
+#include <string>
 
 #include "config/tables/item_config.h"
 
@@ -23,6 +24,13 @@ class ItemTool {
   }
   static bool IsTrainMateril(eItemType _type) { return static_cast<std::int32_t>(_type) == 423; }
   static bool IsIntimacyMateril(eItemType _type) { return static_cast<std::int32_t>(_type) == 424; }
+  // The name of an item cell in grids sorted by name: higher rank first, then lower id; ten digits,
+  // so a larger id still sorts by rank and then id as text.
+  static std::string GetItemSortName(const ItemConfig& _row) {
+    const std::uint64_t key = (10ull - static_cast<std::uint64_t>(_row.Rank)) * 10000000ull + 100000000ull + _row.ID;
+    std::string text = std::to_string(key);
+    return text.size() < 10 ? std::string(10 - text.size(), '0') + text : text;
+  }
   // Pieces that stand in for any species' pieces.
   static bool IsUniversalPieces(std::uint32_t _itemId) {
     switch (_itemId) {

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_grid.h"
 #include "item/manager/item_mgr.h"
+#include "item/manager/item_tool.h"
 #include "item/ui/item_press_ui.h"
 #include "item/use/item_use_show.h"
 #include "mainui/reward/reward_item_widget.h"
@@ -19,16 +20,6 @@
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/dialog/ui_tool.h"
 
-namespace {
-
-// Ten digits, so a larger id still sorts by rank and then id as text.
-std::string SortKey(const ItemConfig& row) {
-  const std::uint64_t key = (10ull - static_cast<std::uint64_t>(row.Rank)) * 10000000ull + 100000000ull + row.ID;
-  std::string text = std::to_string(key);
-  return text.size() < 10 ? std::string(10 - text.size(), '0') + text : text;
-}
-
-}  // namespace
 
 PetWearItemWidget::PetWearItemWidget(engine::GameObject* _parentGO) : parentGO(_parentGO) {
   if (_parentGO == nullptr) return;
@@ -60,7 +51,7 @@ void PetWearItemWidget::Refresh(std::shared_ptr<const ItemConfig> _itemCfg, std:
     rwdItemWidget->ShowRewardItem(RewardItem(eRewardItemType::eRTT_Item, itemCfg->ID, ItemMgr::Instance().GetItemNumber(itemCfg->ID), 0));
   }
   SetCheck(false);
-  if (engine::GameObject* go = parentGO.Get()) go->SetName(SortKey(*itemCfg));
+  if (engine::GameObject* go = parentGO.Get()) go->SetName(ItemTool::GetItemSortName(*itemCfg));
   onSelectItemAction = std::move(_onSelect);
 }
 
