@@ -51,6 +51,8 @@ class NetScreenFixture : public DialogTest {
     for (int i = 0; i < 250; ++i) {
       frames = Cut(server.Received());
       if (markers(frames) > markersSeen) break;
+      // A loaded machine may take the socket more than one pass to write what is queued.
+      NetMgr::Instance().Run();
       server.WaitReceived(server.Received().size() + 1, std::chrono::milliseconds(20));
     }
     markersSeen = markers(frames);
