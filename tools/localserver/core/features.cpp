@@ -4,6 +4,7 @@
 #include "tools/localserver/core/bikes/bikes_feature.h"
 #include "tools/localserver/core/growth/evolution/evolution_feature.h"
 #include "tools/localserver/core/heal/heal_feature.h"
+#include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
 #include "tools/localserver/core/mainui/choose_reward_feature.h"
@@ -57,6 +58,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterPetResetFeature(ctx, pets, items, currency);
   RegisterPetGrowthFeature(ctx, pets, items, currency);
   RegisterHealFeature(ctx, pets, currency);
+  RegisterItemCraftFeature(ctx, items, pets, currency);
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
   RegisterFriendsFeature(ctx, players);

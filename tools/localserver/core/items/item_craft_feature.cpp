@@ -1,0 +1,279 @@
+#include "tools/localserver/core/items/item_craft_feature.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/tables/item_config.h"
+#include "config/tables/pet_config.h"
+#include "config/tables/store_config.h"
+#include "engine/log/log.h"
+#include "pet/math/pet_math.h"
+#include "proto/item.pb.h"
+#include "proto/msg_types.h"
+
+namespace {
+
+constexpr auto kGold = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold);
+constexpr auto kDiamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
+constexpr std::int64_t kMaxAmount = std::numeric_limits<std::int64_t>::max();
+
+template <class K, class V>
+const V* Row(ServerContext& ctx, const std::string& path, const K& key) {
+  try {
+    const auto* row = ctx.tables.Get<K, V>(path).Find(key);
+    return row == nullptr ? nullptr : row->get();
+  } catch (const std::exception& e) {
+    ELOG_WARN("localserver: crafting reads no {} table: {}", path, e.what());
+    return nullptr;  // content without the table: nothing of it can be made
+  }
+}
+
+// a × b, or none when it passes what a signed 64-bit change can hold.
+std::optional<std::int64_t> Times(std::uint64_t a, std::uint64_t b) {
+  if (a != 0 && b > static_cast<std::uint64_t>(kMaxAmount) / a) return std::nullopt;
+  return static_cast<std::int64_t>(a * b);
+}
+
+// What one merge or compose takes and makes.
+struct Recipe {
+  std::uint32_t need = 0;      // materials per thing made
+  std::uint64_t goldEach = 0;  // gold per thing made
+  std::uint32_t made = 0;      // the item or species made
+};
+
+struct ItemCraft {
+  ServerContext& ctx;
+  ServerItems& items;
+  ServerPets& pets;
+  ServerCurrency& currency;
+
+  static void Refuse(const char* what, std::uint64_t role, std::uint32_t id, const std::string& why) {
+    ELOG_WARN("localserver: {} of {} by role {} refused: {}", what, id, role, why);
+  }
+
+  // How many things a request makes: one, or with the all flag as many as the materials and the
+  // gold allow, at most the cap; 0 when not even one.
+  std::uint32_t Count(std::uint64_t role, std::uint32_t material, const Recipe& r, bool all) {
+    if (r.need == 0) return 0;
+    const std::uint64_t byItems = items.Store().Count(role, material) / r.need;
+    const std::uint64_t byGold = r.goldEach == 0 ? byItems : currency.Get(role, kGold) / r.goldEach;
+    const std::uint64_t most = std::min({byItems, byGold, static_cast<std::uint64_t>(all ? kMaxCraftPerRequest : 1u)});
+    return static_cast<std::uint32_t>(most);
+  }
+
+  // Takes and grants items and currencies together; pushes both to the session. False (nothing
+  // changed) when the bag or a currency cannot take the change.
+  bool Apply(Session& session, const std::vector<ItemChange>& bag, const std::vector<std::pair<std::uint32_t, std::int64_t>>& money) {
+    const std::uint64_t role = session.roleDbid;
+    std::optional<std::vector<pb::MsgItemInfo>> changed;
+    {
+      ServerDb::Transaction tx(ctx.db);
+      changed = items.Store().Apply(role, bag);
+      if (!changed) return false;
+      if (!money.empty() && !currency.Change(role, money, nullptr)) return false;
+      tx.Commit();
+    }
+    if (!changed->empty()) ServerItems::Push(session, *changed);
+    if (!money.empty()) currency.PushAll(session);
+    return true;
+  }
+
+  void Sale(Session& session, const pb::MsgSaleItemReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const ItemConfig* row = Row<uint32_t, ItemConfig>(ctx, "Item", req.itemid());
+    const std::uint32_t held = items.Store().Count(role, req.itemid());
+    const char* why = row == nullptr                ? "no item row"
+                      : row->SalePrice <= 0         ? "the item has no price"
+                      : req.number() == 0           ? "a count of 0"
+                      : held < req.number()         ? "fewer are held"
+                                                    : nullptr;
+    if (why != nullptr) return Refuse("sale", role, req.itemid(), why);
+    // The total saturates: gold never wraps, however large the price and count.
+    const std::uint64_t total = static_cast<std::uint64_t>(row->SalePrice) * req.number();
+    const std::uint64_t goldHeld = currency.Get(role, kGold);
+    const std::uint64_t room = goldHeld >= static_cast<std::uint64_t>(kMaxAmount) ? 0 : static_cast<std::uint64_t>(kMaxAmount) - goldHeld;
+    const auto paid = static_cast<std::int64_t>(std::min(total, room));
+    std::vector<std::pair<std::uint32_t, std::int64_t>> money;
+    if (paid > 0) money.emplace_back(kGold, paid);
+    if (!Apply(session, {{req.itemid(), -static_cast<std::int64_t>(req.number())}}, money)) {
+      return Refuse("sale", role, req.itemid(), "the bag changed under it");
+    }
+    ELOG_INFO("localserver: role {} sold {} x{} for {} gold", role, req.itemid(), req.number(), paid);
+    pb::MsgSaleItemRes res;
+    res.set_itemid(req.itemid());
+    res.set_number(req.number());
+    session.Send(MSG_SALE_ITEM_RES, res);
+  }
+
+  // A piece merge (fossil pieces into the item of Param2) or a compose (into CompoundItemID).
+  void MakeItem(Session& session, std::uint32_t itemId, bool all, bool compose) {
+    const std::uint64_t role = session.roleDbid;
+    const char* what = compose ? "compose" : "piece merge";
+    const ItemConfig* row = Row<uint32_t, ItemConfig>(ctx, "Item", itemId);
+    if (row == nullptr) return Refuse(what, role, itemId, "no item row");
+    Recipe r;
+    if (compose) {
+      if (row->CompoundItemID <= 0 || row->ComposeNumber <= 0) return Refuse(what, role, itemId, "the item composes into nothing");
+      r = {static_cast<std::uint32_t>(row->ComposeNumber), static_cast<std::uint64_t>(std::max(row->ComposeCostGold, 0)),
+           static_cast<std::uint32_t>(row->CompoundItemID)};
+    } else {
+      if (row->ItemType != eItemType::eIT_FossilPieces) return Refuse(what, role, itemId, "not fossil pieces");
+      r = {PetMath::Trunc(row->Param1), row->MergeCostGold,
+           PetMath::Trunc(row->Param2)};
+    }
+    if (r.need == 0 || r.made == 0 || Row<uint32_t, ItemConfig>(ctx, "Item", r.made) == nullptr) {
+      return Refuse(what, role, itemId, "the row makes no known item");
+    }
+    const std::uint32_t n = Count(role, itemId, r, all);
+    if (n == 0) return Refuse(what, role, itemId, "too few materials or too little gold");
+    std::vector<std::pair<std::uint32_t, std::int64_t>> money;
+    if (r.goldEach > 0) money.emplace_back(kGold, -static_cast<std::int64_t>(r.goldEach * n));
+    if (!Apply(session, {{itemId, -static_cast<std::int64_t>(std::uint64_t{r.need} * n)}, {r.made, static_cast<std::int64_t>(n)}}, money)) {
+      return Refuse(what, role, itemId, "the bag cannot take the change");
+    }
+    ELOG_INFO("localserver: role {} made {} x{} from {}", role, r.made, n, itemId);
+    if (compose) {
+      pb::MsgItemComposeRes res;
+      res.set_itemid(r.made);
+      res.set_itemnumber(n);
+      session.Send(MSG_ITEM_COMPOSE_RES, res);
+    } else {
+      pb::MsgMergeItemRes res;
+      res.set_itemid(r.made);
+      res.set_itemnumber(n);
+      session.Send(MSG_MERGE_ITEM_RES, res);
+    }
+  }
+
+  // Pet pieces into pets of the species Param2, one storage place per pet.
+  void MakePet(Session& session, const pb::MsgMergePetPiecesItemReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const char* what = "pet piece merge";
+    const ItemConfig* row = Row<uint32_t, ItemConfig>(ctx, "Item", req.itemid());
+    if (row == nullptr || row->ItemType != eItemType::eIT_PetPieces) return Refuse(what, role, req.itemid(), "not pet pieces");
+    const Recipe r{PetMath::Trunc(row->Param1), row->MergeCostGold,
+                   PetMath::Trunc(row->Param2)};
+    if (r.need == 0 || Row<int32_t, PetConfig>(ctx, "pet", static_cast<std::int32_t>(r.made)) == nullptr) {
+      return Refuse(what, role, req.itemid(), "the row makes no known species");
+    }
+    const std::uint32_t n = Count(role, req.itemid(), r, req.isallmerge());
+    if (n == 0) return Refuse(what, role, req.itemid(), "too few pieces or too little gold");
+    if (!pets.HasRoom(role)) return Refuse(what, role, req.itemid(), "the pet storage is full");
+    std::uint32_t made = 0;
+    std::vector<pb::MsgItemInfo> bag;
+    for (; made < n && pets.HasRoom(role); ++made) {
+      std::optional<std::vector<pb::MsgItemInfo>> changed;
+      {
+        ServerDb::Transaction tx(ctx.db);
+        changed = items.Store().Apply(role, {{req.itemid(), -static_cast<std::int64_t>(r.need)}});
+        if (!changed) break;
+        if (r.goldEach > 0 && !currency.Change(role, {std::pair<std::uint32_t, std::int64_t>{kGold, -static_cast<std::int64_t>(r.goldEach)}}, nullptr)) break;
+        tx.Commit();
+      }
+      if (!pets.Grant(role, r.made, 1, &session)) {
+        // Cannot happen after HasRoom on this thread; give the pieces and gold back all the same.
+        items.Store().Apply(role, {{req.itemid(), static_cast<std::int64_t>(r.need)}});
+        if (r.goldEach > 0) currency.Change(role, {std::pair<std::uint32_t, std::int64_t>{kGold, static_cast<std::int64_t>(r.goldEach)}}, nullptr);
+        break;
+      }
+    }
+    if (made == 0) return Refuse(what, role, req.itemid(), "no pet could be granted");
+    pb::MsgItemInfo left;
+    left.set_itemid(req.itemid());
+    left.set_overlap(items.Store().Count(role, req.itemid()));
+    for (const pb::MsgItemInfo& info : items.Store().List(role)) {
+      if (info.itemid() == req.itemid()) left = info;
+    }
+    ServerItems::Push(session, {left});
+    if (r.goldEach > 0) currency.PushAll(session);
+    ELOG_INFO("localserver: role {} merged {} pets of species {} from {}", role, made, r.made, req.itemid());
+    pb::MsgMergePetPiecesItemRes res;
+    res.set_petid(r.made);
+    res.set_petnumber(made);
+    session.Send(MSG_MERGE_PETPIECES_ITEM_RES, res);
+  }
+
+  // Fragments of one kind into another by a synthesis row.
+  void Synthesis(Session& session, const pb::MsgItemSynthesisItemReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const char* what = "synthesis";
+    const ItemSynthesisConfig* row = Row<uint32_t, ItemSynthesisConfig>(ctx, "ItemSynthesis", req.cfgid());
+    if (row == nullptr) return Refuse(what, role, req.cfgid(), "no synthesis row");
+    const auto [key, value] = row->ConvertRatio;
+    const auto give = Times(static_cast<std::uint64_t>(std::max(key, 0)), req.number());
+    const auto get = Times(static_cast<std::uint64_t>(std::max(value, 0)), req.number());
+    const auto gold = Times(static_cast<std::uint64_t>(std::max(row->CostGold, 0)), req.number());
+    const char* why = req.number() == 0 || key <= 0 || value <= 0 || row->NewItemId == 0 ? "the row or count makes nothing"
+                      : !give || !get || !gold                                            ? "the count is too large"
+                      : items.Store().Count(role, row->OldItemId) < static_cast<std::uint64_t>(*give) ? "too few items"
+                      : currency.Get(role, kGold) < static_cast<std::uint64_t>(*gold)                 ? "too little gold"
+                                                                                                      : nullptr;
+    if (why != nullptr) return Refuse(what, role, req.cfgid(), why);
+    std::vector<std::pair<std::uint32_t, std::int64_t>> money;
+    if (*gold > 0) money.emplace_back(kGold, -*gold);
+    if (!Apply(session, {{row->OldItemId, -*give}, {row->NewItemId, *get}}, money)) {
+      return Refuse(what, role, req.cfgid(), "the bag cannot take the change");
+    }
+    pb::MsgItemSynthesisItemRes res;
+    res.set_cfgid(req.cfgid());
+    res.set_number(req.number());
+    session.Send(MSG_ITEM_SYNTHESIS_ITEM_RES, res);
+  }
+
+  // Items into another item or into diamonds by a conversion row.
+  void Convert(Session& session, const pb::MsgItemConversionItemReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const char* what = "conversion";
+    const ItemConvertConfig* row = Row<uint32_t, ItemConvertConfig>(ctx, "ItemConversion", req.cfgid());
+    if (row == nullptr) return Refuse(what, role, req.cfgid(), "no conversion row");
+    const auto [key, value] = row->ConvertRatio;
+    const std::uint64_t each = req.isgetdiamond() ? static_cast<std::uint64_t>(std::max(row->ConvertDiamond, 0))
+                                                  : static_cast<std::uint64_t>(row->NewItemId > 0 ? std::max(value, 0) : 0);
+    const auto give = Times(static_cast<std::uint64_t>(std::max(key, 0)), req.number());
+    const auto get = Times(each, req.number());
+    const auto gold = Times(static_cast<std::uint64_t>(std::max(row->CostGold, 0)), req.number());
+    const char* why = req.number() == 0 || key <= 0 || each == 0 || row->OldItemId <= 0 ? "the row or count makes nothing"
+                      : !give || !get || !gold                                           ? "the count is too large"
+                      : items.Store().Count(role, static_cast<std::uint32_t>(row->OldItemId)) < static_cast<std::uint64_t>(*give)
+                          ? "too few items"
+                      : currency.Get(role, kGold) < static_cast<std::uint64_t>(*gold) ? "too little gold"
+                                                                                      : nullptr;
+    if (why != nullptr) return Refuse(what, role, req.cfgid(), why);
+    std::vector<ItemChange> bag{{static_cast<std::uint32_t>(row->OldItemId), -*give}};
+    std::vector<std::pair<std::uint32_t, std::int64_t>> money;
+    if (*gold > 0) money.emplace_back(kGold, -*gold);
+    if (req.isgetdiamond()) {
+      money.emplace_back(kDiamond, *get);
+    } else {
+      bag.push_back({static_cast<std::uint32_t>(row->NewItemId), *get});
+    }
+    if (!Apply(session, bag, money)) return Refuse(what, role, req.cfgid(), "the bag or purse cannot take the change");
+    pb::MsgItemConversionItemRes res;
+    res.set_cfgid(req.cfgid());
+    res.set_number(req.number());
+    session.Send(MSG_ITEM_CONVERSION_ITEM_RES, res);
+  }
+};
+
+}  // namespace
+
+void RegisterItemCraftFeature(ServerContext& ctx, ServerItems& items, ServerPets& pets, ServerCurrency& currency) {
+  ItemCraft& h = ctx.Keep<ItemCraft>(ItemCraft{ctx, items, pets, currency});
+  using L = Session::Listener;
+  ctx.handlers.Handle<pb::MsgSaleItemReq>(L::Gate, MSG_SALE_ITEM_REQ, Needs::InWorld,
+                                          [&h](Session& s, const pb::MsgSaleItemReq& r) { h.Sale(s, r); });
+  ctx.handlers.Handle<pb::MsgMergeItemReq>(L::Gate, MSG_MERGE_ITEM_REQ, Needs::InWorld, [&h](Session& s, const pb::MsgMergeItemReq& r) {
+    h.MakeItem(s, r.itemid(), r.isallmerge(), false);
+  });
+  ctx.handlers.Handle<pb::MsgItemComposeReq>(L::Gate, MSG_ITEM_COMPOSE_REQ, Needs::InWorld,
+                                             [&h](Session& s, const pb::MsgItemComposeReq& r) { h.MakeItem(s, r.itemid(), r.isallmerge(), true); });
+  ctx.handlers.Handle<pb::MsgMergePetPiecesItemReq>(L::Gate, MSG_MERGE_PETPIECES_ITEM_REQ, Needs::InWorld,
+                                                    [&h](Session& s, const pb::MsgMergePetPiecesItemReq& r) { h.MakePet(s, r); });
+  ctx.handlers.Handle<pb::MsgItemSynthesisItemReq>(L::Gate, MSG_ITEM_SYNTHESIS_ITEM_REQ, Needs::InWorld,
+                                                   [&h](Session& s, const pb::MsgItemSynthesisItemReq& r) { h.Synthesis(s, r); });
+  ctx.handlers.Handle<pb::MsgItemConversionItemReq>(L::Gate, MSG_ITEM_CONVERSION_ITEM_REQ, Needs::InWorld,
+                                                    [&h](Session& s, const pb::MsgItemConversionItemReq& r) { h.Convert(s, r); });
+}
