@@ -5,6 +5,7 @@
 
 #include "item/manager/item_mgr.h"
 #include "item/ui/item_press_ui.h"
+#include "item/ui/synthesis/item_pieces_merge_ui.h"
 #include "item/use/item_use_ports.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/approach/gain_approach_ui.h"
@@ -105,6 +106,11 @@ void InstallApproachPorts() {
       pb::MsgNpcFightInfoReq req;
       req.set_npccfgid(npc);
       NetMgr::Instance().SendMsg(MSG_NPC_FIGHTINFO_REQ, req);
+    };
+  }
+  if (!ports.showItemPiecesMerge) {
+    ports.showItemPiecesMerge = [](std::uint32_t itemId) {
+      if (ItemPiecesMergeUI* ui = ItemPiecesMergeUI::Instance()) ui->Show(itemId);
     };
   }
   if (!ports.showPetConvert) {

@@ -3,8 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include "item/ui/bag/bag_ui.h"
 #include "item/ui/item_add_pet_exp_ui.h"
 #include "pet/growth/hatch/hatch_egg_pass_ui.h"
+#include "item/ui/sale/item_sale_ui.h"
+#include "item/ui/synthesis/fragment_switch_ui.h"
+#include "item/ui/synthesis/item_convert_ui.h"
+#include "item/ui/synthesis/item_pieces_merge_ui.h"
 #include "item/ui/item_press_ui.h"
 #include "item/ui/pet_wear_item_ui.h"
 #include "item/ui/select_mutil_items_ui.h"
@@ -83,6 +88,11 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PetUseItemUI>();
   mgr.RegisterUIType<SelectItemUI>();
   mgr.RegisterUIType<ItemSelectFrameUI>();
+  mgr.RegisterUIType<BagUI>();
+  mgr.RegisterUIType<ItemSaleUI>();
+  mgr.RegisterUIType<ItemPiecesMergeUI>();
+  mgr.RegisterUIType<FragmentSwitchUI>();
+  mgr.RegisterUIType<ItemConvertUI>();
   mgr.RegisterUIType<MiniMapUI>();
   mgr.RegisterUIType<WorldMapUI>();
   mgr.RegisterUIType<GrassHintUI>();

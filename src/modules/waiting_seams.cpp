@@ -67,7 +67,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ApproachPorts.openUIByFunctionTokenType", "hot-fix script objects (FixManager.OpenUIByFunctionTokenType)"},
       {"ApproachPorts.showRuneTower", "rune tower (RuneTowerUI)"},
       {"ApproachPorts.showNpcStore", "NPCs (NpcStoreUI.ShowUI)"},
-      {"ApproachPorts.showItemPiecesMerge", "item screens (ItemPiecesMergeUI.Show)"},
       {"ApproachPorts.showSelectMutilItems", "item screens (SelectMutilItemsUI.ShowUI)"},
       {"ApproachPorts.showWorldNpcByCurrentMap", "NPCs (WorldNpcNewUI.ShowByCurrentMap)"},
       {"ApproachPorts.showWorldNpcByNpc", "NPCs (WorldNpcNewUI.ShowByNpcConfigId)"},

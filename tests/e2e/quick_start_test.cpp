@@ -2200,9 +2200,9 @@ TEST_F(QuickStartTest, AnItemRewardsIconOpensTheScreenOfTheWaysToObtainIt) {
     for (const std::int32_t p : w->GetParams()) params += " " + std::to_string(p);
     ways.push_back(std::to_string(static_cast<int>(w->GetAccessType())) + params + (w->IsFunctionOpend() ? " open" : " closed"));
   }
-  // The store and fragment synthesis lead to screens not in this build, the trainer's fights are
-  // not open to a new role, and the role holds no gift bag: every way shows its closed look.
-  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 closed", "6 1003 closed", "17 3001 closed", "17 1001 closed", "13 1001 closed"}));
+  // The store leads to a screen not in this build, the trainer's fights are not open to a new role
+  // and the role holds no gift bag; the synthesis way opens the piece merge screen.
+  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 closed", "6 1003 closed", "17 3001 closed", "17 1001 closed", "13 1001 open"}));
   const std::vector<std::string> tree = PlayRunner::Tree(*approach->GetParentGO()->transform()->Find("TopContainer")->gameObject());
   EXPECT_NE(std::find(tree.begin(), tree.end(), "  NewLabel [label \"Rich Moss Salve\"]"), tree.end()) << Joined(tree);
 }

@@ -1,0 +1,145 @@
+#include "item/ui/bag/bag_ui_item.h"
+
+#include "config/tables/world_map_config.h"
+#include "config/tables/item_config.h"
+#include "core/util/engine_extends.h"
+#include "item/manager/item_mgr.h"
+#include "item/manager/item_tool.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/ui_framework_hooks.h"
+
+namespace {
+
+void Show(engine::UIWidget* w, bool on) {
+  if (w != nullptr) w->gameObject()->SetActive(on);
+}
+
+void Show(engine::GameObject* go, bool on) {
+  if (go != nullptr) go->SetActive(on);
+}
+
+}  // namespace
+
+std::string BagFrameAtlas(const std::string& _normal) {
+  return UIFrameworkHooks::Instance().VaskLaunchRunning() ? "VaskAtlas1" : _normal;
+}
+
+bool BagItemRedpoint(std::uint32_t _itemId) {
+  const ItemMgr& items = ItemMgr::Instance();
+  return items.IsFragmentSynthesizable(_itemId) || items.IsItemSynthesizable(_itemId);
+}
+
+void BagItemLook::Draw(const ItemConfig* _row, const std::string& _emptyAtlas) const {
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  Show(pieces, false);
+  Show(littleSign, false);
+  Show(iconText, false);
+  if (_row == nullptr) {
+    if (bg != nullptr) tools.SetSpriteWithAtlasName(bg, BagFrameAtlas(_emptyAtlas), "djk1");
+    if (icon != nullptr) {
+      icon->SetAtlas(nullptr);
+      icon->spriteName.clear();
+    }
+    return;
+  }
+  if (bg != nullptr) tools.SetSpriteWithAtlasName(bg, BagFrameAtlas(), "djk" + std::to_string(static_cast<int>(_row->Rank)));
+  if (icon != nullptr) tools.SetSpriteWithAtlasCfgId(icon, _row->AtlasId);
+  if (ItemTool::IsPiecesItem(_row->ItemType) && pieces != nullptr) {
+    Show(pieces, true);
+    tools.SetSpriteWithAtlasName(pieces, BagFrameAtlas("ItemAtlas"), "Pieces");
+  }
+  if (_row->LittleSign > 0 && littleSign != nullptr) {
+    Show(littleSign, true);
+    tools.SetSpriteWithAtlasCfgId(littleSign, _row->LittleSign);
+  }
+  const std::string iconName = _row->IconName.value_or("-1");
+  if (iconName != "-1" && iconText != nullptr) {
+    Show(iconText, true);
+    iconText->SetText(iconName);
+  }
+}
+
+std::uint64_t BagUIItemInfo::GetValue() const {
+  if (itemType == eBagUIItemType::eBUIIT_Item) return (itemInfo ? itemInfo->itemid() : 0u) + 100000000ull;
+  return param1 + static_cast<std::uint64_t>(itemType) * 100000000ull;
+}
+
+std::uint64_t BagUIItem::SortValue(std::int32_t _rank, std::uint32_t _id) {
+  return static_cast<std::uint64_t>(10 - _rank) * 10000000ull + 100000000ull + _id;
+}
+
+std::string BagUIItem::SortName(std::uint64_t _value) {
+  std::string text = std::to_string(_value);
+  return text.size() < 10 ? std::string(10 - text.size(), '0') + text : text;
+}
+
+void BagUIItem::Init(engine::GameObject* _parentGO) {
+  IGridItemValue::Init(_parentGO);
+  bgSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "BgSprite");
+  itemSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "ItemSprite");
+  piecesSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "PiecesSprite");
+  littleSignSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "LittleSignSprite");
+  itemNameLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "ItemNameLabel");
+  numberBg = EngineExtends::FindChildWithPath(_parentGO, "NumberBgSprite");
+  numberLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "NumberBgSprite/NumberLabel");
+  checkSprite = EngineExtends::FindChildWithPath(_parentGO, "CheckSprite");
+  redpointSprite = EngineExtends::FindChildWithPath(_parentGO, "RedpointSprite");
+  UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] {
+    if (bagUIItemInfo && onClick) onClick(*bagUIItemInfo);
+  });
+}
+
+void BagUIItem::setValue(std::uint64_t _value) {
+  itemValue = _value;
+  SetName(SortName(_value));
+}
+
+void BagUIItem::Clear() {
+  BagItemLook{bgSprite.Get(), itemSprite.Get(), piecesSprite.Get(), littleSignSprite.Get(), itemNameLabel.Get()}.Draw(nullptr, "UI1Atlas");
+  if (engine::UILabel* n = numberLabel.Get()) n->SetText("");
+  Show(numberBg.Get(), false);
+  bagUIItemInfo.reset();
+  setValue(kEmptyValue);
+  SetCheck(false);
+  Show(redpointSprite.Get(), false);
+}
+
+void BagUIItem::Refresh(const BagUIItemInfo& _info) {
+  Clear();
+  bagUIItemInfo = std::make_unique<BagUIItemInfo>(_info);
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  if (_info.itemType == eBagUIItemType::eBUIIT_Item && _info.itemInfo) {
+    if (const ItemConfig* row = ItemConfigMgr::Instance().GetConfig(_info.itemInfo->itemid())) {
+      BagItemLook{bgSprite.Get(), itemSprite.Get(), piecesSprite.Get(), littleSignSprite.Get(), itemNameLabel.Get()}.Draw(row, "UI1Atlas");
+      Show(numberBg.Get(), true);
+      if (engine::UILabel* n = numberLabel.Get()) n->SetText(std::to_string(_info.itemInfo->overlap()));
+      setValue(SortValue(static_cast<std::int32_t>(row->Rank), row->ID));
+    }
+  } else if (_info.itemType == eBagUIItemType::eBUIIT_Bike) {
+    if (const BikeConfig* bike = BikeConfigMgr::Instance().GetConfig(_info.param1)) {
+      if (engine::UISprite* bg = bgSprite.Get()) tools.SetSpriteWithAtlasName(bg, BagFrameAtlas(), "djk" + std::to_string(static_cast<int>(bike->Rank)));
+      if (engine::UISprite* icon = itemSprite.Get()) tools.SetSpriteWithAtlasCfgId(icon, bike->Atlas);
+      Show(numberBg.Get(), false);
+      setValue(SortValue(static_cast<std::int32_t>(bike->Rank), bike->ID));
+    }
+  }
+  UpdateRedpoint();
+}
+
+void BagUIItem::SetCheck(bool _check) { Show(checkSprite.Get(), _check); }
+
+bool BagUIItem::IsCheck() const {
+  const engine::GameObject* mark = checkSprite.Get();
+  return mark != nullptr && mark->activeSelf();
+}
+
+void BagUIItem::UpdateRedpoint() {
+  const bool lit = bagUIItemInfo && bagUIItemInfo->itemType == eBagUIItemType::eBUIIT_Item && bagUIItemInfo->itemInfo &&
+                   BagItemRedpoint(bagUIItemInfo->itemInfo->itemid());
+  Show(redpointSprite.Get(), lit);
+}
+
+bool BagUIItem::IsRedpointShown() const {
+  const engine::GameObject* mark = redpointSprite.Get();
+  return mark != nullptr && mark->activeSelf();
+}
