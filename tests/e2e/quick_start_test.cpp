@@ -200,7 +200,7 @@ class QuickStartTest : public ::testing::Test {
     options.developer = true;
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
-                         {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 1}};
+                         {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 1}, {4001, 5}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.demoCurrency = {{1, 1000}};
     options.askStarterPet = true;
@@ -447,7 +447,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto hint = std::find(use, played.end(), "      HintsLabel [label \"Used Torn Map Page\"]");
   EXPECT_NE(hint, played.end()) << Joined(played);
   EXPECT_EQ(*(hint - 1), "    FlyTextWidget(Clone)");
-  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 3);
+  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 4);
   // The letter is used at its point in the town, where the player was walked first.
   const auto letter = std::find(played.begin(), played.end(), "> item use 600001 3000");
   ASSERT_NE(letter, played.end());
@@ -589,7 +589,35 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_TRUE(bars->GetMainItemBtnMgr()->IsShowMainItemButtonType(eMainItemButtonType::eMIBT_HideAndShow));
   const auto bagClick = std::find(group, played.end(), "> click MainIconUI/RightBottomContainer/BottomPanel/Container/BagButton");
   ASSERT_NE(bagClick, played.end());
-  EXPECT_EQ(std::find(bagClick, played.end(), "BagUI"), played.end()) << Joined(played);
+  // The bag opens on the kit's consumables; the selected cell is the first by name (highest rank,
+  // then lowest id).
+  EXPECT_EQ(*(bagClick + 1), "> wait screen BagUI");
+  const auto bagTree = std::find(bagClick, played.end(), "> tree BagUI/ItemContainer");
+  ASSERT_NE(bagTree, played.end()) << Joined(played);
+  std::vector<std::string> cells;
+  std::string checked;
+  for (auto l = bagTree + 1; l != played.end() && !l->starts_with("> ") && !l->starts_with("    ItemButton"); ++l) {
+    if (l->starts_with("      ") && !l->starts_with("       ") && l->ends_with(" [button]")) cells.push_back(l->substr(6, l->size() - 15));
+    if (*l == "        CheckSprite [sprite \"ButtonYellow\"]" && !cells.empty()) checked = cells.back();
+  }
+  std::sort(cells.begin(), cells.end());
+  EXPECT_EQ(cells, (std::vector<std::string>{"0160100003", "0170080101", "0180060011", "0180500001", "0190001001", "0190004001",
+                                             "0190100000"}));
+  EXPECT_EQ(checked, "0160100003");
+  // Two dew salves compose into the rich salve the reward screen shows; three are sold for 75.
+  const auto made = std::find(bagTree, played.end(), "> click ItemPiecesMergeUI/LeftContainer/SynthesisBody/SynthesisButton");
+  ASSERT_NE(made, played.end());
+  EXPECT_EQ(*(made + 1), "> wait screen RewardUI 300");
+  EXPECT_NE(std::find(made, made + 12, "    NameLabel [label \"Rich Moss Salve\"]"), made + 12) << Joined(played);
+  const auto count = std::find(made, played.end(), "> tree ItemSaleUI/SaleCntContainer/SaleCntLabel");
+  ASSERT_NE(count, played.end());
+  EXPECT_EQ(*(count + 1), "SaleCntLabel [label \"3\"]");
+  EXPECT_EQ(*(count + 3), "GetNumberLabel [label \"75\"]");
+  const auto bagClosed = std::find(count, played.end(), "> click BagUI/BackContainer/BackButton");
+  ASSERT_NE(bagClosed, played.end()) << Joined(played);
+  EXPECT_NE(std::find(count, bagClosed, "      HintsLabel [label \"Sold\"]"), bagClosed);
+  EXPECT_NE(std::find(count, bagClosed, "item 1002 Rich Moss Salve x1"), bagClosed);
+  EXPECT_EQ(std::find_if(count, bagClosed, [](const std::string& l) { return l.starts_with("item 4001 "); }), bagClosed);
   // The shortcut bar's bike button: the picker holds the starter bike, riding it puts the player on
   // it and swaps the bar to the walk button once the server has answered; that button gets off.
   const std::string bikes = "> tree ShortcutUI/Container/FuncContainer/BikeContainer";
