@@ -85,8 +85,11 @@ class UIListTemplateBase {
   // Map order; the keys _keyList does not hold (linear test, as callers pass short lists).
   std::vector<TKey> CollectNotIn(const std::vector<TKey>& _keyList) const {
     std::vector<TKey> out;
+    // A sorted copy keeps a refill of a long list (a full bag) from comparing every pair.
+    std::vector<TKey> sorted(_keyList);
+    std::sort(sorted.begin(), sorted.end());
     for (const auto& kv : keyValueDict) {
-      if (std::find(_keyList.begin(), _keyList.end(), kv.first) == _keyList.end()) out.push_back(kv.first);
+      if (!std::binary_search(sorted.begin(), sorted.end(), kv.first)) out.push_back(kv.first);
     }
     return out;
   }

@@ -1,0 +1,1 @@
+client_bench(bag_ui_bench client_item)
