@@ -71,6 +71,48 @@
        "height": 200
       }
      ]
+    },
+    {
+     "name": "RideButton",
+     "position": [
+      -840,
+      -600,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 140,
+       "height": 60,
+       "atlas": "CommonAtlas",
+       "spriteName": "ButtonYellow",
+       "depth": 1
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "Rides",
+         "width": 120,
+         "height": 30
+        }
+       ]
+      }
+     ]
     }
    ]
   },

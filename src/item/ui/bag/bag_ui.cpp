@@ -10,6 +10,7 @@
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "ui/dialog/redpoint_mgr.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_framework_hooks.h"
 #include "ui/widgets/common_tab_container.h"
 #include "world/actor/bike_mgr.h"
@@ -35,6 +36,8 @@ void BagUI::OnInitUICtrl() {
   const auto onClick = [this](const BagUIItemInfo& info) { SelectItemInfo(&info); };
   itemContainer = std::make_unique<BagUIItemContainer>(EngineExtends::FindChildWithPath(root, "ItemContainer"), onClick, [this] { hideBag(); });
   rideContainer = std::make_unique<BagUIRideContainer>(EngineExtends::FindChildWithPath(root, "RideContainer"), onClick, [this] { hideBag(); });
+  // The rides have no category tab: a button of their own leads to their page.
+  UILogicToolMgr::Instance().SetButtonEvent(root, "BackContainer/RideButton", [this] { ShowRidePage(); });
 }
 
 void BagUI::hideBag() { SetVisible(false, false); }

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "engine/ui/ui_camera.h"
 #include "item/use/item_use_test_fixture.h"
+#include "config/tables/world_map_config.h"
 #include "mainui/unlock/function_token_mgr.h"
+#include "proto/bike.pb.h"
+#include "world/actor/bike_mgr.h"
 #include "proto/function_token.pb.h"
 #include "ui/ui_mgr.h"
 #include "ui/widgets/common_tab_container.h"
@@ -217,6 +222,48 @@ TEST_F(BagUITest, UseRefusesBattleAndUnusableItemsByName) {
   }
   EXPECT_EQ(hints, (Names{"battle only Orb", "cannot use Pebble"}));
   EXPECT_TRUE(SentUses().empty());
+}
+
+TEST_F(BagUITest, TheRidePageRidesOrDismountsTheSelectedRide) {
+  Messages("BagUI_RideInfo_UseWalk\twalk\nBagUI_RideInfo_UseBike\tride\nBagUI_RideInfo_UseSkateBoard\tskate\n");
+  for (const auto& [id, type, rank] : {std::tuple{7u, eRideType::eRT_Bike, eItemRank::eIR_Green},
+                                       std::tuple{8u, eRideType::eRT_SkateBoard, eItemRank::eIR_Blue}}) {
+    auto bike = std::make_shared<BikeConfig>();
+    bike->ID = id;
+    bike->RideType = type;
+    bike->Rank = rank;
+    bike->Description = "Ride " + std::to_string(id);
+    bike->SaleNumber = 40;
+    BikeConfigMgr::Instance().config.Set(id, bike);
+  }
+  BikeMgr::Instance().Init();
+  pb::MsgBikeInfoSync rides;
+  rides.add_havebikeid(7);
+  rides.add_havebikeid(8);
+  rides.set_ridebikeid(8);
+  Receive(MSG_BIKE_INFO_SYNC, rides);
+  Open();
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/BagUI/BackContainer/RideButton"));
+  BagUIRideContainer* page = bag->GetRideContainer();
+  EXPECT_TRUE(page->IsVisible());
+  EXPECT_FALSE(bag->GetItemContainer()->IsVisible());
+  BagUIRideInfoWidget* panel = page->GetInfoWidget();
+  EXPECT_EQ(panel->GetBikeCfgId(), 8u);  // the higher rank first
+  EXPECT_EQ(panel->GetUseLabel()->text(), "walk");
+  const BagUIItemInfo bike(eBagUIItemType::eBUIIT_Bike, 7);
+  bag->SelectItemInfo(&bike);
+  EXPECT_EQ(panel->GetUseLabel()->text(), "ride");
+  const BagUIItemInfo ridden(eBagUIItemType::eBUIIT_Bike, 8);
+  bag->SelectItemInfo(&ridden);
+  panel->OnUseClick();  // the ridden one: get off
+  std::vector<std::uint32_t> asked;
+  for (const SentFrame& f : TakeSent()) {
+    if (f.type == MSG_RIDE_BIKE_REQ) asked.push_back(Parse<pb::MsgRideBikeReq>(f).ridebikeid());
+  }
+  EXPECT_EQ(asked, (std::vector<std::uint32_t>{0}));
+  clock.StepFrames(3);
+  EXPECT_FALSE(bag->IsVisible());
+  BikeMgr::Instance().Release();
 }
 
 }  // namespace
