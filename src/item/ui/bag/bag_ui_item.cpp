@@ -10,12 +10,14 @@
 
 namespace {
 
-void Show(engine::UIWidget* w, bool on) {
-  if (w != nullptr) w->gameObject()->SetActive(on);
+// A full bag refreshes thousands of cells whose parts mostly keep their state: only a change
+// reaches the engine.
+void Show(engine::GameObject* go, bool on) {
+  if (go != nullptr && go->activeSelf() != on) go->SetActive(on);
 }
 
-void Show(engine::GameObject* go, bool on) {
-  if (go != nullptr) go->SetActive(on);
+void Show(engine::UIWidget* w, bool on) {
+  if (w != nullptr) Show(w->gameObject(), on);
 }
 
 }  // namespace
