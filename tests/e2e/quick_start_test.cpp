@@ -1587,8 +1587,8 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_NE(std::find_if(tip, tipEnd, [](const std::string& l) { return l.starts_with("  AddLabel [label \"[24EF1BFF]+"); }), tipEnd)
       << Joined(played);
   // The third battle: the ball list holds the weak ball and empty cells, the thrown ball misses,
-  // the bag's potion tab holds the kit's potion and empty cells, and the potion raises the
-  // starter's hit points from one command phase to the next.
+  // the bag's potion tab holds the kit's potions (the moss and dew salves) and empty cells, and
+  // the potion raises the starter's hit points from one command phase to the next.
   const auto listed = [&](const std::string& command, const std::string& cell) {
     const auto at = std::find(played.begin(), played.end(), command);
     if (at == played.end()) return std::pair{false, 0L};
@@ -1601,7 +1601,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_EQ(ballEmpty, 3) << Joined(played);
   const auto [potionShown, bagEmpty] = listed("> tree FightBagUI/Container/BagScrollView/Grid", "1100001001");
   EXPECT_TRUE(potionShown) << Joined(played);
-  EXPECT_EQ(bagEmpty, 15) << Joined(played);
+  EXPECT_EQ(bagEmpty, 14) << Joined(played);
   const auto third = std::find(played.begin(), played.end(), "> click FightUI/MiddleRightContainer/BallButton");
   ASSERT_NE(third, played.end());
   const auto ownHp = [&](std::vector<std::string>::const_iterator from) {
