@@ -43,6 +43,7 @@
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
 #include "world/player/player_head_ui.h"
+#include "world/player/player_change_lv_ui.h"
 #include "world/player/player_info_ui.h"
 #include "world/player/select_head_image_ui.h"
 #include "world/map/map_ui.h"
@@ -74,6 +75,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PlayerHeadUI>();
   mgr.RegisterUIType<PlayerInfoUI>();
   mgr.RegisterUIType<SelectHeadImageUI>();
+  mgr.RegisterUIType<PlayerChangeLvUI>();
   mgr.RegisterUIType<MainIconUI>();
   mgr.RegisterUIType<ShortcutUI>();
   mgr.RegisterUIType<MapUI>();

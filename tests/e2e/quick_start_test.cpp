@@ -112,6 +112,7 @@
 #include "engine/ui/ui_event_receiver.h"
 #include "tools/localserver/testing/script_client.h"
 #include "ui/base_ui.h"
+#include "world/player/player_change_lv_ui.h"
 #include "world/player/player_head_ui.h"
 #include "mainui/hud/icons/main_bottom_icon_container.h"
 #include "mainui/hud/icons/main_icon_ui.h"
@@ -842,7 +843,18 @@ TEST_F(QuickStartTest, ARoleGetsItsFunctionTokensOnEnteringAndTheNextLevelsOnALe
   for (int i = 0; i < 600 && opened.empty(); ++i) Frame();
   EXPECT_EQ(opened, std::vector<F>{F::eFTT_Friend});
   EXPECT_TRUE(tokens.IsOpenSysFunc(F::eFTT_Friend));
-  // The friends function is announced through the main scene's queue.
+  // The level-up screen comes first in the main scene's queue and tells what level 2 brought.
+  PlayerChangeLvUI* levelUp = PlayerChangeLvUI::Instance();
+  ASSERT_NE(levelUp, nullptr);
+  for (int i = 0; i < 600 && !levelUp->IsVisible(); ++i) Frame();
+  ASSERT_TRUE(levelUp->IsVisible()) << Joined(road);
+  const std::vector<std::string> brought = PlayRunner::Tree(*levelUp->GetParentGO());
+  EXPECT_NE(std::find(brought.begin(), brought.end(), "    ToLabel [label \"2\"]"), brought.end()) << Joined(brought);
+  EXPECT_NE(std::find(brought.begin(), brought.end(), "    AddValLabel [label \"+1\"]"), brought.end()) << Joined(brought);
+  engine::Transform* blur = levelUp->GetParentGO()->transform()->Find("BlurButton");
+  ASSERT_NE(blur, nullptr);
+  ASSERT_TRUE(engine::UIDriver::Click(blur->gameObject()));
+  // The friends function is announced through the main scene's queue after it.
   FuncOpenUI* announce = FuncOpenUI::Instance();
   ASSERT_NE(announce, nullptr);
   for (int i = 0; i < 600 && !announce->IsVisible(); ++i) Frame();

@@ -25,6 +25,7 @@
 #include "tools/localserver/core/battle/battle_math.h"
 #include "tools/localserver/core/battle/battle_store.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/role/role_feature.h"
 
 namespace {
 
@@ -959,13 +960,7 @@ class Referee {
       if (gain.changeinfo().tolv() == gain.changeinfo().fromlv()) continue;
       if (const auto held = pets.FindPet(role, gain.petid())) pets.LevelChanged(session, held->container, held->pos);
     }
-    if (roleNow) {
-      pb::PlayerBaseInfoSync base;
-      base.set_level(roleNow->first);
-      base.set_exp(roleNow->second);
-      session.Send(MSG_PLAYER_BASE_INFO_SYNC, base);
-      if (roleBefore && roleBefore->first != roleNow->first) ServerContext::Run(ctx.onLevelChange, session);
-    }
+    if (roleNow) SendRoleExpResult(ctx, session, roleBefore, *roleNow);
   }
 
   // The team's fight power by the client's own maths (the pet tables' scope must be open).

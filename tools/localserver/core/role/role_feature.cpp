@@ -151,6 +151,25 @@ pb::MsgPlayerAvatarInfo EmptyAvatar() {
   return avatar;
 }
 
+void SendRoleExpResult(ServerContext& ctx, Session& session, const std::optional<RoleLevel>& before, const RoleLevel& now) {
+  const bool levelled = before && before->first != now.first;
+  if (levelled) {
+    pb::MsgPlayerChangeLvSync change;
+    change.set_fromlv(before->first);
+    change.set_tolv(now.first);
+    change.set_frompower(0);
+    change.set_topower(0);
+    change.set_fromfatigue(0);
+    change.set_tofatigue(0);
+    session.Send(MSG_PLAYER_CHANGE_LV_SYNC, change);
+  }
+  pb::PlayerBaseInfoSync base;
+  base.set_level(now.first);
+  base.set_exp(now.second);
+  session.Send(MSG_PLAYER_BASE_INFO_SYNC, base);
+  if (levelled) ServerContext::Run(ctx.onLevelChange, session);
+}
+
 void RegisterRoleFeature(ServerContext& ctx) {
   RoleStore::AddMigrations(ctx.db);
   ObjectIds& ids = ctx.Keep<ObjectIds>();
@@ -186,10 +205,6 @@ void RegisterRoleFeature(ServerContext& ctx) {
     const auto now = ctx.roles.AddExp(session.roleDbid, static_cast<std::uint64_t>(amount),
                                       ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
     if (!before || !now) return;
-    pb::PlayerBaseInfoSync base;
-    base.set_level(now->first);
-    base.set_exp(now->second);
-    session.Send(MSG_PLAYER_BASE_INFO_SYNC, base);
-    if (before->first != now->first) ServerContext::Run(ctx.onLevelChange, session);
+    SendRoleExpResult(ctx, session, before, *now);
   });
 }
