@@ -112,6 +112,7 @@
 #include "engine/ui/ui_event_receiver.h"
 #include "tools/localserver/testing/script_client.h"
 #include "ui/base_ui.h"
+#include "login/setting/setting_mgr.h"
 #include "world/player/player_change_lv_ui.h"
 #include "world/player/player_head_ui.h"
 #include "mainui/hud/icons/main_bottom_icon_container.h"
@@ -1096,6 +1097,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().dbid, made);
   EXPECT_EQ(PlayerMgr::Instance().GetDBID(), made);
   EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");
+  // The note the first run kept comes back in the entry's setting push, where the card reads it.
+  EXPECT_EQ(SettingMgr::Instance().GetPersonalNote(), "Likes berries");
   ExpectOnlyTheWorldOnScreen();
   // The lead, as the pet tools answer for it.
   const auto info = std::find(played.begin(), played.end(), "> pet info 1 1");

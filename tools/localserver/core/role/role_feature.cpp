@@ -136,6 +136,45 @@ void OnChangePersonalNote(ServerContext& ctx, Session& session, const pb::MsgSet
   session.Send(MSG_SETTING_CHANGE_PERSONAL_NOTE_RES, pb::MsgSettingChangePersonalNoteRes());
 }
 
+// A role that never changed its settings gets the client's own defaults.
+pb::MsgSettingInfo DefaultSettings() {
+  pb::MsgSettingInfo info;
+  info.set_musicvolume(50);
+  info.set_effectvolume(50);
+  info.set_showplayercnt(10);
+  info.set_graphicsquality(2);
+  info.set_isnotify(true);
+  info.set_isshowotherplayerpet(true);
+  info.set_isplaybikesound(true);
+  return info;
+}
+
+// The stored settings with the stored note, pushed on entering the world.
+void SendSettings(ServerContext& ctx, Session& session) {
+  pb::MsgSettingSync sync;
+  pb::MsgSettingInfo& info = *sync.mutable_msgsettinginfo();
+  const std::string stored = ctx.roles.Settings(session.roleDbid).value_or("");
+  if (stored.empty() || !info.ParseFromString(stored) || !info.IsInitialized()) {
+    if (!stored.empty()) ELOG_WARN("localserver: stored settings of role {} do not decode; defaults sent", session.roleDbid);
+    info = DefaultSettings();
+  }
+  info.set_personalnote(ctx.roles.PersonalNote(session.roleDbid).value_or(""));
+  session.Send(MSG_SETTING_SYNC, sync);
+}
+
+// Settings in their ranges are kept; the note goes its own way (140003) and is not taken here.
+void OnChangeSettings(ServerContext& ctx, Session& session, const pb::MsgSettingChangeReq& req) {
+  pb::MsgSettingInfo info = req.msgsettinginfo();
+  if (info.musicvolume() > 100 || info.effectvolume() > 100 ||
+      info.showplayercnt() > static_cast<std::uint32_t>(pb::eSC_MaxShowPlayer) || info.graphicsquality() > 3) {
+    ELOG_WARN("localserver: settings of role {} refused: a value out of range", session.roleDbid);
+    return;
+  }
+  info.clear_personalnote();
+  if (!ctx.roles.SetSettings(session.roleDbid, info.SerializeAsString())) return;
+  session.Send(MSG_SETTING_CHANGE_RES, pb::MsgSettingChangeRes());
+}
+
 }  // namespace
 
 pb::MsgPlayerAvatarInfo EmptyAvatar() {
@@ -193,6 +232,11 @@ void RegisterRoleFeature(ServerContext& ctx) {
   ctx.handlers.Handle<pb::MsgPlayerChangeHeadImageReq>(
       Session::Listener::Gate, MSG_PLAYER_CHANGE_HEADIMAGE_REQ, Needs::InWorld,
       [&ctx](Session& session, const pb::MsgPlayerChangeHeadImageReq& req) { OnChangeHeadImage(ctx, session, req); });
+  ctx.onEnterWorld.push_back([&ctx](Session& session) { SendSettings(ctx, session); });
+  ctx.handlers.Handle<pb::MsgSettingChangeReq>(Session::Listener::Gate, MSG_SETTING_CHANGE_REQ, Needs::InWorld,
+                                               [&ctx](Session& session, const pb::MsgSettingChangeReq& req) {
+                                                 OnChangeSettings(ctx, session, req);
+                                               });
   ctx.handlers.Handle<pb::MsgSettingChangePersonalNoteReq>(
       Session::Listener::Gate, MSG_SETTING_CHANGE_PERSONAL_NOTE_REQ, Needs::InWorld,
       [&ctx](Session& session, const pb::MsgSettingChangePersonalNoteReq& req) { OnChangePersonalNote(ctx, session, req); });

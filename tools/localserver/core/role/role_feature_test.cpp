@@ -6,6 +6,7 @@
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/player.pb.h"
+#include "proto/setting.pb.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -45,6 +46,54 @@ TEST(RoleFeature, ExperienceAcrossLevelsPushesOneLevelChangeWithTheBaseInfoAndTh
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_PLAYER_CHANGE_LV_SYNC), 0u);
   EXPECT_EQ(anna->Unread(MSG_FUNCTION_TOKEN_SYNC), 0u);
+}
+
+// A first entry gets the defaults with an empty note; a stored note and stored settings come back
+// in the next session's push, and what does not fit is refused without touching what is kept.
+TEST(RoleFeature, TheSettingPushOnEnteringCarriesTheStoredSettingsAndNote) {
+  LocalServerHarness harness;
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  auto sync = anna->WaitFor<pb::MsgSettingSync>(MSG_SETTING_SYNC);
+  ASSERT_TRUE(sync);
+  EXPECT_EQ(sync->msgsettinginfo().personalnote(), "");
+  EXPECT_EQ(sync->msgsettinginfo().musicvolume(), 50u);
+
+  pb::MsgSettingChangePersonalNoteReq note;
+  note.set_personalnote("Out fishing by the pier");
+  anna->Send(MSG_SETTING_CHANGE_PERSONAL_NOTE_REQ, note);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgSettingChangePersonalNoteRes>(MSG_SETTING_CHANGE_PERSONAL_NOTE_RES));
+  pb::MsgSettingChangeReq change;
+  pb::MsgSettingInfo& info = *change.mutable_msgsettinginfo();
+  info.set_musicvolume(20);
+  info.set_effectvolume(70);
+  info.set_showplayercnt(12);
+  info.set_graphicsquality(1);
+  info.set_isnotify(false);
+  info.set_personalnote("not through here");
+  anna->Send(MSG_SETTING_CHANGE_REQ, change);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgSettingChangeRes>(MSG_SETTING_CHANGE_RES));
+  info.set_musicvolume(101);  // out of range: refused, nothing answered
+  anna->Send(MSG_SETTING_CHANGE_REQ, change);
+  note.set_personalnote(std::string(65, 'a'));  // a byte too long
+  anna->Send(MSG_SETTING_CHANGE_PERSONAL_NOTE_REQ, note);
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_SETTING_CHANGE_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_SETTING_CHANGE_PERSONAL_NOTE_RES), 0u);
+
+  anna.reset();
+  harness.Restart();
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-anna", "Anna"));
+  sync = again->WaitFor<pb::MsgSettingSync>(MSG_SETTING_SYNC);
+  ASSERT_TRUE(sync);
+  const pb::MsgSettingInfo& kept = sync->msgsettinginfo();
+  EXPECT_EQ(kept.personalnote(), "Out fishing by the pier");
+  EXPECT_EQ(kept.musicvolume(), 20u);
+  EXPECT_EQ(kept.effectvolume(), 70u);
+  EXPECT_EQ(kept.showplayercnt(), 12u);
+  EXPECT_EQ(kept.graphicsquality(), 1u);
+  EXPECT_FALSE(kept.isnotify());
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ void RoleStore::AddMigrations(ServerDb& db) {
                   " scene_id INTEGER NOT NULL, x REAL NOT NULL, y REAL NOT NULL, z REAL NOT NULL,"
                   " UNIQUE(account_id, server_id));");
   db.AddMigration("role", 2, "ALTER TABLE roles ADD COLUMN personal_note TEXT NOT NULL DEFAULT '';");
+  db.AddMigration("role", 3, "ALTER TABLE roles ADD COLUMN settings BLOB NOT NULL DEFAULT '';");
 }
 
 namespace {
@@ -195,6 +196,23 @@ bool RoleStore::SetPersonalNote(std::uint64_t dbid, const std::string& note) {
 std::optional<std::string> RoleStore::PersonalNote(std::uint64_t dbid) {
   auto lock = db.Lock();
   Stmt s(db, "SELECT personal_note FROM roles WHERE dbid = ?");
+  s.Bind(1, static_cast<std::int64_t>(dbid));
+  if (!s.Step()) return std::nullopt;
+  return s.Text(0);
+}
+
+bool RoleStore::SetSettings(std::uint64_t dbid, const std::string& encoded) {
+  auto lock = db.Lock();
+  Stmt s(db, "UPDATE roles SET settings = ? WHERE dbid = ?");
+  s.Bind(1, encoded).Bind(2, static_cast<std::int64_t>(dbid));
+  if (!s.Run()) return false;
+  Stmt changed(db, "SELECT changes()");
+  return changed.Step() && changed.Int(0) > 0;
+}
+
+std::optional<std::string> RoleStore::Settings(std::uint64_t dbid) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT settings FROM roles WHERE dbid = ?");
   s.Bind(1, static_cast<std::int64_t>(dbid));
   if (!s.Step()) return std::nullopt;
   return s.Text(0);

@@ -57,6 +57,9 @@ class RoleStore {
   bool SetPersonalNote(std::uint64_t dbid, const std::string& note);
   // None when there is no such role.
   std::optional<std::string> PersonalNote(std::uint64_t dbid);
+  // The role's other settings as an encoded settings record ("" while none were stored).
+  bool SetSettings(std::uint64_t dbid, const std::string& encoded);
+  std::optional<std::string> Settings(std::uint64_t dbid);
 
  private:
   ServerDb& db;
