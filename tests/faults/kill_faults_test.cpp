@@ -226,7 +226,7 @@ TEST_F(KillFaultsTest, ServerStoreKilledMidChangeKeepsEachChangeWholeOrAbsent) {
     ASSERT_GT(reported, last);
     LocalServer server(options);  // migrates nothing, refuses nothing
     ServerDb& db = server.Db();
-    EXPECT_EQ(db.SchemaVersion("role"), 2);  // the personal note column
+    EXPECT_EQ(db.SchemaVersion("role"), 3);  // the personal note, then the settings column
     auto lock = db.Lock();
     std::int32_t accounts = 0;
     ServerDb::Stmt s(db,
