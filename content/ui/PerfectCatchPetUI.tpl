@@ -352,7 +352,7 @@
      ],
      "children": [
       {
-       "name": "IconSprite",
+       "name": "ItemSprite",
        "position": [
         0,
         0,
@@ -368,7 +368,7 @@
        ]
       },
       {
-       "name": "CountLabel",
+       "name": "NumberLabel",
        "position": [
         30,
         -30,
@@ -470,7 +470,7 @@
      ],
      "children": [
       {
-       "name": "IconSprite",
+       "name": "ItemSprite",
        "position": [
         0,
         0,
@@ -486,7 +486,7 @@
        ]
       },
       {
-       "name": "CountLabel",
+       "name": "NumberLabel",
        "position": [
         30,
         -30,
@@ -588,7 +588,7 @@
      ],
      "children": [
       {
-       "name": "IconSprite",
+       "name": "ItemSprite",
        "position": [
         0,
         0,
@@ -604,7 +604,7 @@
        ]
       },
       {
-       "name": "CountLabel",
+       "name": "NumberLabel",
        "position": [
         30,
         -30,
@@ -706,7 +706,7 @@
      ],
      "children": [
       {
-       "name": "IconSprite",
+       "name": "ItemSprite",
        "position": [
         0,
         0,
@@ -722,7 +722,7 @@
        ]
       },
       {
-       "name": "CountLabel",
+       "name": "NumberLabel",
        "position": [
         30,
         -30,
@@ -824,7 +824,7 @@
      ],
      "children": [
       {
-       "name": "IconSprite",
+       "name": "ItemSprite",
        "position": [
         0,
         0,
@@ -840,7 +840,7 @@
        ]
       },
       {
-       "name": "CountLabel",
+       "name": "NumberLabel",
        "position": [
         30,
         -30,
@@ -942,7 +942,7 @@
      ],
      "children": [
       {
-       "name": "IconSprite",
+       "name": "ItemSprite",
        "position": [
         0,
         0,
@@ -958,7 +958,7 @@
        ]
       },
       {
-       "name": "CountLabel",
+       "name": "NumberLabel",
        "position": [
         30,
         -30,
@@ -1060,7 +1060,7 @@
      ],
      "children": [
       {
-       "name": "IconSprite",
+       "name": "ItemSprite",
        "position": [
         0,
         0,
@@ -1076,7 +1076,7 @@
        ]
       },
       {
-       "name": "CountLabel",
+       "name": "NumberLabel",
        "position": [
         30,
         -30,
@@ -1178,7 +1178,7 @@
      ],
      "children": [
       {
-       "name": "IconSprite",
+       "name": "ItemSprite",
        "position": [
         0,
         0,
@@ -1194,7 +1194,7 @@
        ]
       },
       {
-       "name": "CountLabel",
+       "name": "NumberLabel",
        "position": [
         30,
         -30,
@@ -1296,7 +1296,7 @@
      ],
      "children": [
       {
-       "name": "IconSprite",
+       "name": "ItemSprite",
        "position": [
         0,
         0,
@@ -1312,7 +1312,7 @@
        ]
       },
       {
-       "name": "CountLabel",
+       "name": "NumberLabel",
        "position": [
         30,
         -30,

@@ -1353,7 +1353,11 @@ TEST_F(QuickStartTest, TwoBagPetsConvertedInBatchModeBecomeTrainingItemsOnTheSer
   engine::Transform* convert = ClientPlayWorld().ScreenRoot("PetNewConvertUI")->transform()->Find("LContainer/DownContainer/ConverButton");
   ASSERT_NE(convert, nullptr);
   EXPECT_TRUE(engine::UIDriver::Click(convert->gameObject()));
-  for (int i = 0; i < 3000 && (pets.GetBagAllPetInfo().Count() > 0 || ItemMgr::Instance().GetItemNumber(kGreenFireSandbag) == before); ++i) {
+  // The pushes of the bag and the items may come before the conversion's own answer, which the
+  // screen's counter and reloaded list wait for.
+  for (int i = 0; i < 3000 && (pets.GetBagAllPetInfo().Count() > 0 || ItemMgr::Instance().GetItemNumber(kGreenFireSandbag) == before ||
+                               ui->GetBatchContainer()->GetTodayConvertedValue(2) < 2 || ui->GetPetDict().size() != 6u);
+       ++i) {
     Frame();
   }
   EXPECT_EQ(pets.GetBagAllPetInfo().Count(), 0u);

@@ -5,10 +5,14 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/engine_extends.h"
 #include "engine/time/time.h"
+#include "engine/core/transform.h"
 #include "item/manager/item_mgr.h"
+#include "item/ui/item_press_ui.h"
+#include "mainui/reward/reward_item_widget.h"
 #include "net/manager/net_mgr.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/dialog/ui_tool.h"
 
 namespace {
 
@@ -57,16 +61,34 @@ bool PerfectCatchPetItemSelectWidget::Accepts(const Rule& _rule, const ItemConfi
 PerfectCatchPetItemSelectWidget::PerfectCatchPetItemSelectWidget(engine::GameObject* _addButton, engine::GameObject* _itemWidget,
                                                                  engine::UILabel* _nameLabel, engine::GameObject* _redSprite,
                                                                  Rule _rule, bool _isChangeNameLabelText)
-    : parentGO(_addButton), rewardItemWidget(_itemWidget), nameLabel(_nameLabel), redSprite(_redSprite), rule(_rule) {
+    : parentGO(_addButton), nameLabel(_nameLabel), redSprite(_redSprite), rule(_rule) {
   if (_addButton == nullptr || _itemWidget == nullptr || _redSprite == nullptr) return;
   if (_nameLabel == nullptr && _isChangeNameLabelText) return;
   wired = true;
   isChangeNameLabelText = _isChangeNameLabelText;
   if (_nameLabel != nullptr) originName = _nameLabel->text();
-  UILogicToolMgr& tools = UILogicToolMgr::Instance();
-  tools.SetButtonEvent(_addButton, "", [this] { OnAddButton(); });
-  tools.SetButtonEvent(_itemWidget, "", [this] { Clear(); });
+  UILogicToolMgr::Instance().SetButtonEvent(_addButton, "", [this] { OnAddButton(); });
+  rewardItemWidget = std::make_unique<RewardItemWidget>(_itemWidget, false);
+  rewardItemWidget->SetBtnClick([this] { Clear(); });
+  // The icon's own tip is replaced by one placed at the add button; the release hides it as usual.
+  rewardItemWidget->SetItemPressAction([this] { OnItemLongPress(); });
   Clear();
+}
+
+PerfectCatchPetItemSelectWidget::~PerfectCatchPetItemSelectWidget() = default;
+
+void PerfectCatchPetItemSelectWidget::OnItemLongPress() {
+  if (configId == 0 || !HasItem()) return;
+  const RewardItem reward(eRewardItemType::eRTT_Item, configId, ItemMgr::Instance().GetItemNumber(configId), 0);
+  if (!reward.IsValid()) return;
+  ItemPressUI* ui = ItemPressUI::Instance();
+  engine::GameObject* button = parentGO.Get();
+  if (ui == nullptr || button == nullptr) return;
+  ui->ShowRewardItem(reward);
+  if (!ui->IsVisible()) return;
+  const engine::GameObject* icon = rewardItemWidget ? rewardItemWidget->GetGameObject() : nullptr;
+  const auto* sprite = icon != nullptr ? icon->GetComponent<engine::UISprite>() : nullptr;
+  ui->SetPoition(UITool::GetUIRootPos(button->transform()->position()), sprite != nullptr ? sprite->width() : 0);
 }
 
 std::vector<const ItemConfig*> PerfectCatchPetItemSelectWidget::FittingItems() const {
@@ -84,15 +106,10 @@ void PerfectCatchPetItemSelectWidget::SetItem(const ItemConfig* _itemCfg) {
     return;
   }
   configId = _itemCfg->ID;
-  if (engine::GameObject* w = rewardItemWidget.Get()) {
-    w->SetActive(true);
-    if (engine::GameObject* icon = EngineExtends::FindChildWithPath(w, "IconSprite")) {
-      if (auto* sprite = icon->GetComponent<engine::UISprite>()) sprite->spriteName = _itemCfg->IconName.value_or("");
-    }
-    if (engine::GameObject* count = EngineExtends::FindChildWithPath(w, "CountLabel")) {
-      count->SetActive(false);
-      if (auto* label = count->GetComponent<engine::UILabel>()) label->SetText(std::to_string(ItemMgr::Instance().GetItemNumber(configId)));
-    }
+  if (rewardItemWidget) {
+    rewardItemWidget->SetVisible(true);
+    rewardItemWidget->SetNumberVisible(false);
+    rewardItemWidget->ShowRewardItem(RewardItem(eRewardItemType::eRTT_Item, configId, ItemMgr::Instance().GetItemNumber(configId), 0));
   }
   if (engine::UILabel* l = nameLabel.Get(); l != nullptr && isChangeNameLabelText) l->SetText(_itemCfg->Name.value_or(""));
   if (engine::GameObject* red = redSprite.Get()) red->SetActive(false);
@@ -100,15 +117,15 @@ void PerfectCatchPetItemSelectWidget::SetItem(const ItemConfig* _itemCfg) {
 
 void PerfectCatchPetItemSelectWidget::Clear() {
   configId = 0;
-  if (engine::GameObject* w = rewardItemWidget.Get()) w->SetActive(false);
+  if (rewardItemWidget) {
+    rewardItemWidget->Clear();
+    rewardItemWidget->SetVisible(false);
+  }
   if (engine::UILabel* l = nameLabel.Get()) l->SetText(originName);
   if (engine::GameObject* red = redSprite.Get()) red->SetActive(!FittingItems().empty());
 }
 
-bool PerfectCatchPetItemSelectWidget::HasItem() const {
-  const engine::GameObject* w = rewardItemWidget.Get();
-  return w != nullptr && w->activeSelf();
-}
+bool PerfectCatchPetItemSelectWidget::HasItem() const { return rewardItemWidget && rewardItemWidget->IsVisible(); }
 
 void PerfectCatchPetItemSelectWidget::OnAddButton() {
   const engine::GameObject* red = redSprite.Get();

@@ -3,7 +3,8 @@
 // individual value), three explanation pages shown in turn every 3 s, and the catch button that
 // sends the chosen ids (honey, then the flutes in slot order) as message 212000. A slot accepts
 // an item of its type whose status row has its status type and, for individual values, its
-// expiry parameter. Main thread only.
+// expiry parameter. A long press on a chosen item's icon shows its tip beside the slot. Main
+// thread only.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,8 @@
 #include "proto/shiny_pet_come.pb.h"
 #include "ui/base_ui.h"
 
+class RewardItemWidget;
+
 class PerfectCatchPetItemSelectWidget {
  public:
   struct Rule {
@@ -34,6 +37,9 @@ class PerfectCatchPetItemSelectWidget {
   // name label when the name is to change.
   PerfectCatchPetItemSelectWidget(engine::GameObject* _addButton, engine::GameObject* _itemWidget, engine::UILabel* _nameLabel,
                                   engine::GameObject* _redSprite, Rule _rule, bool _isChangeNameLabelText);
+  ~PerfectCatchPetItemSelectWidget();
+  PerfectCatchPetItemSelectWidget(const PerfectCatchPetItemSelectWidget&) = delete;
+  PerfectCatchPetItemSelectWidget& operator=(const PerfectCatchPetItemSelectWidget&) = delete;
 
   bool IsExpectantItem(const ItemConfig* _itemCfg) const { return Accepts(rule, _itemCfg); }
   // Chooses the item (none clears the slot).
@@ -46,10 +52,13 @@ class PerfectCatchPetItemSelectWidget {
   void OnAddButton();
   // The held items this slot accepts.
   std::vector<const ItemConfig*> FittingItems() const;
+  // The long press on the icon: the chosen item's tip at the add button, of the icon's width.
+  void OnItemLongPress();
+  RewardItemWidget* GetRewardItemWidget() const { return rewardItemWidget.get(); }
 
  private:
   engine::ObjectRef<engine::GameObject> parentGO;
-  engine::ObjectRef<engine::GameObject> rewardItemWidget;
+  std::unique_ptr<RewardItemWidget> rewardItemWidget;
   engine::ObjectRef<engine::UILabel> nameLabel;
   engine::ObjectRef<engine::GameObject> redSprite;
   Rule rule;

@@ -9,10 +9,13 @@
 
 #include "item/manager/item_mgr.h"
 #include "item/manager/item_test_support.h"
+#include "item/ui/item_press_ui.h"
 #include "login/net_screen_fixture.h"
 #include "proto/msg_types.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_event_receiver.h"
+#include "ui/dialog/ui_tool.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -44,6 +47,7 @@ class PerfectCatchPetUITest : public NetScreenFixture {
     Messages("PerfectCatchPetUI_0\tPut in a pet honey first\nPerfectCatchPetItemSelectWidget_0\tNothing for {0}\n");
     ItemMgr::Instance().Init();
     UIMgr::Instance().RegisterUIType<PerfectCatchPetUI>();
+    UIMgr::Instance().RegisterUIType<ItemPressUI>();
   }
   void TearDown() override {
     ItemMgr::Instance().Release();
@@ -154,6 +158,57 @@ TEST_F(PerfectCatchPetUITest, ClearingASlotRestoresItsNameAndTheRedMarkShowsAFit
   // Nothing fitting held: the add button names the slot.
   flutes[1]->OnAddButton();
   EXPECT_EQ(hints, (std::vector<std::string>{"Nothing for Temper"}));
+}
+
+TEST_F(PerfectCatchPetUITest, ALongPressOnAChosenIconShowsItsTipAtTheAddButton) {
+  Receive(MSG_ITEM_SYNC, item_test::ItemSync({{kShiny, 2}}));
+  engine::GameObject* center = engine::GameObject::Create("CenterContainer");
+  engine::GameObject* add = engine::GameObject::Create("SGAddButton", center);
+  add->transform()->SetLocalPosition(engine::Vector3(-300.0f, 120.0f, 0.0f));
+  engine::GameObject* icon = engine::GameObject::Create("RwdItemWidgetSG", center);
+  icon->transform()->SetLocalPosition(engine::Vector3(200.0f, -150.0f, 0.0f));
+  icon->AddComponent<engine::UISprite>()->SetDimensions(96, 96);
+  engine::GameObject::Create("SGNameLabel", center)->AddComponent<engine::UILabel>()->SetText("Shine");
+  engine::GameObject::Create("SGRedSprite", center);
+  const PerfectCatchPetUI::Slots flutes = PerfectCatchPetUI::MakeFluteSlots(center);
+  PerfectCatchPetItemSelectWidget& shiny = *flutes[0];
+  engine::UIEventListener* touch = engine::UIEventListener::Get(icon);
+  const auto tipShown = [] {
+    const ItemPressUI* tip = ItemPressUI::Instance();
+    return tip != nullptr && tip->IsVisible();
+  };
+  const auto hold = [&](float seconds) {
+    touch->onPress.Invoke(icon, true);
+    clock.StepSeconds(seconds);
+    const bool shown = tipShown();
+    touch->onPress.Invoke(icon, false);
+    if (ItemPressUI* tip = ItemPressUI::Instance()) tip->SetVisible(false, false);
+    return shown;
+  };
+  // An empty slot has nothing to explain.
+  EXPECT_FALSE(hold(0.8f));
+  shiny.SetItem(Row(kShiny));
+  EXPECT_FALSE(hold(0.3f));  // a tap, not a long press
+  touch->onPress.Invoke(icon, true);
+  clock.StepSeconds(0.8f);
+  ItemPressUI* tip = ItemPressUI::Instance();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(tip->IsVisible());
+  EXPECT_EQ(tip->GetRewardItem().rwdType, eRewardItemType::eRTT_Item);
+  EXPECT_EQ(tip->GetRewardItem().id, kShiny);
+  EXPECT_EQ(tip->GetRewardItem().number, 2u);
+  // Placed as the tip places itself beside the add button, with the icon's width.
+  const engine::Vector3 at = tip->GetParentGO()->transform()->localPosition();
+  tip->SetPoition(UITool::GetUIRootPos(add->transform()->position()), 96);
+  EXPECT_EQ(tip->GetParentGO()->transform()->localPosition(), at);
+  tip->SetPoition(UITool::GetUIRootPos(icon->transform()->position()), 96);
+  EXPECT_NE(tip->GetParentGO()->transform()->localPosition(), at);
+  touch->onPress.Invoke(icon, false);
+  tip->SetVisible(false, false);
+  // The slot still holds its item: the press did not clear it.
+  EXPECT_EQ(shiny.GetItemConfigId(), kShiny);
+  shiny.Clear();
+  EXPECT_FALSE(hold(0.8f));
 }
 
 TEST_F(PerfectCatchPetUITest, TheFlashPagesTurnEveryThreeSecondsAndComeRound) {
