@@ -76,18 +76,20 @@ void BagUIItemContainer::Update(eBagItemCategory _category, bool _isChangeTab, e
       .Run(entries, _isChangeTab);
 }
 
-void BagUIItemContainer::ShowItem(const BagUIItemInfo& _shown) {
+void BagPageFill::Select(BagItemGrid* _grid, std::unique_ptr<BagUIItemInfo>& _selected, const BagUIItemInfo& _shown) {
   // _shown may be the stored selection itself.
-  const BagUIItemInfo _info = _shown;
-  bagItemInfo = std::make_unique<BagUIItemInfo>(_info);
-  const std::uint64_t key = _info.GetValue();
-  if (itemGridDict) {
-    for (const auto& [k, cell] : itemGridDict->GetAllGridItem()) {
-      const BagUIItemInfo* shown = cell->GetBagUIItemInfo();
-      cell->SetCheck(shown != nullptr && shown->GetValue() == key);
-    }
+  _selected = std::make_unique<BagUIItemInfo>(_shown);
+  const std::uint64_t key = _selected->GetValue();
+  if (_grid == nullptr) return;
+  for (const auto& [k, cell] : _grid->GetAllGridItem()) {
+    const BagUIItemInfo* shown = cell->GetBagUIItemInfo();
+    cell->SetCheck(shown != nullptr && shown->GetValue() == key);
   }
-  if (itemInfoWidget) itemInfoWidget->ShowItem(_info);
+}
+
+void BagUIItemContainer::ShowItem(const BagUIItemInfo& _shown) {
+  BagPageFill::Select(itemGridDict.get(), bagItemInfo, _shown);
+  if (itemInfoWidget) itemInfoWidget->ShowItem(*bagItemInfo);
 }
 
 void BagUIItemContainer::ClearItemInfo() {

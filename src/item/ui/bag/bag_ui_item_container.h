@@ -28,6 +28,8 @@ struct BagPageFill {
   engine::Vector3 scrollPos;
   engine::Vector2 clipOffset;
   void Run(const std::vector<BagUIItemInfo>& _entries, bool _isChangeTab);
+  // Keeps a copy of the shown entry as the page's selection and ticks its cell alone.
+  static void Select(BagItemGrid* _grid, std::unique_ptr<BagUIItemInfo>& _selected, const BagUIItemInfo& _shown);
 };
 
 class BagUIItemContainer {

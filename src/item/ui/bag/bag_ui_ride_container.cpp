@@ -107,17 +107,8 @@ void BagUIRideContainer::Refresh(bool _isChangeTab, engine::GameObject* _nullSpr
 }
 
 void BagUIRideContainer::ShowItem(const BagUIItemInfo& _shown) {
-  // _shown may be the stored selection itself.
-  const BagUIItemInfo _info = _shown;
-  bagItemInfo = std::make_unique<BagUIItemInfo>(_info);
-  const std::uint64_t key = _info.GetValue();
-  if (itemGridDict) {
-    for (const auto& [k, cell] : itemGridDict->GetAllGridItem()) {
-      const BagUIItemInfo* shown = cell->GetBagUIItemInfo();
-      cell->SetCheck(shown != nullptr && shown->GetValue() == key);
-    }
-  }
-  if (rideInfoWidget) rideInfoWidget->Refresh(_info.param1);
+  BagPageFill::Select(itemGridDict.get(), bagItemInfo, _shown);
+  if (rideInfoWidget) rideInfoWidget->Refresh(bagItemInfo->param1);
 }
 
 void BagUIRideContainer::ClearItemInfo() {
