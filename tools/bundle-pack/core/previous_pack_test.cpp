@@ -187,7 +187,13 @@ TEST_F(PreviousPackTest, EarlierFileMissingOrNotMatchingItsHashIsPackedAsChanged
   };
   const Case cases[] = {
       {"missing", [&] { fs::remove(earlierB); }},
-      {"one byte changed", [&] { WriteAll(earlierB, std::string(good).replace(good.size() - 1, 1, "\x01")); }},
+      // Flipped, not overwritten: the bundle is masked with random bytes, so any fixed byte may be the one there.
+      {"one byte changed",
+       [&] {
+         std::string spoiled = good;
+         spoiled.back() = static_cast<char>(spoiled.back() ^ 0x01);
+         WriteAll(earlierB, spoiled);
+       }},
       {"cut short", [&] { WriteAll(earlierB, good.substr(0, 8)); }},
   };
   for (const Case& c : cases) {
