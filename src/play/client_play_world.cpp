@@ -20,6 +20,11 @@
 #include "battle/performance/performance_trace.h"
 #include "battle/command/fight_send_command_tool.h"
 #include "battle/catch/fight_jl_ball_room_module.h"
+#include "battle/catch/jl_ball.h"
+#include "battle/catch/jl_ball_info.h"
+#include "battle/ui/fight_select_item_container.h"
+#include "config/tables/item_config.h"
+#include "engine/physics/physics.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/room/fight_auto_room_module.h"
 #include "battle/room/fight_room.h"
@@ -558,6 +563,68 @@ std::string ClientPlayWorld::FightAction(const std::vector<std::string>& args, b
   }
   FightSendCommandTool::RunAway();
   return "fight: run sent";
+}
+
+std::optional<engine::Vector2> ClientPlayWorld::OfferThrowBall(std::uint32_t itemId, std::string& why) {
+  FightRoom* room = FightMgr::Instance().GetFightRoom();
+  if (room == nullptr || !room->IsInited()) {
+    why = "no battle";
+    return std::nullopt;
+  }
+  if (room->GetFightRoomType() != eFightRoomType::eFRT_FieldPet) {
+    why = "balls are thrown only in a wild battle";
+    return std::nullopt;
+  }
+  if (room->GetRoomState() != eFightRoomState::eFRS_SelectCommand) {
+    why = "the battle is not choosing commands";
+    return std::nullopt;
+  }
+  // The ball the list shows first: the practice ball alone while it is held.
+  const ItemMgr& items = ItemMgr::Instance();
+  const bool guide = items.GetItemNumber(FightItemUI::kGuideBallId) > 0;
+  const ItemConfig* first = nullptr;
+  std::string firstName;
+  for (const auto& [id, info] : items.GetAllItemInfo()) {
+    const ItemConfig* row = info != nullptr && info->overlap() > 0 ? ItemConfigMgr::Instance().GetConfig(info->itemid()) : nullptr;
+    if (row == nullptr || row->ItemType != eItemType::eIT_Ball || (guide && row->ID != FightItemUI::kGuideBallId)) continue;
+    if (itemId != 0 && row->ID != itemId) continue;
+    std::string name = FightItemCellName(*row);
+    if (first == nullptr || name < firstName) {
+      first = row;
+      firstName = std::move(name);
+    }
+  }
+  if (first == nullptr) {
+    why = itemId != 0 ? fmt::format("the ball list holds no ball {}", itemId) : "the player holds no ball";
+    return std::nullopt;
+  }
+  auto* balls = room->GetRoomModule<FightJLBallRoomModule>();
+  JLBallInfo* ball = balls != nullptr ? balls->OfferThrowBall(first->ID) : nullptr;
+  engine::GameObject* go = ball != nullptr ? ball->GetBallGO() : nullptr;
+  engine::Camera* camera = engine::Camera::main();
+  std::optional<engine::Vector2> at;
+  if (go != nullptr && camera != nullptr) {
+    const engine::Vector3 p = go->transform()->position();
+    const std::optional<engine::Vector2> view = engine::Physics::WorldToViewportPoint(*camera, p);
+    if (view && view->x >= 0.0f && view->x <= 1.0f && view->y >= 0.0f && view->y <= 1.0f) at = engine::Physics::WorldToScreenPoint(*camera, p);
+  }
+  if (!at) {
+    if (ball != nullptr) balls->RemoveThrowBallInfo();
+    why = "no ball in sight of the battle camera";
+    return std::nullopt;
+  }
+  throwItemId = first->ID;
+  return at;
+}
+
+std::string ClientPlayWorld::ThrownBall() {
+  FightRoom* room = FightMgr::Instance().GetFightRoom();
+  const auto* balls = room != nullptr ? room->GetRoomModule<FightJLBallRoomModule>() : nullptr;
+  if (balls == nullptr) return "fight: the battle has ended";
+  const JLBallInfo* ball = balls->GetJLBallInfo();
+  const JLBall* jl = ball != nullptr ? ball->GetJLBall() : nullptr;
+  if (jl != nullptr && !jl->IsThrowed()) return fmt::format("fight: ball {} went back (the flick was too slow or not upward)", throwItemId);
+  return fmt::format("fight: ball {} thrown", throwItemId);
 }
 
 std::optional<std::string> ClientPlayWorld::FightReached(const std::string& state) {

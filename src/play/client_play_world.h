@@ -46,6 +46,8 @@ class ClientPlayWorld final : public IPlayWorld {
   // The battle manager's current room.
   std::vector<std::string> Fight() override;
   std::string FightAction(const std::vector<std::string>& args, bool& refused) override;
+  std::optional<engine::Vector2> OfferThrowBall(std::uint32_t itemId, std::string& why) override;
+  std::string ThrownBall() override;
   std::optional<std::string> FightReached(const std::string& state) override;
 
  private:
@@ -64,4 +66,5 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<std::string> itemAnswer = std::string();
   std::uint64_t useToken = 0;
   std::uint64_t carryToken = 0;
+  std::uint32_t throwItemId = 0;  // the ball `fight throw` offered
 };

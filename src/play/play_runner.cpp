@@ -107,6 +107,32 @@ std::string PlayRunner::FullPath(const engine::GameObject& go) {
   return path;
 }
 
+bool PlayRunner::Throw(const PlayCommand& command) {
+  // Down on the ball, a short hold, the flick in even steps, then the finger lifts; the frame after
+  // the lift tells what the release did.
+  constexpr std::int32_t kFinger = 8;
+  constexpr std::int32_t kHold = 2;
+  constexpr std::int32_t kFlick = 3;
+  if (waited == 0) {
+    std::string why;
+    const std::uint32_t ball = command.args.size() > 3 ? static_cast<std::uint32_t>(std::stoul(command.args[3])) : 0;
+    const std::optional<engine::Vector2> at = world->OfferThrowBall(ball, why);
+    if (!at) Fail(command, why);
+    throwStart = *at;
+    engine::Input::BeginTouch(kFinger, throwStart);
+  } else if (waited > kHold && waited <= kHold + kFlick) {
+    const float share = static_cast<float>(waited - kHold) / static_cast<float>(kFlick);
+    engine::Input::MoveTouch(kFinger, throwStart + engine::Vector2(command.dx, command.dy) * share);
+  } else if (waited == kHold + kFlick + 1) {
+    engine::Input::EndTouch(kFinger);
+  } else if (waited > kHold + kFlick + 1) {
+    output(world->ThrownBall());
+    return true;
+  }
+  ++waited;
+  return false;
+}
+
 bool PlayRunner::Run(PlayCommand& command) {
   using Kind = PlayCommand::Kind;
   // The driver's path of the widget, which must be there and take touches now.
@@ -298,6 +324,7 @@ bool PlayRunner::Run(PlayCommand& command) {
         for (const std::string& line : world->Fight()) output(line);
         return true;
       }
+      if (command.args[0] == "throw") return Throw(command);
       bool refused = false;
       const std::string line = world->FightAction(command.args, refused);
       if (refused) Fail(command, line);

@@ -114,6 +114,16 @@ class IPlayWorld {
     refused = true;
     return "no battle";
   }
+  // `fight throw`: offers that ball (0: the first the player holds, in the ball list's order) for
+  // the drag and gives its screen point; none, with `why` said, without a wild battle choosing
+  // commands or such a ball in the bag.
+  virtual std::optional<engine::Vector2> OfferThrowBall(std::uint32_t itemId, std::string& why) {
+    (void)itemId;
+    why = "no battle";
+    return std::nullopt;
+  }
+  // After the drag's release: the line on what became of the offered ball.
+  virtual std::string ThrownBall() { return "no battle"; }
   // The line of `wait fight <state>` once the room is in that state or the battle has ended;
   // none while neither holds.
   virtual std::optional<std::string> FightReached(const std::string& state) {
@@ -165,6 +175,8 @@ class PlayRunner {
   engine::GameObject* Resolve(const std::string& path);
   static std::string FullPath(const engine::GameObject& go);
   bool Wait(const PlayCommand& command, bool reached, const std::string& what);
+  // One frame of `fight throw`.
+  bool Throw(const PlayCommand& command);
   void Fail(const PlayCommand& command, const std::string& why);
 
   std::shared_ptr<IPlayWorld> world;
@@ -173,6 +185,7 @@ class PlayRunner {
   bool started = false;  // the front command has been echoed and begun
   bool walkStarted = false;  // a `walkto ... start` walk no `wait walk` has seen end
   std::int32_t waited = 0;
+  engine::Vector2 throwStart;  // where `fight throw` put the finger down
   bool stopOnError = true;
   std::int32_t linesAdded = 0;
   bool failed = false;

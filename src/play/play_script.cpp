@@ -276,16 +276,24 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Replay;
   } else if (verb == "fight") {
     static constexpr const char* kUsage =
-        "fight [skill <slot> [target] | switch <bag index> | ball <item id> | run | auto on|off]";
-    Arity(words, 1, 4, lineNumber, kUsage);
+        "fight [skill <slot> [target] | switch <bag index> | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]";
+    Arity(words, 1, 5, lineNumber, kUsage);
     command.kind = Kind::Fight;
     if (words.size() > 1) {
       const std::string& action = words[1];
-      const std::size_t numbers = action == "skill" ? words.size() - 2 : action == "switch" || action == "ball" ? 1 : 0;
+      const std::size_t numbers = action == "skill"                      ? words.size() - 2
+                                  : action == "switch" || action == "ball" ? 1
+                                  : action == "throw"                      ? words.size() - 4
+                                                                           : 0;
       if (action == "skill") {
         Arity(words, 3, 4, lineNumber, kUsage);
       } else if (action == "switch" || action == "ball") {
         Arity(words, 3, 3, lineNumber, kUsage);
+      } else if (action == "throw") {
+        Arity(words, 4, 5, lineNumber, kUsage);
+        command.dx = Number(words[2], lineNumber, "fight throw needs a number of pixels");
+        command.dy = Number(words[3], lineNumber, "fight throw needs a number of pixels");
+
       } else if (action == "run") {
         Arity(words, 2, 2, lineNumber, kUsage);
       } else if (action == "auto") {
@@ -294,7 +302,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
       } else {
         Fail(lineNumber, "unknown fight action '" + action + "'");
       }
-      for (std::size_t i = 2; i < 2 + numbers; ++i) {
+      // A throw's optional ball id follows its two pixel counts.
+      const std::size_t firstNumber = action == "throw" ? 4 : 2;
+      for (std::size_t i = firstNumber; i < firstNumber + numbers; ++i) {
         std::uint32_t n = 0;
         const std::string& w = words[i];
         const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), n);

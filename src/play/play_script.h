@@ -43,6 +43,9 @@
 //   fight ball <item id>           automatic battle on or off
 //   fight run
 //   fight auto on|off
+//   fight throw <dx> <dy> [id]   a ball the player holds (that one, else the ball list's first)
+//                                offered for throwing, then a one-finger drag from it through the
+//                                engine's input with that flick in pixels
 //   lineup <place>               the line-up manager's queue place, as the server's queue push will
 //   touch <path>                 a tap on a scene object at its screen point, through the
 //   tap <kind> <id>                engine's input (tap and touch are one command; the kind as

@@ -75,6 +75,7 @@
 #include "proto/heal.pb.h"
 #include "ui/dialog/message_box_ui.h"
 #include "battle/command/fight_send_command_tool.h"
+#include "battle/define/fight_define.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/object/pet_info.h"
 #include "battle/room/fight_room.h"
@@ -202,7 +203,7 @@ class QuickStartTest : public ::testing::Test {
     options.developer = true;
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
-                         {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 1}, {4001, 5}};
+                         {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 2}, {4001, 5}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.demoCurrency = {{1, 1000}};
     options.askStarterPet = true;
@@ -1605,9 +1606,9 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   const auto tipEnd = std::find_if(tip + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
   EXPECT_NE(std::find_if(tip, tipEnd, [](const std::string& l) { return l.starts_with("  AddLabel [label \"[24EF1BFF]+"); }), tipEnd)
       << Joined(played);
-  // The third battle: the ball list holds the weak ball and empty cells, the thrown ball misses,
-  // the bag's potion tab holds the kit's potions (the moss and dew salves) and empty cells, and
-  // the potion raises the starter's hit points from one command phase to the next.
+  // The third battle: the ball list holds the weak and strong balls and empty cells, the thrown
+  // weak ball misses, the bag's potion tab holds the kit's potions (the moss and dew salves) and
+  // empty cells, and the potion raises the starter's hit points from one command phase to the next.
   const auto listed = [&](const std::string& command, const std::string& cell) {
     const auto at = std::find(played.begin(), played.end(), command);
     if (at == played.end()) return std::pair{false, 0L};
@@ -1617,7 +1618,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   };
   const auto [ballShown, ballEmpty] = listed("> tree FightUI/BottomRightContainer/ItemContainer/ItemScrollView/Grid", "1100100000");
   EXPECT_TRUE(ballShown) << Joined(played);
-  EXPECT_EQ(ballEmpty, 3) << Joined(played);
+  EXPECT_EQ(ballEmpty, 2) << Joined(played);
   const auto [potionShown, bagEmpty] = listed("> tree FightBagUI/Container/BagScrollView/Grid", "1100001001");
   EXPECT_TRUE(potionShown) << Joined(played);
   EXPECT_EQ(bagEmpty, 14) << Joined(played);
@@ -1637,6 +1638,13 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_GT(hurtHp, 0) << Joined(played);
   EXPECT_GT(healedHp, hurtHp) << Joined(played);
   EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
+  // The fourth battle: the flicked strong ball holds the wild pet, which joins the team third.
+  const auto flick = std::find(played.begin(), played.end(), "> fight throw -20 100 100003");
+  ASSERT_NE(flick, played.end()) << Joined(played);
+  EXPECT_EQ(*(flick + 1), "fight: ball 100003 thrown");
+  const pb::MsgPetInfo* flicked = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 3).get();
+  ASSERT_NE(flicked, nullptr) << Joined(played);
+  EXPECT_EQ(flicked->catchballid(), 100003u);
 }
 
 // Balls used from the battle bag in a battle started by the developer command: a weak ball at a
@@ -1670,7 +1678,36 @@ TEST_F(QuickStartTest, ABallFromTheBattleBagFailsOrCatchesTheWildPet) {
   EXPECT_EQ(caught->petcfgid(), 14u);
   EXPECT_EQ(caught->level(), 3u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(100000), 1u);
-  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(100003), 0u);
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(100003), 1u);
+}
+
+// A ball flicked up from the throw point through the engine's input flies at the wild pet: the
+// catch command reports a hit on it, not a miss, and the battle goes on to its next command phase.
+TEST_F(QuickStartTest, AFlickedBallFliesAtTheWildPetAndLandsOnIt) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
+  std::vector<pb::FightCommand> sent;
+  const auto token = FightSendCommandTool::OnCommandSent().Add([&](const pb::FightUseCommand& c) { sent.push_back(c.command()); });
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("fight wild 14 3");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+  runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nfight throw -20 100\nwait fight use 3000\nwait fight select 3000\n"
+                               "fight run\nwait fight end 3000\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    Frame();
+  }
+  FightSendCommandTool::OnCommandSent().Remove(token);
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
+  const auto thrown = std::find(played.begin(), played.end(), "> fight throw -20 100");
+  ASSERT_NE(thrown, played.end());
+  EXPECT_TRUE((thrown + 1)->starts_with("fight: ball ") && (thrown + 1)->ends_with(" thrown")) << Joined(played);
+  const auto ball = std::find_if(sent.begin(), sent.end(), [](const pb::FightCommand& c) { return c.has_ballparam(); });
+  ASSERT_NE(ball, sent.end()) << Joined(played);
+  EXPECT_GT(ball->ballparam().ballhittype(), static_cast<std::uint32_t>(eJLBallHitType::ePBHT_Missed));
+  EXPECT_EQ(ball->targetfightposindex(), 1u);
 }
 
 // A wild battle fought on the battle screen's own buttons with a two-pet team: the lead uses a
