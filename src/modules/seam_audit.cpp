@@ -34,6 +34,7 @@
 #include "pet/ui/convert/pet_convert_hosts.h"
 #include "pet/formation/common_formation_hosts.h"
 #include "pet/ui/storage/pet_computer_hosts.h"
+#include "pet/ui/common/common_pet_info_hosts.h"
 #include "pet/ui/widgets/pet_widget_hosts.h"
 #include "proto/readers/evolved_trail_reward.h"
 #include "sdk/channel/sdk_channel_host.h"
@@ -297,8 +298,7 @@ std::vector<SeamState> AuditClientSeams() {
   const PetComputerHosts& box = PetComputerHosts::Instance();
   SEAM_SLOT(out, "PetComputerHosts", box, selectPetInfo);
   SEAM_SLOT(out, "PetComputerHosts", box, reinforceBagPetClicked);
-  SEAM_SLOT(out, "PetComputerHosts", box, showPetInfo);
-  SEAM_SLOT(out, "PetComputerHosts", box, setPetInfoVisible);
+  SEAM_SLOT(out, "CommonPetInfoHosts", CommonPetInfoHosts::Instance(), sharePetInfo);
   const EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, onEvolveTrailAutoFightResAction);
   SEAM_SLOT(out, "EvolvedTrailRewardRoute", trail, activityThingRewards);

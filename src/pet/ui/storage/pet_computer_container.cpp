@@ -52,6 +52,7 @@ PetComputerContainer::PetComputerContainer(engine::GameObject* _parentGO, std::f
     tools.SetButtonEvent(outside, "ComputerButton", [this] { OnComputerButton(); });
   }
   numberLabel = EngineExtends::GetChildControl<engine::UILabel>(root, "CapacityTitleLabel/NumberLabel");
+  petInfoContainer = CommonPetInfoContainer::BuildOn(EngineExtends::FindChildWithPath(root, "CommonPetInfoContainer"));
   auto* wrap = EngineExtends::GetChildControl<MultiRowWrapContent>(root, "PetScrollView/WrapContent");
   engine::GameObject* cell = EngineExtends::FindChildWithPath(root, "PetScrollView/PetButton");
   if (wrap != nullptr && cell != nullptr) {
@@ -250,7 +251,7 @@ void PetComputerContainer::SetVisible(bool _visible, bool _byReinforce) {
     Show(batchReleaseButton, false);
     Show(okReleaseButton, false);
   }
-  if (const auto& info = PetComputerHosts::Instance().setPetInfoVisible) info(plain);
+  petInfoContainer->SetVisable(plain);
   root->SetActive(_visible);
   if (_visible) Refresh(true);
   if (engine::UIButton* button = computerButton.Get()) {
@@ -289,11 +290,11 @@ void PetComputerContainer::RefreshTeamContainer() {
 
 void PetComputerContainer::onTeamInfoUpdate() {
   RefreshTeamContainer();
-  if (const auto& info = PetComputerHosts::Instance().showPetInfo) info(ePCT_TeamContainer, 0);
+  petInfoContainer->onTeamInfoUpdate();
 }
 
 void PetComputerContainer::RefrePetInfoContainer(ePetContainerType _type, std::uint32_t _index) {
-  if (const auto& info = PetComputerHosts::Instance().showPetInfo) info(_type, _index);
+  petInfoContainer->Refresh(_type, _index);
   if (_type == ePCT_TeamContainer && teamPetContainer) teamPetContainer->SetSelect(_index);
 }
 

@@ -12,6 +12,7 @@
 
 #include "net/net_msg_action.h"
 #include "pet/pet_define.h"
+#include "pet/ui/common/common_pet_info_container.h"
 #include "pet/ui/storage/pet_computer_grid_item.h"
 #include "pet/ui/widgets/pet_filter_widget.h"
 #include "pet/ui/widgets/team_pet_container.h"
@@ -46,6 +47,7 @@ class PetComputerContainer {
   // The number of the first item showing its mark; 0 when none.
   std::uint32_t GetSelectIndex() const;
   TeamPetContainer* GetTeamPetContainer() const { return teamPetContainer.get(); }
+  CommonPetInfoContainer* GetPetInfoContainer() const { return petInfoContainer.get(); }
   PetComputerGridItem* GetFirstGridItem() const;
   PetComputerGridItem* GetPetItemByCfgId(std::uint32_t _petCfgId) const;
   engine::GameObject* GetTotemsWidget(std::int32_t _n) const;
@@ -81,6 +83,7 @@ class PetComputerContainer {
   engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::UIButton> computerButton;
   engine::ObjectRef<engine::UILabel> numberLabel;
+  std::unique_ptr<CommonPetInfoContainer> petInfoContainer;
   std::unique_ptr<Wrap> multiRowWrapContent;
   bool isReinforce = false;
   std::uint32_t needStar = 1;

@@ -1,6 +1,6 @@
 #pragma once
 // What the storage box needs of the pet screen it is a panel of: selecting a stored pet there,
-// handing a pick to the star-up module, and the shared pet information panel. The modules layer
+// and handing a pick to the star-up module. The modules layer
 // fills the slots; an empty slot does nothing. Main thread only.
 #include <cstdint>
 #include <functional>
@@ -19,7 +19,4 @@ class PetComputerHosts : public Singleton<PetComputerHosts> {
   std::function<void(ePetContainerType, std::uint32_t)> selectPetInfo;
   // PetReinforceInfoModule::BagPetClicked (bag position, record).
   std::function<void(std::uint32_t, std::shared_ptr<pb::MsgPetInfo>)> reinforceBagPetClicked;
-  // The shared information panel: shows that pet, or is shown or hidden.
-  std::function<void(ePetContainerType, std::uint32_t)> showPetInfo;
-  std::function<void(bool)> setPetInfoVisible;
 };
