@@ -19,8 +19,9 @@ class ICommonPetSelector {
   virtual void RefreshContainer(const std::vector<std::uint64_t>& _petIds, bool _isReposition) = 0;
   virtual bool Fliter(const pb::MsgPetInfo& _petInfo) = 0;
   virtual bool IsForbid(const pb::MsgPetInfo& _petInfo) = 0;
-  virtual bool OnAdd(const std::vector<std::uint64_t>& _petIds, const pb::MsgPetInfo& _petInfo) = 0;
-  virtual bool OnRemove(const std::vector<std::uint64_t>& _petIds, const pb::MsgPetInfo& _petInfo) = 0;
+  // Both get the screen's selection itself, to add or remove ids in; true asks for a redraw.
+  virtual bool OnAdd(std::vector<std::uint64_t>& _petIds, const pb::MsgPetInfo& _petInfo) = 0;
+  virtual bool OnRemove(std::vector<std::uint64_t>& _petIds, const pb::MsgPetInfo& _petInfo) = 0;
   virtual void Clear() = 0;
   virtual void OnPreOpen() = 0;
   virtual void OnPreClose() = 0;

@@ -288,10 +288,10 @@ class ICommonPetSelectorILAdaptor : public CrossBindingAdaptor {
     }
     bool Fliter(const pb::MsgPetInfo& _petInfo) override { return One("Fliter", _petInfo); }
     bool IsForbid(const pb::MsgPetInfo& _petInfo) override { return One("IsForbid", _petInfo); }
-    bool OnAdd(const std::vector<std::uint64_t>& _petIds, const pb::MsgPetInfo& _petInfo) override {
+    bool OnAdd(std::vector<std::uint64_t>& _petIds, const pb::MsgPetInfo& _petInfo) override {
       return Two("OnAdd", _petIds, _petInfo);
     }
-    bool OnRemove(const std::vector<std::uint64_t>& _petIds, const pb::MsgPetInfo& _petInfo) override {
+    bool OnRemove(std::vector<std::uint64_t>& _petIds, const pb::MsgPetInfo& _petInfo) override {
       return Two("OnRemove", _petIds, _petInfo);
     }
     void Clear() override { model.Invoke("Clear"); }

@@ -26,7 +26,7 @@ TEST(FeatureAdaptorTest, WrappersOfScriptsWithoutTheMethodsGiveTheDefaults) {
   reg.RegisterAll(domain);
   auto make = [&](const std::string& s) { return "Hot.Empty" + s; };
   const pb::MsgPetInfo pet;
-  const std::vector<uint64_t> ids{1, 2};
+  std::vector<uint64_t> ids{1, 2};
 
   struct Case {
     std::string served;

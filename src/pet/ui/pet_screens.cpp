@@ -1,6 +1,7 @@
 #include "pet/ui/pet_screens.h"
 
 #include "pet/formation/common_formation_ui.h"
+#include "pet/ui/common/common_pet_select_ui.h"
 #include "pet/ui/convert/convert_diamond_ui.h"
 #include "pet/ui/convert/pet_new_convert_ui.h"
 #include "pet/ui/convert/sandbag_convert_ui.h"
@@ -33,4 +34,5 @@ void RegisterPetScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PetInfoUI>();
   mgr.RegisterUIType<PetGiftBagUI>();
   mgr.RegisterUIType<NearbyPetUI>();
+  mgr.RegisterUIType<CommonPetSelectUI>();
 }
