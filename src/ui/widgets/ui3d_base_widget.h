@@ -7,6 +7,8 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "ui/widgets/ui_create_player_info.h"
 
 class UI3dBaseWidget {
  public:
@@ -37,6 +39,11 @@ class UI3dBaseWidget {
   }
 
  protected:
+  // A new model root named _rootName under _anchor, holding the dressed character of the role,
+  // which faces the camera; the character, or null (logged) without an anchor or a model. The
+  // root becomes the model either way once made.
+  engine::GameObject* BuildPlayer(engine::Transform* _anchor, const char* _rootName, const UICreatePlayerInfo& _creaPlayerInfo);
+
   engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::GameObject> modelGO;
 };

@@ -14,13 +14,6 @@ namespace {
 
 const engine::Vector3 kPetBesidePlayer(1.5f, 0.0f, 0.0f);
 const engine::Vector3 kPetFacing(0.0f, -160.0f, 0.0f);
-const engine::Vector3 kPlayerFacing(0.0f, 180.0f, 0.0f);
-
-void ResetLocal(engine::Transform* t) {
-  t->SetLocalPosition(engine::Vector3::zero());
-  t->SetLocalRotation(engine::Quaternion::identity());
-  t->SetLocalScale(engine::Vector3::one());
-}
 
 }  // namespace
 
@@ -30,29 +23,9 @@ UI3dPlayerPetWidget::UI3dPlayerPetWidget() : UI3dBaseWidget(kStagePath, kStageNa
   HOTFIX_CTOR(UI3dPlayerPetWidget, ctor);
 }
 
-engine::GameObject* UI3dPlayerPetWidget::BuildPlayer(const UICreatePlayerInfo& _creaPlayerInfo) {
-  engine::Transform* anchor = gamePosTs.Get();
-  if (anchor == nullptr) return nullptr;
-  engine::GameObject* root = engine::GameObject::Create(kModelRootName, anchor->gameObject());
-  root->SetLayer(anchor->gameObject()->layer());
-  ResetLocal(root->transform());
-  modelGO = root;
-  const auto role = static_cast<std::int32_t>(_creaPlayerInfo.roleType);
-  LocalAssetMgr::Template asset = LocalAssetMgr::Instance().LoadRole(role);
-  engine::GameObject* player = asset ? engine::UITemplate::Instantiate(asset->bytes(), root, "model/role") : nullptr;
-  if (player == nullptr) {
-    ELOG_ERROR("UI3dPlayerPetWidget: no character model for role {}", role);
-    return nullptr;
-  }
-  ResetLocal(player->transform());
-  player->transform()->SetLocalEulerAngles(kPlayerFacing);
-  if (const auto& dress = UIWidgetHooks::Instance().dressAvatar) dress(player, role, _creaPlayerInfo.avatarInfo);
-  return player;
-}
-
 void UI3dPlayerPetWidget::ShowPlayerAndPet(const UICreatePlayerInfo& _creaPlayerInfo, const UICreatePetInfo* _petInfo) {
   HOTFIX_VOID(UI3dPlayerPetWidget, ShowPlayerAndPet);
-  BuildPlayer(_creaPlayerInfo);
+  BuildPlayer(gamePosTs.Get(), kModelRootName, _creaPlayerInfo);
   engine::GameObject* root = modelGO.Get();
   if (_petInfo == nullptr || root == nullptr) return;
   const auto& create = UIWidgetHooks::Instance().createPetObjectSkin;
@@ -80,5 +53,7 @@ void UI3dPlayerPetWidget::ShowPlayerAndPet(const UICreatePlayerInfo& _creaPlayer
 
 void UI3dPlayerPetWidget::ShowPlayer(const UICreatePlayerInfo& _creaPlayerInfo, engine::Vector3 _localPosition) {
   HOTFIX_VOID(UI3dPlayerPetWidget, ShowPlayer, _localPosition);
-  if (engine::GameObject* player = BuildPlayer(_creaPlayerInfo)) player->transform()->SetLocalPosition(_localPosition);
+  if (engine::GameObject* player = BuildPlayer(gamePosTs.Get(), kModelRootName, _creaPlayerInfo)) {
+    player->transform()->SetLocalPosition(_localPosition);
+  }
 }

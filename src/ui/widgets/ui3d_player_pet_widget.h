@@ -22,8 +22,5 @@ class UI3dPlayerPetWidget : public UI3dBaseWidget {
   void ShowPlayer(const UICreatePlayerInfo& _creaPlayerInfo, engine::Vector3 _localPosition);
 
  private:
-  // A new model root under the anchor with the dressed character in it; the character or null.
-  engine::GameObject* BuildPlayer(const UICreatePlayerInfo& _creaPlayerInfo);
-
   engine::ObjectRef<engine::Transform> gamePosTs;
 };

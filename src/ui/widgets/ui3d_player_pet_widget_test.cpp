@@ -14,6 +14,7 @@
 #include "engine/render/animator.h"
 #include "engine/time/clock.h"
 #include "ui/widgets/ui3d_object_pos_mgr.h"
+#include "ui/widgets/ui3d_player_title_widget.h"
 #include "ui/widgets/ui_widget_hooks.h"
 
 namespace {
@@ -112,6 +113,24 @@ TEST_F(UI3dPlayerPetWidgetTest, ACharacterAloneStandsWhereItIsAskedAndTurnsWithT
   EXPECT_TRUE(asked.empty());
   stage.Rotate(90.0f);
   EXPECT_NEAR(root->transform()->eulerAngles().y, 90.0f, 1e-3f);
+}
+
+TEST_F(UI3dPlayerPetWidgetTest, TheTitleStageShowsTheCharacterAloneUnderItsOwnRoot) {
+  UI3dPlayerTitleWidget stage;
+  ASSERT_NE(stage.GetStageGameObject(), nullptr);
+  EXPECT_EQ(stage.GetStageGameObject()->name(), "PlayerObjectPos(Clone)");
+  stage.SetVisible(true);
+  UICreatePlayerInfo female;
+  female.roleType = ePlayerRoleType::ePST_RoleFemale;
+  stage.ShowPlayer(female, engine::Vector3(0, 0, 1));
+  engine::GameObject* root = stage.GetModelGameObject();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->name(), "PlayerGameObject");
+  EXPECT_EQ(root->parent()->name(), "GamePos");
+  ASSERT_EQ(dressed.size(), 1u);
+  EXPECT_EQ(dressed[0].substr(dressed[0].find('/')), "/2");
+  stage.SetVisible(false);
+  EXPECT_EQ(stage.GetModelGameObject(), nullptr);
 }
 
 }  // namespace
