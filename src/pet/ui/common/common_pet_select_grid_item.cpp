@@ -49,9 +49,11 @@ void CommonPetSelectGridItem::Refresh(PetInfoPtr _petInfo, bool _isSelected, boo
   if (!petInfo) return;
   const PetConfig* row = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(petInfo->petcfgid()));
   if (row == nullptr) return;
-  if (petIconWidget) petIconWidget->Refresh(petInfo);
+  // Syncs replace records whole, so an icon already showing this very record shows it still.
+  if (petIconWidget && petIconWidget->GetPetInfo() != petInfo) petIconWidget->Refresh(petInfo);
   if (selectedSprite) selectedSprite->SetActive(_isSelected);
   isForbid = _isForbid;
   if (forbidSprite) forbidSprite->SetActive(_isForbid);
-  SetName(std::to_string(GetSortKey(_sortType, static_cast<std::int32_t>(row->Rank), petInfo->star(), petInfo->level())));
+  std::string name = std::to_string(GetSortKey(_sortType, static_cast<std::int32_t>(row->Rank), petInfo->star(), petInfo->level()));
+  if (engine::GameObject* go = GetGameObject(); go != nullptr && go->name() != name) SetName(std::move(name));
 }

@@ -1,0 +1,1 @@
+client_bench(common_pet_select_bench client_pet)
