@@ -1962,6 +1962,21 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(box, played.end()) << Joined(played);
   ASSERT_NE(box + 1, played.end());
   EXPECT_TRUE((box + 1)->starts_with("NumberLabel [label \"0/")) << Joined(played);
+  // A tap on the starter in the box's team row fills the information panel beside the box.
+  const PetConfig* shownStarter =
+      PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(PetMgr::Instance().GetTeamPetInfo(1)->petcfgid()));
+  ASSERT_NE(shownStarter, nullptr);
+  const std::string panelRoot =
+      "PetNewUI/ComputerPanel/PetContainer/PetComputerContainer/PetComputerContainer/CommonPetInfoContainer/"
+      "CommonPetInfoContainer/";
+  const auto infoName =
+      std::find(std::vector<std::string>::const_iterator(box), played.cend(), "> tree " + panelRoot + "TopContainer/NameLabel");
+  ASSERT_NE(infoName, played.cend()) << Joined(played);
+  ASSERT_NE(infoName + 1, played.cend());
+  EXPECT_EQ(*(infoName + 1), "NameLabel [label \"" + shownStarter->Name.value_or("") + "\"]") << Joined(played);
+  const auto putIn = std::find(infoName, played.cend(), "> tree " + panelRoot + "DownContainer/PutInButton");
+  ASSERT_NE(putIn, played.cend()) << Joined(played);
+  EXPECT_NE(shown(putIn, "  EnableSprite"), played.cend()) << Joined(played);
   // The dex button opens the dex on the starter's dex number: the species panel shows the number's
   // first form, never met, and the count of met entries of the generation; the drop-down then shows
   // the starter's own form, caught.

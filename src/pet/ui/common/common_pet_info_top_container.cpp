@@ -154,6 +154,8 @@ void CommonPetInfoTopContainer::Refresh(ePetContainerType _ePCT, std::uint32_t _
 
 void CommonPetInfoTopContainer::RefreshModel() {
   if (!msgPetInfo || msgPetInfo->isegg() || !IsVisible()) return;
+  // The open preview reads the request it was made from: close it before that request goes.
+  previewWidget->Clear();
   previewInfo = std::make_unique<CreateModelPreviewInfo>(ePMT_Pet, msgPetInfo->petcfgid(), msgPetInfo->sex(),
                                                          msgPetInfo->isshiny() ? 1u : 0u);
   previewInfo->param4 = 0;

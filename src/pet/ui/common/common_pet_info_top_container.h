@@ -70,8 +70,9 @@ class CommonPetInfoTopContainer {
   engine::ObjectRef<engine::UILabel> petFeaturesLabel;
   engine::ObjectRef<engine::UILabel> petHoldLabel;
   engine::ObjectRef<engine::UIButton> shareButton;
-  std::unique_ptr<ModelPreviewWidget> previewWidget;
+  // Declared first so it outlives the preview that reads it.
   std::unique_ptr<CreateModelPreviewInfo> previewInfo;
+  std::unique_ptr<ModelPreviewWidget> previewWidget;
   const PetConfig* petConfig = nullptr;
   ePetContainerType ePCT = ePCT_NoneContainer;
   std::uint32_t unIndex = 0;
