@@ -15,6 +15,9 @@
 #include "pet/pet_ports.h"
 #include "pet/ui/pet_screens.h"
 #include "pet/ui/widgets/pet_widget_test_support.h"
+#include "pet/view/pet_model_preview.h"
+#include "world/preview/model_preview_mgr.h"
+#include "world/preview/model_preview_widget.h"
 #include "proto/value.pb.h"
 #include "ui/dialog/message_box_ui.h"
 
@@ -41,6 +44,9 @@ class CommonPetInfoContainerTest : public NetScreenFixture {
         "PetUI_Computer_ReleasePet_Item\t{0} holds\nPetUI_Computer_ReleasePet_Rune_Item\t{0} has both\n"
         "CantReleasePet5\t{0} follows\nNpcFightUI_NoRecommendAttr\tnothing\n");
     PetPorts::Instance().hints = std::make_shared<pet_widget_test::HintsToList>(hints);
+    // Real pet previews, so a redraw replaces an open preview as the client does.
+    ModelPreviewMgr::Instance().Init();
+    ModelPreviewMgr::Instance().SetPreviewClass(ePMT_Pet, [](engine::GameObject* root) { return std::make_unique<PetModelPreview>(root); });
     ValueMgr::Instance().Init();
     PetMgr::Instance().Init();
     Capacity(300);
@@ -135,6 +141,10 @@ TEST_F(CommonPetInfoContainerTest, APetFillsTheThreePartsAndAnEggOnlyTheBottomAn
   EXPECT_EQ(Text("TopContainer/HpProgressBar/ValueLabel"), "7/0");
   EXPECT_FLOAT_EQ(Child("TopContainer/HpProgressBar")->GetComponent<engine::UIProgressBar>()->value(), 0.0f);
   EXPECT_EQ(panel->GetTopContainer()->GetModelBuilds(), 1u);
+  // A redraw replaces the open preview; the old one is closed before its request goes.
+  panel->Refresh(ePCT_BagContainer, 1);
+  EXPECT_EQ(panel->GetTopContainer()->GetModelBuilds(), 2u);
+  EXPECT_NE(panel->GetTopContainer()->GetPreviewWidget()->GetModleBasePreview(), nullptr);
   EXPECT_TRUE(Active("DownContainer/GetOutButton/EnableSprite"));
   EXPECT_TRUE(Active("DownContainer/PutInButton/DisableSprite"));
   EXPECT_TRUE(Active("DownContainer/ReleaseButton"));

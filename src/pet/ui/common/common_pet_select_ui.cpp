@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/tools/msg_cfg_tool.h"
+#include "core/loop/loop_ports.h"
 #include "core/util/engine_extends.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
@@ -24,6 +25,13 @@ void CommonPetSelectUI::Show(ICommonPetSelector* _petSelector) {
   petSelector = _petSelector;
   CheckLoadResource();
   SetVisible(true, false);
+}
+
+std::string CommonPetSelectUI::ResourceName() const {
+  HOTFIX_RET(CommonPetSelectUI, get_ResourceName);
+  // The re-skinned edition ships its own template under the prefixed name.
+  const std::string name = BaseUI::ResourceName();
+  return LoopPorts::IsVask() ? "Vask" + name : name;
 }
 
 void CommonPetSelectUI::OnInitUICtrl() {

@@ -29,6 +29,8 @@ class CommonPetSelectUI : public TBaseUI<CommonPetSelectUI> {
   void onSelectAction(const PetInfoPtr& _petInfo);
   void onSortAction(eCommonPetSelectSortType _sortType);
 
+  // The type name, prefixed with "Vask" in the re-skinned edition.
+  std::string ResourceName() const override;
   void OnInitUICtrl() override;
   void OnPreOpen() override;
   void OnPreClose() override;
