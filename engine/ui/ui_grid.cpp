@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 std::vector<Transform*> SortedChildren(const Transform* t, bool hideInactive, UISorting sorting,
-                                       const std::function<bool(const Transform*, const Transform*)>& custom) {
+                                       const std::function<bool(const Transform*, const Transform*)>& custom,
+                                       const std::function<void(std::vector<Transform*>&)>& customList = nullptr) {
   std::vector<Transform*> list;
   for (Transform* child : t->children()) {
     if (!hideInactive || child->gameObject()->activeSelf()) list.push_back(child);
@@ -28,7 +29,11 @@ std::vector<Transform*> SortedChildren(const Transform* t, bool hideInactive, UI
                        [](const Transform* a, const Transform* b) { return a->localPosition().y > b->localPosition().y; });
       break;
     case UISorting::Custom:
-      if (custom) std::stable_sort(list.begin(), list.end(), custom);
+      if (customList) {
+        customList(list);
+      } else if (custom) {
+        std::stable_sort(list.begin(), list.end(), custom);
+      }
       break;
   }
   return list;
@@ -48,7 +53,9 @@ void Extend(Rect& bounds, bool& any, const Rect& r) {
 
 bool UICompareByName(const Transform* a, const Transform* b) { return a->gameObject()->name() < b->gameObject()->name(); }
 
-std::vector<Transform*> UIGrid::GetChildList() const { return SortedChildren(transform(), hideInactive, sorting, onCustomSort); }
+std::vector<Transform*> UIGrid::GetChildList() const {
+  return SortedChildren(transform(), hideInactive, sorting, onCustomSort, onCustomSortList);
+}
 
 void UIGrid::Update() {
   if (!repositionNow) return;

@@ -33,6 +33,10 @@ class UIGrid : public Behaviour {
   // Asks for a layout in the next update pass; many asks give one layout.
   bool repositionNow = false;
   std::function<bool(const Transform*, const Transform*)> onCustomSort;
+  // A custom sort of the whole list in place, used instead of onCustomSort when set: a large grid
+  // can work out each child's key once rather than on every comparison. It must keep the order of
+  // children that compare equal.
+  std::function<void(std::vector<Transform*>&)> onCustomSortList;
 
   UICallback<> onReposition;
 

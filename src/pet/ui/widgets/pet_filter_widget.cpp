@@ -190,10 +190,37 @@ std::int32_t PetFilterWidget::CompareItems(const engine::Transform* _lhs, const 
   return Compare(*l->second, *r->second);
 }
 
+void PetFilterWidget::SortItems(std::vector<engine::Transform*>& _items) const {
+  struct Keyed {
+    bool mapped;
+    std::int64_t value;
+    std::uint64_t id;
+    engine::Transform* item;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(_items.size());
+  for (engine::Transform* item : _items) {
+    const auto it = tfToPetInfoDict.find(item);
+    const pb::MsgPetInfo* record = it != tfToPetInfoDict.end() ? it->second.get() : nullptr;
+    keyed.push_back(record != nullptr ? Keyed{true, SortValue(sortType, *record), record->petobjid(), item} : Keyed{false, 0, 0, item});
+  }
+  const bool unordered = sortOrder == Order::ePFWSO_None;
+  const bool desc = sortOrder == Order::ePFWSO_Desc;
+  std::stable_sort(keyed.begin(), keyed.end(), [unordered, desc](const Keyed& l, const Keyed& r) {
+    if (l.mapped != r.mapped) return !l.mapped;
+    if (!l.mapped || unordered) return false;
+    const Keyed& a = desc ? r : l;
+    const Keyed& b = desc ? l : r;
+    return a.value != b.value ? a.value < b.value : a.id < b.id;
+  });
+  for (std::size_t i = 0; i < keyed.size(); ++i) _items[i] = keyed[i].item;
+}
+
 void PetFilterWidget::SetUIGridSortor(engine::UIGrid* _grid, bool /*_showSortAssert*/) {
   if (_grid == nullptr) return;
   _grid->sorting = engine::UISorting::Custom;
   _grid->onCustomSort = [this](const engine::Transform* a, const engine::Transform* b) { return CompareItems(a, b) < 0; };
+  _grid->onCustomSortList = [this](std::vector<engine::Transform*>& items) { SortItems(items); };
   _grid->Reposition();
 }
 

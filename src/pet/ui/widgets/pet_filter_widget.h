@@ -94,6 +94,8 @@ class PetFilterWidget {
   void SetUIGridSortor(engine::UIGrid* _grid, bool _showSortAssert);
   // Items the map lacks go first.
   std::int32_t CompareItems(const engine::Transform* _lhs, const engine::Transform* _rhs) const;
+  // The grid items in CompareItems' order (stable), each item's record looked up and keyed once.
+  void SortItems(std::vector<engine::Transform*>& _items) const;
 
   const std::shared_ptr<AttrList>& GetFilterAttributeTypes() const { return filterAttributeTypes; }
   const std::shared_ptr<RankList>& GetFilterPetRanks() const { return filterPetRanks; }

@@ -200,6 +200,11 @@ TEST_F(PetFilterWidgetTest, GridSortorOrdersMappedItemsByCompareAndUnmappedOnesF
   for (engine::Transform* t : grid->GetChildList()) order += t->gameObject()->name();
   EXPECT_EQ(order, "cbda");
   EXPECT_EQ(items[2]->transform()->localPosition().x, 0.0f);  // laid out at once
+  // Later layouts follow the bar's direction; the unmapped item stays first.
+  SortBy(1, Order::ePFWSO_Asc);
+  order.clear();
+  for (engine::Transform* t : grid->GetChildList()) order += t->gameObject()->name();
+  EXPECT_EQ(order, "cadb");
 }
 
 TEST(PetSortKeyTest, KeysAndTheirNumericNameOrder) {
