@@ -2669,7 +2669,2028 @@
       0,
       0
      ],
-     "active": false
+     "active": false,
+     "children": [
+      {
+       "name": "TopContainer",
+       "position": [
+        0,
+        250,
+        0
+       ],
+       "children": [
+        {
+         "name": "PetButton1",
+         "position": [
+          -150,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 110,
+           "height": 110
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 110,
+             "height": 110
+            }
+           ]
+          },
+          {
+           "name": "PetSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "StarSprite",
+           "position": [
+            0,
+            -40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 60,
+             "height": 20
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            0,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "RankSprite",
+           "position": [
+            40,
+            40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "Name",
+           "position": [
+            0,
+            -85,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 160,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "PetButton2",
+         "position": [
+          150,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 110,
+           "height": 110
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 110,
+             "height": 110
+            }
+           ]
+          },
+          {
+           "name": "PetSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "StarSprite",
+           "position": [
+            0,
+            -40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 60,
+             "height": 20
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            0,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "RankSprite",
+           "position": [
+            40,
+            40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "Name",
+           "position": [
+            0,
+            -85,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 160,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "NumButton",
+         "position": [
+          0,
+          -120,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 160,
+           "height": 60
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stats",
+             "width": 140,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "TipButton",
+         "position": [
+          250,
+          60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 60,
+           "height": 60
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "?",
+             "width": 140,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "NumBgContainer",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "active": false,
+       "children": [
+        {
+         "name": "StarContainer",
+         "position": [
+          0,
+          180,
+          0
+         ],
+         "children": [
+          {
+           "name": "FromNameLabel",
+           "position": [
+            -100,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 160,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "ToNameLabel",
+           "position": [
+            100,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 160,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "AttrContainer",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "children": [
+          {
+           "name": "AttrTitleLabel1",
+           "position": [
+            0,
+            120,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat1",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel2",
+           "position": [
+            0,
+            80,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat2",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel3",
+           "position": [
+            0,
+            40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat3",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel4",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat4",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel5",
+           "position": [
+            0,
+            -40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat5",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel6",
+           "position": [
+            0,
+            -80,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat6",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "MaterialContainer",
+       "position": [
+        0,
+        40,
+        0
+       ],
+       "children": [
+        {
+         "name": "NewScrollView",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIPanel",
+           "depth": 62
+          }
+         ],
+         "children": [
+          {
+           "name": "Grid",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RwdItemWidget1",
+             "position": [
+              -300,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "BgSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "ItemBg",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                30,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "width": 80,
+                 "height": 24
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "YesSprite",
+               "position": [
+                35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "Yes",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NoSprite",
+               "position": [
+                35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "No",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "RedSprite",
+               "position": [
+                45,
+                45,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "RedPoint",
+                 "width": 20,
+                 "height": 20
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemWidget2",
+             "position": [
+              -180,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "BgSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "ItemBg",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                30,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "width": 80,
+                 "height": 24
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "YesSprite",
+               "position": [
+                35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "Yes",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NoSprite",
+               "position": [
+                35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "No",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "RedSprite",
+               "position": [
+                45,
+                45,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "RedPoint",
+                 "width": 20,
+                 "height": 20
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemWidget3",
+             "position": [
+              -60,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "BgSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "ItemBg",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                30,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "width": 80,
+                 "height": 24
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "YesSprite",
+               "position": [
+                35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "Yes",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NoSprite",
+               "position": [
+                35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "No",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "RedSprite",
+               "position": [
+                45,
+                45,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "RedPoint",
+                 "width": 20,
+                 "height": 20
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemWidget4",
+             "position": [
+              60,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "BgSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "ItemBg",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                30,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "width": 80,
+                 "height": 24
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "YesSprite",
+               "position": [
+                35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "Yes",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NoSprite",
+               "position": [
+                35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "No",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "RedSprite",
+               "position": [
+                45,
+                45,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "RedPoint",
+                 "width": 20,
+                 "height": 20
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemWidget5",
+             "position": [
+              180,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "BgSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "ItemBg",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                30,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "width": 80,
+                 "height": 24
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "YesSprite",
+               "position": [
+                35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "Yes",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NoSprite",
+               "position": [
+                35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "No",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "RedSprite",
+               "position": [
+                45,
+                45,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "RedPoint",
+                 "width": 20,
+                 "height": 20
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemWidget6",
+             "position": [
+              300,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "BgSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "ItemBg",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                30,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "width": 80,
+                 "height": 24
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "YesSprite",
+               "position": [
+                35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "Yes",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NoSprite",
+               "position": [
+                35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "No",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "RedSprite",
+               "position": [
+                45,
+                45,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "RedPoint",
+                 "width": 20,
+                 "height": 20
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "CanUpDegreeContainer",
+       "position": [
+        0,
+        -180,
+        0
+       ],
+       "children": [
+        {
+         "name": "RequireLevelLabel",
+         "position": [
+          -250,
+          40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 120,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "NeedStarContainer",
+         "position": [
+          -80,
+          40,
+          0
+         ],
+         "children": [
+          {
+           "name": "StarSprite1",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "XXXG_hui1",
+             "width": 24,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "StarSprite2",
+           "position": [
+            30,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "XXXG_hui1",
+             "width": 24,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "StarSprite3",
+           "position": [
+            60,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "XXXG_hui1",
+             "width": 24,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "StarSprite4",
+           "position": [
+            90,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "XXXG_hui1",
+             "width": 24,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "StarSprite5",
+           "position": [
+            120,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "XXXG_hui1",
+             "width": 24,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "StarSprite6",
+           "position": [
+            150,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "XXXG_hui1",
+             "width": 24,
+             "height": 24
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "GoldLabel",
+         "position": [
+          150,
+          40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 100,
+           "height": 30
+          }
+         ],
+         "children": [
+          {
+           "name": "GoldSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "Gold",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "QuickWearButton",
+         "position": [
+          -120,
+          -40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 160,
+           "height": 60
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Wear all",
+             "width": 140,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "RedSprite",
+           "position": [
+            70,
+            25,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "RedPoint",
+             "width": 20,
+             "height": 20
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "ReinforceButton",
+         "position": [
+          120,
+          -40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 160,
+           "height": 60
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Raise",
+             "width": 140,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "RedSprite",
+           "position": [
+            70,
+            25,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "RedPoint",
+             "width": 20,
+             "height": 20
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "MaxDegreeContainer",
+       "position": [
+        0,
+        -180,
+        0
+       ],
+       "active": false,
+       "children": [
+        {
+         "name": "Label",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Top degree reached",
+           "width": 300,
+           "height": 30
+          }
+         ]
+        }
+       ]
+      }
+     ]
     },
     {
      "name": "StarContainer",

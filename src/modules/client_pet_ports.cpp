@@ -8,6 +8,8 @@
 #include "item/manager/item_mgr.h"
 #include "item/ui/pet_wear_item_ui.h"
 #include "mainui/reward/reward_ui.h"
+#include "pet/growth/extra/pet_extra_value_mgr.h"
+#include "pet/math/pet_growth_tools.h"
 #include "pet/pet_ports.h"
 #include "core/util/engine_extends.h"
 #include "pet/tools/pet_tool.h"
@@ -42,6 +44,18 @@ class BagAndCurrencies final : public IPetHoldingsPort {
   bool IsContainItemType(eItemType _type) override { return ItemMgr::Instance().IsContainItemType(_type); }
   std::uint64_t GetGold() override { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold); }
   std::uint64_t GetDiamond() override { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond); }
+};
+
+// The degree red point: an item to wear or a raise possible now.
+class DegreeChecks final : public IPetDegreePort {
+ public:
+  bool IsCanDegree(const pb::MsgPetInfo& _petInfo) override { return PetDegreeTool::IsPetDegreeCanWearOrUp(&_petInfo); }
+};
+
+// The extra values of every handed-out record, from the handlers hot-loaded code registered.
+class ExtraValues final : public IPetExtraValuePort {
+ public:
+  void FillPetExtraVal(pb::MsgPetInfo& _petInfo) override { PetExtraValueMgr::Instance().FillPetExtraVal(&_petInfo); }
 };
 
 // The local player as the pets see it: the level the server pushed, the player object's follow
@@ -84,6 +98,8 @@ void InstallPetPorts() {
   PetPorts& ports = PetPorts::Instance();
   if (ports.holdings == nullptr) ports.holdings = std::make_shared<BagAndCurrencies>();
   if (ports.player == nullptr) ports.player = std::make_shared<LocalPlayer>();
+  if (ports.degree == nullptr) ports.degree = std::make_shared<DegreeChecks>();
+  if (ports.extraValue == nullptr) ports.extraValue = std::make_shared<ExtraValues>();
   UIWidgetHooks& widgets = UIWidgetHooks::Instance();
   if (!widgets.createPetObjectSkin) {
     widgets.createPetObjectSkin = [](std::uint32_t id, std::int32_t sex, bool shiny) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "item/ui/bag/bag_ui.h"
+#include "pet/growth/degree/degree_screens.h"
 #include "item/ui/item_add_pet_exp_ui.h"
 #include "pet/growth/hatch/hatch_egg_pass_ui.h"
 #include "item/ui/sale/item_sale_ui.h"
@@ -65,6 +66,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterLoginScreens(mgr);
   RegisterRoleScreens(mgr);
   RegisterPetScreens(mgr);
+  RegisterDegreeScreens(mgr);
   RegisterPetDexScreens(mgr);
   RegisterSelectPetScreens(mgr);
   mgr.RegisterUIType<HintsUI>();

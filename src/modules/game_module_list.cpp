@@ -39,6 +39,7 @@
 #include "pet/heal/heal_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
+#include "pet/growth/degree/pet_degree_mgr.h"
 #include "pet/manager/field_pet_mgr.h"
 #include "mainui/reward/choose_reward_mgr.h"
 #include "mainui/reward/common_reward_mgr.h"
@@ -227,7 +228,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ExpeditionFightMgr", nullptr},
     {"CommonStoreMgr", nullptr},
     {"CommonPetTeamMgr", Bind<CommonPetTeamMgr>},
-    {"PetDegreeMgr", nullptr},
+    {"PetDegreeMgr", Bind<PetDegreeMgr>},
     {"ValueMgr", Bind<ValueMgr>},
     {"PvpGradeMgr", nullptr},
 }};

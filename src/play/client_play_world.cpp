@@ -193,6 +193,7 @@ std::string PetLine(const char* container, std::uint32_t pos, const pb::MsgPetIn
   line += " name \"" + pet.petname() + "\"";
   line += " pp";
   for (const auto& skill : pet.skillinfo()) line += fmt::format(" {}/{}", skill.curentpp(), skill.maxpp());
+  line += fmt::format(" degree {}", pet.degree());
   return line;
 }
 

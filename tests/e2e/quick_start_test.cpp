@@ -203,7 +203,8 @@ class QuickStartTest : public ::testing::Test {
     options.developer = true;
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
-                         {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 2}, {4001, 5}};
+                         {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 2}, {4001, 5},
+                         {42101, 1}, {42102, 1}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.demoCurrency = {{1, 1000}};
     options.askStarterPet = true;
@@ -1090,7 +1091,9 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // The entry gift's fly-out opens before the head panel.
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI", "open HintsUI",
-                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"}));
+                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open PetNewUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open ShortcutUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -1128,6 +1131,26 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_TRUE(std::any_of(hint, hintEnd, [](const std::string& l) { return l.find("hit points are full") != std::string::npos; }))
       << Joined(played);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(1001), 1u);
+  // The degree tab: wear-all goes out and is answered, the slots show both kit items worn, and
+  // the raise lifts the lead from degree 0 to 1, its attack by the degree bonus.
+  const auto wearAll = std::find(road.begin(), road.end(), "sent 107602 degree wear all");
+  ASSERT_NE(wearAll, road.end()) << Joined(road);
+  EXPECT_NE(std::find(wearAll, road.end(), "received 107603 degree items worn"), road.end()) << Joined(road);
+  const auto slots = std::find(played.begin(), played.end(), "> tree PetNewUI/PetContainer/StageContainer/MaterialContainer/NewScrollView/Grid");
+  ASSERT_NE(slots, played.end()) << Joined(played);
+  const auto slotsEnd = std::find_if(slots + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+  EXPECT_EQ(std::count_if(slots, slotsEnd, [](const std::string& l) { return l.ends_with("NumberLabel (inactive) [label \"0/1\"]"); }), 2)
+      << Joined(played);
+  const auto lead = PetMgr::Instance().GetTeamPetInfo(1);
+  ASSERT_NE(lead, nullptr);
+  EXPECT_EQ(lead->degree(), 1u);
+  EXPECT_EQ(lead->degreeitemid_size(), 0);
+  pb::MsgPetInfo before = *lead;
+  before.set_degree(0);
+  EXPECT_GT(PetMath::GetAttrValue(ePetValueType::ePVT_Attack, *lead), PetMath::GetAttrValue(ePetValueType::ePVT_Attack, before));
+  const auto petsLine = std::find_if(slotsEnd, played.end(), [](const std::string& l) { return l.starts_with("team 1: "); });
+  ASSERT_NE(petsLine, played.end()) << Joined(played);
+  EXPECT_TRUE(petsLine->ends_with(" degree 1")) << *petsLine;
 }
 
 // In the world, a lost gateway is taken up again by the login manager without asking: the same

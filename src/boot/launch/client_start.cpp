@@ -233,7 +233,10 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     // The battle's commands as they leave and their results as they come.
     NetMgr::Instance().OnSendMsgAction.Add([record](MsgTypes type) {
       if (type == MSG_FIGHT_USE_COMMAND) record("sent 106005 battle command");
+      if (type == MSG_PET_DEGREE_QUICKWEAR_ITEM_REQ) record("sent 107602 degree wear all");
     });
+    NetMgr::Instance().RegMsgAction(MSG_PET_DEGREE_QUICKWEAR_ITEM_RES,
+                                    [record](NetMsgData) { record("received 107603 degree items worn"); });
     NetMgr::Instance().RegMsgAction(MSG_FIGHT_COMMAND_RESULT_SYNC,
                                     [record](NetMsgData) { record("received 106006 battle command result"); });
     // The start-up states have no event of their own: the state at the head of the queue is

@@ -115,3 +115,26 @@ std::uint32_t PetDegreeTool::GetPetDegreeValue(ePetValueType _ePVT, float _baseV
   }
   return value;
 }
+
+std::uint32_t PetDegreeTool::GetPetDegreeValue(ePetValueType _ePVT, const pb::MsgPetInfo* _petInfo) {
+  HOTFIX_STATIC_RET(PetDegreeTool, GetPetDegreeValue_1, static_cast<std::int32_t>(_ePVT), _petInfo);
+  if (_petInfo == nullptr) return 0;
+  const PetConfig* species = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petInfo->petcfgid()));
+  if (species == nullptr) return 0;
+  const float base = static_cast<float>(species->GetPetValue(_ePVT, ePetType::ePT_Normal));
+  return GetPetDegreeValue(_ePVT, base, _petInfo->degree(), _petInfo->degreeitemid());
+}
+
+std::uint32_t PetDegreeTool::GetPetDegreeItemAddValue(ePetValueType _ePVT, std::uint32_t _baseValue, std::uint32_t _degree,
+                                                      std::uint32_t _itemId) {
+  HOTFIX_STATIC_RET(PetDegreeTool, GetPetDegreeItemAddValue, static_cast<std::int32_t>(_ePVT), _baseValue, _degree, _itemId);
+  const PetAdvancedPromotionConfig* next = Promotion(_degree + 1);
+  const ItemConfig* item = FindRow(PetMathTables::Current().items, _itemId);
+  if (next == nullptr || item == nullptr) return 0;
+  const PetAdvancedPromotionConfig* row = Promotion(_degree);
+  const float step = next->TotalWeight - (row == nullptr ? 0.0f : row->TotalWeight);
+  std::uint32_t value =
+      PetMath::Trunc(step * Weight(eFMCT_AdvancePromotionTransitionWeight) * item->Param2 * static_cast<float>(_baseValue));
+  if (_ePVT == ePetValueType::ePVT_Hp) value += PetMath::Trunc(Weight(eFMCT_HpAdvanceIncrement) * step * 100.0f);
+  return value;
+}

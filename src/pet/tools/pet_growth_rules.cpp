@@ -69,7 +69,10 @@ PetSendCheck PetGrowthRules::CheckDegreeUp(const pb::MsgPetInfo& _pet, const Pet
     return PetSendCheck::Refuse("PetNewUIDegree_PetStarLimit", {std::to_string(_row->StarLimit)});
   }
   for (const std::uint32_t id : _row->ItemId) {
-    if (!Wears(_pet, id)) return PetSendCheck::Refuse("PetNewUIDegree_ItemLimit", {ItemConfigMgr::GetItemName(id)});
+    if (Wears(_pet, id)) continue;
+    // An item without a row names nothing: the press ends silently.
+    if (ItemConfigMgr::Instance().GetConfig(id) == nullptr) return PetSendCheck::Silent();
+    return PetSendCheck::Refuse("PetNewUIDegree_ItemLimit", {ItemConfigMgr::GetItemName(id)});
   }
   return PetSendCheck::Send();
 }

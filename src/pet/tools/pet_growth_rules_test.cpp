@@ -6,6 +6,9 @@
 #include <map>
 #include <vector>
 
+#include "config/framework/config_test_support.h"
+#include "config/framework/config_utility.h"
+#include "config/tables/item_config.h"
 #include "config/tables/pet_star_config.h"
 #include "net/protocol_tools.h"
 #include "proto/msg_types.h"
@@ -165,7 +168,16 @@ TEST(PetGrowthRules, DegreeWearRiseAndCompose) {
   EXPECT_EQ(PetGrowthRules::CheckDegreeUp(pet, &row, Purse({}, 99)).hint, "LackGold");
   EXPECT_EQ(PetGrowthRules::CheckDegreeUp(Pet(1, 9, 2), &row, Purse({}, 100)).args, std::vector<std::string>{"10"});
   EXPECT_EQ(PetGrowthRules::CheckDegreeUp(Pet(1, 10, 1), &row, Purse({}, 100)).hint, "PetNewUIDegree_PetStarLimit");
+  // The first item not worn has no row: nothing to name, the press ends silently.
+  EXPECT_EQ(PetGrowthRules::CheckDegreeUp(pet, &row, Purse({}, 100)).hint, "");
+  EXPECT_FALSE(PetGrowthRules::CheckDegreeUp(pet, &row, Purse({}, 100)).send);
+  auto shell = std::make_shared<ItemConfig>();
+  shell->ID = 12;
+  shell->Name = "Shell";
+  ItemConfigMgr::Instance().config.Set(12, shell);
   EXPECT_EQ(PetGrowthRules::CheckDegreeUp(pet, &row, Purse({}, 100)).hint, "PetNewUIDegree_ItemLimit");
+  EXPECT_EQ(PetGrowthRules::CheckDegreeUp(pet, &row, Purse({}, 100)).args, std::vector<std::string>{"Shell"});
+  ItemConfigMgr::Instance().config.Clear();
   pet.add_degreeitemid(12);
   EXPECT_TRUE(PetGrowthRules::CheckDegreeUp(pet, &row, Purse({}, 100)).send);
   pet.set_degree(5);  // the top degree: both buttons do nothing

@@ -1,0 +1,1 @@
+client_bench(pet_extra_value_bench client_pet_growth client_hotfix)
