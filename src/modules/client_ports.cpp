@@ -20,6 +20,7 @@
 #include "engine/log/log.h"
 #include "engine/nav/nav_scene.h"
 #include "hotfix/bridge/hot_app_config_bridge.h"
+#include "modules/client_extra_value_bridge.h"
 #include "boot/data/game_data_center.h"
 #include "login/login_mgr.h"
 #include "modules/client_channel_host.h"
@@ -257,6 +258,7 @@ void InstallClientPorts() {
   if (ports.hotApp == nullptr) ports.hotApp = std::make_shared<HotAppState>();
   InstallClientHooks();
   InstallPetPorts();
+  InstallExtraValueBridge();
   InstallPlayerPorts();
   InstallItemUsePorts();
   InstallMainUIPorts();

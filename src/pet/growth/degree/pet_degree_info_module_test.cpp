@@ -20,6 +20,7 @@
 #include "pet/growth/degree/degree_screens.h"
 #include "pet/growth/degree/pet_degree_compose_ui.h"
 #include "pet/growth/degree/pet_degree_mgr.h"
+#include "pet/growth/degree/pet_wear_degree_item_ui.h"
 #include "pet/pet_test_support.h"
 #include "pet/ui/pet_new_ui.h"
 #include "pet/ui/pet_screens.h"
@@ -316,6 +317,46 @@ TEST_F(PetDegreeInfoModuleTest, TheComposeScreenStepsIntoAShortMaterialAndBackOu
   EXPECT_EQ(hints->shown, (std::vector<std::string>{"Short Dust", "Few gold"}));
   EXPECT_EQ(hints->atOffset, (std::vector<bool>{false, false}));
   EXPECT_EQ(Sent(), std::vector<std::uint32_t>{MSG_PET_DEGREE_COMPOSITE_REQ});
+}
+
+TEST_F(PetDegreeInfoModuleTest, SlotTapsOpenTheWearPopUpOrTheComposeScreenAndTheWearAnswerNamesTheBonus) {
+  Team(Pet(10, 2, {13}));
+  Open();
+  Bag({{11, 1}});
+  PetWearDegreeItemUI* wear = PetWearDegreeItemUI::Instance();
+  PetDegreeComposeUI* compose = PetDegreeComposeUI::Instance();
+  ASSERT_NE(wear, nullptr);
+  ASSERT_NE(compose, nullptr);
+  module->GetItemWidget(2)->OnClick();  // 13 is worn and made by a recipe
+  clock.Step(0.1f);
+  EXPECT_TRUE(compose->IsVisible());
+  EXPECT_EQ(compose->GetCurItemId(), 13u);
+  compose->OnCloseClick();
+  clock.Step(0.1f);
+  module->GetItemWidget(0)->OnClick();  // 11 is held
+  clock.Step(0.1f);
+  ASSERT_TRUE(wear->IsVisible());
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/PetWearDegreeItemUI/UseButton"));
+  for (int i = 0; i < 10; ++i) clock.Step(0.1f);
+  EXPECT_EQ(Sent(), std::vector<std::uint32_t>{MSG_PET_DEGREE_WEAR_ITEM_REQ});
+  EXPECT_FALSE(wear->IsVisible());
+  // The answer: attack + (0.5 - 0.25) x 0.5 x 1 x 35 = 4.375, so 4.
+  pb::MsgPetDegreeWearItemRes res;
+  res.mutable_petposinfo()->set_container(1);
+  res.mutable_petposinfo()->set_posindex(1);
+  res.set_itemid(11);
+  Receive(MSG_PET_DEGREE_WEAR_ITEM_RES, res);
+  clock.Step(0.1f);
+  ASSERT_EQ(hints->shown.size(), 1u);
+  EXPECT_TRUE(hints->shown[0].ends_with(" Atk+4")) << hints->shown[0];
+  EXPECT_EQ(hints->atOffset, std::vector<bool>{true});
+  // A worn item opens no pop-up; a worn item no recipe makes opens nothing.
+  Team(Pet(10, 2, {11, 13}));
+  wear->ShowUI(std::make_shared<pb::MsgPetInfo>(Pet(10, 2, {11})), 11);
+  module->GetItemWidget(0)->OnClick();
+  for (int i = 0; i < 10; ++i) clock.Step(0.1f);
+  EXPECT_FALSE(wear->IsVisible());
+  EXPECT_FALSE(compose->IsVisible());
 }
 
 }  // namespace
