@@ -1787,7 +1787,7 @@ TEST_F(QuickStartTest, AFlickedBallFliesAtTheWildPetAndLandsOnIt) {
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
   PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
   runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nfight throw -20 100\nwait fight use 3000\nwait fight select 3000\n"
-                               "fight run\nwait fight end 3000\n"));
+                               "fight run\nwait screen FightResultUI 3000\nframes 5\nclick FightResultUI/NextButton\nwait fight end 3000\n"));
   PlayRunner::Status status = PlayRunner::Status::Running;
   for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
     status = runner.Tick();
