@@ -18,6 +18,7 @@
 #include "battle/ui/fight_press_tips_ui.h"
 #include "battle/ui/fight_top_left_container.h"
 #include "battle/ui/fight_ui_panels.h"
+#include "battle/ui/result/fight_result_ui.h"
 #include "config/tables/pet_config.h"
 #include "pet/ui/dex/pet_dex_info_ui.h"
 #include "net/manager/net_mgr.h"
@@ -111,6 +112,11 @@ void InstallFightPorts() {
       auto row = PetConfigMgr::Instance().GetSharedConfig(petCfgId);
       PetDexInfoUI* dex = row ? PetDexInfoUI::Instance() : nullptr;
       if (dex != nullptr) dex->ShowUI(row, true);
+    };
+  }
+  if (!catching.showFightResult) {
+    catching.showFightResult = [](const pb::FightFinished& finished) {
+      if (FightResultUI* result = FightResultUI::Instance()) result->ShowUI(finished);
     };
   }
   if (!catching.setExcepPetInfoVisible) {

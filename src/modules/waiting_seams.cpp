@@ -68,7 +68,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ApproachPorts.showWorldNpcByCurrentMap", "NPCs (WorldNpcNewUI.ShowByCurrentMap)"},
       {"ApproachPorts.showWorldNpcByNpc", "NPCs (WorldNpcNewUI.ShowByNpcConfigId)"},
       {"FightToolPorts.fishAreaCfgId", "fishing (FishMgr.GetFishAreaCfgId)"},
-      {"FightCatchPorts.showFightResult", "battle presentation (FightResultUI.ShowUI)"},
       {"FightCatchPorts.isGuiding", "guides (NormalGuideModule.IsGuiding)"},
       {"FightCatchPorts.forceGuideFinish", "guides (NormalGuideModule.ForceGuideFinish)"},
       {"FightCatchPorts.playerAvatarInfo", "player and avatar (StylishWearMgr.GetAvatarInfo)"},

@@ -325,7 +325,7 @@ TEST_F(UIMgrTest, AStageSwitchHidesStackedScreensAndClosesAllOnLoginOrFight) {
 TEST_F(UIMgrTest, StartUpListsAndBundleNames) {
   UIInitMgr& init = UIInitMgr::Instance();
   EXPECT_EQ(init.GetPreLoadUIList().size(), 13u);
-  EXPECT_EQ(init.GetEnterGameLoadUIList().size(), 58u);
+  EXPECT_EQ(init.GetEnterGameLoadUIList().size(), 60u);
   EXPECT_TRUE(init.IsContainUIName("ui/noticeui"));
   EXPECT_FALSE(init.IsContainUIName("ui/noticeui.ab"));
   EXPECT_FALSE(init.IsContainUIName("ui/NOTICEUI"));

@@ -56,6 +56,7 @@
 #include "pet/math/pet_math.h"
 #include "config/tables/pet_config.h"
 #include "core/util/composite_format.h"
+#include "core/util/engine_extends.h"
 #include "pet/formation/common_formation_ui.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/pet_ports.h"
@@ -82,6 +83,8 @@
 #include "battle/ui/fight_pet_switch_ui.h"
 #include "battle/ui/fight_hunting_ui.h"
 #include "battle/ui/fight_ui.h"
+#include "battle/ui/result/fight_finish_change_petlv_ui.h"
+#include "battle/ui/result/fight_result_ui.h"
 #include "net/manager/net_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/ui/learn/learn_skill_ui.h"
@@ -240,6 +243,19 @@ class QuickStartTest : public ::testing::Test {
     if (http.Pending() > 0) http.WaitForFinished(20ms);
     if (NetMgr::HasInstance()) NetMgr::Instance().GetSocket().WaitForIo(2ms);
     clock.Step();
+  }
+
+  // Leaves a battle's result screens as a player does: the level-change screen's next button, then
+  // the result screen's (a press while its stars show does nothing).
+  static void PressResultNext() {
+    for (BaseUI* ui : {static_cast<BaseUI*>(FightFinishChangePetlvUI::Instance()), static_cast<BaseUI*>(FightResultUI::Instance())}) {
+      if (ui == nullptr || !ui->IsVisible()) continue;
+      engine::GameObject* next = EngineExtends::FindChildWithPath(ui->GetParentGO(), "NextButton");
+      if (engine::UIDriver::IsHittable(next)) {
+        engine::UIDriver::Click(next);
+        return;
+      }
+    }
   }
 
   // Runs the play files frame by frame until they end or fail.
@@ -1567,6 +1583,32 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_GE(std::count(road.begin(), road.end(), "sent 106005 battle command"), 2) << Joined(road);
   EXPECT_GE(std::count(road.begin(), road.end(), "received 106006 battle command result"), 2) << Joined(road);
   EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
+  // The won battle's result: the level step first, with the six values and their gains, then the
+  // NPC panel with the starter's slot at its final level and the grid of experience, gold and the
+  // wild pet's drop, in that order.
+  const auto values = std::find(played.begin(), played.end(), "> tree FightFinishChangePetlvUI/PetValueContainer");
+  ASSERT_NE(values, played.end()) << Joined(played);
+  EXPECT_EQ(*(values + 3), "    NameLabel [label \"HP\"]");
+  EXPECT_TRUE((values + 5)->starts_with("    AddValueLabel [label \"+")) << *(values + 5);
+  const auto panel = std::find(values, played.end(), "> tree FightResultUI/SuccessContainer/Container/NPCContainer");
+  ASSERT_NE(panel, played.end()) << Joined(played);
+  const auto panelEnd = std::find_if(panel + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+  const std::vector<std::string> panelLines(panel + 1, panelEnd);
+  const auto line = [&](const std::string& text) { return std::find(panelLines.begin(), panelLines.end(), text) != panelLines.end(); };
+  EXPECT_TRUE(line("    StarSprite1 [sprite \"Star\"]")) << Joined(panelLines);
+  EXPECT_TRUE(line("      LvUpSprite [sprite \"Mark\"]")) << Joined(panelLines);
+  std::vector<std::string> cells;
+  for (auto it = panelLines.begin(); it != panelLines.end(); ++it) {
+    if (it->starts_with("        0") && it + 2 < panelLines.end()) cells.push_back(it->substr(8, 3) + " " + *(it + 2));
+  }
+  ASSERT_EQ(cells.size(), 3u) << Joined(panelLines);
+  EXPECT_EQ(cells[0].substr(0, 4), "000 ");
+  EXPECT_NE(cells[0].find("\"Exp\""), std::string::npos) << cells[0];
+  EXPECT_NE(cells[1].find("\"Gold\""), std::string::npos) << cells[1];
+  EXPECT_EQ(cells[2].substr(0, 4), "002 ");
+  // A press of next while the star shows does nothing: the panel was still there 90 frames later.
+  const auto early = std::find(values, panel, "> click FightResultUI/NextButton");
+  EXPECT_NE(early, panel) << Joined(played);
   // On the route after the battles, then home by the flight that ends the file.
   const auto fly = std::find(played.rbegin(), played.rend(), "> click MiniMapUI/_Content/MapButton");
   ASSERT_NE(fly, played.rend()) << Joined(played);
@@ -1670,6 +1712,58 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_EQ(flicked->catchballid(), 100003u);
 }
 
+// A won wild battle is decided and stored by the server: the pets' experience and the gold the
+// result screen showed are what the client holds after a reconnection's pushes.
+TEST_F(QuickStartTest, AWonBattlesExperienceAndGoldAreStoredAndShownInTheNextSession) {
+  engine::log::Capture log;
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
+  std::optional<pb::FightFinished> won;
+  FightMgr::Instance().OnFinishedAction.Add([&](FightRoom*, const pb::FightFinished& finished) { won = finished; });
+  const std::uint64_t goldBefore = CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold);
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("fight wild 14 3");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+  runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nfight auto on\nwait screen FightResultUI 12000\n"
+                               "frames 60\nclick FightResultUI/NextButton\nwait fight end 3000\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    // The level step, when the lead gains a level, comes first.
+    if (FightFinishChangePetlvUI* lv = FightFinishChangePetlvUI::Instance(); lv != nullptr && lv->IsVisible()) {
+      engine::UIDriver::Click(EngineExtends::FindChildWithPath(lv->GetParentGO(), "NextButton"));
+    }
+    Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
+  ASSERT_TRUE(won);
+  ASSERT_EQ(won->fightresult(), 1u);
+  ASSERT_GT(won->finishedrwd().gold(), 0u);
+  ASSERT_EQ(won->petaddexpinfo_size(), 1);
+  const pb::MsgPetAddExpInfo& change = won->petaddexpinfo(0).changeinfo();
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), goldBefore + won->finishedrwd().gold());
+  // A new session: the connection drops and the client enters the world again.
+  const auto made = [&log] {
+    const std::vector<std::string>& lines = log.Lines();
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("world: player object "); });
+  };
+  const auto before = made();
+  server->Game().DropGateConnections();
+  for (int i = 0; i < 3000 && made() == before; ++i) Frame();
+  ASSERT_GT(made(), before) << Joined(road);
+  for (int i = 0; i < 60; ++i) Frame();
+  const PetInfoPtr lead = PetMgr::Instance().GetTeamPetInfoByPetId(won->petaddexpinfo(0).petid());
+  ASSERT_NE(lead, nullptr);
+  EXPECT_EQ(lead->level(), change.tolv());
+  EXPECT_EQ(lead->exp(), change.toexp());
+  EXPECT_GT(std::pair(change.tolv(), change.toexp()), std::pair(change.fromlv(), change.fromexp()));
+  // The stored gold, with the entry gift of the new entry on top.
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold),
+            goldBefore + won->finishedrwd().gold() + server->Options().entryGiftGold);
+}
+
 // Balls used from the battle bag in a battle started by the developer command: a weak ball at a
 // pet of full hit points fails and the wild pet acts; the strong one catches it, the pet is pushed
 // and stored, and the battle ends through the caught-pet screen.
@@ -1716,7 +1810,7 @@ TEST_F(QuickStartTest, AFlickedBallFliesAtTheWildPetAndLandsOnIt) {
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
   PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
   runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nfight throw -20 100\nwait fight use 3000\nwait fight select 3000\n"
-                               "fight run\nwait fight end 3000\n"));
+                               "fight run\nwait screen FightResultUI 3000\nframes 5\nclick FightResultUI/NextButton\nwait fight end 3000\n"));
   PlayRunner::Status status = PlayRunner::Status::Running;
   for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
     status = runner.Tick();
@@ -1761,6 +1855,7 @@ TEST_F(QuickStartTest, TheCommandPanelsSwitchAPetReplaceItWhenItFaintsAndRunAway
     PlayRunner::Status status = PlayRunner::Status::Running;
     for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
       status = runner.Tick();
+      PressResultNext();
       Frame();
     }
     return status == PlayRunner::Status::Finished ? std::string() : runner.Error();
@@ -1820,6 +1915,7 @@ TEST_F(QuickStartTest, AHuntingBattleTakesMudAndBaitOnItsOwnScreenAndEndsOnRunni
   PlayRunner::Status status = PlayRunner::Status::Running;
   for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
     status = runner.Tick();
+    PressResultNext();
     Frame();
   }
   ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played) << Joined(log.Lines());
@@ -1860,6 +1956,7 @@ TEST_F(QuickStartTest, ABattleStartedByTheDeveloperCommandIsLostOrRunFrom) {
     PlayRunner::Status status = PlayRunner::Status::Running;
     for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
       status = runner.Tick();
+      PressResultNext();
       Frame();
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << c.level << ": " << runner.Error() << "\n" << Joined(played);
@@ -1904,6 +2001,7 @@ TEST_F(QuickStartTest, ASkillPastTheFourthSlotIsPlacedOnTheLearningScreenAndKept
     PlayRunner::Status status = PlayRunner::Status::Running;
     for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
       status = runner.Tick();
+      PressResultNext();
       Frame();
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/catch/fight_catch_pet_ui.h"
+#include "battle/catch/fight_catch_ports.h"
 #include "battle/manager/fight_mgr.h"
 #include "core/services/co_delegator.h"
 #include "engine/log/log.h"
@@ -49,5 +50,12 @@ void FightEndShowRoomModule::CheckFinished(const pb::FightFinished* _finished) {
     });
     return;
   }
-  routine = CoDelegator::DelaySecondsAction(kResultSeconds, [] { FightMgr::Instance().FightFinshed(); });
+  // The result screen leads out of the battle; without one the battle ends here.
+  routine = CoDelegator::DelaySecondsAction(kResultSeconds, [finished = *_finished] {
+    if (const auto& show = FightCatchPorts::Instance().showFightResult) {
+      show(finished);
+    } else {
+      FightMgr::Instance().FightFinshed();
+    }
+  });
 }

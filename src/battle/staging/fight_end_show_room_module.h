@@ -1,8 +1,9 @@
 #pragma once
 // Decides when the battle's end is shown and shows it, staged natively: once an end message is
 // held and no result is left to play, the outcome (result, stars, experience, gold, caught pet)
-// is logged once and the battle manager's FightFinshed follows 1 s of game time later, or, after a
-// catch, the caught-pet screen opens then and leads out. Lives as long as its room.
+// is logged once and 1 s of game time later the result screen opens (the battle manager's
+// FightFinshed when none is installed), or, after a catch, the caught-pet screen opens then and
+// leads out. Lives as long as its room.
 #include "battle/room/i_fight_room_module.h"
 #include "engine/routine/routine.h"
 #include "proto/fight.pb.h"

@@ -9,6 +9,8 @@
 #include "battle/ui/fight_press_tips_ui.h"
 #include "battle/ui/fight_ui.h"
 #include "battle/ui/fight_waiting_ui.h"
+#include "battle/ui/result/fight_finish_change_petlv_ui.h"
+#include "battle/ui/result/fight_result_ui.h"
 #include "battle/ui/sweep_gain_approach_ui.h"
 #include "ui/ui_mgr.h"
 
@@ -27,4 +29,6 @@ void RegisterFightScreens(UIMgr& _mgr) {
   _mgr.RegisterUIType<FightHuntingUI>();
   _mgr.RegisterUIType<SweepGainApproachUI>();
   _mgr.RegisterUIType<FightPetDetailInfoUI>();
+  _mgr.RegisterUIType<FightResultUI>();
+  _mgr.RegisterUIType<FightFinishChangePetlvUI>();
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/manager/fight_mgr.h"
+#include "battle/ui/fight_info_ui.h"
 #include "battle/object/pet_info.h"
 #include "battle/object/pet_object.h"
 #include "battle/room/fight_camp.h"
@@ -234,6 +235,8 @@ void FightUI::OnSwitchRoomState(eFightRoomState _state) {
 void FightUI::OnEndFightAction() {
   HOTFIX_VOID(FightUI, OnEndFightAction);
   SetVisible(false, false);
+  // The battle's text log ends with it: left open it would keep the world's screens hidden.
+  if (FightInfoUI* log = FightInfoUI::Instance(); log != nullptr && log->IsVisible()) log->SetVisible(false, false);
   if (middleRightContainer) middleRightContainer->Reset();
   if (bottomRightContainer) bottomRightContainer->Reset();
   if (topLeftContainer) topLeftContainer->Reset();

@@ -101,6 +101,8 @@ void PetAreaPetConfig::LoadByLine(const ConfigLine& _value) {
   Weight = GetInt("Weight");
   PetId = GetUInt("PetId");
   RodParam = GetUInt("RodParam");
+  DropItem = GetValue<uint32_t>("DropItem").value_or(0);
+  DropNumber = GetValue<uint32_t>("DropNumber").value_or(0);
 }
 
 const PetConfig* PetAreaPetConfig::GetPetConfig() const {

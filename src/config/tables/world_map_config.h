@@ -119,6 +119,9 @@ class PetAreaPetConfig : public ConfigBase {
   int32_t Weight = 0;
   uint32_t PetId = 0;
   uint32_t RodParam = 0;
+  // What the pet leaves to the player who beats it (0: nothing); read by the game server.
+  uint32_t DropItem = 0;
+  uint32_t DropNumber = 0;
 };
 
 // An index of pet-area pets by their row id; the pet-area (or fish-area) row that owns it fills it.

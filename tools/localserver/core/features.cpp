@@ -50,6 +50,8 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterFunctionTokenFeature(ctx);
   // The currency table, before the features that pay into it.
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
+  // A won battle's gold goes into it.
+  battles.currency = &currency;
   // After the walk feature's world entry: the map states follow the scene change.
   ServerMaps& maps = RegisterMapFeature(ctx, walk, items, dex);
   // After the maps: the entry gift goes into the currency store they keep.

@@ -12,6 +12,7 @@
 #include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/skill_config.h"
+#include "config/tables/store_config.h"
 #include "config/tables/world_map_config.h"
 #include "engine/log/log.h"
 #include "pet/math/pet_math.h"
@@ -26,6 +27,7 @@
 #include "tools/localserver/core/battle/battle_store.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
+#include "tools/localserver/core/store/currency_feature.h"
 
 namespace {
 
@@ -926,12 +928,34 @@ class Referee {
       pets.Store().Put(role, PetStore::kTeam, p.bagpetindex(), info);
       changed.emplace_back(PetStore::kTeam, p.bagpetindex());
     }
+    // The level-change display follows the first pet that gained a level.
+    for (const auto& gain : f.petaddexpinfo()) {
+      const pb::MsgPetAddExpInfo& c = gain.changeinfo();
+      if (c.tolv() <= c.fromlv()) continue;
+      pb::MsgFightFinishedPetChangeLvInfo& lv = *f.mutable_petchangelvinfo();
+      lv.set_petid(gain.petid());
+      lv.set_fromlv(c.fromlv());
+      lv.set_fromexp(c.fromexp());
+      lv.set_tolv(c.tolv());
+      lv.set_toexp(c.toexp());
+      break;
+    }
     std::optional<std::pair<std::uint32_t, std::uint64_t>> roleBefore, roleNow;
     if (won) {
       const std::uint32_t roleExp = kRoleExpPerLevel * wildLevel;
       f.set_addexp(roleExp);
-      f.mutable_finishedrwd()->set_gold(kGoldPerLevel * wildLevel);
+      const std::uint32_t gold = kGoldPerLevel * wildLevel;
       f.mutable_finishedrwd()->set_getexp(roleExp);
+      if (road != nullptr && road->currency != nullptr &&
+          road->currency->Change(role, {{U(eCurrencyType::eCT_Gold), static_cast<std::int64_t>(gold)}}, &session)) {
+        f.mutable_finishedrwd()->set_gold(gold);
+      }
+      if (const auto drop = DropOf(Field(b, kCampB)->petcfgid());
+          drop && items.Change(role, {{drop->first, static_cast<std::int64_t>(drop->second)}}, &session)) {
+        auto* item = f.mutable_finishedrwd()->add_rwditems();
+        item->set_itemid(drop->first);
+        item->set_itemnumber(drop->second);
+      }
       roleBefore = ctx.roles.Level(role);
       roleNow = ctx.roles.AddExp(role, roleExp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
     }
@@ -961,6 +985,14 @@ class Referee {
       if (const auto held = pets.FindPet(role, gain.petid())) pets.LevelChanged(session, held->container, held->pos);
     }
     if (roleNow) SendRoleExpResult(ctx, session, roleBefore, *roleNow);
+  }
+
+  // The wild species' drop: the first pet-area row of it that names one.
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> DropOf(std::uint32_t species) {
+    for (const auto& [id, row] : ctx.tables.Get<uint32_t, PetAreaPetConfig>("scene/petareapet")) {
+      if (row->PetId == species && row->DropItem != 0 && row->DropNumber != 0) return std::pair{row->DropItem, row->DropNumber};
+    }
+    return std::nullopt;
   }
 
   // The team's fight power by the client's own maths (the pet tables' scope must be open).

@@ -4,8 +4,9 @@
 // every --encounter-reports-th walk report with steps inside a pet area of the role's scene, or
 // at once by the developer command "fight wild|hunting <species> <level>". The client names a slot, a bag
 // index or an item; every number comes from the stored battle, the pet store and the tables.
-// At the end the team's hit points, power points and experience go back to the pet store and the
-// role's experience to the role store. A battle left open by a lost connection is offered again
+// At the end the team's hit points, power points and experience go back to the pet store, the
+// role's experience to the role store and a win's gold to the currency store, all before the end
+// message names them; the end message names the first pet that gained a level. A battle left open by a lost connection is offered again
 // on the next world entry. The wild species goes into the role's dex as met. Runs on the game
 // server's I/O thread. A ball at the wild pet takes one ball from the role's items and catches by
 // the lost hit points and the ball's catch rate; a caught pet goes to the pet store (team, else
@@ -23,6 +24,7 @@
 // The player id of every wild pet: SQLite's largest row id, which no role is given.
 inline constexpr std::uint64_t kWildPetOwnerId = 0x7FFFFFFFFFFFFFFFull;
 
+class ServerCurrency;
 class ServerItems;
 // What other features start through the referee: a wild-pet battle of the species at the level
 // (against the scene pet row given, 0 for none); the reason when none starts.
@@ -31,6 +33,8 @@ struct BattleRoad {
       startWild;
   // After a battle's end is stored, for each pet's experience (with the skills it reached).
   std::vector<std::function<void(std::uint64_t role, const pb::MsgPetAddExpTotalInfo& gain)>> onPetExp;
+  // Where a won battle's gold is paid; none pays no gold.
+  ServerCurrency* currency = nullptr;
 };
 
 BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items);

@@ -4,9 +4,11 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/room/fight_room.h"
+#include "proto/currency.pb.h"
 #include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/misc.pb.h"
@@ -43,6 +45,19 @@ class BattleFeatureTest : public ::testing::Test {
       EXPECT_TRUE(c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
     }
     return c;
+  }
+  // The gold the role holds as its last currency push said (every push read).
+  static std::uint64_t HeldGold(ScriptClient& c) {
+    c.Pump(3);
+    std::uint64_t gold = 0;
+    while (c.Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) {
+      const auto sync = c.WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+      if (!sync) break;
+      for (const auto& n : sync->currencynumber()) {
+        if (n.type() == 1) gold = n.number();
+      }
+    }
+    return gold;
   }
   static std::optional<pb::FightBegin> Wild(ScriptClient& c, int species, int level) {
     Gm(c, "fight wild " + std::to_string(species) + " " + std::to_string(level));
@@ -275,6 +290,7 @@ TEST_F(BattleFeatureTest, TheLastFaintLosesAndTheTeamKeepsItsHitPoints) {
 
 TEST_F(BattleFeatureTest, AWinGivesExperienceAndALevelUpLearnsASkill) {
   auto c = Player("Anna", {{1, 4}});
+  const std::uint64_t goldBefore = HeldGold(*c);
   ASSERT_TRUE(Wild(*c, 14, 3));
   ASSERT_TRUE(Enter(*c));
   const auto finished = FightToTheEnd(*c);
@@ -291,6 +307,23 @@ TEST_F(BattleFeatureTest, AWinGivesExperienceAndALevelUpLearnsASkill) {
   ASSERT_EQ(gain.skillinfolist().skillinfo_size(), 1);
   EXPECT_EQ(gain.skillinfolist().skillinfo(0).skillid(), 1008u);
   EXPECT_FALSE(gain.skillinfolist().skillinfo(0).isneedreplace());
+  // The level change names the pet that gained the level, as its experience record does.
+  ASSERT_TRUE(finished->has_petchangelvinfo());
+  const auto& lv = finished->petchangelvinfo();
+  EXPECT_EQ(lv.petid(), gain.petid());
+  EXPECT_EQ(std::tuple(lv.fromlv(), lv.fromexp(), lv.tolv(), lv.toexp()),
+            std::tuple(gain.changeinfo().fromlv(), gain.changeinfo().fromexp(), gain.changeinfo().tolv(), gain.changeinfo().toexp()));
+  // The wild pet's row drops one degree sand, granted with the win.
+  ASSERT_EQ(finished->finishedrwd().rwditems_size(), 1);
+  EXPECT_EQ(finished->finishedrwd().rwditems(0).itemid(), 7001u);
+  EXPECT_EQ(finished->finishedrwd().rwditems(0).itemnumber(), 1u);
+  // The gold was paid into the role's store before the end was sent.
+  std::optional<pb::MsgCurrencyNumberSync> money;
+  while (c->Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) money = c->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+  ASSERT_TRUE(money);
+  ASSERT_EQ(money->currencynumber_size(), 1);
+  EXPECT_EQ(money->currencynumber(0).type(), 1u);
+  EXPECT_EQ(money->currencynumber(0).number(), goldBefore + finished->finishedrwd().gold());
   c->Pump();
   std::optional<pb::MsgTeamPetSync> team;
   while (c->Unread(MSG_PET_TEAM_INFO_SYNC) > 0) team = c->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
@@ -315,6 +348,7 @@ TEST_F(BattleFeatureTest, AWinGivesExperienceAndALevelUpLearnsASkill) {
 
 TEST_F(BattleFeatureTest, OtherItemsAreNotUsableAndRunningAwayEndsTheBattle) {
   auto c = Player("Anna", {{1, 9}});
+  HeldGold(*c);
   ASSERT_TRUE(Wild(*c, 14, 3));
   ASSERT_TRUE(Enter(*c));
   // An item that has no use in battle is refused with an empty result; no round is played.
@@ -329,7 +363,11 @@ TEST_F(BattleFeatureTest, OtherItemsAreNotUsableAndRunningAwayEndsTheBattle) {
   const auto finished = c->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
   ASSERT_TRUE(finished);
   EXPECT_EQ(finished->fightresult(), 4u);
+  EXPECT_FALSE(finished->has_finishedrwd()) << "running away gives no reward";
+  EXPECT_FALSE(finished->has_petchangelvinfo());
+  EXPECT_EQ(finished->petaddexpinfo_size(), 0);
   c->Pump(3);
+  EXPECT_EQ(c->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
   EXPECT_EQ(c->Unread(MSG_MISC_FIGHTPOWERCHANGE_SYNC), 0u) << "running away changes no fight power";
   const auto end = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
   ASSERT_TRUE(end);
