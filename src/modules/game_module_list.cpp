@@ -40,6 +40,7 @@
 #include "pet/ui/learn/learn_new_skill_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/growth/degree/pet_degree_mgr.h"
+#include "pet/growth/intimacy/pet_intimacy_mgr.h"
 #include "pet/manager/field_pet_mgr.h"
 #include "mainui/reward/choose_reward_mgr.h"
 #include "mainui/reward/common_reward_mgr.h"
@@ -133,7 +134,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ThrowJLBallMgr", Bind<ThrowJLBallMgr>},
     {"PetMgr", Bind<PetMgr>},
     {"PetDexMgr", Bind<PetDexMgr>},
-    {"PetIntimacyMgr", nullptr},
+    {"PetIntimacyMgr", Bind<PetIntimacyMgr>},
     {"PetTrainMgr", Bind<PetTrainMgr>},
     {"CurrencyMgr", Bind<CurrencyMgr>},
     {"ItemMgr", Bind<ItemMgr>},

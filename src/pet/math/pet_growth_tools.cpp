@@ -90,7 +90,8 @@ std::uint32_t PetIntimacyTool::GetIntimacyValue(ePetValueType _ePVT, float _base
     }
   }
   float gained = 0.0f;
-  if (_intimacyValue >= row->MinValue) {
+  // A row whose range is empty or inverted gives no progress rather than a division by zero.
+  if (_intimacyValue >= row->MinValue && row->MaxValue > row->MinValue) {
     gained = (row->TotalWeight - previous) * static_cast<float>(_intimacyValue - row->MinValue) /
              static_cast<float>(row->MaxValue - row->MinValue);
   }
