@@ -3,6 +3,7 @@
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
 #include "tools/localserver/core/growth/degree/degree_feature.h"
+#include "tools/localserver/core/growth/intimacy/intimacy_feature.h"
 #include "tools/localserver/core/growth/evolution/evolution_feature.h"
 #include "tools/localserver/core/heal/heal_feature.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
@@ -61,6 +62,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterPetResetFeature(ctx, pets, items, currency);
   RegisterPetGrowthFeature(ctx, pets, items, currency);
   RegisterDegreeFeature(ctx, pets, items, currency);
+  RegisterIntimacyFeature(ctx, pets);
   RegisterHealFeature(ctx, pets, currency);
   RegisterItemCraftFeature(ctx, items, pets, currency);
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
