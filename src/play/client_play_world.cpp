@@ -196,6 +196,7 @@ std::string PetLine(const char* container, std::uint32_t pos, const pb::MsgPetIn
   line += " pp";
   for (const auto& skill : pet.skillinfo()) line += fmt::format(" {}/{}", skill.curentpp(), skill.maxpp());
   line += fmt::format(" degree {}", pet.degree());
+  if (pet.isegg()) line += " egg " + PetTool::GetHatchTimeString(&pet);
   return line;
 }
 

@@ -212,6 +212,10 @@ class QuickStartTest : public ::testing::Test {
     options.demoCurrency = {{1, 1000}};
     options.askStarterPet = true;
     options.wanderers = 3;
+    options.demoHatchPair = {400, 401};
+    options.hatchSpeed = 100000;
+    // The quick start waits a second for the egg; these frames run faster than the wall clock.
+    options.eggSeconds = 0;
     server = std::make_unique<LocalServer>(options);
     server->Start();
   }
@@ -768,7 +772,31 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               // pictures and the hints, then the panels again.
                                               "open PlayerInfoUI", "open SelectHeadImageUI", "open HintsUI",
                                               "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI"}));
+                                              "open ShortcutUI",
+                                              // The hatch: the selection screen twice and the hatch
+                                              // screen, each hiding the panels, then the hatch show's
+                                              // pass button and tip.
+                                              "open HatchSelectPetUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open MiniMapUI", "open ShortcutUI", "open HatchSelectPetUI",
+                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open ShortcutUI", "open HatchPetUI", "open PlayerHeadUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI"}));
+  // The hatch: both storage pets put in, the pair judged good, the egg fetched into the team and
+  // hatched by the server, the show's tip naming the pet.
+  const auto hatchTalk = std::find(played.begin(), played.end(), "> talk hatch get");
+  ASSERT_NE(hatchTalk, played.end()) << Joined(played);
+  const auto title = std::find(hatchTalk, played.end(), "> tree HatchPetUI/TopTitleContainer");
+  ASSERT_NE(title, played.end()) << Joined(played);
+  EXPECT_EQ(title[2], "  ContentLabel [label \"Brinling and Cobalmane get along well\"]") << Joined(played);
+  const auto eggPets = std::find(hatchTalk, played.end(), "> pets");
+  ASSERT_NE(eggPets, played.end());
+  EXPECT_NE(std::find_if(eggPets, eggPets + 8, [](const std::string& l) { return l.find("Cobalmane lv 1") != std::string::npos && l.find(" egg 01:") != std::string::npos; }), eggPets + 8)
+      << Joined(played);
+  const auto hatchTip = std::find(hatchTalk, played.end(), "> tree SystemTipsUI/Container/InfoLabel");
+  ASSERT_NE(hatchTip, played.end()) << Joined(played);
+  EXPECT_NE(hatchTip[1].find("Cobalmane"), std::string::npos) << Joined(played);
   // The card of the new role with its one pet; the new head picture from the server's answer; the
   // long note refused, the short one kept by the server.
   const auto card = std::find(played.begin(), played.end(), "> tree PlayerInfoUI/RightContainer/TopContainer");

@@ -115,7 +115,7 @@ bool ServerHatch::Breeds(std::uint64_t role) {
 
 void ServerHatch::ScheduleEgg(std::uint64_t role, State& state) {
   if (state.eggWaiting || state.eggDue != 0 || !Breeds(role)) return;
-  state.eggDue = std::max<std::uint32_t>(1, ctx.clock.Now() + ctx.options.eggSeconds);
+  state.eggDue = std::max<std::uint32_t>(1, ctx.clock.Now() + ctx.options.eggSeconds);  // 0 means none
 }
 
 std::optional<std::uint32_t> ServerHatch::FreeBagPos(std::uint64_t role) {
@@ -152,6 +152,8 @@ std::optional<std::string> ServerHatch::Put(Session& session, std::uint32_t cont
   pb::MsgHatchPetPutPetRes res;
   *res.mutable_petpetinfo() = held->info;
   session.Send(MSG_HATCHPET_PUTPET_RES, res);
+  // Without a wait the egg is there at once.
+  MakeReady(session);
   return std::nullopt;
 }
 
