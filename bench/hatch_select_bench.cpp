@@ -1,6 +1,8 @@
 // The hatch selection screen's storage grid with a 900-pet storage: one open builds every cell's
 // name, sorts the grid by name and repositions it once, beside building and sorting 900 plain
-// strings of the same keys. The bare run reports grid / bare as "ratio"; aim for at most 5.
+// strings of the same keys. The bare run reports open / bare as "ratio"; aim for at most 5. The
+// resort run refreshes the kept cells (a sort change while the screen is open): the open's extra
+// cost is making the 900 cells, which the screen's close empties.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -95,5 +97,20 @@ void BM_BareKeyStrings(benchmark::State& state) {
   if (gridSeconds > 0.0 && bare > 0.0) state.counters["ratio"] = gridSeconds / bare;
 }
 BENCHMARK(BM_BareKeyStrings);
+
+}  // namespace
+
+namespace {
+
+// The same refresh with the cells kept from the last one (a sort change while the screen is open).
+void BM_HatchSelectStorageResort(benchmark::State& state) {
+  static Storage storage;
+  storage.container->Refresh();
+  for (auto _ : state) {
+    storage.container->Refresh();
+    benchmark::DoNotOptimize(storage.container->GetAllPetGridItem());
+  }
+}
+BENCHMARK(BM_HatchSelectStorageResort);
 
 }  // namespace
