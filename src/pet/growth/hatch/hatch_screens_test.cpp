@@ -313,3 +313,32 @@ TEST_F(HatchScreensTest, TheHatchButtonSendsTheChoiceAndDoesNothingWithBothPlace
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HatchScreensTest, TheDetailStatsColourTheRaisedAndLoweredStatsAndTheRaisedWinsWhenBoth) {
+  pet_test::FillNatures();
+  pb::MsgPetInfo bold = Pet(2, 1, 1);  // nature 1: attack up, speed down
+  pb::MsgPetInfo odd = Pet(3, 1, 1);
+  odd.set_characterstictype(2);  // defense both up and down
+  Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync({{1, bold}, {2, odd}}));
+  HatchSelectPetUI* ui = OpenSelect();
+  const HatchSelectPetDetailContainer* detail = ui->GetPetDetaiContainer();
+  const auto colour = [&](std::size_t stat) {
+    const auto& row = detail->GetAttrRow(stat);
+    const engine::Color n = row.numerLabel->color, t = row.titleLabel->color;
+    return std::to_string(static_cast<int>(n.r * 255 + 0.5f)) + "," + std::to_string(static_cast<int>(n.g * 255 + 0.5f)) + "," +
+           std::to_string(static_cast<int>(n.b * 255 + 0.5f)) + "/" + std::to_string(static_cast<int>(t.r * 255 + 0.5f)) + "," +
+           std::to_string(static_cast<int>(t.g * 255 + 0.5f)) + "," + std::to_string(static_cast<int>(t.b * 255 + 0.5f));
+  };
+  EXPECT_EQ(colour(2), "255,133,231/219,85,199");
+  EXPECT_EQ(colour(6), "81,159,255/0,115,255");
+  EXPECT_EQ(colour(1), "255,255,255/0,0,0");
+  EXPECT_FALSE(detail->GetAttrRow(1).numerLabel->text().empty());
+  EXPECT_EQ(detail->GetAttrRow(1).runeAddLabel->text(), "");
+  ui->GetTeamWidget(1)->SelectBtnClicked();
+  EXPECT_EQ(colour(3), "255,133,231/219,85,199");
+  EXPECT_EQ(colour(6), "255,255,255/0,0,0");
+}
+
+}  // namespace

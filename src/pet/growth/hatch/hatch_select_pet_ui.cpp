@@ -206,8 +206,10 @@ void HatchSelectPetMainInfoContainer::Clear() {
 HatchSelectPetDetailContainer::HatchSelectPetDetailContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {
   if (_parentGO == nullptr) return;
   for (int t = 1; t <= 6; ++t) {
-    attrLabels.emplace_back(EngineExtends::GetChildControl<engine::UILabel>(
-        _parentGO, "PetAttrContainer/ValueContainer/AttrTitleLabel" + std::to_string(t) + "/NumberLabel"));
+    const std::string title = "PetAttrContainer/ValueContainer/AttrTitleLabel" + std::to_string(t);
+    attrRows.push_back({EngineExtends::GetChildControl<engine::UILabel>(_parentGO, title),
+                        EngineExtends::GetChildControl<engine::UILabel>(_parentGO, title + "/NumberLabel"),
+                        EngineExtends::GetChildControl<engine::UILabel>(_parentGO, title + "/RuneLabel")});
   }
   for (int s = 1; s <= 4; ++s) {
     skillWidgets.emplace_back(EngineExtends::FindChildWithPath(_parentGO, "PetSkillContainer/SkillScrollView/Grid/Skill" + std::to_string(s) + "Container"));
@@ -216,8 +218,25 @@ HatchSelectPetDetailContainer::HatchSelectPetDetailContainer(engine::GameObject*
 
 void HatchSelectPetDetailContainer::Refresh(const pb::MsgPetInfo& _pet) {
   Clear();
-  for (std::size_t t = 0; t < attrLabels.size(); ++t) {
-    SetText(attrLabels[t], std::to_string(PetMath::GetAttrValue(static_cast<ePetValueType>(t + 1), _pet)));
+  if (const CharacteristicsConfig* nature = CharacteristicsConfigMgr::Instance().GetConfig(_pet.characterstictype())) {
+    constexpr float k = 1.0f / 255.0f;
+    for (std::size_t t = 0; t < attrRows.size(); ++t) {
+      const auto stat = static_cast<ePetValueType>(t + 1);
+      const AttrRow& row = attrRows[t];
+      SetText(row.numerLabel, std::to_string(PetMath::GetPetAttrValueNoRuneAdd(stat, _pet)));
+      const std::uint32_t rune = PetMath::GetPetAttrRuneAddValue(stat, _pet);
+      SetText(row.runeAddLabel, rune != 0 ? "+" + std::to_string(rune) : std::string());
+      // When one stat is both, the raised colours win.
+      const auto number = static_cast<std::int32_t>(t + 1);
+      engine::Color value = engine::Color::white(), title = engine::Color::black();
+      if (number == nature->AddValueType) {
+        value = {255 * k, 133 * k, 231 * k}, title = {219 * k, 85 * k, 199 * k};
+      } else if (number == nature->DelValueType) {
+        value = {81 * k, 159 * k, 255 * k}, title = {0.0f, 115 * k, 255 * k};
+      }
+      if (engine::UILabel* l = row.numerLabel.Get()) l->color = value;
+      if (engine::UILabel* l = row.titleLabel.Get()) l->color = title;
+    }
   }
   for (std::size_t i = 0; i < skillWidgets.size(); ++i) {
     engine::GameObject* widget = skillWidgets[i].Get();
@@ -235,7 +254,12 @@ void HatchSelectPetDetailContainer::Refresh(const pb::MsgPetInfo& _pet) {
 }
 
 void HatchSelectPetDetailContainer::Clear() {
-  for (const auto& label : attrLabels) SetText(label, "");
+  for (const AttrRow& row : attrRows) {
+    SetText(row.numerLabel, "");
+    SetText(row.runeAddLabel, "");
+    if (engine::UILabel* l = row.numerLabel.Get()) l->color = engine::Color::white();
+    if (engine::UILabel* l = row.titleLabel.Get()) l->color = engine::Color::black();
+  }
   for (const auto& widget : skillWidgets) Shown(widget, false);
 }
 

@@ -108,18 +108,27 @@ class HatchSelectPetMainInfoContainer {
   engine::ObjectRef<engine::UILabel> abilityLabel;
 };
 
-// The toggled panel: the six stats and up to four skills.
+// The toggled panel: the six stats (without the rune bonus, which shows apart; the stat the
+// nature raises and the one it lowers in their colours) and up to four skills.
 class HatchSelectPetDetailContainer {
  public:
+  struct AttrRow {
+    engine::ObjectRef<engine::UILabel> titleLabel;
+    engine::ObjectRef<engine::UILabel> numerLabel;
+    engine::ObjectRef<engine::UILabel> runeAddLabel;
+  };
+
   explicit HatchSelectPetDetailContainer(engine::GameObject* _parentGO);
   void Refresh(const pb::MsgPetInfo& _pet);
   void Clear();
   void SetVisible(bool _visible);
   bool IsVisible() const;
+  // Stat 1 to 6.
+  const AttrRow& GetAttrRow(std::size_t _stat) const { return attrRows.at(_stat - 1); }
 
  private:
   engine::ObjectRef<engine::GameObject> parentGO;
-  std::vector<engine::ObjectRef<engine::UILabel>> attrLabels;
+  std::vector<AttrRow> attrRows;
   std::vector<engine::ObjectRef<engine::GameObject>> skillWidgets;
 };
 
