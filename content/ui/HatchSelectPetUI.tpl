@@ -1610,6 +1610,11 @@
             }
            ]
           }
+         ],
+         "components": [
+          {
+           "type": "UIProgressBar"
+          }
          ]
         }
        ]
@@ -1660,6 +1665,133 @@
          "children": [
           {
            "name": "NewLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "fontSize": 22,
+             "width": 200,
+             "height": 30,
+             "depth": 4
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "ExpWidget",
+       "position": [
+        0,
+        -20,
+        0
+       ],
+       "children": [
+        {
+         "name": "ExpProgressBar",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIProgressBar"
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "fontSize": 22,
+             "width": 200,
+             "height": 30,
+             "depth": 4
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "AttrContainer",
+       "position": [
+        0,
+        -120,
+        0
+       ],
+       "children": [
+        {
+         "name": "AttrSprite1",
+         "position": [
+          80,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 60,
+           "height": 30,
+           "depth": 3,
+           "atlas": "CommonAtlas"
+          }
+         ],
+         "children": [
+          {
+           "name": "AttrLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "fontSize": 22,
+             "width": 200,
+             "height": 30,
+             "depth": 4
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "AttrSprite2",
+         "position": [
+          160,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 60,
+           "height": 30,
+           "depth": 3,
+           "atlas": "CommonAtlas"
+          }
+         ],
+         "children": [
+          {
+           "name": "AttrLabel",
            "position": [
             0,
             0,

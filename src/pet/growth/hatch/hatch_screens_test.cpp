@@ -37,7 +37,7 @@ class HatchScreensTest : public NetScreenFixture {
     using C = pet_config_test::Cells;
     ConfigUtility::FilleConfig<int32_t, PetConfig>(
         pet_config_test::PetText({C{{"ID", "1"}, {"Name", "Emberkit"}, {"EggGroup", "5"}}, C{{"ID", "2"}, {"Name", "Dunehop"}, {"EggGroup", "5"}},
-                                  C{{"ID", "3"}, {"Name", "Rillfin"}, {"EggGroup", "2"}}}),
+                                  C{{"ID", "3"}, {"Name", "Rillfin"}, {"EggGroup", "2"}, {"Type", "ePAT_Water;ePAT_Flying"}}}),
         PetConfigMgr::Instance().config, "pet");
     ConfigUtility::FilleConfig<std::string, ConstValueConfig>("n\nID\tValue\nHatch_GetPetCostGold\t200\n",
                                                               ConstValueConfigMgr::Instance().config, "ConstValue");
@@ -270,6 +270,16 @@ TEST_F(HatchScreensTest, SelectionChoosesTheFirstNonEggTeamPetAndPadsTheStorageW
   EXPECT_FALSE(ui->GetTeamWidget(0)->IsSelected());
   EXPECT_TRUE(grid->GetValue(22)->IsCheck());
   EXPECT_EQ(Label(ui, "PetMainInfoContainer/PetTopContainer/LvLabel/NumberLabel"), "5");
+  // Two types: the first place shows the second type.
+  const auto sprite = [&](const std::string& path) {
+    auto* s = EngineExtends::GetChildControl<engine::UISprite>(ui->GetParentGO(), "PetMainInfoContainer/PetDownContainer/AttrContainer/" + path);
+    return s != nullptr && s->gameObject()->activeSelf() ? s->spriteName : std::string("hidden");
+  };
+  EXPECT_EQ(sprite("AttrSprite1"), "PetAttr" + std::to_string(static_cast<int>(ePetAttributeType::ePAT_Flying)));
+  EXPECT_EQ(sprite("AttrSprite2"), "PetAttr" + std::to_string(static_cast<int>(ePetAttributeType::ePAT_Water)));
+  ui->GetTeamWidget(0)->SelectBtnClicked();
+  EXPECT_EQ(sprite("AttrSprite1"), "PetAttr" + std::to_string(static_cast<int>(ePetAttributeType::ePAT_Fire)));
+  EXPECT_EQ(sprite("AttrSprite2"), "hidden");
   // The detail panel starts hidden and its button toggles it.
   EXPECT_FALSE(ui->GetPetDetaiContainer()->IsVisible());
   ASSERT_TRUE(engine::UIDriver::Click("UI Root/HatchSelectPetUI/PetMainInfoContainer/PetDetailButton"));

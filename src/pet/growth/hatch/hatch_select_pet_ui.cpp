@@ -7,6 +7,7 @@
 #include "config/tables/skill_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/engine_extends.h"
+#include "ui/dialog/common_ui_tool.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
@@ -176,7 +177,15 @@ HatchSelectPetMainInfoContainer::HatchSelectPetMainInfoContainer(engine::GameObj
   lvLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetTopContainer/LvLabel/NumberLabel");
   petNameLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetTopContainer/NameLabel");
   characterLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetTopContainer/CharacterButton/CharacterLabel");
+  sexSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "PetTopContainer/SexSprite");
+  hpProgressBar = EngineExtends::GetChildControl<engine::UIProgressBar>(_parentGO, "PetDownContainer/HpWidget/HpProgressBar");
   hpLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/HpWidget/HpProgressBar/NumberLabel");
+  expProgressBar = EngineExtends::GetChildControl<engine::UIProgressBar>(_parentGO, "PetDownContainer/ExpWidget/ExpProgressBar");
+  expLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/ExpWidget/ExpProgressBar/NumberLabel");
+  petAttr1Sprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "PetDownContainer/AttrContainer/AttrSprite1");
+  petAttr1Label = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/AttrContainer/AttrSprite1/AttrLabel");
+  petAttr2Sprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "PetDownContainer/AttrContainer/AttrSprite2");
+  petAttr2Label = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/AttrContainer/AttrSprite2/AttrLabel");
   eggGroupLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/EggGroupWidget/EggGroupLabel");
   abilityLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/AbilityContainer/AbilityButton/NewLabel");
 }
@@ -188,7 +197,27 @@ void HatchSelectPetMainInfoContainer::Refresh(const pb::MsgPetInfo& _pet) {
   SetText(lvLabel, std::to_string(_pet.level()));
   SetText(petNameLabel, PetTool::GetPetName(&_pet, false));
   SetText(characterLabel, MsgCfgTool::GetMsgByMsgId("PetCharacteristics_" + std::to_string(_pet.characterstictype())));
-  SetText(hpLabel, std::to_string(_pet.hp()) + "/" + std::to_string(PetMath::GetAttrValue(ePetValueType::ePVT_Hp, _pet)));
+  CommonUITool::SetPetSexSprite(sexSprite.Get(), static_cast<std::int32_t>(_pet.sex()));
+  const std::uint32_t maxHp = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, _pet);
+  if (engine::UIProgressBar* bar = hpProgressBar.Get()) bar->SetValue(maxHp > 0 ? static_cast<float>(_pet.hp()) / static_cast<float>(maxHp) : 0.0f);
+  SetText(hpLabel, std::to_string(_pet.hp()) + "/" + std::to_string(maxHp));
+  CommonUITool::SetPetExpBar(expProgressBar.Get(), _pet.level(), _pet.exp(), _pet.petcfgid());
+  CommonUITool::SetPetExpLabel(expLabel.Get(), _pet.level(), _pet.exp(), _pet.petcfgid());
+  // With two types the first place shows the second.
+  const auto showType = [](const engine::ObjectRef<engine::UISprite>& sprite, const engine::ObjectRef<engine::UILabel>& label,
+                           ePetAttributeType type) {
+    if (engine::UISprite* s = sprite.Get()) {
+      s->spriteName = "PetAttr" + std::to_string(static_cast<std::int32_t>(type));
+      s->gameObject()->SetActive(true);
+    }
+    SetText(label, MsgCfgTool::GetAttributeTypeName(type));
+  };
+  if (species->Type.size() >= 2) {
+    showType(petAttr1Sprite, petAttr1Label, species->Type[1]);
+    showType(petAttr2Sprite, petAttr2Label, species->Type[0]);
+  } else if (species->Type.size() == 1) {
+    showType(petAttr1Sprite, petAttr1Label, species->Type[0]);
+  }
   std::string groups;
   if (!species->EggGroup.empty()) groups = MsgCfgTool::GetEggGroupTypeName(species->EggGroup[0]);
   if (species->EggGroup.size() >= 2) groups += "，" + MsgCfgTool::GetEggGroupTypeName(species->EggGroup[1]);
@@ -201,6 +230,13 @@ void HatchSelectPetMainInfoContainer::Refresh(const pb::MsgPetInfo& _pet) {
 void HatchSelectPetMainInfoContainer::Clear() {
   for (const auto* label : {&lvLabel, &petNameLabel, &characterLabel, &eggGroupLabel, &abilityLabel}) SetText(*label, "");
   SetText(hpLabel, "0");
+  SetText(expLabel, "0");
+  for (const auto* bar : {&hpProgressBar, &expProgressBar}) {
+    if (engine::UIProgressBar* b = bar->Get()) b->SetValue(0.0f);
+  }
+  for (const auto* sprite : {&petAttr1Sprite, &petAttr2Sprite}) {
+    if (engine::UISprite* s = sprite->Get()) s->gameObject()->SetActive(false);
+  }
 }
 
 HatchSelectPetDetailContainer::HatchSelectPetDetailContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
 #include "pet/pet_define.h"
 #include "pet/ui/pet_sort_popup_container.h"
@@ -92,7 +93,7 @@ class HatchSelectPetComputerContainer {
   std::function<void(HatchSelectPetComputerGridItem*)> onSelect;
 };
 
-// Level, name and nature above; hit points, egg groups and ability below.
+// Level, sex, name and nature above; hit points, experience, egg groups, types and ability below.
 class HatchSelectPetMainInfoContainer {
  public:
   explicit HatchSelectPetMainInfoContainer(engine::GameObject* _parentGO);
@@ -103,8 +104,16 @@ class HatchSelectPetMainInfoContainer {
   engine::ObjectRef<engine::UILabel> lvLabel;
   engine::ObjectRef<engine::UILabel> petNameLabel;
   engine::ObjectRef<engine::UILabel> characterLabel;
+  engine::ObjectRef<engine::UISprite> sexSprite;
+  engine::ObjectRef<engine::UIProgressBar> hpProgressBar;
   engine::ObjectRef<engine::UILabel> hpLabel;
+  engine::ObjectRef<engine::UIProgressBar> expProgressBar;
+  engine::ObjectRef<engine::UILabel> expLabel;
   engine::ObjectRef<engine::UILabel> eggGroupLabel;
+  engine::ObjectRef<engine::UISprite> petAttr1Sprite;
+  engine::ObjectRef<engine::UILabel> petAttr1Label;
+  engine::ObjectRef<engine::UISprite> petAttr2Sprite;
+  engine::ObjectRef<engine::UILabel> petAttr2Label;
   engine::ObjectRef<engine::UILabel> abilityLabel;
 };
 
