@@ -3,6 +3,8 @@
 #include "world/sound/sound_mgr.h"
 #include "modules/client_ports.h"
 
+#include "pet/growth/hatch/hatch_talk_stand_in.h"
+
 #include "item/ui/item_add_pet_exp_ui.h"
 
 #include <memory>
@@ -285,6 +287,9 @@ void InstallClientPorts() {
       return std::make_unique<ScenePetObject>(id, eGOT_ScenePet, info);
     };
   }
+  // The hatching NPC functions' talks, until the NPC subsystem's talk framework takes them.
+  static HatchTalkStandIn hatchTalks;
+  hatchTalks.Install();
   NpcInTheWayHosts& way = NpcInTheWayHosts::Instance();
   if (!way.isContain) way.isContain = [](std::uint32_t id) { return ItemMgr::Instance().IsContain(id); };
   SettingHooks& settings = SettingHooks::Instance();

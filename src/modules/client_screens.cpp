@@ -7,6 +7,8 @@
 #include "pet/growth/degree/degree_screens.h"
 #include "item/ui/item_add_pet_exp_ui.h"
 #include "pet/growth/hatch/hatch_egg_pass_ui.h"
+#include "pet/growth/hatch/hatch_pet_ui.h"
+#include "pet/growth/hatch/hatch_select_pet_ui.h"
 #include "item/ui/sale/item_sale_ui.h"
 #include "item/ui/synthesis/fragment_switch_ui.h"
 #include "item/ui/synthesis/item_convert_ui.h"
@@ -86,6 +88,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PetItemUseUI>();
   mgr.RegisterUIType<ItemAddPetExpUI>();
   mgr.RegisterUIType<HatchEggPassUI>();
+  mgr.RegisterUIType<HatchPetUI>();
+  mgr.RegisterUIType<HatchSelectPetUI>();
   mgr.RegisterUIType<ItemPressUI>();
   mgr.RegisterUIType<PetWearItemUI>();
   mgr.RegisterUIType<SelectMutilItemsUI>();

@@ -35,6 +35,7 @@
 #include "net/values/value_mgr.h"
 #include "net/web/web_game_role_info_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
+#include "pet/growth/hatch/pet_hatch_mgr.h"
 #include "pet/growth/pet_growth_shows.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
@@ -183,7 +184,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"GoldZoneMgr", nullptr},
     {"DropItemMgr", nullptr},
     {"BerryMgr", nullptr},
-    {"PetHatchMgr", nullptr},
+    {"PetHatchMgr", Bind<PetHatchMgr>},
     {"StatusMgr", Bind<StatusMgr>},
     {"FishMgr", nullptr},
     {"DailySignMgr", nullptr},

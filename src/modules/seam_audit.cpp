@@ -27,6 +27,7 @@
 #include "login/setting/setting_mgr.h"
 #include "login/ui/login_screen_hooks.h"
 #include "net/web/web_req_services.h"
+#include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "pet/pet_ports.h"
 #include "pet/select/select_pet_mgr.h"
 #include "pet/ui/pet_screen_ports.h"
@@ -191,6 +192,11 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, on, objects, dropItem);
   SEAM_SLOT(out, on, objects, berrySoftSoil);
   SEAM_SLOT(out, "ScenePetHosts", ScenePetHosts::Instance(), getGymFinishedCnt);
+  const HatchTalkHosts& hatchTalk = HatchTalkHosts::Instance();
+  SEAM_SLOT(out, "HatchTalkHosts", hatchTalk, talk);
+  SEAM_SLOT(out, "HatchTalkHosts", hatchTalk, openHatchMenu);
+  SEAM_SLOT(out, "HatchTalkHosts", hatchTalk, openEggMenu);
+  SEAM_SLOT(out, "HatchTalkHosts", hatchTalk, openFossilScreen);
   const NpcInTheWayHosts& way = NpcInTheWayHosts::Instance();
   SEAM_SLOT(out, "NpcInTheWayHosts", way, isQuestAcceped);
   SEAM_SLOT(out, "NpcInTheWayHosts", way, isMainQuestFinished);

@@ -1,5 +1,7 @@
 #include "play/client_play_world.h"
 
+#include "pet/growth/hatch/hatch_talk_stand_in.h"
+
 #include "core/loop/game_show_mgr.h"
 #include "pet/growth/evolution/pet_evolution_show_module.h"
 #include "pet/growth/hatch/pet_egg_hatch_show_module.h"
@@ -194,6 +196,7 @@ std::string PetLine(const char* container, std::uint32_t pos, const pb::MsgPetIn
   line += " pp";
   for (const auto& skill : pet.skillinfo()) line += fmt::format(" {}/{}", skill.curentpp(), skill.maxpp());
   line += fmt::format(" degree {}", pet.degree());
+  if (pet.isegg()) line += " egg " + PetTool::GetHatchTimeString(&pet);
   return line;
 }
 
@@ -507,6 +510,25 @@ std::vector<std::string> ClientPlayWorld::Shows() {
     }
   }
   if (lines.empty()) lines.emplace_back("shows: no show modules");
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::Talk(const std::vector<std::string>& args, bool& refused) {
+  HatchTalkStandIn* talks = HatchTalkStandIn::Current();
+  if (talks == nullptr || args.empty()) {
+    refused = true;
+    return {"no NPC talks in this client"};
+  }
+  talks->Talk(args[0]);
+  std::vector<std::string> lines;
+  for (const std::string& line : talks->TakeSaid()) lines.push_back("npc: " + line);
+  if (args.size() > 1) {
+    if (auto refusal = talks->Answer(args[1])) {
+      refused = true;
+      return {*refusal};
+    }
+    for (const std::string& line : talks->TakeSaid()) lines.push_back("npc: " + line);
+  }
   return lines;
 }
 

@@ -43,6 +43,8 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Replay() override;
   std::string LineUp(std::uint32_t place) override;
   std::vector<std::string> Shows() override;
+  // Through the hatching talks' stand-in; each line said as "npc: <line>".
+  std::vector<std::string> Talk(const std::vector<std::string>& args, bool& refused) override;
   // The battle manager's current room.
   std::vector<std::string> Fight() override;
   std::string FightAction(const std::vector<std::string>& args, bool& refused) override;

@@ -319,6 +319,13 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::LineUp:
       output(world->LineUp(command.product));
       return true;
+    case Kind::Talk: {
+      bool refused = false;
+      const std::vector<std::string> lines = world->Talk(command.args, refused);
+      if (refused) Fail(command, lines.empty() ? std::string("the talk did not run") : lines.front());
+      for (const std::string& line : lines) output(line);
+      return true;
+    }
     case Kind::Fight: {
       if (command.args.empty()) {
         for (const std::string& line : world->Fight()) output(line);

@@ -104,6 +104,13 @@ class IPlayWorld {
   // Raises the line-up manager's queue place; the line it prints.
   // The full-screen show queue: per module its waiting records, whether one runs and for how long.
   virtual std::vector<std::string> Shows() { return {"shows: no show queue in this client"}; }
+  // Runs the talk the words name ("hatch give"): the lines said, or why it could not run (with
+  // `refused` set).
+  virtual std::vector<std::string> Talk(const std::vector<std::string>& args, bool& refused) {
+    (void)args;
+    refused = true;
+    return {"no NPC talks in this client"};
+  }
   virtual std::string LineUp(std::uint32_t place) { return "lineup: no line-up manager in this client (place " + std::to_string(place) + ")"; }
   // The lines of `fight`: the current battle room, or "no battle".
   virtual std::vector<std::string> Fight() { return {"no battle"}; }

@@ -50,6 +50,9 @@
 //   touch <path>                 a tap on a scene object at its screen point, through the
 //   tap <kind> <id>                engine's input (tap and touch are one command; the kind as
 //                                "eGOT_Player" or "player")
+//   talk hatch|egg|fossil [answer]  a talk with that NPC function, as the talk framework starts it,
+//                                then the answer to its screen (give, get, cancel, yes, no); the
+//                                lines the NPC said
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
 #include <cstdint>
@@ -65,7 +68,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;

@@ -212,6 +212,10 @@ class QuickStartTest : public ::testing::Test {
     options.demoCurrency = {{1, 1000}};
     options.askStarterPet = true;
     options.wanderers = 3;
+    options.demoHatchPair = {400, 401};
+    options.hatchSpeed = 100000;
+    // The quick start waits a second for the egg; these frames run faster than the wall clock.
+    options.eggSeconds = 0;
     server = std::make_unique<LocalServer>(options);
     server->Start();
   }
@@ -768,7 +772,31 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               // pictures and the hints, then the panels again.
                                               "open PlayerInfoUI", "open SelectHeadImageUI", "open HintsUI",
                                               "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI"}));
+                                              "open ShortcutUI",
+                                              // The hatch: the selection screen twice and the hatch
+                                              // screen, each hiding the panels, then the hatch show's
+                                              // pass button and tip.
+                                              "open HatchSelectPetUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open MiniMapUI", "open ShortcutUI", "open HatchSelectPetUI",
+                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open ShortcutUI", "open HatchPetUI", "open PlayerHeadUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI"}));
+  // The hatch: both storage pets put in, the pair judged good, the egg fetched into the team and
+  // hatched by the server, the show's tip naming the pet.
+  const auto hatchTalk = std::find(played.begin(), played.end(), "> talk hatch get");
+  ASSERT_NE(hatchTalk, played.end()) << Joined(played);
+  const auto title = std::find(hatchTalk, played.end(), "> tree HatchPetUI/TopTitleContainer");
+  ASSERT_NE(title, played.end()) << Joined(played);
+  EXPECT_EQ(title[2], "  ContentLabel [label \"Brinling and Cobalmane get along well\"]") << Joined(played);
+  const auto eggPets = std::find(hatchTalk, played.end(), "> pets");
+  ASSERT_NE(eggPets, played.end());
+  EXPECT_NE(std::find_if(eggPets, eggPets + 8, [](const std::string& l) { return l.find("Cobalmane lv 1") != std::string::npos && l.find(" egg 01:") != std::string::npos; }), eggPets + 8)
+      << Joined(played);
+  const auto hatchTip = std::find(hatchTalk, played.end(), "> tree SystemTipsUI/Container/InfoLabel");
+  ASSERT_NE(hatchTip, played.end()) << Joined(played);
+  EXPECT_NE(hatchTip[1].find("Cobalmane"), std::string::npos) << Joined(played);
   // The card of the new role with its one pet; the new head picture from the server's answer; the
   // long note refused, the short one kept by the server.
   const auto card = std::find(played.begin(), played.end(), "> tree PlayerInfoUI/RightContainer/TopContainer");
@@ -1275,16 +1303,18 @@ TEST_F(QuickStartTest, ARolesCaughtSpeciesReachTheDexAndComeBackOnTheNextRun) {
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   ExpectOnlyTheWorldOnScreen();
   PetDexMgr& dex = PetDexMgr::Instance();
-  // A new role has met only the starter it chose and the species it evolved into.
-  EXPECT_EQ(dex.GetPetDexCnt(), 2u);
+  // A new role has met only the starter it chose, the species it evolved into and the one it
+  // hatched.
+  EXPECT_EQ(dex.GetPetDexCnt(), 3u);
   EXPECT_TRUE(dex.IsHave(104));
   EXPECT_TRUE(dex.IsHave(105));
+  EXPECT_TRUE(dex.IsHave(401));
   pb::GMCommandMsg grant;
   grant.set_gmcommand("addpet 4 5");
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
   for (int i = 0; i < 600 && !dex.IsHave(4); ++i) Frame();
   EXPECT_TRUE(dex.IsHave(4));
-  EXPECT_EQ(dex.GetCatchedPetDexCnt(), 3u);
+  EXPECT_EQ(dex.GetCatchedPetDexCnt(), 4u);
 
   auto types = std::make_shared<PetAttrClassifyUI::AttrList>(PetAttrClassifyUI::GetAllPetAttributeTypes());
   auto ranks = std::make_shared<PetAttrClassifyUI::RankList>();
@@ -1315,8 +1345,9 @@ TEST_F(QuickStartTest, ARolesCaughtSpeciesReachTheDexAndComeBackOnTheNextRun) {
   EXPECT_TRUE(again.IsHave(104));
   // The starter evolved in the first run: its next species is caught too.
   EXPECT_TRUE(again.IsHave(105));
-  EXPECT_EQ(again.GetPetDexCnt(), 3u);
-  EXPECT_EQ(again.GetCatchedPetDexCnt(), 3u);
+  EXPECT_TRUE(again.IsHave(401));
+  EXPECT_EQ(again.GetPetDexCnt(), 4u);
+  EXPECT_EQ(again.GetCatchedPetDexCnt(), 4u);
 }
 
 // The team row of the assembled client: dragging the lead onto the second slot asks the server to
@@ -1373,14 +1404,14 @@ TEST_F(QuickStartTest, TwoBagPetsConvertedInBatchModeBecomeTrainingItemsOnTheSer
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   ExpectOnlyTheWorldOnScreen();
   PetMgr& pets = PetMgr::Instance();
-  // Five more fill the team; two go to the bag.
+  // Five more fill the team; two go to the bag beside the pet the first run hatched.
   for (int n = 0; n < 7; ++n) {
     pb::GMCommandMsg grant;
     grant.set_gmcommand("addpet 4 5");
     NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
   }
-  for (int i = 0; i < 3000 && pets.GetBagAllPetInfo().Count() < 2; ++i) Frame();
-  ASSERT_EQ(pets.GetBagAllPetInfo().Count(), 2u);
+  for (int i = 0; i < 3000 && pets.GetBagAllPetInfo().Count() < 3; ++i) Frame();
+  ASSERT_EQ(pets.GetBagAllPetInfo().Count(), 3u);
   constexpr std::uint32_t kGreenFireSandbag = 423102;
   const std::uint32_t before = ItemMgr::Instance().GetItemNumber(kGreenFireSandbag);
 
@@ -1388,23 +1419,25 @@ TEST_F(QuickStartTest, TwoBagPetsConvertedInBatchModeBecomeTrainingItemsOnTheSer
   ui->ShowBatch();
   Settle();
   ASSERT_TRUE(Contains(OpenScreens(), "PetNewConvertUI")) << Joined(OpenScreens());
-  for (const auto& [pos, pet] : pets.GetBagAllPetInfo()) ui->onSelectAction(pet);
+  for (const auto& [pos, pet] : pets.GetBagAllPetInfo()) {
+    if (pet->petcfgid() == 4) ui->onSelectAction(pet);
+  }
   ASSERT_EQ(ui->SelectedPetObjIds().size(), 2u);
   engine::Transform* convert = ClientPlayWorld().ScreenRoot("PetNewConvertUI")->transform()->Find("LContainer/DownContainer/ConverButton");
   ASSERT_NE(convert, nullptr);
   EXPECT_TRUE(engine::UIDriver::Click(convert->gameObject()));
   // The pushes of the bag and the items may come before the conversion's own answer, which the
   // screen's counter and reloaded list wait for.
-  for (int i = 0; i < 3000 && (pets.GetBagAllPetInfo().Count() > 0 || ItemMgr::Instance().GetItemNumber(kGreenFireSandbag) == before ||
-                               ui->GetBatchContainer()->GetTodayConvertedValue(2) < 2 || ui->GetPetDict().size() != 6u);
+  for (int i = 0; i < 3000 && (pets.GetBagAllPetInfo().Count() > 1 || ItemMgr::Instance().GetItemNumber(kGreenFireSandbag) == before ||
+                               ui->GetBatchContainer()->GetTodayConvertedValue(2) < 2 || ui->GetPetDict().size() != 7u);
        ++i) {
     Frame();
   }
-  EXPECT_EQ(pets.GetBagAllPetInfo().Count(), 0u);
+  EXPECT_EQ(pets.GetBagAllPetInfo().Count(), 1u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kGreenFireSandbag), before + 2);
   EXPECT_EQ(ui->GetBatchContainer()->GetTodayConvertedValue(2), 2u);
   EXPECT_TRUE(ui->SelectedPetObjIds().empty());
-  EXPECT_EQ(ui->GetPetDict().size(), 6u);  // the reloaded list: the team alone
+  EXPECT_EQ(ui->GetPetDict().size(), 7u);  // the reloaded list: the team and the hatched pet
 }
 
 // A backend that offers no game server: the confirm box says so instead of the login screen; its
@@ -2076,13 +2109,13 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(lock, played.end()) << Joined(played);
   EXPECT_NE(shown(lock, "  CheckMark"), played.cend()) << Joined(played);
   EXPECT_TRUE(Contains(played, "NameLabel [label \"Sparky\"]")) << Joined(played);
-  // The storage box opens over the bag, holding none of the bag's room yet.
+  // The storage box opens over the bag, holding the pet the first run hatched.
   const auto box = std::find(played.begin(), played.end(),
                              "> tree PetNewUI/ComputerPanel/PetContainer/PetComputerContainer/PetComputerContainer/"
                              "CapacityTitleLabel/NumberLabel");
   ASSERT_NE(box, played.end()) << Joined(played);
   ASSERT_NE(box + 1, played.end());
-  EXPECT_TRUE((box + 1)->starts_with("NumberLabel [label \"0/")) << Joined(played);
+  EXPECT_TRUE((box + 1)->starts_with("NumberLabel [label \"1/")) << Joined(played);
   // A tap on the starter in the box's team row fills the information panel beside the box.
   const PetConfig* shownStarter =
       PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(PetMgr::Instance().GetTeamPetInfo(1)->petcfgid()));

@@ -1,7 +1,7 @@
 // localserver: the game server and web backend on loopback, for the quick start and tests.
 //   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
 //               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...]
-//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]
+//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]
 // Runs until SIGINT or SIGTERM. --developer accepts the developer-command record. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
 // and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
 #include <pthread.h>
@@ -32,7 +32,7 @@ int Usage() {
   ELOG_ERROR(
       "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
       "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...] "
-      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]");
+      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]");
   return 2;
 }
 
@@ -93,6 +93,15 @@ int main(int argc, char** argv) {
       ok = ParseNumber(value, options.timeZoneSeconds) && options.timeZoneSeconds > -86400 && options.timeZoneSeconds < 86400;
     } else if (key == "--heal-interval") {
       ok = ParseNumber(value, options.healIntervalSeconds);
+    } else if (key == "--egg-seconds") {
+      ok = ParseNumber(value, options.eggSeconds);
+    } else if (key == "--hatch-speed") {
+      ok = ParseNumber(value, options.hatchSpeed) && options.hatchSpeed > 0;
+    } else if (key == "--demo-hatch-pair") {
+      const auto comma = value.find(',');
+      std::uint32_t a = 0, b = 0;
+      ok = comma != std::string_view::npos && ParseNumber(value.substr(0, comma), a) && ParseNumber(value.substr(comma + 1), b);
+      if (ok) options.demoHatchPair = {a, b};
     } else if (key == "--demo-pets") {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();

@@ -5,6 +5,7 @@
 #include "tools/localserver/core/growth/degree/degree_feature.h"
 #include "tools/localserver/core/growth/intimacy/intimacy_feature.h"
 #include "tools/localserver/core/growth/evolution/evolution_feature.h"
+#include "tools/localserver/core/growth/hatch/hatch_feature.h"
 #include "tools/localserver/core/heal/heal_feature.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
@@ -64,6 +65,10 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterDegreeFeature(ctx, pets, items, currency);
   RegisterIntimacyFeature(ctx, pets);
   RegisterHealFeature(ctx, pets, currency);
+  // After the pets and the currency: the hatch holds pets, charges gold and enters hatched
+  // species in the dex.
+  ServerHatch& hatch = RegisterHatchFeature(ctx, pets, currency);
+  hatch.onHatched.push_back([&dex](Session& session, const pb::MsgPetInfo& pet) { dex.Caught(session.roleDbid, pet, &session); });
   RegisterItemCraftFeature(ctx, items, pets, currency);
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);

@@ -113,6 +113,7 @@ void GameServer::Start() {
   gatePort = Bind(gateAcceptor, ctx.options.gatePort);
   Accept(loginAcceptor, Session::Listener::Login);
   Accept(gateAcceptor, Session::Listener::Gate);
+  if (ctx.options.secondTimer) ScheduleSecond();
   thread = std::thread([this] { io.run(); });
   ELOG_INFO("localserver: login server on {}:{}, gateway on {}:{}", LocalServerOptions::LOOPBACK, loginPort,
             LocalServerOptions::LOOPBACK, gatePort);
@@ -151,6 +152,26 @@ void GameServer::AcceptFailed(asio::ip::tcp::acceptor& acceptor, Session::Listen
   });
 }
 
+void GameServer::ScheduleSecond() {
+  secondTimer.expires_after(std::chrono::seconds(1));
+  secondTimer.async_wait([this](const asio::error_code& ec) {
+    if (ec || !gateAcceptor.is_open()) return;
+    ServerContext::Run(ctx.onSecond);
+    ScheduleSecond();
+  });
+}
+
+void GameServer::RunSecond() {
+  if (!thread.joinable()) return;
+  std::promise<void> done;
+  auto future = done.get_future();
+  asio::post(io, [this, &done] {
+    ServerContext::Run(ctx.onSecond);
+    done.set_value();
+  });
+  future.get();
+}
+
 void GameServer::DropGateConnections() {
   asio::post(io, [this] {
     ctx.sessions.CloseAll(Session::Listener::Gate);
@@ -174,6 +195,7 @@ void GameServer::Stop() {
     gateAcceptor.close(ignored);
     loginRetry.cancel();
     gateRetry.cancel();
+    secondTimer.cancel();
     ctx.sessions.CloseAll();
   });
   // With the listeners and connections closed the I/O thread runs out of work and ends.

@@ -37,6 +37,9 @@ class GameServer {
 
   // Closes every gateway connection, as a lost link would (asynchronous).
   void DropGateConnections();
+  // Runs the features' once-a-second work now, on the I/O thread, and waits for it (tests move
+  // the server clock and call this instead of waiting for the timer).
+  void RunSecond();
   // Connections accepted so far, and accepts that failed (any thread).
   std::uint32_t LoginConnections() const { return loginConnections; }
   std::uint32_t GateConnections() const { return gateConnections; }
@@ -48,6 +51,7 @@ class GameServer {
 
  private:
   void Accept(asio::ip::tcp::acceptor& acceptor, Session::Listener listener);
+  void ScheduleSecond();
   void AcceptFailed(asio::ip::tcp::acceptor& acceptor, Session::Listener listener, const asio::error_code& ec);
   static std::uint16_t Bind(asio::ip::tcp::acceptor& acceptor, std::uint16_t port);
 
@@ -57,6 +61,7 @@ class GameServer {
   asio::ip::tcp::acceptor gateAcceptor{io};
   asio::steady_timer loginRetry{io};
   asio::steady_timer gateRetry{io};
+  asio::steady_timer secondTimer{io};
   std::uint16_t loginPort = 0;
   std::uint16_t gatePort = 0;
   std::uint32_t nextSessionId = 1;

@@ -77,4 +77,13 @@ struct LocalServerOptions {
   std::uint32_t wanderers = 0;
   // Seconds from a free heal until the next one is free.
   std::uint32_t healIntervalSeconds = 600;
+  // Off, the once-a-second work runs only when a test calls GameServer::RunSecond.
+  bool secondTimer = true;
+  // Seconds from a breeding pair filling both hatch places until its egg waits.
+  std::uint32_t eggSeconds = 300;
+  // Egg steps counted per second are multiplied by this.
+  std::uint32_t hatchSpeed = 1;
+  // Two species a role is given once in its pet storage, male then female, so the hatch has a
+  // pair; empty is off.
+  std::vector<std::uint32_t> demoHatchPair;
 };

@@ -67,6 +67,7 @@ bool ScriptClient::Take() {
   while (auto chunk = socket->TakeReceived()) {
     reader.Feed(*chunk, [this](MsgTypes type, std::span<const std::uint8_t> frame) {
       seen[static_cast<std::uint32_t>(type)].emplace_back(frame.begin(), frame.end());
+      arrivals.push_back(static_cast<std::uint32_t>(type));
       return true;
     });
   }

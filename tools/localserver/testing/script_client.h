@@ -52,6 +52,8 @@ class ScriptClient {
   // Lets the I/O settle a little: what arrives meanwhile is kept.
   void Pump(int waits = 5);
   std::size_t Unread(MsgTypes type);
+  // The types of every frame received so far, in arrival order (for tests of push order).
+  const std::vector<std::uint32_t>& Arrivals() const { return arrivals; }
   // Waits until the server closed the connection; false when it stays open.
   bool WaitClosed();
 
@@ -83,5 +85,6 @@ class ScriptClient {
   std::shared_ptr<std::atomic<int>> link;  // 0 connecting, 1 connected, 2 failed or lost
   std::map<std::uint32_t, std::vector<std::vector<std::uint8_t>>> seen;
   std::map<std::uint32_t, std::size_t> read;
+  std::vector<std::uint32_t> arrivals;
   std::optional<Credentials> credentials;
 };

@@ -97,6 +97,20 @@ void PetSkillItemView::Clear() {
   pet_ui::Text(attributeLabel, "");
 }
 
+PetEggSkillContainer::PetEggSkillContainer(engine::GameObject* _parentGO, std::int32_t _skillIndex) : skillIndex(_skillIndex) {
+  Bind(_parentGO);
+}
+
+void PetEggSkillContainer::FillSkillInfo(const SkillConfig* _row) {
+  if (_row == nullptr) return;
+  Fill(*_row);
+  if (engine::GameObject* go = parentGO.Get()) go->SetName(StringFormat("{0:00000000}", _row->ID));
+}
+
+void PetEggSkillContainer::SetVisible(bool _visible) {
+  if (engine::GameObject* go = parentGO.Get()) go->SetActive(_visible);
+}
+
 void PetSkillListItemWidget::Init(engine::GameObject* _parentGO) {
   IGridItemValue::Init(_parentGO);
   view.Bind(_parentGO);
@@ -155,7 +169,9 @@ void PetInfoSkillListBase::Fill(const std::vector<std::pair<std::shared_ptr<cons
     const auto key = static_cast<std::uint32_t>(row->ID);
     PetSkillListItemWidget* item = petSkillsGrid->GetValue(key);
     if (item == nullptr) {
-      item = petSkillsGrid->Add(key, std::make_unique<PetSkillListItemWidget>(kind, [this](std::int32_t id) { onGridItemClicked(id); }));
+      auto onInfo = [this](std::int32_t id) { onGridItemClicked(id); };
+      item = kind == ePetSkillItemKind::Egg ? petSkillsGrid->Add(key, std::make_unique<PetEggSkillItemWidget>(onInfo))
+                                            : petSkillsGrid->Add(key, std::make_unique<PetSkillListItemWidget>(kind, onInfo));
     }
     item->Refresh(*row, level);
   }

@@ -85,6 +85,29 @@ class PetSkillListItemWidget : public IGridItemValue {
   std::int32_t skillId = 0;
 };
 
+// The skill panel of an egg-list item: the shared item view, and the panel's root named by the
+// skill id in eight digits so a grid ordering by name orders by id.
+class PetEggSkillContainer : public PetSkillItemView {
+ public:
+  // The index is kept and not used otherwise.
+  PetEggSkillContainer(engine::GameObject* _parentGO, std::int32_t _skillIndex);
+  // Nothing without a row.
+  void FillSkillInfo(const SkillConfig* _row);
+  void SetAttributeType(ePetAttributeType _type) { PetSkillItemView::SetAttributeType(static_cast<std::int32_t>(_type)); }
+  void SetVisible(bool _visible);
+
+ private:
+  std::int32_t skillIndex = 0;
+};
+
+// An item of the egg list: its info button reports the skill id.
+class PetEggSkillItemWidget : public PetSkillListItemWidget {
+ public:
+  explicit PetEggSkillItemWidget(std::function<void(std::int32_t)> _onClickInfoButtonAction)
+      : PetSkillListItemWidget(ePetSkillItemKind::Egg, std::move(_onClickInfoButtonAction)) {}
+  void Refresh(const SkillConfig& _row) { PetSkillListItemWidget::Refresh(_row, 0); }
+};
+
 // The shared frame of the three lists.
 class PetInfoSkillListBase : public IPetInfoContainer {
  public:

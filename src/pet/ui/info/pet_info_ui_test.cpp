@@ -265,3 +265,43 @@ TEST_F(PetInfoUITest, TheChartAndAbilityButtonsAskForTheHotLoadedScreensOfTheSpe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PetInfoUITest, EggSkillItemsAreEggItemsNamedByTheIdInEightDigitsWithPowerDashForMinusOne) {
+  Show(1);
+  auto* eggs = List<PetInfoEggSkillContainer>(ePITT_EggSkill);
+  eggs->Refresh(ui->GetContainerData());
+  ASSERT_NE(dynamic_cast<PetEggSkillItemWidget*>(eggs->GetGrid()->GetValue(3)), nullptr);
+  EXPECT_EQ(eggs->GetGrid()->GetValue(3)->GetGameObject()->name(), "00000003");
+
+  // The panel alone, on a fresh item root.
+  engine::GameObject* root = eggs->GetGrid()->GetValue(3)->GetGameObject();
+  PetEggSkillContainer panel(root, 0);
+  struct Case {
+    std::int32_t id, power;
+    const char* name;
+    const char* shown;
+  };
+  for (const Case& c : {Case{123, -1, "00000123", "-"}, Case{45, 0, "00000045", "0"}, Case{1001, 80, "00001001", "80"}}) {
+    SkillConfig row;
+    row.ID = c.id;
+    row.Name = "Move";
+    row.Type = ePetAttributeType::ePAT_Fire;
+    row.Power = c.power;
+    row.PP = 15;
+    panel.FillSkillInfo(&row);
+    EXPECT_EQ(root->name(), c.name);
+    EXPECT_EQ(panel.powerLabel->text(), c.shown);
+    EXPECT_EQ(panel.ppLabel->text(), "15");
+  }
+  // Clearing keeps the power, empties the type's name and shows the plain type's sprite.
+  panel.Clear();
+  EXPECT_EQ(panel.attributeLabel->text(), "");
+  EXPECT_EQ(panel.attrBgSprite->spriteName, "Petxy1");
+  EXPECT_EQ(panel.powerLabel->text(), "80");
+  panel.FillSkillInfo(nullptr);
+  EXPECT_EQ(root->name(), "00001001");
+}
+
+}  // namespace

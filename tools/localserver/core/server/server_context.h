@@ -54,9 +54,15 @@ struct ServerContext {
   std::vector<SessionHook> onLevelChange{};
   // A session's connection ended.
   std::vector<SessionHook> onLeave{};
+  // Once a second on the I/O thread while the server runs; timed work reads ctx.clock, so a
+  // late or early call counts the seconds that passed.
+  std::vector<std::function<void()>> onSecond{};
 
   static void Run(const std::vector<SessionHook>& hooks, Session& session) {
     for (const auto& hook : hooks) hook(session);
+  }
+  static void Run(const std::vector<std::function<void()>>& hooks) {
+    for (const auto& hook : hooks) hook();
   }
 
   template <class T, class... Args>

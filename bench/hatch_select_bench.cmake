@@ -1,0 +1,1 @@
+client_bench(hatch_select_bench client_pet_growth)

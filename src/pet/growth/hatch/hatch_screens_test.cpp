@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/tables/pet_config.h"
+#include "config/tables/pet_config_test_support.h"
+#include "config/tables/text_config.h"
+#include "engine/ui/ui_camera.h"
+#include "config/tables/item_config.h"
+#include "login/net_screen_fixture.h"
+#include "mainui/reward/reward_ui.h"
+#include "world/objects/npc_object.h"
+#include "pet/growth/hatch/hatch_pet_ui.h"
+#include "pet/growth/hatch/hatch_select_pet_ui.h"
+#include "pet/growth/hatch/hatch_talk_stand_in.h"
+#include "pet/growth/hatch/pet_hatch_mgr.h"
+#include "pet/manager/pet_mgr.h"
+#include "pet/pet_ports.h"
+#include "pet/pet_test_support.h"
+#include "pet/ui/widgets/pet_widget_test_support.h"
+#include "proto/currency.pb.h"
+#include "proto/hatch.pb.h"
+#include "store/currency/currency_mgr.h"
+
+namespace {
+
+// Species 1 Field, 2 Field (no sex: a test sets ePST_None), 3 Water1; the price is 200 gold.
+class HatchScreensTest : public NetScreenFixture {
+ protected:
+  void SetUp() override {
+    UIMgr::Instance().RegisterUIType<HatchPetUI>();
+    UIMgr::Instance().RegisterUIType<HatchSelectPetUI>();
+    UIMgr::Instance().RegisterUIType<RewardUI>();
+    NetScreenFixture::SetUp();
+    clock.Step(0.01f);
+    using C = pet_config_test::Cells;
+    ConfigUtility::FilleConfig<int32_t, PetConfig>(
+        pet_config_test::PetText({C{{"ID", "1"}, {"Name", "Emberkit"}, {"EggGroup", "5"}}, C{{"ID", "2"}, {"Name", "Dunehop"}, {"EggGroup", "5"}},
+                                  C{{"ID", "3"}, {"Name", "Rillfin"}, {"EggGroup", "2"}, {"Type", "ePAT_Water;ePAT_Flying"}}}),
+        PetConfigMgr::Instance().config, "pet");
+    ConfigUtility::FilleConfig<std::string, ConstValueConfig>("n\nID\tValue\nHatch_GetPetCostGold\t200\n",
+                                                              ConstValueConfigMgr::Instance().config, "ConstValue");
+    Messages(
+        "HatchNpcTalk1\tHello;Give me two\nHatchNpcTalk2\tI keep {0}\nHatchNpcTalk3\tOne more\nHatchNpcTalk4\tAll set\n"
+        "EggNpcTalk1\tAn egg;Take it?\nEggNpcTalk4\t{0}, {1} is back\nEggNpcTalk5\tBye {0}\nFossileNpcTalk1\tNo fossil;Come back\n"
+        "HatchPetUI_Title1\t{0} waits\nHatchPetUI_Title2\t{0} and {1} match\nHatchPetUI_Title3\t{0} and {1} clash\n"
+        "HatchPetUI_SameSex\tsame sex\nHatchPetUI_SameEggGroup\tno group\nHatchPetUI_SelectPet\tpick one\nLackGold\tno gold\n"
+        "PetUI_Computer_SortType2\tBy level\n");
+    PetMgr::Instance().Init();
+    CurrencyMgr::Instance().Init();
+    PetHatchMgr::Instance().Init();
+    talks.Install();
+    PetPorts::Instance().hints = std::make_shared<pet_widget_test::HintsToList>(hints);
+  }
+  void TearDown() override {
+    talks.Uninstall();
+    PetHatchMgr::Instance().Release();
+    CurrencyMgr::Instance().Release();
+    PetMgr::Instance().Release();
+    NetScreenFixture::TearDown();
+  }
+  static pb::MsgPetInfo Pet(std::uint64_t id, std::uint32_t species, std::uint32_t sex, std::uint32_t level = 10) {
+    pb::MsgPetInfo pet = pet_test::Pet(id, species);
+    pet.set_sex(sex);
+    pet.set_level(level);
+    return pet;
+  }
+  static void Places(const pb::MsgPetInfo* one, const pb::MsgPetInfo* two) {
+    pb::MsgHatchPetInfoRes res;
+    if (one) *res.mutable_hatchpet1() = *one;
+    if (two) *res.mutable_hatchpet2() = *two;
+    Receive(MSG_HATCHPET_INFO_RES, res);
+  }
+  static void Put(const pb::MsgPetInfo& pet) {
+    pb::MsgHatchPetPutPetRes res;
+    *res.mutable_petpetinfo() = pet;
+    Receive(MSG_HATCHPET_PUTPET_RES, res);
+  }
+  static void Gold(std::uint64_t n) {
+    pb::MsgCurrencyNumberSync sync;
+    auto* c = sync.add_currencynumber();
+    c->set_type(1);
+    c->set_number(n);
+    Receive(MSG_CURRENCY_NUMBER_SYNC, sync);
+  }
+  HatchPetUI* OpenHatch() {
+    HatchPetUI* ui = HatchPetUI::Instance();
+    ui->ShowUI();
+    clock.StepFrames(3);
+    return ui;
+  }
+  HatchSelectPetUI* OpenSelect() {
+    HatchSelectPetUI* ui = HatchSelectPetUI::Instance();
+    ui->ShowUI();
+    clock.StepFrames(3);
+    return ui;
+  }
+  std::string Label(BaseUI* ui, const std::string& path) {
+    auto* label = EngineExtends::GetChildControl<engine::UILabel>(ui->GetParentGO(), path);
+    return label != nullptr ? label->text() : "<none>";
+  }
+
+  HatchTalkStandIn talks;
+};
+
+TEST_F(HatchScreensTest, TheHatchTalkReopensTheMenuAfterTheFirstPetAndEndsAfterTheSecond) {
+  ASSERT_TRUE(talks.Talk("hatch"));
+  EXPECT_EQ(talks.TakeSaid(), (std::vector<std::string>{"Hello", "Give me two"}));
+  EXPECT_EQ(talks.OpenScreen(), HatchTalkStandIn::Screen::HatchMenu);
+  ASSERT_FALSE(talks.Answer("give").has_value());
+  const pb::MsgPetInfo a = Pet(11, 1, 1), b = Pet(12, 2, 2);
+  Places(&a, nullptr);
+  Put(a);
+  EXPECT_EQ(talks.TakeSaid(), (std::vector<std::string>{"I keep Emberkit", "One more"}));
+  EXPECT_EQ(talks.OpenScreen(), HatchTalkStandIn::Screen::HatchMenu);
+  Places(&a, &b);
+  Put(b);
+  EXPECT_EQ(talks.TakeSaid(), (std::vector<std::string>{"I keep Dunehop", "All set"}));
+  // The talk is over: a later result says nothing.
+  Put(b);
+  EXPECT_TRUE(talks.TakeSaid().empty());
+  EXPECT_TRUE(talks.Answer("yes").has_value());
+}
+
+TEST_F(HatchScreensTest, TheEggTalkOffersTheEggSendsTheFetchAndIgnoresARefusal) {
+  talks.Talk("egg");  // no egg: the NPC's ordinary lines, and the talk ends
+  EXPECT_EQ(talks.OpenScreen(), HatchTalkStandIn::Screen::None);
+  pb::MsgHatchPetHatchEggInfoRes waiting;
+  waiting.set_ishaveegg(true);
+  Receive(MSG_HATCHPET_HATCHEGG_INFO_RES, waiting);
+  talks.TakeSaid();
+  talks.Talk("egg");
+  EXPECT_EQ(talks.TakeSaid(), (std::vector<std::string>{"An egg", "Take it?"}));
+  ASSERT_FALSE(talks.Answer("yes").has_value());
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type, static_cast<std::uint32_t>(MSG_HATCHPET_GET_HATCHEGG_REQ));
+  pb::MsgHatchPetGetHatchEggRes res;
+  res.set_errorcode(1);
+  Receive(MSG_HATCHPET_GET_HATCHEGG_RES, res);
+  EXPECT_TRUE(talks.TakeSaid().empty());
+  res.set_errorcode(0);
+  Receive(MSG_HATCHPET_GET_HATCHEGG_RES, res);
+  ASSERT_EQ(talks.TakeSaid().size(), 1u);
+}
+
+TEST_F(HatchScreensTest, TheFossilTalkWithoutAFossilSaysItsLinesAndOpensNothing) {
+  talks.Talk("fossil");
+  EXPECT_EQ(talks.TakeSaid(), (std::vector<std::string>{"No fossil", "Come back"}));
+  EXPECT_EQ(talks.OpenScreen(), HatchTalkStandIn::Screen::None);
+  EXPECT_FALSE(talks.Talk("shop"));
+}
+
+TEST_F(HatchScreensTest, AFossilCommandOpensTheRewardOnlyWhenItSucceededDuringAFossilTalk) {
+  auto fossil = std::make_shared<ItemConfig>();
+  fossil->ID = 7001;
+  fossil->ItemType = eItemType::eIT_GiveNpcPetFossil;
+  fossil->Param1 = 3.0f;
+  ItemConfigMgr::Instance().config.Set(7001, fossil);
+  RewardUI* reward = RewardUI::Instance();
+  ASSERT_NE(reward, nullptr);
+  FossileNpcTalk talk;
+  pb::MsgNpcSelectCommandRes res;
+  res.set_commandtype(eNCT_GiveNpcItem);
+  res.set_param1(7001);
+  res.set_errorcode(0);
+  talk.onNpcCommandResAction(res);  // no talk active
+  clock.StepFrames(3);
+  EXPECT_FALSE(reward->IsVisible());
+  NpcObject npc(1, nullptr);
+  talk.HandleNpc(&npc);
+  talks.TakeSaid();
+  res.set_errorcode(5);
+  talk.onNpcCommandResAction(res);
+  res.set_errorcode(0);
+  res.set_commandtype(6);
+  talk.onNpcCommandResAction(res);
+  clock.StepFrames(3);
+  EXPECT_FALSE(reward->IsVisible());
+  res.set_commandtype(eNCT_GiveNpcItem);
+  talk.onNpcCommandResAction(res);
+  clock.StepFrames(3);
+  ASSERT_TRUE(reward->IsVisible());
+  ASSERT_EQ(reward->GetRwdItemList().size(), 1u);
+  EXPECT_EQ(reward->GetRwdItemList()[0].id, 3u);
+}
+
+TEST_F(HatchScreensTest, TheHatchScreenTitlesByTheJudgmentAndTintsAGenderlessPetAgainstItsPartner) {
+  const pb::MsgPetInfo male = Pet(11, 1, 1), female = Pet(12, 2, 2), none = Pet(13, 2, 3), none2 = Pet(14, 1, 3);
+  Places(&none, &female);
+  HatchPetUI* ui = OpenHatch();
+  // A pet without sex and a female differ in sex: the pair breeds.
+  EXPECT_EQ(Label(ui, "TopTitleContainer/ContentLabel"), "Dunehop and Dunehop match");
+  EXPECT_EQ(Label(ui, "WarningLabel"), "");
+  EXPECT_EQ(ui->GetLeft()->GetBgSpriteName(), "HatchPet_Male_Bg");
+  EXPECT_EQ(ui->GetRight()->GetBgSpriteName(), "HatchPet_FeMale_Bg");
+  ui->SetVisible(false, false);
+  clock.StepFrames(3);
+  Places(&none, &none2);
+  ui = OpenHatch();
+  EXPECT_EQ(ui->GetLeft()->GetBgSpriteName(), "HatchPet_Male_Bg");
+  EXPECT_EQ(Label(ui, "WarningLabel"), "same sex");
+  ui->SetVisible(false, false);
+  clock.StepFrames(3);
+  Places(&male, &female);
+  ui = OpenHatch();
+  EXPECT_EQ(Label(ui, "TopTitleContainer/ContentLabel"), "Emberkit and Dunehop match");
+  EXPECT_EQ(Label(ui, "WarningLabel"), "");
+  ui->SetVisible(false, false);
+  clock.StepFrames(3);
+  Places(nullptr, &male);
+  ui = OpenHatch();
+  EXPECT_EQ(Label(ui, "TopTitleContainer/ContentLabel"), "Emberkit waits");
+}
+
+TEST_F(HatchScreensTest, TakeBackChecksTheSelectionThePlaceAndTheGoldInThatOrder) {
+  const pb::MsgPetInfo male = Pet(11, 1, 1);
+  Places(&male, nullptr);
+  Gold(199);
+  HatchPetUI* ui = OpenHatch();
+  EXPECT_EQ(Label(ui, "GoldSprite/CostNumberLabel"), "200");
+  ui->OnGetPet();
+  EXPECT_EQ(hints, (std::vector<std::string>{"pick one"}));
+  ui->onSelectPetAction(2);  // an empty place: silent
+  ui->OnGetPet();
+  EXPECT_EQ(hints.size(), 1u);
+  ui->onSelectPetAction(1);
+  EXPECT_TRUE(ui->GetLeft()->IsSelected());
+  EXPECT_FALSE(ui->GetRight()->IsSelected());
+  ui->OnGetPet();
+  EXPECT_EQ(hints.back(), "no gold");
+  EXPECT_TRUE(TakeSent().empty());
+  Gold(200);  // exactly the price
+  ui->OnGetPet();
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type, static_cast<std::uint32_t>(MSG_HATCHPET_GETPET_REQ));
+  EXPECT_EQ(Parse<pb::MsgHatchPetGetPetReq>(sent[0]).hatchpos(), 1u);
+  EXPECT_FALSE(ui->IsVisible());
+}
+
+TEST_F(HatchScreensTest, SelectionChoosesTheFirstNonEggTeamPetAndPadsTheStorageWithKeyedPlaceholders) {
+  pb::MsgPetInfo egg = Pet(1, 1, 1);
+  egg.set_isegg(true);
+  Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync({{1, egg}, {2, Pet(2, 1, 1)}, {3, Pet(3, 2, 2)}}));
+  pb::MsgPetInfo top = Pet(21, 1, 1, 100);
+  Receive(MSG_PET_BAG_INFO_SYNC, pet_test::BagSync({{1, Pet(20, 1, 2, 99)}, {2, top}, {3, Pet(22, 3, 1, 5)}}));
+  HatchSelectPetUI* ui = OpenSelect();
+  EXPECT_EQ(ui->GetPetContainerType(), ePCT_TeamContainer);
+  EXPECT_EQ(ui->GetPetIndex(), 2u);
+  EXPECT_TRUE(ui->GetTeamWidget(0)->IsSelected());
+  EXPECT_EQ(ui->GetTeamWidget(1)->GetIndex(), 3u);
+  EXPECT_EQ(ui->GetTeamWidget(2)->GetPetInfo(), nullptr);
+  EXPECT_EQ(Label(ui, "PetMainInfoContainer/PetTopContainer/LvLabel/NumberLabel"), "10");
+  auto* grid = ui->GetComputerContainer()->GetAllPetGridItem();
+  ASSERT_EQ(grid->GetCount(), 20);
+  for (std::uint64_t key = 4294967291ull; key >= 4294967275ull; --key) {
+    ASSERT_NE(grid->GetValue(key), nullptr) << key;
+    EXPECT_EQ(grid->GetValue(key)->GetGameObject()->name(), std::to_string(key));
+  }
+  EXPECT_EQ(grid->GetValue(4294967274ull), nullptr);
+  // By level (the default): the level-100 pet leads with ten digits, not with a shorter name.
+  EXPECT_EQ(grid->GetValue(21)->GetGameObject()->name(), "0001000000");
+  EXPECT_EQ(grid->GetValue(20)->GetGameObject()->name(), "0011000001");
+  // Choosing a storage pet clears the team slot.
+  grid->GetValue(22)->onSelect(grid->GetValue(22));
+  EXPECT_EQ(ui->GetPetContainerType(), ePCT_BagContainer);
+  EXPECT_EQ(ui->GetPetIndex(), 3u);
+  EXPECT_FALSE(ui->GetTeamWidget(0)->IsSelected());
+  EXPECT_TRUE(grid->GetValue(22)->IsCheck());
+  EXPECT_EQ(Label(ui, "PetMainInfoContainer/PetTopContainer/LvLabel/NumberLabel"), "5");
+  // Two types: the first place shows the second type.
+  const auto sprite = [&](const std::string& path) {
+    auto* s = EngineExtends::GetChildControl<engine::UISprite>(ui->GetParentGO(), "PetMainInfoContainer/PetDownContainer/AttrContainer/" + path);
+    return s != nullptr && s->gameObject()->activeSelf() ? s->spriteName : std::string("hidden");
+  };
+  EXPECT_EQ(sprite("AttrSprite1"), "PetAttr" + std::to_string(static_cast<int>(ePetAttributeType::ePAT_Flying)));
+  EXPECT_EQ(sprite("AttrSprite2"), "PetAttr" + std::to_string(static_cast<int>(ePetAttributeType::ePAT_Water)));
+  ui->GetTeamWidget(0)->SelectBtnClicked();
+  EXPECT_EQ(sprite("AttrSprite1"), "PetAttr" + std::to_string(static_cast<int>(ePetAttributeType::ePAT_Fire)));
+  EXPECT_EQ(sprite("AttrSprite2"), "hidden");
+  // The detail panel starts hidden and its button toggles it.
+  EXPECT_FALSE(ui->GetPetDetaiContainer()->IsVisible());
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/HatchSelectPetUI/PetMainInfoContainer/PetDetailButton"));
+  EXPECT_TRUE(ui->GetPetDetaiContainer()->IsVisible());
+}
+
+TEST(HatchSelectSortKeyTest, EachSortKindLeadsWithItsOwnPart) {
+  struct Case {
+    std::int32_t sortType;
+    std::uint32_t star, level;
+    const char* name;
+  };
+  const Case cases[] = {
+      {1, 3, 20, "0000700080"}, {2, 3, 20, "0800700080"}, {3, 3, 20, "0070700080"}, {2, 0, 100, "0001000000"}, {3, 10, 1, "0000000099"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HatchSelectPetComputerGridItem::KeyName(HatchSelectPetComputerGridItem::SortKey(c.sortType, c.star, c.level)), c.name)
+        << c.sortType << " " << c.star << " " << c.level;
+  }
+}
+
+TEST_F(HatchScreensTest, TheHatchButtonSendsTheChoiceAndDoesNothingWithBothPlacesTaken) {
+  Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync({{1, Pet(2, 1, 1)}}));
+  Receive(MSG_PET_BAG_INFO_SYNC, pet_test::BagSync({{4, Pet(20, 1, 2)}}));
+  const pb::MsgPetInfo a = Pet(11, 1, 1), b = Pet(12, 2, 2);
+  Places(&a, &b);
+  HatchSelectPetUI* ui = OpenSelect();
+  auto* grid = ui->GetComputerContainer()->GetAllPetGridItem();
+  grid->GetValue(20)->onSelect(grid->GetValue(20));
+  ui->onHatchButtonClicked();
+  EXPECT_TRUE(TakeSent().empty());
+  EXPECT_TRUE(ui->IsVisible());
+  Places(&a, nullptr);
+  ui->onHatchButtonClicked();
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  const auto req = Parse<pb::MsgHatchPetPutPetReq>(sent[0]);
+  EXPECT_EQ(req.containertype(), 2u);
+  EXPECT_EQ(req.posindex(), 4u);
+  EXPECT_FALSE(ui->IsVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HatchScreensTest, TheDetailStatsColourTheRaisedAndLoweredStatsAndTheRaisedWinsWhenBoth) {
+  pet_test::FillNatures();
+  pb::MsgPetInfo bold = Pet(2, 1, 1);  // nature 1: attack up, speed down
+  pb::MsgPetInfo odd = Pet(3, 1, 1);
+  odd.set_characterstictype(2);  // defense both up and down
+  Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync({{1, bold}, {2, odd}}));
+  HatchSelectPetUI* ui = OpenSelect();
+  const HatchSelectPetDetailContainer* detail = ui->GetPetDetaiContainer();
+  const auto colour = [&](std::size_t stat) {
+    const auto& row = detail->GetAttrRow(stat);
+    const engine::Color n = row.numerLabel->color, t = row.titleLabel->color;
+    return std::to_string(static_cast<int>(n.r * 255 + 0.5f)) + "," + std::to_string(static_cast<int>(n.g * 255 + 0.5f)) + "," +
+           std::to_string(static_cast<int>(n.b * 255 + 0.5f)) + "/" + std::to_string(static_cast<int>(t.r * 255 + 0.5f)) + "," +
+           std::to_string(static_cast<int>(t.g * 255 + 0.5f)) + "," + std::to_string(static_cast<int>(t.b * 255 + 0.5f));
+  };
+  EXPECT_EQ(colour(2), "255,133,231/219,85,199");
+  EXPECT_EQ(colour(6), "81,159,255/0,115,255");
+  EXPECT_EQ(colour(1), "255,255,255/0,0,0");
+  EXPECT_FALSE(detail->GetAttrRow(1).numerLabel->text().empty());
+  EXPECT_EQ(detail->GetAttrRow(1).runeAddLabel->text(), "");
+  ui->GetTeamWidget(1)->SelectBtnClicked();
+  EXPECT_EQ(colour(3), "255,133,231/219,85,199");
+  EXPECT_EQ(colour(6), "255,255,255/0,0,0");
+}
+
+}  // namespace
