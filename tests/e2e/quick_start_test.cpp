@@ -87,6 +87,7 @@
 #include "battle/ui/result/fight_result_ui.h"
 #include "net/manager/net_mgr.h"
 #include "pet/manager/pet_mgr.h"
+#include "rune/manager/rune_mgr.h"
 #include "pet/ui/learn/learn_skill_ui.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
@@ -209,6 +210,7 @@ class QuickStartTest : public ::testing::Test {
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 2}, {4001, 5},
                          {42101, 1}, {42102, 1}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
+    options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}};
     options.askStarterPet = true;
     options.wanderers = 3;
@@ -2181,6 +2183,24 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(420001), 2u);  // one starshard of the three spent
   // The kit's 1000 and the entry's gift of 10, less the step's 200.
   EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 810u);
+  // The rune tab: six empty slots; the attack type's grid holds the first starter rune and then
+  // seven fillers (the count is odd, so the first takes the counter that starts at half the grid);
+  // the equip goes through the server and fills slot 1.
+  const auto runeGrid = std::find(feed, played.cend(),
+                                  std::string("> tree PetNewUI/PetContainer/RuneContainer/RuneContainer/RuneContainer/ScrollView/Grid"));
+  ASSERT_NE(runeGrid, played.cend()) << Joined(played);
+  std::vector<std::string> cells;
+  for (auto l = runeGrid + 2; l != played.cend() && l->starts_with("  "); ++l) {
+    if ((*l)[2] != ' ' && l->find("(inactive)") == std::string::npos) cells.push_back(l->substr(2, l->find_first_of(" [", 2) - 2));
+  }
+  EXPECT_EQ(cells, (std::vector<std::string>{"100001", "999005", "999001", "999006", "999002", "999007", "999003", "999008"}))
+      << Joined(played);
+  const auto equip = std::find(runeGrid, played.cend(), std::string("> click PetNewUI/PetContainer/RuneContainer/BagRuneHandleContainer/EquipButton"));
+  ASSERT_NE(equip, played.cend()) << Joined(played);
+  EXPECT_NE(shown(equip, "  RuneSprite [sprite \"fuwen_bg2\"]"), played.cend()) << Joined(played);
+  ASSERT_EQ(pets.GetTeamPetInfo(1)->runedata_size(), 1);
+  EXPECT_EQ(pets.GetTeamPetInfo(1)->runedata(0).pos(), 1u);
+  EXPECT_EQ(RuneMgr::Instance().GetTotalNumber(), 1u);
 
   // Past the client's check, the server refuses a 33-byte name on its own.
   pets.Rename(ePCT_TeamContainer, 1, std::string(33, 'z'));
