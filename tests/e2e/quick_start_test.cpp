@@ -88,6 +88,8 @@
 #include "net/manager/net_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "rune/manager/rune_mgr.h"
+#include "pet/ui/attr/pet_attr_panel.h"
+#include "pet/ui/reinforce/pet_reinforce_info_module.h"
 #include "pet/ui/learn/learn_skill_ui.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
@@ -2264,6 +2266,54 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   const PetTrainItemConfig* sandbags = PetTrainItemConfigTool::GetByAttributeAndRank(lead->Type[0], lead->Rank);
   ASSERT_NE(sandbags, nullptr);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(sandbags->ItemId[0]), 5u);
+}
+
+// The reinforce tab module in the assembled client (no shipped screen hosts it): a stored pet of
+// the same star picked as material, the request past the tab's checks, the server's star and
+// removal, and a second run that finds both.
+TEST_F(QuickStartTest, TheReinforceTabConsumesAStoredPetThroughTheServer) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
+  PetMgr& pets = PetMgr::Instance();
+  for (const char* line : {"addpet 4 10", "addpet 4 5", "currency 1 5000"}) {
+    pb::GMCommandMsg command;
+    command.set_gmcommand(line);
+    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, command);
+  }
+  for (int i = 0; i < 600 && pets.GetTeamPetInfo(3) == nullptr; ++i) Frame();
+  ASSERT_NE(pets.GetTeamPetInfo(3), nullptr);
+  const std::uint64_t material = pets.GetTeamPetInfo(3)->petobjid();
+  pets.MovePetToBag(3);
+  for (int i = 0; i < 600 && pets.GetBagPetInfoByPetId(material) == nullptr; ++i) Frame();
+  const auto stored = pets.GetBagPetInfoByPetId(material);
+  ASSERT_NE(stored, nullptr);
+  const auto bagPos = pets.GetPetContainerPosByPetId(material);
+  ASSERT_TRUE(bagPos.has_value());
+  for (int i = 0; i < 60; ++i) Frame();
+  const std::uint64_t target = pets.GetTeamPetInfo(2)->petobjid();
+
+  engine::GameObject* root = PetAttrPanel::InstantiatePart("PetReinforceContainer", engine::UIDriver::Find("UI Root"));
+  ASSERT_NE(root, nullptr);
+  auto reinforce = std::make_unique<PetReinforceInfoModule>(root, ReinforceStorageBox{});
+  reinforce->Refresh(pets.GetTeamPetInfo(2));
+  reinforce->SetVisible(true);
+  ASSERT_TRUE(reinforce->BagPetClicked(bagPos->index, stored));
+  reinforce->OnReinforceClick();
+  for (int i = 0; i < 600 && (pets.GetTeamPetInfo(2)->star() != 1 || pets.GetBagPetInfoByPetId(material) != nullptr); ++i) Frame();
+  EXPECT_EQ(pets.GetTeamPetInfo(2)->star(), 1u);
+  EXPECT_EQ(pets.GetBagPetInfoByPetId(material), nullptr);
+  reinforce.reset();
+
+  engine::InstanceRegistry::ResetAll();
+  road.clear();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  PetMgr& again = PetMgr::Instance();
+  for (int i = 0; i < 600 && again.GetTeamPetInfo(2) == nullptr; ++i) Frame();
+  ASSERT_NE(again.GetTeamPetInfo(2), nullptr);
+  EXPECT_EQ(again.GetTeamPetInfo(2)->petobjid(), target);
+  EXPECT_EQ(again.GetTeamPetInfo(2)->star(), 1u);
+  EXPECT_EQ(again.GetPetInfoByPetId(material), nullptr);
 }
 
 // The shared pet teams of the assembled client against the local server: every mode pushed on
