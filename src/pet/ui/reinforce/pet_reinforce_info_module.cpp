@@ -157,7 +157,7 @@ void ReinforceItemWidget::SetVisible(bool _visible) { pet_ui::Shown(parentGO, _v
 
 bool ReinforceItemWidget::IsVisible() const { return parentGO && parentGO->activeSelf(); }
 
-// ---- PetReinforceMaterialWidget, PetReinforceAttr ----
+// ---- PetReinforceMaterialWidget ----
 
 PetReinforceMaterialWidget::PetReinforceMaterialWidget(engine::GameObject* _parentGO,
                                                        std::function<void(ReinforcePetWidget&)> _onPetClick)
@@ -170,23 +170,6 @@ void PetReinforceMaterialWidget::Clear() {
   petWidget->SetVisible(false);
   itemWidget->SetVisible(false);
   petWidget->Clear();
-}
-
-PetReinforceAttr::PetReinforceAttr(engine::GameObject* _parentGO) {
-  fromLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "FromLabel");
-  toLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "ToLabel");
-  addLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "AddLabel");
-}
-
-void PetReinforceAttr::Refresh(std::int32_t _from, std::int32_t _to) {
-  pet_ui::Text(fromLabel, std::to_string(_from));
-  pet_ui::Text(toLabel, std::to_string(_to));
-}
-
-void PetReinforceAttr::Clear() {
-  pet_ui::Text(fromLabel, "");
-  pet_ui::Text(toLabel, "");
-  pet_ui::Text(addLabel, "");
 }
 
 // ---- PetReinforceInfoModule ----

@@ -14,6 +14,7 @@
 
 #include "engine/core/object.h"
 #include "pet/ui/i_pet_info_module.h"
+#include "pet/ui/reinforce/pet_reinforce_attr.h"
 
 namespace engine {
 class UIButton;
@@ -85,22 +86,6 @@ class PetReinforceMaterialWidget {
   engine::ObjectRef<engine::GameObject> parentGO;
   std::unique_ptr<ReinforcePetWidget> petWidget;
   std::unique_ptr<ReinforceItemWidget> itemWidget;
-};
-
-class PetReinforceAttr {
- public:
-  explicit PetReinforceAttr(engine::GameObject* _parentGO);
-  void Refresh(std::int32_t _from, std::int32_t _to);
-  // The add label stays empty.
-  void SetAddValue(std::uint32_t) {}
-  void Clear();
-  engine::UILabel* GetFromLabel() const { return fromLabel.Get(); }
-  engine::UILabel* GetToLabel() const { return toLabel.Get(); }
-
- private:
-  engine::ObjectRef<engine::UILabel> fromLabel;
-  engine::ObjectRef<engine::UILabel> toLabel;
-  engine::ObjectRef<engine::UILabel> addLabel;
 };
 
 // What the tab needs of the storage box beside it (the pet screen's panel); unset does nothing.
