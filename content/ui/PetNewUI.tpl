@@ -7891,7 +7891,1945 @@
       0,
       0
      ],
-     "active": false
+     "active": false,
+     "children": [
+      {
+       "name": "TopContainer",
+       "position": [
+        0,
+        280,
+        0
+       ],
+       "children": [
+        {
+         "name": "NumButton",
+         "position": [
+          220,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 50,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stats",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "TipButton",
+         "position": [
+          340,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 50,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Rules",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "TipButton2",
+         "position": [
+          100,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 50,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Change",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "NumBgContainer",
+       "position": [
+        0,
+        -50,
+        0
+       ],
+       "active": false,
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 400,
+         "height": 360,
+         "atlas": "CommonAtlas",
+         "spriteName": "PanelBg"
+        }
+       ],
+       "children": [
+        {
+         "name": "AttrContainer",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "children": [
+          {
+           "name": "AttrTitleLabel1",
+           "position": [
+            0,
+            60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat1",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel2",
+           "position": [
+            0,
+            20,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat2",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel3",
+           "position": [
+            0,
+            -20,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat3",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel4",
+           "position": [
+            0,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat4",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel5",
+           "position": [
+            0,
+            -100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat5",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel6",
+           "position": [
+            0,
+            -140,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat6",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "EquipContainer",
+       "position": [
+        -350,
+        0,
+        0
+       ],
+       "children": [
+        {
+         "name": "RuneButton1",
+         "position": [
+          -150,
+          120,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 90,
+           "height": 90,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "RuneSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 80
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            20,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 60,
+             "height": 24
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RuneButton2",
+         "position": [
+          0,
+          120,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 90,
+           "height": 90,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "RuneSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 80
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            20,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 60,
+             "height": 24
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RuneButton3",
+         "position": [
+          150,
+          120,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 90,
+           "height": 90,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "RuneSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 80
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            20,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 60,
+             "height": 24
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RuneButton4",
+         "position": [
+          -150,
+          -30,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 90,
+           "height": 90,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "RuneSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 80
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            20,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 60,
+             "height": 24
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RuneButton5",
+         "position": [
+          0,
+          -30,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 90,
+           "height": 90,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "RuneSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 80
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            20,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 60,
+             "height": 24
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RuneButton6",
+         "position": [
+          150,
+          -30,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 90,
+           "height": 90,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "RuneSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 80
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            20,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 60,
+             "height": 24
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "SuitAddLabel1",
+         "position": [
+          0,
+          -190,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 160,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "SuitAddLabel2",
+         "position": [
+          0,
+          -220,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 160,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "SuitAddLabel3",
+         "position": [
+          0,
+          -250,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 160,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "ChangeButton",
+         "position": [
+          150,
+          -300,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 50,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Change",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "SuitInfoLabel",
+         "position": [
+          0,
+          -300,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 200,
+           "height": 60
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "BagContainer",
+       "position": [
+        200,
+        0,
+        0
+       ],
+       "children": [
+        {
+         "name": "NumberContainer",
+         "position": [
+          0,
+          220,
+          0
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 120,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "ScrollView",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIPanel",
+           "depth": 2
+          },
+          {
+           "type": "UIScrollView",
+           "movement": "Vertical"
+          }
+         ],
+         "children": [
+          {
+           "name": "Table",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RuneWidget1",
+             "position": [
+              0,
+              95,
+              0
+             ],
+             "children": [
+              {
+               "name": "RuneButton",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 180,
+                 "height": 50,
+                 "atlas": "CommonAtlas",
+                 "spriteName": "ButtonYellow"
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "Label",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "Type1",
+                   "width": 160,
+                   "height": 30
+                  }
+                 ]
+                },
+                {
+                 "name": "NewSprite",
+                 "position": [
+                  80,
+                  20,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 20,
+                   "height": 20,
+                   "atlas": "CommonAtlas",
+                   "spriteName": "RedPoint"
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RuneWidget2",
+             "position": [
+              0,
+              40,
+              0
+             ],
+             "children": [
+              {
+               "name": "RuneButton",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 180,
+                 "height": 50,
+                 "atlas": "CommonAtlas",
+                 "spriteName": "ButtonYellow"
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "Label",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "Type2",
+                   "width": 160,
+                   "height": 30
+                  }
+                 ]
+                },
+                {
+                 "name": "NewSprite",
+                 "position": [
+                  80,
+                  20,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 20,
+                   "height": 20,
+                   "atlas": "CommonAtlas",
+                   "spriteName": "RedPoint"
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RuneWidget3",
+             "position": [
+              0,
+              -15,
+              0
+             ],
+             "children": [
+              {
+               "name": "RuneButton",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 180,
+                 "height": 50,
+                 "atlas": "CommonAtlas",
+                 "spriteName": "ButtonYellow"
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "Label",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "Type3",
+                   "width": 160,
+                   "height": 30
+                  }
+                 ]
+                },
+                {
+                 "name": "NewSprite",
+                 "position": [
+                  80,
+                  20,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 20,
+                   "height": 20,
+                   "atlas": "CommonAtlas",
+                   "spriteName": "RedPoint"
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RuneWidget4",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "children": [
+              {
+               "name": "RuneButton",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 180,
+                 "height": 50,
+                 "atlas": "CommonAtlas",
+                 "spriteName": "ButtonYellow"
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "Label",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "Type4",
+                   "width": 160,
+                   "height": 30
+                  }
+                 ]
+                },
+                {
+                 "name": "NewSprite",
+                 "position": [
+                  80,
+                  20,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 20,
+                   "height": 20,
+                   "atlas": "CommonAtlas",
+                   "spriteName": "RedPoint"
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RuneWidget5",
+             "position": [
+              0,
+              -125,
+              0
+             ],
+             "children": [
+              {
+               "name": "RuneButton",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 180,
+                 "height": 50,
+                 "atlas": "CommonAtlas",
+                 "spriteName": "ButtonYellow"
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "Label",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "Type5",
+                   "width": 160,
+                   "height": 30
+                  }
+                 ]
+                },
+                {
+                 "name": "NewSprite",
+                 "position": [
+                  80,
+                  20,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 20,
+                   "height": 20,
+                   "atlas": "CommonAtlas",
+                   "spriteName": "RedPoint"
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RuneWidget6",
+             "position": [
+              0,
+              -180,
+              0
+             ],
+             "children": [
+              {
+               "name": "RuneButton",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 180,
+                 "height": 50,
+                 "atlas": "CommonAtlas",
+                 "spriteName": "ButtonYellow"
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "Label",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "Type6",
+                   "width": 160,
+                   "height": 30
+                  }
+                 ]
+                },
+                {
+                 "name": "NewSprite",
+                 "position": [
+                  80,
+                  20,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 20,
+                   "height": 20,
+                   "atlas": "CommonAtlas",
+                   "spriteName": "RedPoint"
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "RuneContainer",
+       "position": [
+        200,
+        0,
+        0
+       ],
+       "active": false,
+       "children": [
+        {
+         "name": "RuneContainer",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "children": [
+          {
+           "name": "ScrollView",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UIPanel",
+             "depth": 2
+            },
+            {
+             "type": "UIScrollView",
+             "movement": "Vertical"
+            }
+           ],
+           "children": [
+            {
+             "name": "Grid",
+             "position": [
+              -150,
+              150,
+              0
+             ],
+             "components": [
+              {
+               "type": "UIGrid",
+               "arrangement": "Horizontal",
+               "maxPerLine": 4,
+               "cellWidth": 100,
+               "cellHeight": 100
+              }
+             ]
+            },
+            {
+             "name": "RuneWidget",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "RuneSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 80,
+                 "height": 80
+                }
+               ]
+              },
+              {
+               "name": "LvLabel",
+               "position": [
+                20,
+                -30,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "width": 60,
+                 "height": 24
+                }
+               ]
+              },
+              {
+               "name": "NewSprite",
+               "position": [
+                35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 20,
+                 "height": 20,
+                 "atlas": "CommonAtlas",
+                 "spriteName": "RedPoint"
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "SuitNumberLabel",
+         "position": [
+          0,
+          -220,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 300,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "SuitAddLabel",
+         "position": [
+          0,
+          -250,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 300,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "CloseButton",
+         "position": [
+          180,
+          220,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 80,
+           "height": 50,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Back",
+             "width": 60,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "EquipRuneHandleContainer",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "active": false,
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 300,
+         "height": 200,
+         "atlas": "CommonAtlas",
+         "spriteName": "PanelBg"
+        }
+       ],
+       "children": [
+        {
+         "name": "LvLabel",
+         "position": [
+          0,
+          50,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 120,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "TakeOffButton",
+         "position": [
+          0,
+          -50,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 50,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "TakeOff",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "CloseButton",
+         "position": [
+          130,
+          80,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 40,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "X",
+             "width": 20,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "BagRuneHandleContainer",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "active": false,
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 300,
+         "height": 200,
+         "atlas": "CommonAtlas",
+         "spriteName": "PanelBg"
+        }
+       ],
+       "children": [
+        {
+         "name": "LvLabel",
+         "position": [
+          0,
+          50,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 120,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "EquipButton",
+         "position": [
+          0,
+          -50,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 50,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Equip",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "CloseButton",
+         "position": [
+          130,
+          80,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 40,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "X",
+             "width": 20,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      }
+     ]
     }
    ]
   },

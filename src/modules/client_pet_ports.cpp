@@ -19,6 +19,7 @@
 #include "assets/path/resource_path.h"
 #include "engine/render/screen_capture.h"
 #include "pet/ui/pet_new_ui.h"
+#include "pet/ui/reinforce/pet_reinforce_info_module.h"
 #include "pet/ui/pet_screen_ports.h"
 #include "pet/ui/storage/pet_computer_container.h"
 #include "pet/ui/storage/pet_computer_hosts.h"
@@ -84,6 +85,8 @@ class StoragePanel final : public IPetComputerPanel {
   void RefreshTeamRow() override { box->RefreshTeamContainer(); }
   void RefreshPetInfo(ePetContainerType _ePCT, std::uint32_t _index) override { box->RefrePetInfoContainer(_ePCT, _index); }
   void OnSystemFunctionUpdateAction() override { box->OnSystemFunctionUpdateAction(); }
+  void ShowByReinforce(std::uint32_t _star) override { box->ShowByReinforce(_star); }
+  void UnCheck(std::uint32_t _bagPos) override { box->UnCheck(_bagPos); }
 
  private:
   std::unique_ptr<PetComputerContainer> box;
@@ -129,6 +132,15 @@ void InstallPetPorts() {
   if (!box.selectPetInfo) {
     box.selectPetInfo = [](ePetContainerType container, std::uint32_t index) {
       if (PetNewUI* screen = PetNewUI::Instance()) screen->SelectPetInfo(container, index);
+    };
+  }
+  if (!box.reinforceBagPetClicked) {
+    // The reinforce tab of a pet screen that registers it; the shipped screen does not.
+    box.reinforceBagPetClicked = [](std::uint32_t pos, std::shared_ptr<pb::MsgPetInfo> pet) {
+      PetNewUI* screen = PetNewUI::Instance();
+      if (auto* reinforce = screen != nullptr ? screen->GetPetUIInfoModule<PetReinforceInfoModule>(ePUITT_Reinforce) : nullptr) {
+        reinforce->BagPetClicked(pos, std::move(pet));
+      }
     };
   }
   PetConvertHosts& convert = PetConvertHosts::Instance();

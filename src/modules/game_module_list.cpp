@@ -39,6 +39,7 @@
 #include "pet/growth/pet_growth_shows.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
+#include "rune/manager/rune_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/growth/degree/pet_degree_mgr.h"
 #include "pet/growth/intimacy/pet_intimacy_mgr.h"
@@ -150,7 +151,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"FunctionTokenMgr", Bind<FunctionTokenMgr>},
     {"FunctionNoticeMgr", Bind<FunctionNoticeMgr>},
     {"AchievementMgr", nullptr},
-    {"RuneMgr", nullptr},
+    {"RuneMgr", Bind<RuneMgr>},
     {"DailyMgr", nullptr},
     {"GymMgr", nullptr},
     {"HuntingZoneMgr", nullptr},

@@ -48,7 +48,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetScreenPorts.addScriptComponent", "hot-fix bridge (a script component added to a native object by type name)"},
       {"PetConvertHosts.convertLotteryToken", "lottery (LotteryMgr, the token conversion request)"},
       {"CommonFormationHosts.makeSortContainer", "PvP league (PvpLeagueSortContainer)"},
-      {"PetComputerHosts.reinforceBagPetClicked", "pet screens (PetReinforceInfoModule::BagPetClicked)"},
       {"CommonPetInfoHosts.sharePetInfo", "friends and chat (ChatTool.SharePetInfo)"},
       {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList); the battle tools' rewards share it"},
       {"RewardPorts.showRune", "runes (the rune button's view)"},

@@ -87,6 +87,9 @@
 #include "battle/ui/result/fight_result_ui.h"
 #include "net/manager/net_mgr.h"
 #include "pet/manager/pet_mgr.h"
+#include "rune/manager/rune_mgr.h"
+#include "pet/ui/attr/pet_attr_panel.h"
+#include "pet/ui/reinforce/pet_reinforce_info_module.h"
 #include "pet/ui/learn/learn_skill_ui.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
@@ -209,6 +212,7 @@ class QuickStartTest : public ::testing::Test {
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 2}, {4001, 5},
                          {42101, 1}, {42102, 1}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
+    options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}};
     options.askStarterPet = true;
     options.wanderers = 3;
@@ -2214,6 +2218,24 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(420001), 2u);  // one starshard of the three spent
   // The kit's 1000 and the entry's gift of 10, less the step's 200.
   EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 810u);
+  // The rune tab: six empty slots; the attack type's grid holds the first starter rune and then
+  // seven fillers (the count is odd, so the first takes the counter that starts at half the grid);
+  // the equip goes through the server and fills slot 1.
+  const auto runeGrid = std::find(feed, played.cend(),
+                                  std::string("> tree PetNewUI/PetContainer/RuneContainer/RuneContainer/RuneContainer/ScrollView/Grid"));
+  ASSERT_NE(runeGrid, played.cend()) << Joined(played);
+  std::vector<std::string> cells;
+  for (auto l = runeGrid + 2; l != played.cend() && l->starts_with("  "); ++l) {
+    if ((*l)[2] != ' ' && l->find("(inactive)") == std::string::npos) cells.push_back(l->substr(2, l->find_first_of(" [", 2) - 2));
+  }
+  EXPECT_EQ(cells, (std::vector<std::string>{"100001", "999005", "999001", "999006", "999002", "999007", "999003", "999008"}))
+      << Joined(played);
+  const auto equip = std::find(runeGrid, played.cend(), std::string("> click PetNewUI/PetContainer/RuneContainer/BagRuneHandleContainer/EquipButton"));
+  ASSERT_NE(equip, played.cend()) << Joined(played);
+  EXPECT_NE(shown(equip, "  RuneSprite [sprite \"fuwen_bg2\"]"), played.cend()) << Joined(played);
+  ASSERT_EQ(pets.GetTeamPetInfo(1)->runedata_size(), 1);
+  EXPECT_EQ(pets.GetTeamPetInfo(1)->runedata(0).pos(), 1u);
+  EXPECT_EQ(RuneMgr::Instance().GetTotalNumber(), 1u);
 
   // Past the client's check, the server refuses a 33-byte name on its own.
   pets.Rename(ePCT_TeamContainer, 1, std::string(33, 'z'));
@@ -2277,6 +2299,54 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   const PetTrainItemConfig* sandbags = PetTrainItemConfigTool::GetByAttributeAndRank(lead->Type[0], lead->Rank);
   ASSERT_NE(sandbags, nullptr);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(sandbags->ItemId[0]), 5u);
+}
+
+// The reinforce tab module in the assembled client (no shipped screen hosts it): a stored pet of
+// the same star picked as material, the request past the tab's checks, the server's star and
+// removal, and a second run that finds both.
+TEST_F(QuickStartTest, TheReinforceTabConsumesAStoredPetThroughTheServer) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
+  PetMgr& pets = PetMgr::Instance();
+  for (const char* line : {"addpet 4 10", "addpet 4 5", "currency 1 5000"}) {
+    pb::GMCommandMsg command;
+    command.set_gmcommand(line);
+    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, command);
+  }
+  for (int i = 0; i < 600 && pets.GetTeamPetInfo(3) == nullptr; ++i) Frame();
+  ASSERT_NE(pets.GetTeamPetInfo(3), nullptr);
+  const std::uint64_t material = pets.GetTeamPetInfo(3)->petobjid();
+  pets.MovePetToBag(3);
+  for (int i = 0; i < 600 && pets.GetBagPetInfoByPetId(material) == nullptr; ++i) Frame();
+  const auto stored = pets.GetBagPetInfoByPetId(material);
+  ASSERT_NE(stored, nullptr);
+  const auto bagPos = pets.GetPetContainerPosByPetId(material);
+  ASSERT_TRUE(bagPos.has_value());
+  for (int i = 0; i < 60; ++i) Frame();
+  const std::uint64_t target = pets.GetTeamPetInfo(2)->petobjid();
+
+  engine::GameObject* root = PetAttrPanel::InstantiatePart("PetReinforceContainer", engine::UIDriver::Find("UI Root"));
+  ASSERT_NE(root, nullptr);
+  auto reinforce = std::make_unique<PetReinforceInfoModule>(root, ReinforceStorageBox{});
+  reinforce->Refresh(pets.GetTeamPetInfo(2));
+  reinforce->SetVisible(true);
+  ASSERT_TRUE(reinforce->BagPetClicked(bagPos->index, stored));
+  reinforce->OnReinforceClick();
+  for (int i = 0; i < 600 && (pets.GetTeamPetInfo(2)->star() != 1 || pets.GetBagPetInfoByPetId(material) != nullptr); ++i) Frame();
+  EXPECT_EQ(pets.GetTeamPetInfo(2)->star(), 1u);
+  EXPECT_EQ(pets.GetBagPetInfoByPetId(material), nullptr);
+  reinforce.reset();
+
+  engine::InstanceRegistry::ResetAll();
+  road.clear();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  PetMgr& again = PetMgr::Instance();
+  for (int i = 0; i < 600 && again.GetTeamPetInfo(2) == nullptr; ++i) Frame();
+  ASSERT_NE(again.GetTeamPetInfo(2), nullptr);
+  EXPECT_EQ(again.GetTeamPetInfo(2)->petobjid(), target);
+  EXPECT_EQ(again.GetTeamPetInfo(2)->star(), 1u);
+  EXPECT_EQ(again.GetPetInfoByPetId(material), nullptr);
 }
 
 // The shared pet teams of the assembled client against the local server: every mode pushed on

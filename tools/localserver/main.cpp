@@ -1,6 +1,6 @@
 // localserver: the game server and web backend on loopback, for the quick start and tests.
 //   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
-//               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...]
+//               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--starter-runes ROW:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...]
 //               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]
 // Runs until SIGINT or SIGTERM. --developer accepts the developer-command record. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
 // and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
@@ -31,7 +31,7 @@ bool ParseNumber(std::string_view text, T& out) {
 int Usage() {
   ELOG_ERROR(
       "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
-      "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...] "
+      "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--starter-runes ROW:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...] "
       "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]");
   return 2;
 }
@@ -78,6 +78,10 @@ int main(int argc, char** argv) {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();
       if (kit) options.starterItems = *kit;
+    } else if (key == "--starter-runes") {
+      const auto kit = ParseDemoItems(value);
+      ok = kit.has_value();
+      if (kit) options.starterRunes = *kit;
     } else if (key == "--entry-gift-gold") {
       ok = ParseNumber(value, options.entryGiftGold);
     } else if (key == "--encounter-reports") {

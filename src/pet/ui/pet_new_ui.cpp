@@ -10,6 +10,7 @@
 #include "pet/ui/attr/pet_attr_panel.h"
 #include "pet/ui/pet_new_base_info_module.h"
 #include "pet/ui/pet_ui_tool.h"
+#include "pet/ui/rune/pet_rune_info_module.h"
 #include "pet/ui/star/pet_star_info_module.h"
 #include "pet/ui/train/pet_train_info_module.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -19,6 +20,7 @@ std::map<ePetUITabType, PetNewUI::ModuleMaker>& PetNewUI::Makers() {
   static std::map<ePetUITabType, ModuleMaker> makers{
       {ePUITT_BaseInfo, [](engine::GameObject* go) { return std::make_unique<PetNewBaseInfoModule>(go); }},
       {ePUITT_Star, [](engine::GameObject* go) { return std::make_unique<PetStarInfoModule>(go); }},
+      {ePUITT_Rune, [](engine::GameObject* go) { return std::make_unique<PetRuneInfoModule>(go); }},
       {ePUITT_Train, [](engine::GameObject* go) {
          // The shown pet's place, asked when a request goes out.
          PetTrainTarget target{[] { return PetNewUI::Instance()->GetPetContainerType(); },

@@ -186,14 +186,15 @@ TEST_F(PetNewUITest, SyncsKeepTheSelectionAsTheContainersChange) {
 
 TEST_F(PetNewUITest, TabsCallTheModulesInOrderAndUnregisteredTabsStayHiddenWithNoModule) {
   Team({{1, Pet(11)}});
-  functions->open = {eFunctionTokenType::eFTT_PetDegree, eFunctionTokenType::eFTT_Rune};
+  functions->open = {eFunctionTokenType::eFTT_PetDegree, eFunctionTokenType::eFTT_Intimacy, eFunctionTokenType::eFTT_Rune};
   ui->ShowUIByTabType(ePUITT_Degree);
   for (int i = 0; i < 5; ++i) clock.Step(0.1f);
   EXPECT_TRUE(ui->GetPetUIInfoModule(ePUITT_Degree)->IsVisible());
   EXPECT_TRUE(ui->GetPetTabContainer()->GetPetTabWidget(ePUITT_Degree)->IsVisible());
-  // The rune tab's function is open but its module is not built: hidden, and no module.
-  EXPECT_FALSE(ui->GetPetTabContainer()->GetPetTabWidget(ePUITT_Rune)->IsVisible());
-  EXPECT_EQ(ui->GetPetUIInfoModule(ePUITT_Rune), nullptr);
+  EXPECT_TRUE(ui->GetPetTabContainer()->GetPetTabWidget(ePUITT_Rune)->IsVisible());
+  // The intimacy tab's function is open but its module is not registered: hidden, and no module.
+  EXPECT_FALSE(ui->GetPetTabContainer()->GetPetTabWidget(ePUITT_Intimacy)->IsVisible());
+  EXPECT_EQ(ui->GetPetUIInfoModule(ePUITT_Intimacy), nullptr);
   EXPECT_EQ(ui->GetPetUIInfoModule(ePUITT_Reinforce), nullptr);
   log.clear();
   // A tap shows the same tab again: close then open, and the tab type stays.

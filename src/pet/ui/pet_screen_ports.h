@@ -35,6 +35,9 @@ class IPetComputerPanel {
   virtual void RefreshTeamRow() = 0;
   virtual void RefreshPetInfo(ePetContainerType _ePCT, std::uint32_t _index) = 0;
   virtual void OnSystemFunctionUpdateAction() = 0;
+  // The reinforce mode for pets of that star, and a pick's mark taken off.
+  virtual void ShowByReinforce(std::uint32_t) {}
+  virtual void UnCheck(std::uint32_t) {}
 };
 
 class IPetScreenRoutes {

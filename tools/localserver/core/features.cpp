@@ -25,6 +25,7 @@
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/core/scene_pet/scene_pet_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
+#include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/social/friends_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
@@ -42,6 +43,8 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pets: the bag goes out after the pet pushes on entering the world.
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   RegisterPetExchangeFeature(ctx, pets, items);
+  // After the pets: the rune bag goes out after the pet pushes, and equipping changes a held pet.
+  RegisterRuneFeature(ctx, pets);
   // After the pets, the dex and the bag: an evolution takes materials, changes a held pet and
   // enters the new species in the dex.
   ServerEvolution& evolution = RegisterEvolutionFeature(ctx, pets, items);

@@ -63,6 +63,9 @@ struct LocalServerOptions {
   // (item id, count) pairs a new role's bag is given once, on its first entry into the world (the
   // quick start passes its starter bundle of star and training items); empty is off.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> starterItems;
+  // (rune table row, count) pairs a new role's rune bag is given once, on its first entry into the
+  // world; empty is off.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> starterRunes;
   // (currency type, amount) pairs every role is topped up to on entering the world; empty is off.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoCurrency;
   // A role owning no pet chooses a starter before its first world entry. Off, such a role enters

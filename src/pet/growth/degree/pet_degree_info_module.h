@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pet/ui/i_pet_info_module.h"
+#include "pet/ui/reinforce/pet_reinforce_attr.h"
 #include "proto/pet_growth.pb.h"
 
 class DegreeItemWidget;
@@ -23,22 +24,6 @@ class UILabel;
 class UISprite;
 struct Vector3;
 }  // namespace engine
-
-// One attribute row: the value now, the value next, and an add label left empty.
-class PetReinforceAttr {
- public:
-  explicit PetReinforceAttr(engine::GameObject* _parentGO);
-  void Refresh(std::int32_t _from, std::int32_t _to);
-  void SetAddValue(std::uint32_t) {}
-  void Clear();
-  std::string From() const;
-  std::string To() const;
-
- private:
-  engine::ObjectRef<engine::UILabel> fromLabel;
-  engine::ObjectRef<engine::UILabel> toLabel;
-  engine::ObjectRef<engine::UILabel> addLabel;
-};
 
 class PetDegreeInfoModule : public IPetInfoModule {
  public:

@@ -9,6 +9,7 @@
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
 #include "pet/math/pet_math.h"
+#include "pet/math/pet_math_tables.h"
 #include "proto/msg_types.h"
 #include "proto/pet_growth.pb.h"
 #include "proto/pet_train.pb.h"
@@ -62,7 +63,67 @@ struct PetGrowthHandlers {
     return true;
   }
 
+  // With material pets: the reinforce step of the row keyed by the star + 1 (level, every item,
+  // gold and that many stored pets of the same star, each free to give up), one star step up.
+  void Reinforce(Session& session, const pb::MsgPetTeamUpgrateStarReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    auto pet = pets.FindPet(role, req.petid());
+    const auto& table = ctx.tables.Get<std::uint32_t, PetUpStarLvConfig>("PetUpStarLv");
+    const PetUpStarLvConfig* row = pet ? FindRow(&table, pet->info.star() + 1) : nullptr;
+    const PetStarConfig* next =
+        pet ? PetStarConfigTool::GetNextStarByCfg(ctx.tables.Get<std::uint32_t, PetStarConfig>("PetStar"), pet->info.star(),
+                                                  pet->info.substar())
+            : nullptr;
+    std::vector<ItemChange> spend;
+    std::optional<std::string> refusal;
+    if (!pet || Species(pet->info) == nullptr) refusal = "no such pet";
+    else if (pet->info.isegg()) refusal = "an egg";
+    else if (pet->info.star() > 29) refusal = "the star is at its top";
+    else if (row == nullptr || next == nullptr) refusal = "no step from this star";
+    else if (static_cast<std::uint32_t>(req.materialpetid_size()) != row->NeedPetNumber) refusal = "the wrong number of material pets";
+    else if (pet->info.level() < row->LvLimit) refusal = "the pet's level is too low";
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> materials;
+    for (int i = 0; !refusal && i < req.materialpetid_size(); ++i) {
+      const auto material = req.materialpetid(i) == req.petid() ? std::nullopt : pets.FindPet(role, req.materialpetid(i));
+      if (!material) refusal = "material pet " + std::to_string(req.materialpetid(i)) + " is not the role's";
+      else if (material->container != PetStore::kBag) refusal = "a material pet is in the team";
+      else if (material->info.star() != pet->info.star()) refusal = "a material pet of another star";
+      else materials.emplace_back(material->container, material->pos);
+    }
+    if (!refusal) refusal = pets.DeleteRefusal(role, materials);
+    for (std::size_t j = 0; !refusal && j < row->NeedItem.size(); ++j) {
+      const std::uint32_t need = j < row->ItemNumber.size() ? row->ItemNumber[j] : 0;
+      if (items.Store().Count(role, row->NeedItem[j]) < need) refusal = "too few materials";
+      if (need > 0) spend.push_back({row->NeedItem[j], -static_cast<std::int64_t>(need)});
+    }
+    if (!refusal && currency.Get(role, kGold) < row->CostGold) refusal = "too little gold";
+    pb::MsgPetTeamUpgrateStarRes res;
+    res.set_petid(req.petid());
+    res.set_star(pet ? pet->info.star() : 0);
+    if (!refusal) {
+      const pb::MsgPetInfo before = pet->info;
+      pet->info.set_star(next->Star);
+      pet->info.set_substar(next->SubStar);
+      KeepHealth(pet->info, before);
+      if (Commit(session, *pet, spend, row->CostGold)) {
+        // The materials were checked above; each goes with its delete push and hooks.
+        for (const auto& [container, pos] : materials) pets.Delete(session, container, pos);
+        res.set_star(next->Star);
+        ELOG_INFO("localserver: role {} reinforced pet {} to star {} with {} pets", role, req.petid(), next->Star,
+                  materials.size());
+      } else {
+        refusal = "the spend failed";
+      }
+    }
+    if (refusal) ELOG_WARN("localserver: reinforce of pet {} for role {} refused: {}", req.petid(), role, *refusal);
+    session.Send(MSG_PET_TEAM_UPGRATE_STAR_RES, res);
+  }
+
   void UpStar(Session& session, const pb::MsgPetTeamUpgrateStarReq& req) {
+    if (!req.materialpetid().empty()) {
+      Reinforce(session, req);
+      return;
+    }
     const std::uint64_t role = session.roleDbid;
     auto pet = pets.FindPet(role, req.petid());
     const PetConfig* species = pet ? Species(pet->info) : nullptr;
@@ -93,7 +154,6 @@ struct PetGrowthHandlers {
     pb::MsgPetTeamUpgrateStarRes res;
     res.set_petid(req.petid());
     res.set_star(pet ? pet->info.star() : 0);
-    if (refusal == nullptr && !req.materialpetid().empty()) refusal = "material pets are not taken here";
     if (refusal == nullptr) {
       const pb::MsgPetInfo before = pet->info;
       pet->info.set_star(next->Star);

@@ -234,3 +234,44 @@ TEST_F(PetGrowthFeatureTest, TrainingItemsSwitchWithinOneItemRankForTheSourcesDi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PetGrowthFeatureTest, AReinforceTakesAStoredPetOfTheSameStarAndAnotherSessionSeesItGone) {
+  const pb::MsgPetInfo pet = Grant(4, 10);  // the step from star 0 wants level 10, one pet, 1000 gold
+  const pb::MsgPetInfo material = Grant(4, 5);
+  Gold(1000);
+  const auto reinforce = [this, &pet](std::uint64_t materialId) {
+    pb::MsgPetTeamUpgrateStarReq req;
+    req.set_petid(pet.petobjid());
+    req.add_materialpetid(materialId);
+    client->Send(MSG_PET_TEAM_UPGRATE_STAR_REQ, req);
+    const auto res = client->WaitFor<pb::MsgPetTeamUpgrateStarRes>(MSG_PET_TEAM_UPGRATE_STAR_RES);
+    return res ? res->star() : 99u;
+  };
+  // Refused with the star kept: a team pet, the pet itself, a pet the role does not hold.
+  for (const std::uint64_t id : {material.petobjid(), pet.petobjid(), material.petobjid() + 100}) EXPECT_EQ(reinforce(id), 0u) << id;
+  client->Pump();
+  EXPECT_EQ(client->Unread(MSG_PET_DELETE_SYNC), 0u);
+  EXPECT_EQ(client->Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
+  pb::MsgPetMoveBagReq move;
+  move.set_teampetposindex(2);
+  client->Send(MSG_PET_MOVE_BAG_REQ, move);
+  ASSERT_TRUE(client->WaitFor<pb::MsgBagPetSync>(MSG_PET_BAG_INFO_SYNC).has_value());
+
+  EXPECT_EQ(reinforce(material.petobjid()), 1u);
+  const auto gone = client->WaitFor<pb::MsgPetDeleteSync>(MSG_PET_DELETE_SYNC);
+  ASSERT_TRUE(gone.has_value());
+  EXPECT_EQ(gone->petposinfo().container(), 2u);
+
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-ivo", "Ivo"));
+  const auto team = again->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(team && team->teampetinfos_size() > 0);
+  EXPECT_EQ(team->teampetinfos(0).petinfo().star(), 1u);
+  const auto bag = again->WaitFor<pb::MsgBagPetSync>(MSG_PET_BAG_INFO_SYNC);
+  ASSERT_TRUE(bag.has_value());
+  for (const auto& held : bag->bagpetinfos()) EXPECT_NE(held.petinfo().petobjid(), material.petobjid());
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include "pet/ui/rune/pet_rune_info_module.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "config/tables/achievement_config.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_widget.h"
+#include "login/net_screen_fixture.h"
+#include "pet/pet_test_support.h"
+#include "pet/ui/pet_new_ui.h"
+#include "pet/ui/pet_screens.h"
+#include "proto/msg_types.h"
+#include "proto/rune.pb.h"
+#include "rune/manager/rune_local_save.h"
+#include "rune/manager/rune_mgr.h"
+#include "rune/tools/rune_tool.h"
+
+namespace {
+
+// Hp sets of two, attack sets of four.
+void FillRuneTypes() {
+  ConfigUtility::FilleConfig<eRuneTypeDef, RuneTypeConfig>(
+      Tsv({"Type", "SuitNumber", "SuitPercent"}, {{"eRDT_Hp", "2", "15"}, {"eRDT_Attack", "4", "35"}, {"eRDT_Defense", "2", "10"}}),
+      RuneTypeConfigMgr::Instance().config, "RuneType");
+}
+
+pb::MsgRuneDataInfo Rune(const std::string& id, eRuneTypeDef type, std::uint32_t pos = 1, std::uint32_t star = 1) {
+  pb::MsgRuneDataInfo rune;
+  rune.set_runeid(id);
+  rune.set_runetype(static_cast<std::uint32_t>(type));
+  rune.set_pos(pos);
+  rune.set_groupid(0);
+  rune.set_star(star);
+  rune.set_rarity(1);
+  rune.set_lv(1);
+  rune.mutable_mainstats()->set_statstype(1);
+  rune.mutable_mainstats()->set_statsvalue(1.0f);
+  rune.set_islock(false);
+  rune.set_isdiscard(false);
+  rune.set_originrarity(0);
+  return rune;
+}
+
+google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo> Runes(std::initializer_list<pb::MsgRuneDataInfo> runes) {
+  google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo> list;
+  for (const auto& r : runes) *list.Add() = r;
+  return list;
+}
+
+class PetRuneSuitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ConfigUtility::FilleConfig<std::string, MessageConfig>("n\nId\tMessage\nRuneTypeSuitName1\tVigour\nRuneTypeSuitName2\tFury\n"
+                                                           "RuneTypeSuitName3\tBulwark\n",
+                                                           MessageConfigMgr::Instance().config, "Message");
+    FillRuneTypes();
+  }
+};
+
+TEST_F(PetRuneSuitTest, EveryFullSetGivesOneLineInTheOrderOfItsFirstRune) {
+  using T = eRuneTypeDef;
+  const struct {
+    const char* what;
+    google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo> runes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"three of a two-set", Runes({Rune("a", T::eRDT_Hp), Rune("b", T::eRDT_Hp), Rune("c", T::eRDT_Hp)}), {"Vigour +15%"}},
+      {"four of a two-set",
+       Runes({Rune("a", T::eRDT_Hp), Rune("b", T::eRDT_Hp), Rune("c", T::eRDT_Hp), Rune("d", T::eRDT_Hp)}),
+       {"Vigour +15%", "Vigour +15%"}},
+      {"two pairs, defence first",
+       Runes({Rune("a", T::eRDT_Defense), Rune("b", T::eRDT_Hp), Rune("c", T::eRDT_Hp), Rune("d", T::eRDT_Defense)}),
+       {"Bulwark +10%", "Vigour +15%"}},
+      {"three of a four-set", Runes({Rune("a", T::eRDT_Attack), Rune("b", T::eRDT_Attack), Rune("c", T::eRDT_Attack)}), {}},
+      {"a type without a row", Runes({Rune("a", T::eRDT_Speed), Rune("b", T::eRDT_Speed)}), {}},
+      {"none", Runes({}), {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PetRuneInfoModule::SuitLines(c.runes), c.lines) << c.what;
+}
+
+TEST(PetRuneGridTest, FillersTakeTheAlternatingCountersFromTheOneTheOddCountPicks) {
+  const struct {
+    std::size_t runes;
+    std::uint32_t size;
+    std::vector<std::string> names;
+  } cases[] = {
+      {3, 8, {"999005", "999001", "999006", "999002", "999007"}},
+      {4, 8, {"999001", "999005", "999002", "999006"}},
+      {5, 8, {"999005", "999001", "999006"}},
+      {9, 10, {"999006"}},
+      {10, 10, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PetRuneInfoModule::GridSize(c.runes), c.size) << c.runes;
+    EXPECT_EQ(PetRuneInfoModule::FillerNames(c.runes), c.names) << c.runes;
+  }
+}
+
+TEST(RuneToolTest, ANewRuneOutranksAHigherStar) {
+  RuneLocalSave::Instance().AddRune("fresh");
+  RuneLocalSave::Instance().AddRune("old");
+  RuneLocalSave::Instance().ReadRune("old");
+  EXPECT_GT(RuneTool::GetRuneSortIndex(Rune("fresh", eRuneTypeDef::eRDT_Hp, 1, 2)),
+            RuneTool::GetRuneSortIndex(Rune("old", eRuneTypeDef::eRDT_Hp, 1, 5)));
+  // Seen once, a rune is not new again.
+  RuneLocalSave::Instance().AddRune("old");
+  EXPECT_FALSE(RuneLocalSave::Instance().IsNewRune("old"));
+}
+
+struct Functions : IPetFunctionPort {
+  bool IsFunctionOpen(eFunctionTokenType type) override { return type == eFunctionTokenType::eFTT_Rune; }
+};
+
+constexpr const char* kTab = "UI Root/PetNewUI/PetContainer/RuneContainer/";
+
+// The pet screen on its rune tab with one pet in the team.
+class PetRuneInfoModuleTest : public NetScreenFixture {
+ protected:
+  void SetUp() override {
+    RegisterPetScreens(UIMgr::Instance());
+    NetScreenFixture::SetUp();
+    clock.Step(0.01f);
+    pet_test::FillAll();
+    FillRuneTypes();
+    PetPorts::Instance().functions = std::make_shared<Functions>();
+    TimeMgr::Instance().Init();
+    PetMgr::Instance().Init();
+    RuneMgr::Instance().Init();
+    ui = PetNewUI::Instance();
+    ui->CheckLoadResource();
+    ui->Init();
+    Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync({{1, pet_test::Pet(7, 2)}}));
+    ui->SetVisible(true, false);
+    for (int i = 0; i < 5; ++i) clock.Step(0.1f);
+    ui->ShowUIByTabType(ePUITT_Rune);
+    clock.Step(0.1f);
+    module = ui->GetPetUIInfoModule<PetRuneInfoModule>(ePUITT_Rune);
+    ASSERT_NE(module, nullptr);
+  }
+  void TearDown() override {
+    ui->Release();
+    RuneMgr::Instance().Release();
+    PetMgr::Instance().Release();
+    NetScreenFixture::TearDown();
+  }
+  void Bag(std::initializer_list<std::pair<std::uint32_t, pb::MsgRuneDataInfo>> entries) {
+    pb::MsgRuneBagSync sync;
+    for (const auto& [index, rune] : entries) {
+      pb::MsgRuneBagData* entry = sync.add_bagrunedata();
+      entry->set_index(index);
+      *entry->mutable_runedata() = rune;
+    }
+    Receive(MSG_RUNE_BAG_SYNC, sync);
+    clock.Step(0.1f);
+  }
+  // The shown cells' names in the grid's order of names.
+  std::vector<std::string> Cells() {
+    std::vector<std::string> names;
+    for (RuneBagItemWidget* item : module->GetRuneGrid()->GetValues()) names.push_back(item->GetGameObject()->name());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  PetNewUI* ui = nullptr;
+  PetRuneInfoModule* module = nullptr;
+};
+
+TEST_F(PetRuneInfoModuleTest, TheGridSortsTheTypesRunesBeforeItsFillersAndKeepsToTheTypeButtonsUntilAskedFor) {
+  using T = eRuneTypeDef;
+  Bag({{1, Rune("h1", T::eRDT_Hp, 1, 5)}, {2, Rune("a1", T::eRDT_Attack)}});
+  // A push while the type buttons show changes nothing in the tab; showing them again marks the
+  // types holding new runes.
+  EXPECT_EQ(module->GetRuneType(), T::eRDT_None);
+  EXPECT_TRUE(module->GetRuneGrid()->GetValues().empty());
+  EXPECT_FALSE(module->GetBagRuneButton(0)->IsNewMarkShown());
+  module->ShowBagContainer(true);
+  EXPECT_TRUE(module->GetBagRuneButton(0)->IsNewMarkShown());
+  EXPECT_FALSE(module->GetBagRuneButton(2)->IsNewMarkShown());
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "BagContainer/ScrollView/Table/RuneWidget1/RuneButton"));
+  EXPECT_EQ(module->GetRuneType(), T::eRDT_Hp);
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"100001", "999001", "999002", "999003", "999005", "999006", "999007", "999008"}));
+  // A later push of the shown type refills the grid: the new rune of star 2 comes first.
+  Bag({{3, Rune("h2", T::eRDT_Hp, 2, 2)}});
+  const auto order = [this] {
+    std::vector<std::pair<std::string, std::string>> cells;
+    for (RuneBagItemWidget* item : module->GetRuneGrid()->GetValues()) {
+      if (item->GetRune() != nullptr) cells.emplace_back(item->GetGameObject()->name(), item->GetRune()->runeid());
+    }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+  };
+  RuneLocalSave::Instance().ReadRune("h1");
+  module->showRuneContainer(T::eRDT_Hp, false);
+  EXPECT_EQ(order(), (std::vector<std::pair<std::string, std::string>>{{"100001", "h2"}, {"100002", "h1"}}));
+  EXPECT_EQ(engine::UIDriver::Find(std::string(kTab) + "BagContainer/NumberContainer/NumberLabel")->GetComponent<engine::UILabel>()->text(),
+            "3/600");
+}
+
+TEST_F(PetRuneInfoModuleTest, EquippingSendsTheBagIndexAndThePetAndTheSyncFillsTheSlot) {
+  Bag({{4, Rune("a1", eRuneTypeDef::eRDT_Attack, 3)}});
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "BagContainer/ScrollView/Table/RuneWidget2/RuneButton"));
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "RuneContainer/RuneContainer/ScrollView/Grid/100001"));
+  EXPECT_TRUE(module->GetBagRuneHandleContainer()->IsVisible());
+  EXPECT_FALSE(RuneLocalSave::Instance().IsNewRune("a1"));
+  TakeSent();
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "BagRuneHandleContainer/EquipButton"));
+  std::vector<pb::MsgRuneEquipReq> sent;
+  for (const SentFrame& f : TakeSent()) {
+    if (f.type != MSG_RUNE_EQUIP_REQ) continue;
+    sent.push_back(Parse<pb::MsgRuneEquipReq>(f));
+  }
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].bagindex(), 4u);
+  EXPECT_EQ(sent[0].petid(), 7u);
+  EXPECT_EQ(module->GetBagRuneHandleContainer()->LastRunePos, 3u);
+  EXPECT_FALSE(module->GetBagRuneHandleContainer()->IsVisible());
+  pb::MsgPetRuneSync sync;
+  sync.mutable_petposinfo()->set_container(1);
+  sync.mutable_petposinfo()->set_posindex(1);
+  sync.set_runepos(2);
+  *sync.mutable_runedata() = Rune("a1", eRuneTypeDef::eRDT_Attack, 3);
+  sync.mutable_runedata()->set_groupid(7);
+  Receive(MSG_PET_RUNE_SYNC, sync);
+  clock.Step(0.1f);
+  ASSERT_NE(module->GetRuneWidget(3)->GetRune(), nullptr);
+  EXPECT_EQ(module->GetRuneWidget(3)->GetRune()->runeid(), "a1");
+  EXPECT_EQ(module->GetRuneWidget(1)->GetRune(), nullptr);
+  // A click on the filled slot opens the equipped-rune panel over it.
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "EquipContainer/RuneButton3"));
+  EXPECT_TRUE(module->GetEquipRuneHandleContainer()->IsVisible());
+}
+
+}  // namespace

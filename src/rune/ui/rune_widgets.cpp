@@ -1,0 +1,135 @@
+#include "rune/ui/rune_widgets.h"
+
+#include <map>
+
+#include "config/tools/msg_cfg_tool.h"
+#include "core/util/engine_extends.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_widget.h"
+#include "proto/pet.pb.h"
+#include "rune/manager/rune_local_save.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/effect/effect_tool.h"
+
+void RuneView::Bind(engine::GameObject* _go) {
+  runeSprite = EngineExtends::GetChildControl<engine::UISprite>(_go, "RuneSprite");
+  lvLabel = EngineExtends::GetChildControl<engine::UILabel>(_go, "LvLabel");
+}
+
+void RuneView::Show(const pb::MsgRuneDataInfo& _rune) {
+  if (runeSprite) {
+    runeSprite->gameObject()->SetActive(true);
+    runeSprite->spriteName = "fuwen_bg" + std::to_string(_rune.rarity());
+  }
+  if (lvLabel) lvLabel->SetText(_rune.lv() == 0 ? std::string() : "+" + std::to_string(_rune.lv()));
+}
+
+void RuneView::Clear() {
+  if (runeSprite) runeSprite->gameObject()->SetActive(false);
+  if (lvLabel) lvLabel->SetText("");
+}
+
+EquipRuneWidget::EquipRuneWidget(engine::GameObject* _parentGO, std::uint32_t _slot, ClickAction _onClick)
+    : parentGO(_parentGO), slot(_slot), onClick(std::move(_onClick)) {
+  if (_parentGO == nullptr) return;
+  view.Bind(_parentGO);
+  UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] {
+    if (onClick) onClick(slot - 1, GetRune());
+  });
+  view.Clear();
+}
+
+void EquipRuneWidget::Refresh(const pb::MsgRuneDataInfo& _rune) {
+  rune = _rune;
+  view.Show(_rune);
+}
+
+void EquipRuneWidget::Clear() {
+  rune.reset();
+  view.Clear();
+}
+
+void EquipRuneWidget::PlayEffect() {
+  if (engine::GameObject* go = parentGO.Get()) EffectTool::PlayUIEffectOnce(go, "UI_RuneEquip");
+}
+
+BagRuneButtonWidget::BagRuneButtonWidget(engine::GameObject* _parentGO, eRuneTypeDef _type,
+                                         std::function<void(eRuneTypeDef)> _onClick)
+    : runeType(_type) {
+  if (_parentGO == nullptr) return;
+  newMark = EngineExtends::FindChildWithPath(_parentGO, "NewSprite");
+  UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this, onClick = std::move(_onClick)] {
+    if (onClick) onClick(runeType);
+  });
+}
+
+void BagRuneButtonWidget::SetNewMark(bool _show) {
+  if (newMark) newMark->SetActive(_show);
+}
+
+bool BagRuneButtonWidget::IsNewMarkShown() const { return newMark && newMark->activeSelf(); }
+
+void RuneBagItemWidget::Init(engine::GameObject* _parentGO) {
+  IGridItemValue::Init(_parentGO);
+  view.Bind(_parentGO);
+  newMark = EngineExtends::FindChildWithPath(_parentGO, "NewSprite");
+  UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] { OnClick(); });
+}
+
+void RuneBagItemWidget::Clear() {
+  rune.reset();
+  bagIndex = 0;
+  view.Clear();
+  if (newMark) newMark->SetActive(false);
+}
+
+void RuneBagItemWidget::Refresh(std::uint32_t _bagIndex, const pb::MsgRuneDataInfo& _rune) {
+  bagIndex = _bagIndex;
+  rune = _rune;
+  view.Show(_rune);
+  if (newMark) newMark->SetActive(RuneLocalSave::Instance().IsNewRune(_rune.runeid()));
+}
+
+void RuneBagItemWidget::OnClick() {
+  if (!rune) return;
+  RuneLocalSave::Instance().ReadRune(rune->runeid());
+  if (newMark) newMark->SetActive(false);
+  if (onClick) onClick(bagIndex, *rune);
+}
+
+RuneSuitInfoContainer::RuneSuitInfoContainer(engine::GameObject* _parentGO) {
+  if (_parentGO != nullptr) suitLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "SuitInfoLabel");
+}
+
+std::vector<eRuneTypeDef> RuneSuitInfoContainer::CompletedSuits(const pb::MsgPetInfo& _petInfo) {
+  std::map<std::uint32_t, std::uint32_t> perType;
+  for (const pb::MsgRuneDataInfo& rune : _petInfo.runedata()) ++perType[rune.runetype()];
+  std::vector<eRuneTypeDef> suits;
+  for (const auto& [type, count] : perType) {
+    const auto t = static_cast<eRuneTypeDef>(type);
+    const RuneTypeConfig* row = RuneTypeConfigMgr::Instance().GetConfig(t);
+    if (row == nullptr || row->SuitNumber == 0) continue;
+    for (std::uint32_t n = count / row->SuitNumber; n > 0; --n) suits.push_back(t);
+  }
+  return suits;
+}
+
+void RuneSuitInfoContainer::Refresh(const pb::MsgPetInfo& _petInfo) {
+  std::vector<eRuneTypeDef> now = CompletedSuits(_petInfo);
+  suitChanged = _petInfo.petobjid() == petId && now != suitTypes && now.size() >= suitTypes.size();
+  petId = _petInfo.petobjid();
+  suitTypes = std::move(now);
+  std::string text;
+  for (const eRuneTypeDef t : suitTypes) {
+    if (!text.empty()) text += "\n";
+    text += MsgCfgTool::GetRuneTypeSuitName(t);
+  }
+  if (suitLabel) suitLabel->SetText(text);
+}
+
+void RuneSuitInfoContainer::Clear() {
+  petId = 0;
+  suitTypes.clear();
+  suitChanged = false;
+  if (suitLabel) suitLabel->SetText("");
+}

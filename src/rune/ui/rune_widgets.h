@@ -1,0 +1,109 @@
+#pragma once
+// The rune pieces the pet screen's rune tab builds on its template: a pet's rune slot, a rune-type
+// button, a rune bag grid item and the suit panel of the equipped runes. Clicks go to the actions
+// the owner gives (the owner opens its handle panels). Main thread only.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "config/tables/rune_config.h"
+#include "engine/core/object.h"
+#include "proto/rune.pb.h"
+#include "ui/widgets/list_item_value.h"
+
+namespace engine {
+class GameObject;
+class UILabel;
+class UISprite;
+}  // namespace engine
+namespace pb {
+class MsgPetInfo;
+}
+
+// The rune's look on a slot or grid item: "RuneSprite" (shown while a rune is there, the rarity
+// background "fuwen_bg{0}") and "LvLabel" ("+{0}").
+class RuneView {
+ public:
+  void Bind(engine::GameObject* _go);
+  void Show(const pb::MsgRuneDataInfo& _rune);
+  void Clear();
+
+ private:
+  engine::ObjectRef<engine::UISprite> runeSprite;
+  engine::ObjectRef<engine::UILabel> lvLabel;
+};
+
+class EquipRuneWidget {
+ public:
+  // The click action gets the slot index (slot number - 1) and the rune, none on an empty slot.
+  using ClickAction = std::function<void(std::uint32_t, const pb::MsgRuneDataInfo*)>;
+  EquipRuneWidget(engine::GameObject* _parentGO, std::uint32_t _slot, ClickAction _onClick);
+
+  void Refresh(const pb::MsgRuneDataInfo& _rune);
+  void Clear();
+  void PlayEffect();
+  const pb::MsgRuneDataInfo* GetRune() const { return rune ? &*rune : nullptr; }
+  std::uint32_t GetSlot() const { return slot; }
+
+ private:
+  engine::ObjectRef<engine::GameObject> parentGO;
+  std::uint32_t slot;
+  RuneView view;
+  std::optional<pb::MsgRuneDataInfo> rune;
+  ClickAction onClick;
+};
+
+class BagRuneButtonWidget {
+ public:
+  BagRuneButtonWidget(engine::GameObject* _parentGO, eRuneTypeDef _type, std::function<void(eRuneTypeDef)> _onClick);
+  // The child "NewSprite".
+  void SetNewMark(bool _show);
+  bool IsNewMarkShown() const;
+  eRuneTypeDef GetRuneType() const { return runeType; }
+
+ private:
+  engine::ObjectRef<engine::GameObject> newMark;
+  eRuneTypeDef runeType;
+};
+
+class RuneBagItemWidget : public IGridItemValue {
+ public:
+  using ClickAction = std::function<void(std::uint32_t, const pb::MsgRuneDataInfo&)>;
+  explicit RuneBagItemWidget(ClickAction _onClick) : onClick(std::move(_onClick)) {}
+
+  void Init(engine::GameObject* _parentGO) override;
+  void Clear() override;
+  void Refresh(std::uint32_t _bagIndex, const pb::MsgRuneDataInfo& _rune);
+  // A click on a rune: marks it read, hides the new mark, runs the action.
+  void OnClick();
+  const pb::MsgRuneDataInfo* GetRune() const { return rune ? &*rune : nullptr; }
+
+ private:
+  RuneView view;
+  engine::ObjectRef<engine::GameObject> newMark;
+  std::uint32_t bagIndex = 0;
+  std::optional<pb::MsgRuneDataInfo> rune;
+  ClickAction onClick;
+};
+
+class RuneSuitInfoContainer {
+ public:
+  explicit RuneSuitInfoContainer(engine::GameObject* _parentGO);
+  // Lists the pet's completed suit types ("SuitInfoLabel", one suit name a line).
+  void Refresh(const pb::MsgPetInfo& _petInfo);
+  // A suit was gained by the last refresh of the same pet.
+  bool IsSuitChanged() const { return suitChanged; }
+  void Clear();
+  const std::vector<eRuneTypeDef>& GetSuitTypes() const { return suitTypes; }
+
+  // One type per complete set of its SuitNumber runes, in type order; types without a row count
+  // for nothing.
+  static std::vector<eRuneTypeDef> CompletedSuits(const pb::MsgPetInfo& _petInfo);
+
+ private:
+  engine::ObjectRef<engine::UILabel> suitLabel;
+  std::uint64_t petId = 0;
+  std::vector<eRuneTypeDef> suitTypes;
+  bool suitChanged = false;
+};

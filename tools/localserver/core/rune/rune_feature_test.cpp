@@ -1,0 +1,94 @@
+#include "tools/localserver/core/rune/rune_feature.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "proto/msg_types.h"
+#include "proto/pet.pb.h"
+#include "proto/rune.pb.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+// The bag by index: each rune's id and pos.
+std::map<std::uint32_t, std::pair<std::string, std::uint32_t>> Bag(const pb::MsgRuneBagSync& sync) {
+  std::map<std::uint32_t, std::pair<std::string, std::uint32_t>> bag;
+  for (const auto& entry : sync.bagrunedata()) bag[entry.index()] = {entry.runedata().runeid(), entry.runedata().pos()};
+  return bag;
+}
+
+class RuneFeatureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    anna = harness.NewClient();
+    ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+    const auto team = anna->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+    ASSERT_TRUE(team && team->teampetinfos_size() > 0);
+    petId = team->teampetinfos(0).petinfo().petobjid();
+    const auto bag = anna->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+    ASSERT_TRUE(bag.has_value());
+    start = Bag(*bag);
+  }
+  void Equip(std::uint32_t index, std::uint64_t pet) {
+    pb::MsgRuneEquipReq req;
+    req.set_bagindex(index);
+    req.set_petid(pet);
+    anna->Send(MSG_RUNE_EQUIP_REQ, req);
+  }
+
+  // Two attack runes for slot 1, one hit-point rune for slot 2.
+  LocalServerHarness harness{[](LocalServerOptions& o) {
+    o.demoPets = {{4, 5}};
+    o.starterRunes = {{40001, 2}, {40002, 1}};
+  }};
+  std::unique_ptr<ScriptClient> anna;
+  std::uint64_t petId = 0;
+  std::map<std::uint32_t, std::pair<std::string, std::uint32_t>> start;
+};
+
+TEST_F(RuneFeatureTest, ARuneMovesFromTheBagOntoItsSlotAndAnotherSessionSeesBoth) {
+  ASSERT_EQ(start.size(), 3u);
+  EXPECT_EQ(start.at(1).second, 1u);
+  EXPECT_EQ(start.at(3).second, 2u);
+  // Refused: an empty bag index, a pet the role does not hold. Nothing answers.
+  Equip(9, petId);
+  Equip(1, petId + 1000);
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_RUNE_EQUIP_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_PET_RUNE_SYNC), 0u);
+
+  // Onto a free slot: the bag entry goes, the pet's slot 1 (index 0) fills.
+  Equip(1, petId);
+  const auto gone = anna->WaitFor<pb::MsgRuneDeleteSync>(MSG_RUNE_DELETE_SYNC);
+  ASSERT_TRUE(gone.has_value());
+  EXPECT_EQ(gone->index(), 1u);
+  const auto worn = anna->WaitFor<pb::MsgPetRuneSync>(MSG_PET_RUNE_SYNC);
+  ASSERT_TRUE(worn.has_value());
+  EXPECT_EQ(worn->runepos(), 0u);
+  EXPECT_EQ(worn->runedata().runeid(), start.at(1).first);
+  EXPECT_EQ(worn->runedata().groupid(), petId);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgRuneEquipRes>(MSG_RUNE_EQUIP_RES).has_value());
+
+  // Onto the filled slot: the rune worn before takes the equipped one's bag index.
+  Equip(2, petId);
+  const auto back = anna->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(Bag(*back), (std::map<std::uint32_t, std::pair<std::string, std::uint32_t>>{{2, {start.at(1).first, 1}}}));
+  ASSERT_TRUE(anna->WaitFor<pb::MsgRuneEquipRes>(MSG_RUNE_EQUIP_RES).has_value());
+
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-anna", "Anna"));
+  const auto team = again->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(team && team->teampetinfos_size() > 0);
+  const pb::MsgPetInfo& pet = team->teampetinfos(0).petinfo();
+  ASSERT_EQ(pet.runedata_size(), 1);
+  EXPECT_EQ(pet.runedata(0).runeid(), start.at(2).first);
+  const auto bag = again->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+  ASSERT_TRUE(bag.has_value());
+  EXPECT_EQ(Bag(*bag), (std::map<std::uint32_t, std::pair<std::string, std::uint32_t>>{{2, {start.at(1).first, 1}},
+                                                                                        {3, start.at(3)}}));
+}
+
+}  // namespace
