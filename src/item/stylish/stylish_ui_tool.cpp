@@ -46,13 +46,10 @@ bool StylishUITool::IsOfferOpen(const StylishStoreConfig& _offer) {
 
 StylishUITool::StoreRows StylishUITool::GetStylishStoreCfgList(ePlayerRoleType _role, eStylishTypeWidgetType _tab) {
   StoreRows out;
-  const StylishConfigMgr& pieces = StylishConfigMgr::Instance();
   for (eStylishType slot : GetStylishTypeList(_tab)) {
-    for (const auto& [id, offer] : StylishStoreConfigMgr::Instance().config) {
-      // An offer naming no fashion row is never for sale.
-      const StylishConfig* piece = pieces.GetConfig(offer->StylishId);
-      if (piece && piece->SexType == _role && piece->StylishType == slot) out.push_back(offer);
-    }
+    // Offers naming no fashion row are never listed.
+    StoreRows part = StylishConfigTool::GetAllStylishStoreConfig(_role, slot);
+    out.insert(out.end(), part.begin(), part.end());
   }
   std::erase_if(out, [](const auto& offer) { return !IsOfferOpen(*offer); });
   return out;

@@ -35,7 +35,7 @@ class StylishUnlockPorts : public Singleton<StylishUnlockPorts> {
 class StylishUITool {
  public:
   using StylishRows = std::vector<std::shared_ptr<const StylishConfig>>;
-  using StoreRows = std::vector<std::shared_ptr<const StylishStoreConfig>>;
+  using StoreRows = std::vector<const StylishStoreConfig*>;
   using NpcRows = std::vector<std::shared_ptr<const NpcStylishStoreConfig>>;
 
   static std::vector<eStylishType> GetStylishTypeList(eStylishTypeWidgetType _tab);
