@@ -19,6 +19,7 @@
 #include "battle/ui/fight_top_left_container.h"
 #include "battle/ui/fight_ui_panels.h"
 #include "battle/ui/result/fight_result_ui.h"
+#include "item/stylish/stylish_mgr.h"
 #include "config/tables/pet_config.h"
 #include "pet/ui/dex/pet_dex_info_ui.h"
 #include "net/manager/net_mgr.h"
@@ -118,6 +119,9 @@ void InstallFightPorts() {
     catching.showFightResult = [](const pb::FightFinished& finished) {
       if (FightResultUI* result = FightResultUI::Instance()) result->ShowUI(finished);
     };
+  }
+  if (!catching.playerAvatarInfo) {
+    catching.playerAvatarInfo = []() -> std::optional<pb::MsgPlayerAvatarInfo> { return StylishWearMgr::Instance().GetAvatarInfo(); };
   }
   if (!catching.setExcepPetInfoVisible) {
     catching.setExcepPetInfoVisible = [](bool visible) {

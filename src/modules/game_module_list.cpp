@@ -15,6 +15,7 @@
 #include "core/loop/target_scene_object_mgr.h"
 #include "core/services/time_mgr.h"
 #include "item/manager/item_mgr.h"
+#include "item/stylish/stylish_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "login/login_mgr.h"
 #include "mainui/hud/enter_game_open_ui_mgr.h"
@@ -172,8 +173,8 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"BrocastMgr", Bind<BrocastMgr>},
     {"PvpLeagueMgr", nullptr},
     {"BikeMgr", Bind<BikeMgr>},
-    {"StylishWearMgr", nullptr},
-    {"StylishBagMgr", nullptr},
+    {"StylishWearMgr", Bind<StylishWearMgr>},
+    {"StylishBagMgr", Bind<StylishBagMgr>},
     {"UILogicToolMgr", Bind<UILogicToolMgr>},
     {"MainSceneUIMgr", Bind<MainSceneUIMgr>},
     {"MainSceneOpenUIMgr", Bind<MainSceneOpenUIMgr>},

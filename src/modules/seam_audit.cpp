@@ -9,6 +9,7 @@
 #include "battle/tools/fight_tool_ports.h"
 #include "battle/catch/fight_catch_ports.h"
 #include "item/perfect_catch/perfect_catch_pet_ui.h"
+#include "item/stylish/stylish_ui_tool.h"
 #include "battle/ui/fight_command_ports.h"
 #include "battle/ui/fight_ui_panels.h"
 #include "boot/data/game_data_center.h"
@@ -347,6 +348,8 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), forceGuideFinish);
   SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), playerAvatarInfo);
   SEAM_SLOT(out, "PerfectCatchPorts", PerfectCatchPorts::Instance(), showItemSelect);
+  SEAM_SLOT(out, "StylishUnlockPorts", StylishUnlockPorts::Instance(), isStoreUnlock);
+  SEAM_SLOT(out, "StylishUnlockPorts", StylishUnlockPorts::Instance(), isNpcTalked);
   const FightUIPanelHosts& fightPanels = FightUIPanelHosts::Instance();
   const char* fp = "FightUIPanelHosts";
   SEAM_SLOT(out, fp, fightPanels, topLeft);

@@ -323,7 +323,7 @@ TEST_F(StartUpTablesTest, ShopAndRewardTablesAnswerFromTheShippedFiles) {
   EXPECT_NE(StylishConfigTool::GetStylishCfgByTypeAndParam(ePlayerRoleType::ePST_RoleMale, eStylishType::eST_Hat, 2),
             nullptr);
   EXPECT_EQ(StylishConfigTool::GetAllStylishStoreConfig(ePlayerRoleType::ePST_RoleMale, eStylishType::eST_Hat).size(),
-            2u);
+            3u);
   EXPECT_EQ(StylishConfigTool::GetStylishHairConfigIdByParam(3201, ePlayerRoleType::ePST_RoleMale, 2), 2u);
 
   // Charge and VIP.

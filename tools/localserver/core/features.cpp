@@ -29,6 +29,7 @@
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/social/friends_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/stylish/stylish_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
 void RegisterFeatures(ServerContext& ctx) {
@@ -57,6 +58,8 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // A won battle's gold goes into it.
   battles.currency = &currency;
+  // After the currencies: fashion is bought with them.
+  RegisterStylishFeature(ctx, currency);
   // After the walk feature's world entry: the map states follow the scene change.
   ServerMaps& maps = RegisterMapFeature(ctx, walk, items, dex);
   // After the maps: the entry gift goes into the currency store they keep.

@@ -175,6 +175,15 @@ bool RoleStore::Rename(std::uint64_t dbid, const std::string& name) {
   return changed.Step() && changed.Int(0) > 0;
 }
 
+bool RoleStore::SetStylish(std::uint64_t dbid, const std::vector<std::uint32_t>& stylishCfgId) {
+  auto lock = db.Lock();
+  Stmt s(db, "UPDATE roles SET stylish = ? WHERE dbid = ?");
+  s.Bind(1, JoinIds(stylishCfgId)).Bind(2, static_cast<std::int64_t>(dbid));
+  if (!s.Run()) return false;
+  Stmt changed(db, "SELECT changes()");
+  return changed.Step() && changed.Int(0) > 0;
+}
+
 bool RoleStore::SetHeadImage(std::uint64_t dbid, std::uint32_t headImage) {
   auto lock = db.Lock();
   Stmt s(db, "UPDATE roles SET head_image = ? WHERE dbid = ?");

@@ -51,6 +51,8 @@ class RoleStore {
                                                                  const ConfigTable<uint32_t, CharacterConfig>& levels);
   // False, changing nothing, when the name is another role's or there is no such role.
   bool Rename(std::uint64_t dbid, const std::string& name);
+  // The fashion rows the role wears; false when there is no such role.
+  bool SetStylish(std::uint64_t dbid, const std::vector<std::uint32_t>& stylishCfgId);
   // False when there is no such role.
   bool SetHeadImage(std::uint64_t dbid, std::uint32_t headImage);
   // False when there is no such role; the caller checks the text.

@@ -1,0 +1,203 @@
+#include "tools/localserver/core/stylish/stylish_feature.h"
+
+#include <algorithm>
+
+#include "config/tables/store_config.h"
+#include "engine/log/log.h"
+#include "proto/msg_types.h"
+#include "proto/stylish.pb.h"
+
+using Stmt = ServerDb::Stmt;
+
+namespace {
+constexpr const char* kStylishTable = "Stylish";
+constexpr const char* kStoreTable = "stylishstore";
+constexpr int kSlotCount = static_cast<int>(eStylishType::eST_CNT);
+}  // namespace
+
+std::uint32_t ServerStylish::RoleType(std::uint64_t role) {
+  const auto record = ctx.roles.FindByDbid(role);
+  return record ? record->roleType : 0u;
+}
+
+std::vector<std::uint32_t> ServerStylish::Owned(std::uint64_t role) {
+  std::vector<std::uint32_t> owned;
+  const auto add = [&owned](std::uint32_t id) {
+    if (std::find(owned.begin(), owned.end(), id) == owned.end()) owned.push_back(id);
+  };
+  const std::uint32_t sex = RoleType(role);
+  const auto& pieces = ctx.tables.Get<std::uint32_t, StylishConfig>(kStylishTable);
+  for (const auto& [id, offer] : ctx.tables.Get<std::uint32_t, StylishStoreConfig>(kStoreTable)) {
+    if (!offer->IsDefault) continue;
+    const auto* piece = pieces.Find(offer->StylishId);
+    if (piece && static_cast<std::uint32_t>((*piece)->SexType) == sex) add(offer->StylishId);
+  }
+  if (const auto record = ctx.roles.FindByDbid(role)) {
+    for (std::uint32_t id : record->stylishCfgId) add(id);
+  }
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, "SELECT stylish FROM stylish_owned WHERE role = ? ORDER BY seq");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  while (s.Step()) add(static_cast<std::uint32_t>(s.Int(0)));
+  return owned;
+}
+
+bool ServerStylish::Owns(std::uint64_t role, std::uint32_t stylishCfgId) {
+  const std::vector<std::uint32_t> owned = Owned(role);
+  return std::find(owned.begin(), owned.end(), stylishCfgId) != owned.end();
+}
+
+pb::MsgPlayerAvatarInfo ServerStylish::Avatar(std::uint64_t role) {
+  pb::MsgPlayerAvatarInfo avatar;
+  const auto* d = avatar.GetDescriptor();
+  const auto* r = avatar.GetReflection();
+  for (int i = 0; i < d->field_count(); ++i) r->SetUInt32(&avatar, d->field(i), 0);
+  const auto record = ctx.roles.FindByDbid(role);
+  if (!record) return avatar;
+  const auto& pieces = ctx.tables.Get<std::uint32_t, StylishConfig>(kStylishTable);
+  for (std::uint32_t id : record->stylishCfgId) {
+    const auto* piece = pieces.Find(id);
+    if (!piece) continue;
+    const int slot = static_cast<int>((*piece)->StylishType);
+    // Fields run in slot order, tags 1 to 11.
+    if (slot >= 1 && slot <= kSlotCount) r->SetUInt32(&avatar, d->FindFieldByNumber(slot), (*piece)->Param);
+  }
+  return avatar;
+}
+
+void ServerStylish::PushWorn(Session& session) {
+  pb::MsgWearStylishInfoSync sync;
+  *sync.mutable_avatarinfo() = Avatar(session.roleDbid);
+  session.Send(MSG_WEARSTYLISH_INFO_SYNC, sync);
+}
+
+void ServerStylish::PushOwned(Session& session) {
+  pb::MsgBagStylishItemSync sync;
+  for (std::uint32_t id : Owned(session.roleDbid)) sync.add_stylishstoreid(id);
+  session.Send(MSG_BAGSTYLISH_ITEM_SYNC, sync);
+}
+
+void ServerStylish::EnterWorld(Session& session) {
+  PushWorn(session);
+  PushOwned(session);
+}
+
+bool ServerStylish::PutOn(Session& session, std::uint32_t stylishCfgId, bool hairOnly) {
+  const std::uint64_t role = session.roleDbid;
+  const auto& pieces = ctx.tables.Get<std::uint32_t, StylishConfig>(kStylishTable);
+  const auto* piece = pieces.Find(stylishCfgId);
+  const int slot = piece ? static_cast<int>((*piece)->StylishType) : 0;
+  const char* why = nullptr;
+  if (!piece) {
+    why = "no such piece";
+  } else if (slot < 1 || slot > kSlotCount || (hairOnly != (slot == static_cast<int>(eStylishType::eST_Hair)))) {
+    why = "wrong slot";
+  } else if (static_cast<std::uint32_t>((*piece)->SexType) != RoleType(role)) {
+    why = "not of the role's sex";
+  } else if (!Owns(role, stylishCfgId)) {
+    why = "not owned";
+  }
+  if (why != nullptr) {
+    ELOG_WARN("localserver: role {} may not wear piece {}: {}", role, stylishCfgId, why);
+    return false;
+  }
+  auto record = ctx.roles.FindByDbid(role);
+  std::vector<std::uint32_t> worn = record->stylishCfgId;
+  // One piece per slot: the new one replaces whatever the slot held.
+  std::erase_if(worn, [&pieces, slot](std::uint32_t id) {
+    const auto* other = pieces.Find(id);
+    return !other || static_cast<int>((*other)->StylishType) == slot;
+  });
+  worn.push_back(stylishCfgId);
+  ctx.roles.SetStylish(role, worn);
+  return true;
+}
+
+void ServerStylish::Wear(Session& session, std::uint32_t stylishCfgId) {
+  if (!PutOn(session, stylishCfgId, false)) return;
+  session.Send(MSG_WEARSTYLISH_CHANGE_RES, pb::MsgWearStylishChangeRes());
+  PushWorn(session);
+}
+
+void ServerStylish::Hair(Session& session, std::uint32_t cfgId, std::uint32_t npcId) {
+  if (!PutOn(session, cfgId, true)) return;
+  pb::MsgWearStylishChangeHairRes res;
+  res.set_cfgid(cfgId);
+  res.set_npcid(npcId);
+  session.Send(MSG_WEARSTYLISH_CHANGE_HAIR_RES, res);
+  PushWorn(session);
+}
+
+void ServerStylish::TakeOffHat(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  auto record = ctx.roles.FindByDbid(role);
+  if (!record) return;
+  const auto& pieces = ctx.tables.Get<std::uint32_t, StylishConfig>(kStylishTable);
+  std::vector<std::uint32_t> worn = record->stylishCfgId;
+  const std::size_t removed = std::erase_if(worn, [&pieces](std::uint32_t id) {
+    const auto* piece = pieces.Find(id);
+    return piece && (*piece)->StylishType == eStylishType::eST_Hat;
+  });
+  // The screen's button waits for the answer, so it comes also when no hat was worn.
+  session.Send(MSG_WEARSTYLISH_TAKEOFF_HAT_RES, pb::MsgWearStylishTakeoffHatRes());
+  if (removed == 0) {
+    ELOG_INFO("localserver: role {} wears no hat to take off", role);
+    return;
+  }
+  ctx.roles.SetStylish(role, worn);
+  PushWorn(session);
+}
+
+void ServerStylish::Buy(Session& session, std::uint32_t storeId) {
+  const std::uint64_t role = session.roleDbid;
+  const auto* offer = ctx.tables.Get<std::uint32_t, StylishStoreConfig>(kStoreTable).Find(storeId);
+  const auto* piece = offer ? ctx.tables.Get<std::uint32_t, StylishConfig>(kStylishTable).Find((*offer)->StylishId) : nullptr;
+  std::uint32_t error = 0;
+  if (!piece || static_cast<std::uint32_t>((*piece)->SexType) != RoleType(role)) {
+    error = kNoOffer;
+  } else if (Owns(role, (*offer)->StylishId)) {
+    error = kOwned;
+  } else if ((*offer)->UnlockType != eStoreUnlockType::eSUT_None || (*offer)->IsUnlockTalkNpcId != 0) {
+    error = kLocked;
+  } else {
+    const auto type = static_cast<std::uint32_t>((*offer)->CostCurrencyType);
+    ServerDb::Transaction tx(ctx.db);
+    if ((*offer)->CostNumber > 0 && !currency.Change(role, {{type, -static_cast<std::int64_t>((*offer)->CostNumber)}}, &session)) {
+      error = kLackCurrency;
+    } else {
+      Stmt s(ctx.db, "INSERT OR IGNORE INTO stylish_owned (role, stylish) VALUES (?, ?)");
+      s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>((*offer)->StylishId));
+      s.Run();
+      tx.Commit();
+    }
+  }
+  if (error != 0) ELOG_WARN("localserver: role {} may not buy fashion offer {}: refusal {}", role, storeId, error);
+  if (error == 0) PushOwned(session);
+  pb::MsgBagStylishBuyRes res;
+  res.set_errorcode(error);
+  res.set_stylishstoreid(storeId);
+  session.Send(MSG_BAGSTYLISH_BUY_RES, res);
+}
+
+ServerStylish& RegisterStylishFeature(ServerContext& ctx, ServerCurrency& currency) {
+  using L = Session::Listener;
+  ctx.db.AddMigration("stylish", 1,
+                      "CREATE TABLE IF NOT EXISTS stylish_owned ("
+                      " seq INTEGER PRIMARY KEY AUTOINCREMENT, role INTEGER NOT NULL, stylish INTEGER NOT NULL,"
+                      " UNIQUE (role, stylish));");
+  ServerStylish& stylish = ctx.Keep<ServerStylish>(ctx, currency);
+  ctx.beforeSelfInfo.push_back([&stylish](Session& session) { stylish.EnterWorld(session); });
+  ctx.handlers.Handle<pb::MsgWearStylishChangeReq>(
+      L::Gate, MSG_WEARSTYLISH_CHANGE_REQ, Needs::InWorld,
+      [&stylish](Session& s, const pb::MsgWearStylishChangeReq& r) { stylish.Wear(s, r.stylishcfgid()); });
+  ctx.handlers.Handle<pb::MsgWearStylishChangeHairReq>(
+      L::Gate, MSG_WEARSTYLISH_CHANGE_HAIR_REQ, Needs::InWorld,
+      [&stylish](Session& s, const pb::MsgWearStylishChangeHairReq& r) { stylish.Hair(s, r.cfgid(), r.npcid()); });
+  ctx.handlers.Handle<pb::MsgWearStylishTakeoffHatReq>(
+      L::Gate, MSG_WEARSTYLISH_TAKEOFF_HAT_REQ, Needs::InWorld,
+      [&stylish](Session& s, const pb::MsgWearStylishTakeoffHatReq&) { stylish.TakeOffHat(s); });
+  ctx.handlers.Handle<pb::MsgBagStylishBuyReq>(
+      L::Gate, MSG_BAGSTYLISH_BUY_REQ, Needs::InWorld,
+      [&stylish](Session& s, const pb::MsgBagStylishBuyReq& r) { stylish.Buy(s, r.stylishstoreid()); });
+  return stylish;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Fashion: the pieces each role wears (its role record) and owns (the bought ones in the server's
+// database; the store's default rows of the role's sex and the pieces worn at creation count as
+// owned). Every entry into the world pushes the worn set and the owned list. Wearing needs an owned
+// piece of the role's sex and a real slot; buying needs an offer of the role's sex, not owned, open
+// by its unlock rule (no gym and no NPC store talk is known here, so those rules refuse) and paid
+// in its currency. Refusals change nothing and are logged.
+#include <cstdint>
+#include <vector>
+
+#include "proto/player.pb.h"
+#include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/store/currency_feature.h"
+
+class ServerStylish {
+ public:
+  // Answer codes of a refused purchase.
+  enum BuyError : std::uint32_t { kNoOffer = 1, kOwned = 2, kLocked = 3, kLackCurrency = 4 };
+
+  ServerStylish(ServerContext& ctx_, ServerCurrency& currency_) : ctx(ctx_), currency(currency_) {}
+
+  void EnterWorld(Session& session);
+  void Wear(Session& session, std::uint32_t stylishCfgId);
+  void Hair(Session& session, std::uint32_t cfgId, std::uint32_t npcId);
+  void TakeOffHat(Session& session);
+  void Buy(Session& session, std::uint32_t storeId);
+
+  std::vector<std::uint32_t> Owned(std::uint64_t role);
+  pb::MsgPlayerAvatarInfo Avatar(std::uint64_t role);
+
+ private:
+  // Puts the owned piece on in its slot; false, changing nothing, when it may not be worn.
+  bool PutOn(Session& session, std::uint32_t stylishCfgId, bool hairOnly);
+  void PushWorn(Session& session);
+  void PushOwned(Session& session);
+  bool Owns(std::uint64_t role, std::uint32_t stylishCfgId);
+  std::uint32_t RoleType(std::uint64_t role);
+
+  ServerContext& ctx;
+  ServerCurrency& currency;
+};
+
+// Registers the owned table, the two world-entry pushes and the five requests.
+ServerStylish& RegisterStylishFeature(ServerContext& ctx, ServerCurrency& currency);

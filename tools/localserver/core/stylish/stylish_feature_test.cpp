@@ -1,0 +1,145 @@
+#include "tools/localserver/core/stylish/stylish_feature.h"
+
+#include <gtest/gtest.h>
+
+#include "proto/currency.pb.h"
+#include "proto/gm_command.pb.h"
+#include "proto/msg_types.h"
+#include "proto/stylish.pb.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+// Content rows the test leans on: the heroine owns the hair band 2101 (hat 32) and the skirt 2107
+// by default; offer 5 sells the beret 302 (hat 1) for 150 diamonds; offer 4 sells the dress the
+// heroine owns by default; offer 3 is the hero's.
+constexpr std::uint32_t kDiamond = 2;
+
+class StylishFeatureTest : public ::testing::Test {
+ protected:
+  void Enter() {
+    client = harness.NewClient();
+    ASSERT_TRUE(client->Play("device-dana", "Dana"));
+    worn = client->WaitFor<pb::MsgWearStylishInfoSync>(MSG_WEARSTYLISH_INFO_SYNC);
+    owned = client->WaitFor<pb::MsgBagStylishItemSync>(MSG_BAGSTYLISH_ITEM_SYNC);
+    ASSERT_TRUE(worn && owned);
+  }
+  void Command(const std::string& line) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand(line);
+    client->Send(MSG_GM_COMMAND, gm);
+  }
+  std::uint32_t Buy(std::uint32_t offer) {
+    pb::MsgBagStylishBuyReq req;
+    req.set_stylishstoreid(offer);
+    client->Send(MSG_BAGSTYLISH_BUY_REQ, req);
+    const auto res = client->WaitFor<pb::MsgBagStylishBuyRes>(MSG_BAGSTYLISH_BUY_RES);
+    EXPECT_TRUE(res);
+    EXPECT_EQ(res->stylishstoreid(), offer);
+    return res ? res->errorcode() : 99u;
+  }
+  void Wear(std::uint32_t piece) {
+    pb::MsgWearStylishChangeReq req;
+    req.set_stylishcfgid(piece);
+    client->Send(MSG_WEARSTYLISH_CHANGE_REQ, req);
+  }
+  static bool Has(const pb::MsgBagStylishItemSync& sync, std::uint32_t id) {
+    return std::find(sync.stylishstoreid().begin(), sync.stylishstoreid().end(), id) != sync.stylishstoreid().end();
+  }
+
+  LocalServerHarness harness;
+  std::unique_ptr<ScriptClient> client;
+  std::optional<pb::MsgWearStylishInfoSync> worn;
+  std::optional<pb::MsgBagStylishItemSync> owned;
+};
+
+TEST_F(StylishFeatureTest, PiecesAreBoughtWornAndTakenOffAndKeptAcrossLogins) {
+  Enter();
+  EXPECT_EQ(worn->avatarinfo().hat(), 0u);
+  EXPECT_TRUE(Has(*owned, 2101));
+  EXPECT_TRUE(Has(*owned, 2107));
+  EXPECT_FALSE(Has(*owned, 302));
+  EXPECT_FALSE(Has(*owned, 1103));  // the hero's default
+
+  // Refusals: unknown offer, another sex's offer, an owned piece, a locked offer, no diamonds.
+  const std::pair<std::uint32_t, std::uint32_t> refused[] = {
+      {999, ServerStylish::kNoOffer}, {3, ServerStylish::kNoOffer}, {4, ServerStylish::kOwned}, {5, ServerStylish::kLackCurrency}};
+  for (const auto& [offer, code] : refused) EXPECT_EQ(Buy(offer), code) << offer;
+  EXPECT_EQ(client->Unread(MSG_BAGSTYLISH_ITEM_SYNC), 0u);
+
+  Command("currency " + std::to_string(kDiamond) + " 200");
+  EXPECT_EQ(Buy(5), 0u);
+  std::uint64_t diamonds = 0;
+  while (client->Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) {
+    const auto sync = client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+    for (const auto& c : sync->currencynumber()) {
+      if (c.type() == kDiamond) diamonds = c.number();
+    }
+  }
+  EXPECT_EQ(diamonds, 50u);
+  owned = client->WaitFor<pb::MsgBagStylishItemSync>(MSG_BAGSTYLISH_ITEM_SYNC);
+  ASSERT_TRUE(owned);
+  EXPECT_TRUE(Has(*owned, 302));
+  EXPECT_EQ(Buy(5), ServerStylish::kOwned);
+
+  // Wear: the hero's cap and hair through the wear request are refused without an answer.
+  Wear(201);
+  Wear(2100);
+  Wear(2101);
+  ASSERT_TRUE(client->WaitFor<pb::MsgWearStylishChangeRes>(MSG_WEARSTYLISH_CHANGE_RES));
+  worn = client->WaitFor<pb::MsgWearStylishInfoSync>(MSG_WEARSTYLISH_INFO_SYNC);
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->avatarinfo().hat(), 32u);
+  Wear(302);  // replaces the band in the hat slot
+  ASSERT_TRUE(client->WaitFor<pb::MsgWearStylishChangeRes>(MSG_WEARSTYLISH_CHANGE_RES));
+  worn = client->WaitFor<pb::MsgWearStylishInfoSync>(MSG_WEARSTYLISH_INFO_SYNC);
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->avatarinfo().hat(), 1u);
+  Wear(2107);
+  ASSERT_TRUE(client->WaitFor<pb::MsgWearStylishChangeRes>(MSG_WEARSTYLISH_CHANGE_RES));
+  worn = client->WaitFor<pb::MsgWearStylishInfoSync>(MSG_WEARSTYLISH_INFO_SYNC);
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->avatarinfo().shorts(), 28u);
+  EXPECT_EQ(worn->avatarinfo().hat(), 1u);
+  EXPECT_EQ(client->Unread(MSG_WEARSTYLISH_CHANGE_RES), 0u);
+
+  // Hair: only a hair piece of the role's sex that it owns; the long hair is a default.
+  pb::MsgWearStylishChangeHairReq hair;
+  hair.set_npcid(3101);
+  for (std::uint32_t refused : {2101u, 101u}) {
+    hair.set_cfgid(refused);
+    client->Send(MSG_WEARSTYLISH_CHANGE_HAIR_REQ, hair);
+  }
+  hair.set_cfgid(2100);
+  client->Send(MSG_WEARSTYLISH_CHANGE_HAIR_REQ, hair);
+  const auto hairRes = client->WaitFor<pb::MsgWearStylishChangeHairRes>(MSG_WEARSTYLISH_CHANGE_HAIR_RES);
+  ASSERT_TRUE(hairRes);
+  EXPECT_EQ(hairRes->cfgid(), 2100u);
+  EXPECT_EQ(hairRes->npcid(), 3101u);
+  worn = client->WaitFor<pb::MsgWearStylishInfoSync>(MSG_WEARSTYLISH_INFO_SYNC);
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->avatarinfo().hair(), 1u);
+
+  client->Send(MSG_WEARSTYLISH_TAKEOFF_HAT_REQ, pb::MsgWearStylishTakeoffHatReq());
+  ASSERT_TRUE(client->WaitFor<pb::MsgWearStylishTakeoffHatRes>(MSG_WEARSTYLISH_TAKEOFF_HAT_RES));
+  worn = client->WaitFor<pb::MsgWearStylishInfoSync>(MSG_WEARSTYLISH_INFO_SYNC);
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->avatarinfo().hat(), 0u);
+  // A second take-off is still answered, with nothing to push.
+  client->Send(MSG_WEARSTYLISH_TAKEOFF_HAT_REQ, pb::MsgWearStylishTakeoffHatReq());
+  ASSERT_TRUE(client->WaitFor<pb::MsgWearStylishTakeoffHatRes>(MSG_WEARSTYLISH_TAKEOFF_HAT_RES));
+  EXPECT_EQ(client->Unread(MSG_WEARSTYLISH_CHANGE_HAIR_RES), 0u);
+  EXPECT_EQ(client->Unread(MSG_WEARSTYLISH_INFO_SYNC), 0u);
+
+  Wear(302);
+  ASSERT_TRUE(client->WaitFor<pb::MsgWearStylishChangeRes>(MSG_WEARSTYLISH_CHANGE_RES));
+  client.reset();
+  harness.Restart();
+  Enter();
+  EXPECT_EQ(worn->avatarinfo().hat(), 1u);
+  EXPECT_EQ(worn->avatarinfo().shorts(), 28u);
+  EXPECT_EQ(worn->avatarinfo().hair(), 1u);
+  EXPECT_TRUE(Has(*owned, 302));
+}
+
+}  // namespace
