@@ -12,11 +12,12 @@
 #include "engine/ui/ui_widget.h"
 #include "world/preview/create_model_preview_info.h"
 #include "world/preview/model_base_preview.h"
+#include "world/preview/model_turn_control.h"
 
 class ModelPreviewWidget {
  public:
-  static constexpr float kButtonDegreesPerSecond = 200.0f;
-  static constexpr float kDragDegreesPerDelta = 1000.0f;
+  static constexpr float kButtonDegreesPerSecond = ModelTurnControl::kButtonDegreesPerSecond;
+  static constexpr float kDragDegreesPerDelta = ModelTurnControl::kDragDegreesPerDelta;
 
   explicit ModelPreviewWidget(engine::UITexture* _uiTexture);
   ~ModelPreviewWidget();
@@ -28,33 +29,21 @@ class ModelPreviewWidget {
   // Closes the current preview and shows the request in this widget's texture.
   void Refresh(CreateModelPreviewInfo& _info, float _scale);
   void Clear();
-  void SetLeftRotateButton(engine::UIButton* _button);
-  void SetRightRotateButton(engine::UIButton* _button);
+  void SetLeftRotateButton(engine::UIButton* _button) { turner.SetLeftRotateButton(_button); }
+  void SetRightRotateButton(engine::UIButton* _button) { turner.SetRightRotateButton(_button); }
   engine::Vector2 GetTextureSize() const;
   ModelBasePreview* GetModleBasePreview() const { return modelPreview; }
 
   // One frame of the held buttons.
-  void Run();
-  void OnDragStartAction(engine::Vector3 _pos);
-  void OnDraggingAction(engine::Vector3 _pos, float _deltaX, float _deltaY);
-  void OnDragEndAction(engine::Vector3 _pos);
+  void Run() { turner.Run(); }
+  void OnDragStartAction(engine::Vector3 _pos) { turner.OnDragStartAction(_pos); }
+  void OnDraggingAction(engine::Vector3 _pos, float _deltaX, float _deltaY) { turner.OnDraggingAction(_pos, _deltaX, _deltaY); }
+  void OnDragEndAction(engine::Vector3 _pos) { turner.OnDragEndAction(_pos); }
 
-  bool IsRotate() const { return isRotate; }
+  bool IsRotate() const { return turner.IsRotate(); }
 
  private:
-  struct HeldButton {
-    engine::ObjectRef<engine::UIEventListener> listener;
-    std::uint64_t token = 0;
-  };
-  void SetRotateButton(HeldButton& _held, engine::UIButton* _button, bool ModelPreviewWidget::*_flag);
-  static void Unbind(HeldButton& _held);
-
   engine::ObjectRef<engine::UITexture> uiTexture;
   ModelBasePreview* modelPreview = nullptr;
-  bool isRotate = false;
-  bool leftRotatePressed = false;
-  bool rightRotatePressed = false;
-  bool subscribed = false;
-  HeldButton leftButton;
-  HeldButton rightButton;
+  ModelTurnControl turner;
 };

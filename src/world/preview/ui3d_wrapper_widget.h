@@ -9,13 +9,13 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_event_receiver.h"
 #include "ui/widgets/ui3d_base_widget.h"
+#include "world/preview/model_turn_control.h"
 
 class UI3dWrapperWidget {
  public:
-  static constexpr float kDragDegreesPerDelta = 1000.0f;
-  static constexpr float kButtonDegreesPerSecond = 200.0f;
+  static constexpr float kDragDegreesPerDelta = ModelTurnControl::kDragDegreesPerDelta;
+  static constexpr float kButtonDegreesPerSecond = ModelTurnControl::kButtonDegreesPerSecond;
 
   explicit UI3dWrapperWidget(UI3dBaseWidget* _baseWidget, engine::GameObject* _dragColliGO = nullptr);
   ~UI3dWrapperWidget();
@@ -26,34 +26,22 @@ class UI3dWrapperWidget {
   void OnPreClose();
   void Clear();
   // The button's press handlers give way to one that holds the turn while it is pressed.
-  void SetLeftRotateButton(engine::UIButton* _leftButton);
-  void SetRightRotateButton(engine::UIButton* _rightButton);
+  void SetLeftRotateButton(engine::UIButton* _leftButton) { turner.SetLeftRotateButton(_leftButton); }
+  void SetRightRotateButton(engine::UIButton* _rightButton) { turner.SetRightRotateButton(_rightButton); }
   UI3dBaseWidget* GetBaseWidget() const { return baseWidget; }
 
-  void OnDragStartAction(engine::Vector3 _pos);
-  void OnDraggingAction(engine::Vector3 _pos, float _xDelta, float _yDelta);
-  void OnDragEndAction(engine::Vector3 _pos);
+  void OnDragStartAction(engine::Vector3 _pos) { turner.OnDragStartAction(_pos); }
+  void OnDraggingAction(engine::Vector3 _pos, float _xDelta, float _yDelta) { turner.OnDraggingAction(_pos, _xDelta, _yDelta); }
+  void OnDragEndAction(engine::Vector3 _pos) { turner.OnDragEndAction(_pos); }
   // One frame of the held buttons.
-  void Run();
+  void Run() { turner.Run(); }
 
-  bool IsRotate() const { return isRotate; }
-  bool IsLeftRotatePressed() const { return leftRotatePressed; }
-  bool IsRightRotatePressed() const { return rightRotatePressed; }
+  bool IsRotate() const { return turner.IsRotate(); }
+  bool IsLeftRotatePressed() const { return turner.IsLeftRotatePressed(); }
+  bool IsRightRotatePressed() const { return turner.IsRightRotatePressed(); }
 
  private:
-  struct HeldButton {
-    engine::ObjectRef<engine::UIEventListener> listener;
-    std::uint64_t token = 0;
-  };
-  void SetRotateButton(HeldButton& _held, engine::UIButton* _button, bool UI3dWrapperWidget::*_flag);
-  static void Unbind(HeldButton& _held);
-
   UI3dBaseWidget* baseWidget = nullptr;
   engine::ObjectRef<engine::GameObject> dragColliGO;
-  bool isRotate = false;
-  bool leftRotatePressed = false;
-  bool rightRotatePressed = false;
-  bool subscribed = false;
-  HeldButton leftButton;
-  HeldButton rightButton;
+  ModelTurnControl turner;
 };
