@@ -9,8 +9,8 @@
 #include "battle/command/fight_waiting_module.h"
 #include "battle/fight_test_support.h"
 #include "battle/i_check_can_fight.h"
-#include "battle/staging/fight_command_show_room_module.h"
-#include "battle/staging/fight_end_show_room_module.h"
+#include "battle/room/fight_command_show_room_module.h"
+#include "battle/room/fight_end_show_room_module.h"
 #include "core/loop/stage_mgr.h"
 #include "core/services/co_delegator.h"
 #include "core/services/local_save.h"
@@ -199,15 +199,15 @@ TEST_F(FightMgrTest, AResultDuringAPlaybackWaitsAndTheEndIsShownOnlyAfterTheLast
   won.set_isoffline(false);
   won.set_issurrender(false);
   m.OnFightFinished(Bytes(won));
-  EXPECT_FALSE(end->IsShown());
+  EXPECT_FALSE(end->GetNative()->IsShown());
   EXPECT_EQ(room->GetPetByPetId(900)->GetHP(), 15u);
   // The first playback ends at 0.3 s; with the end held the waiting result follows at once.
   Steps(4);
   EXPECT_EQ(room->GetPetByPetId(900)->GetHP(), 9u);
-  EXPECT_FALSE(end->IsShown());
+  EXPECT_FALSE(end->GetNative()->IsShown());
   Steps(4);
-  EXPECT_TRUE(end->IsShown());
-  EXPECT_EQ(Show(room)->GetShownLines().size(), 2u);
+  EXPECT_TRUE(end->GetNative()->IsShown());
+  EXPECT_EQ(Show(room)->GetNative()->GetShownLines().size(), 2u);
 }
 
 TEST_F(FightMgrTest, ADeathChoiceIsOfferedOnlyToTheLocalPlayerAndAfterTheRunningPlayback) {

@@ -2,7 +2,7 @@
 
 #include "battle/room/fight_camp.h"
 #include "battle/room/fight_room.h"
-#include "battle/staging/fight_battl_scene_info_room_module.h"
+#include "battle/room/fight_battl_scene_info_room_module.h"
 #include "battle/tools/fight_tool.h"
 #include "config/framework/string_tool.h"
 #include "config/tables/npc_config.h"

@@ -8,7 +8,7 @@
 #include "battle/room/fight_room_report.h"
 #include "battle/room/fight_room_status.h"
 #include "battle/room/fight_weather_room_module.h"
-#include "battle/staging/fight_battl_scene_info_room_module.h"
+#include "battle/room/fight_battl_scene_info_room_module.h"
 #include "engine/core/game_object.h"
 #include "net/manager/server_time_mgr.h"
 

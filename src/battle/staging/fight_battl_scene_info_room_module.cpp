@@ -14,6 +14,8 @@ constexpr std::uint32_t kMaxFightPos = 3;
 
 }  // namespace
 
+namespace staging {
+
 engine::GameObject* FightBattlSceneInfoRoomModule::GetSceneEfxGO(const std::string& _path) const {
   if (fightRoom == nullptr) return nullptr;
   engine::GameObject* layout = EngineExtends::FindChildWithPath(fightRoom->GetRoomParentGO(), kLayoutName);
@@ -41,3 +43,5 @@ void FightBattlSceneInfoRoomModule::HanlePetPos(PetObject* _petObject, engine::G
     if ((target - t->position()).sqrMagnitude() > 0.0f) t->LookAt(target);
   }
 }
+
+}  // namespace staging

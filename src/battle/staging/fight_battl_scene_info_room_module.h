@@ -11,6 +11,8 @@ class GameObject;
 }
 class PetObject;
 
+namespace staging {
+
 class FightBattlSceneInfoRoomModule : public IFightRoomModule {
  public:
   static constexpr const char* kLayoutName = "BattleSceneEffectPos";
@@ -21,3 +23,5 @@ class FightBattlSceneInfoRoomModule : public IFightRoomModule {
   // None for a path the layout does not hold.
   engine::GameObject* GetSceneEfxGO(const std::string& _path) const;
 };
+
+}  // namespace staging

@@ -29,6 +29,8 @@ std::string EffectName(std::uint32_t _code) {
 
 }  // namespace
 
+namespace staging {
+
 void FightCommandShowRoomModule::Release() {
   for (const engine::RoutineHandle& r : routines) engine::StopRoutine(r);
   routines.clear();
@@ -224,3 +226,5 @@ void FightCommandShowRoomModule::HandleCommandResultSync(const pb::FightCommandR
   ++handling;
   playPerformances(std::move(uses), 0, std::move(_onFinished));
 }
+
+}  // namespace staging

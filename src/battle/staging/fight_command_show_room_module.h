@@ -17,6 +17,8 @@
 
 class PetInfo;
 
+namespace staging {
+
 class FightCommandShowRoomModule : public IFightRoomModule {
  public:
   static constexpr float kChangeSeconds = 0.3f;
@@ -60,3 +62,5 @@ class FightCommandShowRoomModule : public IFightRoomModule {
   // Finish callbacks of performances check it: none runs after Release.
   std::shared_ptr<int> life = std::make_shared<int>(0);
 };
+
+}  // namespace staging

@@ -1,4 +1,4 @@
-#include "battle/staging/fight_command_show_room_module.h"
+#include "battle/room/fight_command_show_room_module.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "battle/object/fight_object_room_module.h"
 #include "battle/object/pet_object.h"
 #include "battle/performance/performance_trace.h"
-#include "battle/staging/fight_open_show_room_module.h"
+#include "battle/room/fight_open_show_room_module.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST_F(FightCommandShowRoomModuleTest, AResultAppliesEachChangeLogsItAndComplete
   EXPECT_TRUE(show->IsHandling());
   EXPECT_EQ(room->GetPetByPetId(900)->GetHP(), 0u);
   EXPECT_EQ(room->GetPetByPetId(101)->GetFightPet().skillinfo(1).curentpp(), 9u);
-  EXPECT_EQ(show->GetShownLines(), (std::vector<std::string>{"battle: Chirrwing uses skill 2: Glowgrub -25 (super effective)",
+  EXPECT_EQ(show->GetNative()->GetShownLines(), (std::vector<std::string>{"battle: Chirrwing uses skill 2: Glowgrub -25 (super effective)",
                                                              "battle: Glowgrub fails to run away"}));
   // Two changes: 0.6 s of game time (the skill has no row here, so no performance plays).
   const int steps = StepsUntilDone(done);

@@ -25,6 +25,8 @@ const char* ResultName(std::uint32_t _result) {
 
 }  // namespace
 
+namespace staging {
+
 void FightEndShowRoomModule::Release() { engine::StopRoutine(routine); }
 
 void FightEndShowRoomModule::CheckFinished(const pb::FightCommandResultSync& _result, const pb::FightFinished* _finished) {
@@ -59,3 +61,5 @@ void FightEndShowRoomModule::CheckFinished(const pb::FightFinished* _finished) {
     }
   });
 }
+
+}  // namespace staging

@@ -8,6 +8,8 @@
 #include "engine/routine/routine.h"
 #include "proto/fight.pb.h"
 
+namespace staging {
+
 class FightEndShowRoomModule : public IFightRoomModule {
  public:
   static constexpr float kResultSeconds = 1.0f;
@@ -23,3 +25,5 @@ class FightEndShowRoomModule : public IFightRoomModule {
   engine::RoutineHandle routine;
   bool shown = false;
 };
+
+}  // namespace staging

@@ -4,6 +4,8 @@
 #include "battle/room/fight_room.h"
 #include "core/services/co_delegator.h"
 
+namespace staging {
+
 void FightOpenShowRoomModule::Release() {
   engine::StopRoutine(routine);
   handling = false;
@@ -20,3 +22,5 @@ void FightOpenShowRoomModule::Start(std::function<void()> _onFinished) {
     if (done) done();
   });
 }
+
+}  // namespace staging

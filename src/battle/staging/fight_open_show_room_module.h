@@ -6,6 +6,8 @@
 #include "battle/room/i_fight_room_module.h"
 #include "engine/routine/routine.h"
 
+namespace staging {
+
 class FightOpenShowRoomModule : public IFightRoomModule {
  public:
   static constexpr float kShowSeconds = 0.5f;
@@ -18,3 +20,5 @@ class FightOpenShowRoomModule : public IFightRoomModule {
   engine::RoutineHandle routine;
   bool handling = false;
 };
+
+}  // namespace staging
