@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "hotfix/model/il_object_model.h"
 #include "item/ui/skill_machine_ui.h"
+#include "mainui/hud/describe_ui.h"
 #include "mainui/reward/reward_ports.h"
 #include "mainui/reward/reward_ui.h"
 #include "item/ui/pet_wear_item_ui.h"
@@ -23,8 +24,8 @@ void ShowPetInfoOf(std::uint32_t _petCfgId, ePetType _type) {
   if (PetInfoUI* ui = PetInfoUI::Instance()) ui->ShowUI(_petCfgId, _type);
 }
 
-// The reward, dex, pet information and held-item screens and the hot-loaded screens; the reset
-// rule screen is not in this client yet and is logged.
+// The reward, dex, pet information and held-item screens, the reset rule pop-up and the
+// hot-loaded screens.
 class PetScreenRoutes final : public IPetScreenRoutes {
  public:
   void ShowRewards(const std::vector<RewardItem>& _items,
@@ -55,7 +56,9 @@ class PetScreenRoutes final : public IPetScreenRoutes {
   void ShowWearItem(ePetContainerType _ePCT, std::uint32_t _index, std::uint32_t _wearItemType) override {
     if (PetWearItemUI* ui = PetWearItemUI::Instance()) ui->ShowUIWithPet(_ePCT, _index, _wearItemType);
   }
-  void ShowResetRule() override { ELOG_INFO("pet screen: the reset rule screen is not in this client"); }
+  void ShowResetRule() override {
+    if (SmallRuleUI* ui = SmallRuleUI::Instance()) ui->ShowUI(eRuleUIType::PetReset);
+  }
 };
 
 }  // namespace

@@ -108,7 +108,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ProxyPlayerScreenHooks.OnSystemFunctionUpdateAction", "main-scene screens (the function-unlock service raises it)", true},
       {"PetConvertHosts.onTokenConvertSuccess", "lottery (LotteryMgr raises it)", true},
       {"ApproachPorts.OnNpcFightInfoAction", "NPCs (NpcFightMgr raises it)", true},
-      {"IPetScreenRoutes.ShowResetRule", "pet screens (CommonRuleUI for the reset rule)", true},
   };
   return list;
 }

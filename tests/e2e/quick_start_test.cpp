@@ -213,7 +213,7 @@ class QuickStartTest : public ::testing::Test {
                          {42101, 1}, {42102, 1}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.starterRunes = {{40001, 1}, {40002, 1}};
-    options.demoCurrency = {{1, 1000}};
+    options.demoCurrency = {{1, 1000}, {2, 20}};
     options.askStarterPet = true;
     options.wanderers = 3;
     options.demoHatchPair = {400, 401};
@@ -1676,6 +1676,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   for (const auto& skill : stored->skillinfo()) EXPECT_EQ(skill.curentpp(), skill.maxpp()) << skill.skillid();
   EXPECT_EQ(teams.back(), healed);
   EXPECT_TRUE(Contains(played, "heal: not free yet")) << Joined(played);
+  EXPECT_TRUE(Contains(played, "> click ShortcutUI/Container/FuncContainer/HealContainer/HealButton")) << Joined(played);
   // Back on the route in the grass, the grass hint lists the area's two pets.
   const auto hint = std::find(played.begin(), played.end(), "> tree GrassHintUI/Container/NewScrollView/Grid");
   ASSERT_NE(hint, played.end()) << Joined(played);
@@ -2099,6 +2100,11 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "pets.play"}), PlayRunner::Status::Finished) << error << "\n"
                                                                                                 << Joined(played);
+  // The training item switch: the droplet sandbag picked as the source, then one of the six held
+  // gone once the server has answered.
+  const auto switched = std::find(played.begin(), played.end(), "> tree SandbagConvertUI/LeftContainer/DownContainer/NumLabel");
+  ASSERT_NE(switched, played.end()) << Joined(played);
+  EXPECT_EQ(*(switched + 1), "NumLabel [label \"1/5\"]") << Joined(played);
   // The starter is selected in the team row.
   const auto row = std::find(played.begin(), played.end(), "> tree PetNewUI/PetTeamContainer/TeamPetContainer/ScrollView/Grid/PetButton1");
   ASSERT_NE(row, played.end()) << Joined(played);
@@ -2268,6 +2274,17 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   for (int i = 0; i < 600 && !reset->IsVisible(); ++i) Frame();
   ASSERT_TRUE(reset->IsVisible());
   Settle();
+  // Its rule button opens the reset rules over it; closing them leaves the preview.
+  ASSERT_TRUE(engine::UIDriver::Click(reset->GetParentGO()->transform()->Find("RuleButton")->gameObject()));
+  Settle();
+  SmallRuleUI* resetRule = SmallRuleUI::Instance();
+  ASSERT_TRUE(resetRule->IsVisible());
+  const std::vector<std::string> resetRuleTree =
+      PlayRunner::Tree(*resetRule->GetParentGO()->transform()->Find("ScrollView/DescLabel")->gameObject());
+  EXPECT_NE(resetRuleTree.at(0).find("A reset takes the pet back to level 1"), std::string::npos) << Joined(resetRuleTree);
+  resetRule->SetVisible(false, false);
+  Settle();
+  ASSERT_TRUE(reset->IsVisible());
   EXPECT_EQ(reset->GetCostDiamondLabel()->text(), "100");
   EXPECT_EQ(reset->GetItemGrid()->GetCount(), 1);  // the experience above level 1, as dews
   reset->OnConfirm();
@@ -2298,7 +2315,9 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(lead, nullptr);
   const PetTrainItemConfig* sandbags = PetTrainItemConfigTool::GetByAttributeAndRank(lead->Type[0], lead->Rank);
   ASSERT_NE(sandbags, nullptr);
-  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(sandbags->ItemId[0]), 5u);
+  // Six ember sandbags, one fed to the pet, one switched from a droplet sandbag for diamonds.
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(sandbags->ItemId[0]), 6u);
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(423111), 5u);
 }
 
 // The reinforce tab module in the assembled client (no shipped screen hosts it): a stored pet of
