@@ -783,6 +783,7 @@ TEST_F(QuickStartTest, TheFashionStoreSellsTheGoldCapAndTheWearScreenPutsItOnFor
   const auto cap = std::find(worn.begin(), worn.end(), "  0009000203 [button]");
   ASSERT_NE(cap, worn.end()) << Joined(worn);
   EXPECT_TRUE(Contains(std::vector<std::string>(cap, worn.end()), "    WearSprite [sprite \"CheckMark\"]")) << Joined(worn);
+  EXPECT_EQ(*(cap + 2), "    IconSprite [sprite \"boy_hat-003\"]") << Joined(worn);
   EXPECT_TRUE(Contains(worn, "    WearSprite (inactive) [sprite \"CheckMark\"]")) << Joined(worn);
   const std::optional<RoleRecord> stored = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
   ASSERT_TRUE(stored.has_value());
