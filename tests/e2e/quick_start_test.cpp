@@ -1290,11 +1290,14 @@ TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   EXPECT_TRUE(NetMgr::Instance().IsConnected());
   EXPECT_TRUE(GameProcessMgr::Instance().IsEnterWorld());
   // Only the spinner on the way (the game-server connection hides it for a moment before the
-  // reconnection reply is awaited), gone once reconnected; no stage switch.
-  ASSERT_FALSE(road.empty());
-  EXPECT_EQ(road.front(), "open WaitingUI") << Joined(road);
-  EXPECT_EQ(road.back(), "close WaitingUI") << Joined(road);
-  for (const std::string& line : road) EXPECT_TRUE(line == "open WaitingUI" || line == "close WaitingUI") << line;
+  // reconnection reply is awaited), gone once reconnected; no stage switch. The messages the
+  // road names (the entry's fashion pushes among them) are no screens.
+  std::vector<std::string> shown = road;
+  std::erase_if(shown, [](const std::string& line) { return line.starts_with("received ") || line.starts_with("sent "); });
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), "open WaitingUI") << Joined(road);
+  EXPECT_EQ(shown.back(), "close WaitingUI") << Joined(road);
+  for (const std::string& line : shown) EXPECT_TRUE(line == "open WaitingUI" || line == "close WaitingUI") << line;
   EXPECT_FALSE(Contains(OpenScreens(), "WaitingUI"));
   EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Main));
 }
