@@ -10,6 +10,7 @@
 #include "item/manager/item_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "login/login_host.h"
+#include "login/role/actor_avatar.h"
 #include "login/role/select_role_ui.h"
 #include "login/ui/login_screen_hooks.h"
 #include "modules/client_account_hosts.h"
@@ -52,6 +53,9 @@ void InstallDialogHooks() {
   dialogs.isItemContain = [](std::uint32_t id) { return ItemMgr::Instance().IsContain(id); };
   dialogs.useItem = [](std::uint32_t id) { ItemUseMgr::Instance().UseItem(id); };
   dialogs.effectMaxDuration = [](engine::GameObject* go) { return EffectTool::GetEffectMaxDuration(go); };
+  dialogs.stylishSpriteName = [](std::int32_t role, std::int32_t type, std::uint32_t param) {
+    return AvatarTool::GetStylishSpriteName(static_cast<ePlayerRoleType>(role), static_cast<eStylishType>(type), param);
+  };
 }
 
 void InstallFrameworkHooks() {

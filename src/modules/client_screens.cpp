@@ -14,6 +14,8 @@
 #include "item/ui/synthesis/item_convert_ui.h"
 #include "item/ui/synthesis/item_pieces_merge_ui.h"
 #include "item/ui/item_press_ui.h"
+#include "item/stylish/stylish_store_ui.h"
+#include "item/stylish/stylish_wear_ui.h"
 #include "item/ui/pet_wear_item_ui.h"
 #include "item/ui/select_mutil_items_ui.h"
 #include "item/ui/pet_item_use_ui.h"
@@ -101,6 +103,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<ItemPiecesMergeUI>();
   mgr.RegisterUIType<FragmentSwitchUI>();
   mgr.RegisterUIType<ItemConvertUI>();
+  mgr.RegisterUIType<StylishWearUI>();
+  mgr.RegisterUIType<StylishStoreUI>();
   mgr.RegisterUIType<MiniMapUI>();
   mgr.RegisterUIType<WorldMapUI>();
   mgr.RegisterUIType<GrassHintUI>();

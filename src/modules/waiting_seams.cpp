@@ -7,7 +7,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"LoopPorts.bundles", "scene bundles: the stage switch reads scenes from content files until scenes ship in bundles"},
       {"WebReqServices.vestPlayerSource", "light edition's script managers"},
       {"UIDialogHooks.gymPassedTime", "challenge modes (gym)"},
-      {"UIDialogHooks.stylishSpriteName", "avatar and fashion layer"},
       {"UIDialogHooks.festivalPayRMBSprite", "activity layer (festival pay)"},
       {"UIDialogHooks.festivalPayFreeSprite", "activity layer (festival pay)"},
       {"UIFrameworkHooks.checkUIGuideTrigger", "tutorial guide (NormalGuideModule)"},

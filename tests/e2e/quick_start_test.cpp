@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -751,6 +752,66 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   EXPECT_GT(WalkMgr::Instance().GetWalkStepNumber(), steps);
 }
 
+// The fashion store sells the new role the gold knit cap and the wear screen puts it on; the server
+// keeps both, so a second run finds the cap owned and worn.
+TEST_F(QuickStartTest, TheFashionStoreSellsTheGoldCapAndTheWearScreenPutsItOnForGood) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
+                                                                                                 << Joined(played);
+  const auto between = [](const std::vector<std::string>& lines, const std::string& from, const std::string& to) {
+    const auto begin = std::find(lines.begin(), lines.end(), from);
+    return std::vector<std::string>(begin, std::find(begin, lines.end(), to));
+  };
+  const auto fashion = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(out), [](const std::string& l) { return l.find(" fashion ") != std::string::npos; });
+    return out;
+  };
+  // The store: the buy goes out, the owned sync and the answer come, and the cap shows owned.
+  EXPECT_EQ(fashion(between(road, "open StylishStoreUI", "close StylishStoreUI")),
+            (std::vector<std::string>{"sent 157001 fashion buy", "received 157000 fashion owned", "received 157002 fashion bought"}));
+  const std::vector<std::string> bought = between(played, "> tree StylishStoreUI/StylishContainer/StylishItemScrollView/Grid/0009000006", "> tree HintsUI");
+  EXPECT_TRUE(Contains(bought, "  CostContainer (inactive)")) << Joined(bought);
+  EXPECT_TRUE(Contains(bought, "  HadBuyContainer")) << Joined(bought);
+  // The wear screen: the request, then the worn set with the knit cap's part number, and the mark.
+  const std::vector<std::string> wearRoad = fashion(between(road, "open StylishWearUI", "close StylishWearUI"));
+  ASSERT_EQ(wearRoad.size(), 2u) << Joined(road);
+  EXPECT_EQ(wearRoad[0], "sent 156001 fashion wear");
+  EXPECT_TRUE(wearRoad[1].starts_with("received 156000 fashion worn hat 3 ")) << wearRoad[1];
+  const std::vector<std::string> worn = between(played, "> tree StylishWearUI/StylishContainer/StylishItemScrollView/Grid",
+                                                "> click StylishWearUI/BackContainer/BackButton");
+  const auto cap = std::find(worn.begin(), worn.end(), "  0009000203 [button]");
+  ASSERT_NE(cap, worn.end()) << Joined(worn);
+  EXPECT_TRUE(Contains(std::vector<std::string>(cap, worn.end()), "    WearSprite [sprite \"CheckMark\"]")) << Joined(worn);
+  EXPECT_EQ(*(cap + 2), "    IconSprite [sprite \"boy_hat-003\"]") << Joined(worn);
+  EXPECT_TRUE(Contains(worn, "    WearSprite (inactive) [sprite \"CheckMark\"]")) << Joined(worn);
+  const std::optional<RoleRecord> stored = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_NE(std::find(stored->stylishCfgId.begin(), stored->stylishCfgId.end(), 203u), stored->stylishCfgId.end());
+  EXPECT_EQ(std::find(stored->stylishCfgId.begin(), stored->stylishCfgId.end(), 1101u), stored->stylishCfgId.end());
+
+  // The next run enters wearing the cap; the store shows it owned and refuses it without a request,
+  // and wearing it again sends nothing.
+  engine::InstanceRegistry::ResetAll();
+  road.clear();
+  played.clear();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "again.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
+                                                                                              << Joined(played);
+  const std::vector<std::string> entered = fashion(between(road, "stage eGS_Login", "open StylishStoreUI"));
+  ASSERT_FALSE(entered.empty()) << Joined(road);
+  EXPECT_TRUE(entered.front().starts_with("received 156000 fashion worn hat 3 ")) << entered.front();
+  EXPECT_TRUE(fashion(between(road, "open StylishStoreUI", "close StylishWearUI")).empty()) << Joined(road);
+  const std::vector<std::string> offered = between(played, "> tree StylishStoreUI/StylishContainer/StylishItemScrollView/Grid",
+                                                   "> click StylishStoreUI/StylishContainer/StylishItemScrollView/Grid/0009000006");
+  const auto knit = std::find(offered.begin(), offered.end(), "  0009000006 [button]");
+  ASSERT_NE(knit, offered.end()) << Joined(offered);
+  EXPECT_TRUE(Contains(std::vector<std::string>(knit, offered.end()), "    HadBuyContainer")) << Joined(offered);
+  EXPECT_TRUE(Contains(between(played, "> tree HintsUI", "> click StylishStoreUI/BackContainer/BackButton"),
+                       "      HintsLabel [label \"You already own Knit Cap\"]"))
+      << Joined(played);
+}
+
 TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoTheWorld) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
@@ -1229,11 +1290,14 @@ TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   EXPECT_TRUE(NetMgr::Instance().IsConnected());
   EXPECT_TRUE(GameProcessMgr::Instance().IsEnterWorld());
   // Only the spinner on the way (the game-server connection hides it for a moment before the
-  // reconnection reply is awaited), gone once reconnected; no stage switch.
-  ASSERT_FALSE(road.empty());
-  EXPECT_EQ(road.front(), "open WaitingUI") << Joined(road);
-  EXPECT_EQ(road.back(), "close WaitingUI") << Joined(road);
-  for (const std::string& line : road) EXPECT_TRUE(line == "open WaitingUI" || line == "close WaitingUI") << line;
+  // reconnection reply is awaited), gone once reconnected; no stage switch. The messages the
+  // road names (the entry's fashion pushes among them) are no screens.
+  std::vector<std::string> shown = road;
+  std::erase_if(shown, [](const std::string& line) { return line.starts_with("received ") || line.starts_with("sent "); });
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), "open WaitingUI") << Joined(road);
+  EXPECT_EQ(shown.back(), "close WaitingUI") << Joined(road);
+  for (const std::string& line : shown) EXPECT_TRUE(line == "open WaitingUI" || line == "close WaitingUI") << line;
   EXPECT_FALSE(Contains(OpenScreens(), "WaitingUI"));
   EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Main));
 }

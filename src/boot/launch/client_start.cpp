@@ -33,6 +33,8 @@
 #include "engine/storage/storage.h"
 #include "engine/time/frame_driver.h"
 #include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/stylish.pb.h"
 #include "ui/base_ui.h"
 #include "ui/ui_mgr.h"
 
@@ -234,6 +236,24 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     NetMgr::Instance().OnSendMsgAction.Add([record](MsgTypes type) {
       if (type == MSG_FIGHT_USE_COMMAND) record("sent 106005 battle command");
       if (type == MSG_PET_DEGREE_QUICKWEAR_ITEM_REQ) record("sent 107602 degree wear all");
+      if (type == MSG_BAGSTYLISH_BUY_REQ) record("sent 157001 fashion buy");
+      if (type == MSG_WEARSTYLISH_CHANGE_REQ) record("sent 156001 fashion wear");
+    });
+    NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received 157000 fashion owned"); });
+    NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received 157002 fashion bought"); });
+    // The worn set as its nonzero slots, so a run shows what the figure wears.
+    NetMgr::Instance().RegMsgAction(MSG_WEARSTYLISH_INFO_SYNC, [record](NetMsgData data) {
+      std::string line = "received 156000 fashion worn";
+      if (const auto sync = ProtocolTools::ParseFrom<pb::MsgWearStylishInfoSync>(data)) {
+        const pb::MsgPlayerAvatarInfo& look = sync->avatarinfo();
+        const auto* d = look.GetDescriptor();
+        const auto* r = look.GetReflection();
+        for (int i = 0; i < d->field_count(); ++i) {
+          const std::uint32_t part = r->GetUInt32(look, d->field(i));
+          if (part != 0) line += fmt::format(" {} {}", d->field(i)->name(), part);
+        }
+      }
+      record(line);
     });
     NetMgr::Instance().RegMsgAction(MSG_PET_DEGREE_QUICKWEAR_ITEM_RES,
                                     [record](NetMsgData) { record("received 107603 degree items worn"); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "assets/manager/local_asset_mgr.h"
 #include "core/util/hotfix_hook.h"
 
 namespace {
@@ -120,4 +121,10 @@ std::vector<std::int32_t> AvatarTool::GetStylishAvatarType(eStylishType _type) {
     return {type + 1};
   }
   return {};
+}
+
+std::string AvatarTool::GetStylishSpriteName(ePlayerRoleType _role, eStylishType _type, std::uint32_t _param) {
+  const std::vector<std::int32_t> parts = GetStylishAvatarType(_type);
+  const std::string full = LocalAssetMgr::GetAvatarFullName(parts.empty() ? 0 : parts.front(), _param);
+  return (_role == ePlayerRoleType::ePST_RoleMale ? "boy_" : "girl_") + full;
 }

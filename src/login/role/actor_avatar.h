@@ -2,6 +2,7 @@
 // A dressed role model as role creation uses it: the model object and its look record. The part
 // meshes are the actor subsystem's; here the record is what the model wears.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "config/tables/store_config.h"
@@ -44,4 +45,7 @@ class AvatarTool {
   // The body parts (1 hair, 2 the hair a hat covers, 3 hat ... 12 socks) a fashion type is drawn
   // with: hair with both hair parts, every other type with its one part, none for other values.
   static std::vector<std::int32_t> GetStylishAvatarType(eStylishType _type);
+  // The icon sprite of a fashion piece: "boy_" (male) or "girl_" and the full name of the type's
+  // first body part with the part number ("boy_hat-003").
+  static std::string GetStylishSpriteName(ePlayerRoleType _role, eStylishType _type, std::uint32_t _param);
 };

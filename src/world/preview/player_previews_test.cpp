@@ -58,4 +58,20 @@ TEST(AvatarTool, AFashionTypeIsDrawnWithItsBodyParts) {
   for (const auto& [type, parts] : cases) EXPECT_EQ(AvatarTool::GetStylishAvatarType(static_cast<eStylishType>(type)), parts) << type;
 }
 
+TEST(AvatarTool, AFashionIconIsNamedByRoleFirstPartAndThreeDigitNumber) {
+  using S = eStylishType;
+  const struct {
+    ePlayerRoleType role;
+    S type;
+    std::uint32_t param;
+    const char* name;
+  } cases[] = {
+      {ePlayerRoleType::ePST_RoleMale, S::eST_Hair, 12, "boy_hair-012"},
+      {ePlayerRoleType::ePST_RoleFemale, S::eST_Hair, 12, "girl_hair-012"},
+      {ePlayerRoleType::ePST_RoleMale, S::eST_Socks, 1234, "boy_socks-1234"},
+      {ePlayerRoleType::ePST_RoleFemale, S::eST_Hat, 3, "girl_hat-003"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AvatarTool::GetStylishSpriteName(c.role, c.type, c.param), c.name) << c.name;
+}
+
 }  // namespace
