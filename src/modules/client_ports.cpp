@@ -30,6 +30,7 @@
 #include "modules/client_pet_ports.h"
 #include "modules/client_player_ports.h"
 #include "modules/client_fight_ports.h"
+#include "modules/client_common_store_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
@@ -268,6 +269,7 @@ void InstallClientPorts() {
   InstallRewardPorts();
   InstallPetInfoRoutes();
   InstallFightPorts();
+  InstallCommonStorePorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();
   if (!fly.isMapOpen) fly.isMapOpen = [](std::uint32_t id) { return MapMgr::Instance().IsOpen(id); };

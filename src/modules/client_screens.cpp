@@ -35,6 +35,7 @@
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/shortcut/shortcut_ui.h"
 #include "mainui/reward/choose_reward_ui.h"
+#include "ui/common/common_pvp_rank_ui.h"
 #include "mainui/reward/reward_fly_ui.h"
 #include "mainui/reward/reward_preview_ui.h"
 #include "mainui/reward/reward_ratio_ui.h"
@@ -78,6 +79,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<RewardUI>();
   mgr.RegisterUIType<ShowRewardUI>();
   mgr.RegisterUIType<ChooseRewardUI>();
+  mgr.RegisterUIType<CommonPvpRankUI>();
   mgr.RegisterUIType<PlayerHeadUI>();
   mgr.RegisterUIType<PlayerInfoUI>();
   mgr.RegisterUIType<SelectHeadImageUI>();

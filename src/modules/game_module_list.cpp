@@ -57,6 +57,8 @@
 #include "ui/dialog/redpoint_mgr.h"
 #include "ui/dialog/status_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/common/common_msg_mgr.h"
+#include "ui/common/common_store_mgr.h"
 #include "ui/ui_context_mgr.h"
 #include "world/actor/bike_mgr.h"
 #include "world/camera/camera_ctrl_mgr.h"
@@ -220,7 +222,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ChannelMgr", Bind<ChannelMgr>},
     {"ReturnMainSceneMgr", Bind<ReturnMainSceneMgr>},
     {"BlockMgr", Bind<BlockMgr>},
-    {"CommonMsgMgr", nullptr},
+    {"CommonMsgMgr", Bind<CommonMsgMgr>},
     {"CommonRewardMgr", Bind<CommonRewardMgr>},
     {"FieldPetMgr", Bind<FieldPetMgr>},
     {"OnePayMgr", nullptr},
@@ -230,7 +232,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"OpenGameADMgr", nullptr},
     {"ExpeditionMgr", nullptr},
     {"ExpeditionFightMgr", nullptr},
-    {"CommonStoreMgr", nullptr},
+    {"CommonStoreMgr", Bind<CommonStoreMgr>},
     {"CommonPetTeamMgr", Bind<CommonPetTeamMgr>},
     {"PetDegreeMgr", Bind<PetDegreeMgr>},
     {"ValueMgr", Bind<ValueMgr>},

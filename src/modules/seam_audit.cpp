@@ -43,6 +43,9 @@
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_framework_hooks.h"
+#include "ui/common/common_pvp_rank_hosts.h"
+#include "ui/common/common_store_hosts.h"
+#include "ui/common/i_chat_ui_module.h"
 #include "ui/widgets/ui_widget_hooks.h"
 #include "world/pets/scene_pet_hosts.h"
 #include "world/player/player_info_ports.h"
@@ -372,6 +375,26 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, fc, commands, hidePetPress);
   SEAM_SLOT(out, fc, commands, showItemPress);
   SEAM_SLOT(out, fc, commands, hideItemPress);
+  const CommonStoreHosts& store = CommonStoreHosts::Instance();
+  SEAM_SLOT(out, "CommonStoreHosts", store, getConsortiaLv);
+  SEAM_SLOT(out, "CommonStoreHosts", store, isJoinedConsortia);
+  SEAM_SLOT(out, "CommonStoreHosts", store, showBuyItemModule);
+  SEAM_SLOT(out, "CommonStoreHosts", store, closeBuyItemUI);
+  const ChatModuleHosts& chat = ChatModuleHosts::Instance();
+  SEAM_SLOT(out, "ChatModuleHosts", chat, getPlayerInviteCode);
+  SEAM_SLOT(out, "ChatModuleHosts", chat, getBanTalkLeftTime);
+  SEAM_SLOT(out, "ChatModuleHosts", chat, sendTalkMsg);
+  const CommonPvpRankHosts& rank = CommonPvpRankHosts::Instance();
+  const char* rk = "CommonPvpRankHosts";
+  SEAM_SLOT(out, rk, rank, crossServPvpHandler);
+  SEAM_SLOT(out, rk, rank, arenaHandler);
+  SEAM_SLOT(out, rk, rank, honorPvpHandler);
+  SEAM_SLOT(out, rk, rank, getLeagueRankIndex);
+  SEAM_SLOT(out, rk, rank, getLeaguePoint);
+  SEAM_SLOT(out, rk, rank, getArenaRankIndex);
+  SEAM_SLOT(out, rk, rank, getArenaPoint);
+  SEAM_SLOT(out, rk, rank, setArenaGradeSprite);
+  SEAM_SLOT(out, rk, rank, showRivalPets);
   return out;
 }
 

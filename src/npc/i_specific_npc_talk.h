@@ -1,34 +1,54 @@
 #pragma once
 // One NPC function's talk handler: the talk framework asks each handler in turn whether a talk
 // result is its function (CheckIsSpecficNpc) and hands the NPC to the first that says yes
-// (HandleNpc). The handler holds the NPC it talks with until it forgets it (clear) or the NPC
-// leaves the scene (Forget). Main thread only.
+// (HandleNpc). The handler holds the NPC it talks with until it forgets it (clear), the NPC
+// leaves the scene (the scene objects' removal event, listened to between Init and Release) or
+// the next HandleNpc replaces it. Main thread only.
+#include <cstdint>
+
 #include "proto/npc.pb.h"
+#include "world/objects/scene_object_mgr.h"
 
 class NpcObject;
 
 class ISpecificNpcTalk {
  public:
-  virtual ~ISpecificNpcTalk() = default;
-  virtual void Init() {}
+  virtual ~ISpecificNpcTalk() { unsubscribe(); }
+  virtual void Init() {
+    unsubscribe();
+    removeToken = SceneObjectMgr::Instance().OnRemoveObjectAction.Add([this](SceneObject* _object) { Forget(_object); });
+    subscribed = true;
+  }
   virtual void HandleNpc(NpcObject* _npcObject) { npcObject = _npcObject; }
-  virtual bool CheckIsSpecficNpc(NpcObject* _npcObject, const pb::MsgNpcTalkRes& _talkRes) = 0;
-  virtual void Release() { clear(); }
-
-  NpcObject* GetNpcObject() const { return npcObject; }
-  // The NPC left the scene.
-  void Forget(const NpcObject* _npcObject) {
-    if (npcObject == _npcObject) clear();
+  virtual bool CheckIsSpecficNpc(NpcObject*, const pb::MsgNpcTalkRes&) { return false; }
+  virtual void clear() { npcObject = nullptr; }
+  virtual void Release() {
+    unsubscribe();
+    clear();
   }
 
- protected:
-  void clear() { npcObject = nullptr; }
-  static bool HasFlag(const pb::MsgNpcTalkRes& _talkRes, std::uint32_t _flag) {
+  NpcObject* GetNpcObject() const { return npcObject; }
+  bool IsHandle() const { return npcObject != nullptr; }
+  // The object left the scene: forgotten when it is the NPC held.
+  void Forget(const void* _object) {
+    if (npcObject != nullptr && static_cast<const void*>(npcObject) == _object) clear();
+  }
+  static bool isHaveSysFlag(const pb::MsgNpcTalkRes& _talkRes, std::uint32_t _flag) {
     for (const std::uint32_t f : _talkRes.sysflag()) {
       if (f == _flag) return true;
     }
     return false;
   }
 
+ protected:
   NpcObject* npcObject = nullptr;
+
+ private:
+  void unsubscribe() {
+    if (subscribed && SceneObjectMgr::HasInstance()) SceneObjectMgr::Instance().OnRemoveObjectAction.Remove(removeToken);
+    subscribed = false;
+  }
+
+  bool subscribed = false;
+  Event<SceneObject*>::Token removeToken{};
 };

@@ -119,6 +119,10 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_event_receiver.h"
 #include "tools/localserver/testing/script_client.h"
+#include "mainui/hud/hints_ui.h"
+#include "proto/common_store.pb.h"
+#include "ui/common/common_store_item_module.h"
+#include "ui/common/common_store_mgr.h"
 #include "ui/base_ui.h"
 #include "login/setting/setting_mgr.h"
 #include "world/player/player_change_lv_ui.h"
@@ -2704,4 +2708,57 @@ TEST_F(QuickStartTest, TheQueueScreenOpensOnAPlaceAndCountsDown) {
   ASSERT_NE(later + 1, played.end());
   EXPECT_TRUE((later + 1)->starts_with("NumberLabel [label \"4 min 5")) << Joined(played);
   EXPECT_NE(*(later + 1), "NumberLabel [label \"4 min 59 s\"]") << Joined(played);
+}
+
+// The common store over loopback in the assembled client: the store manager gets the arena
+// store's goods, a buy of the daily limit is answered and the server's count grows, and one more
+// is refused by the client itself with its hint.
+TEST_F(QuickStartTest, TheCommonStoreSellsUpToTheDailyLimitAndTheClientRefusesOneMore) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  const auto frames = [this](const std::function<bool()>& done) {
+    for (int i = 0; i < 600 && !done(); ++i) Frame();
+    return done();
+  };
+  CommonStoreMgr& store = CommonStoreMgr::Instance();
+  std::vector<pb::MsgCommonStoreStoreItemRes> lists;
+  std::vector<pb::MsgCommonStoreBuyStoreItemRes> buys;
+  const auto listToken = store.OnStoreItemResAction.Add([&lists](const pb::MsgCommonStoreStoreItemRes& r) { lists.push_back(r); });
+  const auto buyToken = store.OnBuyItemResAction.Add([&buys](const pb::MsgCommonStoreBuyStoreItemRes& r) { buys.push_back(r); });
+  const auto askGoods = [] {
+    pb::MsgCommonStoreStoreItemReq req;
+    req.set_storetype(static_cast<std::uint32_t>(eCommonStoreDef::eCSD_Arena));
+    NetMgr::Instance().SendMsg(MSG_COMMONSTORE_STOREITEM_REQ, req);
+  };
+  askGoods();
+  ASSERT_TRUE(frames([&] { return lists.size() == 1; }));
+  ASSERT_EQ(lists[0].storeitem_size(), 1);
+  EXPECT_EQ(lists[0].storeitem(0).todaybuycnt(), 0u);
+
+  pb::GMCommandMsg points;
+  points.set_gmcommand("currency 4 3000");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, points);
+  ASSERT_TRUE(frames([] { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_ArenaPoint) == 3000; }));
+  CommonStoreItemModule(lists[0].storeitem(0)).OnBuyButtonClicked(5);
+  ASSERT_TRUE(frames([&] { return buys.size() == 1; }));
+  EXPECT_EQ(buys[0].buynumber(), 5u);
+  EXPECT_TRUE(frames([] { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_ArenaPoint) == 1500; }));
+  askGoods();
+  ASSERT_TRUE(frames([&] { return lists.size() == 2; }));
+  EXPECT_EQ(lists[1].storeitem(0).todaybuycnt(), 5u);
+
+  CommonStoreItemModule(lists[1].storeitem(0)).OnBuyButtonClicked(1);
+  const auto hinted = [] {
+    HintsUI* hints = HintsUI::Instance();
+    if (hints == nullptr || hints->GetParentGO() == nullptr) return false;
+    for (engine::UILabel* label : hints->GetParentGO()->GetComponentsInChildren<engine::UILabel>(true)) {
+      if (label->text() == MsgCfgTool::GetMsgByMsgId("CommonStoreOverDayBuyMaxCnt")) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(frames(hinted));
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(buys.size(), 1u);
+  store.OnStoreItemResAction.Remove(listToken);
+  store.OnBuyItemResAction.Remove(buyToken);
 }

@@ -115,6 +115,20 @@ struct EnumNames<eCurrencyType> {
   };
 };
 
+// The currency each common store prices its goods in, as its store handler answers it; none for
+// a store without a handler (the legendary pet store) or an unknown kind.
+inline std::optional<eCurrencyType> CommonStoreCurrencyType(eCommonStoreDef store) {
+  switch (store) {
+    case eCommonStoreDef::eCSD_Arena: return eCurrencyType::eCT_ArenaPoint;
+    case eCommonStoreDef::eCSD_PvpLeague: return eCurrencyType::eCT_PvpLeaguePoint;
+    case eCommonStoreDef::eCSD_CrossLeague: return eCurrencyType::eCT_CrossPvpPoint;
+    case eCommonStoreDef::eCSD_Consortia: return eCurrencyType::eCT_ConsortiaPoint;
+    case eCommonStoreDef::eCSD_LotteryStore: return eCurrencyType::eCT_LotteryStorePoint;
+    case eCommonStoreDef::eCSD_WarToken: return eCurrencyType::eCT_WarToken;
+    default: return std::nullopt;
+  }
+}
+
 enum class ePlayerRoleType : int32_t {
   ePST_None = 0,
   ePST_RoleMale = 1,

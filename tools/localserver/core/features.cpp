@@ -2,6 +2,8 @@
 
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
+#include "tools/localserver/core/common/common_msg_feature.h"
+#include "tools/localserver/core/common/common_store_feature.h"
 #include "tools/localserver/core/growth/degree/degree_feature.h"
 #include "tools/localserver/core/growth/intimacy/intimacy_feature.h"
 #include "tools/localserver/core/growth/evolution/evolution_feature.h"
@@ -90,6 +92,9 @@ void RegisterFeatures(ServerContext& ctx) {
       if (learnt.isneedreplace()) pendingSkills.Add(role, gain.petid(), learnt.skillid());
     }
   });
+  // After the currencies, the bag and the pets: the common stores take the one and grant into the others.
+  RegisterCommonStoreFeature(ctx, currency, items, pets);
+  RegisterCommonMsgFeature(ctx);
   items.onSkillToPlace.push_back(
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
 }

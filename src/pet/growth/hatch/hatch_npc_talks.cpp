@@ -49,7 +49,7 @@ void HatchNpcTalk::Release() {
 }
 
 bool HatchNpcTalk::CheckIsSpecficNpc(NpcObject* /*_npcObject*/, const pb::MsgNpcTalkRes& _talkRes) {
-  return HasFlag(_talkRes, eNSF_Hatch);
+  return isHaveSysFlag(_talkRes, eNSF_Hatch);
 }
 
 void HatchNpcTalk::HandleNpc(NpcObject* _npcObject) {
@@ -91,7 +91,7 @@ void EggNpcTalk::Release() {
 }
 
 bool EggNpcTalk::CheckIsSpecficNpc(NpcObject* /*_npcObject*/, const pb::MsgNpcTalkRes& _talkRes) {
-  return HasFlag(_talkRes, eNSF_Egg);
+  return isHaveSysFlag(_talkRes, eNSF_Egg);
 }
 
 void EggNpcTalk::HandleNpc(NpcObject* _npcObject) {
@@ -114,7 +114,7 @@ void EggNpcTalk::onGetHatchEggResAction(const pb::MsgHatchPetGetHatchEggRes& _re
 }
 
 bool FossileNpcTalk::CheckIsSpecficNpc(NpcObject* /*_npcObject*/, const pb::MsgNpcTalkRes& _talkRes) {
-  return HasFlag(_talkRes, eNSF_NpcFossil);
+  return isHaveSysFlag(_talkRes, eNSF_NpcFossil);
 }
 
 void FossileNpcTalk::HandleNpc(NpcObject* _npcObject) {

@@ -1,0 +1,162 @@
+// The common stores and the common message channel over loopback, against the shipped tables:
+// goods 1 (arena store, 300 arena points, at most 5 a day), 2 (league store, a pet for 800, 1 a
+// day), 3 (guild store, guild level 2), 4 (legendary store, no currency); store 1 may be
+// refreshed for 20 diamonds, store 4 may not.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "proto/common_msg.pb.h"
+#include "proto/common_store.pb.h"
+#include "proto/currency.pb.h"
+#include "proto/gm_command.pb.h"
+#include "proto/msg_types.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+constexpr std::uint32_t kArenaPoint = 4;
+constexpr std::uint32_t kDiamond = 2;
+
+class CommonFeaturesTest : public ::testing::Test {
+ protected:
+  void Enter() {
+    client = harness.NewClient();
+    ASSERT_TRUE(client->Play("device-cora", "Cora"));
+  }
+  void Command(const std::string& line) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand(line);
+    client->Send(MSG_GM_COMMAND, gm);
+  }
+  pb::MsgCommonStoreStoreItemRes Goods(std::uint32_t store) {
+    pb::MsgCommonStoreStoreItemReq req;
+    req.set_storetype(store);
+    client->Send(MSG_COMMONSTORE_STOREITEM_REQ, req);
+    const auto res = client->WaitFor<pb::MsgCommonStoreStoreItemRes>(MSG_COMMONSTORE_STOREITEM_RES);
+    EXPECT_TRUE(res);
+    return res.value_or(pb::MsgCommonStoreStoreItemRes());
+  }
+  std::uint32_t Today(std::uint32_t store, std::uint32_t goods) {
+    const auto list = Goods(store);
+    for (const auto& item : list.storeitem()) {
+      if (item.id() == goods) return item.todaybuycnt();
+    }
+    ADD_FAILURE() << "goods " << goods << " not in store " << store;
+    return 99;
+  }
+  std::uint32_t Buy(std::uint32_t goods, std::uint32_t count) {
+    pb::MsgCommonStoreBuyStoreItemReq req;
+    req.set_id(goods);
+    req.set_buynumber(count);
+    client->Send(MSG_COMMONSTORE_BUYSTOREITEM_REQ, req);
+    const auto res = client->WaitFor<pb::MsgCommonStoreBuyStoreItemRes>(MSG_COMMONSTORE_BUYSTOREITEM_RES);
+    EXPECT_TRUE(res);
+    EXPECT_EQ(res ? res->id() : 0u, goods);
+    return res ? res->buynumber() : 99u;
+  }
+  // The last amount of the currency pushed, reading every push that came.
+  std::uint64_t Held(std::uint32_t type) {
+    client->Pump();
+    while (client->Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) {
+      const auto sync = client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+      for (const auto& c : sync->currencynumber()) {
+        if (c.type() == type) held = c.number();
+      }
+    }
+    return held;
+  }
+
+  LocalServerHarness harness;
+  std::unique_ptr<ScriptClient> client;
+  std::uint64_t held = 0;
+};
+
+TEST_F(CommonFeaturesTest, GoodsAreBoughtWithinTheDailyLimitPaidAndCountedAcrossSessions) {
+  Enter();
+  const auto arena = Goods(1);
+  EXPECT_EQ(arena.storetype(), 1u);
+  EXPECT_EQ(arena.storecfgid(), 1u);
+  ASSERT_EQ(arena.storeitem_size(), 1);
+  EXPECT_EQ(arena.storeitem(0).id(), 1u);
+  EXPECT_EQ(arena.storeitem(0).todaybuycnt(), 0u);
+  EXPECT_EQ(Goods(9).storeitem_size(), 0);
+
+  // Refusals before any points: too little currency, a count of 0, unknown goods, guild goods,
+  // and a store that sells for no currency.
+  const std::pair<std::uint32_t, std::uint32_t> refused[] = {{1, 1}, {1, 0}, {99, 1}, {3, 1}, {4, 1}};
+  for (const auto& [goods, count] : refused) EXPECT_EQ(Buy(goods, count), 0u) << goods << " x " << count;
+
+  Command("currency " + std::to_string(kArenaPoint) + " 2000");
+  EXPECT_EQ(Held(kArenaPoint), 2000u);
+  EXPECT_EQ(Buy(1, 2), 2u);
+  EXPECT_EQ(Held(kArenaPoint), 1400u);
+  EXPECT_EQ(Today(1, 1), 2u);
+  EXPECT_EQ(Buy(1, 4), 0u);  // 6 would pass the limit of 5
+  EXPECT_EQ(Buy(1, 4294967295u), 0u);
+  EXPECT_EQ(Buy(1, 3), 3u);  // exactly the limit
+  EXPECT_EQ(Held(kArenaPoint), 500u);
+  EXPECT_EQ(Buy(1, 1), 0u);
+  EXPECT_EQ(Held(kArenaPoint), 500u);
+
+  // The counts are the server's: a new session finds them.
+  client.reset();
+  Enter();
+  EXPECT_EQ(Today(1, 1), 5u);
+}
+
+TEST_F(CommonFeaturesTest, APetIsBoughtOneAtATimeAndARefreshIsPaidCountedAndAnswered) {
+  Enter();
+  Command("currency 3 2000");
+  EXPECT_EQ(Buy(2, 2), 0u);
+  EXPECT_EQ(Buy(2, 1), 1u);
+  EXPECT_EQ(Buy(2, 1), 0u);  // one a day
+
+  pb::MsgCommonStoreRefreshReq refresh;
+  refresh.set_storetype(1);
+  client->Send(MSG_COMMONSTORE_REFRESH_REQ, refresh);  // no diamonds: refused, unanswered
+  refresh.set_storetype(4);
+  client->Send(MSG_COMMONSTORE_REFRESH_REQ, refresh);  // not refreshable
+  client->Pump();
+  EXPECT_EQ(client->Unread(MSG_COMMONSTORE_REFRESH_RES), 0u);
+  Command("currency " + std::to_string(kDiamond) + " 50");
+  refresh.set_storetype(1);
+  client->Send(MSG_COMMONSTORE_REFRESH_REQ, refresh);
+  const auto res = client->WaitFor<pb::MsgCommonStoreRefreshRes>(MSG_COMMONSTORE_REFRESH_RES);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->storetype(), 1u);
+  const auto list = client->WaitFor<pb::MsgCommonStoreStoreItemRes>(MSG_COMMONSTORE_STOREITEM_RES);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->storetype(), 1u);
+  EXPECT_EQ(Held(kDiamond), 30u);
+}
+
+TEST_F(CommonFeaturesTest, CommonMessagesAreAnsweredWithTheCountOfTheirKindAndPushedByTheDeveloperCommand) {
+  Enter();
+  const auto ask = [this](std::uint32_t kind, std::uint32_t p2) {
+    pb::MsgCommonMsgReq req;
+    req.set_type(kind);
+    req.set_param1(77);
+    req.set_param2(p2);
+    client->Send(MSG_COMMONMSG_REQ, req);
+    const auto res = client->WaitFor<pb::MsgCommonMsgRes>(MSG_COMMONMSG_RES);
+    EXPECT_TRUE(res);
+    EXPECT_EQ(res ? res->type() : 99u, kind);
+    EXPECT_EQ(res ? res->param2() : 99u, p2);
+    return res ? res->param1() : 99u;
+  };
+  EXPECT_EQ(ask(5, 1), 1u);
+  EXPECT_EQ(ask(5, 2), 2u);
+  EXPECT_EQ(ask(0, 0), 1u);
+  client.reset();
+  Enter();
+  EXPECT_EQ(ask(5, 3), 3u);
+  Command("commonmsg 8 42");
+  const auto sync = client->WaitFor<pb::MsgCommonMsgSync>(MSG_COMMONMSG_SYNC);
+  ASSERT_TRUE(sync);
+  EXPECT_EQ(sync->type(), 8u);
+  EXPECT_EQ(sync->param1(), 42u);
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include "tools/localserver/core/common/common_store_feature.h"
+
+#include <limits>
+
+#include "config/tables/store_config.h"
+#include "engine/log/log.h"
+#include "proto/msg_types.h"
+#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/store/currency_feature.h"
+
+using Stmt = ServerDb::Stmt;
+
+namespace {
+constexpr const char* kGoodsTable = "commonstoreitem";
+constexpr const char* kStoreTable = "commonstore";
+constexpr std::uint32_t kSecondsPerDay = 86400;
+constexpr std::uint32_t kDiamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
+}  // namespace
+
+std::int64_t ServerCommonStore::Today() const { return ctx.clock.Now() / kSecondsPerDay; }
+
+std::uint32_t ServerCommonStore::TodayCount(std::uint64_t role, std::uint32_t goodsId) {
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, "SELECT count FROM common_store_buys WHERE role = ? AND day = ? AND goods = ?");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, Today()).Bind(3, static_cast<std::int64_t>(goodsId));
+  return s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0u;
+}
+
+std::uint32_t ServerCommonStore::RefreshCount(std::uint64_t role, std::uint32_t storeType) {
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, "SELECT count FROM common_store_refreshes WHERE role = ? AND store = ?");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(storeType));
+  return s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0u;
+}
+
+pb::MsgCommonStoreStoreItemRes ServerCommonStore::Goods(std::uint64_t role, std::uint32_t storeType) {
+  pb::MsgCommonStoreStoreItemRes res;
+  res.set_storetype(storeType);
+  res.set_storecfgid(0);
+  for (const auto& [id, store] : ctx.tables.Get<std::uint32_t, CommonStoreConfig>(kStoreTable)) {
+    if (store->StoreType == storeType) {
+      res.set_storecfgid(id);
+      break;
+    }
+  }
+  res.set_nextautorefreshtime(static_cast<std::uint32_t>((Today() + 1) * kSecondsPerDay));
+  for (const auto& [id, goods] : ctx.tables.Get<std::uint32_t, CommonStoreItemConfig>(kGoodsTable)) {
+    if (goods->StoreType != storeType) continue;
+    pb::MsgCommonStoreItem* item = res.add_storeitem();
+    item->set_id(id);
+    item->set_todaybuycnt(TodayCount(role, id));
+  }
+  return res;
+}
+
+std::uint32_t ServerCommonStore::Buy(Session& session, std::uint32_t goodsId, std::uint32_t buyNumber) {
+  const std::uint64_t role = session.roleDbid;
+  const auto* row = ctx.tables.Get<std::uint32_t, CommonStoreItemConfig>(kGoodsTable).Find(goodsId);
+  const CommonStoreItemConfig* goods = row != nullptr ? row->get() : nullptr;
+  const auto type = goods != nullptr ? CommonStoreCurrencyType(static_cast<eCommonStoreDef>(goods->StoreType)) : std::nullopt;
+  // In 64 bits: no count can wrap round and pass.
+  const std::uint64_t cost = goods != nullptr ? static_cast<std::uint64_t>(buyNumber) * goods->CostStorePoint : 0u;
+  const std::uint64_t bought = goods != nullptr ? static_cast<std::uint64_t>(TodayCount(role, goodsId)) + buyNumber : 0u;
+  const char* why = nullptr;
+  if (goods == nullptr) {
+    why = "no such goods";
+  } else if (buyNumber == 0) {
+    why = "a count of 0";
+  } else if (!type) {
+    why = "the store sells for no currency";
+  } else if (goods->ItemId == 0 && goods->PetId == 0) {
+    why = "the goods name nothing";
+  } else if (goods->UnlockConsortiaLevel != 0) {
+    why = "the role's guild level is below the goods' (the server keeps no guilds)";
+  } else if (goods->DayBuyCnt != 0 && bought > goods->DayBuyCnt) {
+    why = "over the daily limit";
+  } else if (cost > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ||
+             currency.Get(role, static_cast<std::uint32_t>(*type)) < cost) {
+    why = "too little currency";
+  } else if (goods->ItemId == 0 && goods->PetId != 0 && buyNumber > 1) {
+    why = "one pet at a time";
+  } else if (goods->ItemId == 0 && !pets.HasRoom(role)) {
+    why = "no room for the pet";
+  }
+  if (why == nullptr) {
+    ServerDb::Transaction tx(ctx.db);
+    // The currency goes out once everything is stored, so a refusal inside tells the client nothing.
+    if (!currency.Change(role, {{static_cast<std::uint32_t>(*type), -static_cast<std::int64_t>(cost)}}, nullptr)) {
+      why = "too little currency";
+    } else if (goods->ItemId != 0 ? !items.Change(role, {ItemChange{goods->ItemId, static_cast<std::int64_t>(buyNumber)}}, &session)
+                                  : !pets.Grant(role, goods->PetId, kGoodsPetLevel, &session)) {
+      why = "the goods could not be granted";
+    } else {
+      Stmt s(ctx.db,
+             "INSERT INTO common_store_buys (role, day, goods, count) VALUES (?, ?, ?, ?)"
+             " ON CONFLICT(role, day, goods) DO UPDATE SET count = count + excluded.count");
+      s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, Today()).Bind(3, static_cast<std::int64_t>(goodsId));
+      s.Bind(4, static_cast<std::int64_t>(buyNumber));
+      s.Run();
+      tx.Commit();
+      currency.PushAll(session);
+    }
+  }
+  if (why != nullptr) {
+    ELOG_WARN("localserver: role {} may not buy {} of common store goods {}: {}", role, buyNumber, goodsId, why);
+    return 0;
+  }
+  return buyNumber;
+}
+
+bool ServerCommonStore::Refresh(Session& session, std::uint32_t storeType) {
+  const std::uint64_t role = session.roleDbid;
+  const CommonStoreConfig* store = nullptr;
+  for (const auto& [id, row] : ctx.tables.Get<std::uint32_t, CommonStoreConfig>(kStoreTable)) {
+    if (row->StoreType == storeType) {
+      store = row.get();
+      break;
+    }
+  }
+  const char* why = nullptr;
+  ServerDb::Transaction tx(ctx.db);
+  if (store == nullptr || !store->IsCanRefresh) {
+    why = "the store may not be refreshed";
+  } else if (store->RefreshCostDiamond > 0 &&
+             !currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(store->RefreshCostDiamond)}}, nullptr)) {
+    why = "too few diamonds";
+  }
+  if (why != nullptr) {
+    ELOG_WARN("localserver: role {} may not refresh common store {}: {}", role, storeType, why);
+    return false;
+  }
+  Stmt s(ctx.db,
+         "INSERT INTO common_store_refreshes (role, store, count) VALUES (?, ?, 1)"
+         " ON CONFLICT(role, store) DO UPDATE SET count = count + 1");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(storeType));
+  s.Run();
+  tx.Commit();
+  if (store->RefreshCostDiamond > 0) currency.PushAll(session);
+  return true;
+}
+
+ServerCommonStore& RegisterCommonStoreFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items, ServerPets& pets) {
+  using L = Session::Listener;
+  ctx.db.AddMigration("common_store", 1,
+                      "CREATE TABLE IF NOT EXISTS common_store_buys ("
+                      " role INTEGER NOT NULL, day INTEGER NOT NULL, goods INTEGER NOT NULL, count INTEGER NOT NULL,"
+                      " PRIMARY KEY (role, day, goods));"
+                      "CREATE TABLE IF NOT EXISTS common_store_refreshes ("
+                      " role INTEGER NOT NULL, store INTEGER NOT NULL, count INTEGER NOT NULL,"
+                      " PRIMARY KEY (role, store));");
+  ServerCommonStore& store = ctx.Keep<ServerCommonStore>(ctx, currency, items, pets);
+  ctx.handlers.Handle<pb::MsgCommonStoreStoreItemReq>(
+      L::Gate, MSG_COMMONSTORE_STOREITEM_REQ, Needs::InWorld, [&store](Session& s, const pb::MsgCommonStoreStoreItemReq& r) {
+        s.Send(MSG_COMMONSTORE_STOREITEM_RES, store.Goods(s.roleDbid, r.storetype()));
+      });
+  ctx.handlers.Handle<pb::MsgCommonStoreBuyStoreItemReq>(
+      L::Gate, MSG_COMMONSTORE_BUYSTOREITEM_REQ, Needs::InWorld, [&store](Session& s, const pb::MsgCommonStoreBuyStoreItemReq& r) {
+        pb::MsgCommonStoreBuyStoreItemRes res;
+        res.set_id(r.id());
+        res.set_buynumber(store.Buy(s, r.id(), r.buynumber()));
+        s.Send(MSG_COMMONSTORE_BUYSTOREITEM_RES, res);
+      });
+  ctx.handlers.Handle<pb::MsgCommonStoreRefreshReq>(
+      L::Gate, MSG_COMMONSTORE_REFRESH_REQ, Needs::InWorld, [&store](Session& s, const pb::MsgCommonStoreRefreshReq& r) {
+        if (!store.Refresh(s, r.storetype())) return;
+        pb::MsgCommonStoreRefreshRes res;
+        res.set_storetype(r.storetype());
+        s.Send(MSG_COMMONSTORE_REFRESH_RES, res);
+        s.Send(MSG_COMMONSTORE_STOREITEM_RES, store.Goods(s.roleDbid, r.storetype()));
+      });
+  return store;
+}

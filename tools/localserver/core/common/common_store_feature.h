@@ -1,0 +1,45 @@
+#pragma once
+// The common stores: each store kind sells the rows of the common store item table of that kind,
+// priced in the kind's currency. Today's purchase counts (by UTC day) and the refreshes asked for
+// live in the server's database. A goods request (210000) answers the list with today's counts;
+// a buy (210002) is checked here again (known goods, a count, the store's currency, the daily
+// limit, and the guild level, which no role reaches: the server keeps no guilds), takes the
+// currency, grants the goods and answers with the count bought (0 for a refusal, which is
+// logged); a refresh (210004) of a store that may be refreshed takes its diamonds, counts the
+// refresh and answers with the store's list. Any thread.
+#include <cstdint>
+
+#include "proto/common_store.pb.h"
+#include "tools/localserver/core/server/server_context.h"
+
+class ServerCurrency;
+class ServerItems;
+class ServerPets;
+
+class ServerCommonStore {
+ public:
+  static constexpr std::uint32_t kGoodsPetLevel = 5;
+
+  ServerCommonStore(ServerContext& ctx_, ServerCurrency& currency_, ServerItems& items_, ServerPets& pets_)
+      : ctx(ctx_), currency(currency_), items(items_), pets(pets_) {}
+
+  pb::MsgCommonStoreStoreItemRes Goods(std::uint64_t role, std::uint32_t storeType);
+  // The count bought (0 when refused).
+  std::uint32_t Buy(Session& session, std::uint32_t goodsId, std::uint32_t buyNumber);
+  // Whether the refresh was taken.
+  bool Refresh(Session& session, std::uint32_t storeType);
+
+  std::uint32_t TodayCount(std::uint64_t role, std::uint32_t goodsId);
+  std::uint32_t RefreshCount(std::uint64_t role, std::uint32_t storeType);
+
+ private:
+  std::int64_t Today() const;
+
+  ServerContext& ctx;
+  ServerCurrency& currency;
+  ServerItems& items;
+  ServerPets& pets;
+};
+
+// Registers the purchase and refresh tables and the three requests.
+ServerCommonStore& RegisterCommonStoreFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items, ServerPets& pets);
