@@ -34,6 +34,8 @@ class UIPanel : public Behaviour {
   Vector2 clipCenter;
   Vector2 clipSize;
   Vector2 clipOffset;
+  // The soft edge's width on each side of the clip region.
+  Vector2 clipSoftness;
 
   float alpha() const { return alpha_; }
   void SetAlpha(float value) { alpha_ = Mathf::Clamp01(value); }

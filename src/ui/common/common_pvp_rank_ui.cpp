@@ -149,6 +149,7 @@ void CommonPvpSelfRankContanier::show(Title _title, const std::string& _name, st
     panel->clipOffset = engine::Vector2(0.0f, 0.0f);
     panel->clipCenter = _clipCenter;
     panel->clipSize = _clipSize;
+    panel->clipSoftness = engine::Vector2(4.0f, 4.0f);
   }
   SetVisible(true);
 }

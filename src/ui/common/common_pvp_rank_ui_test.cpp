@@ -114,6 +114,13 @@ TEST_F(CommonPvpRankUITest, TheLeagueListShowsPictureRanksNumberRanksServersAndT
   EXPECT_FALSE(ui->GetTitle(1)->gameObject()->activeSelf());
   EXPECT_FALSE(ui->GetSelfRankContainer(2)->IsVisible());
   EXPECT_FALSE(ui->GetSelfRankContainer(4)->IsVisible());
+  // The list's panel is laid out for the league's own row.
+  const engine::UIPanel* panel = engine::UIPanel::Find(third->GetParentGO());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FLOAT_EQ(panel->clipCenter.y, -46.0f);
+  EXPECT_FLOAT_EQ(panel->clipSize.y, 636.0f);
+  EXPECT_FLOAT_EQ(panel->clipSoftness.x, 4.0f);
+  EXPECT_FLOAT_EQ(panel->clipOffset.x, 0.0f);
 
   // A shorter list hides the surplus row; a row for the next position is made once.
   entries.pop_back();

@@ -155,6 +155,36 @@ TEST_F(FeatureBasesTest, ASendMarksItsTimeAndTheNextWithinTwoSecondsIsRefused) {
   EXPECT_EQ(sent.size(), 2u);
 }
 
+class RecordingChat : public IChatUIModule {
+ public:
+  RecordingChat(engine::GameObject* root, std::vector<std::string>* log_) : IChatUIModule(root), log(log_) {}
+  void OnPreOpen() override { log->push_back(std::string("pre open, shown ") + (IsVisible() ? "yes" : "no")); }
+  void OnPreClose() override { log->push_back("pre close"); }
+  void OnAfterOpen() override { log->push_back("after open"); }
+  void OnAfterClose() override { log->push_back("after close"); }
+
+ private:
+  std::vector<std::string>* log;
+};
+
+TEST_F(FeatureBasesTest, AChatPanelsAfterStepRunsOnTheNextFrameAndNotOnceThePanelIsGone) {
+  std::vector<std::string> log;
+  engine::GameObject* root = engine::GameObject::Create("ChatCommon");
+  root->SetActive(false);
+  auto panel = std::make_unique<RecordingChat>(root, &log);
+  panel->SetVisible(true);
+  EXPECT_TRUE(panel->IsVisible());
+  EXPECT_EQ(log, std::vector<std::string>{"pre open, shown no"});
+  clock.Step();
+  clock.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"pre open, shown no", "after open"}));
+  panel->SetVisible(false);
+  panel.reset();
+  clock.Step();
+  clock.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"pre open, shown no", "after open", "pre close"}));
+}
+
 class CountingRankModule : public IRankModule {
  public:
   CountingRankModule() : IRankModule(3) {}
