@@ -6,6 +6,7 @@
 #include "tools/localserver/core/common/common_store_feature.h"
 #include "tools/localserver/core/growth/degree/degree_feature.h"
 #include "tools/localserver/core/growth/intimacy/intimacy_feature.h"
+#include "tools/localserver/core/growth/nature/nature_feature.h"
 #include "tools/localserver/core/growth/evolution/evolution_feature.h"
 #include "tools/localserver/core/growth/hatch/hatch_feature.h"
 #include "tools/localserver/core/heal/heal_feature.h"
@@ -72,6 +73,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterPetGrowthFeature(ctx, pets, items, currency);
   RegisterDegreeFeature(ctx, pets, items, currency);
   RegisterIntimacyFeature(ctx, pets);
+  RegisterNatureFeature(ctx, pets, currency);
   RegisterHealFeature(ctx, pets, currency);
   // After the pets and the currency: the hatch holds pets, charges gold and enters hatched
   // species in the dex.

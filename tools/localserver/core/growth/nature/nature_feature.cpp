@@ -1,0 +1,177 @@
+#include "tools/localserver/core/growth/nature/nature_feature.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "config/tables/pet_config.h"
+#include "config/tables/pet_evolution_config.h"
+#include "config/tables/store_config.h"
+#include "engine/log/log.h"
+#include "pet/math/pet_math.h"
+#include "pet/pet_define.h"
+#include "proto/msg_types.h"
+#include "proto/pet.pb.h"
+#include "proto/pet_growth.pb.h"
+#include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/store/currency_feature.h"
+
+using Stmt = ServerDb::Stmt;
+
+void PendingNatures::AddMigrations(ServerDb& db) {
+  db.AddMigration("pet_nature", 1,
+                  "CREATE TABLE IF NOT EXISTS pet_pending_natures ("
+                  " role INTEGER PRIMARY KEY, pet_id INTEGER NOT NULL, nature INTEGER NOT NULL);");
+}
+
+void PendingNatures::Set(std::uint64_t role, const Entry& entry) {
+  auto lock = db.Lock();
+  Stmt s(db, "INSERT OR REPLACE INTO pet_pending_natures (role, pet_id, nature) VALUES (?, ?, ?)");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(entry.petObjId)).Bind(3, static_cast<std::int64_t>(entry.nature));
+  s.Run();
+}
+
+std::optional<PendingNatures::Entry> PendingNatures::Get(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT pet_id, nature FROM pet_pending_natures WHERE role = ?");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  if (!s.Step()) return std::nullopt;
+  return Entry{static_cast<std::uint64_t>(s.Int(0)), static_cast<std::uint32_t>(s.Int(1))};
+}
+
+void PendingNatures::Clear(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "DELETE FROM pet_pending_natures WHERE role = ?");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  s.Run();
+}
+
+namespace {
+
+constexpr std::uint32_t kGoldAndPet = 2;
+
+bool ValidPos(std::uint32_t container, std::uint32_t pos) {
+  if (container == PetStore::kTeam) return pos >= 1 && pos <= PetStore::kTeamSize;
+  return container == PetStore::kBag && pos >= 1 && pos <= PetStore::kBagMax;
+}
+
+struct NatureHandlers {
+  ServerContext& ctx;
+  ServerPets& pets;
+  ServerCurrency& currency;
+  PendingNatures& pending;
+
+  const PetWashCharacterConfig* WashRow(ePetRank rank) {
+    try {
+      const auto* row = ctx.tables.Get<ePetRank, PetWashCharacterConfig>("PetWashCharacter").Find(rank);
+      return row == nullptr ? nullptr : row->get();
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+  }
+
+  const PetConfig* Species(const pb::MsgPetInfo& pet) {
+    return FindRow(pets.MathTables().species, static_cast<std::int32_t>(pet.petcfgid()));
+  }
+
+  // The nature ids of the table other than the current one, in id order.
+  std::vector<std::uint32_t> Choices(std::uint32_t current) {
+    std::vector<std::uint32_t> out;
+    if (const auto* natures = pets.MathTables().natures) {
+      for (const auto& entry : *natures) {
+        if (entry.first != current) out.push_back(entry.first);
+      }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  void Refuse(Session& session, const char* what, const char* why) {
+    ELOG_WARN("localserver: nature {} for role {} refused: {}", what, session.roleDbid, why);
+  }
+
+  void Draw(Session& session, const pb::MsgPetChangeCharacteristicDrawReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const auto& pos = req.petposinfo();
+    const auto& mat = req.washpetposinfo();
+    if (req.usetype() != kGoldAndPet) return Refuse(session, "draw", "only gold and a material pet pay for a draw");
+    if (!ValidPos(pos.container(), pos.posindex())) return Refuse(session, "draw", "no such position");
+    const auto pet = pets.Store().At(role, pos.container(), pos.posindex());
+    if (!pet) return Refuse(session, "draw", "no pet there");
+    if (pet->info.isegg()) return Refuse(session, "draw", "an egg");
+    const PetConfig* species = Species(pet->info);
+    const PetWashCharacterConfig* wash = species == nullptr ? nullptr : WashRow(species->Rank);
+    if (wash == nullptr) return Refuse(session, "draw", "no wash row for the pet's rank");
+    if (!req.has_washpetposinfo() || !ValidPos(mat.container(), mat.posindex())) return Refuse(session, "draw", "no material pet");
+    if (mat.container() == pos.container() && mat.posindex() == pos.posindex()) return Refuse(session, "draw", "the material is the pet itself");
+    const auto material = pets.Store().At(role, mat.container(), mat.posindex());
+    if (!material) return Refuse(session, "draw", "no material pet there");
+    const PetConfig* matSpecies = Species(material->info);
+    if (matSpecies == nullptr || matSpecies->Rank != wash->NeedRankPet) return Refuse(session, "draw", "the material pet's rank");
+    if (const auto why = pets.DeleteRefusal(role, {{mat.container(), mat.posindex()}})) {
+      ELOG_WARN("localserver: nature draw for role {} refused: the material may not go: {}", role, *why);
+      return;
+    }
+    const auto gold = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold);
+    if (currency.Get(role, gold) < wash->CostGold) return Refuse(session, "draw", "too little gold");
+    const std::vector<std::uint32_t> choices = Choices(pet->info.characterstictype());
+    if (choices.empty()) return Refuse(session, "draw", "no nature to draw");
+    std::uint32_t nature = 0;
+    {
+      ServerDb::Transaction tx(ctx.db);
+      nature = choices[ctx.random.Below(role, choices.size())];
+      if (!currency.Change(role, {{gold, -static_cast<std::int64_t>(wash->CostGold)}}, nullptr)) return;
+      pending.Set(role, {pet->info.petobjid(), nature});
+      tx.Commit();
+    }
+    ELOG_INFO("localserver: role {} drew nature {} for pet {} giving up pet {}", role, nature, pet->info.petobjid(),
+              material->info.petobjid());
+    pets.Delete(session, mat.container(), mat.posindex());
+    currency.PushAll(session);
+    pb::MsgPetChangeCharacteristicDrawRes res;
+    res.set_usetype(req.usetype());
+    *res.mutable_petposinfo() = pos;
+    res.set_drawpetcharacteristic(nature);
+    session.Send(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES, res);
+  }
+
+  void Replace(Session& session, const pb::MsgPetChangeCharacteristicReplaceReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const auto draw = pending.Get(role);
+    if (!draw) return Refuse(session, "choice", "no draw pending");
+    pending.Clear(role);
+    if (req.isreplace()) {
+      auto pet = pets.FindPet(role, draw->petObjId);
+      if (!pet) {
+        Refuse(session, "replace", "the pet is gone");
+      } else {
+        const PetMathTables::Scope scope(pets.MathTables());
+        pet->info.set_characterstictype(draw->nature);
+        // The stats follow the nature; the current hit points stay within the new maximum.
+        const std::uint32_t maxHp = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, pet->info);
+        if (pet->info.hp() > maxHp) pet->info.set_hp(maxHp);
+        pets.Store().Put(role, pet->container, pet->pos, pet->info);
+        pets.SyncPositions(session, {{pet->container, pet->pos}});
+        ELOG_INFO("localserver: pet {} of role {} took nature {}", draw->petObjId, role, draw->nature);
+      }
+    }
+    pb::MsgPetChangeCharacteristicReplaceRes res;
+    res.set_isreplace(req.isreplace());
+    session.Send(MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES, res);
+  }
+};
+
+}  // namespace
+
+PendingNatures& RegisterNatureFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency) {
+  PendingNatures::AddMigrations(ctx.db);
+  PendingNatures& pending = ctx.Keep<PendingNatures>(ctx.db);
+  NatureHandlers& h = ctx.Keep<NatureHandlers>(NatureHandlers{ctx, pets, currency, pending});
+  using L = Session::Listener;
+  ctx.handlers.Handle<pb::MsgPetChangeCharacteristicDrawReq>(
+      L::Gate, MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ, Needs::InWorld,
+      [&h](Session& s, const pb::MsgPetChangeCharacteristicDrawReq& r) { h.Draw(s, r); });
+  ctx.handlers.Handle<pb::MsgPetChangeCharacteristicReplaceReq>(
+      L::Gate, MSG_PET_CHANGECHARACTERISTIC_REPLACE_REQ, Needs::InWorld,
+      [&h](Session& s, const pb::MsgPetChangeCharacteristicReplaceReq& r) { h.Replace(s, r); });
+  return pending;
+}
