@@ -793,7 +793,254 @@
     0,
     0
    ],
-   "children": []
+   "children": [
+    {
+     "name": "Single",
+     "position": [
+      420,
+      0,
+      0
+     ],
+     "children": [
+      {
+       "name": "BgContainer",
+       "children": [
+        {
+         "name": "WenziLabel2",
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 300,
+           "height": 30,
+           "fontSize": 20,
+           "depth": 5
+          }
+         ],
+         "position": [
+          0,
+          200,
+          0
+         ]
+        }
+       ]
+      },
+      {
+       "name": "TopContainer",
+       "position": [
+        0,
+        80,
+        0
+       ],
+       "children": [
+        {
+         "name": "PetButton",
+         "components": [
+          {
+           "type": "UIWidget",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100,
+             "depth": 1,
+             "atlas": "UI2Atlas",
+             "spriteName": "JLJM_Icon_Bg2"
+            }
+           ]
+          },
+          {
+           "name": "PetSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "depth": 2
+            }
+           ]
+          },
+          {
+           "name": "StarSprite",
+           "position": [
+            0,
+            -40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 60,
+             "height": 16,
+             "depth": 4,
+             "atlas": "UI17Atlas",
+             "spriteName": "XXXG_hui1"
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            0,
+            36,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 80,
+             "height": 24,
+             "fontSize": 18,
+             "depth": 5
+            }
+           ]
+          },
+          {
+           "name": "RankSprite",
+           "position": [
+            -36,
+            36,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 28,
+             "height": 28,
+             "depth": 5,
+             "atlas": "UI17Atlas"
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100,
+             "depth": 1
+            }
+           ]
+          },
+          {
+           "name": "MarkSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 40,
+             "height": 40,
+             "depth": 7,
+             "atlas": "UI1Atlas",
+             "spriteName": "Mark"
+            }
+           ]
+          },
+          {
+           "name": "ForbidSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 40,
+             "height": 40,
+             "depth": 7,
+             "atlas": "UI1Atlas",
+             "spriteName": "Mark"
+            }
+           ]
+          }
+         ],
+         "position": [
+          0,
+          0,
+          0
+         ]
+        }
+       ]
+      },
+      {
+       "name": "DownContainer",
+       "position": [
+        0,
+        -120,
+        0
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 300,
+           "height": 30,
+           "fontSize": 20,
+           "depth": 5
+          }
+         ],
+         "position": [
+          0,
+          40,
+          0
+         ]
+        },
+        {
+         "name": "Button",
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 60,
+           "depth": 3,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "position": [
+          0,
+          -30,
+          0
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 160,
+             "height": 30,
+             "fontSize": 20,
+             "depth": 5
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      }
+     ],
+     "active": false
+    }
+   ]
   }
  ]
 }

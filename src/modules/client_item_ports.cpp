@@ -9,6 +9,7 @@
 #include "battle/manager/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "config/tables/item_config.h"
+#include "item/ui/nature/pet_new_character_ui.h"
 #include "item/ui/item_add_pet_exp_ui.h"
 #include "item/ui/pet_item_use_ui.h"
 #include "item/ui/pet_use_item_ui.h"
@@ -154,6 +155,11 @@ void InstallItemUsePorts() {
   if (!petWidgets.showUseItem) {
     petWidgets.showUseItem = [](std::shared_ptr<pb::MsgPetInfo> pet, PetUseItemTypes type) {
       if (PetUseItemUI* ui = PetUseItemUI::Instance()) ui->Show(std::move(pet), type);
+    };
+  }
+  if (!petWidgets.showCharacter) {
+    petWidgets.showCharacter = [](std::uint32_t nature) {
+      if (PetNewCharacterUI* ui = PetNewCharacterUI::Instance()) ui->ShowUI(nature);
     };
   }
   // The learning screen follows the bag while open; the pet screens cannot see the bag.

@@ -42,7 +42,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.RuneTowerNpcModelPreview", "rune tower (RuneTowerNpcModelPreview)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"ItemUsePorts.power", "stamina (PowerTool.CheckPlayerPowerLimit)"},
-      {"PetWidgetHosts.showCharacter", "pet screens (PetNewCharacterUI.ShowUI)"},
       {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
       {"PetScreenPorts.addScriptComponent", "hot-fix bridge (a script component added to a native object by type name)"},
       {"PetConvertHosts.convertLotteryToken", "lottery (LotteryMgr, the token conversion request)"},
