@@ -38,6 +38,7 @@
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/growth/hatch/pet_hatch_mgr.h"
 #include "pet/growth/pet_growth_shows.h"
+#include "item/giftbag/gift_bag_mgr.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
 #include "rune/manager/rune_mgr.h"
@@ -200,7 +201,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LimitedTimeChargeMgr", nullptr},
     {"OpenServMgr", nullptr},
     {"DiamondCostRewardMgr", nullptr},
-    {"GiftBagMgr", nullptr},
+    {"GiftBagMgr", Bind<GiftBagMgr>},
     {"HealMgr", Bind<HealMgr>},
     {"RuneTowerMgr", nullptr},
     {"RuneTowerFightMgr", nullptr},
