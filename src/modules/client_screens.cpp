@@ -7,6 +7,7 @@
 #include "pet/growth/degree/degree_screens.h"
 #include "item/ui/item_add_pet_exp_ui.h"
 #include "item/ui/nature/pet_new_character_ui.h"
+#include "item/giftbag/item_gift_bag_use_ui.h"
 #include "pet/growth/hatch/hatch_egg_pass_ui.h"
 #include "pet/growth/hatch/hatch_pet_ui.h"
 #include "pet/growth/hatch/hatch_select_pet_ui.h"
@@ -100,6 +101,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<SelectMutilItemsUI>();
   mgr.RegisterUIType<PetUseItemUI>();
   mgr.RegisterUIType<PetNewCharacterUI>();
+  mgr.RegisterUIType<ItemGiftBagUseUI>();
   mgr.RegisterUIType<SelectItemUI>();
   mgr.RegisterUIType<ItemSelectFrameUI>();
   mgr.RegisterUIType<BagUI>();
