@@ -351,4 +351,33 @@ TEST_F(HatchScreensTest, TheDetailStatsColourTheRaisedAndLoweredStatsAndTheRaise
   EXPECT_EQ(colour(6), "255,255,255/0,0,0");
 }
 
+TEST_F(HatchScreensTest, ReopeningKeepsTheStorageCellsUnmarkedAndDropsThePetsGone) {
+  Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync({{1, Pet(2, 1, 1)}}));
+  Receive(MSG_PET_BAG_INFO_SYNC, pet_test::BagSync({{1, Pet(20, 1, 2, 30)}, {2, Pet(21, 2, 1, 40)}}));
+  HatchSelectPetUI* ui = OpenSelect();
+  auto* grid = ui->GetComputerContainer()->GetAllPetGridItem();
+  HatchSelectPetComputerGridItem* kept = grid->GetValue(20);
+  ASSERT_NE(kept, nullptr);
+  kept->onSelect(kept);
+  ASSERT_TRUE(kept->IsCheck());
+  ui->SetVisible(false, false);
+  clock.StepFrames(3);
+  EXPECT_EQ(ui->GetPetContainerType(), ePCT_NoneContainer);
+  EXPECT_FALSE(kept->IsCheck());
+  // While closed one pet leaves the storage and another levels up.
+  Receive(MSG_PET_BAG_INFO_SYNC, pet_test::BagSync({{1, Pet(20, 1, 2, 31)}}));
+  pb::MsgPetDeleteSync gone;
+  gone.mutable_petposinfo()->set_container(ePCT_BagContainer);
+  gone.mutable_petposinfo()->set_posindex(2);
+  Receive(MSG_PET_DELETE_SYNC, gone);
+  ui = OpenSelect();
+  EXPECT_EQ(grid->GetValue(20), kept);
+  EXPECT_FALSE(kept->IsCheck());
+  EXPECT_EQ(kept->GetPetInfo()->level(), 31u);
+  EXPECT_EQ(kept->GetGameObject()->name(), "0691000069");
+  EXPECT_EQ(grid->GetValue(21), nullptr);
+  EXPECT_EQ(grid->GetCount(), 20);
+  EXPECT_EQ(ui->GetPetContainerType(), ePCT_TeamContainer);
+}
+
 }  // namespace

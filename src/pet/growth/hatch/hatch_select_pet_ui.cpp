@@ -172,6 +172,11 @@ void HatchSelectPetComputerContainer::Clear() {
   if (allPetItemGrid) allPetItemGrid->RemoveAll();
 }
 
+void HatchSelectPetComputerContainer::UncheckAll() {
+  if (!allPetItemGrid) return;
+  for (const auto& [key, item] : allPetItemGrid->GetAllGridItem()) item->SetCheck(false);
+}
+
 HatchSelectPetMainInfoContainer::HatchSelectPetMainInfoContainer(engine::GameObject* _parentGO) {
   if (_parentGO == nullptr) return;
   lvLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetTopContainer/LvLabel/NumberLabel");
@@ -345,7 +350,9 @@ void HatchSelectPetUI::clear() {
   msgPetInfo = nullptr;
   if (selectPetDetailContainer) selectPetDetailContainer->SetVisible(false);
   for (const auto& slot : petTeamIconWidgetList) slot->Clear();
-  if (petComputerContainer) petComputerContainer->Clear();
+  // The storage cells stay for the next open, which drops the pets gone and redraws the rest:
+  // making some hundred cells on every open costs far more than refreshing them.
+  if (petComputerContainer) petComputerContainer->UncheckAll();
 }
 
 void HatchSelectPetUI::refresh() {

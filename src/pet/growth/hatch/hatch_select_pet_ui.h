@@ -82,7 +82,10 @@ class HatchSelectPetComputerContainer {
 
   HatchSelectPetComputerContainer(engine::GameObject* _parentGO, std::function<void(HatchSelectPetComputerGridItem*)> _onSelect);
   void Refresh();
+  // Removes every cell.
   void Clear();
+  // Keeps the cells and their pets, none of them marked.
+  void UncheckAll();
   Grid* GetAllPetGridItem() const { return allPetItemGrid.get(); }
   HatchSelectPetSortContainer* GetSortContainer() const { return sortContainer.get(); }
 
