@@ -1565,6 +1565,25 @@
          ]
         }
        ]
+      },
+      {
+       "name": "PetTexture",
+       "position": [
+        0,
+        120,
+        0
+       ],
+       "components": [
+        {
+         "type": "UITexture",
+         "width": 280,
+         "height": 280,
+         "depth": 2
+        },
+        {
+         "type": "UICollider"
+        }
+       ]
       }
      ]
     },
@@ -2265,6 +2284,82 @@
                  ]
                 }
                ]
+              },
+              {
+               "name": "CategorySprite",
+               "position": [
+                -60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 40,
+                 "height": 40,
+                 "depth": 3
+                }
+               ]
+              },
+              {
+               "name": "AttrLabel",
+               "position": [
+                0,
+                -30,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              },
+              {
+               "name": "BgContainer",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 300,
+                   "height": 60,
+                   "depth": 3
+                  }
+                 ]
+                },
+                {
+                 "name": "AttrBgSprite",
+                 "position": [
+                  -100,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 40,
+                   "height": 40,
+                   "depth": 3
+                  }
+                 ]
+                }
+               ]
               }
              ]
             },
@@ -2293,6 +2388,52 @@
                  "depth": 4
                 }
                ]
+              }
+             ]
+            },
+            {
+             "name": "HitRateTitleLabel",
+             "position": [
+              0,
+              -30,
+              0
+             ],
+             "children": [
+              {
+               "name": "HitRateLabel",
+               "position": [
+                200,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "SkillDescLabel",
+             "position": [
+              0,
+              -60,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "fontSize": 22,
+               "width": 200,
+               "height": 30,
+               "depth": 4
               }
              ]
             }
@@ -2359,6 +2500,82 @@
                  ]
                 }
                ]
+              },
+              {
+               "name": "CategorySprite",
+               "position": [
+                -60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 40,
+                 "height": 40,
+                 "depth": 3
+                }
+               ]
+              },
+              {
+               "name": "AttrLabel",
+               "position": [
+                0,
+                -30,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              },
+              {
+               "name": "BgContainer",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 300,
+                   "height": 60,
+                   "depth": 3
+                  }
+                 ]
+                },
+                {
+                 "name": "AttrBgSprite",
+                 "position": [
+                  -100,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 40,
+                   "height": 40,
+                   "depth": 3
+                  }
+                 ]
+                }
+               ]
               }
              ]
             },
@@ -2387,6 +2604,52 @@
                  "depth": 4
                 }
                ]
+              }
+             ]
+            },
+            {
+             "name": "HitRateTitleLabel",
+             "position": [
+              0,
+              -30,
+              0
+             ],
+             "children": [
+              {
+               "name": "HitRateLabel",
+               "position": [
+                200,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "SkillDescLabel",
+             "position": [
+              0,
+              -60,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "fontSize": 22,
+               "width": 200,
+               "height": 30,
+               "depth": 4
               }
              ]
             }
@@ -2453,6 +2716,82 @@
                  ]
                 }
                ]
+              },
+              {
+               "name": "CategorySprite",
+               "position": [
+                -60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 40,
+                 "height": 40,
+                 "depth": 3
+                }
+               ]
+              },
+              {
+               "name": "AttrLabel",
+               "position": [
+                0,
+                -30,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              },
+              {
+               "name": "BgContainer",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 300,
+                   "height": 60,
+                   "depth": 3
+                  }
+                 ]
+                },
+                {
+                 "name": "AttrBgSprite",
+                 "position": [
+                  -100,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 40,
+                   "height": 40,
+                   "depth": 3
+                  }
+                 ]
+                }
+               ]
               }
              ]
             },
@@ -2481,6 +2820,52 @@
                  "depth": 4
                 }
                ]
+              }
+             ]
+            },
+            {
+             "name": "HitRateTitleLabel",
+             "position": [
+              0,
+              -30,
+              0
+             ],
+             "children": [
+              {
+               "name": "HitRateLabel",
+               "position": [
+                200,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "SkillDescLabel",
+             "position": [
+              0,
+              -60,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "fontSize": 22,
+               "width": 200,
+               "height": 30,
+               "depth": 4
               }
              ]
             }
@@ -2547,6 +2932,82 @@
                  ]
                 }
                ]
+              },
+              {
+               "name": "CategorySprite",
+               "position": [
+                -60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 40,
+                 "height": 40,
+                 "depth": 3
+                }
+               ]
+              },
+              {
+               "name": "AttrLabel",
+               "position": [
+                0,
+                -30,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              },
+              {
+               "name": "BgContainer",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 300,
+                   "height": 60,
+                   "depth": 3
+                  }
+                 ]
+                },
+                {
+                 "name": "AttrBgSprite",
+                 "position": [
+                  -100,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 40,
+                   "height": 40,
+                   "depth": 3
+                  }
+                 ]
+                }
+               ]
               }
              ]
             },
@@ -2575,6 +3036,52 @@
                  "depth": 4
                 }
                ]
+              }
+             ]
+            },
+            {
+             "name": "HitRateTitleLabel",
+             "position": [
+              0,
+              -30,
+              0
+             ],
+             "children": [
+              {
+               "name": "HitRateLabel",
+               "position": [
+                200,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "SkillDescLabel",
+             "position": [
+              0,
+              -60,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "fontSize": 22,
+               "width": 200,
+               "height": 30,
+               "depth": 4
               }
              ]
             }

@@ -5,6 +5,12 @@
 
 #include "config/tables/pet_config.h"
 #include "config/tables/pet_config_test_support.h"
+#include "config/tables/skill_config.h"
+#include "config/tools/msg_cfg_tool.h"
+#include "core/util/engine_extends.h"
+#include "world/preview/create_model_preview_info.h"
+#include "world/preview/model_base_preview.h"
+#include "world/preview/model_preview_mgr.h"
 #include "config/tables/text_config.h"
 #include "engine/ui/ui_camera.h"
 #include "config/tables/item_config.h"
@@ -378,6 +384,58 @@ TEST_F(HatchScreensTest, ReopeningKeepsTheStorageCellsUnmarkedAndDropsThePetsGon
   EXPECT_EQ(grid->GetValue(21), nullptr);
   EXPECT_EQ(grid->GetCount(), 20);
   EXPECT_EQ(ui->GetPetContainerType(), ePCT_TeamContainer);
+}
+
+TEST_F(HatchScreensTest, TheDetailSkillsShowCategoryTypeHitRateAndDescription) {
+  struct Row {
+    std::int32_t id;
+    eSkillDamageClass damage;
+    ePetAttributeType type;
+    std::int32_t accuracy;
+    const char* desc;
+    const char* hitRate;
+  };
+  const Row rows[] = {{105, eSkillDamageClass::eSDC_Physical, ePetAttributeType::ePAT_Fire, 95, "Burns", "95%"},
+                      {106, eSkillDamageClass::eSDC_Status, ePetAttributeType::ePAT_Water, -1, "Never misses", "-"}};
+  pb::MsgPetInfo pet = Pet(2, 1, 1);
+  for (const Row& r : rows) {
+    auto row = std::make_shared<SkillConfig>();
+    row->ID = r.id;
+    row->Name = "Skill" + std::to_string(r.id);
+    row->DamageClass = r.damage;
+    row->Type = r.type;
+    row->Accuracy = r.accuracy;
+    row->Describe = r.desc;
+    SkillConfigMgr::Instance().config.Set(r.id, row);
+    pet.add_skillinfo()->set_skillid(static_cast<std::uint32_t>(r.id));
+  }
+  Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync({{1, pet}}));
+  ModelPreviewMgr::Instance().Init();
+  ModelPreviewMgr::Instance().SetPreviewClass(ePMT_Pet, [](engine::GameObject* root) { return std::make_unique<ModelBasePreview>(root); });
+  HatchSelectPetUI* ui = OpenSelect();
+  const std::string base = "PetDetailContainer/PetSkillContainer/SkillScrollView/Grid/Skill";
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Row& r = rows[i];
+    const std::string w = base + std::to_string(i + 1) + "Container/";
+    EXPECT_EQ(Label(ui, w + "HitRateTitleLabel/HitRateLabel"), r.hitRate) << r.id;
+    EXPECT_EQ(Label(ui, w + "SkillDescLabel"), r.desc) << r.id;
+    EXPECT_EQ(Label(ui, w + "SkillWidget/AttrLabel"), MsgCfgTool::GetAttributeTypeName(r.type)) << r.id;
+    const auto sprite = [&](const std::string& path) { return EngineExtends::GetChildControl<engine::UISprite>(ui->GetParentGO(), w + path); };
+    ASSERT_NE(sprite("SkillWidget/CategorySprite"), nullptr);
+    EXPECT_EQ(sprite("SkillWidget/CategorySprite")->spriteName, "MoveCategory" + std::to_string(static_cast<int>(r.damage))) << r.id;
+    EXPECT_EQ(sprite("SkillWidget/BgContainer/BgSprite")->spriteName, "Petdy" + std::to_string(static_cast<int>(r.type))) << r.id;
+    EXPECT_EQ(sprite("SkillWidget/BgContainer/AttrBgSprite")->spriteName, "Petxy" + std::to_string(static_cast<int>(r.type))) << r.id;
+  }
+  EXPECT_FALSE(EngineExtends::FindChildWithPath(ui->GetParentGO(), base + "3Container")->activeSelf());
+  ModelBasePreview* shown = ui->GetMainInfoContainer()->GetPreviewWidget()->GetModleBasePreview();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(shown->GetCreateInfo(), nullptr);
+  EXPECT_EQ(shown->GetCreateInfo()->type, ePMT_Pet);
+  EXPECT_EQ(shown->GetCreateInfo()->param1, 1u);
+  EXPECT_EQ(shown->GetCreateInfo()->maxSize, 280u);
+  ui->SetVisible(false, false);
+  clock.StepFrames(3);
+  EXPECT_EQ(ui->GetMainInfoContainer()->GetPreviewWidget()->GetModleBasePreview(), nullptr);
 }
 
 }  // namespace

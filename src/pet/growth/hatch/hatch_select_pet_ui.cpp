@@ -20,6 +20,7 @@
 #include "proto/hatch.pb.h"
 #include "proto/msg_types.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "world/preview/create_model_preview_info.h"
 
 namespace {
 
@@ -193,6 +194,15 @@ HatchSelectPetMainInfoContainer::HatchSelectPetMainInfoContainer(engine::GameObj
   petAttr2Label = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/AttrContainer/AttrSprite2/AttrLabel");
   eggGroupLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/EggGroupWidget/EggGroupLabel");
   abilityLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/AbilityContainer/AbilityButton/NewLabel");
+  previewWidget = std::make_unique<ModelPreviewWidget>(EngineExtends::GetChildControl<engine::UITexture>(_parentGO, "PetTopContainer/PetTexture"));
+}
+
+void HatchSelectPetMainInfoContainer::OnPreOpen() {
+  if (previewWidget) previewWidget->OnPreOpen();
+}
+
+void HatchSelectPetMainInfoContainer::OnPreClose() {
+  if (previewWidget) previewWidget->OnPreClose();
 }
 
 void HatchSelectPetMainInfoContainer::Refresh(const pb::MsgPetInfo& _pet) {
@@ -200,6 +210,11 @@ void HatchSelectPetMainInfoContainer::Refresh(const pb::MsgPetInfo& _pet) {
   const PetConfig* species = Species(_pet);
   if (species == nullptr || _pet.isegg()) return;
   SetText(lvLabel, std::to_string(_pet.level()));
+  if (previewWidget) {
+    CreateModelPreviewInfo info(ePMT_Pet, _pet.petcfgid(), _pet.sex(), _pet.isshiny() ? 1u : 0u);
+    info.maxSize = kModelMaxSize;
+    previewWidget->Refresh(info, kModelScale);
+  }
   SetText(petNameLabel, PetTool::GetPetName(&_pet, false));
   SetText(characterLabel, MsgCfgTool::GetMsgByMsgId("PetCharacteristics_" + std::to_string(_pet.characterstictype())));
   CommonUITool::SetPetSexSprite(sexSprite.Get(), static_cast<std::int32_t>(_pet.sex()));
@@ -233,6 +248,7 @@ void HatchSelectPetMainInfoContainer::Refresh(const pb::MsgPetInfo& _pet) {
 }
 
 void HatchSelectPetMainInfoContainer::Clear() {
+  if (previewWidget) previewWidget->Clear();
   for (const auto* label : {&lvLabel, &petNameLabel, &characterLabel, &eggGroupLabel, &abilityLabel}) SetText(*label, "");
   SetText(hpLabel, "0");
   SetText(expLabel, "0");
@@ -291,6 +307,28 @@ void HatchSelectPetDetailContainer::Refresh(const pb::MsgPetInfo& _pet) {
       pp->SetText(std::to_string(skill.curentpp()) + "/" + std::to_string(skill.maxpp()));
     }
     if (auto* power = EngineExtends::GetChildControl<engine::UILabel>(widget, "PowerTitleLabel/PowerLabel")) power->SetText(std::to_string(row->Power));
+    if (auto* category = EngineExtends::GetChildControl<engine::UISprite>(widget, "SkillWidget/CategorySprite")) {
+      CommonUITool::SetPetSkillCategorySprite(category, static_cast<std::int32_t>(row->DamageClass));
+      category->gameObject()->SetActive(true);
+    }
+    SetSkillType(widget, row->Type);
+    CommonUITool::SetPetSkillAccuracyLabel(EngineExtends::GetChildControl<engine::UILabel>(widget, "HitRateTitleLabel/HitRateLabel"), row->Accuracy);
+    if (auto* desc = EngineExtends::GetChildControl<engine::UILabel>(widget, "SkillDescLabel")) desc->SetText(row->Describe.value_or(""));
+  }
+}
+
+void HatchSelectPetDetailContainer::SetSkillType(engine::GameObject* _widget, ePetAttributeType _type) {
+  if (auto* label = EngineExtends::GetChildControl<engine::UILabel>(_widget, "SkillWidget/AttrLabel")) {
+    label->SetText(MsgCfgTool::GetAttributeTypeName(_type));
+  }
+  const std::string number = std::to_string(static_cast<std::int32_t>(_type));
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  if (auto* bg = EngineExtends::GetChildControl<engine::UISprite>(_widget, "SkillWidget/BgContainer/BgSprite")) {
+    tools.SetSpriteWithAtlasName(bg, "FightAttrAtlas", "Petdy" + number);
+    bg->gameObject()->SetActive(true);
+  }
+  if (auto* bg = EngineExtends::GetChildControl<engine::UISprite>(_widget, "SkillWidget/BgContainer/AttrBgSprite")) {
+    tools.SetSpriteWithAtlasName(bg, "FightAttrAtlas", "Petxy" + number);
   }
 }
 
@@ -336,11 +374,13 @@ void HatchSelectPetUI::ShowUI() {
 
 void HatchSelectPetUI::OnPreOpen() {
   BaseUI::OnPreOpen();
+  if (selectPetMainInfoContainer) selectPetMainInfoContainer->OnPreOpen();
   refresh();
 }
 
 void HatchSelectPetUI::OnPreClose() {
   BaseUI::OnPreClose();
+  if (selectPetMainInfoContainer) selectPetMainInfoContainer->OnPreClose();
   clear();
 }
 

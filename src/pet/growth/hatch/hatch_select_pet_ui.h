@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
+#include "config/tables/pet_config.h"
 #include "pet/pet_define.h"
 #include "pet/ui/pet_sort_popup_container.h"
 #include "pet/ui/widgets/pet_icon_widget.h"
@@ -19,6 +20,7 @@
 #include "ui/base_ui.h"
 #include "ui/widgets/list_item_value.h"
 #include "ui/widgets/ui_grid_template.h"
+#include "world/preview/model_preview_widget.h"
 
 using HatchPetInfoPtr = std::shared_ptr<pb::MsgPetInfo>;
 
@@ -96,12 +98,19 @@ class HatchSelectPetComputerContainer {
   std::function<void(HatchSelectPetComputerGridItem*)> onSelect;
 };
 
-// Level, sex, name and nature above; hit points, experience, egg groups, types and ability below.
+// Level, model, sex, name and nature above; hit points, experience, egg groups, types and ability
+// below.
 class HatchSelectPetMainInfoContainer {
  public:
+  static constexpr std::uint32_t kModelMaxSize = 280;
+  static constexpr float kModelScale = 1.2f;
+
   explicit HatchSelectPetMainInfoContainer(engine::GameObject* _parentGO);
   void Refresh(const pb::MsgPetInfo& _pet);
   void Clear();
+  void OnPreOpen();
+  void OnPreClose();
+  ModelPreviewWidget* GetPreviewWidget() const { return previewWidget.get(); }
 
  private:
   engine::ObjectRef<engine::UILabel> lvLabel;
@@ -118,6 +127,7 @@ class HatchSelectPetMainInfoContainer {
   engine::ObjectRef<engine::UISprite> petAttr2Sprite;
   engine::ObjectRef<engine::UILabel> petAttr2Label;
   engine::ObjectRef<engine::UILabel> abilityLabel;
+  std::unique_ptr<ModelPreviewWidget> previewWidget;
 };
 
 // The toggled panel: the six stats (without the rune bonus, which shows apart; the stat the
@@ -141,6 +151,9 @@ class HatchSelectPetDetailContainer {
  private:
   engine::ObjectRef<engine::GameObject> parentGO;
   std::vector<AttrRow> attrRows;
+  // The type's name and its two background sprites.
+  static void SetSkillType(engine::GameObject* _widget, ePetAttributeType _type);
+
   std::vector<engine::ObjectRef<engine::GameObject>> skillWidgets;
 };
 
@@ -164,6 +177,7 @@ class HatchSelectPetUI : public TBaseUI<HatchSelectPetUI> {
   HatchSelectPetTeamWidget* GetTeamWidget(std::size_t _i) const { return _i < petTeamIconWidgetList.size() ? petTeamIconWidgetList[_i].get() : nullptr; }
   HatchSelectPetComputerContainer* GetComputerContainer() const { return petComputerContainer.get(); }
   HatchSelectPetDetailContainer* GetPetDetaiContainer() const { return selectPetDetailContainer.get(); }
+  HatchSelectPetMainInfoContainer* GetMainInfoContainer() const { return selectPetMainInfoContainer.get(); }
 
  private:
   std::unique_ptr<HatchSelectPetComputerContainer> petComputerContainer;
