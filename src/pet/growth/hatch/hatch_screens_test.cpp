@@ -15,6 +15,7 @@
 #include "engine/ui/ui_camera.h"
 #include "config/tables/item_config.h"
 #include "login/net_screen_fixture.h"
+#include "mainui/hud/describe_ui.h"
 #include "mainui/reward/reward_ui.h"
 #include "world/objects/npc_object.h"
 #include "pet/growth/hatch/hatch_pet_ui.h"
@@ -38,6 +39,7 @@ class HatchScreensTest : public NetScreenFixture {
     UIMgr::Instance().RegisterUIType<HatchPetUI>();
     UIMgr::Instance().RegisterUIType<HatchSelectPetUI>();
     UIMgr::Instance().RegisterUIType<RewardUI>();
+    UIMgr::Instance().RegisterUIType<SmallRuleUI>();
     NetScreenFixture::SetUp();
     clock.Step(0.01f);
     using C = pet_config_test::Cells;
@@ -436,6 +438,18 @@ TEST_F(HatchScreensTest, TheDetailSkillsShowCategoryTypeHitRateAndDescription) {
   ui->SetVisible(false, false);
   clock.StepFrames(3);
   EXPECT_EQ(ui->GetMainInfoContainer()->GetPreviewWidget()->GetModleBasePreview(), nullptr);
+}
+
+TEST_F(HatchScreensTest, TheTipButtonShowsTheHatchRules) {
+  ConfigUtility::FilleConfig<eRuleUIType, CommonRuleConfig>("n\nRuleType\tRuleName\tDescription\tTitleAtlas\tTitleBg\n40\tHatch\tTwo pets;One egg\t-\t-\n",
+                                                          CommonRuleConfigMgr::Instance().config, "CommonRule");
+  OpenSelect();
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/HatchSelectPetUI/PetMainInfoContainer/TipButton"));
+  clock.StepFrames(3);
+  SmallRuleUI* rule = SmallRuleUI::Instance();
+  ASSERT_NE(rule, nullptr);
+  EXPECT_TRUE(rule->IsVisible());
+  EXPECT_EQ(Label(rule, "ScrollView/DescLabel"), "Two pets\n\nOne egg");
 }
 
 }  // namespace

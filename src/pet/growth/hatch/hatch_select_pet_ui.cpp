@@ -10,6 +10,7 @@
 #include "ui/dialog/common_ui_tool.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
+#include "mainui/hud/describe_ui.h"
 #include "net/manager/net_mgr.h"
 #include "pet/growth/hatch/pet_hatch_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -362,6 +363,9 @@ void HatchSelectPetUI::OnInitUICtrl() {
   selectPetDetailContainer = std::make_unique<HatchSelectPetDetailContainer>(EngineExtends::FindChildWithPath(root, "PetDetailContainer"));
   tools.SetButtonEvent(root, "PetMainInfoContainer/PetDetailButton",
                        [this] { selectPetDetailContainer->SetVisible(!selectPetDetailContainer->IsVisible()); });
+  tools.SetButtonEvent(root, "PetMainInfoContainer/TipButton", [] {
+    if (SmallRuleUI* rule = SmallRuleUI::Instance()) rule->ShowUI(eRuleUIType::PetHatch);
+  });
   tools.SetButtonEvent(root, "BgContainer/CloseButton", [this] { SetVisible(false, false); });
   tools.SetButtonEvent(root, "BgContainer/BlurButton", [this] { SetVisible(false, false); });
   tools.SetButtonEvent_MsgCallbackResumeNormal(root, "HatchButton", [this] { onHatchButtonClicked(); }, MSG_HATCHPET_PUTPET_RES, nullptr);
