@@ -1584,6 +1584,62 @@
          "type": "UICollider"
         }
        ]
+      },
+      {
+       "name": "CarryItemButton",
+       "position": [
+        -200,
+        120,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 80,
+         "height": 80,
+         "depth": 3
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "NewSprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 80,
+           "height": 80,
+           "depth": 4
+          }
+         ]
+        },
+        {
+         "name": "RwdItemWidget",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 70,
+           "height": 70,
+           "depth": 4
+          }
+         ]
+        }
+       ]
       }
      ]
     },

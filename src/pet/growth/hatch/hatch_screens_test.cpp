@@ -16,6 +16,7 @@
 #include "config/tables/item_config.h"
 #include "login/net_screen_fixture.h"
 #include "mainui/hud/describe_ui.h"
+#include "mainui/reward/reward_ports.h"
 #include "mainui/reward/reward_ui.h"
 #include "world/objects/npc_object.h"
 #include "pet/growth/hatch/hatch_pet_ui.h"
@@ -450,6 +451,50 @@ TEST_F(HatchScreensTest, TheTipButtonShowsTheHatchRules) {
   ASSERT_NE(rule, nullptr);
   EXPECT_TRUE(rule->IsVisible());
   EXPECT_EQ(Label(rule, "ScrollView/DescLabel"), "Two pets\n\nOne egg");
+}
+
+TEST_F(HatchScreensTest, TheHeldItemShowsInItsSlotAndALongPressExplainsIt) {
+  auto berry = std::make_shared<ItemConfig>();
+  berry->ID = 7002;
+  ItemConfigMgr::Instance().config.Set(7002, berry);
+  std::vector<std::uint32_t> shown;
+  int hidden = 0;
+  RewardPorts& ports = RewardPorts::Instance();
+  ports.showItemPress = [&](const RewardItem& item, engine::Vector3, std::int32_t width) {
+    shown.push_back(item.id);
+    EXPECT_EQ(width, 80);
+  };
+  ports.hideItemPress = [&] { ++hidden; };
+  pb::MsgPetInfo holder = Pet(2, 1, 1), bare = Pet(3, 1, 1);
+  holder.set_carryitemid(7002);
+  Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync({{1, holder}, {2, bare}}));
+  HatchSelectPetUI* ui = OpenSelect();
+  const std::string slot = "PetMainInfoContainer/PetTopContainer/CarryItemButton";
+  const auto active = [&](const std::string& path) { return EngineExtends::FindChildWithPath(ui->GetParentGO(), path)->activeSelf(); };
+  engine::GameObject* button = EngineExtends::FindChildWithPath(ui->GetParentGO(), slot);
+  EXPECT_TRUE(active(slot));
+  EXPECT_FALSE(active(slot + "/NewSprite"));
+  EXPECT_TRUE(active(slot + "/RwdItemWidget"));
+  // A short press shows nothing; a held one shows the item; the release hides it.
+  engine::UIEventListener::Get(button)->OnPress(true);
+  clock.StepSeconds(0.2f);
+  engine::UIEventListener::Get(button)->OnPress(false);
+  clock.StepSeconds(1.0f);
+  EXPECT_TRUE(shown.empty());
+  engine::UIEventListener::Get(button)->OnPress(true);
+  clock.StepSeconds(1.0f);
+  EXPECT_EQ(shown, std::vector<std::uint32_t>{7002});
+  engine::UIEventListener::Get(button)->OnPress(false);
+  EXPECT_EQ(hidden, 2);
+  // A pet without an item: the empty slot, and a held press explains nothing.
+  ui->GetTeamWidget(1)->SelectBtnClicked();
+  EXPECT_TRUE(active(slot + "/NewSprite"));
+  EXPECT_FALSE(active(slot + "/RwdItemWidget"));
+  engine::UIEventListener::Get(button)->OnPress(true);
+  clock.StepSeconds(1.0f);
+  EXPECT_EQ(shown.size(), 1u);
+  ports.showItemPress = nullptr;
+  ports.hideItemPress = nullptr;
 }
 
 }  // namespace

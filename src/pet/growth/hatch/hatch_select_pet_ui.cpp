@@ -10,7 +10,11 @@
 #include "ui/dialog/common_ui_tool.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
+#include "core/services/co_delegator.h"
 #include "mainui/hud/describe_ui.h"
+#include "mainui/reward/reward_item_widget.h"
+#include "mainui/reward/reward_ports.h"
+#include "ui/dialog/ui_tool.h"
 #include "net/manager/net_mgr.h"
 #include "pet/growth/hatch/pet_hatch_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -196,6 +200,41 @@ HatchSelectPetMainInfoContainer::HatchSelectPetMainInfoContainer(engine::GameObj
   eggGroupLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/EggGroupWidget/EggGroupLabel");
   abilityLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/AbilityContainer/AbilityButton/NewLabel");
   previewWidget = std::make_unique<ModelPreviewWidget>(EngineExtends::GetChildControl<engine::UITexture>(_parentGO, "PetTopContainer/PetTexture"));
+  carryButton = EngineExtends::FindChildWithPath(_parentGO, "PetTopContainer/CarryItemButton");
+  carryBgItemSprite = EngineExtends::FindChildWithPath(_parentGO, "PetTopContainer/CarryItemButton/NewSprite");
+  if (engine::GameObject* widget = EngineExtends::FindChildWithPath(_parentGO, "PetTopContainer/CarryItemButton/RwdItemWidget")) {
+    carryItemWidget = std::make_unique<RewardItemWidget>(widget, false);
+  }
+  if (engine::GameObject* button = carryButton.Get()) {
+    engine::UIEventListener::Get(button)->onPress.Add([this](engine::GameObject*, bool pressed) { OnCarryPress(pressed); });
+  }
+  Shown(carryButton, false);
+}
+
+HatchSelectPetMainInfoContainer::~HatchSelectPetMainInfoContainer() {
+  if (engine::GameObject* button = carryButton.Get()) {
+    if (auto* listener = button->GetComponent<engine::UIEventListener>()) listener->onPress.Clear();
+  }
+}
+
+void HatchSelectPetMainInfoContainer::OnCarryPress(bool _pressed) {
+  const std::uint32_t serial = ++*pressSerial;
+  RewardPorts& ports = RewardPorts::Instance();
+  if (!_pressed) {
+    if (ports.hideItemPress) ports.hideItemPress();
+    return;
+  }
+  std::weak_ptr<std::uint32_t> alive = pressSerial;
+  CoDelegator::DelaySecondsAction(RewardItemWidget::kPressSecondsTenths / 10.0f, [this, alive, serial] {
+    const auto held = alive.lock();
+    if (!held || *held != serial || carryItemId == 0) return;  // released, pressed again or emptied
+    const RewardItem item(eRewardItemType::eRTT_Item, carryItemId, 1, 0);
+    const auto& show = RewardPorts::Instance().showItemPress;
+    engine::GameObject* button = carryButton.Get();
+    if (!item.IsValid() || !show || button == nullptr) return;
+    const engine::UISprite* sprite = button->GetComponent<engine::UISprite>();
+    show(item, UITool::GetUIRootPos(button->transform()->position()), sprite != nullptr ? sprite->width() : 0);
+  });
 }
 
 void HatchSelectPetMainInfoContainer::OnPreOpen() {
@@ -216,6 +255,13 @@ void HatchSelectPetMainInfoContainer::Refresh(const pb::MsgPetInfo& _pet) {
     info.maxSize = kModelMaxSize;
     previewWidget->Refresh(info, kModelScale);
   }
+  carryItemId = _pet.carryitemid();
+  Shown(carryBgItemSprite, carryItemId == 0);
+  if (carryItemWidget) {
+    carryItemWidget->SetVisible(carryItemId != 0);
+    if (carryItemId != 0) carryItemWidget->ShowRewardItem(RewardItem(eRewardItemType::eRTT_Item, carryItemId, 1, 0));
+  }
+  Shown(carryButton, true);
   SetText(petNameLabel, PetTool::GetPetName(&_pet, false));
   SetText(characterLabel, MsgCfgTool::GetMsgByMsgId("PetCharacteristics_" + std::to_string(_pet.characterstictype())));
   CommonUITool::SetPetSexSprite(sexSprite.Get(), static_cast<std::int32_t>(_pet.sex()));
@@ -250,6 +296,11 @@ void HatchSelectPetMainInfoContainer::Refresh(const pb::MsgPetInfo& _pet) {
 
 void HatchSelectPetMainInfoContainer::Clear() {
   if (previewWidget) previewWidget->Clear();
+  carryItemId = 0;
+  ++*pressSerial;
+  Shown(carryBgItemSprite, true);
+  if (carryItemWidget) carryItemWidget->SetVisible(false);
+  Shown(carryButton, false);
   for (const auto* label : {&lvLabel, &petNameLabel, &characterLabel, &eggGroupLabel, &abilityLabel}) SetText(*label, "");
   SetText(hpLabel, "0");
   SetText(expLabel, "0");

@@ -22,6 +22,8 @@
 #include "ui/widgets/ui_grid_template.h"
 #include "world/preview/model_preview_widget.h"
 
+class RewardItemWidget;
+
 using HatchPetInfoPtr = std::shared_ptr<pb::MsgPetInfo>;
 
 enum class eHatchSelectPetSortType : std::int32_t { eHSPST_Level = 2, eHSPST_Star = 3 };
@@ -106,11 +108,16 @@ class HatchSelectPetMainInfoContainer {
   static constexpr float kModelScale = 1.2f;
 
   explicit HatchSelectPetMainInfoContainer(engine::GameObject* _parentGO);
+  ~HatchSelectPetMainInfoContainer();
+  HatchSelectPetMainInfoContainer(const HatchSelectPetMainInfoContainer&) = delete;
+  HatchSelectPetMainInfoContainer& operator=(const HatchSelectPetMainInfoContainer&) = delete;
   void Refresh(const pb::MsgPetInfo& _pet);
   void Clear();
   void OnPreOpen();
   void OnPreClose();
   ModelPreviewWidget* GetPreviewWidget() const { return previewWidget.get(); }
+  // A long press on the held-item button explains the item in the press pop-up; the release hides it.
+  void OnCarryPress(bool _pressed);
 
  private:
   engine::ObjectRef<engine::UILabel> lvLabel;
@@ -128,6 +135,12 @@ class HatchSelectPetMainInfoContainer {
   engine::ObjectRef<engine::UILabel> petAttr2Label;
   engine::ObjectRef<engine::UILabel> abilityLabel;
   std::unique_ptr<ModelPreviewWidget> previewWidget;
+  engine::ObjectRef<engine::GameObject> carryButton;
+  engine::ObjectRef<engine::GameObject> carryBgItemSprite;
+  std::unique_ptr<RewardItemWidget> carryItemWidget;
+  std::uint32_t carryItemId = 0;
+  // Bumped on every press, release and clear, so a pending long press that is stale does nothing.
+  std::shared_ptr<std::uint32_t> pressSerial = std::make_shared<std::uint32_t>(0);
 };
 
 // The toggled panel: the six stats (without the rune bonus, which shows apart; the stat the
