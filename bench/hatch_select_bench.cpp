@@ -1,8 +1,9 @@
 // The hatch selection screen's storage grid with a 900-pet storage: one open builds every cell's
 // name, sorts the grid by name and repositions it once, beside building and sorting 900 plain
 // strings of the same keys. The bare run reports open / bare as "ratio"; aim for at most 5. The
-// resort run refreshes the kept cells (a sort change while the screen is open): the open's extra
-// cost is making the 900 cells, which the screen's close empties.
+// screen's close keeps the cells (unmarked), so an open redraws them rather than making 900. The
+// resort run refreshes the kept cells without a close (a sort change while the screen is open);
+// the first-open run makes every cell from an empty grid.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -71,8 +72,9 @@ struct Storage {
 void BM_HatchSelectStorageOpen(benchmark::State& state) {
   static Storage storage;
   const auto start = std::chrono::steady_clock::now();
+  storage.container->Refresh();
   for (auto _ : state) {
-    storage.container->Clear();
+    storage.container->UncheckAll();  // what the screen's close does to the grid
     storage.container->Refresh();
     benchmark::DoNotOptimize(storage.container->GetAllPetGridItem());
   }
@@ -112,5 +114,16 @@ void BM_HatchSelectStorageResort(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HatchSelectStorageResort);
+
+// The first open: every cell made from an empty grid.
+void BM_HatchSelectStorageFirstOpen(benchmark::State& state) {
+  static Storage storage;
+  for (auto _ : state) {
+    storage.container->Clear();
+    storage.container->Refresh();
+    benchmark::DoNotOptimize(storage.container->GetAllPetGridItem());
+  }
+}
+BENCHMARK(BM_HatchSelectStorageFirstOpen);
 
 }  // namespace

@@ -1565,6 +1565,81 @@
          ]
         }
        ]
+      },
+      {
+       "name": "PetTexture",
+       "position": [
+        0,
+        120,
+        0
+       ],
+       "components": [
+        {
+         "type": "UITexture",
+         "width": 280,
+         "height": 280,
+         "depth": 2
+        },
+        {
+         "type": "UICollider"
+        }
+       ]
+      },
+      {
+       "name": "CarryItemButton",
+       "position": [
+        -200,
+        120,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 80,
+         "height": 80,
+         "depth": 3
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "NewSprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 80,
+           "height": 80,
+           "depth": 4
+          }
+         ]
+        },
+        {
+         "name": "RwdItemWidget",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 70,
+           "height": 70,
+           "depth": 4
+          }
+         ]
+        }
+       ]
       }
      ]
     },
@@ -2265,6 +2340,82 @@
                  ]
                 }
                ]
+              },
+              {
+               "name": "CategorySprite",
+               "position": [
+                -60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 40,
+                 "height": 40,
+                 "depth": 3
+                }
+               ]
+              },
+              {
+               "name": "AttrLabel",
+               "position": [
+                0,
+                -30,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              },
+              {
+               "name": "BgContainer",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 300,
+                   "height": 60,
+                   "depth": 3
+                  }
+                 ]
+                },
+                {
+                 "name": "AttrBgSprite",
+                 "position": [
+                  -100,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 40,
+                   "height": 40,
+                   "depth": 3
+                  }
+                 ]
+                }
+               ]
               }
              ]
             },
@@ -2293,6 +2444,52 @@
                  "depth": 4
                 }
                ]
+              }
+             ]
+            },
+            {
+             "name": "HitRateTitleLabel",
+             "position": [
+              0,
+              -30,
+              0
+             ],
+             "children": [
+              {
+               "name": "HitRateLabel",
+               "position": [
+                200,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "SkillDescLabel",
+             "position": [
+              0,
+              -60,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "fontSize": 22,
+               "width": 200,
+               "height": 30,
+               "depth": 4
               }
              ]
             }
@@ -2359,6 +2556,82 @@
                  ]
                 }
                ]
+              },
+              {
+               "name": "CategorySprite",
+               "position": [
+                -60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 40,
+                 "height": 40,
+                 "depth": 3
+                }
+               ]
+              },
+              {
+               "name": "AttrLabel",
+               "position": [
+                0,
+                -30,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              },
+              {
+               "name": "BgContainer",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 300,
+                   "height": 60,
+                   "depth": 3
+                  }
+                 ]
+                },
+                {
+                 "name": "AttrBgSprite",
+                 "position": [
+                  -100,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 40,
+                   "height": 40,
+                   "depth": 3
+                  }
+                 ]
+                }
+               ]
               }
              ]
             },
@@ -2387,6 +2660,52 @@
                  "depth": 4
                 }
                ]
+              }
+             ]
+            },
+            {
+             "name": "HitRateTitleLabel",
+             "position": [
+              0,
+              -30,
+              0
+             ],
+             "children": [
+              {
+               "name": "HitRateLabel",
+               "position": [
+                200,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "SkillDescLabel",
+             "position": [
+              0,
+              -60,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "fontSize": 22,
+               "width": 200,
+               "height": 30,
+               "depth": 4
               }
              ]
             }
@@ -2453,6 +2772,82 @@
                  ]
                 }
                ]
+              },
+              {
+               "name": "CategorySprite",
+               "position": [
+                -60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 40,
+                 "height": 40,
+                 "depth": 3
+                }
+               ]
+              },
+              {
+               "name": "AttrLabel",
+               "position": [
+                0,
+                -30,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              },
+              {
+               "name": "BgContainer",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 300,
+                   "height": 60,
+                   "depth": 3
+                  }
+                 ]
+                },
+                {
+                 "name": "AttrBgSprite",
+                 "position": [
+                  -100,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 40,
+                   "height": 40,
+                   "depth": 3
+                  }
+                 ]
+                }
+               ]
               }
              ]
             },
@@ -2481,6 +2876,52 @@
                  "depth": 4
                 }
                ]
+              }
+             ]
+            },
+            {
+             "name": "HitRateTitleLabel",
+             "position": [
+              0,
+              -30,
+              0
+             ],
+             "children": [
+              {
+               "name": "HitRateLabel",
+               "position": [
+                200,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "SkillDescLabel",
+             "position": [
+              0,
+              -60,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "fontSize": 22,
+               "width": 200,
+               "height": 30,
+               "depth": 4
               }
              ]
             }
@@ -2547,6 +2988,82 @@
                  ]
                 }
                ]
+              },
+              {
+               "name": "CategorySprite",
+               "position": [
+                -60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 40,
+                 "height": 40,
+                 "depth": 3
+                }
+               ]
+              },
+              {
+               "name": "AttrLabel",
+               "position": [
+                0,
+                -30,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              },
+              {
+               "name": "BgContainer",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 300,
+                   "height": 60,
+                   "depth": 3
+                  }
+                 ]
+                },
+                {
+                 "name": "AttrBgSprite",
+                 "position": [
+                  -100,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 40,
+                   "height": 40,
+                   "depth": 3
+                  }
+                 ]
+                }
+               ]
               }
              ]
             },
@@ -2575,6 +3092,52 @@
                  "depth": 4
                 }
                ]
+              }
+             ]
+            },
+            {
+             "name": "HitRateTitleLabel",
+             "position": [
+              0,
+              -30,
+              0
+             ],
+             "children": [
+              {
+               "name": "HitRateLabel",
+               "position": [
+                200,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "fontSize": 22,
+                 "width": 200,
+                 "height": 30,
+                 "depth": 4
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "SkillDescLabel",
+             "position": [
+              0,
+              -60,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "fontSize": 22,
+               "width": 200,
+               "height": 30,
+               "depth": 4
               }
              ]
             }

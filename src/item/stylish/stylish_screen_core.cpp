@@ -112,9 +112,8 @@ void StylishScreenCore::MarkSelected(std::uint32_t _id) {
 void StylishScreenCore::RefreshPreview(const StylishConfig* _piece) {
   if (!modelPreviewWidget) return;
   const auto role = PlayerMgr::Instance().GetRoleType();
-  auto info = std::make_unique<CreateModelPreviewInfo>(ePMT_Player, static_cast<std::uint32_t>(role));
-  info->avatarInfo = StylishWearMgr::Instance().GetAvatarInfoCopy();
-  if (_piece != nullptr) AvatarTool::SetAvatarInfo(*info->avatarInfo, static_cast<ePlayerRoleType>(role), _piece->StylishType, _piece->Param);
-  modelPreviewWidget->Refresh(*info, kPreviewScale);
-  previewInfo = std::move(info);
+  CreateModelPreviewInfo info(ePMT_Player, static_cast<std::uint32_t>(role));
+  info.avatarInfo = StylishWearMgr::Instance().GetAvatarInfoCopy();
+  if (_piece != nullptr) AvatarTool::SetAvatarInfo(*info.avatarInfo, static_cast<ePlayerRoleType>(role), _piece->StylishType, _piece->Param);
+  modelPreviewWidget->Refresh(info, kPreviewScale);
 }

@@ -18,7 +18,6 @@
 #include "ui/widgets/ui_grid_template.h"
 
 class BaseUI;
-class CreateModelPreviewInfo;
 class MainUIBackWidget;
 class ModelPreviewWidget;
 class StylishConfig;
@@ -67,8 +66,5 @@ class StylishScreenCore {
   std::map<eStylishTypeWidgetType, std::unique_ptr<StylishTypeWidget>> typeWidgetDict;
   engine::ObjectRef<engine::UIGrid> typeGrid;
   std::unique_ptr<ItemGrid> itemGridDict;
-  // The shown preview keeps its request: it lives until the next one has replaced the preview,
-  // and outlives the preview widget.
-  std::unique_ptr<CreateModelPreviewInfo> previewInfo;
   std::unique_ptr<ModelPreviewWidget> modelPreviewWidget;
 };

@@ -35,7 +35,6 @@ class SelectPetNewLeftContainer {
   void onConfirm();
 
   engine::ObjectRef<engine::GameObject> parentGO;
-  // The preview reads the info until the widget closes it, so the widget goes first.
   std::unique_ptr<CreateModelPreviewInfo> previewInfo;
   std::unique_ptr<ModelPreviewWidget> previewWidget;
   const PetConfig* petCfg = nullptr;

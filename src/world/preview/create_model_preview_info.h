@@ -1,7 +1,7 @@
 #pragma once
 // A screen's request for a model preview: what to show (the type and its parameters), the UI
-// texture that shows it, the tint and the render texture's edge. Owned by the screen that made it;
-// a preview refers to it until it is closed.
+// texture that shows it, the tint and the render texture's edge. Made by a screen; a preview keeps
+// its own copy, so the screen's may go at any time.
 #include <cstdint>
 #include <optional>
 #include <string>

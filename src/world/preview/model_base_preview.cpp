@@ -9,12 +9,14 @@
 #include "ui/ui_framework_hooks.h"
 #include "world/preview/create_model_preview_info.h"
 
+ModelBasePreview::~ModelBasePreview() = default;
+
 ModelBasePreview::ModelBasePreview(engine::GameObject* _parentGO) : parentGO(_parentGO) {
   if (_parentGO != nullptr) showCamera = _parentGO->GetComponentInChildren<engine::Camera>(true);
 }
 
 void ModelBasePreview::CreateModelPreview(CreateModelPreviewInfo& _info) {
-  createInfo = &_info;
+  createInfo = std::make_unique<CreateModelPreviewInfo>(_info);
   engine::Camera* camera = showCamera.Get();
   if (camera != nullptr && camera->targetTexture) {
     engine::RenderTexturePool::Instance().Release(camera->targetTexture);
@@ -108,5 +110,5 @@ void ModelBasePreview::ReleaseTexture() {
     if (engine::UITexture* texture = createInfo->uiTexture.Get()) texture->renderTexture.reset();
     createInfo->uiTexture.Reset();
   }
-  createInfo = nullptr;
+  createInfo.reset();
 }

@@ -21,12 +21,12 @@ class ModelBasePreview {
   static constexpr const char* kToonOutlineUIShader = "Vorla/Sprite/ToonUnlitOutlineUI";
 
   explicit ModelBasePreview(engine::GameObject* _parentGO);
-  virtual ~ModelBasePreview() = default;
+  virtual ~ModelBasePreview();
   ModelBasePreview(const ModelBasePreview&) = delete;
   ModelBasePreview& operator=(const ModelBasePreview&) = delete;
 
-  // The base step every subclass runs first: keeps the request and gives back a target texture
-  // the camera still holds.
+  // The base step every subclass runs first: keeps a copy of the request (the screen's may be
+  // gone before the preview closes) and gives back a target texture the camera still holds.
   virtual void CreateModelPreview(CreateModelPreviewInfo& _info);
   // Tints the model; the base preview's tint shows nothing.
   virtual void SetColor(engine::Color _color);
@@ -41,7 +41,7 @@ class ModelBasePreview {
   engine::GameObject* GetGameObject() const { return parentGO.Get(); }
   engine::GameObject* GetModelGameObject() const { return modelGO.Get(); }
   engine::Camera* GetCamera() const { return showCamera.Get(); }
-  CreateModelPreviewInfo* GetCreateInfo() const { return createInfo; }
+  const CreateModelPreviewInfo* GetCreateInfo() const { return createInfo.get(); }
   float GetBaseScale() const { return baseScale; }
 
   void SetVisible(bool _visible);
@@ -55,8 +55,8 @@ class ModelBasePreview {
   void SetCameraLocalPosition(engine::Vector3 _position);
   static void HandleMaterials(const std::vector<std::shared_ptr<engine::Material>>& _materials);
   static void HandleMaterial(engine::Material& _material);
-  // Gives the camera's texture back to the pool and empties the request's UI texture; the request
-  // and its texture are forgotten.
+  // Gives the camera's texture back to the pool and empties the kept request's UI texture; the
+  // request and its texture are forgotten.
   void ReleaseTexture();
 
  protected:
@@ -64,5 +64,5 @@ class ModelBasePreview {
   engine::ObjectRef<engine::GameObject> modelGO;
   engine::ObjectRef<engine::Camera> showCamera;
   float baseScale = 1.0f;
-  CreateModelPreviewInfo* createInfo = nullptr;
+  std::unique_ptr<CreateModelPreviewInfo> createInfo;
 };

@@ -124,7 +124,7 @@ TEST_F(ModelPreviewTest, TheTextureIsTheRequestsSizeAndGoesBackToThePoolOnClose)
   mgr.Close(preview);
   EXPECT_EQ(engine::RenderTexturePool::Instance().FreeCount(), free + 1);
   EXPECT_EQ(texture->renderTexture, nullptr);
-  EXPECT_EQ(r.uiTexture.Get(), nullptr);
+  EXPECT_EQ(r.uiTexture.Get(), texture);  // the screen's request is left as it was made
   ModelBasePreview* gone = nullptr;
   mgr.Close(gone);  // none is ignored
 }
@@ -189,6 +189,24 @@ TEST_F(ModelPreviewWidgetTest, RefreshClosesThePreviousPreviewFirst) {
   widget->OnPreClose();
   EXPECT_EQ(mgr.GetPreviewCount(), 0u);
   EXPECT_EQ(widget->GetModleBasePreview(), nullptr);
+}
+
+TEST_F(ModelPreviewWidgetTest, ARequestGoneBeforeThePreviewClosesIsNotRead) {
+  // A screen may hand over a request that lives only for the call, as a local would.
+  auto request = std::make_unique<CreateModelPreviewInfo>(ePMT_Pet, 7);
+  widget->Refresh(*request, 1.0f);
+  request.reset();
+  ModelBasePreview* shown = widget->GetModleBasePreview();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(shown->GetCreateInfo(), nullptr);
+  EXPECT_EQ(shown->GetCreateInfo()->param1, 7u);
+  EXPECT_EQ(shown->GetCreateInfo()->uiTexture.Get(), texture);
+  auto next = std::make_unique<CreateModelPreviewInfo>(ePMT_NpcUpper, 8);
+  widget->Refresh(*next, 1.0f);  // closes the first preview
+  next.reset();
+  widget->OnPreClose();
+  EXPECT_EQ(mgr.GetPreviewCount(), 0u);
+  EXPECT_EQ(texture->renderTexture, nullptr);
 }
 
 }  // namespace

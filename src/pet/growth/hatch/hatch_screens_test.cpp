@@ -5,10 +5,18 @@
 
 #include "config/tables/pet_config.h"
 #include "config/tables/pet_config_test_support.h"
+#include "config/tables/skill_config.h"
+#include "config/tools/msg_cfg_tool.h"
+#include "core/util/engine_extends.h"
+#include "world/preview/create_model_preview_info.h"
+#include "world/preview/model_base_preview.h"
+#include "world/preview/model_preview_mgr.h"
 #include "config/tables/text_config.h"
 #include "engine/ui/ui_camera.h"
 #include "config/tables/item_config.h"
 #include "login/net_screen_fixture.h"
+#include "mainui/hud/describe_ui.h"
+#include "mainui/reward/reward_ports.h"
 #include "mainui/reward/reward_ui.h"
 #include "world/objects/npc_object.h"
 #include "pet/growth/hatch/hatch_pet_ui.h"
@@ -32,6 +40,7 @@ class HatchScreensTest : public NetScreenFixture {
     UIMgr::Instance().RegisterUIType<HatchPetUI>();
     UIMgr::Instance().RegisterUIType<HatchSelectPetUI>();
     UIMgr::Instance().RegisterUIType<RewardUI>();
+    UIMgr::Instance().RegisterUIType<SmallRuleUI>();
     NetScreenFixture::SetUp();
     clock.Step(0.01f);
     using C = pet_config_test::Cells;
@@ -349,6 +358,143 @@ TEST_F(HatchScreensTest, TheDetailStatsColourTheRaisedAndLoweredStatsAndTheRaise
   ui->GetTeamWidget(1)->SelectBtnClicked();
   EXPECT_EQ(colour(3), "255,133,231/219,85,199");
   EXPECT_EQ(colour(6), "255,255,255/0,0,0");
+}
+
+TEST_F(HatchScreensTest, ReopeningKeepsTheStorageCellsUnmarkedAndDropsThePetsGone) {
+  Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync({{1, Pet(2, 1, 1)}}));
+  Receive(MSG_PET_BAG_INFO_SYNC, pet_test::BagSync({{1, Pet(20, 1, 2, 30)}, {2, Pet(21, 2, 1, 40)}}));
+  HatchSelectPetUI* ui = OpenSelect();
+  auto* grid = ui->GetComputerContainer()->GetAllPetGridItem();
+  HatchSelectPetComputerGridItem* kept = grid->GetValue(20);
+  ASSERT_NE(kept, nullptr);
+  kept->onSelect(kept);
+  ASSERT_TRUE(kept->IsCheck());
+  ui->SetVisible(false, false);
+  clock.StepFrames(3);
+  EXPECT_EQ(ui->GetPetContainerType(), ePCT_NoneContainer);
+  EXPECT_FALSE(kept->IsCheck());
+  // While closed one pet leaves the storage and another levels up.
+  Receive(MSG_PET_BAG_INFO_SYNC, pet_test::BagSync({{1, Pet(20, 1, 2, 31)}}));
+  pb::MsgPetDeleteSync gone;
+  gone.mutable_petposinfo()->set_container(ePCT_BagContainer);
+  gone.mutable_petposinfo()->set_posindex(2);
+  Receive(MSG_PET_DELETE_SYNC, gone);
+  ui = OpenSelect();
+  EXPECT_EQ(grid->GetValue(20), kept);
+  EXPECT_FALSE(kept->IsCheck());
+  EXPECT_EQ(kept->GetPetInfo()->level(), 31u);
+  EXPECT_EQ(kept->GetGameObject()->name(), "0691000069");
+  EXPECT_EQ(grid->GetValue(21), nullptr);
+  EXPECT_EQ(grid->GetCount(), 20);
+  EXPECT_EQ(ui->GetPetContainerType(), ePCT_TeamContainer);
+}
+
+TEST_F(HatchScreensTest, TheDetailSkillsShowCategoryTypeHitRateAndDescription) {
+  struct Row {
+    std::int32_t id;
+    eSkillDamageClass damage;
+    ePetAttributeType type;
+    std::int32_t accuracy;
+    const char* desc;
+    const char* hitRate;
+  };
+  const Row rows[] = {{105, eSkillDamageClass::eSDC_Physical, ePetAttributeType::ePAT_Fire, 95, "Burns", "95%"},
+                      {106, eSkillDamageClass::eSDC_Status, ePetAttributeType::ePAT_Water, -1, "Never misses", "-"}};
+  pb::MsgPetInfo pet = Pet(2, 1, 1);
+  for (const Row& r : rows) {
+    auto row = std::make_shared<SkillConfig>();
+    row->ID = r.id;
+    row->Name = "Skill" + std::to_string(r.id);
+    row->DamageClass = r.damage;
+    row->Type = r.type;
+    row->Accuracy = r.accuracy;
+    row->Describe = r.desc;
+    SkillConfigMgr::Instance().config.Set(r.id, row);
+    pet.add_skillinfo()->set_skillid(static_cast<std::uint32_t>(r.id));
+  }
+  Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync({{1, pet}}));
+  ModelPreviewMgr::Instance().Init();
+  ModelPreviewMgr::Instance().SetPreviewClass(ePMT_Pet, [](engine::GameObject* root) { return std::make_unique<ModelBasePreview>(root); });
+  HatchSelectPetUI* ui = OpenSelect();
+  const std::string base = "PetDetailContainer/PetSkillContainer/SkillScrollView/Grid/Skill";
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Row& r = rows[i];
+    const std::string w = base + std::to_string(i + 1) + "Container/";
+    EXPECT_EQ(Label(ui, w + "HitRateTitleLabel/HitRateLabel"), r.hitRate) << r.id;
+    EXPECT_EQ(Label(ui, w + "SkillDescLabel"), r.desc) << r.id;
+    EXPECT_EQ(Label(ui, w + "SkillWidget/AttrLabel"), MsgCfgTool::GetAttributeTypeName(r.type)) << r.id;
+    const auto sprite = [&](const std::string& path) { return EngineExtends::GetChildControl<engine::UISprite>(ui->GetParentGO(), w + path); };
+    ASSERT_NE(sprite("SkillWidget/CategorySprite"), nullptr);
+    EXPECT_EQ(sprite("SkillWidget/CategorySprite")->spriteName, "MoveCategory" + std::to_string(static_cast<int>(r.damage))) << r.id;
+    EXPECT_EQ(sprite("SkillWidget/BgContainer/BgSprite")->spriteName, "Petdy" + std::to_string(static_cast<int>(r.type))) << r.id;
+    EXPECT_EQ(sprite("SkillWidget/BgContainer/AttrBgSprite")->spriteName, "Petxy" + std::to_string(static_cast<int>(r.type))) << r.id;
+  }
+  EXPECT_FALSE(EngineExtends::FindChildWithPath(ui->GetParentGO(), base + "3Container")->activeSelf());
+  ModelBasePreview* shown = ui->GetMainInfoContainer()->GetPreviewWidget()->GetModleBasePreview();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(shown->GetCreateInfo(), nullptr);
+  EXPECT_EQ(shown->GetCreateInfo()->type, ePMT_Pet);
+  EXPECT_EQ(shown->GetCreateInfo()->param1, 1u);
+  EXPECT_EQ(shown->GetCreateInfo()->maxSize, 280u);
+  ui->SetVisible(false, false);
+  clock.StepFrames(3);
+  EXPECT_EQ(ui->GetMainInfoContainer()->GetPreviewWidget()->GetModleBasePreview(), nullptr);
+}
+
+TEST_F(HatchScreensTest, TheTipButtonShowsTheHatchRules) {
+  ConfigUtility::FilleConfig<eRuleUIType, CommonRuleConfig>("n\nRuleType\tRuleName\tDescription\tTitleAtlas\tTitleBg\n40\tHatch\tTwo pets;One egg\t-\t-\n",
+                                                          CommonRuleConfigMgr::Instance().config, "CommonRule");
+  OpenSelect();
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/HatchSelectPetUI/PetMainInfoContainer/TipButton"));
+  clock.StepFrames(3);
+  SmallRuleUI* rule = SmallRuleUI::Instance();
+  ASSERT_NE(rule, nullptr);
+  EXPECT_TRUE(rule->IsVisible());
+  EXPECT_EQ(Label(rule, "ScrollView/DescLabel"), "Two pets\n\nOne egg");
+}
+
+TEST_F(HatchScreensTest, TheHeldItemShowsInItsSlotAndALongPressExplainsIt) {
+  auto berry = std::make_shared<ItemConfig>();
+  berry->ID = 7002;
+  ItemConfigMgr::Instance().config.Set(7002, berry);
+  std::vector<std::uint32_t> shown;
+  int hidden = 0;
+  RewardPorts& ports = RewardPorts::Instance();
+  ports.showItemPress = [&](const RewardItem& item, engine::Vector3, std::int32_t width) {
+    shown.push_back(item.id);
+    EXPECT_EQ(width, 80);
+  };
+  ports.hideItemPress = [&] { ++hidden; };
+  pb::MsgPetInfo holder = Pet(2, 1, 1), bare = Pet(3, 1, 1);
+  holder.set_carryitemid(7002);
+  Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync({{1, holder}, {2, bare}}));
+  HatchSelectPetUI* ui = OpenSelect();
+  const std::string slot = "PetMainInfoContainer/PetTopContainer/CarryItemButton";
+  const auto active = [&](const std::string& path) { return EngineExtends::FindChildWithPath(ui->GetParentGO(), path)->activeSelf(); };
+  engine::GameObject* button = EngineExtends::FindChildWithPath(ui->GetParentGO(), slot);
+  EXPECT_TRUE(active(slot));
+  EXPECT_FALSE(active(slot + "/NewSprite"));
+  EXPECT_TRUE(active(slot + "/RwdItemWidget"));
+  // A short press shows nothing; a held one shows the item; the release hides it.
+  engine::UIEventListener::Get(button)->OnPress(true);
+  clock.StepSeconds(0.2f);
+  engine::UIEventListener::Get(button)->OnPress(false);
+  clock.StepSeconds(1.0f);
+  EXPECT_TRUE(shown.empty());
+  engine::UIEventListener::Get(button)->OnPress(true);
+  clock.StepSeconds(1.0f);
+  EXPECT_EQ(shown, std::vector<std::uint32_t>{7002});
+  engine::UIEventListener::Get(button)->OnPress(false);
+  EXPECT_EQ(hidden, 2);
+  // A pet without an item: the empty slot, and a held press explains nothing.
+  ui->GetTeamWidget(1)->SelectBtnClicked();
+  EXPECT_TRUE(active(slot + "/NewSprite"));
+  EXPECT_FALSE(active(slot + "/RwdItemWidget"));
+  engine::UIEventListener::Get(button)->OnPress(true);
+  clock.StepSeconds(1.0f);
+  EXPECT_EQ(shown.size(), 1u);
+  ports.showItemPress = nullptr;
+  ports.hideItemPress = nullptr;
 }
 
 }  // namespace

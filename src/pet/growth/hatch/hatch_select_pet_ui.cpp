@@ -10,6 +10,11 @@
 #include "ui/dialog/common_ui_tool.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
+#include "core/services/co_delegator.h"
+#include "mainui/hud/describe_ui.h"
+#include "mainui/reward/reward_item_widget.h"
+#include "mainui/reward/reward_ports.h"
+#include "ui/dialog/ui_tool.h"
 #include "net/manager/net_mgr.h"
 #include "pet/growth/hatch/pet_hatch_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -20,6 +25,7 @@
 #include "proto/hatch.pb.h"
 #include "proto/msg_types.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "world/preview/create_model_preview_info.h"
 
 namespace {
 
@@ -172,6 +178,11 @@ void HatchSelectPetComputerContainer::Clear() {
   if (allPetItemGrid) allPetItemGrid->RemoveAll();
 }
 
+void HatchSelectPetComputerContainer::UncheckAll() {
+  if (!allPetItemGrid) return;
+  for (const auto& [key, item] : allPetItemGrid->GetAllGridItem()) item->SetCheck(false);
+}
+
 HatchSelectPetMainInfoContainer::HatchSelectPetMainInfoContainer(engine::GameObject* _parentGO) {
   if (_parentGO == nullptr) return;
   lvLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetTopContainer/LvLabel/NumberLabel");
@@ -188,6 +199,50 @@ HatchSelectPetMainInfoContainer::HatchSelectPetMainInfoContainer(engine::GameObj
   petAttr2Label = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/AttrContainer/AttrSprite2/AttrLabel");
   eggGroupLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/EggGroupWidget/EggGroupLabel");
   abilityLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PetDownContainer/AbilityContainer/AbilityButton/NewLabel");
+  previewWidget = std::make_unique<ModelPreviewWidget>(EngineExtends::GetChildControl<engine::UITexture>(_parentGO, "PetTopContainer/PetTexture"));
+  carryButton = EngineExtends::FindChildWithPath(_parentGO, "PetTopContainer/CarryItemButton");
+  carryBgItemSprite = EngineExtends::FindChildWithPath(_parentGO, "PetTopContainer/CarryItemButton/NewSprite");
+  if (engine::GameObject* widget = EngineExtends::FindChildWithPath(_parentGO, "PetTopContainer/CarryItemButton/RwdItemWidget")) {
+    carryItemWidget = std::make_unique<RewardItemWidget>(widget, false);
+  }
+  if (engine::GameObject* button = carryButton.Get()) {
+    engine::UIEventListener::Get(button)->onPress.Add([this](engine::GameObject*, bool pressed) { OnCarryPress(pressed); });
+  }
+  Shown(carryButton, false);
+}
+
+HatchSelectPetMainInfoContainer::~HatchSelectPetMainInfoContainer() {
+  if (engine::GameObject* button = carryButton.Get()) {
+    if (auto* listener = button->GetComponent<engine::UIEventListener>()) listener->onPress.Clear();
+  }
+}
+
+void HatchSelectPetMainInfoContainer::OnCarryPress(bool _pressed) {
+  const std::uint32_t serial = ++*pressSerial;
+  RewardPorts& ports = RewardPorts::Instance();
+  if (!_pressed) {
+    if (ports.hideItemPress) ports.hideItemPress();
+    return;
+  }
+  std::weak_ptr<std::uint32_t> alive = pressSerial;
+  CoDelegator::DelaySecondsAction(RewardItemWidget::kPressSecondsTenths / 10.0f, [this, alive, serial] {
+    const auto held = alive.lock();
+    if (!held || *held != serial || carryItemId == 0) return;  // released, pressed again or emptied
+    const RewardItem item(eRewardItemType::eRTT_Item, carryItemId, 1, 0);
+    const auto& show = RewardPorts::Instance().showItemPress;
+    engine::GameObject* button = carryButton.Get();
+    if (!item.IsValid() || !show || button == nullptr) return;
+    const engine::UISprite* sprite = button->GetComponent<engine::UISprite>();
+    show(item, UITool::GetUIRootPos(button->transform()->position()), sprite != nullptr ? sprite->width() : 0);
+  });
+}
+
+void HatchSelectPetMainInfoContainer::OnPreOpen() {
+  if (previewWidget) previewWidget->OnPreOpen();
+}
+
+void HatchSelectPetMainInfoContainer::OnPreClose() {
+  if (previewWidget) previewWidget->OnPreClose();
 }
 
 void HatchSelectPetMainInfoContainer::Refresh(const pb::MsgPetInfo& _pet) {
@@ -195,6 +250,18 @@ void HatchSelectPetMainInfoContainer::Refresh(const pb::MsgPetInfo& _pet) {
   const PetConfig* species = Species(_pet);
   if (species == nullptr || _pet.isegg()) return;
   SetText(lvLabel, std::to_string(_pet.level()));
+  if (previewWidget) {
+    CreateModelPreviewInfo info(ePMT_Pet, _pet.petcfgid(), _pet.sex(), _pet.isshiny() ? 1u : 0u);
+    info.maxSize = kModelMaxSize;
+    previewWidget->Refresh(info, kModelScale);
+  }
+  carryItemId = _pet.carryitemid();
+  Shown(carryBgItemSprite, carryItemId == 0);
+  if (carryItemWidget) {
+    carryItemWidget->SetVisible(carryItemId != 0);
+    if (carryItemId != 0) carryItemWidget->ShowRewardItem(RewardItem(eRewardItemType::eRTT_Item, carryItemId, 1, 0));
+  }
+  Shown(carryButton, true);
   SetText(petNameLabel, PetTool::GetPetName(&_pet, false));
   SetText(characterLabel, MsgCfgTool::GetMsgByMsgId("PetCharacteristics_" + std::to_string(_pet.characterstictype())));
   CommonUITool::SetPetSexSprite(sexSprite.Get(), static_cast<std::int32_t>(_pet.sex()));
@@ -228,6 +295,12 @@ void HatchSelectPetMainInfoContainer::Refresh(const pb::MsgPetInfo& _pet) {
 }
 
 void HatchSelectPetMainInfoContainer::Clear() {
+  if (previewWidget) previewWidget->Clear();
+  carryItemId = 0;
+  ++*pressSerial;
+  Shown(carryBgItemSprite, true);
+  if (carryItemWidget) carryItemWidget->SetVisible(false);
+  Shown(carryButton, false);
   for (const auto* label : {&lvLabel, &petNameLabel, &characterLabel, &eggGroupLabel, &abilityLabel}) SetText(*label, "");
   SetText(hpLabel, "0");
   SetText(expLabel, "0");
@@ -286,6 +359,28 @@ void HatchSelectPetDetailContainer::Refresh(const pb::MsgPetInfo& _pet) {
       pp->SetText(std::to_string(skill.curentpp()) + "/" + std::to_string(skill.maxpp()));
     }
     if (auto* power = EngineExtends::GetChildControl<engine::UILabel>(widget, "PowerTitleLabel/PowerLabel")) power->SetText(std::to_string(row->Power));
+    if (auto* category = EngineExtends::GetChildControl<engine::UISprite>(widget, "SkillWidget/CategorySprite")) {
+      CommonUITool::SetPetSkillCategorySprite(category, static_cast<std::int32_t>(row->DamageClass));
+      category->gameObject()->SetActive(true);
+    }
+    SetSkillType(widget, row->Type);
+    CommonUITool::SetPetSkillAccuracyLabel(EngineExtends::GetChildControl<engine::UILabel>(widget, "HitRateTitleLabel/HitRateLabel"), row->Accuracy);
+    if (auto* desc = EngineExtends::GetChildControl<engine::UILabel>(widget, "SkillDescLabel")) desc->SetText(row->Describe.value_or(""));
+  }
+}
+
+void HatchSelectPetDetailContainer::SetSkillType(engine::GameObject* _widget, ePetAttributeType _type) {
+  if (auto* label = EngineExtends::GetChildControl<engine::UILabel>(_widget, "SkillWidget/AttrLabel")) {
+    label->SetText(MsgCfgTool::GetAttributeTypeName(_type));
+  }
+  const std::string number = std::to_string(static_cast<std::int32_t>(_type));
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  if (auto* bg = EngineExtends::GetChildControl<engine::UISprite>(_widget, "SkillWidget/BgContainer/BgSprite")) {
+    tools.SetSpriteWithAtlasName(bg, "FightAttrAtlas", "Petdy" + number);
+    bg->gameObject()->SetActive(true);
+  }
+  if (auto* bg = EngineExtends::GetChildControl<engine::UISprite>(_widget, "SkillWidget/BgContainer/AttrBgSprite")) {
+    tools.SetSpriteWithAtlasName(bg, "FightAttrAtlas", "Petxy" + number);
   }
 }
 
@@ -319,6 +414,9 @@ void HatchSelectPetUI::OnInitUICtrl() {
   selectPetDetailContainer = std::make_unique<HatchSelectPetDetailContainer>(EngineExtends::FindChildWithPath(root, "PetDetailContainer"));
   tools.SetButtonEvent(root, "PetMainInfoContainer/PetDetailButton",
                        [this] { selectPetDetailContainer->SetVisible(!selectPetDetailContainer->IsVisible()); });
+  tools.SetButtonEvent(root, "PetMainInfoContainer/TipButton", [] {
+    if (SmallRuleUI* rule = SmallRuleUI::Instance()) rule->ShowUI(eRuleUIType::PetHatch);
+  });
   tools.SetButtonEvent(root, "BgContainer/CloseButton", [this] { SetVisible(false, false); });
   tools.SetButtonEvent(root, "BgContainer/BlurButton", [this] { SetVisible(false, false); });
   tools.SetButtonEvent_MsgCallbackResumeNormal(root, "HatchButton", [this] { onHatchButtonClicked(); }, MSG_HATCHPET_PUTPET_RES, nullptr);
@@ -331,11 +429,13 @@ void HatchSelectPetUI::ShowUI() {
 
 void HatchSelectPetUI::OnPreOpen() {
   BaseUI::OnPreOpen();
+  if (selectPetMainInfoContainer) selectPetMainInfoContainer->OnPreOpen();
   refresh();
 }
 
 void HatchSelectPetUI::OnPreClose() {
   BaseUI::OnPreClose();
+  if (selectPetMainInfoContainer) selectPetMainInfoContainer->OnPreClose();
   clear();
 }
 
@@ -345,7 +445,9 @@ void HatchSelectPetUI::clear() {
   msgPetInfo = nullptr;
   if (selectPetDetailContainer) selectPetDetailContainer->SetVisible(false);
   for (const auto& slot : petTeamIconWidgetList) slot->Clear();
-  if (petComputerContainer) petComputerContainer->Clear();
+  // The storage cells stay for the next open, which drops the pets gone and redraws the rest:
+  // making some hundred cells on every open costs far more than refreshing them.
+  if (petComputerContainer) petComputerContainer->UncheckAll();
 }
 
 void HatchSelectPetUI::refresh() {

@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
+#include "config/tables/pet_config.h"
 #include "pet/pet_define.h"
 #include "pet/ui/pet_sort_popup_container.h"
 #include "pet/ui/widgets/pet_icon_widget.h"
@@ -19,6 +20,9 @@
 #include "ui/base_ui.h"
 #include "ui/widgets/list_item_value.h"
 #include "ui/widgets/ui_grid_template.h"
+#include "world/preview/model_preview_widget.h"
+
+class RewardItemWidget;
 
 using HatchPetInfoPtr = std::shared_ptr<pb::MsgPetInfo>;
 
@@ -82,7 +86,10 @@ class HatchSelectPetComputerContainer {
 
   HatchSelectPetComputerContainer(engine::GameObject* _parentGO, std::function<void(HatchSelectPetComputerGridItem*)> _onSelect);
   void Refresh();
+  // Removes every cell.
   void Clear();
+  // Keeps the cells and their pets, none of them marked.
+  void UncheckAll();
   Grid* GetAllPetGridItem() const { return allPetItemGrid.get(); }
   HatchSelectPetSortContainer* GetSortContainer() const { return sortContainer.get(); }
 
@@ -93,12 +100,24 @@ class HatchSelectPetComputerContainer {
   std::function<void(HatchSelectPetComputerGridItem*)> onSelect;
 };
 
-// Level, sex, name and nature above; hit points, experience, egg groups, types and ability below.
+// Level, model, sex, name and nature above; hit points, experience, egg groups, types and ability
+// below.
 class HatchSelectPetMainInfoContainer {
  public:
+  static constexpr std::uint32_t kModelMaxSize = 280;
+  static constexpr float kModelScale = 1.2f;
+
   explicit HatchSelectPetMainInfoContainer(engine::GameObject* _parentGO);
+  ~HatchSelectPetMainInfoContainer();
+  HatchSelectPetMainInfoContainer(const HatchSelectPetMainInfoContainer&) = delete;
+  HatchSelectPetMainInfoContainer& operator=(const HatchSelectPetMainInfoContainer&) = delete;
   void Refresh(const pb::MsgPetInfo& _pet);
   void Clear();
+  void OnPreOpen();
+  void OnPreClose();
+  ModelPreviewWidget* GetPreviewWidget() const { return previewWidget.get(); }
+  // A long press on the held-item button explains the item in the press pop-up; the release hides it.
+  void OnCarryPress(bool _pressed);
 
  private:
   engine::ObjectRef<engine::UILabel> lvLabel;
@@ -115,6 +134,13 @@ class HatchSelectPetMainInfoContainer {
   engine::ObjectRef<engine::UISprite> petAttr2Sprite;
   engine::ObjectRef<engine::UILabel> petAttr2Label;
   engine::ObjectRef<engine::UILabel> abilityLabel;
+  std::unique_ptr<ModelPreviewWidget> previewWidget;
+  engine::ObjectRef<engine::GameObject> carryButton;
+  engine::ObjectRef<engine::GameObject> carryBgItemSprite;
+  std::unique_ptr<RewardItemWidget> carryItemWidget;
+  std::uint32_t carryItemId = 0;
+  // Bumped on every press, release and clear, so a pending long press that is stale does nothing.
+  std::shared_ptr<std::uint32_t> pressSerial = std::make_shared<std::uint32_t>(0);
 };
 
 // The toggled panel: the six stats (without the rune bonus, which shows apart; the stat the
@@ -138,6 +164,9 @@ class HatchSelectPetDetailContainer {
  private:
   engine::ObjectRef<engine::GameObject> parentGO;
   std::vector<AttrRow> attrRows;
+  // The type's name and its two background sprites.
+  static void SetSkillType(engine::GameObject* _widget, ePetAttributeType _type);
+
   std::vector<engine::ObjectRef<engine::GameObject>> skillWidgets;
 };
 
@@ -161,6 +190,7 @@ class HatchSelectPetUI : public TBaseUI<HatchSelectPetUI> {
   HatchSelectPetTeamWidget* GetTeamWidget(std::size_t _i) const { return _i < petTeamIconWidgetList.size() ? petTeamIconWidgetList[_i].get() : nullptr; }
   HatchSelectPetComputerContainer* GetComputerContainer() const { return petComputerContainer.get(); }
   HatchSelectPetDetailContainer* GetPetDetaiContainer() const { return selectPetDetailContainer.get(); }
+  HatchSelectPetMainInfoContainer* GetMainInfoContainer() const { return selectPetMainInfoContainer.get(); }
 
  private:
   std::unique_ptr<HatchSelectPetComputerContainer> petComputerContainer;

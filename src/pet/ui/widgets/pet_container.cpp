@@ -93,7 +93,6 @@ void PetContainer::Clear() {
     if (s != nullptr) s->spriteName.clear();
   }
   previewWidget->Clear();
-  previewInfo.reset();
   SetText(petNameLabel.Get(), "");
   SetText(lvLabel.Get(), "");
   SetText(fightPowerLabel.Get(), "");
@@ -103,14 +102,12 @@ void PetContainer::DrawModel() {
   const PetConfig* species = petContainerData.petCfg.get();
   if (species == nullptr) return;
   const auto id = static_cast<std::uint32_t>(species->ID);
-  auto info = petInfo != nullptr
-                  ? std::make_unique<CreateModelPreviewInfo>(ePMT_Pet, id, petInfo->sex(), petInfo->isshiny() ? 1u : 0u, 0u)
-                  : std::make_unique<CreateModelPreviewInfo>(
-                        ePMT_Pet, id, 1u, petContainerData.petType == ePetType::ePT_Shiny ? 1u : 0u, 0u);
-  info->maxSize = modelTextureSize;
-  // The old preview still reads its request while it closes.
-  previewWidget->Refresh(*info, kModelScale);
-  previewInfo = std::move(info);
+  CreateModelPreviewInfo info =
+      petInfo != nullptr
+          ? CreateModelPreviewInfo(ePMT_Pet, id, petInfo->sex(), petInfo->isshiny() ? 1u : 0u, 0u)
+          : CreateModelPreviewInfo(ePMT_Pet, id, 1u, petContainerData.petType == ePetType::ePT_Shiny ? 1u : 0u, 0u);
+  info.maxSize = modelTextureSize;
+  previewWidget->Refresh(info, kModelScale);
   if (ModelBasePreview* preview = previewWidget->GetModleBasePreview()) {
     preview->SetColor(petColorWhite ? engine::Color::white() : engine::Color::black());
   }

@@ -55,7 +55,5 @@ class PetContainer {
   PetInfoPtr petInfo;
   bool petColorWhite = true;
   std::uint32_t modelTextureSize = 512;
-  // The preview refers to its request until it is closed, so the widget goes first.
-  std::unique_ptr<CreateModelPreviewInfo> previewInfo;
   std::unique_ptr<ModelPreviewWidget> previewWidget;
 };
