@@ -48,7 +48,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"CommonFormationHosts.makeSortContainer", "PvP league (PvpLeagueSortContainer)"},
       {"CommonPetInfoHosts.sharePetInfo", "friends and chat (ChatTool.SharePetInfo)"},
       {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList); the battle tools' rewards share it"},
-      {"RewardPorts.showRune", "runes (the rune button's view)"},
       {"ApproachPorts.isMainQuestFinished", "quests (QuestMgr.IsMainQuestFinished)"},
       {"ApproachPorts.isPassedGymBySceneId", "challenge modes (GymMgr.IsPassedGymBySceneId)"},
       {"ApproachPorts.isJoinConsortia", "guild script module (ConsortiaCommonModule.IsJoinConsortia)"},
