@@ -140,12 +140,12 @@ std::optional<std::uint32_t> ServerBerries::PlotInScene(const Session& session, 
   return (*row)->ID;
 }
 
-bool ServerBerries::HoldsSprayer(std::uint64_t role) {
+bool ServerBerries::HoldsSprinkler(std::uint64_t role) {
   const auto* table = Table<uint32_t, ItemConfig>(ctx, "Item");
   if (table == nullptr) return false;
   for (const pb::MsgItemInfo& stack : items.Store().List(role)) {
     const auto* row = table->Find(stack.itemid());
-    if (row != nullptr && stack.overlap() > 0 && static_cast<std::uint32_t>((*row)->ItemType) == kSprayerItemType) return true;
+    if (row != nullptr && stack.overlap() > 0 && static_cast<std::uint32_t>((*row)->ItemType) == kSprinklerItemType) return true;
   }
   return false;
 }
@@ -191,7 +191,7 @@ void ServerBerries::Water(Session& session, std::uint32_t objId) {
   const char* why = state.stage == 0         ? "nothing is planted"
                     : state.stage >= kRipe   ? "the berries are ripe"
                     : state.watered          ? "the plant is watered already"
-                    : !HoldsSprayer(role)    ? "no sprayer is held"
+                    : !HoldsSprinkler(role)    ? "no sprinkler is held"
                                              : nullptr;
   if (why != nullptr) return Refuse("watering", role, objId, why);
   state.watered = true;

@@ -2,7 +2,7 @@
 // Berry planting on the game server: the soft-soil plots of the table "scene/berrysoftsoil",
 // announced to a role in their scene with each plot's stored planting state (per role, in
 // SQLite). The server decides every step: a plant takes one held berry that the berry plant table
-// knows onto a bare plot; watering needs a sprayer (item type 11009) held and a planted plot not
+// knows onto a bare plot; watering needs a sprinkler (item type 11009) held and a planted plot not
 // watered yet; a watered plant grows one stage after --berry-stage-seconds and is dry again; a
 // ripe plant is picked for kPickYield berries of its kind into the bag and the plot is bare
 // again. A refused request changes nothing, logs one line and gets no answer. Any thread.
@@ -44,7 +44,7 @@ class ServerBerries {
  public:
   static constexpr std::uint32_t kRipe = 5;
   static constexpr std::uint32_t kPickYield = 3;
-  static constexpr std::uint32_t kSprayerItemType = 11009;
+  static constexpr std::uint32_t kSprinklerItemType = 11009;
   // Plot object ids: this plus the plot's table row.
   static constexpr std::uint32_t kFirstObjectId = 130000;
 
@@ -64,7 +64,7 @@ class ServerBerries {
   // The table row of a plot object in the session's scene; none (logged) otherwise.
   std::optional<std::uint32_t> PlotInScene(const Session& session, std::uint32_t objId, const char* what);
   void SendState(Session& session, const BerryPlot& state);
-  bool HoldsSprayer(std::uint64_t role);
+  bool HoldsSprinkler(std::uint64_t role);
 
   ServerContext& ctx;
   ServerItems& items;
