@@ -20,7 +20,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"DebugHooks.clearBundleCache", "developer tools (the engine keeps no download cache to empty yet)"},
       {"DebugHooks.startGuide", "tutorial guide (NormalGuideModule)"},
       {"SettingHooks.openRedeemCodeUI", "shop layer (redeem code screen)"},
-      {"ProxyPlayerScreenHooks.isFunctionUnlock", "main-scene screens (the function-unlock service, FunctionUnlockMgr)"},
       {"ProxyPlayerScreenHooks.friendCount", "friends and chat (FriendMgr)"},
       {"ProxyPlayerScreenHooks.isHaveFriend", "friends and chat (FriendMgr.IsHaveFriend)"},
       {"ProxyPlayerScreenHooks.invitePlayer", "arena and PvP invitations (InvitePvpMgr.InvitePlayer)"},
@@ -116,7 +115,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"IAccountSource.GetCurVipType", "shop layer (VipMgr)", true},
       {"GuidePassEvents.OnPassedGuideConfig", "tutorial guide (GuideMgr raises it)", true},
       {"MainUIPorts.OnVipChangeAction", "shop layer (VipMgr raises it)", true},
-      {"ProxyPlayerScreenHooks.OnSystemFunctionUpdateAction", "main-scene screens (the function-unlock service raises it)", true},
       {"PetConvertHosts.onTokenConvertSuccess", "lottery (LotteryMgr raises it)", true},
       {"ApproachPorts.OnNpcFightInfoAction", "NPCs (NpcFightMgr raises it)", true},
   };
