@@ -241,8 +241,11 @@ void ServerBerries::Second() {
     state.since = now;
     store.Put(role, state);
     const auto* row = plots != nullptr ? plots->Find(state.plot) : nullptr;
-    Session* session = ctx.sessions.FindByRole(role);
-    if (session != nullptr && row != nullptr && session->sceneId == (*row)->SceneId) SendState(*session, state);
+    if (row == nullptr) continue;
+    // Every session of the role in the plot's scene: a closing one may still be listed.
+    for (Session* session : ctx.sessions.InScene((*row)->SceneId)) {
+      if (session->roleDbid == role) SendState(*session, state);
+    }
   }
 }
 

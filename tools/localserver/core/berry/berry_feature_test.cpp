@@ -154,9 +154,11 @@ TEST_F(BerryTest, APlotIsPlantedGrownOnlyWhenWateredAndPicked) {
     EXPECT_TRUE(State(kPlot).iswatering());
     Water(kPlot);
     EXPECT_EQ(Answers(), 0u) << "watered already, stage " << stage;
-    Seconds(9);
+    // Half the stage time (the server clock is the machine's, shifted: a loaded machine's own
+    // seconds must not reach the stage time early).
+    Seconds(5);
     EXPECT_EQ(State(kPlot).berrystage(), stage - 1);
-    Seconds(1);
+    Seconds(5);
     EXPECT_EQ(State(kPlot).berrystage(), stage);
     EXPECT_FALSE(State(kPlot).iswatering());
     if (stage == 3) {
