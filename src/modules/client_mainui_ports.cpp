@@ -19,10 +19,16 @@
 #include "world/map/map_ui.h"
 #include "mainui/reward/reward_ratio_ui.h"
 #include "world/player/player_mgr.h"
+#include "world/ui/proxy_player_screen_hooks.h"
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
 
 namespace {
+
+// The function unlocks reach the other player's menu.
+struct FunctionUpdateRelay {
+  void OnUpdate() { ProxyPlayerScreenHooks::Instance().OnSystemFunctionUpdateAction.Invoke(); }
+};
 
 class WalkWorld final : public IMainUIWorldPort {
  public:
@@ -102,6 +108,14 @@ void InstallMainUIPorts() {
   PetPorts& pets = PetPorts::Instance();
   if (pets.functions == nullptr) pets.functions = std::make_shared<TokenFunctions>();
   if (pets.hints == nullptr) pets.hints = std::make_shared<Hints>();
+  ProxyPlayerScreenHooks& otherPlayers = ProxyPlayerScreenHooks::Instance();
+  if (!otherPlayers.isFunctionUnlock) {
+    otherPlayers.isFunctionUnlock = [](eFunctionTokenType type) { return FunctionTokenMgr::Instance().IsOpenSysFunc(type); };
+  }
+  // Added again after a reset of the managers, never twice.
+  static FunctionUpdateRelay relay;
+  FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Remove(&relay, &FunctionUpdateRelay::OnUpdate);
+  FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(&relay, &FunctionUpdateRelay::OnUpdate);
   MapHosts& maps = MapHosts::Instance();
   if (!maps.isFunctionOpen) {
     maps.isFunctionOpen = [](std::int32_t type) { return FunctionTokenMgr::Instance().IsOpenSysFunc(static_cast<eFunctionTokenType>(type)); };

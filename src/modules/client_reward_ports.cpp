@@ -20,6 +20,7 @@
 #include "pet/view/shiny_texture_tool.h"
 #include "proto/readers/evolved_trail_reward.h"
 #include "proto/rune.pb.h"
+#include "rune/ui/rune_widgets.h"
 #include "world/map/map_mgr.h"
 
 namespace {
@@ -65,6 +66,20 @@ void InstallRewardPorts() {
   if (!ports.hideItemPress) {
     ports.hideItemPress = [] {
       if (ItemPressUI* ui = ItemPressUI::Instance(); ui != nullptr && ui->IsVisible()) ui->SetVisible(false, false);
+    };
+  }
+
+  // A reward's rune shows on its button as the rune tab shows it: the rarity background.
+  if (!ports.showRune) {
+    ports.showRune = [](engine::GameObject* runeButton, const pb::MsgRuneDataInfo* rune) {
+      if (runeButton == nullptr) return;
+      RuneView view;
+      view.Bind(runeButton);
+      if (rune != nullptr) {
+        view.Show(*rune);
+      } else {
+        view.Clear();
+      }
     };
   }
 

@@ -702,10 +702,43 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(pages, (std::vector<std::string>{"FunctionConditionLabel [label \"Finish Setting out to open pets\"]",
                                              "FunctionConditionLabel [label \"Friends open at level 2\"]",
                                              "FunctionConditionLabel [label \"Finish Setting out to open pets\"]"}));
+  // The town's wild pet, walked up to with the stick: the context bar offers the pet's button in
+  // place of the hide-and-show button, which comes back once the player has walked off.
+  const auto petGroup = std::find(onFoot, stick, "> tree MainIconUI/MainItemBtnContainer");
+  ASSERT_NE(petGroup, stick) << Joined(played);
+  const auto offGroup = std::find(petGroup + 1, stick, "> tree MainIconUI/MainItemBtnContainer");
+  ASSERT_NE(offGroup, stick);
+  const auto framed = std::find(offGroup, stick, "> actor \"Main Camera\"");
+  ASSERT_NE(framed, stick);
+  EXPECT_TRUE(shown(petGroup, offGroup, "ScenePetTalkButton [button]")) << Joined(played);
+  EXPECT_TRUE(shown(petGroup, offGroup, "HideShowButton (inactive) [button, not hittable]")) << Joined(played);
+  EXPECT_TRUE(shown(offGroup, framed, "HideShowButton [button]")) << Joined(played);
+  EXPECT_TRUE(shown(offGroup, framed, "ScenePetTalkButton (inactive) [button, not hittable]")) << Joined(played);
+  // The walk stick takes the player east out of the square's view area into the fountain's and
+  // back: the follow camera heads for each area's framing in turn.
+  std::vector<std::string> framings;
+  const auto back = std::find(framed, stick, "> walkto 12 10 101 3000");
+  ASSERT_NE(back, stick);
+  for (auto at = framed; at != back; at = std::find(at + 1, back, "> actor \"Main Camera\"")) {
+    framings.push_back(*(at + 1));
+  }
+  const std::string squareView = "actor Main Camera: follow distance 8.0 height 7.0 target height 1.0 yaw 0.0";
+  const std::string fountainView = "actor Main Camera: follow distance 14.0 height 9.0 target height 1.5 yaw 20.0";
+  EXPECT_EQ(framings, (std::vector<std::string>{squareView, fountainView, squareView}));
+  std::vector<float> xs;
+  for (auto at = framed; (at = std::find(at + 1, back, "> player")) != back;) {
+    float x = 0;
+    ASSERT_EQ(std::sscanf((at + 1)->c_str(), "player %*u role %*u scene 101 at (%f,", &x), 1) << *(at + 1);
+    xs.push_back(x);
+  }
+  ASSERT_EQ(xs.size(), 3u);
+  EXPECT_LT(xs[0], 26.0f);
+  EXPECT_GT(xs[1], 26.0f);
+  EXPECT_LT(xs[2], 26.0f);
 }
 
-// A second run stands where the server stored the first run's end (the flight home to the town's
-// fly point), and the server's walk-step total goes on from the first run's.
+// A second run stands where the server stored the first run's end (the walk stick's last stretch
+// from the town's fly point), and the server's walk-step total goes on from the first run's.
 TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
@@ -715,18 +748,23 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   const std::uint64_t account = LoginInfoModule::StoredAccountId();
   const std::optional<RoleRecord> stored = server->Roles().FindRole(account, server->Options().serverId);
   ASSERT_TRUE(stored.has_value());
-  // The world play file flies to the town's fly point and ends with a few steps of the walk stick
-  // there; the server stores the last walk report, which lies on the stick's way from the fly point
-  // to where the player stopped (reports go out every few units, not on every step).
+  // The world play file walks back to the town's fly point and ends with a few steps of the walk
+  // stick there; the server stores the last walk report, which lies on the stick's way from where
+  // it began to where the player stopped (reports go out every few units, not on every step).
   EXPECT_EQ(stored->sceneId, 101u);
   const auto last = std::find(played.rbegin(), played.rend(), "> player");
   ASSERT_NE(last, played.rend());
-  engine::Vector3 end;
+  const auto held = std::find(last, played.rend(), "> drag \"UI Root/GameJoystick(Clone)/WalkJoystick\" 0 100 30");
+  ASSERT_NE(held, played.rend());
+  engine::Vector3 end, begin;
   ASSERT_EQ(std::sscanf((last - 1)->c_str(), "player %*u role %*u scene 101 at (%f, %f, %f)", &end.x, &end.y, &end.z), 3)
       << *(last - 1);
+  ASSERT_EQ(std::sscanf((held + 1)->c_str(), "player %*u role %*u scene 101 at (%f, %f, %f)", &begin.x, &begin.y, &begin.z), 3)
+      << *(held + 1);
   const engine::Vector3 kept{stored->x, 0, stored->z};
-  const engine::Vector3 fly{12, 0, 10};
+  const engine::Vector3 fly{begin.x, 0, begin.z};
   const engine::Vector3 stop{end.x, 0, end.z};
+  EXPECT_LT(std::hypot(begin.x - 12.0f, begin.z - 10.0f), 0.5f) << *(held + 1);
   EXPECT_GT(engine::Vector3::Distance(fly, stop), 1.0f) << *(last - 1);
   EXPECT_NEAR(engine::Vector3::Distance(fly, kept) + engine::Vector3::Distance(kept, stop), engine::Vector3::Distance(fly, stop), 0.05f)
       << *(last - 1) << " stored at " << stored->x << ", " << stored->z;

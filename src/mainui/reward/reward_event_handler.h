@@ -43,6 +43,12 @@ class RewardEventHandler {
   // The routes: none when the event shows nothing.
   static std::optional<RewardRoute> GetChooseRewardRoute(std::uint32_t _index, std::uint32_t _chooseRwdId);
   static std::optional<RewardRoute> GetMapRwdRoute(const pb::MsgMapGetRwdRes& _res);
+  // The routes of managers built later, from the ids their payloads carry: the first-charge
+  // reward row (125001), the inviter's reward (168006, row 1) and the day signed for (143002),
+  // doubled from the row's VIP level on.
+  static std::optional<RewardRoute> GetFirstChargeRewardRoute(std::uint32_t _firstChargeRwdCfgId);
+  static std::optional<RewardRoute> GetWriteInviterRoute();
+  static std::optional<RewardRoute> GetSignRoute(std::uint32_t _cfgId, std::uint32_t _curVipType);
 
   void OnGetChooseRewardAction(std::uint32_t _index, std::uint32_t _chooseRwdId);
   void OnGetMapRwdAction(const pb::MsgMapGetRwdRes& _res);

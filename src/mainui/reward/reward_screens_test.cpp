@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "config/tables/activity_reward_config.h"
+#include "config/tables/charge_config.h"
 #include "config/tables/item_config.h"
 #include "config/tables/world_map_config.h"
 #include "engine/core/transform.h"
@@ -271,6 +274,54 @@ TEST_F(RewardScreensTest, TheMapRouteReadsTheShorterOfItsPairedColumns) {
   EXPECT_EQ(route->items, (std::vector<R>{R(T::eRTT_Gold, 0u, 20u, 0u), R(T::eRTT_Item, 1001u, 1u, 0u), R(T::eRTT_Item, 1002u, 2u, 0u)}));
   res.set_mapid(5);
   EXPECT_FALSE(RewardEventHandler::GetMapRwdRoute(res));
+}
+
+// The routes of managers built later, from the ids their payloads carry: paired columns read up
+// to the shorter, the sign-in doubled from the row's VIP level on (saturating) on fresh records.
+TEST_F(RewardScreensTest, TheRoutesOfLaterManagersReadTheRowsTheirIdsName) {
+  auto charge = std::make_shared<FirstChargeRewardConfig>();
+  charge->ID = 3;
+  charge->PetItem = 70001;
+  charge->ItemId = {1001, 1002};
+  charge->ItemNumber = {2};
+  FirstChargeRewardConfigMgr::Instance().config.Add(3u, charge);
+  const auto first = RewardEventHandler::GetFirstChargeRewardRoute(3);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->immediatelyOpen);
+  EXPECT_EQ(first->items, (std::vector<R>{R(T::eRTT_PetItem, 70001u, 1u, 0u), R(T::eRTT_Item, 1001u, 2u, 0u)}));
+  EXPECT_FALSE(RewardEventHandler::GetFirstChargeRewardRoute(4));
+
+  EXPECT_FALSE(RewardEventHandler::GetWriteInviterRoute());
+  auto invite = std::make_shared<EnterInviteRewardConfig>();
+  invite->ID = 1;
+  invite->ItemId = {1002};
+  invite->ItemNumber = {5, 6};
+  EnterInviteRewardConfigMgr::Instance().config.Add(1u, invite);
+  const auto inviter = RewardEventHandler::GetWriteInviterRoute();
+  ASSERT_TRUE(inviter);
+  EXPECT_TRUE(inviter->immediatelyOpen);
+  EXPECT_EQ(inviter->items, std::vector<R>{R(T::eRTT_Item, 1002u, 5u, 0u)});
+
+  constexpr std::uint32_t kMax = std::numeric_limits<std::uint32_t>::max();
+  auto day = std::make_shared<DailySignConfig>();
+  day->Id = 2;
+  day->VipDouble = 3;
+  day->rwdCfgMgr.GetGold = 40;
+  day->rwdCfgMgr.GetDiamond = kMax - 1;
+  DailySignConfigMgr::Instance().config.Add(2u, day);
+  struct Case {
+    std::uint32_t vip;
+    std::uint32_t gold;
+    std::uint32_t diamond;
+  };
+  for (const Case& c : {Case{0, 40, kMax - 1}, Case{2, 40, kMax - 1}, Case{3, 80, kMax}, Case{9, 80, kMax}}) {
+    const auto signed_ = RewardEventHandler::GetSignRoute(2, c.vip);
+    ASSERT_TRUE(signed_) << c.vip;
+    EXPECT_FALSE(signed_->immediatelyOpen);
+    EXPECT_EQ(signed_->items, (std::vector<R>{R(T::eRTT_Gold, 0u, c.gold, 0u), R(T::eRTT_Diamond, 0u, c.diamond, 0u)})) << c.vip;
+  }
+  EXPECT_EQ(day->rwdCfgMgr.GetGold, 40u);
+  EXPECT_FALSE(RewardEventHandler::GetSignRoute(7, 9));
 }
 
 TEST_F(RewardScreensTest, TheIconFillsByKindAndAnInvalidRecordLeavesItAsItWas) {

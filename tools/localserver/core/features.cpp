@@ -1,6 +1,7 @@
 #include "tools/localserver/core/features.h"
 
 #include "tools/localserver/core/battle/battle_feature.h"
+#include "tools/localserver/core/berry/berry_feature.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
 #include "tools/localserver/core/common/common_msg_feature.h"
 #include "tools/localserver/core/common/common_store_feature.h"
@@ -97,6 +98,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies, the bag and the pets: the common stores take the one and grant into the others.
   RegisterCommonStoreFeature(ctx, currency, items, pets);
   RegisterCommonMsgFeature(ctx);
+  // After the walk feature's world entry and the bag: the plots follow the scene change, and a
+  // plant or a pick changes the bag.
+  RegisterBerryFeature(ctx, walk, items);
   items.onSkillToPlace.push_back(
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
 }

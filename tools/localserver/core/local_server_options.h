@@ -84,6 +84,8 @@ struct LocalServerOptions {
   bool secondTimer = true;
   // Seconds from a breeding pair filling both hatch places until its egg waits.
   std::uint32_t eggSeconds = 300;
+  // Seconds a watered berry plant takes to grow one stage.
+  std::uint32_t berryStageSeconds = 120;
   // Egg steps counted per second are multiplied by this.
   std::uint32_t hatchSpeed = 1;
   // Two species a role is given once in its pet storage, male then female, so the hatch has a
