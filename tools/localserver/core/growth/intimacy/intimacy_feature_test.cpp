@@ -311,4 +311,13 @@ TEST_F(IntimacyTest, FullValuesRaiseTheLevelAndATransferNeedsTheDiamonds) {
   EXPECT_EQ(diamonds, 0u);
 }
 
+// A pet stored before intimacy levels were kept (level 0) reads as the first level and washes.
+TEST_F(IntimacyTest, APetStoredWithoutALevelWashesOnTheFirstLevel) {
+  Gm("intimacy " + std::to_string(pos.posindex()) + " 0 0");
+  Last<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  Wash();
+  ASSERT_TRUE(anna->WaitFor<pb::MsgPetIntimacyWashRes>(MSG_PETINTIMACY_WASH_RES).has_value());
+  EXPECT_EQ(Intimacy(pos.posindex()).substr(0, 2), "1:");
+}
+
 }  // namespace
