@@ -5798,7 +5798,1820 @@
       0,
       0
      ],
-     "active": false
+     "active": false,
+     "children": [
+      {
+       "name": "UpContainer",
+       "position": [
+        0,
+        250,
+        0
+       ],
+       "children": [
+        {
+         "name": "LvLabel",
+         "position": [
+          -120,
+          40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Intimacy Lv.",
+           "width": 140,
+           "height": 30
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            90,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "1",
+             "width": 60,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "MinLabel",
+         "position": [
+          -120,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "From",
+           "width": 140,
+           "height": 30
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            90,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "0",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "MaxLabel",
+         "position": [
+          60,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "To",
+           "width": 100,
+           "height": 30
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            80,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "0",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "NumButton",
+         "position": [
+          -110,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 110,
+           "height": 60
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stats",
+             "width": 90,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "TipButton",
+         "position": [
+          10,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 110,
+           "height": 60
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Rules",
+             "width": 90,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "IntimacyButton",
+         "position": [
+          130,
+          -60,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 110,
+           "height": 60
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Inherit",
+             "width": 90,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "CenterContainer",
+       "position": [
+        0,
+        30,
+        0
+       ],
+       "children": [
+        {
+         "name": "AttrValueSprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "RadarBg",
+           "width": 276,
+           "height": 276
+          }
+         ],
+         "children": [
+          {
+           "name": "AbilityTexture",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UITexture",
+             "width": 276,
+             "height": 276
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "AttrTitleLabel1",
+         "position": [
+          0,
+          156,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "HP",
+           "width": 110,
+           "height": 26
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "position": [
+            0,
+            -26,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "0",
+             "width": 80,
+             "height": 26
+            }
+           ]
+          },
+          {
+           "name": "LockOnButton",
+           "position": [
+            60,
+            -26,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "LockOpen",
+             "width": 44,
+             "height": 44
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Lock",
+               "width": 24,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "LockOffButton",
+           "position": [
+            60,
+            -26,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "LockClosed",
+             "width": 44,
+             "height": 44
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Unlock",
+               "width": 24,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "AttrTitleLabel2",
+         "position": [
+          -176,
+          72,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Attack",
+           "width": 110,
+           "height": 26
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "position": [
+            0,
+            -26,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "0",
+             "width": 80,
+             "height": 26
+            }
+           ]
+          },
+          {
+           "name": "LockOnButton",
+           "position": [
+            60,
+            -26,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "LockOpen",
+             "width": 44,
+             "height": 44
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Lock",
+               "width": 24,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "LockOffButton",
+           "position": [
+            60,
+            -26,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "LockClosed",
+             "width": 44,
+             "height": 44
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Unlock",
+               "width": 24,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "AttrTitleLabel3",
+         "position": [
+          -176,
+          -72,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Defense",
+           "width": 110,
+           "height": 26
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "position": [
+            0,
+            -26,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "0",
+             "width": 80,
+             "height": 26
+            }
+           ]
+          },
+          {
+           "name": "LockOnButton",
+           "position": [
+            60,
+            -26,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "LockOpen",
+             "width": 44,
+             "height": 44
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Lock",
+               "width": 24,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "LockOffButton",
+           "position": [
+            60,
+            -26,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "LockClosed",
+             "width": 44,
+             "height": 44
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Unlock",
+               "width": 24,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "AttrTitleLabel4",
+         "position": [
+          176,
+          -72,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Sp. Attack",
+           "width": 110,
+           "height": 26
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "position": [
+            0,
+            -26,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "0",
+             "width": 80,
+             "height": 26
+            }
+           ]
+          },
+          {
+           "name": "LockOnButton",
+           "position": [
+            60,
+            -26,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "LockOpen",
+             "width": 44,
+             "height": 44
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Lock",
+               "width": 24,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "LockOffButton",
+           "position": [
+            60,
+            -26,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "LockClosed",
+             "width": 44,
+             "height": 44
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Unlock",
+               "width": 24,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "AttrTitleLabel5",
+         "position": [
+          176,
+          72,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Sp. Defense",
+           "width": 110,
+           "height": 26
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "position": [
+            0,
+            -26,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "0",
+             "width": 80,
+             "height": 26
+            }
+           ]
+          },
+          {
+           "name": "LockOnButton",
+           "position": [
+            60,
+            -26,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "LockOpen",
+             "width": 44,
+             "height": 44
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Lock",
+               "width": 24,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "LockOffButton",
+           "position": [
+            60,
+            -26,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "LockClosed",
+             "width": 44,
+             "height": 44
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Unlock",
+               "width": 24,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "AttrTitleLabel6",
+         "position": [
+          0,
+          -156,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Speed",
+           "width": 110,
+           "height": 26
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "position": [
+            0,
+            -26,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "0",
+             "width": 80,
+             "height": 26
+            }
+           ]
+          },
+          {
+           "name": "LockOnButton",
+           "position": [
+            60,
+            -26,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "LockOpen",
+             "width": 44,
+             "height": 44
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Lock",
+               "width": 24,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "LockOffButton",
+           "position": [
+            60,
+            -26,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "LockClosed",
+             "width": 44,
+             "height": 44
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Unlock",
+               "width": 24,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "DownContainer",
+       "position": [
+        0,
+        -200,
+        0
+       ],
+       "children": [
+        {
+         "name": "RwdItemWidget1",
+         "position": [
+          -150,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "ItemBg",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            30,
+            -35,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "PiecesSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "AddSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "AddSprite",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "MaskSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "MaskingSprite",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RwdItemWidget2",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "ItemBg",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            30,
+            -35,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "PiecesSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RwdItemWidget3",
+         "position": [
+          150,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "BgSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "ItemBg",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            30,
+            -35,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "PiecesSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "AddSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "AddSprite",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "MaskSprite",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "MaskingSprite",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "WashButton",
+         "position": [
+          140,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "width": 160,
+           "height": 60
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Wash",
+             "width": 140,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "TipContainer",
+       "position": [
+        0,
+        120,
+        0
+       ],
+       "active": false,
+       "components": [
+        {
+         "type": "UISprite",
+         "atlas": "CommonAtlas",
+         "spriteName": "PanelBg",
+         "width": 300,
+         "height": 60
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Intimacy level up!",
+           "width": 280,
+           "height": 30
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "NumBgContainer",
+       "position": [
+        0,
+        -50,
+        0
+       ],
+       "active": false,
+       "components": [
+        {
+         "type": "UISprite",
+         "atlas": "CommonAtlas",
+         "spriteName": "PanelBg",
+         "width": 400,
+         "height": 360
+        }
+       ],
+       "children": [
+        {
+         "name": "AttrContainer",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "children": [
+          {
+           "name": "AttrTitleLabel1",
+           "position": [
+            0,
+            80,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat1",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel2",
+           "position": [
+            0,
+            40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat2",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel3",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat3",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel4",
+           "position": [
+            0,
+            -40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat4",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel5",
+           "position": [
+            0,
+            -80,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat5",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrTitleLabel6",
+           "position": [
+            0,
+            -120,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Stat6",
+             "width": 120,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "FromLabel",
+             "position": [
+              -100,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "ToLabel",
+             "position": [
+              40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "AddLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      }
+     ]
     },
     {
      "name": "TrainContainer",

@@ -5,6 +5,7 @@
 
 #include "item/ui/bag/bag_ui.h"
 #include "pet/growth/degree/degree_screens.h"
+#include "pet/growth/intimacy/intimacy_screens.h"
 #include "item/ui/item_add_pet_exp_ui.h"
 #include "item/ui/nature/pet_new_character_ui.h"
 #include "item/giftbag/item_gift_bag_use_ui.h"
@@ -74,6 +75,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterRoleScreens(mgr);
   RegisterPetScreens(mgr);
   RegisterDegreeScreens(mgr);
+  RegisterIntimacyScreens(mgr);
   RegisterPetDexScreens(mgr);
   RegisterSelectPetScreens(mgr);
   mgr.RegisterUIType<HintsUI>();

@@ -215,7 +215,7 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 2}, {4001, 5},
-                         {42101, 1}, {42102, 1}};
+                         {42101, 1}, {42102, 1}, {424001, 3}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}, {2, 20}};
@@ -1244,7 +1244,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
                                               "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI", "open HintsUI",
                                               "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               "open PetNewUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI"}));
+                                              "open ShortcutUI", "open PetNewUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open MiniMapUI", "open ShortcutUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -1302,6 +1303,25 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   const auto petsLine = std::find_if(slotsEnd, played.end(), [](const std::string& l) { return l.starts_with("team 1: "); });
   ASSERT_NE(petsLine, played.end()) << Joined(played);
   EXPECT_TRUE(petsLine->ends_with(" degree 1")) << *petsLine;
+  // The intimacy tab: the wash goes out and is answered, the tab shows the six values the server
+  // drew, and the lead's stats carry their bonus.
+  const auto wash = std::find(road.begin(), road.end(), "sent 107700 intimacy wash");
+  ASSERT_NE(wash, road.end()) << Joined(road);
+  EXPECT_NE(std::find(wash, road.end(), "received 107701 intimacy washed"), road.end()) << Joined(road);
+  ASSERT_EQ(lead->intimacyattrvalue_size(), 6);
+  const auto tab = std::find(played.begin(), played.end(), "> tree PetNewUI/PetContainer/IntimacyContainer/CenterContainer");
+  ASSERT_NE(tab, played.end()) << Joined(played);
+  const auto tabEnd = std::find_if(tab + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+  std::uint32_t drawn = 0;
+  for (const std::uint32_t v : lead->intimacyattrvalue()) {
+    drawn += v;
+    const std::string shown = "NumberLabel [label \"" + (v == 99 ? std::string("MAX") : std::to_string(v)) + "\"]";
+    EXPECT_TRUE(std::any_of(tab, tabEnd, [&](const std::string& l) { return l.ends_with(shown); })) << shown << "\n" << Joined(played);
+  }
+  EXPECT_GT(drawn, 0u);
+  pb::MsgPetInfo unwashed = *lead;
+  for (int i = 0; i < 6; ++i) unwashed.set_intimacyattrvalue(i, 0);
+  EXPECT_GT(PetMath::GetAttrValue(ePetValueType::ePVT_Hp, *lead), PetMath::GetAttrValue(ePetValueType::ePVT_Hp, unwashed));
 }
 
 // In the world, a lost gateway is taken up again by the login manager without asking: the same

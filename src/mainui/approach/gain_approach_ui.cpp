@@ -179,6 +179,9 @@ void GainApporchRewardItemWidget::OnTapped() {
 }
 
 void GainApporchRewardItemWidget::Clear() {
+  // A later bag change must not bring the cleared item back.
+  itemId = 0;
+  needItemNumber = 0;
   if (rewardItemWidget) rewardItemWidget->Clear();
   if (engine::UISprite* add = addSprite.Get()) add->gameObject()->SetActive(false);
   if (engine::UISprite* mask = maskSprite.Get()) mask->gameObject()->SetActive(false);

@@ -73,7 +73,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterPetResetFeature(ctx, pets, items, currency);
   RegisterPetGrowthFeature(ctx, pets, items, currency);
   RegisterDegreeFeature(ctx, pets, items, currency);
-  RegisterIntimacyFeature(ctx, pets);
+  RegisterIntimacyFeature(ctx, pets, items, currency);
   RegisterNatureFeature(ctx, pets, currency);
   RegisterHealFeature(ctx, pets, currency);
   // After the pets and the currency: the hatch holds pets, charges gold and enters hatched

@@ -14,6 +14,8 @@ StoredPet Read(const Stmt& s) {
   pet.container = static_cast<std::uint32_t>(s.Int(0));
   pet.pos = static_cast<std::uint32_t>(s.Int(1));
   if (!StoredRecord::Read(s.Text(2), pet.info)) throw ServerDbError("a stored pet does not decode");
+  // A pet stored before intimacy levels were kept stands on the first level, which has a row.
+  if (pet.info.intimacylv() == 0) pet.info.set_intimacylv(1);
   return pet;
 }
 

@@ -78,6 +78,8 @@ std::optional<pb::MsgPetInfo> ServerPets::MakePet(std::uint64_t role, std::uint3
     for (const auto& [id, row] : *mathTables.natures) natures.push_back(id);
   }
   pet.set_characterstictype(natures.empty() ? 0u : natures[ctx.random.Below(role, natures.size())]);
+  // Every pet starts on the first intimacy level, which has a row.
+  pet.set_intimacylv(1);
   for (std::uint32_t t = 1; t <= 6; ++t) {
     pet.add_individualvalue(static_cast<std::uint32_t>(ctx.random.Range(role, 0, 31)));
     pet.add_effortvalue(0);
