@@ -10,6 +10,7 @@
 #include "tools/localserver/core/growth/evolution/evolution_feature.h"
 #include "tools/localserver/core/growth/hatch/hatch_feature.h"
 #include "tools/localserver/core/heal/heal_feature.h"
+#include "tools/localserver/core/items/giftbag/gift_bag_feature.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
@@ -97,6 +98,8 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies, the bag and the pets: the common stores take the one and grant into the others.
   RegisterCommonStoreFeature(ctx, currency, items, pets);
   RegisterCommonMsgFeature(ctx);
+  // After the currencies and the bag: a bought gift bag takes diamonds and grants into both.
+  RegisterGiftBagFeature(ctx, items, currency);
   items.onSkillToPlace.push_back(
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
 }
