@@ -11,6 +11,7 @@
 #include "tools/localserver/core/growth/evolution/evolution_feature.h"
 #include "tools/localserver/core/growth/hatch/hatch_feature.h"
 #include "tools/localserver/core/heal/heal_feature.h"
+#include "tools/localserver/core/items/giftbag/gift_bag_feature.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
@@ -101,6 +102,8 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.
   RegisterBerryFeature(ctx, walk, items);
+  // After the currencies and the bag: a bought gift bag takes diamonds and grants into both.
+  RegisterGiftBagFeature(ctx, items, currency);
   items.onSkillToPlace.push_back(
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
 }

@@ -1,0 +1,174 @@
+#include "tools/localserver/core/items/giftbag/gift_bag_feature.h"
+
+#include <utility>
+#include <vector>
+
+#include "config/tables/item_config.h"
+#include "config/tables/store_config.h"
+#include "engine/log/log.h"
+#include "proto/msg_types.h"
+#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/store/currency_feature.h"
+
+using Stmt = ServerDb::Stmt;
+
+namespace {
+
+constexpr std::uint32_t kSecondsPerDay = 86400;
+
+std::int64_t DayOf(std::uint32_t now) { return now / kSecondsPerDay; }
+// 1970-01-01 was a Thursday: weeks counted from Monday.
+std::int64_t WeekOf(std::uint32_t now) { return (DayOf(now) + 3) / 7; }
+
+pb::MsgGiftBagInfo Read(Stmt& s, std::uint32_t now) {
+  pb::MsgGiftBagInfo info;
+  info.set_cfgid(static_cast<std::uint32_t>(s.Int(0)));
+  info.set_daybuycnt(s.Int(1) == DayOf(now) ? static_cast<std::uint32_t>(s.Int(2)) : 0);
+  info.set_weekbuycnt(s.Int(3) == WeekOf(now) ? static_cast<std::uint32_t>(s.Int(4)) : 0);
+  info.set_totalbuycnt(static_cast<std::uint32_t>(s.Int(5)));
+  return info;
+}
+
+}  // namespace
+
+void GiftBagBuys::AddMigrations(ServerDb& db) {
+  db.AddMigration("gift_bags", 1,
+                  "CREATE TABLE IF NOT EXISTS gift_bag_buys ("
+                  " role INTEGER NOT NULL, bag INTEGER NOT NULL, day INTEGER NOT NULL, day_cnt INTEGER NOT NULL,"
+                  " week INTEGER NOT NULL, week_cnt INTEGER NOT NULL, total_cnt INTEGER NOT NULL,"
+                  " PRIMARY KEY (role, bag));");
+}
+
+pb::MsgGiftBagInfoSync GiftBagBuys::Counts(std::uint64_t role, std::uint32_t now) {
+  auto lock = db.Lock();
+  pb::MsgGiftBagInfoSync sync;
+  sync.set_selectrunetype(0);
+  Stmt s(db, "SELECT bag, day, day_cnt, week, week_cnt, total_cnt FROM gift_bag_buys WHERE role = ? ORDER BY bag");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  while (s.Step()) *sync.add_giftbaginfos() = Read(s, now);
+  return sync;
+}
+
+pb::MsgGiftBagInfo GiftBagBuys::Count(std::uint64_t role, std::uint32_t bag, std::uint32_t now) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT bag, day, day_cnt, week, week_cnt, total_cnt FROM gift_bag_buys WHERE role = ? AND bag = ?");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(bag));
+  if (s.Step()) return Read(s, now);
+  pb::MsgGiftBagInfo info;
+  info.set_cfgid(bag);
+  info.set_daybuycnt(0);
+  info.set_weekbuycnt(0);
+  info.set_totalbuycnt(0);
+  return info;
+}
+
+void GiftBagBuys::Add(std::uint64_t role, std::uint32_t bag, std::uint32_t now) {
+  auto lock = db.Lock();
+  const pb::MsgGiftBagInfo old = Count(role, bag, now);
+  Stmt s(db,
+         "INSERT OR REPLACE INTO gift_bag_buys (role, bag, day, day_cnt, week, week_cnt, total_cnt)"
+         " VALUES (?, ?, ?, ?, ?, ?, ?)");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(bag));
+  s.Bind(3, DayOf(now)).Bind(4, static_cast<std::int64_t>(old.daybuycnt()) + 1);
+  s.Bind(5, WeekOf(now)).Bind(6, static_cast<std::int64_t>(old.weekbuycnt()) + 1);
+  s.Bind(7, static_cast<std::int64_t>(old.totalbuycnt()) + 1);
+  s.Run();
+}
+
+namespace {
+
+struct GiftBagHandlers {
+  ServerContext& ctx;
+  ServerItems& items;
+  ServerCurrency& currency;
+  GiftBagBuys& buys;
+
+  void Refuse(Session& session, std::uint32_t bag, const char* why) {
+    ELOG_WARN("localserver: gift bag {} for role {} refused: {}", bag, session.roleDbid, why);
+  }
+
+  const GiftBagConfig* Row(std::uint32_t id) {
+    try {
+      const auto* row = ctx.tables.Get<uint32_t, GiftBagConfig>("giftbag").Find(id);
+      return row == nullptr ? nullptr : row->get();
+    } catch (const std::exception&) {
+      return nullptr;
+    }
+  }
+
+  void Sync(Session& session) {
+    session.Send(MSG_GIFTBAG_INFO_SYNC, buys.Counts(session.roleDbid, ctx.clock.Now()));
+  }
+
+  void Buy(Session& session, const pb::MsgGiftBagDiamondBuyReq& req) {
+    const std::uint32_t id = req.giftbagcfgid();
+    const GiftBagConfig* row = Row(id);
+    if (row == nullptr) return Refuse(session, id, "no such bag");
+    if (row->GiftBagType == eGiftBagType::eGBTP_Rune || !row->RuneId.empty() || row->RuneNumber > 0 ||
+        row->MustRuneNumber > 0) {
+      return Refuse(session, id, "bags holding runes wait for the rune server");
+    }
+    if (!row->ChooseRwdId.empty()) return Refuse(session, id, "bags with a choice are not sold here yet");
+    if (row->ItemOddsNumber > 0 && row->ItemOddsNumber < row->ItemId.size()) {
+      return Refuse(session, id, "bags with a random draw are not sold here yet");
+    }
+    if (row->ItemId.size() != row->ItemNumber.size()) return Refuse(session, id, "item ids and counts differ");
+    const std::uint32_t now = ctx.clock.Now();
+    const pb::MsgGiftBagInfo count = buys.Count(session.roleDbid, id, now);
+    if (row->DayBuyCnt > 0 && count.daybuycnt() >= row->DayBuyCnt) return Refuse(session, id, "daily limit reached");
+    if (row->WeekBuyCnt > 0 && count.weekbuycnt() >= row->WeekBuyCnt) return Refuse(session, id, "weekly limit reached");
+    if (row->ForeverBuyCnt > 0 && count.totalbuycnt() >= row->ForeverBuyCnt) {
+      return Refuse(session, id, "lifetime limit reached");
+    }
+
+    pb::MsgGiftBagDiamondBuyRes res;
+    res.set_giftbagcfgid(id);
+    pb::MsgGiftBagBuyInfo& gave = *res.mutable_giftbaginfo();
+    gave.set_giftbagid(id);
+    gave.set_gold(row->Gold);
+    gave.set_diamond(row->Diamond);
+    std::vector<ItemChange> grants;
+    for (std::size_t i = 0; i < row->ItemId.size(); ++i) {
+      if (row->ItemNumber[i] == 0) continue;
+      grants.push_back({row->ItemId[i], row->ItemNumber[i]});
+    }
+    if (row->ExtraItem.size() == 2 && row->ExtraItem[1] > 0) grants.push_back({row->ExtraItem[0], row->ExtraItem[1]});
+    for (const ItemChange& g : grants) {
+      auto* item = gave.add_iteminfo();
+      item->set_itemid(g.itemId);
+      item->set_itemnumber(static_cast<std::uint32_t>(g.delta));
+    }
+
+    const auto gold = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold);
+    const auto diamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
+    ServerDb::Transaction tx(ctx.db);
+    std::vector<std::pair<std::uint32_t, std::int64_t>> money{
+        {diamond, static_cast<std::int64_t>(row->Diamond) - static_cast<std::int64_t>(row->CostDiamond)}};
+    if (row->Gold > 0) money.emplace_back(gold, static_cast<std::int64_t>(row->Gold));
+    // The amounts are pushed after the commit, so a refused grant pushes nothing.
+    if (!currency.Change(session.roleDbid, money, nullptr)) return Refuse(session, id, "not enough diamonds");
+    if (!grants.empty() && !items.Change(session.roleDbid, grants, &session)) {
+      return Refuse(session, id, "the bag's items could not be granted");
+    }
+    buys.Add(session.roleDbid, id, now);
+    tx.Commit();
+    currency.PushAll(session);
+    session.Send(MSG_GIFTBAG_DIAMONDBUY_RES, res);
+    Sync(session);
+  }
+};
+
+}  // namespace
+
+GiftBagBuys& RegisterGiftBagFeature(ServerContext& ctx, ServerItems& items, ServerCurrency& currency) {
+  GiftBagBuys::AddMigrations(ctx.db);
+  GiftBagBuys& buys = ctx.Keep<GiftBagBuys>(ctx.db);
+  GiftBagHandlers& h = ctx.Keep<GiftBagHandlers>(GiftBagHandlers{ctx, items, currency, buys});
+  ctx.onEnterWorld.push_back([&h](Session& session) { h.Sync(session); });
+  using L = Session::Listener;
+  ctx.handlers.Handle<pb::MsgGiftBagDiamondBuyReq>(L::Gate, MSG_GIFTBAG_DIAMONDBUY_REQ, Needs::InWorld,
+                                                   [&h](Session& s, const pb::MsgGiftBagDiamondBuyReq& r) { h.Buy(s, r); });
+  ctx.handlers.Handle<pb::MsgGiftBagInfoReq>(L::Gate, MSG_GIFTBAG_INFO_REQ, Needs::InWorld,
+                                             [&h](Session& s, const pb::MsgGiftBagInfoReq&) { h.Sync(s); });
+  return buys;
+}

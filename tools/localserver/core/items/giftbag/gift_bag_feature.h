@@ -1,0 +1,30 @@
+#pragma once
+// Shop gift bags: each role's purchase counts per bag (day, week and lifetime, in SQLite), sent
+// whole as 169000 on entering the world and on 169007. 169001 buys a bag for diamonds: the row's
+// day, week and lifetime limits are checked on the server clock (days in UTC, weeks from Monday),
+// the diamonds are taken, the row's gold, diamonds and items granted through the currency and bag
+// records, the count stored and 169002 answers with what the bag gave. Bags holding runes, a
+// choice or a random draw are refused (one log line, no answer) until their server side exists.
+#include <cstdint>
+
+#include "proto/gift_bag.pb.h"
+#include "tools/localserver/core/server/server_context.h"
+
+class ServerItems;
+class ServerCurrency;
+
+class GiftBagBuys {
+ public:
+  explicit GiftBagBuys(ServerDb& db_) : db(db_) {}
+  static void AddMigrations(ServerDb& db);
+  // The counts as of the given time (a count of an earlier day or week reads 0).
+  pb::MsgGiftBagInfoSync Counts(std::uint64_t role, std::uint32_t now);
+  pb::MsgGiftBagInfo Count(std::uint64_t role, std::uint32_t bag, std::uint32_t now);
+  void Add(std::uint64_t role, std::uint32_t bag, std::uint32_t now);
+
+ private:
+  ServerDb& db;
+};
+
+// Registers the counts table, the world-entry sync and 169001 / 169007.
+GiftBagBuys& RegisterGiftBagFeature(ServerContext& ctx, ServerItems& items, ServerCurrency& currency);

@@ -1,0 +1,132 @@
+#include "tools/localserver/core/items/giftbag/gift_bag_feature.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "proto/currency.pb.h"
+#include "proto/gift_bag.pb.h"
+#include "proto/gm_command.pb.h"
+#include "proto/item.pb.h"
+#include "proto/msg_types.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+constexpr std::uint32_t kSecondsPerDay = 86400;
+
+// Bag 1 costs 60 diamonds, sells once a day and gives items 1001 x5, 2001 x10 and 1002 x2.
+// Bag 3 holds runes.
+class GiftBagFeatureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    client = Enter();
+    // Noon of a UTC day, so a day's step never crosses two days.
+    ServerClock& clock = harness.Server().Clock();
+    const std::uint32_t now = clock.Now();
+    clock.Shift(static_cast<std::int64_t>(now / kSecondsPerDay * kSecondsPerDay + 12 * 3600) - now);
+  }
+  std::unique_ptr<ScriptClient> Enter() {
+    auto c = harness.NewClient();
+    EXPECT_TRUE(c->Play("device-gia", "Gia"));
+    return c;
+  }
+  void Diamonds(std::uint64_t n) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand("currency 2 " + std::to_string(n));
+    client->Send(MSG_GM_COMMAND, gm);
+    client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+    // Start from no unread push, the entry's included.
+    Drain<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+    Drain<pb::MsgItemSync>(MSG_ITEM_SYNC);
+    Drain<pb::MsgGiftBagInfoSync>(MSG_GIFTBAG_INFO_SYNC);
+  }
+  std::optional<pb::MsgGiftBagDiamondBuyRes> Buy(std::uint32_t bag) {
+    pb::MsgGiftBagDiamondBuyReq req;
+    req.set_giftbagcfgid(bag);
+    client->Send(MSG_GIFTBAG_DIAMONDBUY_REQ, req);
+    client->Pump();
+    if (client->Unread(MSG_GIFTBAG_DIAMONDBUY_RES) == 0) return std::nullopt;
+    return client->WaitFor<pb::MsgGiftBagDiamondBuyRes>(MSG_GIFTBAG_DIAMONDBUY_RES);
+  }
+  // The newest amount of a currency pushed since the last read.
+  std::optional<std::uint64_t> LastAmount(std::uint32_t type) {
+    std::optional<std::uint64_t> out;
+    while (client->Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) {
+      const auto sync = client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+      for (const auto& c : sync->currencynumber()) {
+        if (c.type() == type) out = c.number();
+      }
+    }
+    return out;
+  }
+  static std::map<std::uint32_t, pb::MsgGiftBagInfo> Counts(const pb::MsgGiftBagInfoSync& sync) {
+    std::map<std::uint32_t, pb::MsgGiftBagInfo> out;
+    for (const auto& e : sync.giftbaginfos()) out[e.cfgid()] = e;
+    return out;
+  }
+  template <class M>
+  void Drain(MsgTypes type) {
+    client->Pump();
+    while (client->Unread(type) > 0) client->WaitFor<M>(type);
+  }
+
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.developer = true; }};
+  std::unique_ptr<ScriptClient> client;
+};
+
+TEST_F(GiftBagFeatureTest, ABagSellsToItsDailyLimitAndAgainTheNextDay) {
+  Diamonds(200);
+  const auto bought = Buy(1);
+  ASSERT_TRUE(bought.has_value());
+  EXPECT_EQ(bought->giftbagcfgid(), 1u);
+  std::map<std::uint32_t, std::uint32_t> gave;
+  for (const auto& i : bought->giftbaginfo().iteminfo()) gave[i.itemid()] = i.itemnumber();
+  EXPECT_EQ(gave, (std::map<std::uint32_t, std::uint32_t>{{1001, 5}, {2001, 10}, {1002, 2}}));
+  EXPECT_EQ(LastAmount(2), 140u);
+  EXPECT_GT(client->Unread(MSG_ITEM_SYNC), 0u);
+  const auto sync = client->WaitFor<pb::MsgGiftBagInfoSync>(MSG_GIFTBAG_INFO_SYNC);
+  ASSERT_TRUE(sync.has_value());
+  EXPECT_EQ(Counts(*sync).at(1).daybuycnt(), 1u);
+  Drain<pb::MsgItemSync>(MSG_ITEM_SYNC);
+
+  EXPECT_FALSE(Buy(1).has_value());
+  EXPECT_FALSE(LastAmount(2).has_value());
+
+  harness.Server().Clock().Shift(kSecondsPerDay);
+  ASSERT_TRUE(Buy(1).has_value());
+  EXPECT_EQ(LastAmount(2), 80u);
+
+  // The counts outlive a reconnection: the entry sync carries them.
+  client->Close();
+  client = Enter();
+  const auto entry = client->WaitFor<pb::MsgGiftBagInfoSync>(MSG_GIFTBAG_INFO_SYNC);
+  ASSERT_TRUE(entry.has_value());
+  const auto counts = Counts(*entry);
+  EXPECT_EQ(counts.at(1).daybuycnt(), 1u);
+  EXPECT_EQ(counts.at(1).totalbuycnt(), 2u);
+}
+
+TEST_F(GiftBagFeatureTest, RefusedBuysTakeNothing) {
+  struct Case {
+    const char* what;
+    std::uint32_t bag;
+    std::uint64_t diamonds;
+  };
+  const Case cases[] = {
+      {"too few diamonds", 1, 59},
+      {"a bag holding runes", 3, 1000},
+      {"no such bag", 999, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Diamonds(c.diamonds);
+    EXPECT_FALSE(Buy(c.bag).has_value());
+    EXPECT_EQ(client->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
+    EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), 0u);
+  }
+}
+
+}  // namespace
