@@ -209,6 +209,7 @@ std::uint32_t Number(const std::string& word) {
 }  // namespace
 
 ClientPlayWorld::~ClientPlayWorld() {
+  if (fightStateToken != 0 && FightMgr::HasInstance()) FightMgr::Instance().OnSwitchRoomStateAction.Remove(fightStateToken);
   if (ItemMgr::HasInstance()) {
     if (useToken != 0) ItemMgr::Instance().OnUseItemResAction.Remove(useToken);
     if (carryToken != 0) ItemMgr::Instance().OnCarryItemResAction.Remove(carryToken);
@@ -652,17 +653,27 @@ std::string ClientPlayWorld::ThrownBall() {
 
 std::optional<std::string> ClientPlayWorld::FightReached(const std::string& state) {
   FightMgr& fights = FightMgr::Instance();
+  const auto bit = [](eFightRoomState s) { return 1u << (static_cast<std::int32_t>(s) + 1); };
+  if (fightStateToken == 0) {
+    fightStateToken = fights.OnSwitchRoomStateAction.Add([this, bit](eFightRoomState s) { passedFightStates |= bit(s); });
+  }
+  const auto reached = [this](std::string line) {
+    passedFightStates = 0;
+    return std::optional<std::string>(std::move(line));
+  };
   FightRoom* room = fights.GetFightRoom();
   const StageMgr& stages = StageMgr::Instance();
   if (room == nullptr) {
     if (stages.IsInGameStage(eGS_Fight) || stages.IsInSwitchStage()) return std::nullopt;
-    return state == "end" ? "fight end: back in the world" : "fight " + state + ": the battle has ended";
+    return reached(state == "end" ? "fight end: back in the world" : "fight " + state + ": the battle has ended");
   }
   if (!room->IsInited()) return std::nullopt;
   const eFightRoomState now = room->GetRoomState();
+  const auto inOrPassed = [&](eFightRoomState s) { return now == s || (passedFightStates & bit(s)) != 0; };
   if ((state == "select" && now == eFightRoomState::eFRS_SelectCommand && fights.IsReadyUseCommand()) ||
-      (state == "use" && now == eFightRoomState::eFRS_UseCommand) || (state == "finished" && now == eFightRoomState::eFRS_Finished)) {
-    return "fight " + state + " reached";
+      (state == "use" && inOrPassed(eFightRoomState::eFRS_UseCommand)) ||
+      (state == "finished" && inOrPassed(eFightRoomState::eFRS_Finished))) {
+    return reached("fight " + state + " reached");
   }
   return std::nullopt;
 }

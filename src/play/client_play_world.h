@@ -69,4 +69,8 @@ class ClientPlayWorld final : public IPlayWorld {
   std::uint64_t useToken = 0;
   std::uint64_t carryToken = 0;
   std::uint32_t throwItemId = 0;  // the ball `fight throw` offered
+  // The room states switched to since the last `wait fight` ended, one bit per state: a use or end
+  // state and the next selection can arrive in one frame, and the wait must still see it passed.
+  std::uint64_t fightStateToken = 0;
+  std::uint32_t passedFightStates = 0;
 };
