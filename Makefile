@@ -30,8 +30,10 @@ build-release: deps
 run: build-release
 	@PLAY=$(PLAY) bash tools/localserver/quick-start.sh build/release build/run $(RUN_ARGS)
 
+# The test and fuzz trees compile in unity batches (cmake/ClientModule.cmake); the release tree
+# compiles every file alone, so a file that misses an include still fails there.
 build-test: deps
-	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF
+	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF -DCLIENT_UNITY=ON
 	@bash scripts/build-report --time build/test cmake --build build/test -j $(JOBS)
 
 # Ends with the build totals of both trees (scripts/build-report), so a slower build shows here.
@@ -47,7 +49,7 @@ fuzz-smoke: build-fuzz
 
 build-fuzz: deps
 	cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-		-DCLIENT_SANITIZE=OFF -DCLIENT_TESTS=OFF -DCLIENT_BENCH=OFF -DCLIENT_FUZZ=ON -DCLIENT_FUZZ_SMOKE_SECONDS=$(FUZZ_SMOKE_SECONDS) \
+		-DCLIENT_SANITIZE=OFF -DCLIENT_TESTS=OFF -DCLIENT_BENCH=OFF -DCLIENT_FUZZ=ON -DCLIENT_UNITY=ON -DCLIENT_FUZZ_SMOKE_SECONDS=$(FUZZ_SMOKE_SECONDS) \
 		-DCLIENT_DEBUG_INFO=-gline-tables-only "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" \
 		"-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
 	@bash scripts/build-report --time build/fuzz cmake --build build/fuzz --target fuzz_targets -j $(JOBS)

@@ -23,6 +23,9 @@ function(client_module target)
     endif()
   endforeach()
 
+  client_unity_sources(lib_sources ${target} ${lib_sources})
+  client_unity_sources(test_sources ${target}_tests ${test_sources})
+
   if(lib_sources)
     add_library(${target} STATIC ${lib_sources})
     set(scope PUBLIC)
@@ -45,6 +48,62 @@ function(client_module target)
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
       PROPERTIES ENVIRONMENT "CLIENT_SOURCE_DIR=${CMAKE_SOURCE_DIR};CLIENT_BINARY_DIR=${CMAKE_BINARY_DIR}")
   endif()
+endfunction()
+
+# Unity batches. Most of a unit's compile time is spent on the headers it parses and on the inline
+# code it instantiates, the same in every file of a library; a batch of files compiled as one unit
+# pays for them once. The batch files include their members by path from the repository root
+# (found through the root include directory), so the cache still matches a clone in another folder.
+# A file whose file-local names clash with another file's of the same library is listed in
+# cmake/unity-own-units.txt and compiled on its own. CLIENT_UNITY=OFF compiles every file alone (a
+# tree that checks that each file includes what it uses).
+option(CLIENT_UNITY "Compile each library's files in unity batches" OFF)
+set(CLIENT_UNITY_BATCH 8 CACHE STRING "Files per unity batch")
+file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/unity-own-units.txt CLIENT_UNITY_OWN_UNITS REGEX "^[^#]")
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/cmake/unity-own-units.txt)
+
+function(client_unity_sources out name)
+  if(NOT CLIENT_UNITY)
+    set(${out} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  set(result "")
+  set(batched "")
+  foreach(f ${ARGN})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
+    if(rel IN_LIST CLIENT_UNITY_OWN_UNITS)
+      list(APPEND result ${f})
+    else()
+      list(APPEND batched ${rel})
+    endif()
+  endforeach()
+  list(LENGTH batched count)
+  if(count LESS 2)
+    set(${out} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  set(index 0)
+  set(filled 0)
+  set(content "")
+  foreach(rel ${batched})
+    string(APPEND content "#include \"${rel}\"\n")
+    math(EXPR filled "${filled} + 1")
+    if(filled EQUAL CLIENT_UNITY_BATCH)
+      set(batch ${CMAKE_CURRENT_BINARY_DIR}/unity/${name}_${index}.cpp)
+      file(CONFIGURE OUTPUT ${batch} CONTENT "${content}")
+      list(APPEND result ${batch})
+      math(EXPR index "${index} + 1")
+      set(filled 0)
+      set(content "")
+    endif()
+  endforeach()
+  if(filled GREATER 0)
+    set(batch ${CMAKE_CURRENT_BINARY_DIR}/unity/${name}_${index}.cpp)
+    file(CONFIGURE OUTPUT ${batch} CONTENT "${content}")
+    list(APPEND result ${batch})
+  endif()
+  set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
 # Precompiled headers. Loading one costs about a second per file with this tree's debug and

@@ -10,6 +10,7 @@
 #include "config/framework/config_mgr_template.h"
 #include "config/framework/enum_names.h"
 #include "config/tables/pet_config.h"
+#include "config/tables/status_type.h"
 #include "core/util/hotfix_hook.h"
 
 enum class eSkillDamageClass : int32_t {
@@ -59,14 +60,6 @@ struct EnumNames<eSkillTarget> {
       {"eST_UsersField", E::eST_UsersField},
       {"eST_OpponentsField", E::eST_OpponentsField},
   };
-};
-
-enum class eStatusType : int32_t {
-  eST_None = 0,
-  eST_Repel = 1,
-  eST_Character = 10,
-  eST_Shiny = 11,
-  eST_Individual = 12,
 };
 
 template <>

@@ -41,7 +41,8 @@ class SortingLayer {
   static void AddOrder(engine::GameObject* go, std::int32_t order);
 };
 
-enum eGameObjectTag : std::int32_t { eGOT_SceneGround = 0, eGOT_FightObject = 1, eGOT_Cnt = 2 };
+// Scoped: the scene object kinds use the same eGOT_ prefix.
+enum class eGameObjectTag : std::int32_t { eGOT_SceneGround = 0, eGOT_FightObject = 1, eGOT_Cnt = 2 };
 
 class Tag {
  public:

@@ -48,10 +48,10 @@ TEST(SortingLayer, AddOrderShiftsRenderersAndMeshOrdersOfActiveObjectsOnly) {
 
 TEST(Tag, SetAndTestByMemberAndRefuseOutOfRange) {
   GameObject* go = GameObject::Create("ground");
-  Tag::SetTagName(go, eGOT_SceneGround);
-  EXPECT_TRUE(Tag::IsTagName(go, eGOT_SceneGround));
-  EXPECT_FALSE(Tag::IsTagName(go, eGOT_FightObject));
-  EXPECT_THROW(Tag::SetTagName(go, eGOT_Cnt), std::out_of_range);
+  Tag::SetTagName(go, eGameObjectTag::eGOT_SceneGround);
+  EXPECT_TRUE(Tag::IsTagName(go, eGameObjectTag::eGOT_SceneGround));
+  EXPECT_FALSE(Tag::IsTagName(go, eGameObjectTag::eGOT_FightObject));
+  EXPECT_THROW(Tag::SetTagName(go, eGameObjectTag::eGOT_Cnt), std::out_of_range);
 }
 
 TEST(TweenTool, LongestTweenGetsTheFinishAndFirstOfEqualsWins) {
