@@ -6,7 +6,10 @@
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/math/pet_math.h"
+#include "pet/ui/player_pet_info_ui.h"
 #include "pet/ui/widgets/pet_icon_widget.h"
+#include "item/stylish/stylish_mgr.h"
+#include "sdk/logic/tirq_sdk_logic_mgr.h"
 #include "ui/widgets/ui_widget_hooks.h"
 #include "world/player/player_info_ports.h"
 #include "world/player/select_head_image_ui.h"
@@ -47,6 +50,15 @@ void InstallPlayerPorts() {
   if (!ports.makePetIcon) {
     ports.makePetIcon = [](engine::GameObject* slot) -> std::unique_ptr<IPlayerPetIcon> { return std::make_unique<PetIcon>(slot); };
   }
+  if (!ports.getAvatarInfo) {
+    ports.getAvatarInfo = [] { return std::optional<pb::MsgPlayerAvatarInfo>(StylishWearMgr::Instance().GetAvatarInfoCopy()); };
+  }
+  if (!ports.showPetInfo) {
+    ports.showPetInfo = [](const std::vector<pb::MsgPetInfo>& pets, std::int32_t index) {
+      if (PlayerPetInfoUI* ui = PlayerPetInfoUI::Instance()) ui->ShowUI(pets, index);
+    };
+  }
+  if (!ports.logout) ports.logout = [] { TirqSDKFrameWork::TirqSDKLogicMgr::Instance().Logout(); };
   UIWidgetHooks& widgets = UIWidgetHooks::Instance();
   if (!widgets.selectHeadImageIndex) {
     widgets.selectHeadImageIndex = [](std::uint32_t n) {

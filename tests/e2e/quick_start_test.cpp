@@ -127,6 +127,8 @@
 #include "login/setting/setting_mgr.h"
 #include "world/player/player_change_lv_ui.h"
 #include "world/player/player_head_ui.h"
+#include "world/player/player_info_ui.h"
+#include "pet/ui/player_pet_info_ui.h"
 #include "mainui/hud/icons/main_bottom_icon_container.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/icons/main_item_button_mgr.h"
@@ -876,9 +878,10 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open SystemTipsUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
                                               // The player card (the head panels step aside), the head
-                                              // pictures and the hints, then the panels again.
+                                              // pictures, the hints and the team's pet screen, then the
+                                              // panels again.
                                               "open PlayerInfoUI", "open SelectHeadImageUI", "open HintsUI",
-                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open PlayerPetInfoUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI",
                                               // The hatch: the selection screen twice and the hatch
                                               // screen, each hiding the panels, then the hatch show's
@@ -919,6 +922,15 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   EXPECT_NE(std::find(card, played.end(), "      HintsLabel [label \"Your head picture has changed\"]"), played.end());
   EXPECT_NE(std::find(card, played.end(), "      HintsLabel [label \"The note is too long\"]"), played.end()) << Joined(played);
   EXPECT_NE(std::find(card, played.end(), "HeadSprite [sprite \"player_head_07\"]"), played.end());
+  // The card's first slot: the starter on the pet screen at its level, then its friendship values.
+  const auto petLevel = std::find(card, played.end(), "> tree PlayerPetInfoUI/RightContainer/PetInfoContainer/LvLabel");
+  ASSERT_NE(petLevel, played.end()) << Joined(played);
+  EXPECT_EQ(petLevel[2], "  NumberLabel [label \"Lv.7\"]") << Joined(played);
+  const auto friendship = std::find(petLevel, played.end(),
+                                    "> tree PlayerPetInfoUI/RightContainer/PetDetailInfoContainer/CultivateContainer/InformationContainer/FriendshipContainer");
+  ASSERT_NE(friendship, played.end()) << Joined(played);
+  EXPECT_EQ(std::count_if(friendship, friendship + 20, [](const std::string& l) { return l.starts_with("    ValueLabel [label \""); }), 6)
+      << Joined(played);
   const auto named = server->Roles().FindByName("Wanderer");
   ASSERT_TRUE(named.has_value());
   EXPECT_EQ(named->headImage, 7u);
@@ -2819,4 +2831,61 @@ TEST_F(QuickStartTest, TheCommonStoreSellsUpToTheDailyLimitAndTheClientRefusesOn
   EXPECT_EQ(buys.size(), 1u);
   store.OnStoreItemResAction.Remove(listToken);
   store.OnBuyItemResAction.Remove(buyToken);
+}
+
+// The player card of the assembled client against the local server: the 3D preview of the role
+// with the starter beside it, its team slot opening the pet screen on the starter with both tabs.
+TEST_F(QuickStartTest, ThePlayerCardPreviewsTheRoleWithItsStarterAndItsSlotShowsThePet) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  ExpectOnlyTheWorldOnScreen();
+  const auto starter = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 1);
+  ASSERT_NE(starter, nullptr);
+  engine::Transform* head = PlayerHeadUI::Instance()->GetParentGO()->transform()->Find("Container/HeadButton");
+  ASSERT_NE(head, nullptr);
+  ASSERT_TRUE(engine::UIDriver::Click(head->gameObject()));
+  Settle();
+  PlayerInfoUI* card = PlayerInfoUI::Instance();
+  ASSERT_TRUE(card->IsVisible());
+  ModelPreviewWidget* preview = card->GetPlayerInfoContainer()->GetPreviewWidget();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_NE(preview->GetModleBasePreview(), nullptr);
+  const CreateModelPreviewInfo* shown = preview->GetModleBasePreview()->GetCreateInfo();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->type, ePMT_PlayerAndPet);
+  EXPECT_EQ(shown->param1, starter->petcfgid());
+  EXPECT_FLOAT_EQ(card->GetPlayerInfoContainer()->GetPreviewScale(), PlayerInfoContainer::kPlayerAndPetScale);
+  // An empty account's arena and league: closed, so only their nothing pictures.
+  const std::vector<std::string> middle = PlayRunner::Tree(*card->GetParentGO()->transform()->Find("RightContainer/MiddleContainer")->gameObject());
+  EXPECT_EQ(std::count_if(middle.begin(), middle.end(), [](const std::string& l) { return l.find("NoThingSprite (inactive)") != std::string::npos; }), 0)
+      << Joined(middle);
+  EXPECT_EQ(std::count_if(middle.begin(), middle.end(), [](const std::string& l) { return l.find("  Container (inactive)") != std::string::npos; }), 2)
+      << Joined(middle);
+
+  engine::Transform* slot = card->GetParentGO()->transform()->Find("LeftContainer/PetContainer/PetButton1");
+  ASSERT_NE(slot, nullptr);
+  ASSERT_TRUE(engine::UIDriver::Click(slot->gameObject()));
+  Settle();
+  PlayerPetInfoUI* pets = PlayerPetInfoUI::Instance();
+  ASSERT_TRUE(pets->IsVisible()) << Joined(OpenScreens());
+  ASSERT_EQ(pets->GetPetInfoList().size(), 1u);
+  EXPECT_EQ(pets->GetPetInfoList()[0]->petobjid(), starter->petobjid());
+  PlayerPetInfoRightContainer* right = pets->GetRightContainer();
+  EXPECT_EQ(right->GetInfoContainer()->GetLevelLabel()->text(), "Lv." + std::to_string(starter->level()));
+  EXPECT_EQ(right->GetInfoContainer()->GetSkillLabel(0)->gameObject()->activeSelf(), starter->skillinfo_size() > 0);
+  ASSERT_NE(right->GetPetContainer()->GetPetInfo(), nullptr);
+  EXPECT_EQ(right->GetPetContainer()->GetPetInfo()->petobjid(), starter->petobjid());
+  engine::Transform* detailTab = pets->GetParentGO()->transform()->Find("TabContainer/TabButton2");
+  ASSERT_NE(detailTab, nullptr);
+  ASSERT_TRUE(engine::UIDriver::Click(detailTab->gameObject()));
+  Frame();
+  EXPECT_TRUE(right->GetDetailContainer()->IsVisible());
+  EXPECT_FALSE(right->GetInfoContainer()->IsVisible());
+  EXPECT_EQ(right->GetDetailContainer()->GetLevelLabel()->text(), "Lv." + std::to_string(starter->level()));
+  engine::Transform* close = pets->GetParentGO()->transform()->Find("BackContainer/CloseButton");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(engine::UIDriver::Click(close->gameObject()));
+  Settle();
+  EXPECT_FALSE(pets->IsVisible());
+  EXPECT_TRUE(card->IsVisible());
 }

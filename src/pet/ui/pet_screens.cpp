@@ -14,6 +14,7 @@
 #include "pet/ui/learn/learn_skill_ui.h"
 #include "pet/ui/pet_new_ui.h"
 #include "pet/ui/pet_reset_ui.h"
+#include "pet/ui/player_pet_info_ui.h"
 #include "pet/ui/proxy_player_pet_ui.h"
 #include "pet/ui/select_pet_by_bag_ui.h"
 #include "pet/ui/widgets/team_pet_drag_drop_item.h"
@@ -37,4 +38,5 @@ void RegisterPetScreens(UIMgr& mgr) {
   mgr.RegisterUIType<NearbyPetUI>();
   mgr.RegisterUIType<CommonPetSelectUI>();
   mgr.RegisterUIType<ProxyPlayerPetUI>();
+  mgr.RegisterUIType<PlayerPetInfoUI>();
 }

@@ -7,7 +7,11 @@
 #include "core/util/composite_format.h"
 #include "core/util/engine_extends.h"
 #include "engine/log/log.h"
+#include "engine/core/transform.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_controls.h"
+#include "login/setting/setting_mgr.h"
+#include "mainui/main_ui_ports.h"
 #include "proto/proxy_player.pb.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -16,8 +20,7 @@
 namespace {
 
 constexpr const char* kTop = "RightContainer/TopContainer/";
-constexpr std::uint32_t kArenaFunction = 17;
-constexpr std::uint32_t kLeagueFunction = 18;
+constexpr const char* kVip = "RightContainer/TopContainer/VipSprite/";
 
 engine::UILabel* Label(engine::GameObject* root, const std::string& path) {
   return EngineExtends::GetChildControl<engine::UILabel>(root, path);
@@ -30,6 +33,8 @@ void SetText(const engine::ObjectRef<engine::UILabel>& label, const std::string&
 void SetActive(const engine::ObjectRef<engine::GameObject>& go, bool active) {
   if (engine::GameObject* g = go.Get()) g->SetActive(active);
 }
+
+std::string VipDigitSprite(std::uint32_t digit) { return "HDT_" + std::to_string(digit); }
 
 std::string GuildText(const std::string& name) {
   return name.empty() ? MsgCfgTool::GetMessage("PlayerInfo_NoInConsortia") : name;
@@ -59,13 +64,39 @@ PlayerInfoContainer::PlayerInfoContainer(engine::GameObject* _parentGO) : parent
   for (const char* hidden : {"LeftContainer/LikeButton", "LeftContainer/WearTitleSprite"}) {
     if (engine::GameObject* go = EngineExtends::FindChildWithPath(_parentGO, hidden)) go->SetActive(false);
   }
-  arenaBlock = EngineExtends::FindChildWithPath(_parentGO, "RightContainer/MiddleContainer/ArenaContainer");
-  leagueBlock = EngineExtends::FindChildWithPath(_parentGO, "RightContainer/MiddleContainer/PvpLeagueContainer");
-  for (std::size_t i = 1; i <= kTeamSlots; ++i) {
+  arenaInfoWidget = std::make_unique<PlayerArenaInfoWidget>(
+      EngineExtends::FindChildWithPath(_parentGO, "RightContainer/MiddleContainer/ArenaContainer"));
+  leagueInfoWidget = std::make_unique<PlayerPvpLeagueInfoWidget>(
+      EngineExtends::FindChildWithPath(_parentGO, "RightContainer/MiddleContainer/PvpLeagueContainer"));
+  const std::string vip = kVip;
+  vipNumSprite1 = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, vip + "Sprite1");
+  vipNumSprite2 = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, vip + "Sprite2");
+  grayMonthCardSprite = EngineExtends::FindChildWithPath(_parentGO, vip + "EntButton/NoSprite");
+  grayGoodMonthCardSprite = EngineExtends::FindChildWithPath(_parentGO, vip + "HonorableButton/NoSprite");
+  grayForeverCardSprite = EngineExtends::FindChildWithPath(_parentGO, vip + "PerpetualButton/NoSprite");
+  grayGrowFundingSprite = EngineExtends::FindChildWithPath(_parentGO, vip + "FundEntButton/NoSprite");
+  grayTongXingZhengSprite = EngineExtends::FindChildWithPath(_parentGO, vip + "GoButton/NoSprite");
+  if (auto* texture = EngineExtends::GetChildControl<engine::UITexture>(_parentGO, "LeftContainer/PlayerPetTexture")) {
+    previewWidget = std::make_unique<ModelPreviewWidget>(texture);
+  }
+  for (std::uint32_t i = 1; i <= kTeamSlots; ++i) {
     engine::GameObject* slot = EngineExtends::FindChildWithPath(_parentGO, "LeftContainer/PetContainer/PetButton" + std::to_string(i));
     petSlots.emplace_back(slot);
     petIcons.push_back(slot != nullptr ? PlayerInfoPorts::Instance().MakePetIcon(slot) : nullptr);
+    if (engine::UIButton* button = slot != nullptr ? slot->GetComponent<engine::UIButton>() : nullptr) {
+      UILogicToolMgr::Instance().SetButtonEvent(button, [this, i] { onSelctPetIconWidgetAction(i, true); });
+    }
   }
+}
+
+PlayerInfoContainer::~PlayerInfoContainer() = default;
+
+void PlayerInfoContainer::OnPreOpen() {
+  if (previewWidget) previewWidget->OnPreOpen();
+}
+
+void PlayerInfoContainer::OnPreClose() {
+  if (previewWidget) previewWidget->OnPreClose();
 }
 
 engine::UISprite* PlayerInfoContainer::GetWearTitleSprite() const {
@@ -75,7 +106,66 @@ engine::UISprite* PlayerInfoContainer::GetWearTitleSprite() const {
 
 void PlayerInfoContainer::Clear() {
   for (const auto* label : {&nameLabel, &lvLabel, &idLabel, &consortiaLabel, &expLabel, &descLabel}) SetText(*label, "");
+  roleType = 0;
+  avatarInfo.reset();
   SetTeam({});
+  previewRequest.reset();
+  if (previewWidget) previewWidget->Clear();
+}
+
+void PlayerInfoContainer::SetPlayerAndPetTeam(std::uint32_t _roleType, std::optional<pb::MsgPlayerAvatarInfo> _avatarInfo,
+                                              const std::vector<pb::MsgPetInfo>& _pets) {
+  // Without an outfit the slots still show; only the preview and the slot taps wait for one.
+  if (!_avatarInfo) {
+    SetTeam(_pets);
+    return;
+  }
+  roleType = _roleType;
+  avatarInfo = std::move(_avatarInfo);
+  SetTeam(_pets);
+  onSelctPetIconWidgetAction(1, false);
+}
+
+void PlayerInfoContainer::onSelctPetIconWidgetAction(std::uint32_t _index, bool _fromSelect) {
+  if (!avatarInfo || _index == 0 || _index > petInfoList.size()) return;
+  index = _index;
+  const pb::MsgPetInfo& pet = petInfoList[_index - 1];
+  // The player preview takes its role from the first parameter; the pair preview from the fourth.
+  previewRequest = pet.isegg() ? CreateModelPreviewInfo(ePMT_Player, roleType, 0, 0, roleType)
+                               : CreateModelPreviewInfo(ePMT_PlayerAndPet, pet.petcfgid(), pet.sex(), pet.isshiny() ? 1u : 0u, roleType);
+  previewRequest->avatarInfo = avatarInfo;
+  previewScale = pet.isegg() ? kPlayerScale : kPlayerAndPetScale;
+  if (previewWidget) previewWidget->Refresh(*previewRequest, previewScale);
+  if (_fromSelect) {
+    if (const auto& show = PlayerInfoPorts::Instance().showPetInfo) show(petInfoList, static_cast<std::int32_t>(_index) - 1);
+  }
+}
+
+void PlayerInfoContainer::SetVipDigits(engine::UISprite* _first, engine::UISprite* _second, std::uint32_t _vip) {
+  if (_first == nullptr || _second == nullptr) return;
+  if (_vip < 10) {
+    _first->spriteName = VipDigitSprite(_vip);
+    _first->MakePixelPerfect();
+    _second->spriteName.clear();
+    return;
+  }
+  _first->spriteName = VipDigitSprite(_vip / 10 % 10);
+  _second->spriteName = VipDigitSprite(_vip % 10);
+  _first->MakePixelPerfect();
+  _second->MakePixelPerfect();
+}
+
+void PlayerInfoContainer::SetVip(std::uint32_t _vip) { SetVipDigits(vipNumSprite1.Get(), vipNumSprite2.Get(), _vip); }
+
+void PlayerInfoContainer::SetPrivileges(bool _monthCard, bool _goodMonthCard, bool _foreverCard, bool _growFunding) {
+  SetActive(grayMonthCardSprite, !_monthCard);
+  SetActive(grayGoodMonthCardSprite, !_goodMonthCard);
+  SetActive(grayForeverCardSprite, !_foreverCard);
+  SetActive(grayGrowFundingSprite, !_growFunding);
+  // The pass badge is not offered.
+  if (engine::GameObject* pass = grayTongXingZhengSprite.Get()) {
+    if (engine::Transform* parent = pass->transform()->parent()) parent->gameObject()->SetActive(false);
+  }
 }
 
 void PlayerInfoContainer::SetTeam(const std::vector<pb::MsgPetInfo>& _pets) {
@@ -99,12 +189,6 @@ void PlayerInfoContainer::SetFightPower(std::uint32_t _value) {
   SetActive(fightPowerContainer, true);
 }
 
-void PlayerInfoContainer::SetBlockOpen(engine::GameObject* _block, bool _open) {
-  if (_block == nullptr) return;
-  if (engine::GameObject* nothing = EngineExtends::FindChildWithPath(_block, "NoThingSprite")) nothing->SetActive(!_open);
-  if (engine::GameObject* info = EngineExtends::FindChildWithPath(_block, "Container")) info->SetActive(_open);
-}
-
 void PlayerInfoContainer::setTitle(std::uint32_t _titleType) {
   engine::UISprite* sprite = GetWearTitleSprite();
   std::string atlas;
@@ -124,6 +208,7 @@ void PlayerInfoContainer::setTitle(std::uint32_t _titleType) {
   UILogicToolMgr::Instance().SetSpriteWithAtlasName(sprite, atlas, name);
   sprite->spriteName = name;
   sprite->atlasName = atlas;
+  sprite->MakePixelPerfect();
   sprite->gameObject()->transform()->SetLocalScale({0.9f, 0.9f, 0.9f});
   SetActive(unWearTitleLabel, false);
   SetActive(wearTitleSprite, true);
@@ -134,7 +219,7 @@ void PlayerInfoContainer::RefreshPlayer() {
   const PlayerInfoPorts& ports = PlayerInfoPorts::Instance();
   const PlayerMgr& player = PlayerMgr::Instance();
   SetFightPower(ports.FightPower());
-  SetTeam(ports.TeamPets());
+  SetPlayerAndPetTeam(static_cast<std::uint32_t>(player.GetRoleType()), ports.AvatarInfo(), ports.TeamPets());
   SetText(petDexNumberLabel, std::to_string(ports.CatchedPetDexCnt()));
   SetText(nameLabel, player.GetRoleName());
   CommonUITool::SetPlayerHeadSprite(headSprite.Get(), player.GetHeadImage());
@@ -157,15 +242,18 @@ void PlayerInfoContainer::RefreshPlayer() {
   SetText(playerMaxLvLabel, std::to_string(CharacterConfig::MAX_LV));
   if (const CharacterConfig* row = player.GetCharacterConfig()) SetText(petMaxLvLabel, std::to_string(row->SpriteMaxLv));
   setTitle(player.GetRoleWearTitleType());
-  SetBlockOpen(arenaBlock.Get(), ports.IsOpenSysFunc(kArenaFunction));
-  SetBlockOpen(leagueBlock.Get(), ports.IsOpenSysFunc(kLeagueFunction));
+  arenaInfoWidget->RefreshPlayer();
+  leagueInfoWidget->RefreshPlayer();
+  SetText(descLabel, SettingMgr::Instance().GetPersonalNote());
+  SetVip(MainUIPorts::Instance().GetCurVipType());
+  SetPrivileges(ports.IsHaveMonthCard(1), ports.IsHaveMonthCard(2), ports.IsHaveForeverCard(), ports.IsGrowthFundBuyed());
 }
 
 void PlayerInfoContainer::Refresh(const pb::MsgProxyPlayerInfoRes& _msg) {
   Clear();
   const PlayerInfoPorts& ports = PlayerInfoPorts::Instance();
   std::vector<pb::MsgPetInfo> team(_msg.teampetinfos().begin(), _msg.teampetinfos().end());
-  SetTeam(team);
+  SetPlayerAndPetTeam(_msg.roletype(), _msg.has_avatarinfo() ? std::optional(_msg.avatarinfo()) : std::nullopt, team);
   std::uint32_t power = 0;
   for (const pb::MsgPetInfo& pet : petInfoList) power += ports.PetFightPower(pet);
   SetFightPower(power);
@@ -178,7 +266,9 @@ void PlayerInfoContainer::Refresh(const pb::MsgProxyPlayerInfoRes& _msg) {
   SetText(playerMaxLvLabel, std::to_string(CharacterConfig::MAX_LV));
   if (const auto row = CharacterConfigMgr::Instance().GetConfig(_msg.lv())) SetText(petMaxLvLabel, std::to_string(row->SpriteMaxLv));
   setTitle(ePTT_None);
-  SetBlockOpen(arenaBlock.Get(), _msg.has_arenainfo() && _msg.arenainfo().issysopen());
-  SetBlockOpen(leagueBlock.Get(), _msg.has_pvpleague() && _msg.pvpleague().issysopen());
+  arenaInfoWidget->Refresh(_msg.has_arenainfo() ? &_msg.arenainfo() : nullptr);
+  leagueInfoWidget->Refresh(_msg.has_pvpleague() ? &_msg.pvpleague() : nullptr);
   SetText(descLabel, _msg.personalnote());
+  SetVip(_msg.viptype());
+  SetPrivileges(_msg.ishavemonthcard(), _msg.ishavegoodmonthcard(), _msg.ishaveforevercard(), _msg.ishavegrowfunding());
 }

@@ -28,6 +28,17 @@ void PlayerInfoUI::OnInitUICtrl() {
   tools.SetButtonEvent(root, "RightContainer/TopContainer/SettingButton", [] { OpenScreen("SettingUI"); });
   tools.SetButtonEvent(root, "RightContainer/TopContainer/ChangeNameButton", [] { OpenScreen("ChangeNameUI"); });
   tools.SetButtonEvent(root, "RightContainer/TopContainer/ChangeHeadButton", [] { OpenScreen("SelectHeadImageUI"); });
+  tools.SetButtonEvent(root, "RightContainer/TopContainer/PlayerTitleWidget/SwitchButton", [] {
+    if (const auto& open = PlayerInfoPorts::Instance().openTitleUI) open();
+  });
+  tools.SetButtonEvent(root, "RightContainer/RedeemCodeButton", [] {
+    if (const auto& open = SettingHooks::Instance().openRedeemCodeUI) open();
+  });
+  tools.SetButtonEvent(root, "RightContainer/SwitchUserButton", [this] {
+    SetVisible(false, false);
+    if (const auto& logout = PlayerInfoPorts::Instance().logout) logout();
+  });
+  uiSwitchBtn = GetChildControl<engine::UIButton>("RightContainer/SwitchUserButton");
   playerInfoContainer = std::make_unique<PlayerInfoContainer>(root);
   personalNoteInput = GetChildControl<engine::UIInput>("RightContainer/DownContainer/DescInput");
   if (engine::UIInput* input = personalNoteInput.Get()) {

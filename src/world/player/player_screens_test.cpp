@@ -16,6 +16,7 @@
 #include "proto/setting.pb.h"
 #include "ui/widgets/ui_widget_hooks.h"
 #include "world/player/player_info_ui.h"
+#include "world/player/player_info_ports.h"
 #include "world/player/player_mgr.h"
 #include "world/player/select_head_image_ui.h"
 
@@ -47,6 +48,17 @@ class PlayerScreensTest : public NetScreenFixture {
     }
   }
   void TearDown() override {
+    PlayerInfoPorts& ports = PlayerInfoPorts::Instance();
+    ports.getTeamPets = nullptr;
+    ports.getAvatarInfo = nullptr;
+    ports.showPetInfo = nullptr;
+    ports.isOpenSysFunc = nullptr;
+    ports.getArenaRankIndex = nullptr;
+    ports.getArenaPoint = nullptr;
+    ports.getArenaGrade = nullptr;
+    ports.getLeagueRankIndex = nullptr;
+    ports.getLeaguePoint = nullptr;
+    ports.isHaveMonthCard = nullptr;
     heads->Release();
     info->Release();
     PlayerMgr::Instance().Release();
@@ -194,6 +206,149 @@ TEST_F(PlayerScreensTest, AnotherPlayersCardFillsSixSlotsAtMostAndShowsClosedBlo
   EXPECT_FALSE(engine::UIDriver::Find(middle + "ArenaContainer/Container")->activeSelf());
   EXPECT_FALSE(engine::UIDriver::Find(middle + "PvpLeagueContainer/NoThingSprite")->activeSelf());
   EXPECT_TRUE(engine::UIDriver::Find(middle + "PvpLeagueContainer/Container")->activeSelf());
+}
+
+constexpr const char* kCardRoot = "UI Root/PlayerInfoUI/";
+
+bool ShownOnCard(const std::string& path) {
+  const engine::GameObject* go = engine::UIDriver::Find(kCardRoot + path);
+  return go != nullptr && go->activeSelf();
+}
+
+TEST_F(PlayerScreensTest, TheOwnCardsArenaAndLeagueBlocksFollowTheFunctionsPlacesAndGrades) {
+  Messages("PlayerNoInRank\tunranked\n");
+  PlayerInfoPorts& ports = PlayerInfoPorts::Instance();
+  const std::string arena = "RightContainer/MiddleContainer/ArenaContainer/";
+  const std::string league = "RightContainer/MiddleContainer/PvpLeagueContainer/";
+  // Both functions closed (an empty account): only the nothing pictures.
+  info->SetVisible(true, false);
+  clock.StepFrames(10);
+  for (const std::string& block : {arena, league}) {
+    EXPECT_TRUE(ShownOnCard(block + "NoThingSprite")) << block;
+    EXPECT_FALSE(ShownOnCard(block + "Container")) << block;
+  }
+  // Open: arena place 0 with 340 points shows the not-ranked label and the grade of (340, 0);
+  // league place 9 shows its place.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> graded;
+  ports.isOpenSysFunc = [](std::uint32_t) { return true; };
+  ports.getArenaPoint = [] { return 340u; };
+  ports.getArenaGrade = [&graded](std::uint32_t point, std::uint32_t rank) {
+    graded.emplace_back(point, rank);
+    return 5u;
+  };
+  ports.getLeagueRankIndex = [] { return 9u; };
+  ports.getLeaguePoint = [] { return 125u; };
+  info->Refresh();
+  EXPECT_TRUE(ShownOnCard(arena + "Container"));
+  EXPECT_FALSE(ShownOnCard(arena + "NoThingSprite"));
+  EXPECT_TRUE(ShownOnCard(arena + "Container/NoInRankLabel"));
+  EXPECT_FALSE(ShownOnCard(arena + "Container/RankTitleLabel"));
+  EXPECT_EQ(graded, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{340, 0}}));
+  PlayerInfoContainer* card = info->GetPlayerInfoContainer();
+  EXPECT_EQ(card->GetArenaInfoWidget()->GetRankNameSprite()->spriteName, "Arena_GradeRankName5");
+  EXPECT_FALSE(ShownOnCard(league + "Container/NoInRankLabel"));
+  EXPECT_TRUE(ShownOnCard(league + "Container/RankTitleLabel"));
+  EXPECT_EQ(card->GetLeagueInfoWidget()->GetRankNumberLabel()->text(), "9");
+  // League place 0 hides the place and both grade pictures.
+  ports.getLeagueRankIndex = [] { return 0u; };
+  info->Refresh();
+  EXPECT_TRUE(ShownOnCard(league + "Container/NoInRankLabel"));
+  EXPECT_FALSE(ShownOnCard(league + "Container/RankTitleLabel"));
+  EXPECT_FALSE(ShownOnCard(league + "Container/RankSprite"));
+  // Another player's arena place 0 reads the not-ranked message in the number label.
+  pb::MsgProxyPlayerInfoRes msg;
+  msg.mutable_arenainfo()->set_issysopen(true);
+  msg.mutable_arenainfo()->set_point(20);
+  card->Refresh(msg);
+  EXPECT_EQ(card->GetArenaInfoWidget()->GetRankNumberLabel()->text(), "unranked");
+}
+
+TEST_F(PlayerScreensTest, VipDigitsAndPrivilegeBadgesFollowTheAccount) {
+  struct Case {
+    std::uint32_t vip;
+    const char* first;
+    const char* second;
+  };
+  engine::GameObject* root = engine::GameObject::Create("Vip");
+  auto* one = engine::GameObject::Create("Sprite1", root)->AddComponent<engine::UISprite>();
+  auto* two = engine::GameObject::Create("Sprite2", root)->AddComponent<engine::UISprite>();
+  for (const Case c : {Case{0, "HDT_0", ""}, Case{9, "HDT_9", ""}, Case{10, "HDT_1", "HDT_0"}, Case{15, "HDT_1", "HDT_5"}}) {
+    SCOPED_TRACE(c.vip);
+    two->spriteName = "stale";
+    PlayerInfoContainer::SetVipDigits(one, two, c.vip);
+    EXPECT_EQ(one->spriteName, c.first);
+    EXPECT_EQ(two->spriteName, c.second);
+  }
+  // Only the month card of type 1 owned: its badge alone is not greyed; the pass badge is hidden.
+  PlayerInfoPorts::Instance().isHaveMonthCard = [](std::uint32_t type) { return type == 1; };
+  info->SetVisible(true, false);
+  clock.StepFrames(10);
+  const std::string vip = "RightContainer/TopContainer/VipSprite/";
+  EXPECT_FALSE(ShownOnCard(vip + "EntButton/NoSprite"));
+  for (const char* badge : {"HonorableButton", "PerpetualButton", "FundEntButton"}) EXPECT_TRUE(ShownOnCard(vip + badge + "/NoSprite")) << badge;
+  EXPECT_FALSE(ShownOnCard(vip + "GoButton"));
+  EXPECT_EQ(engine::UIDriver::Find(kCardRoot + vip + "Sprite1")->GetComponent<engine::UISprite>()->spriteName, "HDT_0");
+}
+
+TEST_F(PlayerScreensTest, ATeamSlotTapPreviewsThePlayerWithThatPetAndOpensThePetScreenOnIt) {
+  std::vector<pb::MsgPetInfo> team;
+  for (std::uint32_t i = 1; i <= 4; ++i) {
+    pb::MsgPetInfo pet;
+    pet.set_petobjid(100 + i);
+    pet.set_petcfgid(10 + i);
+    pet.set_sex(2);
+    pet.set_isshiny(i == 4);
+    team.push_back(pet);
+  }
+  PlayerInfoPorts& ports = PlayerInfoPorts::Instance();
+  ports.getTeamPets = [&team] { return team; };
+  ports.getAvatarInfo = [] { return std::optional<pb::MsgPlayerAvatarInfo>(pb::MsgPlayerAvatarInfo()); };
+  std::vector<std::int32_t> opened;
+  ports.showPetInfo = [&opened](const std::vector<pb::MsgPetInfo>& pets, std::int32_t index) {
+    EXPECT_EQ(pets.size(), 4u);
+    opened.push_back(index);
+  };
+  info->SetVisible(true, false);
+  clock.StepFrames(10);
+  PlayerInfoContainer* card = info->GetPlayerInfoContainer();
+  // Opening previews slot 1 and opens nothing.
+  ASSERT_TRUE(card->GetPreviewRequest().has_value());
+  EXPECT_EQ(card->GetPreviewRequest()->param1, 11u);
+  EXPECT_TRUE(opened.empty());
+  struct Case {
+    bool egg;
+    eModelPreviewType kind;
+    std::uint32_t param1;
+    float scale;
+  };
+  for (const Case c : {Case{false, ePMT_PlayerAndPet, 14, 0.8f}, Case{true, ePMT_Player, 0, 1.2f}}) {
+    SCOPED_TRACE(c.egg);
+    team[3].set_isegg(c.egg);
+    info->Refresh();
+    opened.clear();
+    Click(std::string(kCardRoot) + "LeftContainer/PetContainer/PetButton4");
+    const auto& request = card->GetPreviewRequest();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->type, c.kind);
+    EXPECT_FLOAT_EQ(card->GetPreviewScale(), c.scale);
+    if (!c.egg) {
+      EXPECT_EQ(request->param1, c.param1);
+      EXPECT_EQ(request->param2, 2u);
+      EXPECT_EQ(request->param3, 1u);
+    }
+    EXPECT_EQ(request->param4, static_cast<std::uint32_t>(PlayerMgr::Instance().GetRoleType()));
+    EXPECT_EQ(card->GetIndex(), 4u);
+    EXPECT_EQ(opened, std::vector<std::int32_t>{3});
+  }
+  // A slot past the team, or a card without an outfit, changes nothing.
+  opened.clear();
+  Click(std::string(kCardRoot) + "LeftContainer/PetContainer/PetButton5");
+  EXPECT_EQ(card->GetIndex(), 4u);
+  ports.getAvatarInfo = nullptr;
+  info->Refresh();
+  Click(std::string(kCardRoot) + "LeftContainer/PetContainer/PetButton2");
+  EXPECT_FALSE(card->GetPreviewRequest().has_value());
+  EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace
