@@ -59,6 +59,9 @@ class PlayerScreensTest : public NetScreenFixture {
     ports.getLeagueRankIndex = nullptr;
     ports.getLeaguePoint = nullptr;
     ports.isHaveMonthCard = nullptr;
+    ports.logout = nullptr;
+    ports.openTitleUI = nullptr;
+    SettingHooks::Instance().openRedeemCodeUI = nullptr;
     heads->Release();
     info->Release();
     PlayerMgr::Instance().Release();
@@ -349,6 +352,30 @@ TEST_F(PlayerScreensTest, ATeamSlotTapPreviewsThePlayerWithThatPetAndOpensThePet
   Click(std::string(kCardRoot) + "LeftContainer/PetContainer/PetButton2");
   EXPECT_FALSE(card->GetPreviewRequest().has_value());
   EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(PlayerScreensTest, TheCardsButtonsOpenTheTitleAndRedeemScreensAndSwitchingTheAccountClosesTheCardFirst) {
+  std::vector<std::string> calls;
+  PlayerInfoPorts& ports = PlayerInfoPorts::Instance();
+  ports.openTitleUI = [&calls] { calls.push_back("title"); };
+  SettingHooks::Instance().openRedeemCodeUI = [&calls] { calls.push_back("redeem"); };
+  ports.logout = [this, &calls] { calls.push_back(info->IsVisible() ? "logout while open" : "logout"); };
+  struct Case {
+    const char* button;
+    const char* call;
+    bool stillOpen;
+  };
+  for (const Case c : {Case{"RightContainer/TopContainer/PlayerTitleWidget/SwitchButton", "title", true},
+                       Case{"RightContainer/RedeemCodeButton", "redeem", true}, Case{"RightContainer/SwitchUserButton", "logout", false}}) {
+    SCOPED_TRACE(c.button);
+    info->SetVisible(true, false);
+    clock.StepFrames(10);
+    calls.clear();
+    Click(std::string(kCardRoot) + c.button);
+    clock.StepFrames(10);
+    EXPECT_EQ(calls, std::vector<std::string>{c.call});
+    EXPECT_EQ(info->IsVisible(), c.stillOpen);
+  }
 }
 
 }  // namespace
