@@ -13,6 +13,7 @@
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "pet/math/pet_math.h"
+#include "pet/pet_define.h"
 #include "pet/tools/pet_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
