@@ -1,4 +1,5 @@
 #pragma once
+#include "config/tables/player_title_type.h"
 // Ladders of the competitive modes and the guild's technology: grades of the arena, the PvP league
 // and the cross-server PvP with their rewards, the league's grades and sub-grades with stars, the
 // league's rank and grade rewards, the arena's weekly rewards, and technology levels per pet
@@ -50,27 +51,6 @@ struct EnumNames<eGradeRwdType> {
   };
 };
 
-// The numbers of the title cells; the player title table names each.
-enum class ePlayerTitleType : uint32_t {
-  ePTT_None = 0,
-  ePTT_TitleLevel_1 = 1,
-  ePTT_TitleLevel_2 = 2,
-  ePTT_TitleLevel_3 = 3,
-  ePTT_TitleLevel_4 = 4,
-  ePTT_TitleLevel_5 = 5,
-  ePTT_TitleLevel_6 = 6,
-  ePTT_TitleLevel_7 = 7,
-  ePTT_TitleLevel_8 = 8,
-  ePTT_TitleLevel_9 = 9,
-  ePTT_TitleLevel_10 = 10,
-  ePTT_TitleLevel_101 = 101,
-  ePTT_TitleLevel_102 = 102,
-  ePTT_TitleLevel_103 = 103,
-  ePTT_TitleLevel_104 = 104,
-  ePTT_TitleLevel_105 = 105,
-  ePTT_TitleLevel_106 = 106,
-  ePTT_TitleLevel_107 = 107,
-};
 
 class PvpGradeConfig : public ConfigBase {
  public:

@@ -118,7 +118,7 @@ TEST_F(PlayerObjectTest, BuildsAKeptPlayerNodeWithShadowAgentWidgetsAndMarks) {
   ASSERT_NE(player->GetNameWidget(), nullptr);
   EXPECT_EQ(player->GetNameWidget()->GetNameLabel()->text(), PlayerMgr::Instance().GetRoleName());
   ASSERT_NE(player->GetTitleWidget(), nullptr);
-  EXPECT_EQ(player->GetTitleWidget()->GetTitleType(), ePTT_None);
+  EXPECT_EQ(player->GetTitleWidget()->GetTitleType(), ePlayerTitleType::ePTT_None);
   ASSERT_NE(go->GetComponent<engine::MinimapMarker>(), nullptr);
   EXPECT_EQ(go->GetComponent<engine::MinimapMarker>()->kind, 1);
   EXPECT_EQ(go->GetComponent<PlayerAnimEvent>(), player->GetAnimEvent());

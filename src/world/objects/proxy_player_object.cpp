@@ -23,7 +23,7 @@ ProxyPlayerObject::ProxyPlayerObject(const pb::ProxyPlayerObject& _info)
   capsule->radius = kColliderRadius;
   capsule->height = kColliderHeight;
   if (nameWidget) nameWidget->SetName(_info.name());
-  if (titleWidget) titleWidget->SetTitle(ePTT_None);
+  if (titleWidget) titleWidget->SetTitle(ePlayerTitleType::ePTT_None);
   CreateFollowPet();
 }
 

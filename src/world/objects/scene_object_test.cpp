@@ -163,7 +163,7 @@ TEST_F(SceneObjectWidgetTest, TitleSpriteRules) {
     title->SetTitle(static_cast<ePlayerTitleType>(c.type));
     EXPECT_EQ(TitleShown(), c.shown);
     if (!c.shown) {
-      EXPECT_EQ(title->GetTitleType(), ePTT_None);
+      EXPECT_EQ(title->GetTitleType(), ePlayerTitleType::ePTT_None);
       continue;
     }
     engine::UISprite* sprite = title->GetTitleSprite();
@@ -198,7 +198,7 @@ TEST(SceneObjectWidgets, OnlyPlayersAndNpcsGetNodes) {
     EXPECT_EQ(name.GetParentGO() != nullptr, c.name);
     EXPECT_EQ(title.GetParentGO() != nullptr, c.title);
     title.SetTitle(static_cast<ePlayerTitleType>(1));
-    EXPECT_EQ(title.GetTitleType(), c.title ? 1 : ePTT_None);
+    EXPECT_EQ(title.GetTitleType(), c.title ? static_cast<ePlayerTitleType>(1) : ePlayerTitleType::ePTT_None);
   }
   SceneObjectNameWidget npc(follow, eGOT_Npc);
   EXPECT_EQ(npc.GetParentGO()->parent(), HudUtility::GetNpcPanelGO());

@@ -27,17 +27,19 @@ void SceneObjectTitleWidget::SetTitle(ePlayerTitleType _titleType) {
     Show(false);
     return;
   }
-  const std::int32_t t = _titleType;
+  const auto t = static_cast<std::uint32_t>(_titleType);
+  using T = ePlayerTitleType;
+  const auto n = [](T v) { return static_cast<std::uint32_t>(v); };
   std::string atlasName, spriteName;
-  if (t >= ePTT_TitleLevel_1 && t <= ePTT_TitleLevel_10) {
+  if (t >= n(T::ePTT_TitleLevel_1) && t <= n(T::ePTT_TitleLevel_10)) {
     atlasName = "Pvp3Atals";
     spriteName = StringFormat("pvp_chenghao{0:D2}", t);
-  } else if (t >= ePTT_TitleLevel_101 && t <= ePTT_TitleLevel_107) {
+  } else if (t >= n(T::ePTT_TitleLevel_101) && t <= n(T::ePTT_TitleLevel_107)) {
     atlasName = "FightAtlas";
     spriteName = StringFormat("arena_title_{0}", t);
   } else {
     // An unknown title is no title: a later show must not bring back the previous badge.
-    titleType = ePTT_None;
+    titleType = T::ePTT_None;
     Show(false);
     return;
   }
@@ -51,7 +53,7 @@ void SceneObjectTitleWidget::SetTitle(ePlayerTitleType _titleType) {
   Show(true);
 }
 
-void SceneObjectTitleWidget::SetVisible(bool _visible) { Show(_visible && titleType != ePTT_None); }
+void SceneObjectTitleWidget::SetVisible(bool _visible) { Show(_visible && titleType != ePlayerTitleType::ePTT_None); }
 
 void SceneObjectTitleWidget::Show(bool _visible) {
   if (engine::GameObject* go = parentGO.Get()) go->SetActive(_visible);

@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/ui_widget.h"
 #include "world/objects/e_game_object_type.h"
-#include "world/objects/e_player_title_type.h"
+#include "config/tables/player_title_type.h"
 
 class SceneObjectTitleWidget {
  public:
@@ -27,5 +27,5 @@ class SceneObjectTitleWidget {
   engine::ObjectRef<engine::GameObject> followGO;
   engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::UISprite> titleSprite;
-  ePlayerTitleType titleType = ePTT_None;
+  ePlayerTitleType titleType = ePlayerTitleType::ePTT_None;
 };

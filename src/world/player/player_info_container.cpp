@@ -265,7 +265,7 @@ void PlayerInfoContainer::Refresh(const pb::MsgProxyPlayerInfoRes& _msg) {
   SetText(consortiaLabel, GuildText(_msg.consortianame()));
   SetText(playerMaxLvLabel, std::to_string(CharacterConfig::MAX_LV));
   if (const auto row = CharacterConfigMgr::Instance().GetConfig(_msg.lv())) SetText(petMaxLvLabel, std::to_string(row->SpriteMaxLv));
-  setTitle(ePTT_None);
+  setTitle(ePlayerTitleType::ePTT_None);
   arenaInfoWidget->Refresh(_msg.has_arenainfo() ? &_msg.arenainfo() : nullptr);
   leagueInfoWidget->Refresh(_msg.has_pvpleague() ? &_msg.pvpleague() : nullptr);
   SetText(descLabel, _msg.personalnote());

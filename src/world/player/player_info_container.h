@@ -15,7 +15,7 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
 #include "proto/pet.pb.h"
-#include "world/objects/e_player_title_type.h"
+#include "config/tables/player_title_type.h"
 #include "world/player/player_info_ports.h"
 #include "world/player/player_rank_info_widget.h"
 #include "world/preview/create_model_preview_info.h"

@@ -20,7 +20,7 @@
 #include "engine/routine/routine.h"
 #include "net/net_msg_action.h"
 #include "proto/player.pb.h"
-#include "world/objects/e_player_title_type.h"
+#include "config/tables/player_title_type.h"
 
 class SceneObject;
 
@@ -72,9 +72,9 @@ class PlayerMgr : public Singleton<PlayerMgr>, public IGameModule {
   std::uint64_t dbid = 0;
   std::string roleName;
   std::int32_t roleType = 1;
-  ePlayerTitleType pvpTitleType = ePTT_None;
-  ePlayerTitleType arenaTitleType = ePTT_None;
-  ePlayerTitleType wearTitleType = ePTT_None;
+  ePlayerTitleType pvpTitleType = ePlayerTitleType::ePTT_None;
+  ePlayerTitleType arenaTitleType = ePlayerTitleType::ePTT_None;
+  ePlayerTitleType wearTitleType = ePlayerTitleType::ePTT_None;
   std::uint32_t headImage = 1;
   std::int32_t level = 0;
   std::int64_t exp = 0;

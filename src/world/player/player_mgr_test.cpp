@@ -202,7 +202,7 @@ TEST_F(PlayerMgrTest, UndecodablePushesAreDroppedAndTheTitlesStayNone) {
   EXPECT_EQ(mgr.GetRoleName(), "Wanderer");
   EXPECT_EQ(mgr.GetHeadImage(), 6u);
   for (ePlayerTitleType t : {mgr.GetRolePvpTitleType(), mgr.GetRoleArenaTitleType(), mgr.GetRoleWearTitleType()}) {
-    EXPECT_EQ(t, ePTT_None);
+    EXPECT_EQ(t, ePlayerTitleType::ePTT_None);
   }
 }
 
