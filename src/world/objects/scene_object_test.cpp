@@ -171,7 +171,7 @@ TEST_F(SceneObjectWidgetTest, TitleSpriteRules) {
     EXPECT_EQ(sprite->spriteName, c.sprite);
     EXPECT_TRUE(sprite->gameObject()->activeSelf());
     EXPECT_NEAR(sprite->transform()->localScale().x, 0.9f, 1e-6f);
-    EXPECT_EQ(title->GetTitleType(), c.type);
+    EXPECT_EQ(title->GetTitleType(), static_cast<ePlayerTitleType>(c.type));
   }
 }
 

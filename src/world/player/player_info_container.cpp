@@ -241,7 +241,7 @@ void PlayerInfoContainer::RefreshPlayer() {
   SetText(consortiaLabel, GuildText(ports.ConsortiaName()));
   SetText(playerMaxLvLabel, std::to_string(CharacterConfig::MAX_LV));
   if (const CharacterConfig* row = player.GetCharacterConfig()) SetText(petMaxLvLabel, std::to_string(row->SpriteMaxLv));
-  setTitle(player.GetRoleWearTitleType());
+  setTitle(static_cast<std::uint32_t>(player.GetRoleWearTitleType()));
   arenaInfoWidget->RefreshPlayer();
   leagueInfoWidget->RefreshPlayer();
   SetText(descLabel, SettingMgr::Instance().GetPersonalNote());
@@ -265,7 +265,7 @@ void PlayerInfoContainer::Refresh(const pb::MsgProxyPlayerInfoRes& _msg) {
   SetText(consortiaLabel, GuildText(_msg.consortianame()));
   SetText(playerMaxLvLabel, std::to_string(CharacterConfig::MAX_LV));
   if (const auto row = CharacterConfigMgr::Instance().GetConfig(_msg.lv())) SetText(petMaxLvLabel, std::to_string(row->SpriteMaxLv));
-  setTitle(ePlayerTitleType::ePTT_None);
+  setTitle(static_cast<std::uint32_t>(ePlayerTitleType::ePTT_None));
   arenaInfoWidget->Refresh(_msg.has_arenainfo() ? &_msg.arenainfo() : nullptr);
   leagueInfoWidget->Refresh(_msg.has_pvpleague() ? &_msg.pvpleague() : nullptr);
   SetText(descLabel, _msg.personalnote());
