@@ -160,12 +160,35 @@ struct NatureHandlers {
   }
 };
 
+// A role still choosing its starter has no team yet and gets nothing.
+void GiveSparePet(ServerContext& ctx, ServerPets& pets, Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  PetStore& store = pets.Store();
+  if (store.List(role, PetStore::kTeam).empty()) return;
+  const std::uint32_t capacity = std::min(store.GetRolePets(role).bagCapacity, PetStore::kBagMax);
+  std::vector<bool> used(capacity + 1, false);
+  for (const StoredPet& p : store.List(role, PetStore::kBag)) {
+    if (p.pos <= capacity) used[p.pos] = true;
+  }
+  std::uint32_t pos = 1;
+  while (pos <= capacity && used[pos]) ++pos;
+  if (pos > capacity) return;
+  const auto [species, level] = *ctx.options.demoSparePet;
+  const auto pet = pets.MakePet(role, species, level);
+  if (!pet) return;
+  store.Put(role, PetStore::kBag, pos, *pet);
+  pets.SyncPositions(session, {{PetStore::kBag, pos}});
+}
+
 }  // namespace
 
 PendingNatures& RegisterNatureFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency) {
   PendingNatures::AddMigrations(ctx.db);
   PendingNatures& pending = ctx.Keep<PendingNatures>(ctx.db);
   NatureHandlers& h = ctx.Keep<NatureHandlers>(NatureHandlers{ctx, pets, currency, pending});
+  if (ctx.options.demoSparePet) {
+    ctx.onEnterWorld.push_back([&ctx, &pets](Session& session) { GiveSparePet(ctx, pets, session); });
+  }
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgPetChangeCharacteristicDrawReq>(
       L::Gate, MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ, Needs::InWorld,
