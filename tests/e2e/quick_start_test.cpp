@@ -1246,7 +1246,10 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
                                               "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               "open PetNewUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI", "open PetNewUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI"}));
+                                              "open MiniMapUI", "open ShortcutUI",
+                                              // The nature step: the pet screen, the nature screen, the picker.
+                                              "open PetNewUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
+                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });

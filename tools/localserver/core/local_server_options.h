@@ -92,6 +92,7 @@ struct LocalServerOptions {
   // pair; empty is off.
   std::vector<std::uint32_t> demoHatchPair;
   // (species, level) of a spare pet put into the pet storage of a role that has a team, on each
-  // entry while the storage has room, so a nature draw finds a material pet; none is off.
+  // entry after its first while the storage has room, so a nature draw finds a material pet;
+  // none is off.
   std::optional<std::pair<std::uint32_t, std::uint32_t>> demoSparePet;
 };

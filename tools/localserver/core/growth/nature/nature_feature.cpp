@@ -21,6 +21,7 @@ void PendingNatures::AddMigrations(ServerDb& db) {
   db.AddMigration("pet_nature", 1,
                   "CREATE TABLE IF NOT EXISTS pet_pending_natures ("
                   " role INTEGER PRIMARY KEY, pet_id INTEGER NOT NULL, nature INTEGER NOT NULL);");
+  db.AddMigration("pet_nature", 2, "CREATE TABLE IF NOT EXISTS pet_spare_kit_entered (role INTEGER PRIMARY KEY);");
 }
 
 void PendingNatures::Set(std::uint64_t role, const Entry& entry) {
@@ -160,11 +161,19 @@ struct NatureHandlers {
   }
 };
 
-// A role still choosing its starter has no team yet and gets nothing.
+// From a role's second entry with a team on: its first entry's storage stays as the role's own
+// kits left it.
 void GiveSparePet(ServerContext& ctx, ServerPets& pets, Session& session) {
   const std::uint64_t role = session.roleDbid;
   PetStore& store = pets.Store();
   if (store.List(role, PetStore::kTeam).empty()) return;
+  {
+    auto lock = ctx.db.Lock();
+    Stmt seen(ctx.db, "INSERT INTO pet_spare_kit_entered (role) VALUES (?)");
+    seen.Bind(1, static_cast<std::int64_t>(role));
+    // Stored now: this is the first entry.
+    if (seen.Run()) return;
+  }
   const std::uint32_t capacity = std::min(store.GetRolePets(role).bagCapacity, PetStore::kBagMax);
   std::vector<bool> used(capacity + 1, false);
   for (const StoredPet& p : store.List(role, PetStore::kBag)) {

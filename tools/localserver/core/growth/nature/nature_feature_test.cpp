@@ -172,13 +172,14 @@ TEST_F(NatureFeatureTest, RefusedDrawsTakeNothing) {
   }
 }
 
-// The demo kit's spare pet: one more in storage on each entry of a role that has a team.
-TEST(NatureSparePetTest, EachEntryOfARoleWithATeamPutsOneSparePetIntoStorage) {
+// The demo kit's spare pet: one more in storage on each entry of a role that has a team, from its
+// second entry on.
+TEST(NatureSparePetTest, EachLaterEntryOfARoleWithATeamPutsOneSparePetIntoStorage) {
   LocalServerHarness harness{[](LocalServerOptions& o) {
     o.demoPets = {{4, 5}};
     o.demoSparePet = std::make_pair(402u, 2u);
   }};
-  for (std::size_t entry = 1; entry <= 2; ++entry) {
+  for (std::size_t entry = 1; entry <= 3; ++entry) {
     SCOPED_TRACE(entry);
     auto client = harness.NewClient();
     ASSERT_TRUE(client->Play("device-ren", "Ren"));
@@ -189,7 +190,7 @@ TEST(NatureSparePetTest, EachEntryOfARoleWithATeamPutsOneSparePetIntoStorage) {
       if (!sync) break;
       for (const auto& e : sync->bagpetinfos()) storage[e.posindex()] = e.petinfo();
     }
-    ASSERT_EQ(storage.size(), entry);
+    ASSERT_EQ(storage.size(), entry - 1);
     for (const auto& [pos, pet] : storage) {
       EXPECT_EQ(pet.petcfgid(), 402u);
       EXPECT_EQ(pet.level(), 2u);
