@@ -1563,6 +1563,47 @@
            "depth": 4
           }
          ]
+        },
+        {
+         "name": "InfoButton",
+         "position": [
+          90,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 36,
+           "height": 36,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "?",
+             "width": 20,
+             "height": 30
+            }
+           ]
+          }
+         ]
         }
        ]
       },
@@ -1636,6 +1677,166 @@
            "width": 70,
            "height": 70,
            "depth": 4
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "CharactersticInfoContainer",
+       "active": false,
+       "components": [
+        {
+         "type": "UIWidget",
+         "width": 360,
+         "height": 120
+        }
+       ],
+       "children": [
+        {
+         "name": "BlurButton",
+         "components": [
+          {
+           "type": "UIWidget",
+           "width": 1920,
+           "height": 1080,
+           "depth": -1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ]
+        },
+        {
+         "name": "InfoLabel",
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 160,
+           "height": 30,
+           "fontSize": 22,
+           "supportEncoding": true
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "StarContainer",
+       "position": [
+        0,
+        -70,
+        0
+       ],
+       "children": [
+        {
+         "name": "StarSprite1",
+         "position": [
+          -75,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 26,
+           "height": 26,
+           "atlas": "CommonAtlas",
+           "spriteName": "Star"
+          }
+         ]
+        },
+        {
+         "name": "StarSprite2",
+         "position": [
+          -45,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 26,
+           "height": 26,
+           "atlas": "CommonAtlas",
+           "spriteName": "Star"
+          }
+         ]
+        },
+        {
+         "name": "StarSprite3",
+         "position": [
+          -15,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 26,
+           "height": 26,
+           "atlas": "CommonAtlas",
+           "spriteName": "Star"
+          }
+         ]
+        },
+        {
+         "name": "StarSprite4",
+         "position": [
+          15,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 26,
+           "height": 26,
+           "atlas": "CommonAtlas",
+           "spriteName": "Star"
+          }
+         ]
+        },
+        {
+         "name": "StarSprite5",
+         "position": [
+          45,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 26,
+           "height": 26,
+           "atlas": "CommonAtlas",
+           "spriteName": "Star"
+          }
+         ]
+        },
+        {
+         "name": "StarSprite6",
+         "position": [
+          75,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 26,
+           "height": 26,
+           "atlas": "CommonAtlas",
+           "spriteName": "Star"
           }
          ]
         }
@@ -1753,6 +1954,47 @@
              "width": 200,
              "height": 30,
              "depth": 4
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "InfoButton",
+         "position": [
+          110,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 36,
+           "height": 36,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "?",
+             "width": 20,
+             "height": 30
             }
            ]
           }
@@ -1880,6 +2122,73 @@
              "width": 200,
              "height": 30,
              "depth": 4
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "AbilityMoreInfoContainer",
+       "active": false,
+       "components": [
+        {
+         "type": "UIWidget",
+         "width": 420,
+         "height": 200
+        }
+       ],
+       "children": [
+        {
+         "name": "BlurButton",
+         "components": [
+          {
+           "type": "UIWidget",
+           "width": 1920,
+           "height": 1080,
+           "depth": -1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ]
+        },
+        {
+         "name": "PetAbilityContainer",
+         "children": [
+          {
+           "name": "AbilityNameLabel",
+           "position": [
+            0,
+            60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 160,
+             "height": 30,
+             "fontSize": 22
+            }
+           ]
+          },
+          {
+           "name": "AbilityLabel",
+           "position": [
+            0,
+            -20,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 160,
+             "height": 30,
+             "fontSize": 22
             }
            ]
           }
@@ -2250,6 +2559,782 @@
            ]
           }
          ]
+        },
+        {
+         "name": "Container",
+         "position": [
+          120,
+          120,
+          0
+         ],
+         "children": [
+          {
+           "name": "InfoButton",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 36,
+             "height": 36,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "?",
+               "width": 20,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "AttrMoreInfoContainer",
+       "active": false,
+       "components": [
+        {
+         "type": "UIWidget",
+         "width": 480,
+         "height": 360
+        }
+       ],
+       "children": [
+        {
+         "name": "BlurButton",
+         "components": [
+          {
+           "type": "UIWidget",
+           "width": 1920,
+           "height": 1080,
+           "depth": -1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ]
+        },
+        {
+         "name": "AttrContainer",
+         "children": [
+          {
+           "name": "AttrContainer1",
+           "position": [
+            0,
+            105,
+            0
+           ],
+           "children": [
+            {
+             "name": "SpeciesValueTitleLabel",
+             "position": [
+              -120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "Base"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "IndividualValueTitleLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "IV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "EffortValueTitleLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "EV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrContainer2",
+           "position": [
+            0,
+            60,
+            0
+           ],
+           "children": [
+            {
+             "name": "SpeciesValueTitleLabel",
+             "position": [
+              -120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "Base"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "IndividualValueTitleLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "IV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "EffortValueTitleLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "EV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrContainer3",
+           "position": [
+            0,
+            15,
+            0
+           ],
+           "children": [
+            {
+             "name": "SpeciesValueTitleLabel",
+             "position": [
+              -120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "Base"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "IndividualValueTitleLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "IV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "EffortValueTitleLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "EV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrContainer4",
+           "position": [
+            0,
+            -30,
+            0
+           ],
+           "children": [
+            {
+             "name": "SpeciesValueTitleLabel",
+             "position": [
+              -120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "Base"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "IndividualValueTitleLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "IV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "EffortValueTitleLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "EV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrContainer5",
+           "position": [
+            0,
+            -75,
+            0
+           ],
+           "children": [
+            {
+             "name": "SpeciesValueTitleLabel",
+             "position": [
+              -120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "Base"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "IndividualValueTitleLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "IV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "EffortValueTitleLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "EV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrContainer6",
+           "position": [
+            0,
+            -120,
+            0
+           ],
+           "children": [
+            {
+             "name": "SpeciesValueTitleLabel",
+             "position": [
+              -120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "Base"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "IndividualValueTitleLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "IV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "EffortValueTitleLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "EV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          }
+         ]
         }
        ]
       }
@@ -2269,6 +3354,16 @@
         0,
         0,
         0
+       ],
+       "components": [
+        {
+         "type": "UIPanel",
+         "depth": 42
+        },
+        {
+         "type": "UIScrollView",
+         "movement": "Vertical"
+        }
        ],
        "children": [
         {

@@ -10814,7 +10814,7 @@
                ],
                "children": [
                 {
-                 "name": "Label",
+                 "name": "RuneLabel",
                  "position": [
                   0,
                   0,
@@ -10823,7 +10823,7 @@
                  "components": [
                   {
                    "type": "UILabel",
-                   "text": "Type1",
+                   "text": "",
                    "width": 160,
                    "height": 30
                   }
@@ -10883,7 +10883,7 @@
                ],
                "children": [
                 {
-                 "name": "Label",
+                 "name": "RuneLabel",
                  "position": [
                   0,
                   0,
@@ -10892,7 +10892,7 @@
                  "components": [
                   {
                    "type": "UILabel",
-                   "text": "Type2",
+                   "text": "",
                    "width": 160,
                    "height": 30
                   }
@@ -10952,7 +10952,7 @@
                ],
                "children": [
                 {
-                 "name": "Label",
+                 "name": "RuneLabel",
                  "position": [
                   0,
                   0,
@@ -10961,7 +10961,7 @@
                  "components": [
                   {
                    "type": "UILabel",
-                   "text": "Type3",
+                   "text": "",
                    "width": 160,
                    "height": 30
                   }
@@ -11021,7 +11021,7 @@
                ],
                "children": [
                 {
-                 "name": "Label",
+                 "name": "RuneLabel",
                  "position": [
                   0,
                   0,
@@ -11030,7 +11030,7 @@
                  "components": [
                   {
                    "type": "UILabel",
-                   "text": "Type4",
+                   "text": "",
                    "width": 160,
                    "height": 30
                   }
@@ -11090,7 +11090,7 @@
                ],
                "children": [
                 {
-                 "name": "Label",
+                 "name": "RuneLabel",
                  "position": [
                   0,
                   0,
@@ -11099,7 +11099,7 @@
                  "components": [
                   {
                    "type": "UILabel",
-                   "text": "Type5",
+                   "text": "",
                    "width": 160,
                    "height": 30
                   }
@@ -11159,7 +11159,7 @@
                ],
                "children": [
                 {
-                 "name": "Label",
+                 "name": "RuneLabel",
                  "position": [
                   0,
                   0,
@@ -11168,7 +11168,7 @@
                  "components": [
                   {
                    "type": "UILabel",
-                   "text": "Type6",
+                   "text": "",
                    "width": 160,
                    "height": 30
                   }
@@ -11535,8 +11535,8 @@
        "components": [
         {
          "type": "UISprite",
-         "width": 300,
-         "height": 200,
+         "width": 600,
+         "height": 420,
          "atlas": "CommonAtlas",
          "spriteName": "PanelBg"
         }
@@ -11545,8 +11545,8 @@
         {
          "name": "LvLabel",
          "position": [
-          0,
-          50,
+          -150,
+          150,
           0
          ],
          "components": [
@@ -11561,15 +11561,15 @@
         {
          "name": "EquipButton",
          "position": [
-          0,
-          -50,
+          228,
+          -95,
           0
          ],
          "components": [
           {
            "type": "UISprite",
-           "width": 100,
-           "height": 50,
+           "width": 140,
+           "height": 60,
            "atlas": "CommonAtlas",
            "spriteName": "ButtonYellow"
           },
@@ -11600,10 +11600,134 @@
          ]
         },
         {
+         "name": "ReinforceButton",
+         "position": [
+          228,
+          -95,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 140,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Reinforce",
+             "width": 120,
+             "height": 30
+            }
+           ]
+          }
+         ],
+         "active": false
+        },
+        {
+         "name": "ConverButton",
+         "position": [
+          228,
+          82,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 140,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Convert",
+             "width": 120,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "SaleButton",
+         "position": [
+          228,
+          170,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 140,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Sell",
+             "width": 120,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
          "name": "CloseButton",
          "position": [
-          130,
-          80,
+          280,
+          190,
           0
          ],
          "components": [

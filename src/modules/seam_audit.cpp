@@ -39,6 +39,7 @@
 #include "pet/ui/common/common_pet_info_hosts.h"
 #include "pet/ui/widgets/pet_widget_hosts.h"
 #include "proto/readers/evolved_trail_reward.h"
+#include "rune/ui/rune_screen_hosts.h"
 #include "sdk/channel/sdk_channel_host.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "ui/dialog/ui_dialog_hooks.h"
@@ -268,6 +269,11 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"PetPorts.hints", pets.hints != nullptr});
   SEAM_SLOT(out, "PetWidgetHosts", PetWidgetHosts::Instance(), showUseItem);
   SEAM_SLOT(out, "PetWidgetHosts", PetWidgetHosts::Instance(), showCharacter);
+  const RuneScreenHosts& runeScreens = RuneScreenHosts::Instance();
+  SEAM_SLOT(out, "RuneScreenHosts", runeScreens, showReinforce);
+  SEAM_SLOT(out, "RuneScreenHosts", runeScreens, showConvertNew);
+  SEAM_SLOT(out, "RuneScreenHosts", runeScreens, showConvert);
+  SEAM_SLOT(out, "RuneScreenHosts", runeScreens, refreshOperatorButtons);
   const MainUIPorts& mainUI = MainUIPorts::Instance();
   out.push_back({"MainUIPorts.world", mainUI.world != nullptr});
   out.push_back({"MainUIPorts.map", mainUI.map != nullptr});

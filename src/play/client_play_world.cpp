@@ -191,6 +191,7 @@ std::string PetLine(const char* container, std::uint32_t pos, const pb::MsgPetIn
     line += fmt::format(" {} {}", kAttrNames[static_cast<std::size_t>(t - 1)], PetMath::GetAttrValue(static_cast<ePetValueType>(t), pet));
   }
   line += fmt::format(" fp {}", PetMath::GetPetFightPower(&pet));
+  line += fmt::format(" nature {}", pet.characterstictype());
   line += pet.islock() ? " locked" : " unlocked";
   line += " name \"" + pet.petname() + "\"";
   line += " pp";

@@ -224,6 +224,7 @@ class QuickStartTest : public ::testing::Test {
     options.askStarterPet = true;
     options.wanderers = 3;
     options.demoHatchPair = {400, 401};
+    options.demoSparePet = std::make_pair(101u, 2u);
     options.hatchSpeed = 100000;
     // The quick start waits a second for the egg; these frames run faster than the wall clock.
     options.eggSeconds = 0;
@@ -1257,7 +1258,10 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
                                               "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               "open PetNewUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI", "open PetNewUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI"}));
+                                              "open MiniMapUI", "open ShortcutUI",
+                                              // The nature step: the pet screen, the nature screen, the picker.
+                                              "open PetNewUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
+                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -1334,6 +1338,46 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   pb::MsgPetInfo unwashed = *lead;
   for (int i = 0; i < 6; ++i) unwashed.set_intimacyattrvalue(i, 0);
   EXPECT_GT(PetMath::GetAttrValue(ePetValueType::ePVT_Hp, *lead), PetMath::GetAttrValue(ePetValueType::ePVT_Hp, unwashed));
+}
+
+// The again file's nature step: the pet screen's nature button opens the nature screen for the
+// lead; the kit's spare storage pet is taken as the material, the server draws another nature,
+// the replace keeps it, and the spare is given up.
+TEST_F(QuickStartTest, TheNatureScreenRedrawsTheLeadsNatureGivingUpTheSparePet) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
+  const std::uint32_t before = PetMgr::Instance().GetTeamPetInfo(1)->characterstictype();
+  engine::InstanceRegistry::ResetAll();
+  road.clear();
+  played.clear();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
+  const auto draw = std::find(road.begin(), road.end(), "sent 107650 nature draw");
+  ASSERT_NE(draw, road.end()) << Joined(road);
+  const auto drawn = std::find(draw, road.end(), "received 107651 nature drawn");
+  ASSERT_NE(drawn, road.end()) << Joined(road);
+  const auto kept = std::find(drawn, road.end(), "sent 107652 nature choice");
+  ASSERT_NE(kept, road.end()) << Joined(road);
+  EXPECT_NE(std::find(kept, road.end(), "received 107653 nature chosen"), road.end()) << Joined(road);
+  const auto lead = PetMgr::Instance().GetTeamPetInfo(1);
+  ASSERT_NE(lead, nullptr);
+  EXPECT_NE(lead->characterstictype(), before);
+  // The last pets listing shows the lead with the new nature and one spare fewer than the
+  // file's first listing.
+  const auto spares = [this](std::vector<std::string>::const_iterator from) {
+    const auto end = std::find_if(from + 1, played.cend(), [](const std::string& l) { return l.starts_with("> "); });
+    return std::count_if(from, end, [](const std::string& l) { return l.find(" Sprigmole lv 2 ") != std::string::npos; });
+  };
+  const auto first = std::find(played.cbegin(), played.cend(), "> pets");
+  const auto last = std::find(played.crbegin(), played.crend(), "> pets").base() - 1;
+  ASSERT_NE(first, played.cend()) << Joined(played);
+  ASSERT_NE(first, last) << Joined(played);
+  EXPECT_GE(spares(first), 1) << Joined(played);
+  EXPECT_EQ(spares(last), spares(first) - 1) << Joined(played);
+  const auto leadLine = std::find_if(last, played.cend(), [](const std::string& l) { return l.starts_with("team 1: "); });
+  ASSERT_NE(leadLine, played.cend()) << Joined(played);
+  EXPECT_NE(leadLine->find(" nature " + std::to_string(lead->characterstictype()) + " "), std::string::npos) << *leadLine;
+  ExpectOnlyTheWorldOnScreen();
 }
 
 // In the world, a lost gateway is taken up again by the login manager without asking: the same

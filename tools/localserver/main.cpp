@@ -1,7 +1,7 @@
 // localserver: the game server and web backend on loopback, for the quick start and tests.
 //   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
 //               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--starter-runes ROW:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...]
-//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]
+//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--demo-spare-pet SPECIES:LEVEL] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]
 // Runs until SIGINT or SIGTERM. --developer accepts the developer-command record. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
 // and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
 #include <pthread.h>
@@ -32,7 +32,7 @@ int Usage() {
   ELOG_ERROR(
       "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
       "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--starter-runes ROW:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...] "
-      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]");
+      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--demo-spare-pet SPECIES:LEVEL] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]");
   return 2;
 }
 
@@ -108,6 +108,10 @@ int main(int argc, char** argv) {
       std::uint32_t a = 0, b = 0;
       ok = comma != std::string_view::npos && ParseNumber(value.substr(0, comma), a) && ParseNumber(value.substr(comma + 1), b);
       if (ok) options.demoHatchPair = {a, b};
+    } else if (key == "--demo-spare-pet") {
+      const auto kit = ParseDemoItems(value);
+      ok = kit.has_value() && kit->size() == 1;
+      if (ok) options.demoSparePet = kit->front();
     } else if (key == "--demo-pets") {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();

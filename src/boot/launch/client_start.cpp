@@ -239,6 +239,8 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (type == MSG_BAGSTYLISH_BUY_REQ) record("sent 157001 fashion buy");
       if (type == MSG_WEARSTYLISH_CHANGE_REQ) record("sent 156001 fashion wear");
       if (type == MSG_PETINTIMACY_WASH_REQ) record("sent 107700 intimacy wash");
+      if (type == MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ) record("sent 107650 nature draw");
+      if (type == MSG_PET_CHANGECHARACTERISTIC_REPLACE_REQ) record("sent 107652 nature choice");
     });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received 157000 fashion owned"); });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received 157002 fashion bought"); });
@@ -260,6 +262,10 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
                                     [record](NetMsgData) { record("received 107603 degree items worn"); });
     NetMgr::Instance().RegMsgAction(MSG_PETINTIMACY_WASH_RES,
                                     [record](NetMsgData) { record("received 107701 intimacy washed"); });
+    NetMgr::Instance().RegMsgAction(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES,
+                                    [record](NetMsgData) { record("received 107651 nature drawn"); });
+    NetMgr::Instance().RegMsgAction(MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES,
+                                    [record](NetMsgData) { record("received 107653 nature chosen"); });
     NetMgr::Instance().RegMsgAction(MSG_FIGHT_COMMAND_RESULT_SYNC,
                                     [record](NetMsgData) { record("received 106006 battle command result"); });
     // The start-up states have no event of their own: the state at the head of the queue is

@@ -30,6 +30,13 @@ const pb::MsgRuneDataInfo* RuneMgr::GetRuneByIndex(std::uint32_t _index) const {
   return it == runeBagDict.end() ? nullptr : &it->second.runedata();
 }
 
+const pb::MsgRuneDataInfo* RuneMgr::GetRuneByRuneId(const std::string& _runeId) const {
+  for (const auto& [index, entry] : runeBagDict) {
+    if (entry.runedata().runeid() == _runeId) return &entry.runedata();
+  }
+  return nullptr;
+}
+
 bool RuneMgr::IsHaveNewRune(eRuneTypeDef _type) const {
   const RuneLocalSave& save = RuneLocalSave::Instance();
   for (const auto& [index, entry] : runeBagDict) {

@@ -4,6 +4,7 @@
 // entries and never change them. A game module on the main thread.
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "config/tables/rune_config.h"
 #include "core/loop/i_game_module.h"
@@ -25,6 +26,8 @@ class RuneMgr : public Singleton<RuneMgr>, public IGameModule {
   std::uint32_t GetTotalNumber() const { return static_cast<std::uint32_t>(runeBagDict.size()); }
   // None when the bag holds nothing at that index.
   const pb::MsgRuneDataInfo* GetRuneByIndex(std::uint32_t _index) const;
+  // None when no bag rune has that id.
+  const pb::MsgRuneDataInfo* GetRuneByRuneId(const std::string& _runeId) const;
   // A rune of that type in the bag is marked new.
   bool IsHaveNewRune(eRuneTypeDef _type) const;
   // Sends 110001: the bag rune at the index onto the pet.

@@ -1,17 +1,23 @@
 #include "rune/ui/rune_handle_containers.h"
 
 #include "config/tools/msg_cfg_tool.h"
+#include "core/services/co_delegator.h"
 #include "core/util/engine_extends.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/ui_widget.h"
 #include "proto/pet.pb.h"
 #include "rune/manager/rune_mgr.h"
+#include "rune/ui/rune_screen_hosts.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
 BaseRuneHandleContainer::BaseRuneHandleContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {
   if (_parentGO == nullptr) return;
   lvLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "LvLabel");
-  UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "CloseButton", [this] { SetVisible(false); });
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  for (const char* path : {"CloseButton", "BlurButton"}) {
+    if (EngineExtends::FindChildWithPath(_parentGO, path) != nullptr) tools.SetButtonEvent(_parentGO, path, [this] { SetVisible(false); });
+  }
 }
 
 void BaseRuneHandleContainer::SetVisible(bool _visible) {
@@ -23,21 +29,70 @@ bool BaseRuneHandleContainer::IsVisible() const {
   return go != nullptr && go->activeSelf();
 }
 
-void BaseRuneHandleContainer::Refresh() {
-  if (lvLabel) lvLabel->SetText(rune ? "+" + std::to_string(rune->lv()) : std::string());
+void BaseRuneHandleContainer::RefreshUI(std::uint32_t _runeIndex, const pb::MsgRuneDataInfo& _rune) {
+  Clear();
+  runeIndex = _runeIndex;
+  runeDataInfo = _rune;
+  ShowLevel();
 }
+
+void BaseRuneHandleContainer::Clear() {
+  runeIndex = 0;
+  runeDataInfo.reset();
+  ShowLevel();
+}
+
+void BaseRuneHandleContainer::ShowLevel() {
+  if (lvLabel) lvLabel->SetText(runeDataInfo ? "+" + std::to_string(runeDataInfo->lv()) : std::string());
+}
+
+void BaseRuneHandleContainer::Refresh() { ShowLevel(); }
 
 BagRuneHandleContainer::BagRuneHandleContainer(engine::GameObject* _parentGO,
-                                               std::function<const pb::MsgPetInfo*()> _currentPet)
-    : BaseRuneHandleContainer(_parentGO), currentPet(std::move(_currentPet)) {
-  if (_parentGO != nullptr) UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "EquipButton", [this] { OnEquipClick(); });
+                                               std::function<const pb::MsgPetInfo*()> _currentPet,
+                                               std::function<bool()> _isReinforceOpen)
+    : BaseRuneHandleContainer(_parentGO), currentPet(std::move(_currentPet)), isReinforceOpen(std::move(_isReinforceOpen)) {
+  if (_parentGO == nullptr) return;
+  equipButton = EngineExtends::FindChildWithPath(_parentGO, "EquipButton");
+  reinforceButton = EngineExtends::FindChildWithPath(_parentGO, "ReinforceButton");
+  converButton = EngineExtends::FindChildWithPath(_parentGO, "ConverButton");
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  tools.SetButtonEvent(_parentGO, "EquipButton", [this] { OnEquipClick(); });
+  if (reinforceButton) tools.SetButtonEvent(_parentGO, "ReinforceButton", [this] { OnReinforceClick(); });
+  if (converButton) tools.SetButtonEvent(_parentGO, "ConverButton", [this] { OnConvertClick(); });
+  if (EngineExtends::FindChildWithPath(_parentGO, "SaleButton") != nullptr) {
+    tools.SetButtonEvent(_parentGO, "SaleButton", [this] { OnSaleClick(); });
+  }
 }
 
+BagRuneHandleContainer::~BagRuneHandleContainer() { engine::StopRoutine(reinforceDelay); }
+
 void BagRuneHandleContainer::ShowUI(std::uint32_t _bagIndex, const pb::MsgRuneDataInfo& _rune) {
-  bagIndex = _bagIndex;
-  rune = _rune;
-  Refresh();
+  RefreshUI(_bagIndex, _rune);
   SetVisible(true);
+  if (engine::GameObject* go = converButton.Get()) go->SetActive(_rune.originrarity() == 0);
+  const auto& operatorButtons = RuneScreenHosts::Instance().refreshOperatorButtons;
+  if (operatorButtons) operatorButtons(parentGO.Get(), 0, _bagIndex, _rune);
+}
+
+void BagRuneHandleContainer::Refresh() {
+  const pb::MsgRuneDataInfo* now = runeDataInfo ? RuneMgr::Instance().GetRuneByRuneId(runeDataInfo->runeid()) : nullptr;
+  if (now == nullptr) {
+    // Sold, converted or equipped meanwhile: nothing is left to act on.
+    Clear();
+    SetVisible(false);
+    return;
+  }
+  const pb::MsgRuneDataInfo copy = *now;
+  ShowUI(runeIndex, copy);
+}
+
+void BagRuneHandleContainer::OnSystemFunctionUpdateAction() {
+  const bool open = isReinforceOpen && isReinforceOpen();
+  if (engine::GameObject* go = equipButton.Get()) {
+    go->transform()->SetLocalPosition(engine::Vector3{kEquipX, open ? kEquipYWithReinforce : kEquipYAlone, 0.0f});
+  }
+  if (engine::GameObject* go = reinforceButton.Get()) go->SetActive(open);
 }
 
 void BagRuneHandleContainer::OnEquipClick() {
@@ -46,10 +101,41 @@ void BagRuneHandleContainer::OnEquipClick() {
     SetVisible(false);
     return;
   }
-  const pb::MsgRuneDataInfo* held = RuneMgr::Instance().GetRuneByIndex(bagIndex);
-  if (held == nullptr || !rune) return;
-  LastRunePos = held->pos();
-  RuneMgr::Instance().EquipRune(bagIndex, pet->petobjid());
+  if (!runeDataInfo) return;
+  if (const pb::MsgRuneDataInfo* held = RuneMgr::Instance().GetRuneByIndex(runeIndex)) LastRunePos = held->pos();
+  RuneMgr::Instance().EquipRune(runeIndex, pet->petobjid());
+  SetVisible(false);
+}
+
+void BagRuneHandleContainer::OnReinforceClick() {
+  if (!runeDataInfo) return;
+  SetVisible(false);
+  engine::StopRoutine(reinforceDelay);
+  // The panel is hidden by then and may show another rune: the screen opens on this one.
+  reinforceDelay = CoDelegator::DelaySecondsAction(kReinforceDelaySeconds, [index = runeIndex, rune = *runeDataInfo] {
+    const auto& show = RuneScreenHosts::Instance().showReinforce;
+    if (show) show(0, index, rune);
+  });
+}
+
+void BagRuneHandleContainer::OnConvertClick() {
+  if (!runeDataInfo) return;
+  if (runeDataInfo->islock()) {
+    UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgByMsgId("BagRuneHandleContainer_0"));
+    return;
+  }
+  SetVisible(false);
+  pb::MsgRunePosInfo pos;
+  pos.set_groupid(0);
+  pos.set_slotindex(runeIndex);
+  const auto& show = RuneScreenHosts::Instance().showConvertNew;
+  if (show) show(*runeDataInfo, pos);
+}
+
+void BagRuneHandleContainer::OnSaleClick() {
+  if (!runeDataInfo) return;
+  const auto& show = RuneScreenHosts::Instance().showConvert;
+  if (show) show();
   SetVisible(false);
 }
 
@@ -63,8 +149,7 @@ void EquipRuneHandleContainer::ShowUI(const pb::MsgPetInfo& _petInfo, std::uint3
                                       const pb::MsgRuneDataInfo& _rune) {
   petId = _petInfo.petobjid();
   slotIndex = _slotIndex;
-  rune = _rune;
-  Refresh();
+  RefreshUI(_slotIndex, _rune);
   SetVisible(true);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/object.h"
+#include "engine/routine/routine.h"
 #include "proto/rune.pb.h"
 
 namespace engine {
@@ -26,31 +27,61 @@ class BaseRuneHandleContainer {
 
   void SetVisible(bool _visible);
   bool IsVisible() const;
+  // Empties the panel, then shows the rune held at that index.
+  void RefreshUI(std::uint32_t _runeIndex, const pb::MsgRuneDataInfo& _rune);
+  void Clear();
   // Shows the held rune again (after a lock answer).
   virtual void Refresh();
   virtual void OnSystemFunctionUpdateAction() {}
-  const pb::MsgRuneDataInfo* GetRune() const { return rune ? &*rune : nullptr; }
+  const pb::MsgRuneDataInfo* GetRune() const { return runeDataInfo ? &*runeDataInfo : nullptr; }
+  std::uint32_t GetRuneIndex() const { return runeIndex; }
 
  protected:
+  void ShowLevel();
+
   engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::UILabel> lvLabel;
-  std::optional<pb::MsgRuneDataInfo> rune;
+  std::uint32_t runeIndex = 0;
+  std::optional<pb::MsgRuneDataInfo> runeDataInfo;
 };
 
+// The panel a bag rune opens: equip it on the shown pet, reinforce it (the reinforcement screen
+// opens 0.2 s after the panel hides), convert it (only a rune of origin rarity 0 offers this; a
+// locked rune is refused with a hint) or open the conversion screen to sell.
 class BagRuneHandleContainer : public BaseRuneHandleContainer {
  public:
-  // `currentPet` is the pet the screen shows (none when it shows none).
-  BagRuneHandleContainer(engine::GameObject* _parentGO, std::function<const pb::MsgPetInfo*()> _currentPet);
+  static constexpr float kReinforceDelaySeconds = 0.2f;
+  static constexpr float kEquipX = 228.0f;
+  // The equip button's height with the reinforce button beside it, and in its place.
+  static constexpr float kEquipYWithReinforce = -6.5f;
+  static constexpr float kEquipYAlone = -95.0f;
+
+  // `currentPet` is the pet the screen shows (none when it shows none); `isReinforceOpen` tells
+  // whether the reinforcement function is open.
+  BagRuneHandleContainer(engine::GameObject* _parentGO, std::function<const pb::MsgPetInfo*()> _currentPet,
+                         std::function<bool()> _isReinforceOpen = nullptr);
+  ~BagRuneHandleContainer() override;
 
   void ShowUI(std::uint32_t _bagIndex, const pb::MsgRuneDataInfo& _rune);
+  // Looks the shown rune up again by its id; a rune no longer in the bag hides the panel.
+  void Refresh() override;
+  // The equip button sits higher with the reinforce button shown, in its place without it.
+  void OnSystemFunctionUpdateAction() override;
   // The equip button: with a shown pet and rune, records the rune's pos, sends 110001 and hides.
   void OnEquipClick();
+  void OnReinforceClick();
+  void OnConvertClick();
+  void OnSaleClick();
   // The pos of the rune whose equip request went out last; 0 before any.
   std::uint32_t LastRunePos = 0;
 
  private:
   std::function<const pb::MsgPetInfo*()> currentPet;
-  std::uint32_t bagIndex = 0;
+  std::function<bool()> isReinforceOpen;
+  engine::ObjectRef<engine::GameObject> equipButton;
+  engine::ObjectRef<engine::GameObject> reinforceButton;
+  engine::ObjectRef<engine::GameObject> converButton;
+  engine::RoutineHandle reinforceDelay;
 };
 
 class EquipRuneHandleContainer : public BaseRuneHandleContainer {

@@ -55,13 +55,26 @@ void EquipRuneWidget::PlayEffect() {
 
 BagRuneButtonWidget::BagRuneButtonWidget(engine::GameObject* _parentGO, eRuneTypeDef _type,
                                          std::function<void(eRuneTypeDef)> _onClick)
-    : runeType(_type) {
+    : parentGO(_parentGO), runeType(_type), onClick(std::move(_onClick)) {
   if (_parentGO == nullptr) return;
   newMark = EngineExtends::FindChildWithPath(_parentGO, "NewSprite");
-  UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this, onClick = std::move(_onClick)] {
-    if (onClick) onClick(runeType);
-  });
+  SetNewMark(false);
+  if (auto* label = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "RuneLabel")) {
+    label->SetText(MsgCfgTool::GetRuneTypeName(_type));
+  }
+  UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] { OnClick(); });
 }
+
+void BagRuneButtonWidget::OnClick() {
+  if (onClick) onClick(runeType);
+  SetNewMark(false);
+}
+
+void BagRuneButtonWidget::SetVisible(bool _visible) {
+  if (engine::GameObject* go = parentGO.Get()) go->SetActive(_visible);
+}
+
+bool BagRuneButtonWidget::IsVisible() const { return parentGO && parentGO->activeSelf(); }
 
 void BagRuneButtonWidget::SetNewMark(bool _show) {
   if (newMark) newMark->SetActive(_show);

@@ -54,17 +54,23 @@ class EquipRuneWidget {
   ClickAction onClick;
 };
 
+// A rune-type filter button: its label names the type ("RuneLabel"); its new mark ("NewSprite")
+// starts hidden and hides on every click, after the click's action (when one is given) ran.
 class BagRuneButtonWidget {
  public:
   BagRuneButtonWidget(engine::GameObject* _parentGO, eRuneTypeDef _type, std::function<void(eRuneTypeDef)> _onClick);
-  // The child "NewSprite".
+  void OnClick();
+  void SetVisible(bool _visible);
+  bool IsVisible() const;
   void SetNewMark(bool _show);
   bool IsNewMarkShown() const;
   eRuneTypeDef GetRuneType() const { return runeType; }
 
  private:
+  engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::GameObject> newMark;
   eRuneTypeDef runeType;
+  std::function<void(eRuneTypeDef)> onClick;
 };
 
 class RuneBagItemWidget : public IGridItemValue {

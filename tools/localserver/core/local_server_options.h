@@ -91,4 +91,8 @@ struct LocalServerOptions {
   // Two species a role is given once in its pet storage, male then female, so the hatch has a
   // pair; empty is off.
   std::vector<std::uint32_t> demoHatchPair;
+  // (species, level) of a spare pet put into the pet storage of a role that has a team, on each
+  // entry after its first while the storage has room, so a nature draw finds a material pet;
+  // none is off.
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> demoSparePet;
 };

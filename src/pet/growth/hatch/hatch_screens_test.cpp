@@ -5,6 +5,8 @@
 
 #include "config/tables/pet_config.h"
 #include "config/tables/pet_config_test_support.h"
+#include "config/tables/pet_evolution_config.h"
+#include "config/tables/pet_star_config.h"
 #include "config/tables/skill_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/engine_extends.h"
@@ -24,8 +26,13 @@
 #include "pet/growth/hatch/hatch_talk_stand_in.h"
 #include "pet/growth/hatch/pet_hatch_mgr.h"
 #include "pet/manager/pet_mgr.h"
+#include "pet/math/pet_math.h"
 #include "pet/pet_ports.h"
 #include "pet/pet_test_support.h"
+#include "pet/tools/pet_tool.h"
+#include "pet/ui/attr/characterstic_info_container.h"
+#include "pet/ui/attr/pet_ability_more_info_container.h"
+#include "pet/ui/attr/pet_attr_more_info_container.h"
 #include "pet/ui/widgets/pet_widget_test_support.h"
 #include "proto/currency.pb.h"
 #include "proto/hatch.pb.h"
@@ -50,6 +57,10 @@ class HatchScreensTest : public NetScreenFixture {
         PetConfigMgr::Instance().config, "pet");
     ConfigUtility::FilleConfig<std::string, ConstValueConfig>("n\nID\tValue\nHatch_GetPetCostGold\t200\n",
                                                               ConstValueConfigMgr::Instance().config, "ConstValue");
+    // The lower half of the main information shows only for an ability with a row.
+    ConfigUtility::FilleConfig<ePetAbilityType, PetAbilityConfig>(
+        "n\nID\tName\tDescribe\tFightPower\n0\tPlain\tNothing special\t0\n97\tSnare\tNo fleeing\t30\n",
+        PetAbilityConfigMgr::Instance().config, "PetAbility");
     Messages(
         "HatchNpcTalk1\tHello;Give me two\nHatchNpcTalk2\tI keep {0}\nHatchNpcTalk3\tOne more\nHatchNpcTalk4\tAll set\n"
         "EggNpcTalk1\tAn egg;Take it?\nEggNpcTalk4\t{0}, {1} is back\nEggNpcTalk5\tBye {0}\nFossileNpcTalk1\tNo fossil;Come back\n"
@@ -495,6 +506,107 @@ TEST_F(HatchScreensTest, TheHeldItemShowsInItsSlotAndALongPressExplainsIt) {
   EXPECT_EQ(shown.size(), 1u);
   ports.showItemPress = nullptr;
   ports.hideItemPress = nullptr;
+}
+
+// The three pop-ups of the selection screen: nature, ability and stats, each for the chosen pet
+// only, and shut again when the choice changes.
+TEST_F(HatchScreensTest, TheNatureAbilityAndStatPopUpsExplainTheChosenPet) {
+  pet_test::FillNatures();
+  ConfigUtility::FilleConfig<uint32_t, PetStarConfig>("n\nID\tStar\tSubStar\tTotalWeight\n1\t1\t0\t0\n",
+                                                      PetStarConfigMgr::Instance().config, "PetStar");
+  Messages("PetFightAttrName_2\tAttack\nPetFightAttrName_6\tSpeed\nPetUI_MainInfo_Nothing\tnothing\n");
+  pb::MsgPetInfo bold = Pet(2, 1, 1);  // nature 1: attack up, speed down
+  bold.set_abilitytype(97);
+  bold.set_star(1);
+  pb::MsgPetInfo unknown = Pet(3, 1, 1);
+  unknown.set_characterstictype(9);  // a nature without a row
+  unknown.set_abilitytype(97);
+  Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync({{1, bold}, {2, unknown}}));
+  HatchSelectPetUI* ui = OpenSelect();
+  HatchSelectPetMainInfoContainer* main = ui->GetMainInfoContainer();
+  HatchSelectPetDetailContainer* detail = ui->GetPetDetaiContainer();
+  const std::string top = "PetMainInfoContainer/PetTopContainer/";
+  const std::string down = "PetMainInfoContainer/PetDownContainer/";
+  const std::string attr = "PetDetailContainer/PetAttrContainer/";
+  const auto click = [ui](const std::string& path) {
+    return engine::UIDriver::Click(EngineExtends::FindChildWithPath(ui->GetParentGO(), path));
+  };
+  // Built hidden, and opening the screen leaves them so.
+  EXPECT_FALSE(main->GetCharactersticInfoContainer()->IsVisible());
+  EXPECT_FALSE(main->GetAbilityMoreInfoContainer()->IsVisible());
+  EXPECT_FALSE(detail->GetAttrMoreInfoContainer()->IsVisible());
+
+  ASSERT_TRUE(click(top + "CharacterButton/InfoButton"));
+  EXPECT_TRUE(main->GetCharactersticInfoContainer()->IsVisible());
+  EXPECT_EQ(Label(ui, top + "CharactersticInfoContainer/InfoLabel"), "Attack+10% Speed-10%");
+  ASSERT_TRUE(click(down + "AbilityContainer/InfoButton"));
+  EXPECT_TRUE(main->GetAbilityMoreInfoContainer()->IsVisible());
+  EXPECT_EQ(Label(ui, down + "AbilityMoreInfoContainer/PetAbilityContainer/AbilityNameLabel"), "Snare");
+  EXPECT_EQ(Label(ui, down + "AbilityMoreInfoContainer/PetAbilityContainer/AbilityLabel"), "No fleeing");
+  detail->SetVisible(true);
+  ASSERT_TRUE(click(attr + "ValueContainer/Container/InfoButton"));
+  EXPECT_TRUE(detail->GetAttrMoreInfoContainer()->IsVisible());
+  EXPECT_EQ(Label(ui, attr + "AttrMoreInfoContainer/AttrContainer/AttrContainer1/IndividualValueTitleLabel/ValueLabel"), "20");
+  EXPECT_EQ(Label(ui, attr + "AttrMoreInfoContainer/AttrContainer/AttrContainer6/EffortValueTitleLabel/ValueLabel"), "8");
+
+  // A pet whose nature has no row: every pop-up shuts and none opens for it.
+  ui->GetTeamWidget(1)->SelectBtnClicked();
+  EXPECT_FALSE(main->GetCharactersticInfoContainer()->IsVisible());
+  EXPECT_FALSE(main->GetAbilityMoreInfoContainer()->IsVisible());
+  EXPECT_FALSE(detail->GetAttrMoreInfoContainer()->IsVisible());
+  for (const std::string& button : {top + "CharacterButton/InfoButton", down + "AbilityContainer/InfoButton",
+                                    attr + "ValueContainer/Container/InfoButton"}) {
+    ASSERT_TRUE(click(button)) << button;
+  }
+  EXPECT_FALSE(main->GetCharactersticInfoContainer()->IsVisible());
+  EXPECT_FALSE(main->GetAbilityMoreInfoContainer()->IsVisible());
+  EXPECT_FALSE(detail->GetAttrMoreInfoContainer()->IsVisible());
+  // The ability's name still shows below; the stars never do.
+  EXPECT_EQ(Label(ui, down + "AbilityContainer/AbilityButton/NewLabel"), "Snare");
+  for (int k = 1; k <= 6; ++k) {
+    const engine::GameObject* star = EngineExtends::FindChildWithPath(ui->GetParentGO(), top + "StarContainer/StarSprite" + std::to_string(k));
+    ASSERT_NE(star, nullptr);
+    EXPECT_FALSE(star->activeSelf());
+  }
+}
+
+// The main information's two halves: the upper from the species row, the lower only for an
+// ability with a row (else it stays as cleared).
+TEST_F(HatchScreensTest, TheUpperHalfNeedsTheSpeciesAndTheLowerHalfTheAbilityRow) {
+  Messages("PetCharacteristics_1\tBold\nPetEggGroup_5\tField\nPetEggGroup_2\tWater\n");
+  pb::MsgPetInfo plain = Pet(2, 3, 1, 12);
+  pb::MsgPetInfo strange = Pet(3, 1, 1, 7);
+  strange.set_abilitytype(55);  // no row
+  Receive(MSG_PET_TEAM_INFO_SYNC, pet_test::TeamSync({{1, plain}, {2, strange}}));
+  HatchSelectPetUI* ui = OpenSelect();
+  const std::string top = "PetMainInfoContainer/PetTopContainer/";
+  const std::string down = "PetMainInfoContainer/PetDownContainer/";
+  const auto shown = [ui](const std::string& path) {
+    const engine::GameObject* go = EngineExtends::FindChildWithPath(ui->GetParentGO(), path);
+    return go != nullptr && go->activeSelf();
+  };
+  struct Row {
+    std::string path;
+    std::string plain;
+    std::string strange;
+  };
+  const Row rows[] = {
+      {top + "LvLabel/NumberLabel", "12", "7"},
+      {top + "NameLabel", PetTool::GetPetName(&plain, false), PetTool::GetPetName(&strange, false)},
+      {top + "CharacterButton/CharacterLabel", "Bold", "Bold"},
+      {down + "EggGroupWidget/EggGroupLabel", "Water", ""},
+      {down + "AbilityContainer/AbilityButton/NewLabel", "Plain", ""},
+      {down + "HpWidget/HpProgressBar/NumberLabel", "32/" + std::to_string(PetMath::GetAttrValue(ePetValueType::ePVT_Hp, plain)), "0"},
+      {down + "ExpWidget/ExpProgressBar/NumberLabel", "", "0"},
+  };
+  for (const Row& r : rows) {
+    if (!r.plain.empty()) EXPECT_EQ(Label(ui, r.path), r.plain) << r.path;
+  }
+  EXPECT_TRUE(shown(down + "AttrContainer/AttrSprite1"));
+  ui->GetTeamWidget(1)->SelectBtnClicked();
+  for (const Row& r : rows) EXPECT_EQ(Label(ui, r.path), r.strange) << r.path;
+  EXPECT_FALSE(shown(down + "AttrContainer/AttrSprite1"));
+  EXPECT_FALSE(shown(down + "AttrContainer/AttrSprite2"));
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 #include "config/tables/skill_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/engine_extends.h"
+#include "pet/ui/attr/characterstic_info_container.h"
+#include "pet/ui/attr/pet_ability_more_info_container.h"
+#include "pet/ui/attr/pet_attr_more_info_container.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
+#include "engine/ui/ui_scroll_view.h"
 #include "core/services/co_delegator.h"
 #include "mainui/hud/describe_ui.h"
 #include "mainui/reward/reward_item_widget.h"
@@ -209,6 +213,37 @@ HatchSelectPetMainInfoContainer::HatchSelectPetMainInfoContainer(engine::GameObj
     engine::UIEventListener::Get(button)->onPress.Add([this](engine::GameObject*, bool pressed) { OnCarryPress(pressed); });
   }
   Shown(carryButton, false);
+  for (int k = 1; k <= 6; ++k) {
+    starSpriteList.emplace_back(EngineExtends::FindChildWithPath(_parentGO, "PetTopContainer/StarContainer/StarSprite" + std::to_string(k)));
+  }
+  if (engine::GameObject* tip = EngineExtends::FindChildWithPath(_parentGO, "PetTopContainer/CharactersticInfoContainer")) {
+    charactersticInfoContainer = std::make_unique<CharactersticInfoContainer>(tip);
+    charactersticInfoContainer->SetVisible(false);
+  }
+  if (engine::GameObject* more = EngineExtends::FindChildWithPath(_parentGO, "PetDownContainer/AbilityMoreInfoContainer")) {
+    abilityMoreInfoContainer = std::make_unique<PetAbilityMoreInfoContainer>(more);
+    abilityMoreInfoContainer->SetVisible(false);
+  }
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  for (const auto& [path, action] : {std::pair<const char*, void (HatchSelectPetMainInfoContainer::*)()>{
+                                         "PetTopContainer/CharacterButton/InfoButton", &HatchSelectPetMainInfoContainer::OnCharacterInfoClick},
+                                     {"PetDownContainer/AbilityContainer/InfoButton", &HatchSelectPetMainInfoContainer::OnAbilityInfoClick}}) {
+    if (EngineExtends::FindChildWithPath(_parentGO, path) != nullptr) tools.SetButtonEvent(_parentGO, path, [this, action] { (this->*action)(); });
+  }
+}
+
+void HatchSelectPetMainInfoContainer::OnCharacterInfoClick() {
+  const CharacteristicsConfig* row = shownNature != 0 ? CharacteristicsConfigMgr::Instance().GetConfig(shownNature) : nullptr;
+  if (row == nullptr || !charactersticInfoContainer) return;
+  const auto name = [](std::int32_t type) {
+    return type < 1 ? MsgCfgTool::GetMsgByMsgId("PetUI_MainInfo_Nothing") : MsgCfgTool::GetMsgByMsgId("PetFightAttrName_" + std::to_string(type));
+  };
+  charactersticInfoContainer->ShowUI(name(row->AddValueType) + "+10% " + name(row->DelValueType) + "-10%");
+}
+
+void HatchSelectPetMainInfoContainer::OnAbilityInfoClick() {
+  // Only the shown pet's ability: a panel left from an earlier pet stays shut.
+  if (abilityFilled && abilityMoreInfoContainer) abilityMoreInfoContainer->SetVisible(true);
 }
 
 HatchSelectPetMainInfoContainer::~HatchSelectPetMainInfoContainer() {
@@ -265,6 +300,10 @@ void HatchSelectPetMainInfoContainer::Refresh(const pb::MsgPetInfo& _pet) {
   SetText(petNameLabel, PetTool::GetPetName(&_pet, false));
   SetText(characterLabel, MsgCfgTool::GetMsgByMsgId("PetCharacteristics_" + std::to_string(_pet.characterstictype())));
   CommonUITool::SetPetSexSprite(sexSprite.Get(), static_cast<std::int32_t>(_pet.sex()));
+  shownNature = _pet.characterstictype();
+  // The lower half needs the ability's row.
+  const PetAbilityConfig* ability = PetAbilityConfigMgr::Instance().GetConfig(static_cast<ePetAbilityType>(_pet.abilitytype()));
+  if (ability == nullptr) return;
   const std::uint32_t maxHp = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, _pet);
   if (engine::UIProgressBar* bar = hpProgressBar.Get()) bar->SetValue(maxHp > 0 ? static_cast<float>(_pet.hp()) / static_cast<float>(maxHp) : 0.0f);
   SetText(hpLabel, std::to_string(_pet.hp()) + "/" + std::to_string(maxHp));
@@ -289,13 +328,21 @@ void HatchSelectPetMainInfoContainer::Refresh(const pb::MsgPetInfo& _pet) {
   if (!species->EggGroup.empty()) groups = MsgCfgTool::GetEggGroupTypeName(species->EggGroup[0]);
   if (species->EggGroup.size() >= 2) groups += "，" + MsgCfgTool::GetEggGroupTypeName(species->EggGroup[1]);
   SetText(eggGroupLabel, groups);
-  if (const PetAbilityConfig* ability = PetAbilityConfigMgr::Instance().GetConfig(static_cast<ePetAbilityType>(_pet.abilitytype()))) {
-    SetText(abilityLabel, ability->Name.value_or(""));
+  SetText(abilityLabel, ability->Name.value_or(""));
+  if (abilityMoreInfoContainer && CharacteristicsConfigMgr::Instance().GetConfig(_pet.characterstictype()) != nullptr) {
+    abilityMoreInfoContainer->ShowPetAbility(&_pet);
+    abilityMoreInfoContainer->SetVisible(false);
+    abilityFilled = true;
   }
 }
 
 void HatchSelectPetMainInfoContainer::Clear() {
   if (previewWidget) previewWidget->Clear();
+  shownNature = 0;
+  abilityFilled = false;
+  if (charactersticInfoContainer) charactersticInfoContainer->SetVisible(false);
+  if (abilityMoreInfoContainer) abilityMoreInfoContainer->SetVisible(false);
+  for (const auto& star : starSpriteList) Shown(star, false);
   carryItemId = 0;
   ++*pressSerial;
   Shown(carryBgItemSprite, true);
@@ -323,11 +370,31 @@ HatchSelectPetDetailContainer::HatchSelectPetDetailContainer(engine::GameObject*
   for (int s = 1; s <= 4; ++s) {
     skillWidgets.emplace_back(EngineExtends::FindChildWithPath(_parentGO, "PetSkillContainer/SkillScrollView/Grid/Skill" + std::to_string(s) + "Container"));
   }
+  skillScrollView = EngineExtends::FindChildWithPath(_parentGO, "PetSkillContainer/SkillScrollView");
+  if (engine::GameObject* more = EngineExtends::FindChildWithPath(_parentGO, "PetAttrContainer/AttrMoreInfoContainer")) {
+    attrMoreInfoContainer = std::make_unique<PetAttrMoreInfoContainer>(more);
+    attrMoreInfoContainer->SetVisible(false);
+  }
+  constexpr const char* kAttrInfoButton = "PetAttrContainer/ValueContainer/Container/InfoButton";
+  if (EngineExtends::FindChildWithPath(_parentGO, kAttrInfoButton) != nullptr) {
+    UILogicToolMgr::Instance().SetButtonEvent(_parentGO, kAttrInfoButton, [this] { OnAttrInfoClick(); });
+  }
+}
+
+HatchSelectPetDetailContainer::~HatchSelectPetDetailContainer() = default;
+
+void HatchSelectPetDetailContainer::OnAttrInfoClick() {
+  if (attrFilled && attrMoreInfoContainer) attrMoreInfoContainer->SetVisible(true);
 }
 
 void HatchSelectPetDetailContainer::Refresh(const pb::MsgPetInfo& _pet) {
   Clear();
   if (const CharacteristicsConfig* nature = CharacteristicsConfigMgr::Instance().GetConfig(_pet.characterstictype())) {
+    if (attrMoreInfoContainer) {
+      attrMoreInfoContainer->ShowPetMoreInfo(&_pet);
+      attrMoreInfoContainer->SetVisible(false);
+      attrFilled = true;
+    }
     constexpr float k = 1.0f / 255.0f;
     for (std::size_t t = 0; t < attrRows.size(); ++t) {
       const auto stat = static_cast<ePetValueType>(t + 1);
@@ -367,6 +434,7 @@ void HatchSelectPetDetailContainer::Refresh(const pb::MsgPetInfo& _pet) {
     CommonUITool::SetPetSkillAccuracyLabel(EngineExtends::GetChildControl<engine::UILabel>(widget, "HitRateTitleLabel/HitRateLabel"), row->Accuracy);
     if (auto* desc = EngineExtends::GetChildControl<engine::UILabel>(widget, "SkillDescLabel")) desc->SetText(row->Describe.value_or(""));
   }
+  if (engine::GameObject* view = skillScrollView.Get()) engine::SpringPanel::Begin(view, engine::Vector3(0.0f, -15.0f, 0.0f), 50.0f);
 }
 
 void HatchSelectPetDetailContainer::SetSkillType(engine::GameObject* _widget, ePetAttributeType _type) {
@@ -385,6 +453,8 @@ void HatchSelectPetDetailContainer::SetSkillType(engine::GameObject* _widget, eP
 }
 
 void HatchSelectPetDetailContainer::Clear() {
+  attrFilled = false;
+  if (attrMoreInfoContainer) attrMoreInfoContainer->SetVisible(false);
   for (const AttrRow& row : attrRows) {
     SetText(row.numerLabel, "");
     SetText(row.runeAddLabel, "");

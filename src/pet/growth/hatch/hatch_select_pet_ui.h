@@ -22,6 +22,9 @@
 #include "ui/widgets/ui_grid_template.h"
 #include "world/preview/model_preview_widget.h"
 
+class CharactersticInfoContainer;
+class PetAbilityMoreInfoContainer;
+class PetAttrMoreInfoContainer;
 class RewardItemWidget;
 
 using HatchPetInfoPtr = std::shared_ptr<pb::MsgPetInfo>;
@@ -118,6 +121,12 @@ class HatchSelectPetMainInfoContainer {
   ModelPreviewWidget* GetPreviewWidget() const { return previewWidget.get(); }
   // A long press on the held-item button explains the item in the press pop-up; the release hides it.
   void OnCarryPress(bool _pressed);
+  // The nature pop-up: what the shown pet's nature raises and lowers.
+  void OnCharacterInfoClick();
+  // The ability pop-up, filled for the shown pet.
+  void OnAbilityInfoClick();
+  CharactersticInfoContainer* GetCharactersticInfoContainer() const { return charactersticInfoContainer.get(); }
+  PetAbilityMoreInfoContainer* GetAbilityMoreInfoContainer() const { return abilityMoreInfoContainer.get(); }
 
  private:
   engine::ObjectRef<engine::UILabel> lvLabel;
@@ -134,6 +143,12 @@ class HatchSelectPetMainInfoContainer {
   engine::ObjectRef<engine::UISprite> petAttr2Sprite;
   engine::ObjectRef<engine::UILabel> petAttr2Label;
   engine::ObjectRef<engine::UILabel> abilityLabel;
+  std::vector<engine::ObjectRef<engine::GameObject>> starSpriteList;
+  std::unique_ptr<CharactersticInfoContainer> charactersticInfoContainer;
+  std::unique_ptr<PetAbilityMoreInfoContainer> abilityMoreInfoContainer;
+  // The nature of the pet shown (0: none) and whether the ability pop-up holds its ability.
+  std::uint32_t shownNature = 0;
+  bool abilityFilled = false;
   std::unique_ptr<ModelPreviewWidget> previewWidget;
   engine::ObjectRef<engine::GameObject> carryButton;
   engine::ObjectRef<engine::GameObject> carryBgItemSprite;
@@ -154,20 +169,29 @@ class HatchSelectPetDetailContainer {
   };
 
   explicit HatchSelectPetDetailContainer(engine::GameObject* _parentGO);
+  ~HatchSelectPetDetailContainer();
+  HatchSelectPetDetailContainer(const HatchSelectPetDetailContainer&) = delete;
+  HatchSelectPetDetailContainer& operator=(const HatchSelectPetDetailContainer&) = delete;
   void Refresh(const pb::MsgPetInfo& _pet);
   void Clear();
   void SetVisible(bool _visible);
   bool IsVisible() const;
   // Stat 1 to 6.
   const AttrRow& GetAttrRow(std::size_t _stat) const { return attrRows.at(_stat - 1); }
+  // The stat pop-up (species, individual and effort values), filled for the shown pet.
+  void OnAttrInfoClick();
+  PetAttrMoreInfoContainer* GetAttrMoreInfoContainer() const { return attrMoreInfoContainer.get(); }
 
  private:
   engine::ObjectRef<engine::GameObject> parentGO;
   std::vector<AttrRow> attrRows;
+  std::unique_ptr<PetAttrMoreInfoContainer> attrMoreInfoContainer;
+  bool attrFilled = false;
   // The type's name and its two background sprites.
   static void SetSkillType(engine::GameObject* _widget, ePetAttributeType _type);
 
   std::vector<engine::ObjectRef<engine::GameObject>> skillWidgets;
+  engine::ObjectRef<engine::GameObject> skillScrollView;
 };
 
 class HatchSelectPetUI : public TBaseUI<HatchSelectPetUI> {

@@ -65,8 +65,9 @@ PetRuneInfoModule::PetRuneInfoModule(engine::GameObject* _parentGO) : IPetInfoMo
     runeWidgetGrid = std::make_unique<UIGridTemplate<std::string, RuneBagItemWidget>>(grid, item, engine::UISorting::Alphabetic);
   }
   equipHandleContainer = std::make_unique<EquipRuneHandleContainer>(find("EquipRuneHandleContainer"));
-  bagHandleContainer = std::make_unique<BagRuneHandleContainer>(find("BagRuneHandleContainer"),
-                                                                [this] { return msgPetInfo.get(); });
+  bagHandleContainer = std::make_unique<BagRuneHandleContainer>(
+      find("BagRuneHandleContainer"), [this] { return msgPetInfo.get(); },
+      [] { return pet_ui::IsFunctionOpen(eFunctionTokenType::eFTT_RuneReinforce); });
   runeSuitInfoContainer = std::make_unique<RuneSuitInfoContainer>(equipContainerGO.Get());
   changeButton = find("EquipContainer/ChangeButton");
   UILogicToolMgr& tools = UILogicToolMgr::Instance();

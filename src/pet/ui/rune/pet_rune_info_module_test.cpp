@@ -8,6 +8,7 @@
 
 #include "config/tables/achievement_config.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_widget.h"
 #include "login/net_screen_fixture.h"
@@ -19,6 +20,7 @@
 #include "rune/manager/rune_local_save.h"
 #include "rune/manager/rune_mgr.h"
 #include "rune/tools/rune_tool.h"
+#include "rune/ui/rune_screen_hosts.h"
 
 namespace {
 
@@ -113,7 +115,10 @@ TEST(RuneToolTest, ANewRuneOutranksAHigherStar) {
 }
 
 struct Functions : IPetFunctionPort {
-  bool IsFunctionOpen(eFunctionTokenType type) override { return type == eFunctionTokenType::eFTT_Rune; }
+  bool IsFunctionOpen(eFunctionTokenType type) override {
+    return type == eFunctionTokenType::eFTT_Rune || (reinforceOpen && type == eFunctionTokenType::eFTT_RuneReinforce);
+  }
+  bool reinforceOpen = true;
 };
 
 constexpr const char* kTab = "UI Root/PetNewUI/PetContainer/RuneContainer/";
@@ -127,7 +132,8 @@ class PetRuneInfoModuleTest : public NetScreenFixture {
     clock.Step(0.01f);
     pet_test::FillAll();
     FillRuneTypes();
-    PetPorts::Instance().functions = std::make_shared<Functions>();
+    Messages("RuneTypeName3\tBastion\nBagRuneHandleContainer_0\tA locked rune keeps its form\n");
+    PetPorts::Instance().functions = functions;
     TimeMgr::Instance().Init();
     PetMgr::Instance().Init();
     RuneMgr::Instance().Init();
@@ -168,6 +174,7 @@ class PetRuneInfoModuleTest : public NetScreenFixture {
 
   PetNewUI* ui = nullptr;
   PetRuneInfoModule* module = nullptr;
+  std::shared_ptr<Functions> functions = std::make_shared<Functions>();
 };
 
 TEST_F(PetRuneInfoModuleTest, TheGridSortsTheTypesRunesBeforeItsFillersAndKeepsToTheTypeButtonsUntilAskedFor) {
@@ -233,6 +240,168 @@ TEST_F(PetRuneInfoModuleTest, EquippingSendsTheBagIndexAndThePetAndTheSyncFillsT
   // A click on the filled slot opens the equipped-rune panel over it.
   ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "EquipContainer/RuneButton3"));
   EXPECT_TRUE(module->GetEquipRuneHandleContainer()->IsVisible());
+}
+
+// The bag-rune panel's other buttons, with the rune screens they open recorded.
+class BagRuneHandleContainerTest : public PetRuneInfoModuleTest {
+ protected:
+  void SetUp() override {
+    PetRuneInfoModuleTest::SetUp();
+    RuneScreenHosts& hosts = RuneScreenHosts::Instance();
+    hosts.showReinforce = [this](std::uint64_t group, std::uint32_t index, const pb::MsgRuneDataInfo& rune) {
+      opened.push_back("reinforce " + std::to_string(group) + " " + std::to_string(index) + " " + rune.runeid());
+    };
+    hosts.showConvertNew = [this](const pb::MsgRuneDataInfo& rune, const pb::MsgRunePosInfo& pos) {
+      opened.push_back("convert " + rune.runeid() + " " + std::to_string(pos.groupid()) + " " + std::to_string(pos.slotindex()));
+    };
+    hosts.showConvert = [this] { opened.push_back("sale"); };
+    hosts.refreshOperatorButtons = [this](engine::GameObject* go, std::uint64_t group, std::uint32_t index,
+                                          const pb::MsgRuneDataInfo& rune) {
+      opened.push_back("operators " + std::string(go != nullptr ? go->name() : "none") + " " + std::to_string(group) + " " +
+                       std::to_string(index) + " " + rune.runeid());
+    };
+    panel = module->GetBagRuneHandleContainer();
+  }
+  void TearDown() override {
+    RuneScreenHosts& hosts = RuneScreenHosts::Instance();
+    hosts.showReinforce = nullptr;
+    hosts.showConvertNew = nullptr;
+    hosts.showConvert = nullptr;
+    hosts.refreshOperatorButtons = nullptr;
+    PetRuneInfoModuleTest::TearDown();
+  }
+  static bool Shown(const std::string& path) {
+    const engine::GameObject* go = engine::UIDriver::Find(std::string(kTab) + "BagRuneHandleContainer/" + path);
+    return go != nullptr && go->activeInHierarchy();
+  }
+  static bool Click(const std::string& button) {
+    return engine::UIDriver::Click(std::string(kTab) + "BagRuneHandleContainer/" + button);
+  }
+
+  BagRuneHandleContainer* panel = nullptr;
+  std::vector<std::string> opened;
+};
+
+TEST_F(BagRuneHandleContainerTest, ConvertIsOfferedOnlyForARuneOfOriginRarityZero) {
+  const struct {
+    std::uint32_t originRarity;
+    bool convert;
+  } cases[] = {{0, true}, {1, false}, {3, false}};
+  for (const auto& c : cases) {
+    pb::MsgRuneDataInfo rune = Rune("r" + std::to_string(c.originRarity), eRuneTypeDef::eRDT_Hp);
+    rune.set_originrarity(c.originRarity);
+    Bag({{6, rune}});
+    panel->ShowUI(6, rune);
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_EQ(Shown("ConverButton"), c.convert) << c.originRarity;
+    EXPECT_EQ(opened.back(), "operators BagRuneHandleContainer 0 6 " + rune.runeid());
+  }
+}
+
+TEST_F(BagRuneHandleContainerTest, TheEquipButtonSitsByTheReinforceButtonOnlyWhileReinforcingIsOpen) {
+  for (const bool open : {true, false, true}) {
+    functions->reinforceOpen = open;
+    module->OnSystemFunctionUpdateAction();
+    const engine::GameObject* equip = engine::UIDriver::Find(std::string(kTab) + "BagRuneHandleContainer/EquipButton");
+    ASSERT_NE(equip, nullptr);
+    const engine::Vector3 at = equip->transform()->localPosition();
+    EXPECT_FLOAT_EQ(at.x, 228.0f);
+    EXPECT_FLOAT_EQ(at.y, open ? -6.5f : -95.0f) << open;
+    EXPECT_FLOAT_EQ(at.z, 0.0f);
+    const engine::GameObject* reinforce = engine::UIDriver::Find(std::string(kTab) + "BagRuneHandleContainer/ReinforceButton");
+    ASSERT_NE(reinforce, nullptr);
+    EXPECT_EQ(reinforce->activeSelf(), open);
+  }
+}
+
+TEST_F(BagRuneHandleContainerTest, ReinforceHidesThePanelAndOpensTheScreenOnThatRuneAFifthOfASecondLater) {
+  functions->reinforceOpen = true;
+  module->OnSystemFunctionUpdateAction();
+  const pb::MsgRuneDataInfo rune = Rune("h1", eRuneTypeDef::eRDT_Hp);
+  Bag({{9, rune}});
+  panel->ShowUI(9, rune);
+  opened.clear();
+  ASSERT_TRUE(Click("ReinforceButton"));
+  EXPECT_FALSE(panel->IsVisible());
+  // Another rune shown meanwhile does not change the rune the screen opens on.
+  const pb::MsgRuneDataInfo other = Rune("h2", eRuneTypeDef::eRDT_Hp);
+  panel->ShowUI(2, other);
+  opened.clear();
+  clock.Step(0.15f);
+  EXPECT_TRUE(opened.empty());
+  clock.Step(0.1f);
+  EXPECT_EQ(opened, std::vector<std::string>{"reinforce 0 9 h1"});
+  clock.Step(0.5f);
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(BagRuneHandleContainerTest, ConvertRefusesALockedRuneAndSaleOpensTheConversionScreen) {
+  pb::MsgRuneDataInfo locked = Rune("l1", eRuneTypeDef::eRDT_Attack);
+  locked.set_islock(true);
+  Bag({{3, locked}, {4, Rune("f1", eRuneTypeDef::eRDT_Attack)}});
+  panel->ShowUI(3, locked);
+  opened.clear();
+  ASSERT_TRUE(Click("ConverButton"));
+  EXPECT_TRUE(panel->IsVisible());
+  EXPECT_TRUE(opened.empty());
+  ASSERT_FALSE(hints.empty());
+  EXPECT_EQ(hints.back(), "A locked rune keeps its form");
+
+  panel->ShowUI(4, *RuneMgr::Instance().GetRuneByIndex(4));
+  opened.clear();
+  ASSERT_TRUE(Click("ConverButton"));
+  EXPECT_FALSE(panel->IsVisible());
+  EXPECT_EQ(opened, std::vector<std::string>{"convert f1 0 4"});
+
+  panel->ShowUI(4, *RuneMgr::Instance().GetRuneByIndex(4));
+  opened.clear();
+  ASSERT_TRUE(Click("SaleButton"));
+  EXPECT_FALSE(panel->IsVisible());
+  EXPECT_EQ(opened, std::vector<std::string>{"sale"});
+}
+
+TEST_F(BagRuneHandleContainerTest, RefreshShowsTheRuneAsTheBagNowHoldsItAndHidesWhenItIsGone) {
+  Bag({{5, Rune("d1", eRuneTypeDef::eRDT_Defense)}});
+  panel->ShowUI(5, *RuneMgr::Instance().GetRuneByIndex(5));
+  pb::MsgRuneDataInfo raised = Rune("d1", eRuneTypeDef::eRDT_Defense);
+  raised.set_lv(4);
+  raised.set_originrarity(2);
+  Bag({{5, raised}});
+  panel->Refresh();
+  ASSERT_NE(panel->GetRune(), nullptr);
+  EXPECT_EQ(panel->GetRune()->lv(), 4u);
+  EXPECT_EQ(panel->GetRuneIndex(), 5u);
+  EXPECT_FALSE(Shown("ConverButton"));
+  pb::MsgRuneDeleteSync gone;
+  gone.set_index(5);
+  Receive(MSG_RUNE_DELETE_SYNC, gone);
+  clock.Step(0.1f);
+  panel->Refresh();
+  EXPECT_FALSE(panel->IsVisible());
+  EXPECT_EQ(panel->GetRune(), nullptr);
+}
+
+TEST_F(PetRuneInfoModuleTest, TypeButtonsNameTheirTypeAndAClickHidesTheNewMarkWithOrWithoutAnAction) {
+  const engine::GameObject* label = engine::UIDriver::Find(std::string(kTab) + "BagContainer/ScrollView/Table/RuneWidget3/RuneButton/RuneLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<engine::UILabel>()->text(), "Bastion");
+  BagRuneButtonWidget* button = module->GetBagRuneButton(2);
+  button->SetNewMark(true);
+  button->OnClick();
+  EXPECT_EQ(module->GetRuneType(), eRuneTypeDef::eRDT_Defense);
+  EXPECT_FALSE(button->IsNewMarkShown());
+
+  engine::GameObject* loose = engine::GameObject::Create("LooseRuneButton");
+  engine::GameObject* mark = engine::GameObject::Create("NewSprite");
+  mark->transform()->SetParent(loose->transform());
+  BagRuneButtonWidget bare(loose, eRuneTypeDef::eRDT_Speed, nullptr);
+  EXPECT_FALSE(bare.IsNewMarkShown());
+  bare.SetNewMark(true);
+  bare.OnClick();
+  EXPECT_FALSE(bare.IsNewMarkShown());
+  bare.SetVisible(false);
+  EXPECT_FALSE(bare.IsVisible());
+  engine::Destroy(loose);
 }
 
 }  // namespace

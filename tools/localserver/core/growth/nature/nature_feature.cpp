@@ -21,6 +21,7 @@ void PendingNatures::AddMigrations(ServerDb& db) {
   db.AddMigration("pet_nature", 1,
                   "CREATE TABLE IF NOT EXISTS pet_pending_natures ("
                   " role INTEGER PRIMARY KEY, pet_id INTEGER NOT NULL, nature INTEGER NOT NULL);");
+  db.AddMigration("pet_nature", 2, "CREATE TABLE IF NOT EXISTS pet_spare_kit_entered (role INTEGER PRIMARY KEY);");
 }
 
 void PendingNatures::Set(std::uint64_t role, const Entry& entry) {
@@ -160,12 +161,43 @@ struct NatureHandlers {
   }
 };
 
+// From a role's second entry with a team on: its first entry's storage stays as the role's own
+// kits left it.
+void GiveSparePet(ServerContext& ctx, ServerPets& pets, Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  PetStore& store = pets.Store();
+  if (store.List(role, PetStore::kTeam).empty()) return;
+  {
+    auto lock = ctx.db.Lock();
+    Stmt seen(ctx.db, "INSERT INTO pet_spare_kit_entered (role) VALUES (?)");
+    seen.Bind(1, static_cast<std::int64_t>(role));
+    // Stored now: this is the first entry.
+    if (seen.Run()) return;
+  }
+  const std::uint32_t capacity = std::min(store.GetRolePets(role).bagCapacity, PetStore::kBagMax);
+  std::vector<bool> used(capacity + 1, false);
+  for (const StoredPet& p : store.List(role, PetStore::kBag)) {
+    if (p.pos <= capacity) used[p.pos] = true;
+  }
+  std::uint32_t pos = 1;
+  while (pos <= capacity && used[pos]) ++pos;
+  if (pos > capacity) return;
+  const auto [species, level] = *ctx.options.demoSparePet;
+  const auto pet = pets.MakePet(role, species, level);
+  if (!pet) return;
+  store.Put(role, PetStore::kBag, pos, *pet);
+  pets.SyncPositions(session, {{PetStore::kBag, pos}});
+}
+
 }  // namespace
 
 PendingNatures& RegisterNatureFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency) {
   PendingNatures::AddMigrations(ctx.db);
   PendingNatures& pending = ctx.Keep<PendingNatures>(ctx.db);
   NatureHandlers& h = ctx.Keep<NatureHandlers>(NatureHandlers{ctx, pets, currency, pending});
+  if (ctx.options.demoSparePet) {
+    ctx.onEnterWorld.push_back([&ctx, &pets](Session& session) { GiveSparePet(ctx, pets, session); });
+  }
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgPetChangeCharacteristicDrawReq>(
       L::Gate, MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ, Needs::InWorld,

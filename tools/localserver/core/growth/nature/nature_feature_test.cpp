@@ -15,7 +15,7 @@
 
 namespace {
 
-// Species 4 is green: its wash row costs 800 gold and a green material pet. Species 2 is blue.
+// Species 4 is green: its wash row costs 300 gold and a green material pet. Species 2 is blue.
 class NatureFeatureTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -99,7 +99,7 @@ TEST_F(NatureFeatureTest, ADrawTakesTheGoldAndTheMaterialAndAReplaceAppliesTheNa
   ASSERT_TRUE(money.has_value());
   std::map<std::uint32_t, std::uint64_t> amounts;
   for (const auto& c : money->currencynumber()) amounts[c.type()] = c.number();
-  EXPECT_EQ(amounts[1], 200u);
+  EXPECT_EQ(amounts[1], 700u);
 
   const auto chosen = Choose(*client, true);
   ASSERT_TRUE(chosen.has_value());
@@ -112,7 +112,7 @@ TEST_F(NatureFeatureTest, ADrawTakesTheGoldAndTheMaterialAndAReplaceAppliesTheNa
 }
 
 TEST_F(NatureFeatureTest, ACancelKeepsTheOldNatureAndAPendingDrawOutlivesAReconnection) {
-  Material(4, 800);
+  Material(4, 300);
   ASSERT_TRUE(Draw(2).has_value());
   client->Close();
   auto again = Enter();
@@ -134,7 +134,7 @@ TEST_F(NatureFeatureTest, RefusedDrawsTakeNothing) {
     bool lock;
   };
   const Case cases[] = {
-      {"too little gold", 4, 799, 2, false},
+      {"too little gold", 4, 299, 2, false},
       {"the material's rank", 2, 1000, 2, false},
       {"the pet itself", 4, 1000, 1, false},
       {"an empty place", 4, 1000, 5, false},
@@ -169,6 +169,33 @@ TEST_F(NatureFeatureTest, RefusedDrawsTakeNothing) {
     client->Pump();
     while (client->Unread(MSG_PET_DELETE_SYNC) > 0) client->WaitFor<pb::MsgPetDeleteSync>(MSG_PET_DELETE_SYNC);
     while (client->Unread(MSG_PET_TEAM_INFO_SYNC) > 0) client->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  }
+}
+
+// The demo kit's spare pet: one more in storage on each entry of a role that has a team, from its
+// second entry on.
+TEST(NatureSparePetTest, EachLaterEntryOfARoleWithATeamPutsOneSparePetIntoStorage) {
+  LocalServerHarness harness{[](LocalServerOptions& o) {
+    o.demoPets = {{4, 5}};
+    o.demoSparePet = std::make_pair(402u, 2u);
+  }};
+  for (std::size_t entry = 1; entry <= 3; ++entry) {
+    SCOPED_TRACE(entry);
+    auto client = harness.NewClient();
+    ASSERT_TRUE(client->Play("device-ren", "Ren"));
+    client->Pump();
+    std::map<std::uint32_t, pb::MsgPetInfo> storage;
+    while (client->Unread(MSG_PET_BAG_INFO_SYNC) > 0) {
+      const auto sync = client->WaitFor<pb::MsgBagPetSync>(MSG_PET_BAG_INFO_SYNC);
+      if (!sync) break;
+      for (const auto& e : sync->bagpetinfos()) storage[e.posindex()] = e.petinfo();
+    }
+    ASSERT_EQ(storage.size(), entry - 1);
+    for (const auto& [pos, pet] : storage) {
+      EXPECT_EQ(pet.petcfgid(), 402u);
+      EXPECT_EQ(pet.level(), 2u);
+    }
+    client->Close();
   }
 }
 
