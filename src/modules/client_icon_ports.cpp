@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "item/drop/drop_item_mgr.h"
+#include "item/drop/drop_item_object.h"
 #include "item/ui/select_item_ui.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/hud/icons/main_icon_types.h"
@@ -40,6 +42,9 @@ void InstallIconBarPorts() {
     icons.fightWithScenePet = [](SceneObject* pet) {
       ScenePetFightMgr::Instance().FightWithScenePet(dynamic_cast<ScenePetObject*>(pet), 0, 0);
     };
+  }
+  if (!icons.pickDropItem) {
+    icons.pickDropItem = [](SceneObject* drop) { DropItemMgr::Instance().PickDropItem(dynamic_cast<DropItemObject*>(drop)); };
   }
   if (!icons.showSelectItem) {
     icons.showSelectItem = [](std::function<bool(const ItemConfig&)> isValid, std::function<void(const ItemConfig&)> onSelect) {

@@ -5,6 +5,7 @@
 
 #include "pet/growth/hatch/hatch_talk_stand_in.h"
 
+#include "item/drop/drop_item_object.h"
 #include "item/ui/item_add_pet_exp_ui.h"
 
 #include <memory>
@@ -282,6 +283,11 @@ void InstallClientPorts() {
   if (!objects.proxyPlayer) {
     objects.proxyPlayer = [](const pb::ProxyPlayerObject& info) -> std::unique_ptr<SceneObject> {
       return std::make_unique<ProxyPlayerObject>(info);
+    };
+  }
+  if (!objects.dropItem) {
+    objects.dropItem = [](std::uint32_t id, std::shared_ptr<const DropItemConfig> row, engine::Vector3 pos) -> std::unique_ptr<SceneObject> {
+      return std::make_unique<DropItemObject>(id, eGOT_DropItem, std::move(row), pos);
     };
   }
   if (!objects.scenePet) {

@@ -11,6 +11,7 @@
 #include "item/giftbag/item_gift_bag_use_ui.h"
 #include "pet/growth/hatch/hatch_egg_pass_ui.h"
 #include "pet/growth/hatch/hatch_pet_ui.h"
+#include "pet/growth/incubator/pet_incubator_center_ui.h"
 #include "pet/growth/hatch/hatch_select_pet_ui.h"
 #include "item/ui/sale/item_sale_ui.h"
 #include "item/ui/synthesis/fragment_switch_ui.h"
@@ -97,6 +98,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<ItemAddPetExpUI>();
   mgr.RegisterUIType<HatchEggPassUI>();
   mgr.RegisterUIType<HatchPetUI>();
+  // Opened only through the play command `open`: no screen leads to it yet.
+  mgr.RegisterUIType<PetIncubatorCenterUI>();
   mgr.RegisterUIType<HatchSelectPetUI>();
   mgr.RegisterUIType<ItemPressUI>();
   mgr.RegisterUIType<PetWearItemUI>();

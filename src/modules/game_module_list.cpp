@@ -14,6 +14,7 @@
 #include "core/loop/screen_mgr.h"
 #include "core/loop/target_scene_object_mgr.h"
 #include "core/services/time_mgr.h"
+#include "item/drop/drop_item_mgr.h"
 #include "item/manager/item_mgr.h"
 #include "item/stylish/stylish_mgr.h"
 #include "item/use/item_use_mgr.h"
@@ -36,6 +37,7 @@
 #include "net/values/value_mgr.h"
 #include "net/web/web_game_role_info_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
+#include "pet/growth/zone/evolve_stone_zone_mgr.h"
 #include "pet/growth/hatch/pet_hatch_mgr.h"
 #include "pet/growth/pet_growth_shows.h"
 #include "item/giftbag/gift_bag_mgr.h"
@@ -185,9 +187,9 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"EnterGameOpenUIMgr", Bind<EnterGameOpenUIMgr>},
     {"UIContextMgr", Bind<UIContextMgr>},
     {"MiscMgr", Bind<MiscMgr>},
-    {"EvolveStoneZoneMgr", nullptr},
+    {"EvolveStoneZoneMgr", Bind<EvolveStoneZoneMgr>},
     {"GoldZoneMgr", nullptr},
-    {"DropItemMgr", nullptr},
+    {"DropItemMgr", Bind<DropItemMgr>},
     {"BerryMgr", nullptr},
     {"PetHatchMgr", Bind<PetHatchMgr>},
     {"StatusMgr", Bind<StatusMgr>},

@@ -28,6 +28,7 @@
 #include "login/setting/setting_mgr.h"
 #include "login/ui/login_screen_hooks.h"
 #include "net/web/web_req_services.h"
+#include "pet/growth/incubator/incubator_center_hosts.h"
 #include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "pet/pet_ports.h"
 #include "pet/select/select_pet_mgr.h"
@@ -210,6 +211,8 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, on, objects, dropItem);
   SEAM_SLOT(out, on, objects, berrySoftSoil);
   SEAM_SLOT(out, "ScenePetHosts", ScenePetHosts::Instance(), getGymFinishedCnt);
+  SEAM_SLOT(out, "IncubatorCenterHosts", IncubatorCenterHosts::Instance(), openSelectIncubatorEgg);
+  SEAM_SLOT(out, "IncubatorCenterHosts", IncubatorCenterHosts::Instance(), openBuyIncubator);
   const HatchTalkHosts& hatchTalk = HatchTalkHosts::Instance();
   SEAM_SLOT(out, "HatchTalkHosts", hatchTalk, talk);
   SEAM_SLOT(out, "HatchTalkHosts", hatchTalk, openHatchMenu);

@@ -38,6 +38,11 @@
 #include "engine/native/native_sdk.h"
 #include "engine/nav/nav_mesh.h"
 #include "item/manager/item_mgr.h"
+#include "config/tables/gym_config.h"
+#include "mainui/hud/icons/main_icon_ui.h"
+#include "mainui/hud/icons/main_item_button_mgr.h"
+#include "pet/growth/zone/evolve_stone_zone_mgr.h"
+#include "world/walk/walk_mgr.h"
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
@@ -128,9 +133,15 @@ namespace {
 constexpr std::array<const char*, eGOT_Cnt> kKindNames{"eGOT_Player", "eGOT_Npc", "eGOT_ScenePet", "eGOT_DropItem",
                                                        "eGOT_BerrySoftSoil"};
 
-// A kind by its name ("eGOT_Npc") or its short name in any case ("npc", "scenepet").
+// A kind by its name ("eGOT_Npc") or its short name in any case ("npc", "scenepet"; a drop is
+// also "drop").
 bool IsKindName(const std::string& given, const char* name) {
   if (given == name) return true;
+  if (std::string_view(name) == "eGOT_DropItem" && given.size() == 4) {
+    std::string lower = given;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "drop") return true;
+  }
   const std::string_view shortName = std::string_view(name).substr(5);
   if (given.size() != shortName.size()) return false;
   for (std::size_t i = 0; i < given.size(); ++i) {
@@ -486,6 +497,54 @@ std::vector<std::string> ClientPlayWorld::Replay() {
   std::vector<std::string> lines = PerformanceTrace::Instance().TakeLines();
   if (lines.empty()) lines.push_back("replay: no performance since the last replay");
   return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::Zone(const std::vector<std::string>& args) {
+  if (!EvolveStoneZoneMgr::HasInstance()) return {"zone: no zone manager in this client"};
+  EvolveStoneZoneMgr& zones = EvolveStoneZoneMgr::Instance();
+  if (!args.empty() && args[0] == "enter") {
+    const auto id = static_cast<std::uint32_t>(std::stoul(args.at(1)));
+    if (zones.IsInEvolveStoneZone()) return {fmt::format("zone enter {}: not sent, the scene is a zone's", id)};
+    if (EvolveStoneZoneConfigMgr::Instance().GetConfig(id) == nullptr) return {fmt::format("zone enter {}: not sent, no zone row", id)};
+    zones.EnterReq(id);
+    return {fmt::format("zone enter {}: sent", id)};
+  }
+  if (!args.empty() && args[0] == "exit") {
+    if (!zones.IsInEvolveStoneZone()) return {"zone exit: not sent, the scene is no zone's"};
+    zones.Exit();
+    return {"zone exit: sent"};
+  }
+  const SceneConfig* scene = WalkMgr::HasInstance() ? WalkMgr::Instance().GetSceneConfig() : nullptr;
+  std::string line = fmt::format("zone: scene {} {}", scene != nullptr ? std::to_string(scene->ID) : std::string("-"),
+                                 zones.IsInEvolveStoneZone() ? "is a zone's" : "is no zone's");
+  if (const EvolveStoneZoneConfig* row = zones.GetEvolveStoneZoneConfig()) {
+    line += fmt::format(", report zone {} scene {} cost item {}", row->ID, row->SceneId, row->CostItem);
+  } else {
+    line += ", no zone reported";
+  }
+  line += ", beaten NPCs";
+  if (zones.GetWinNpcIdList().empty()) line += " none";
+  for (const std::uint32_t npc : zones.GetWinNpcIdList()) line += fmt::format(" {}", npc);
+  return {line};
+}
+
+std::optional<engine::GameObject*> ClientPlayWorld::TapButton(const std::string& kind, std::uint32_t id, std::string& why) {
+  if (!IsKindName(kind, "eGOT_DropItem")) return std::nullopt;
+  SceneObject* drop = SceneObjectMgr::HasInstance() ? SceneObjectMgr::Instance().GetObject(eGOT_DropItem, id) : nullptr;
+  if (drop == nullptr) {
+    why = fmt::format("no drop {} in the scene", id);
+    return nullptr;
+  }
+  MainIconUI* icons = MainIconUI::Instance();
+  MainItemButtonMgr* buttons = icons != nullptr ? icons->GetMainItemBtnMgr() : nullptr;
+  if (buttons == nullptr || buttons->GetNearObject() != drop || !buttons->IsShowMainItemButtonType(eMainItemButtonType::eMIBT_PickItem)) {
+    why = fmt::format("the pick button does not stand for drop {}: the player is not by it", id);
+    return nullptr;
+  }
+  IMainItemBtnModule* pick = buttons->GetModule(eMainItemButtonType::eMIBT_PickItem);
+  engine::GameObject* node = pick != nullptr ? pick->GetParentGO() : nullptr;
+  if (node == nullptr) why = "the main screen has no pick button";
+  return node;
 }
 
 std::vector<std::string> ClientPlayWorld::Shows() {

@@ -43,6 +43,10 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Replay() override;
   std::string LineUp(std::uint32_t place) override;
   std::vector<std::string> Shows() override;
+  // The zone manager's state; "enter <id>" and "exit" call its requests.
+  std::vector<std::string> Zone(const std::vector<std::string>& args) override;
+  // A drop: the main screen's pick button while that drop is the object the player stands by.
+  std::optional<engine::GameObject*> TapButton(const std::string& kind, std::uint32_t id, std::string& why) override;
   // Through the hatching talks' stand-in; each line said as "npc: <line>".
   std::vector<std::string> Talk(const std::vector<std::string>& args, bool& refused) override;
   // The battle manager's current room.

@@ -229,6 +229,16 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Touch: {
       // A tap through the engine's input at the object's screen point: down one frame, up the next.
       constexpr std::int32_t kFinger = 7;
+      if (waited == 0 && !command.args.empty()) {
+        std::string why;
+        const std::optional<engine::GameObject*> button =
+            world->TapButton(command.target, static_cast<std::uint32_t>(std::stoul(command.args[0])), why);
+        if (button) {
+          if (*button == nullptr) Fail(command, why);
+          if (!engine::UIDriver::Click(*button)) Fail(command, "the click was not delivered");
+          return true;
+        }
+      }
       if (waited == 0) {
         engine::GameObject* go = nullptr;
         if (command.args.empty()) {
@@ -318,6 +328,9 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     case Kind::LineUp:
       output(world->LineUp(command.product));
+      return true;
+    case Kind::Zone:
+      for (const std::string& line : world->Zone(command.args)) output(line);
       return true;
     case Kind::Talk: {
       bool refused = false;

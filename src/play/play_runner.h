@@ -111,6 +111,19 @@ class IPlayWorld {
     refused = true;
     return {"no NPC talks in this client"};
   }
+  // The lines of `zone` (the words after it: none, "enter <id>" or "exit").
+  virtual std::vector<std::string> Zone(const std::vector<std::string>& args) {
+    (void)args;
+    return {"zone: no evolve-stone zones in this client"};
+  }
+  // For a kind whose objects are not touched in the world (drops): the screen button that acts on
+  // the object, or why there is none (in `why`); none for the kinds a tap touches.
+  virtual std::optional<engine::GameObject*> TapButton(const std::string& kind, std::uint32_t id, std::string& why) {
+    (void)kind;
+    (void)id;
+    (void)why;
+    return std::nullopt;
+  }
   virtual std::string LineUp(std::uint32_t place) { return "lineup: no line-up manager in this client (place " + std::to_string(place) + ")"; }
   // The lines of `fight`: the current battle room, or "no battle".
   virtual std::vector<std::string> Fight() { return {"no battle"}; }

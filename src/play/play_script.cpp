@@ -264,6 +264,21 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     if (words[1] != "hatch" && words[1] != "egg" && words[1] != "fossil") Fail(lineNumber, "unknown NPC function '" + words[1] + "'");
     command.kind = Kind::Talk;
     command.args.assign(words.begin() + 1, words.end());
+  } else if (verb == "zone") {
+    static constexpr const char* kUsage = "zone [enter <zone id> | exit]";
+    Arity(words, 1, 3, lineNumber, kUsage);
+    if (words.size() > 1 && words[1] == "enter") {
+      Arity(words, 3, 3, lineNumber, kUsage);
+      std::uint32_t id = 0;
+      const auto [end, err] = std::from_chars(words[2].data(), words[2].data() + words[2].size(), id);
+      if (err != std::errc() || end != words[2].data() + words[2].size()) Fail(lineNumber, "a zone id must be a whole number, not '" + words[2] + "'");
+    } else if (words.size() > 1 && words[1] == "exit") {
+      Arity(words, 2, 2, lineNumber, kUsage);
+    } else if (words.size() > 1) {
+      Fail(lineNumber, "zone takes enter or exit, not '" + words[1] + "'");
+    }
+    command.kind = Kind::Zone;
+    command.args.assign(words.begin() + 1, words.end());
   } else if (verb == "shows") {
     Arity(words, 1, 1, lineNumber, "shows");
     command.kind = Kind::Shows;

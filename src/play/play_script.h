@@ -49,7 +49,11 @@
 //   lineup <place>               the line-up manager's queue place, as the server's queue push will
 //   touch <path>                 a tap on a scene object at its screen point, through the
 //   tap <kind> <id>                engine's input (tap and touch are one command; the kind as
-//                                "eGOT_Player" or "player")
+//                                "eGOT_Player" or "player"); a drop ("drop") is picked with the
+//                                main screen's pick button, shown while the player stands by it
+//   zone                         the evolve-stone zone: whether the scene is a zone's, and the
+//   zone enter <id>                server's last report; enter and exit send the zone manager's
+//   zone exit                      requests, as the zone's NPC will
 //   talk hatch|egg|fossil [answer]  a talk with that NPC function, as the talk framework starts it,
 //                                then the answer to its screen (give, get, cancel, yes, no); the
 //                                lines the NPC said
@@ -68,7 +72,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;

@@ -267,3 +267,15 @@ TEST(PlayScriptTest, LineUpTakesAPlaceInTheQueue) {
     EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
   }
 }
+
+TEST(PlayScriptTest, ZoneReadsTheStateOrEntersAZoneByIdOrExits) {
+  const auto commands = PlayScript::Parse("zone\nzone enter 1\nzone exit\n");
+  ASSERT_EQ(commands.size(), 3u);
+  for (const PlayCommand& c : commands) EXPECT_EQ(c.kind, PlayCommand::Kind::Zone) << c.source;
+  EXPECT_TRUE(commands[0].args.empty());
+  EXPECT_EQ(commands[1].args, (std::vector<std::string>{"enter", "1"}));
+  EXPECT_EQ(commands[2].args, (std::vector<std::string>{"exit"}));
+  for (const char* bad : {"zone enter", "zone enter one", "zone enter 1 2", "zone exit 1", "zone leave"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
+}

@@ -228,6 +228,8 @@ class QuickStartTest : public ::testing::Test {
     options.hatchSpeed = 100000;
     // The quick start waits a second for the egg; these frames run faster than the wall clock.
     options.eggSeconds = 0;
+    // A picked drop lies again at the next second, so that a second run finds it.
+    options.dropRespawnSeconds = 0;
     server = std::make_unique<LocalServer>(options);
     server->Start();
   }
@@ -449,10 +451,10 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(at, played.end());
   EXPECT_EQ(*(at + 1), "eGOT_Player: 1 objects") << Joined(played);
   EXPECT_TRUE((at + 2)->starts_with("  eGOT_Player ")) << *(at + 2);
-  // The town's scene pet may stand among them; the last kind ends the list either way.
+  // The town's scene pet and its drop may lie among them; the last kind ends the list either way.
   const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 0 objects");
   ASSERT_NE(soils, played.end()) << Joined(played);
-  EXPECT_LE(std::distance(at, soils), 7) << Joined(played);
+  EXPECT_LE(std::distance(at, soils), 9) << Joined(played);
   const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
   ASSERT_NE(path + 1, played.end());
@@ -483,7 +485,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto hint = std::find(use, played.end(), "      HintsLabel [label \"Used Torn Map Page\"]");
   EXPECT_NE(hint, played.end()) << Joined(played);
   EXPECT_EQ(*(hint - 1), "    FlyTextWidget(Clone)");
-  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 4);
+  // Four looks at the bag, and one more after the drop's pick.
+  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 5);
   // The letter is used at its point in the town, where the player was walked first.
   const auto letter = std::find(played.begin(), played.end(), "> item use 600001 3000");
   ASSERT_NE(letter, played.end());
@@ -519,10 +522,11 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto route = std::find(square, played.end(), "> walkto 20 10 102 3000");
   ASSERT_NE(route, played.end());
   EXPECT_TRUE((route + 1)->starts_with("walk finished true false at (")) << *(route + 1);
-  // The convey's scene change loads the route as a second main stage, the flight home a third.
+  // The convey's scene change loads the route as a second main stage, the flight home a third,
+  // and the quarry zone and the way back from it two more.
   EXPECT_EQ(Road("stage "),
             (std::vector<std::string>{"stage eGS_Login", "stage eGS_SelectRole", "stage eGS_SelectPet", "stage eGS_Main",
-                                      "stage eGS_Main", "stage eGS_Main"}));
+                                      "stage eGS_Main", "stage eGS_Main", "stage eGS_Main", "stage eGS_Main"}));
   const auto after = std::find(route, played.end(), "> scene");
   ASSERT_NE(after, played.end());
   EXPECT_EQ(*(after + 1), "scene 102 Fernleaf Path Scene_Fernleaf");
@@ -720,7 +724,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // The walk stick takes the player east out of the square's view area into the fountain's and
   // back: the follow camera heads for each area's framing in turn.
   std::vector<std::string> framings;
-  const auto back = std::find(framed, stick, "> walkto 12 10 101 3000");
+  // The framings end where the play file turns to the town's drop.
+  const auto back = std::find(framed, stick, "> objects drop");
   ASSERT_NE(back, stick);
   for (auto at = framed; at != back; at = std::find(at + 1, back, "> actor \"Main Camera\"")) {
     framings.push_back(*(at + 1));
@@ -738,6 +743,47 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_LT(xs[0], 26.0f);
   EXPECT_GT(xs[1], 26.0f);
   EXPECT_LT(xs[2], 26.0f);
+
+  // The town's drop: listed, picked with the pick button beside it (the request and the answer on
+  // the road, the tips, the token in the bag), and the token spent on the quarry zone, whose
+  // scene and report the client holds until the player leaves for the town again.
+  const auto drops = std::find(played.begin(), played.end(), "> objects drop");
+  ASSERT_NE(drops, played.end()) << Joined(played);
+  EXPECT_EQ(*(drops + 1), "eGOT_DropItem: 1 objects") << Joined(played);
+  EXPECT_EQ(*(drops + 2), "  eGOT_DropItem 140001 pool_object_drop_stone(Clone) (6.00, 0.00, 14.00) visible") << Joined(played);
+  const auto offered = std::find(drops, played.end(), "> tree MainIconUI/MainItemBtnContainer");
+  ASSERT_NE(offered, played.end());
+  const auto tapped = std::find(offered, played.end(), "> tap drop 140001");
+  ASSERT_NE(tapped, played.end());
+  EXPECT_TRUE(Contains(std::vector<std::string>(offered, tapped), "  PickItemButton [button]")) << Joined(played);
+  const auto sentPick = std::find(road.begin(), road.end(), "sent 162001 drop pick");
+  ASSERT_NE(sentPick, road.end()) << Joined(road);
+  EXPECT_NE(std::find(sentPick, road.end(), "received 162002 drop picked"), road.end()) << Joined(road);
+  const auto tips = std::find(tapped, played.end(), "> tree SystemTipsUI/Container/InfoLabel");
+  ASSERT_NE(tips, played.end());
+  EXPECT_EQ(*(tips + 1), "InfoLabel [label \"Wanderer found Quarry Token\"]") << Joined(played);
+  const auto second = std::find(tips + 1, played.end(), "> tree SystemTipsUI/Container/InfoLabel");
+  ASSERT_NE(second, played.end());
+  EXPECT_EQ(*(second + 1), "InfoLabel [label \"Quarry Token is in the bag\"]") << Joined(played);
+  const auto bag = std::find(second, played.end(), "> items");
+  ASSERT_NE(bag, played.end());
+  EXPECT_NE(std::find(bag, played.end(), "item 7101 Quarry Token x1"), played.end()) << Joined(played);
+  const auto entered = std::find(bag, played.end(), "> zone enter 1");
+  ASSERT_NE(entered, played.end());
+  EXPECT_EQ(*(entered - 1), "zone: scene 101 is no zone's, no zone reported, beaten NPCs none");
+  EXPECT_EQ(*(entered + 1), "zone enter 1: sent");
+  const auto inQuarry = std::find(entered, played.end(), "> scene");
+  ASSERT_NE(inQuarry, played.end());
+  EXPECT_EQ(*(inQuarry + 1), "scene 3002 Stone Quarry Scene_StoneQuarry");
+  EXPECT_EQ(*(inQuarry + 3), "zone: scene 3002 is a zone's, report zone 1 scene 3002 cost item 7101, beaten NPCs none");
+  const auto left = std::find(inQuarry, played.end(), "> zone exit");
+  ASSERT_NE(left, played.end());
+  EXPECT_EQ(*(left + 1), "zone exit: sent");
+  const auto home = std::find(left, played.end(), "> scene");
+  ASSERT_NE(home, played.end());
+  EXPECT_EQ(*(home + 1), "scene 101 Town Scene_Town");
+  EXPECT_EQ(*(home + 3), "zone: scene 101 is no zone's, no zone reported, beaten NPCs none");
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(7101), 0u);
 }
 
 // A second run stands where the server stored the first run's end (the walk stick's last stretch

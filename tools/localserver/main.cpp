@@ -1,7 +1,7 @@
 // localserver: the game server and web backend on loopback, for the quick start and tests.
 //   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
 //               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--starter-runes ROW:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...]
-//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--demo-spare-pet SPECIES:LEVEL] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]
+//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--drop-respawn-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--demo-spare-pet SPECIES:LEVEL] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]
 // Runs until SIGINT or SIGTERM. --developer accepts the developer-command record. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
 // and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
 #include <pthread.h>
@@ -32,7 +32,7 @@ int Usage() {
   ELOG_ERROR(
       "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
       "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--starter-runes ROW:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...] "
-      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--demo-spare-pet SPECIES:LEVEL] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]");
+      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--drop-respawn-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--demo-spare-pet SPECIES:LEVEL] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]");
   return 2;
 }
 
@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
       ok = ParseNumber(value, options.eggSeconds);
     } else if (key == "--berry-stage-seconds") {
       ok = ParseNumber(value, options.berryStageSeconds);
+    } else if (key == "--drop-respawn-seconds") {
+      ok = ParseNumber(value, options.dropRespawnSeconds);
     } else if (key == "--hatch-speed") {
       ok = ParseNumber(value, options.hatchSpeed) && options.hatchSpeed > 0;
     } else if (key == "--demo-hatch-pair") {

@@ -241,6 +241,9 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (type == MSG_PETINTIMACY_WASH_REQ) record("sent 107700 intimacy wash");
       if (type == MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ) record("sent 107650 nature draw");
       if (type == MSG_PET_CHANGECHARACTERISTIC_REPLACE_REQ) record("sent 107652 nature choice");
+      if (type == MSG_DROPITEM_PICKITEM_REQ) record("sent 162001 drop pick");
+      if (type == MSG_EVOLVESTONEZONE_ENTER_REQ) record("sent 160000 zone enter");
+      if (type == MSG_EVOLVESTONEZONE_EXIT_REQ) record("sent 160002 zone exit");
     });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received 157000 fashion owned"); });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received 157002 fashion bought"); });
@@ -266,6 +269,9 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
                                     [record](NetMsgData) { record("received 107651 nature drawn"); });
     NetMgr::Instance().RegMsgAction(MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES,
                                     [record](NetMsgData) { record("received 107653 nature chosen"); });
+    NetMgr::Instance().RegMsgAction(MSG_DROPITEM_PICKITEM_RES, [record](NetMsgData) { record("received 162002 drop picked"); });
+    NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_ENTER_RES, [record](NetMsgData) { record("received 160001 zone entered"); });
+    NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_EXIT_RES, [record](NetMsgData) { record("received 160003 zone left"); });
     NetMgr::Instance().RegMsgAction(MSG_FIGHT_COMMAND_RESULT_SYNC,
                                     [record](NetMsgData) { record("received 106006 battle command result"); });
     // The start-up states have no event of their own: the state at the head of the queue is

@@ -3,10 +3,11 @@
 #include "config/tables/item_config.h"
 #include "config/tables/text_config.h"
 #include "config/tools/msg_cfg_tool.h"
+#include "engine/log/log.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
 #include "ui/dialog/system_tips_ui.h"
+#include "ui/ui_framework_hooks.h"
 #include "world/player/player_mgr.h"
-#include "world/ui/scene_helper_hosts.h"
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
 
@@ -34,8 +35,14 @@ void PickDropItemAction::HandleGetItem(std::optional<PickedDropItem> _res) {
   if (item == nullptr) return;
   SceneObject* player = WalkHosts::Instance().GetPlayerObject();
   if (player == nullptr) return;
+  // An effect, not music: the scene's music plays on. The name comes from a hot-updatable table,
+  // so only a plain entry name of the sound bundles is played.
   if (drop->PickSFX && !drop->PickSFX->empty()) {
-    if (auto& play = SceneHelperHosts::Instance().playSound) play(*drop->PickSFX);
+    if (drop->PickSFX->find_first_of("/\\") != std::string::npos || drop->PickSFX->find("..") != std::string::npos) {
+      ELOG_WARN("pick: sound name '{}' of drop row {} refused: not a bundle entry name", *drop->PickSFX, drop->ID);
+    } else if (auto& play = UIFrameworkHooks::Instance().playSFX) {
+      play(*drop->PickSFX);
+    }
   }
   isPicking = true;
   const std::uint64_t sequence = ++started;

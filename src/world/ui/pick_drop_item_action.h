@@ -1,6 +1,6 @@
 #pragma once
-// The presentation of a picked-up drop: the drop's pick sound, then two system tips one after the
-// other ("PickDropItemTips1", "PickDropItemTips2", each with the role's name and the item's
+// The presentation of a picked-up drop: the drop's pick sound (an effect), then two system tips
+// one after the other ("PickDropItemTips1", "PickDropItemTips2", each with the role's name and the item's
 // name). While a presentation runs the player can neither walk nor open main-scene screens.
 // Overlapping pick-ups keep the hold until the latest presentation has ended. The drop-item layer
 // owns one and hands it every pick-up answer; main thread only.

@@ -13,7 +13,7 @@
 #include "ui/dialog/dialog_test_support.h"
 #include "ui/dialog/system_tips_ui.h"
 #include "world/objects/world_test_support.h"
-#include "world/ui/scene_helper_hosts.h"
+#include "ui/ui_framework_hooks.h"
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
 
@@ -39,7 +39,7 @@ class PickDropItemTest : public DialogTest {
     item->ID = 600001;
     item->Name = "Elder's Letter";
     ItemConfigMgr::Instance().config.Set(600001, item);
-    SceneHelperHosts::Instance().playSound = [this](const std::string& s) { sounds.push_back(s); };
+    UIFrameworkHooks::Instance().playSFX = [this](const std::string& s) { sounds.push_back(s); };
     WalkHosts::Instance().getPlayerObject = [this] { return player.get(); };
   }
   // The tip the band shows now; empty when none.

@@ -11,7 +11,9 @@
 #include "tools/localserver/core/growth/evolution/evolution_feature.h"
 #include "tools/localserver/core/growth/hatch/hatch_feature.h"
 #include "tools/localserver/core/heal/heal_feature.h"
+#include "tools/localserver/core/items/drop/drop_feature.h"
 #include "tools/localserver/core/items/giftbag/gift_bag_feature.h"
+#include "tools/localserver/core/growth/zone/zone_feature.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
@@ -104,6 +106,11 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterBerryFeature(ctx, walk, items);
   // After the currencies and the bag: a bought gift bag takes diamonds and grants into both.
   RegisterGiftBagFeature(ctx, items, currency);
+  // After the walk feature's world entry and the bag: the drops follow the scene change, and a
+  // pick grants into the bag; the zones move the role by the walk's scene change and take their
+  // cost from the bag.
+  RegisterDropFeature(ctx, walk, items);
+  RegisterZoneFeature(ctx, walk, items);
   items.onSkillToPlace.push_back(
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
 }

@@ -86,6 +86,8 @@ struct LocalServerOptions {
   std::uint32_t eggSeconds = 300;
   // Seconds a watered berry plant takes to grow one stage.
   std::uint32_t berryStageSeconds = 120;
+  // Seconds a picked drop stays hidden for the role that picked it.
+  std::uint32_t dropRespawnSeconds = 300;
   // Egg steps counted per second are multiplied by this.
   std::uint32_t hatchSpeed = 1;
   // Two species a role is given once in its pet storage, male then female, so the hatch has a

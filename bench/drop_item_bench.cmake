@@ -1,0 +1,1 @@
+client_bench(drop_item_bench client_item)

@@ -1,0 +1,7 @@
+{
+ "name": "drop_ball",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

@@ -1,0 +1,7 @@
+{
+ "name": "drop_berry",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

@@ -1,0 +1,7 @@
+{
+ "name": "drop_box",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

@@ -1,0 +1,7 @@
+{
+ "name": "drop_stone",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}
