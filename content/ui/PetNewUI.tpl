@@ -2324,36 +2324,13 @@
        "active": false,
        "children": [
         {
-         "name": "NameLabel",
-         "components": [
-          {
-           "type": "UILabel",
-           "text": "",
-           "width": 160,
-           "height": 30
-          }
-         ]
-        },
-        {
-         "name": "InfoLabel",
-         "components": [
-          {
-           "type": "UILabel",
-           "text": "",
-           "width": 300,
-           "height": 80
-          }
-         ]
-        },
-        {
          "name": "BlurButton",
          "components": [
           {
-           "type": "UISprite",
-           "atlas": "CommonAtlas",
-           "spriteName": "ButtonYellow",
-           "width": 400,
-           "height": 300
+           "type": "UIWidget",
+           "width": 1920,
+           "height": 1080,
+           "depth": -1
           },
           {
            "type": "UICollider"
@@ -2362,6 +2339,50 @@
            "type": "UIButton"
           }
          ]
+        },
+        {
+         "name": "PetAbilityContainer",
+         "children": [
+          {
+           "name": "AbilityNameLabel",
+           "position": [
+            0,
+            60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 160,
+             "height": 30,
+             "fontSize": 22
+            }
+           ]
+          },
+          {
+           "name": "AbilityLabel",
+           "position": [
+            0,
+            -20,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 160,
+             "height": 30,
+             "fontSize": 22
+            }
+           ]
+          }
+         ]
+        }
+       ],
+       "components": [
+        {
+         "type": "UIWidget",
+         "width": 420,
+         "height": 200
         }
        ]
       },
@@ -2370,242 +2391,13 @@
        "active": false,
        "children": [
         {
-         "name": "Container1",
-         "children": [
-          {
-           "name": "SpecialLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          },
-          {
-           "name": "IndividualLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          },
-          {
-           "name": "EffortLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          }
-         ]
-        },
-        {
-         "name": "Container2",
-         "children": [
-          {
-           "name": "SpecialLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          },
-          {
-           "name": "IndividualLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          },
-          {
-           "name": "EffortLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          }
-         ]
-        },
-        {
-         "name": "Container3",
-         "children": [
-          {
-           "name": "SpecialLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          },
-          {
-           "name": "IndividualLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          },
-          {
-           "name": "EffortLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          }
-         ]
-        },
-        {
-         "name": "Container4",
-         "children": [
-          {
-           "name": "SpecialLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          },
-          {
-           "name": "IndividualLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          },
-          {
-           "name": "EffortLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          }
-         ]
-        },
-        {
-         "name": "Container5",
-         "children": [
-          {
-           "name": "SpecialLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          },
-          {
-           "name": "IndividualLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          },
-          {
-           "name": "EffortLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          }
-         ]
-        },
-        {
-         "name": "Container6",
-         "children": [
-          {
-           "name": "SpecialLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          },
-          {
-           "name": "IndividualLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          },
-          {
-           "name": "EffortLabel",
-           "components": [
-            {
-             "type": "UILabel",
-             "text": "",
-             "width": 160,
-             "height": 30
-            }
-           ]
-          }
-         ]
-        },
-        {
          "name": "BlurButton",
          "components": [
           {
-           "type": "UISprite",
-           "atlas": "CommonAtlas",
-           "spriteName": "ButtonYellow",
-           "width": 400,
-           "height": 300
+           "type": "UIWidget",
+           "width": 1920,
+           "height": 1080,
+           "depth": -1
           },
           {
            "type": "UICollider"
@@ -2614,6 +2406,708 @@
            "type": "UIButton"
           }
          ]
+        },
+        {
+         "name": "AttrContainer",
+         "children": [
+          {
+           "name": "AttrContainer1",
+           "position": [
+            0,
+            105,
+            0
+           ],
+           "children": [
+            {
+             "name": "SpeciesValueTitleLabel",
+             "position": [
+              -120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "Base"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "IndividualValueTitleLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "IV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "EffortValueTitleLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "EV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrContainer2",
+           "position": [
+            0,
+            60,
+            0
+           ],
+           "children": [
+            {
+             "name": "SpeciesValueTitleLabel",
+             "position": [
+              -120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "Base"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "IndividualValueTitleLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "IV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "EffortValueTitleLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "EV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrContainer3",
+           "position": [
+            0,
+            15,
+            0
+           ],
+           "children": [
+            {
+             "name": "SpeciesValueTitleLabel",
+             "position": [
+              -120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "Base"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "IndividualValueTitleLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "IV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "EffortValueTitleLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "EV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrContainer4",
+           "position": [
+            0,
+            -30,
+            0
+           ],
+           "children": [
+            {
+             "name": "SpeciesValueTitleLabel",
+             "position": [
+              -120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "Base"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "IndividualValueTitleLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "IV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "EffortValueTitleLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "EV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrContainer5",
+           "position": [
+            0,
+            -75,
+            0
+           ],
+           "children": [
+            {
+             "name": "SpeciesValueTitleLabel",
+             "position": [
+              -120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "Base"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "IndividualValueTitleLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "IV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "EffortValueTitleLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "EV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "AttrContainer6",
+           "position": [
+            0,
+            -120,
+            0
+           ],
+           "children": [
+            {
+             "name": "SpeciesValueTitleLabel",
+             "position": [
+              -120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "Base"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "IndividualValueTitleLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "IV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "EffortValueTitleLabel",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 160,
+               "height": 30,
+               "fontSize": 22,
+               "text": "EV"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                60,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 160,
+                 "height": 30,
+                 "fontSize": 22
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ],
+       "components": [
+        {
+         "type": "UIWidget",
+         "width": 480,
+         "height": 360
         }
        ]
       },
