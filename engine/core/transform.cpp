@@ -116,6 +116,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     world.RemoveRoot(self);
   }
   parent_ = parent;
+  Touch();
   if (parent != nullptr) {
     parent->children_.push_back(this);
   } else {
@@ -140,6 +141,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
   localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+  Touch();
 }
 
 Quaternion Transform::rotation() const {

@@ -34,7 +34,10 @@ class Transform final : public Component {
   void SetAsLastSibling();
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -66,11 +69,20 @@ class Transform final : public Component {
   // Turns forward toward a world point.
   void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
 
+  // For owners that keep a copy of a node's position: once watched, every move, re-parenting or
+  // destruction of the node (or of a component on it) counts in WatchedChanges, so the copy knows
+  // when to be read again. Main thread only.
+  void Watch() { watched_ = true; }
+  static std::uint64_t WatchedChanges() { return watchedChanges_; }
+
  private:
   friend class GameObject;
   friend class World;
 
   Transform() = default;
+  void Touch() {
+    if (watched_) ++watchedChanges_;
+  }
   Transform(const Transform& other)
       : Component(other),
         localPosition_(other.localPosition_),
@@ -82,6 +94,8 @@ class Transform final : public Component {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+  bool watched_ = false;
+  static inline std::uint64_t watchedChanges_ = 0;
 };
 
 }  // namespace engine

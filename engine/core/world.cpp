@@ -195,6 +195,7 @@ void World::DisableTree(GameObject* go) {
 
 void World::DestroyGameObject(GameObject* go) {
   go->life_->destroyed = true;
+  go->transform_->Touch();
   DisableTree(go);
   std::vector<Transform*> children = go->transform_->children_;
   for (Transform* child : children) {
@@ -224,6 +225,7 @@ void World::DestroyGameObject(GameObject* go) {
 
 void World::DestroyComponent(Component* c) {
   c->life_->destroyed = true;
+  if (GameObject* owner = c->gameObject(); owner != nullptr) owner->transform_->Touch();
   if (auto* b = c->AsBehaviour()) {
     DeactivateBehaviour(b);
     b->StopOwnedRoutines();

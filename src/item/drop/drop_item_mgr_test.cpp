@@ -14,6 +14,9 @@
 #include "config/tables/scene_config.h"
 #include "core/loop/stage_test_support.h"
 #include "core/services/login_events.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/time/frame_driver.h"
 #include "item/drop/drop_item_config_info.h"
@@ -188,6 +191,39 @@ TEST_F(DropItemTest, ThePlayerStandingByADropFindsItFirstByTheRowsPickRange) {
   clock.StepFrames(2);
   EXPECT_EQ(WalkTool::GetPlayerNearstSceneObject(eGOT_DropItem, {11.5f, 0, 5}), Drop(40));
   EXPECT_EQ(WalkTool::GetPlayerNearstSceneObject(eGOT_DropItem, {11.6f, 0, 5}), nullptr);
+}
+
+// The pass reads a copy of the drops' places: it must follow a node moved, re-parented or
+// destroyed behind the drop's back and a drop removed, with no other call in between.
+TEST_F(DropItemTest, TheNearestDropFollowsMovedReparentedDestroyedAndRemovedDrops) {
+  Announce(40, 1, {10, 0, 5});
+  Announce(41, 1, {20, 0, 5});
+  Status(40, true);
+  Status(41, true);
+  clock.StepFrames(2);
+  ASSERT_NE(Drop(40), nullptr);
+  ASSERT_NE(Drop(41), nullptr);
+  const auto nearest = [](engine::Vector3 p) { return WalkTool::GetPlayerNearstSceneObject(eGOT_DropItem, p); };
+  EXPECT_EQ(nearest({11, 0, 5}), Drop(40));
+  EXPECT_EQ(nearest({19, 0, 5}), Drop(41));
+
+  Drop(40)->GetGameObject()->transform()->SetLocalPosition({19.5f, 0, 5});
+  EXPECT_EQ(nearest({11, 0, 5}), nullptr);
+  EXPECT_EQ(nearest({19, 0, 5}), Drop(40));  // the nearer of two in reach
+
+  engine::GameObject* holder = engine::GameObject::Create("drop_holder");
+  Drop(41)->GetGameObject()->transform()->SetParent(holder->transform());
+  holder->transform()->SetPosition({0, 0, 30});  // moves the drop only through its parent
+  EXPECT_EQ(nearest({20, 0, 35}), Drop(41));
+  EXPECT_EQ(nearest({21, 0, 5}), Drop(40));
+
+  engine::Destroy(holder);
+  clock.StepFrames(1);
+  EXPECT_EQ(nearest({20, 0, 35}), nullptr);
+
+  Status(40, false);
+  EXPECT_EQ(Count(), 1u);
+  EXPECT_EQ(nearest({19.5f, 0, 5}), nullptr);
 }
 
 TEST_F(DropItemTest, ACreationWaitsForThePendingSceneChangeOnceAndEndsWithAnInvisibleStatusLeaveOrDisconnect) {

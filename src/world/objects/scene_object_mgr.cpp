@@ -1,7 +1,11 @@
 #include "world/objects/scene_object_mgr.h"
 
+#include <optional>
+
 #include "core/services/login_events.h"
 #include "core/util/hotfix_hook.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "proto/player.pb.h"
 #include "proto/proxy_player.pb.h"
 #include "proto/scene_pet.pb.h"
@@ -165,6 +169,7 @@ void SceneObjectMgr::RemoveObject(eGameObjectType _type, std::uint32_t _id) {
   removed.insert(object);
   OnRemoveObjectAction.Invoke(object);
   object->Release();
+  ++version;  // released: its node no longer counts, whatever the handlers did to the map
   if (ObjectMap* map = objectDict.Find(_type); map != nullptr) {
     std::unique_ptr<SceneObject>* slot = map->Find(_id);
     if (slot != nullptr && slot->get() == object) Drop(*map, _id);
@@ -200,6 +205,49 @@ NpcObject* SceneObjectMgr::GetNpcObjectByCfgId(std::uint32_t _cfgId) {
   return nullptr;
 }
 
+SceneObject* SceneObjectMgr::GetNearestDropInReach(engine::Vector3 _pos) {
+  if (nearDropsVersion != version || nearDropsMoves != engine::Transform::WatchedChanges()) RefreshNearDrops();
+  SceneObject* best = nullptr;
+  float bestSq = 0.0f;
+  for (const NearDrop& d : nearDrops) {
+    float x = d.x;
+    float z = d.z;
+    if (d.below != nullptr) {
+      const engine::Vector3 o = d.below->position();
+      x = o.x;
+      z = o.z;
+    }
+    const float dx = _pos.x - x;
+    const float dz = _pos.z - z;
+    const float sq = dx * dx + dz * dz;
+    if (sq > d.reach * d.reach) continue;
+    if (best == nullptr || sq < bestSq) {
+      best = d.object;
+      bestSq = sq;
+    }
+  }
+  return best;
+}
+
+void SceneObjectMgr::RefreshNearDrops() {
+  nearDrops.clear();
+  if (const ObjectMap* map = objectDict.Find(eGOT_DropItem)) {
+    for (const auto& [id, object] : *map) {
+      if (object == nullptr) continue;
+      engine::GameObject* go = object->GetGameObject();
+      if (go == nullptr) continue;
+      const std::optional<float> reach = object->GetNearestReach();
+      if (!reach) continue;
+      engine::Transform* t = go->transform();
+      t->Watch();
+      const engine::Vector3 o = t->position();
+      nearDrops.push_back({o.x, o.z, *reach, object.get(), t->parent() != nullptr ? t : nullptr});
+    }
+  }
+  nearDropsVersion = version;
+  nearDropsMoves = engine::Transform::WatchedChanges();
+}
+
 void SceneObjectMgr::ClearAll() {
   HOTFIX_VOID(SceneObjectMgr, ClearAll);
   ++walkDepth;
@@ -210,6 +258,7 @@ void SceneObjectMgr::ClearAll() {
       std::unique_ptr<SceneObject>* slot = map->Find(id);
       if (slot == nullptr || Gone(slot->get())) continue;
       (*slot)->Release();
+      ++version;
     }
     // Objects a release made meanwhile go too, unreleased as the map is emptied.
     map = objectDict.Find(kind);

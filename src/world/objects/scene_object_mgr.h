@@ -48,6 +48,10 @@ class SceneObjectMgr : public Singleton<SceneObjectMgr>, public IGameModule {
   // The kind's objects in map order.
   std::vector<SceneObject*> GetObjectList(eGameObjectType _type) const;
   NpcObject* GetNpcObjectByCfgId(std::uint32_t _cfgId);
+  // The drop nearest to _pos horizontally within its reach (the first in map order among equals);
+  // none when no drop is in reach. Reads a copy of the drops' positions and reaches, made again
+  // after the drop map changes, a drop is released, or a drop's node moves or is destroyed.
+  SceneObject* GetNearestDropInReach(engine::Vector3 _pos);
   // Releases every object, raising no removal events; the kind maps stay, empty.
   void ClearAll();
 
@@ -70,7 +74,20 @@ class SceneObjectMgr : public Singleton<SceneObjectMgr>, public IGameModule {
   void OnEnterFightStage();
   void OnSwitchGameStageSuccess(eGameStage _current, eGameStage _last);
 
+  struct NearDrop {
+    float x = 0.0f;
+    float z = 0.0f;
+    float reach = 0.0f;
+    SceneObject* object = nullptr;
+    // Set for a node below another one, whose world position follows its parents: read each time.
+    const engine::Transform* below = nullptr;
+  };
+  void RefreshNearDrops();
+
   engine::SlotDictionary<eGameObjectType, ObjectMap> objectDict;
+  std::vector<NearDrop> nearDrops;
+  std::uint64_t nearDropsVersion = ~std::uint64_t{0};
+  std::uint64_t nearDropsMoves = 0;
   std::vector<SceneObject*> walk;  // Run's list, kept while the maps stay as they are
   std::uint64_t version = 0;      // counts the changes of the maps
   std::uint64_t walkVersion = ~std::uint64_t{0};

@@ -13,6 +13,8 @@
 #include "world/walk/walk_hosts.h"
 
 SceneObject* WalkTool::GetPlayerNearstSceneObject(eGameObjectType _type, engine::Vector3 _pos) {
+  // Drops are many and still: the manager keeps their positions side by side.
+  if (_type == eGOT_DropItem) return SceneObjectMgr::Instance().GetNearestDropInReach(_pos);
   const auto* objects = SceneObjectMgr::Instance().GetAllObjects(_type);
   if (objects == nullptr) return nullptr;
   SceneObject* best = nullptr;
