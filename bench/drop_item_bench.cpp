@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "config/tables/item_config.h"
-#include "config/tables/scene_config.h"
+#include "core/loop/stage_mgr.h"
 #include "engine/core/game_object.h"
 #include "item/drop/drop_item_config_info.h"
 #include "item/drop/drop_item_object.h"
@@ -17,7 +17,6 @@
 #include "world/objects/scene_object_pool.h"
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
-#include "world/walk/walk_test_support.h"
 
 namespace {
 
@@ -47,13 +46,11 @@ struct DropWorld {
     for (int i = 0; i < kDrops; ++i) mgr.CreateDropItemObject(static_cast<std::uint32_t>(140000 + i), row, Spot(i));
     player = std::make_unique<BenchPlayer>();
     WalkHosts::Instance().getPlayerObject = [this] { return player.get(); };
-    auto scene = std::make_shared<SceneConfig>();
-    scene->ID = 1;
-    SceneConfigMgr::Instance().config.Add(1, scene);
     WalkMgr& walk = WalkMgr::Instance();
     walk.sender = [](MsgTypes, const google::protobuf::Message&) {};
     walk.Init();
-    ReceiveSceneChange(1, {});
+    // In the world and not switching, so the nearest drop's enter and leave run as in the game.
+    StageMgr::Instance().ForceSwitchStage(eGS_Main, "Main");
   }
   std::unique_ptr<BenchPlayer> player;
 };

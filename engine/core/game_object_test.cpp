@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
@@ -261,6 +263,43 @@ TEST_F(ObjectTest, ReparentingKeepsWorldPlacementAndActiveState) {
   EXPECT_FALSE(p->activeInHierarchy());
   p->transform()->SetParent(nullptr, false);
   EXPECT_TRUE(p->activeInHierarchy());
+}
+
+// Owners of a copy of a node's place learn of every move, re-parenting and destruction of a
+// watched node; other nodes and turns or scalings (which leave the node's own place) count nothing.
+TEST_F(ObjectTest, OnlyAWatchedNodesMovesReparentingAndDestructionCount) {
+  struct Case {
+    const char* what;
+    void (*act)(GameObject*);
+    bool counts;
+  };
+  const Case cases[] = {
+      {"SetPosition", [](GameObject* g) { g->transform()->SetPosition({1, 2, 3}); }, true},
+      {"SetLocalPosition", [](GameObject* g) { g->transform()->SetLocalPosition({1, 2, 3}); }, true},
+      {"Translate", [](GameObject* g) { g->transform()->Translate({0, 0, 1}); }, true},
+      {"SetParent", [](GameObject* g) { g->transform()->SetParent(GameObject::Create("holder")->transform(), false); }, true},
+      {"DestroyImmediate", [](GameObject* g) { DestroyImmediate(g); }, true},
+      {"DestroyImmediate component", [](GameObject* g) { DestroyImmediate(g->AddComponent<Recorder>()); }, true},
+      {"SetLocalEulerAngles", [](GameObject* g) { g->transform()->SetLocalEulerAngles({0, 90, 0}); }, false},
+      {"SetLocalScale", [](GameObject* g) { g->transform()->SetLocalScale({2, 2, 2}); }, false},
+  };
+  for (const Case& c : cases) {
+    for (const bool watched : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (watched ? " watched" : " unwatched"));
+      GameObject* g = GameObject::Create("g");
+      if (watched) g->transform()->Watch();
+      const std::uint64_t before = Transform::WatchedChanges();
+      c.act(g);
+      EXPECT_EQ(Transform::WatchedChanges() != before, watched && c.counts);
+    }
+  }
+  // A copy starts unwatched.
+  GameObject* original = GameObject::Create("original");
+  original->transform()->Watch();
+  GameObject* copy = Instantiate(*original);
+  const std::uint64_t before = Transform::WatchedChanges();
+  copy->transform()->SetPosition({5, 0, 0});
+  EXPECT_EQ(Transform::WatchedChanges(), before);
 }
 
 TEST(MathTest, RotationsRoundTripAndInterpolate) {

@@ -1,6 +1,7 @@
 #pragma once
 // The configuration values a drop's model carries: copied from its drop row when the drop is made,
-// read by the pick range test and the walk's nearest-object pass. Main thread only.
+// read by the pick range test and the walk's nearest-object pass (which keeps a copy of pickRange
+// from then on). Main thread only.
 #include <cstdint>
 
 #include "engine/core/component.h"

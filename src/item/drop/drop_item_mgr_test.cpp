@@ -193,21 +193,28 @@ TEST_F(DropItemTest, ThePlayerStandingByADropFindsItFirstByTheRowsPickRange) {
   EXPECT_EQ(WalkTool::GetPlayerNearstSceneObject(eGOT_DropItem, {11.6f, 0, 5}), nullptr);
 }
 
-// The pass reads a copy of the drops' places: it must follow a node moved, re-parented or
-// destroyed behind the drop's back and a drop removed, with no other call in between.
+// The pass reads a copy of the drops' places: it must follow a drop moved, a node moved,
+// re-parented or destroyed behind the drop's back, a lost reach and a drop removed, with no other
+// call in between.
 TEST_F(DropItemTest, TheNearestDropFollowsMovedReparentedDestroyedAndRemovedDrops) {
   Announce(40, 1, {10, 0, 5});
   Announce(41, 1, {20, 0, 5});
-  Status(40, true);
-  Status(41, true);
+  Announce(42, 1, {40, 0, 5});
+  for (const std::uint32_t id : {40u, 41u, 42u}) Status(id, true);
   clock.StepFrames(2);
   ASSERT_NE(Drop(40), nullptr);
   ASSERT_NE(Drop(41), nullptr);
+  ASSERT_NE(Drop(42), nullptr);
   const auto nearest = [](engine::Vector3 p) { return WalkTool::GetPlayerNearstSceneObject(eGOT_DropItem, p); };
   EXPECT_EQ(nearest({11, 0, 5}), Drop(40));
   EXPECT_EQ(nearest({19, 0, 5}), Drop(41));
 
+  Drop(40)->SetPosition({30, 7, 5});
+  EXPECT_EQ(nearest({11, 0, 5}), nullptr);
+  EXPECT_EQ(nearest({31.5f, 0, 5}), Drop(40));
+
   Drop(40)->GetGameObject()->transform()->SetLocalPosition({19.5f, 0, 5});
+  EXPECT_EQ(nearest({31.5f, 0, 5}), nullptr);
   EXPECT_EQ(nearest({11, 0, 5}), nullptr);
   EXPECT_EQ(nearest({19, 0, 5}), Drop(40));  // the nearer of two in reach
 
@@ -221,8 +228,12 @@ TEST_F(DropItemTest, TheNearestDropFollowsMovedReparentedDestroyedAndRemovedDrop
   clock.StepFrames(1);
   EXPECT_EQ(nearest({20, 0, 35}), nullptr);
 
+  EXPECT_EQ(nearest({40, 0, 5}), Drop(42));
+  engine::DestroyImmediate(Drop(42)->GetDropItemCfgInfo());  // without its reach it counts no more
+  EXPECT_EQ(nearest({40, 0, 5}), nullptr);
+
   Status(40, false);
-  EXPECT_EQ(Count(), 1u);
+  EXPECT_EQ(Count(), 2u);
   EXPECT_EQ(nearest({19.5f, 0, 5}), nullptr);
 }
 

@@ -212,8 +212,10 @@ SceneObject* SceneObjectMgr::GetNearestDropInReach(engine::Vector3 _pos) {
   for (const NearDrop& d : nearDrops) {
     float x = d.x;
     float z = d.z;
-    if (d.below != nullptr) {
-      const engine::Vector3 o = d.below->position();
+    if (d.followsParent) {
+      const engine::GameObject* go = d.object->GetGameObject();
+      if (go == nullptr) continue;
+      const engine::Vector3 o = go->transform()->position();
       x = o.x;
       z = o.z;
     }
@@ -241,7 +243,7 @@ void SceneObjectMgr::RefreshNearDrops() {
       engine::Transform* t = go->transform();
       t->Watch();
       const engine::Vector3 o = t->position();
-      nearDrops.push_back({o.x, o.z, *reach, object.get(), t->parent() != nullptr ? t : nullptr});
+      nearDrops.push_back({o.x, o.z, *reach, object.get(), t->parent() != nullptr});
     }
   }
   nearDropsVersion = version;

@@ -50,7 +50,8 @@ class SceneObjectMgr : public Singleton<SceneObjectMgr>, public IGameModule {
   NpcObject* GetNpcObjectByCfgId(std::uint32_t _cfgId);
   // The drop nearest to _pos horizontally within its reach (the first in map order among equals);
   // none when no drop is in reach. Reads a copy of the drops' positions and reaches, made again
-  // after the drop map changes, a drop is released, or a drop's node moves or is destroyed.
+  // after the drop map changes, a drop is released, or a drop's node moves, is re-parented, is
+  // destroyed or loses a component. A drop's reach is its row's pick range, set when it is made.
   SceneObject* GetNearestDropInReach(engine::Vector3 _pos);
   // Releases every object, raising no removal events; the kind maps stay, empty.
   void ClearAll();
@@ -79,8 +80,8 @@ class SceneObjectMgr : public Singleton<SceneObjectMgr>, public IGameModule {
     float z = 0.0f;
     float reach = 0.0f;
     SceneObject* object = nullptr;
-    // Set for a node below another one, whose world position follows its parents: read each time.
-    const engine::Transform* below = nullptr;
+    // A node below another one follows its parents' moves, which are not watched: read each time.
+    bool followsParent = false;
   };
   void RefreshNearDrops();
 
