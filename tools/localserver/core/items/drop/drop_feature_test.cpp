@@ -119,13 +119,14 @@ TEST_F(DropTest, APickIsGrantedOnlyWithinTheRangeHorizontallyAndHidesTheDropUnti
   EXPECT_EQ(bag[kDropToken], 1u);
   EXPECT_FALSE(PickFrom(6, 14)) << "a hidden drop";
 
-  // A rerun finds it hidden until its time is up, then it shows again.
+  // A rerun finds it hidden until its time is up, then it shows again. The server's clock also
+  // runs on in real time, so the checks keep a few seconds off the respawn moment.
   client.reset();
   Enter();
   EXPECT_FALSE(visible);
-  Seconds(59);
+  Seconds(55);
   EXPECT_FALSE(visible);
-  Seconds(1);
+  Seconds(5);
   EXPECT_TRUE(visible);
   client.reset();
   Enter();
