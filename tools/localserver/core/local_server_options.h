@@ -4,6 +4,7 @@
 // random seed, and the one game server it stands for.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,6 +35,10 @@ struct LocalServerOptions {
 
   std::string aesKey = std::string(LumoHttpMgr::DEFAULT_AES_KEY);
   std::string aesIv = std::string(LumoHttpMgr::DEFAULT_AES_IV);
+
+  // The clock's source, seconds since 1970; empty reads the machine's time. A test that counts
+  // seconds itself holds it still, so real time passing cannot move a deadline under it.
+  std::function<std::uint32_t()> clockSource;
 
   // The server's time zone as seconds east of UTC: the hour that day-time conditions read.
   std::int32_t timeZoneSeconds = 0;

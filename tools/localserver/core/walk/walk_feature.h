@@ -10,6 +10,10 @@
 #include "proto/walk.pb.h"
 #include "tools/localserver/core/server/server_context.h"
 
+// The client reports its position once it has walked this far since its last report, so the
+// stored position may trail the role by as much: range checks on it allow for that.
+inline constexpr float kWalkReportSpacing = 5.0f;
+
 // What other features hear of the walk reports the server accepted.
 struct WalkHooks {
   // A report standing in an area of the role's scene (area id not 0): the scene, the area the

@@ -139,8 +139,8 @@ void ServerDrops::Pick(Session& session, std::uint32_t dropId) {
   if (!IsVisible(role, point.ID)) return RefusePick(role, dropId, "the drop is hidden for the role");
   const auto at = ctx.roles.FindByDbid(role);
   if (!at || at->sceneId != session.sceneId) return RefusePick(role, dropId, "the role's position is unknown");
-  // The client's own range rule, on the last position the role reported.
-  if (!DropItemConfigInfo::IsInPickRange((*drop)->PickRange, point.Position, {at->x, at->y, at->z})) {
+  // The client's own range rule, on the last position the role reported, which may trail it.
+  if (!DropItemConfigInfo::IsInPickRange((*drop)->PickRange + kWalkReportSpacing, point.Position, {at->x, at->y, at->z})) {
     return RefusePick(role, dropId, "the role stands out of pick range");
   }
   std::vector<pb::MsgItemInfo> changed;

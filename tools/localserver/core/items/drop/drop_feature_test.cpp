@@ -9,6 +9,7 @@
 #include "proto/msg_types.h"
 #include "proto/server_time.pb.h"
 #include "proto/walk.pb.h"
+#include "tools/localserver/core/server/server_clock.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -16,13 +17,14 @@ namespace {
 constexpr std::uint32_t kTownDrop = 140001;   // point 1: drop row 11 at (6, 0, 14) in the town, range 1.5
 constexpr std::uint32_t kDropToken = 7101;    // what drop row 11 gives
 
-// A role in the town; a picked drop stays hidden 60 s and the once-a-second work runs when the
-// test says.
+// A role in the town; a picked drop stays hidden 60 s, and the server's clock stands still but for
+// the seconds the test counts, each with its once-a-second work.
 class DropTest : public ::testing::Test {
  public:
   DropTest()
       : harness([](LocalServerOptions& o) {
           o.secondTimer = false;
+          o.clockSource = [start = UnixNow()] { return start; };
           o.dropRespawnSeconds = 60;
           o.entryGiftGold = 0;
         }) {}
@@ -95,8 +97,8 @@ TEST_F(DropTest, APickIsGrantedOnlyWithinTheRangeHorizontallyAndHidesTheDropUnti
     const char* why;
   };
   const Refused refused[] = {
-      {7.6f, 14, kTownDrop, "0.1 beyond the range"},
-      {6, 12.4f, kTownDrop, "0.1 beyond on z"},
+      {12.6f, 14, kTownDrop, "0.1 beyond the range and the report spacing"},
+      {6, 7.4f, kTownDrop, "0.1 beyond on z"},
       {6, 14, 140099, "no such drop"},
   };
   for (const Refused& r : refused) {
@@ -113,20 +115,19 @@ TEST_F(DropTest, APickIsGrantedOnlyWithinTheRangeHorizontallyAndHidesTheDropUnti
   EXPECT_TRUE(visible);
   EXPECT_EQ(bag[kDropToken], 0u);
 
-  // At exactly the range, high above it: granted, hidden, the token in the bag.
-  EXPECT_TRUE(PickFrom(7.5f, 14, 9.0f));
+  // At exactly the range and the spacing, high above it: granted, hidden, the token in the bag.
+  EXPECT_TRUE(PickFrom(12.5f, 14, 9.0f));
   EXPECT_FALSE(visible);
   EXPECT_EQ(bag[kDropToken], 1u);
   EXPECT_FALSE(PickFrom(6, 14)) << "a hidden drop";
 
-  // A rerun finds it hidden until its time is up, then it shows again. The server's clock also
-  // runs on in real time, so the checks keep a few seconds off the respawn moment.
+  // A rerun finds it hidden until its time is up, then it shows again.
   client.reset();
   Enter();
   EXPECT_FALSE(visible);
-  Seconds(55);
+  Seconds(59);
   EXPECT_FALSE(visible);
-  Seconds(5);
+  Seconds(1);
   EXPECT_TRUE(visible);
   client.reset();
   Enter();
