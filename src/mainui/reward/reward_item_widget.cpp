@@ -387,8 +387,7 @@ void RewardItemWidget::setIconItemName(const std::string& _name) {
   if (!itemIconNameLabel && root != nullptr) {
     engine::GameObject* go = DirectChild(root, "ItemNameLabel");
     if (go == nullptr) {
-      const LocalAssetMgr::Template part = LocalAssetMgr::Instance().LoadUITemplate("ItemNameLabel");
-      if (part) go = engine::UITemplate::Instantiate(part->bytes(), root, "dependent/ui/prefab/ItemNameLabel");
+      go = LocalAssetMgr::Instance().InstantiateUITemplate("ItemNameLabel", root);
       if (go == nullptr) return;
       go->SetName("ItemNameLabel");
       if (auto* label = go->GetComponent<engine::UILabel>(); label != nullptr && itemSprite) label->depth = itemSprite->depth + 5;

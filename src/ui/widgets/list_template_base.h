@@ -105,18 +105,30 @@ class UIListTemplateBase {
 
   // The pool entry with the smallest local x; among equals the latest one.
   engine::GameObject* TakeLeftmostPooled() {
-    PrunePool();
-    if (tempGoList.empty()) return nullptr;
-    std::size_t best = 0;
+    // One pass over the pool (a refill takes from it once per row): dead entries are skipped
+    // and pruned afterwards; nothing at or below the start bound takes the first live entry.
+    const std::size_t none = tempGoList.size();
+    std::size_t best = none;
+    std::size_t firstLive = none;
+    bool dead = false;
     float bestX = 3.4028235e38f;
     for (std::size_t i = 0; i < tempGoList.size(); ++i) {
-      const float x = tempGoList[i]->transform()->localPosition().x;
+      const engine::GameObject* go = tempGoList[i].Get();
+      if (go == nullptr) {
+        dead = true;
+        continue;
+      }
+      if (firstLive == none) firstLive = i;
+      const float x = go->transform()->localPosition().x;
       if (x <= bestX) {
         bestX = x;
         best = i;
       }
     }
-    return TakePooledAt(best);
+    if (best == none) best = firstLive;
+    engine::GameObject* taken = best == none ? nullptr : TakePooledAt(best);
+    if (dead) PrunePool();
+    return taken;
   }
   // The entry pooled earliest.
   engine::GameObject* TakeFirstPooled() {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/core/world.h"
 #include "engine/time/clock.h"
 #include "ui/widgets/list_template_test_support.h"
 
@@ -43,6 +46,27 @@ TEST_F(UIGridTemplateTest, ReusesTheLeftmostPooledObjectAndTheLatestAmongEquals)
   Item* e = AddItem(5);
   EXPECT_EQ(e->GetGameObject(), goB);  // both left at x = 0: the one pooled later
   EXPECT_EQ(f.layout->transform()->childCount(), 3);
+}
+
+// A pooled object destroyed meanwhile is passed over; with none left of the start bound, the
+// earliest live one is taken.
+TEST_F(UIGridTemplateTest, ThePoolPassesOverDestroyedObjectsAndFallsBackToTheEarliest) {
+  Item* a = AddItem(1);
+  Item* b = AddItem(2);
+  Item* c = AddItem(3);
+  engine::GameObject* goA = a->GetGameObject();
+  engine::GameObject* goB = b->GetGameObject();
+  engine::GameObject* goC = c->GetGameObject();
+  SetX(a, -50);
+  SetX(b, std::numeric_limits<float>::infinity());
+  SetX(c, std::numeric_limits<float>::infinity());
+  list.RemoveAll();
+  engine::DestroyImmediate(goA);
+  EXPECT_EQ(AddItem(4)->GetGameObject(), goB);
+  EXPECT_EQ(AddItem(5)->GetGameObject(), goC);
+  Item* fresh = AddItem(6);
+  ASSERT_NE(fresh->GetGameObject(), nullptr);
+  EXPECT_EQ(list.GetCount(), 3);
 }
 
 TEST_F(UIGridTemplateTest, RefusedAddLeavesTheCallerItsItemAndTheListUnchanged) {
