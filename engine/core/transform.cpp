@@ -140,6 +140,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
   localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+  ++localPositionChanges_;
 }
 
 Quaternion Transform::rotation() const {

@@ -34,7 +34,13 @@ class Transform final : public Component {
   void SetAsLastSibling();
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    ++localPositionChanges_;
+  }
+  // How many times any transform's local position was set (main thread): a holder of positions
+  // read earlier can tell cheaply that none has moved since.
+  static std::uint64_t LocalPositionChanges() { return localPositionChanges_; }
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -82,6 +88,8 @@ class Transform final : public Component {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
+
+  inline static std::uint64_t localPositionChanges_ = 0;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/time/clock.h"
@@ -67,6 +69,47 @@ TEST_F(UIGridTemplateTest, ThePoolPassesOverDestroyedObjectsAndFallsBackToTheEar
   Item* fresh = AddItem(6);
   ASSERT_NE(fresh->GetGameObject(), nullptr);
   EXPECT_EQ(list.GetCount(), 3);
+}
+
+// A refill takes the pooled objects one by one, leftmost (latest among equals) first, unplaced
+// ones (infinite or NaN x) last in pool order; a pooled object moved, or one returned, between
+// two takes counts at the next take.
+TEST_F(UIGridTemplateTest, SuccessiveTakesFollowTheCurrentPositionsOfThePool) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    std::vector<float> xs;                 // of the objects pooled, in pool order
+    int betweenFirstAndSecond;             // 0 nothing, 1 the first pooled moves to -5, 2 the first taken returns
+    std::vector<std::size_t> takenOrder;   // indexes into the pooled objects
+  };
+  const std::vector<Case> cases = {
+      {"quiet", {30, 10, 20, 10}, 0, {3, 1, 2, 0}},
+      {"moved", {30, 10, 20, 10}, 1, {3, 0, 1, 2}},
+      {"returned", {30, 10, 20, 10}, 2, {3, 3, 1, 2, 0}},
+      {"unplaced", {nan, inf, 5, -inf}, 0, {3, 2, 0, 1}},
+  };
+  std::int32_t key = 0;
+  for (const Case& c : cases) {
+    list.RemoveAll();
+    std::vector<engine::GameObject*> pooled;
+    std::vector<std::int32_t> keys;
+    for (float x : c.xs) {
+      Item* item = AddItem(++key);
+      keys.push_back(key);
+      SetX(item, x);
+      pooled.push_back(item->GetGameObject());
+    }
+    for (std::int32_t k : keys) list.Remove(k, false);
+    std::vector<std::size_t> taken;
+    for (std::size_t n = 0; n < c.takenOrder.size(); ++n) {
+      Item* item = AddItem(++key);
+      taken.push_back(static_cast<std::size_t>(std::find(pooled.begin(), pooled.end(), item->GetGameObject()) - pooled.begin()));
+      if (n == 0 && c.betweenFirstAndSecond == 1) pooled[0]->transform()->SetLocalPosition(engine::Vector3(-5, 0, 0));
+      if (n == 0 && c.betweenFirstAndSecond == 2) list.Remove(key, false);
+    }
+    EXPECT_EQ(taken, c.takenOrder) << c.name;
+  }
 }
 
 TEST_F(UIGridTemplateTest, RefusedAddLeavesTheCallerItsItemAndTheListUnchanged) {
