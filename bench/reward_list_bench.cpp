@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/path/asset_bundles_utility.h"
 #include "config/tables/item_config.h"
+#include "config/tables/text_config.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_scroll_view.h"
@@ -25,12 +28,22 @@ namespace {
 
 constexpr std::uint32_t kRecords = 1000;
 
+// The shipped content, read as the game reads it (the icons' name label is one of its templates);
+// every icon comes from the shipped common atlas, loaded once as in the game.
 void FillRows() {
+  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
+  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir != nullptr ? dir : ".") + "/content");
+  auto icon = std::make_shared<AtlasConfig>();
+  icon->Id = 1;
+  icon->AtlasName = "UI1Atlas";
+  icon->SpriteName = "djk1";
+  AtlasConfigMgr::Instance().config.Set(1, icon);
   for (std::uint32_t id = 1; id <= kRecords; ++id) {
     auto row = std::make_shared<ItemConfig>();
     row->ID = id;
     row->Rank = static_cast<eItemRank>(1 + id % 5);
     row->Name = "Item " + std::to_string(id);
+    row->AtlasId = 1;
     ItemConfigMgr::Instance().config.Set(id, row);
   }
 }

@@ -113,8 +113,8 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
-    if (c->IsDestroyed()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    auto* t = dynamic_cast<T*>(c.get());
+    if (t != nullptr && !c->IsDestroyed()) return t;
   }
   return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -138,8 +139,8 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
   for (std::size_t i = 0; i < go->components_.size(); ++i) {
     if (go->activeInHierarchy_ != now) return;
     Component* c = go->components_[i].get();
-    if (c->IsDestroyed()) continue;
-    if (auto* b = c->AsBehaviour()) {
+    auto* b = c->AsBehaviour();
+    if (b != nullptr && !c->IsDestroyed()) {
       if (now) {
         ActivateBehaviour(b);
       } else {
@@ -149,12 +150,22 @@ void World::RefreshActive(GameObject* go, bool parentActive) {
     }
   }
   if (!now) go->StopOwnedRoutines();
-  std::vector<ObjectRef<GameObject>> children;
-  children.reserve(go->transform_->children_.size());
-  for (Transform* t : go->transform_->children_) children.emplace_back(t->gameObject());
-  for (auto& ref : children) {
-    GameObject* child = ref.Get();
-    if (child == nullptr || child->parent() != go || go->activeInHierarchy_ != now) continue;
+  const std::size_t count = go->transform_->children_.size();
+  if (count == 0) return;
+  // Callbacks below may change the tree: walk a copy, short ones kept on the stack. Plain
+  // pointers are safe here, as a destroyed object keeps its memory until the next frame.
+  constexpr std::size_t kOnStack = 8;
+  std::array<GameObject*, kOnStack> few;
+  std::vector<GameObject*> many;
+  GameObject** children = few.data();
+  if (count > kOnStack) {
+    many.resize(count);
+    children = many.data();
+  }
+  for (std::size_t i = 0; i < count; ++i) children[i] = go->transform_->children_[i]->gameObject();
+  for (std::size_t i = 0; i < count; ++i) {
+    GameObject* child = children[i];
+    if (child->IsDestroyed() || child->parent() != go || go->activeInHierarchy_ != now) continue;
     RefreshActive(child, now);
   }
 }

@@ -32,6 +32,7 @@ enum class KeyCode : std::int32_t {
   Alpha0 = '0',
   Alpha9 = '9',
   A = 'a',
+  F = 'f',
   Z = 'z',
   Delete = 127,
   UpArrow = 273,

@@ -18,6 +18,21 @@ class Animation : public Behaviour {
 
   // The default clip's length in seconds; 0 without a clip.
   float DefaultClipLength() const { return clip ? clip->length : 0.0f; }
+
+  // Plays the default clip from its start; false (nothing plays) without a clip.
+  bool Play() {
+    if (!clip) return false;
+    playing_ = true;
+    ++playCount_;
+    return true;
+  }
+  bool isPlaying() const { return playing_; }
+  // How often the default clip was started.
+  int playCount() const { return playCount_; }
+
+ private:
+  bool playing_ = false;
+  int playCount_ = 0;
 };
 
 }  // namespace engine

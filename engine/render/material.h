@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/core/math.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -38,6 +39,29 @@ class Material {
   Vector3 GetVector(const std::string& p) const { return Get<Vector3>(p).value_or(Vector3()); }
   std::string GetTexture(const std::string& p) const { return Get<std::string>(p).value_or(std::string()); }
 
+  // Texture objects under a property ("_MainTex" is the main texture), kept beside the texture
+  // names above; with each texture property's placement (offset and scale in uv units).
+  void SetTextureObject(const std::string& p, std::shared_ptr<Texture> texture) { textures_[p] = std::move(texture); }
+  std::shared_ptr<Texture> GetTextureObject(const std::string& p) const {
+    auto it = textures_.find(p);
+    return it != textures_.end() ? it->second : nullptr;
+  }
+  std::shared_ptr<Texture> mainTexture() const { return GetTextureObject(kMainTex); }
+  void SetMainTexture(std::shared_ptr<Texture> texture) { SetTextureObject(kMainTex, std::move(texture)); }
+  void SetTextureOffset(const std::string& p, Vector2 offset) { placement_[p].offset = offset; }
+  void SetTextureScale(const std::string& p, Vector2 scale) { placement_[p].scale = scale; }
+  Vector2 GetTextureOffset(const std::string& p) const {
+    auto it = placement_.find(p);
+    return it != placement_.end() ? it->second.offset : Vector2();
+  }
+  Vector2 GetTextureScale(const std::string& p) const {
+    auto it = placement_.find(p);
+    return it != placement_.end() ? it->second.scale : Vector2(1.0f, 1.0f);
+  }
+  Vector2 mainTextureOffset() const { return GetTextureOffset(kMainTex); }
+  void SetMainTextureOffset(Vector2 offset) { SetTextureOffset(kMainTex, offset); }
+  static constexpr const char* kMainTex = "_MainTex";
+
   // Keyword switches of the shader.
   void EnableKeyword(const std::string& k) { keywords_[k] = true; }
   void DisableKeyword(const std::string& k) { keywords_.erase(k); }
@@ -52,8 +76,14 @@ class Material {
     return std::nullopt;
   }
 
+  struct Placement {
+    Vector2 offset{0.0f, 0.0f};
+    Vector2 scale{1.0f, 1.0f};
+  };
   std::string shader_ = "Standard";
   std::map<std::string, Value> values_;
+  std::map<std::string, std::shared_ptr<Texture>> textures_;
+  std::map<std::string, Placement> placement_;
   std::map<std::string, bool> keywords_;
 };
 

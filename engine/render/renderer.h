@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -43,16 +45,66 @@ class Renderer : public Component {
   bool ownCopies_ = false;
 };
 
-// A mesh as data: vertices and triangles (indices into the vertices).
+// How much each of up to four bones (indices into the renderer's bone list) moves a vertex.
+struct BoneWeight {
+  std::int32_t boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
+  float weight0 = 0.0f, weight1 = 0.0f, weight2 = 0.0f, weight3 = 0.0f;
+  bool operator==(const BoneWeight&) const = default;
+};
+
+// A range of `triangles` drawn with one material.
+struct SubMesh {
+  std::int32_t indexStart = 0;
+  std::int32_t indexCount = 0;
+};
+
+// A mesh as data: vertices and triangles (indices into the vertices), with per-vertex uvs and bone
+// weights where the mesh has them. Without sub-mesh ranges the whole triangle list is one sub-mesh.
 struct Mesh {
   std::string name;
   std::vector<Vector3> vertices;
   std::vector<std::int32_t> triangles;
+  std::vector<Vector2> uv;
+  std::vector<BoneWeight> boneWeights;
+  std::vector<SubMesh> subMeshes;
+
+  std::int32_t subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<std::int32_t>(subMeshes.size()); }
+  // The indices of one sub-mesh; empty for an index out of range.
+  std::vector<std::int32_t> GetTriangles(std::int32_t subMesh) const;
+  void Clear();
 };
+
+// One sub-mesh of a mesh to merge; its bone indices are shifted by `boneIndexOffset` so that they
+// point into the merged renderer's bone list.
+struct CombineInstance {
+  std::shared_ptr<const Mesh> mesh;
+  std::int32_t subMeshIndex = 0;
+  std::int32_t boneIndexOffset = 0;
+};
+
+// Merges the instances into `into` as one sub-mesh, positions as they stand (no transforms). Each
+// instance brings its mesh's whole vertex list; a mesh without uvs or bone weights brings zeros in
+// their place so the arrays stay in step with the vertices.
+void CombineMeshes(Mesh& into, const std::vector<CombineInstance>& instances);
 
 class MeshFilter : public Component {
  public:
   std::shared_ptr<Mesh> mesh;
+};
+
+// A renderer that draws a mesh bent by bones. The bones are transforms of the model; a renderer
+// built from a template before it is bound to a model knows them by name only (`boneNames`).
+class SkinnedMeshRenderer : public Renderer {
+ public:
+  SkinnedMeshRenderer() : Renderer(Kind::SkinnedMesh) {}
+  SkinnedMeshRenderer(const SkinnedMeshRenderer&) = default;
+
+  std::shared_ptr<Mesh> sharedMesh;
+  std::vector<ObjectRef<Transform>> bones;
+  std::vector<std::string> boneNames;
+
+  // The bound bones' names (a destroyed bone gives ""), or `boneNames` while none are bound.
+  std::vector<std::string> BoneNames() const;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/texture2d.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 // The one translation unit holding the decoder; only the formats the client fetches are built in.
@@ -35,6 +37,24 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view encoded, std::stri
   std::vector<std::uint8_t> pixels(rgba, rgba + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   stbi_image_free(rgba);
   return std::make_shared<Texture2D>(w, h, std::move(pixels));
+}
+
+std::shared_ptr<Texture2D> Texture2D::CopyBlock(std::int32_t x, std::int32_t y, std::int32_t blockWidth,
+                                                std::int32_t blockHeight) const {
+  if (!isReadable || blockWidth <= 0 || blockHeight <= 0 || x < 0 || y < 0) return nullptr;
+  if (static_cast<std::int64_t>(x) + blockWidth > width || static_cast<std::int64_t>(y) + blockHeight > height) return nullptr;
+  if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return nullptr;
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(blockWidth) * static_cast<std::size_t>(blockHeight) * 4);
+  const std::size_t rowBytes = static_cast<std::size_t>(blockWidth) * 4;
+  // Stored rows run from the top; the block's top row is row y + blockHeight - 1 from the bottom.
+  const std::int32_t topRow = height - (y + blockHeight);
+  for (std::int32_t r = 0; r < blockHeight; ++r) {
+    const std::size_t from = (static_cast<std::size_t>(topRow + r) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(from), rowBytes, out.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(r) * rowBytes));
+  }
+  auto block = std::make_shared<Texture2D>(blockWidth, blockHeight, std::move(out));
+  block->name = name;
+  return block;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/assets/bundle_file.h"
 #include "engine/core/instance_registry.h"
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_data.h"
 #include "engine/time/frame_driver.h"
@@ -120,6 +121,7 @@ class LoadOperation final : public SceneOperation {
       s.scenes.clear();
       world.DestroyRootsForSingleLoad();
       for (const Scene& scene : gone) s.unloaded.Invoke(scene);
+      Time::MarkLevelLoaded();
     }
     const Scene scene{s.nextHandle++, sceneName()};
     s.scenes.push_back(SceneRecord{scene, false});

@@ -89,6 +89,11 @@ float Time::deltaTime() { return FrameDriver::Instance().deltaTime_; }
 double Time::unscaledTimeAsDouble() { return FrameDriver::Instance().unscaledTime_; }
 float Time::unscaledDeltaTime() { return FrameDriver::Instance().unscaledDeltaTime_; }
 double Time::realtimeAsDouble() { return FrameDriver::Instance().unscaledTime_; }
+float Time::timeSinceLevelLoad() {
+  const FrameDriver& d = FrameDriver::Instance();
+  return static_cast<float>(d.time_ - d.levelLoadTime_);
+}
+void Time::MarkLevelLoaded() { FrameDriver::Instance().levelLoadTime_ = FrameDriver::Instance().time_; }
 std::int32_t Time::frameCount() { return FrameDriver::Instance().frameCount_; }
 float Time::timeScale() { return FrameDriver::Instance().timeScale_; }
 float Time::fixedDeltaTime() { return FrameDriver::Instance().fixedDeltaTime_; }

@@ -54,6 +54,7 @@ class FrameDriver {
   bool inFrame_ = false;
   std::int32_t frameCount_ = 0;
   double time_ = 0.0;
+  double levelLoadTime_ = 0.0;
   double unscaledTime_ = 0.0;
   float deltaTime_ = 0.0f;
   float unscaledDeltaTime_ = 0.0f;

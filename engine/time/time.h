@@ -17,6 +17,10 @@ class Time {
   // Real seconds since start-up (the sum of the real frame times given to the driver).
   static float realtimeSinceStartup() { return static_cast<float>(realtimeAsDouble()); }
   static double realtimeAsDouble();
+  // Game seconds since the last single scene load finished (since start-up before any).
+  static float timeSinceLevelLoad();
+  // Called by the scene manager when a single load has built its scene.
+  static void MarkLevelLoaded();
   // Frames begun so far; 1 during the first frame.
   static std::int32_t frameCount();
   static float timeScale();

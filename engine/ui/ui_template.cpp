@@ -1,4 +1,5 @@
 #include "engine/ui/ui_template.h"
+#include "engine/ui/ui_template_render.h"
 
 #include <map>
 #include <memory>
@@ -153,11 +154,15 @@ void RegisterBuiltIns(std::map<std::string, UITemplate::Builder>& m) {
   m["UIAtlas"] = [](GameObject* go, UITemplateFields& f) {
     UIAtlas* atlas = Add<UIAtlas>(go);
     f.StringList("sprites", atlas->spriteNames);
+    f.Int("textureWidth", atlas->textureWidth);
+    f.Int("textureHeight", atlas->textureHeight);
     f.ObjectList("sizes", [&](UITemplateFields& e) {
       UIAtlas::SpriteSize size;
       e.String("sprite", size.name);
       e.Int("width", size.width);
       e.Int("height", size.height);
+      e.Int("x", size.x);
+      e.Int("y", size.y);
       if (!atlas->HasSprite(size.name)) throw UITemplateError("atlas size for unknown sprite '" + size.name + "'");
       if (size.width <= 0 || size.height <= 0) throw UITemplateError("atlas size of '" + size.name + "' must be positive");
       atlas->spriteSizes.push_back(std::move(size));
@@ -331,6 +336,7 @@ std::map<std::string, UITemplate::Builder>& Builders() {
   if (builders == nullptr) {
     builders = new std::map<std::string, UITemplate::Builder>();
     RegisterBuiltIns(*builders);
+    RegisterRenderTemplateComponents(*builders);
     InstanceRegistry::Record([] {
       delete builders;
       builders = nullptr;

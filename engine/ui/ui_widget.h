@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/render/material.h"
 
 namespace engine {
 
@@ -93,9 +94,17 @@ class UIAtlas : public Behaviour {
     std::string name;
     std::int32_t width = 0;
     std::int32_t height = 0;
+    // Where the picture sits on the atlas texture, in pixels from its left and top.
+    std::int32_t x = 0;
+    std::int32_t y = 0;
   };
   std::vector<std::string> spriteNames;
   std::vector<SpriteSize> spriteSizes;
+  // The atlas texture's size (0 when the content does not give it) and the material every sprite
+  // of the atlas draws with.
+  std::int32_t textureWidth = 0;
+  std::int32_t textureHeight = 0;
+  std::shared_ptr<Material> spriteMaterial;
   bool HasSprite(const std::string& name) const;
   // Null when the atlas gives no size for the sprite.
   const SpriteSize* GetSpriteSize(const std::string& name) const;

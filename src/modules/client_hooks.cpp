@@ -10,7 +10,7 @@
 #include "item/manager/item_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "login/login_host.h"
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
 #include "login/role/select_role_ui.h"
 #include "login/ui/login_screen_hooks.h"
 #include "modules/client_account_hosts.h"

@@ -74,9 +74,13 @@
 #include "world/walk/auto_walk_mgr.h"
 #include "world/objects/player_object.h"
 #include "world/ui/scene_helper_hosts.h"
+#include "ui/widgets/ui_widget_hooks.h"
+#include "core/util/presentation_tools.h"
 #include "world/ui/scene_helper_mgr.h"
 #include "world/actor/bike_mgr.h"
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
+#include "world/fx/fx_scene_components.h"
+#include "world/fx/motion_blur_effects.h"
 #include "world/pets/scene_pet_object.h"
 #include "world/walk/npc_in_the_way_hosts.h"
 #include "item/manager/item_mgr.h"
@@ -339,6 +343,27 @@ void InstallClientPorts() {
     selectPet.setSceneHelperActive = [](bool active) { SceneHelperMgr::Instance().SetActive(active); };
   }
   if (!helper.playSound) helper.playSound = [](const std::string& name) { SoundMgr::Instance().PlaySound(name); };
+  // The visual components scene content attaches, their shaders, and the main camera's blur.
+  RegisterFxShaders();
+  RegisterFxSceneComponents();
+  if (!helper.addMotionBlur) {
+    helper.addMotionBlur = [](engine::GameObject* cam) -> engine::Behaviour* {
+      if (cam == nullptr) return nullptr;
+      auto* blur = cam->GetComponent<MotionBlurEffects>();
+      return blur != nullptr ? blur : cam->AddComponent<MotionBlurEffects>();
+    };
+  }
+  // The 3D player widgets dress their role models as every avatar is dressed; the widget's own
+  // layer (its camera's) is kept.
+  UIWidgetHooks& widgetAvatars = UIWidgetHooks::Instance();
+  if (!widgetAvatars.dressAvatar) {
+    widgetAvatars.dressAvatar = [](engine::GameObject* player, std::int32_t role, const pb::MsgPlayerAvatarInfo& info) {
+      if (player == nullptr) return;
+      const std::int32_t layer = player->layer();
+      ActorAvatar(player, static_cast<ePlayerRoleType>(role)).Refresh(info);
+      Layer::SetLayer(player, layer);
+    };
+  }
   if (!helper.getCurRideBikeId) {
     helper.getCurRideBikeId = [] { return BikeMgr::Instance().GetCurRideBikeId(); };
     // The scene's music follows the ride.

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_controls.h"
@@ -42,6 +43,8 @@ void TreeLines(const engine::GameObject& go, int depth, std::vector<std::string>
     line += fmt::format(" [progress {:g}]", bar->value());
   } else if (const auto* sprite = go.GetComponent<engine::UISprite>(); sprite != nullptr && !sprite->spriteName.empty()) {
     line += " [sprite " + Quoted(sprite->spriteName) + "]";
+  } else if (const auto* skin = go.GetComponent<engine::SkinnedMeshRenderer>(); skin != nullptr && skin->sharedMesh) {
+    line += fmt::format(" [mesh {} vertices, {} bones]", skin->sharedMesh->vertices.size(), skin->bones.size());
   }
   out.push_back(std::move(line));
   for (const engine::Transform* child : go.transform()->children()) TreeLines(*child->gameObject(), depth + 1, out);

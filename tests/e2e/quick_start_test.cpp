@@ -403,6 +403,32 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_LT(engine::Vector3::Distance(actorAt, playerAt), 0.1f) << *(standing + 1);
   EXPECT_FLOAT_EQ(speed, server->Options().moveSpeed);
   EXPECT_TRUE((standing + 1)->ends_with(", on foot, animator -, camera follows")) << *(standing + 1);
+  // The player's model wears the new role's parts: each merged into the one "CombineMesh" that
+  // draws them and hidden; the second hair, under the hat, hidden and left out of the merge.
+  const auto dressed = std::find(played.begin(), played.end(), "> tree player");
+  ASSERT_NE(dressed, played.end());
+  const std::vector<std::string> modelTree(dressed + 1, std::find_if(dressed + 1, played.end(), [](const std::string& l) {
+                                        return l.starts_with("> ");
+                                      }));
+  const auto modelLine = [&](const std::string& prefix) {
+    return std::find_if(modelTree.begin(), modelTree.end(), [&](const std::string& l) { return l.starts_with(prefix); });
+  };
+  EXPECT_EQ(std::count_if(modelTree.begin(), modelTree.end(), [](const std::string& l) { return l.starts_with("  CombineMesh "); }), 1)
+      << Joined(modelTree);
+  ASSERT_NE(modelLine("  CombineMesh [mesh "), modelTree.end()) << Joined(modelTree);
+  ASSERT_NE(modelLine("  hat (inactive) [mesh "), modelTree.end()) << Joined(modelTree);
+  ASSERT_NE(modelLine("  hair2 (inactive)"), modelTree.end()) << Joined(modelTree);
+  // The merged mesh holds the worn parts' vertices (the hair's second part excepted).
+  int merged = 0;
+  int worn = 0;
+  ASSERT_EQ(std::sscanf(modelLine("  CombineMesh [mesh ")->c_str(), "  CombineMesh [mesh %d", &merged), 1);
+  for (const char* part : {"hair", "hat", "face", "body", "leg", "shoe", "bag", "watch", "accessory"}) {
+    const auto at = modelLine(std::string("  ") + part + " (inactive) [mesh ");
+    int n = 0;
+    if (at != modelTree.end() && std::sscanf(at->c_str(), "%*s (inactive) [mesh %d", &n) == 1) worn += n;
+  }
+  EXPECT_GT(merged, 0);
+  EXPECT_EQ(merged, worn) << Joined(modelTree);
   const auto scene = std::find(played.begin(), played.end(), "> scene");
   ASSERT_NE(scene, played.end());
   EXPECT_EQ(*(scene + 1), "scene 101 Town Scene_Town");

@@ -35,6 +35,26 @@
  ],
  "children": [
   {"name": "Body", "components": [], "children": [
-   {"name": "Bip001 Prop1", "position": [0.25, 0.9, 0.15], "components": []}]}
+   {"name": "Bip001 Prop1", "position": [0.25, 0.9, 0.15], "components": []}]},
+  {"name": "Bip001", "position": [0, 1.0, 0], "components": [], "children": [
+   {"name": "Bip001 Spine", "position": [0, 0.3, 0], "components": [], "children": [
+    {"name": "Bip001 Head", "position": [0, 0.5, 0], "components": []},
+    {"name": "Bip001 L Hand", "position": [-0.4, 0.1, 0], "components": []},
+    {"name": "Bip001 R Hand", "position": [0.4, 0.1, 0], "components": []}]},
+   {"name": "Bip001 L Foot", "position": [-0.15, -0.95, 0], "components": []},
+   {"name": "Bip001 R Foot", "position": [0.15, -0.95, 0], "components": []}]},
+  {"name": "hair", "components": [{"type": "SkinnedMeshRenderer"}]},
+  {"name": "hair2", "components": [{"type": "SkinnedMeshRenderer"}]},
+  {"name": "hat", "components": [{"type": "SkinnedMeshRenderer"}]},
+  {"name": "face", "components": [{"type": "SkinnedMeshRenderer"}]},
+  {"name": "body", "components": [{"type": "SkinnedMeshRenderer"}]},
+  {"name": "leg", "components": [{"type": "SkinnedMeshRenderer"}]},
+  {"name": "shoe", "components": [{"type": "SkinnedMeshRenderer"}]},
+  {"name": "bag", "components": [{"type": "SkinnedMeshRenderer"}]},
+  {"name": "watch", "components": [{"type": "SkinnedMeshRenderer"}]},
+  {"name": "accessory", "components": [{"type": "SkinnedMeshRenderer"}]},
+  {"name": "shorts", "components": [{"type": "SkinnedMeshRenderer"}]},
+  {"name": "socks", "components": [{"type": "SkinnedMeshRenderer"}]},
+  {"name": "CombineMesh", "components": [{"type": "SkinnedMeshRenderer"}]}
  ]
 }

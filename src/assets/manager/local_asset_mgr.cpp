@@ -37,6 +37,41 @@ bool LocalAssetMgr::IsHavePetModelAB(const std::string& petResName) {
   return ABSetHost::Current().IsHaveAB(engine::ToLowerName("model/sprite/" + petResName));
 }
 
+engine::GameObject* LocalAssetMgr::InstantiateUITemplate(const std::string& name, engine::GameObject* parent) {
+  HOTFIX_RET(LocalAssetMgr, InstantiateUITemplate, name, parent);
+  // A template node without a layer takes its parent's, so a built copy stands only for parents
+  // of the layer it was built under.
+  const std::int32_t layer = parent != nullptr ? parent->layer() : 0;
+  engine::ObjectRef<engine::GameObject>& built = uiPrototypes_[{name, layer}];
+  if (!built) {
+    const Template part = LoadUITemplate(name);
+    if (!part) {
+      uiPrototypes_.erase({name, layer});
+      return nullptr;
+    }
+    if (!uiPrototypeRoot_) {
+      engine::GameObject* root = engine::GameObject::Create("UITemplatePrototypes");
+      root->SetActive(false);
+      engine::DontDestroyOnLoad(root);
+      uiPrototypeRoot_ = root;
+    }
+    engine::ObjectRef<engine::GameObject>& holder = uiPrototypeHolders_[layer];
+    if (!holder) {
+      engine::GameObject* go = engine::GameObject::Create("Layer" + std::to_string(layer), uiPrototypeRoot_.Get());
+      go->SetLayer(layer);
+      holder = go;
+    }
+    engine::GameObject* go = engine::UITemplate::Instantiate(part->bytes(), holder.Get(), "dependent/ui/prefab/" + name);
+    if (go == nullptr) {
+      uiPrototypes_.erase({name, layer});
+      return nullptr;
+    }
+    go->SetName(name);  // the copies are named "<name>(Clone)", as a build names its root
+    built = go;
+  }
+  return engine::Instantiate(*built.Get(), parent);
+}
+
 LocalAssetMgr::Template LocalAssetMgr::LoadRole(int32_t roleType) {
   HOTFIX_RET(LocalAssetMgr, LoadRole, roleType);
   if (roleType == kRoleMale) return LoadABAsset<engine::TemplateAsset>("model/role/hero", "hero");

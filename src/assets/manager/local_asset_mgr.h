@@ -4,10 +4,12 @@
 // Bundle and asset names are lower-cased; a missing bundle or asset is none, never an error.
 // Callers release bundles themselves (AssetBundleMgr::Unload).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "assets/manager/asset_bundle_mgr.h"
 #include "assets/manager/load_ab_policy_mgr.h"
@@ -48,6 +50,11 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
     HOTFIX_RET(LocalAssetMgr, LoadUITemplate, name);
     return LoadABAsset<engine::TemplateAsset>("dependent/ui/prefab/" + name, name);
   }
+  // The UI template's object built under parent as UITemplate::Instantiate builds it (root named
+  // "<name>(Clone)"). The template is read and built once per parent layer, kept across scene
+  // loads and cloned after, for parts many widgets add to themselves. Null when it is missing or
+  // does not build.
+  engine::GameObject* InstantiateUITemplate(const std::string& name, engine::GameObject* parent);
   Template LoadPet(const std::string& petResName, bool isShiny, int32_t sex) {
     HOTFIX_RET(LocalAssetMgr, LoadPet, petResName, isShiny, sex);
     return LoadABAsset<engine::TemplateAsset>("model/sprite/" + petResName, GetPetResName(petResName, isShiny, sex));
@@ -148,4 +155,10 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
   };
   std::unordered_map<std::string, BuiltAtlas> atlases_;
   engine::ObjectRef<engine::GameObject> atlasRoot_;
+
+  // Built UI templates to clone, by template name and the layer of the parent they were built under.
+  std::map<std::pair<std::string, std::int32_t>, engine::ObjectRef<engine::GameObject>> uiPrototypes_;
+  // Inactive, so the built templates never wake; one holder per layer below it.
+  engine::ObjectRef<engine::GameObject> uiPrototypeRoot_;
+  std::map<std::int32_t, engine::ObjectRef<engine::GameObject>> uiPrototypeHolders_;
 };

@@ -18,6 +18,9 @@
 #include "engine/render/texture2d_test_image.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/ui_widget.h"
+#include "engine/ui/ui_template.h"
+#include "engine/core/game_object.h"
+#include "assets/path/asset_bundles_utility.h"
 
 namespace {
 
@@ -225,6 +228,59 @@ TEST_F(LoaderFamiliesTest, AtlasIsBuiltOnceAndKeptAcrossLoads) {
   engine::log::Capture log;
   EXPECT_EQ(assets.LoadAtlas("Plain"), nullptr);
   EXPECT_TRUE(log.Contains("holds no atlas"));
+}
+
+// A part many widgets add to themselves: its copies match a build from the text under the same
+// parent, whatever the parent's layer, and the template is read only for the first copy.
+TEST_F(LoaderFamiliesTest, UITemplateCopiesMatchABuildUnderTheirParent) {
+  const std::string text = R"({"name": "NameTag", "position": [3, 4, 0], "components": [{"type": "UILabel", "width": 90, "fontSize": 14}],
+                               "children": [{"name": "Shade", "layer": 9, "active": false}, {"name": "Glow"}]})";
+  const fs::path file = root_ / "content/dependent/ui/prefab/NameTag.tpl";
+  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder((root_ / "content").string());
+  auto& assets = LocalAssetMgr::Instance();
+  EXPECT_EQ(assets.InstantiateUITemplate("NameTag", nullptr), nullptr) << "missing";
+  WriteAll(file, text);  // a template that turns up later is read then
+
+  engine::GameObject* uiRoot = engine::GameObject::Create("Icons");
+  uiRoot->SetLayer(5);
+  engine::GameObject* other = engine::GameObject::Create("Other");
+  other->SetLayer(7);
+  engine::GameObject* first = assets.InstantiateUITemplate("NameTag", uiRoot);
+  ASSERT_NE(first, nullptr);
+  engine::GameObject* elsewhere = assets.InstantiateUITemplate("NameTag", other);
+  fs::remove(file);
+  engine::GameObject* second = assets.InstantiateUITemplate("NameTag", uiRoot);
+  ASSERT_NE(second, nullptr) << "the template is read once";
+  ASSERT_NE(elsewhere, nullptr);
+  engine::GameObject* unseen = engine::GameObject::Create("Unseen");
+  unseen->SetLayer(9);
+  EXPECT_EQ(assets.InstantiateUITemplate("NameTag", unseen), nullptr)
+      << "a layer not built for yet reads the template again";
+
+  struct Case {
+    engine::GameObject* copy;
+    engine::GameObject* parent;
+  };
+  for (const Case& c : {Case{first, uiRoot}, Case{second, uiRoot}, Case{elsewhere, other}}) {
+    engine::GameObject* built = engine::UITemplate::Instantiate(text, c.parent, "test");
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(c.copy->name(), built->name());
+    EXPECT_EQ(c.copy->parent(), c.parent);
+    EXPECT_EQ(c.copy->layer(), c.parent->layer());
+    EXPECT_EQ(c.copy->activeInHierarchy(), built->activeInHierarchy());
+    EXPECT_EQ(c.copy->transform()->localPosition(), built->transform()->localPosition());
+    const auto* label = c.copy->GetComponent<engine::UILabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->width(), 90);
+    EXPECT_EQ(label->fontSize, 14);
+    for (const char* child : {"Shade", "Glow"}) {
+      const engine::Transform* mine = c.copy->transform()->Find(child);
+      const engine::Transform* theirs = built->transform()->Find(child);
+      ASSERT_NE(mine, nullptr) << child;
+      EXPECT_EQ(mine->gameObject()->layer(), theirs->gameObject()->layer()) << child;
+      EXPECT_EQ(mine->gameObject()->activeSelf(), theirs->gameObject()->activeSelf()) << child;
+    }
+  }
 }
 
 TEST_F(LoaderFamiliesTest, SoundsMinimapsAndAvatarPartsUseTheirFamilyNames) {

@@ -11,7 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/render/animator.h"
 #include "engine/ui/ui_template.h"
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
 #include "world/player/player_mgr.h"
 
 TrainerObject::TrainerObject(FightRoom* _fightRoom, std::uint64_t _objectId)

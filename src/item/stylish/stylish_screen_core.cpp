@@ -8,7 +8,7 @@
 #include "core/util/engine_extends.h"
 #include "engine/ui/ui_button.h"
 #include "item/stylish/stylish_mgr.h"
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
 #include "mainui/hud/main_ui_back_widget.h"
 #include "world/player/player_mgr.h"
 #include "world/preview/create_model_preview_info.h"

@@ -13,7 +13,7 @@
 #include "login/login_mgr.h"
 #include "core/util/engine_extends.h"
 #include "login/net_screen_fixture.h"
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
 #include "proto/currency.pb.h"
 #include "proto/stylish.pb.h"
 #include "store/currency/currency_mgr.h"

@@ -12,7 +12,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
 #include "login/role/select_role_define.h"
 #include "login/role/select_role_scene_ctrl.h"
 #include "net/net_msg_action.h"

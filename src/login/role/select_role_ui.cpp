@@ -22,7 +22,7 @@
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
 namespace {
-void Hint(const char* key) { UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMessage(key)); }
+void RoleScreenHint(const char* key) { UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMessage(key)); }
 
 engine::GameObject* Child(engine::GameObject* root, const char* path) {
   if (root == nullptr) return nullptr;
@@ -55,7 +55,7 @@ SelectRoleSexUIModule::SelectRoleSexUIModule(engine::GameObject* _parentGO) : pa
     tools.SetButtonEvent(_parentGO, "RightButton", [] { SelectRoleMgr::Instance().SelectRoleType(false); });
     tools.SetButtonEvent(_parentGO, "NextButton", [] {
       if (SelectRoleMgr::Instance().GetRoleType() == ePlayerRoleType::ePST_None) {
-        Hint("SelectRoleUI_SelectOneRole");
+        RoleScreenHint("SelectRoleUI_SelectOneRole");
         return;
       }
       SelectRoleMgr::Instance().SwitchStage(eSRS_Avatar);
@@ -315,14 +315,14 @@ void SelectRoleNameUIModule::onCreateRoleButtonClicked() {
 
 void SelectRoleNameUIModule::onSetRoleName(const pb::MsgSetRoleNameRes& res) {
   switch (res.errorcode()) {
-    case -1: Hint("UnknowException"); return;
-    case 1: Hint("SelectRoleUI_NameExist"); return;
+    case -1: RoleScreenHint("UnknowException"); return;
+    case 1: RoleScreenHint("SelectRoleUI_NameExist"); return;
     case 0:
       if (SelectRoleUI* ui = SelectRoleUI::Instance()) ui->SetVisible(false, false);
       return;
     default:
       // A code this client does not know is still a refusal: the player stays on the name step.
-      Hint("UnknowException");
+      RoleScreenHint("UnknowException");
       return;
   }
 }

@@ -21,7 +21,6 @@
 #include "engine/log/log.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_event_receiver.h"
-#include "engine/ui/ui_template.h"
 #include "engine/ui/ui_widget.h"
 #include "mainui/reward/reward_ports.h"
 #include "proto/rune.pb.h"
@@ -387,8 +386,7 @@ void RewardItemWidget::setIconItemName(const std::string& _name) {
   if (!itemIconNameLabel && root != nullptr) {
     engine::GameObject* go = DirectChild(root, "ItemNameLabel");
     if (go == nullptr) {
-      const LocalAssetMgr::Template part = LocalAssetMgr::Instance().LoadUITemplate("ItemNameLabel");
-      if (part) go = engine::UITemplate::Instantiate(part->bytes(), root, "dependent/ui/prefab/ItemNameLabel");
+      go = LocalAssetMgr::Instance().InstantiateUITemplate("ItemNameLabel", root);
       if (go == nullptr) return;
       go->SetName("ItemNameLabel");
       if (auto* label = go->GetComponent<engine::UILabel>(); label != nullptr && itemSprite) label->depth = itemSprite->depth + 5;
@@ -407,13 +405,12 @@ void RewardItemWidget::setIconItemName(const std::string& _name) {
 void RewardItemWidget::checkRuneButton() {
   engine::GameObject* root = parentGO.Get();
   if (runeWidget || root == nullptr) return;
-  const LocalAssetMgr::Template part = LocalAssetMgr::Instance().LoadABAsset<engine::TemplateAsset>("dependent/ui/prefab/runebutton", "RuneButton");
-  if (!part) {
-    ELOG_WARN("reward icon: the rune button template is missing");
+  // Built once and cloned after: a rune list shows one per icon.
+  engine::GameObject* go = LocalAssetMgr::Instance().InstantiateUITemplate("RuneButton", root);
+  if (go == nullptr) {
+    ELOG_WARN("reward icon: the rune button template is missing or does not build");
     return;
   }
-  engine::GameObject* go = engine::UITemplate::Instantiate(part->bytes(), root, "dependent/ui/prefab/runebutton");
-  if (go == nullptr) return;
   go->SetName("RuneButton");
   runeWidget = go;
 }

@@ -338,3 +338,54 @@ TEST_F(RewardScreensTest, TheIconFillsByKindAndAnInvalidRecordLeavesItAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The corner name of an item with an icon name is made on each icon once, from the shared
+// template, and placed the same way on every icon; an item without one leaves it empty.
+TEST_F(RewardScreensTest, TheIconNameLabelIsMadeOncePerIconAndPlacedAlike) {
+  for (const auto& [id, iconName] : std::vector<std::pair<std::uint32_t, std::string>>{{1101, "NEW"}, {1102, "HOT"}, {1103, "-1"}}) {
+    auto row = std::make_shared<ItemConfig>();
+    row->ID = id;
+    row->Rank = eItemRank::eIR_Blue;
+    row->Name = "Tagged " + std::to_string(id);
+    row->IconName = iconName;
+    ItemConfigMgr::Instance().config.Add(id, row);
+  }
+  reward->ShowRewardUI({R(T::eRTT_Item, 1101u, 1u, 0u), R(T::eRTT_Item, 1102u, 2u, 0u)}, true, nullptr);
+  const auto entries = reward->GetSortedEntries();
+  ASSERT_EQ(entries.size(), 2u);
+  auto labels = [](engine::GameObject* go) {
+    std::vector<engine::UILabel*> out;
+    for (engine::Transform* t : go->transform()->children()) {
+      if (t->gameObject()->name() == "ItemNameLabel") out.push_back(t->gameObject()->GetComponent<engine::UILabel>());
+    }
+    return out;
+  };
+  std::vector<engine::UILabel*> seen;
+  for (auto* entry : entries) {
+    RewardItemWidget* icon = entry->GetRwdItemWidget();
+    engine::GameObject* go = entry->GetGameObject();
+    const auto mine = labels(go);
+    ASSERT_EQ(mine.size(), 1u);
+    engine::UILabel* label = mine[0];
+    ASSERT_NE(label, nullptr);
+    seen.push_back(label);
+    EXPECT_TRUE(label->text() == "NEW" || label->text() == "HOT") << label->text();
+    EXPECT_TRUE(label->gameObject()->activeSelf());
+    EXPECT_EQ(label->pivot, engine::UIPivot::Right);
+    EXPECT_EQ(label->transform()->localPosition(), engine::Vector3(70.0f, 50.0f, 0.0f));
+    EXPECT_EQ(label->depth, icon->GetItemSprite()->depth + 5);
+    EXPECT_EQ(icon->GetNumberLabel()->depth, label->depth + 1);
+    EXPECT_EQ(label->gameObject()->layer(), go->layer());
+
+    icon->ShowRewardItem(R(T::eRTT_Item, 1103u, 1u, 0u));
+    EXPECT_EQ(label->text(), "") << "an item without an icon name";
+    icon->ShowRewardItem(R(T::eRTT_Item, 1102u, 1u, 0u));
+    EXPECT_EQ(labels(go).size(), 1u) << "made once";
+    EXPECT_EQ(label->text(), "HOT");
+  }
+  EXPECT_NE(seen[0], seen[1]) << "each icon has its own";
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // dictionary's order), the pool of hidden item objects, the clipped scroll view the list sits
 // in, and the lookups and scrolling that do not depend on the layout kind.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_widget.h"
 
@@ -103,20 +105,23 @@ class UIListTemplateBase {
     return item;
   }
 
-  // The pool entry with the smallest local x; among equals the latest one.
+  // The pool entry with the smallest local x; among equals the latest one; with none at or below
+  // the largest float (all infinite or NaN), the earliest one. A refill takes once per row, so the
+  // order is kept as a heap over the pool and rebuilt only when the pool grew or a watched node
+  // moved since it was built (an O(n) build, no dearer than one scan).
   engine::GameObject* TakeLeftmostPooled() {
-    PrunePool();
-    if (tempGoList.empty()) return nullptr;
-    std::size_t best = 0;
-    float bestX = 3.4028235e38f;
-    for (std::size_t i = 0; i < tempGoList.size(); ++i) {
-      const float x = tempGoList[i]->transform()->localPosition().x;
-      if (x <= bestX) {
-        bestX = x;
-        best = i;
-      }
+    const std::uint64_t moves = engine::Transform::WatchedChanges();
+    if (!pickOrderValid || pickOrderMoves != moves) BuildPickOrder(moves);
+    while (!pickOrder.empty()) {
+      std::pop_heap(pickOrder.begin(), pickOrder.end(), PickedAfter);
+      const std::uint32_t i = pickOrder.back().index;
+      pickOrder.pop_back();
+      engine::ObjectRef<engine::GameObject>& slot = tempGoList[i];
+      engine::GameObject* go = slot.Get();
+      slot.Reset();  // taken (or destroyed meanwhile): the next build drops the slot
+      if (go != nullptr) return go;
     }
-    return TakePooledAt(best);
+    return nullptr;
   }
   // The entry pooled earliest.
   engine::GameObject* TakeFirstPooled() {
@@ -144,14 +149,51 @@ class UIListTemplateBase {
   engine::ObjectRef<engine::GameObject> itemPrefabGO;
   engine::Vector3 defaultSpringBegin;
 
+  // Hidden, the object waits for a later Add; a move of it counts against the pick order.
+  void PoolObject(engine::GameObject* go) {
+    go->transform()->Watch();
+    tempGoList.emplace_back(go);
+    pickOrderValid = false;
+  }
+
  private:
+  struct PoolPick {
+    bool unplaced;  // x above the largest float or NaN: taken only after every placed one
+    float x;
+    std::uint32_t index;
+  };
+  // Heap order: true when a is taken after b.
+  static bool PickedAfter(const PoolPick& a, const PoolPick& b) {
+    if (a.unplaced != b.unplaced) return a.unplaced;
+    if (a.unplaced) return a.index > b.index;
+    if (a.x != b.x) return a.x > b.x;
+    return a.index < b.index;
+  }
+  void BuildPickOrder(std::uint64_t moves) {
+    PrunePool();
+    pickOrder.clear();
+    pickOrder.reserve(tempGoList.size());
+    for (std::size_t i = 0; i < tempGoList.size(); ++i) {
+      const float x = tempGoList[i]->transform()->localPosition().x;
+      pickOrder.push_back({!(x <= 3.4028235e38f), x, static_cast<std::uint32_t>(i)});
+    }
+    std::make_heap(pickOrder.begin(), pickOrder.end(), PickedAfter);
+    pickOrderMoves = moves;
+    pickOrderValid = true;
+  }
+  std::vector<PoolPick> pickOrder;
+  std::uint64_t pickOrderMoves = 0;
+  bool pickOrderValid = false;
+
   // Objects a screen destroyed itself cannot be reused.
   void PrunePool() {
     std::erase_if(tempGoList, [](const engine::ObjectRef<engine::GameObject>& r) { return !r; });
+    pickOrderValid = false;
   }
   engine::GameObject* TakePooledAt(std::size_t i) {
     engine::GameObject* go = tempGoList[i].Get();
     tempGoList.erase(tempGoList.begin() + static_cast<std::ptrdiff_t>(i));
+    pickOrderValid = false;
     return go;
   }
 };

@@ -76,7 +76,7 @@ class UIGridTemplate : public UIListTemplateBase<TKey, TValue> {
     item->Clear();
     item->SetVisible(false);
     this->keyValueDict.Remove(_key);
-    if (go != nullptr) this->tempGoList.emplace_back(go);
+    if (go != nullptr) this->PoolObject(go);
     if (_reposition) RePositionNow();
     return true;
   }

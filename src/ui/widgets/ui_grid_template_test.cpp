@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "engine/core/world.h"
 #include "engine/time/clock.h"
 #include "ui/widgets/list_template_test_support.h"
 
@@ -43,6 +48,68 @@ TEST_F(UIGridTemplateTest, ReusesTheLeftmostPooledObjectAndTheLatestAmongEquals)
   Item* e = AddItem(5);
   EXPECT_EQ(e->GetGameObject(), goB);  // both left at x = 0: the one pooled later
   EXPECT_EQ(f.layout->transform()->childCount(), 3);
+}
+
+// A pooled object destroyed meanwhile is passed over; with none left of the start bound, the
+// earliest live one is taken.
+TEST_F(UIGridTemplateTest, ThePoolPassesOverDestroyedObjectsAndFallsBackToTheEarliest) {
+  Item* a = AddItem(1);
+  Item* b = AddItem(2);
+  Item* c = AddItem(3);
+  engine::GameObject* goA = a->GetGameObject();
+  engine::GameObject* goB = b->GetGameObject();
+  engine::GameObject* goC = c->GetGameObject();
+  SetX(a, -50);
+  SetX(b, std::numeric_limits<float>::infinity());
+  SetX(c, std::numeric_limits<float>::infinity());
+  list.RemoveAll();
+  engine::DestroyImmediate(goA);
+  EXPECT_EQ(AddItem(4)->GetGameObject(), goB);
+  EXPECT_EQ(AddItem(5)->GetGameObject(), goC);
+  Item* fresh = AddItem(6);
+  ASSERT_NE(fresh->GetGameObject(), nullptr);
+  EXPECT_EQ(list.GetCount(), 3);
+}
+
+// A refill takes the pooled objects one by one, leftmost (latest among equals) first, unplaced
+// ones (infinite or NaN x) last in pool order; a pooled object moved, or one returned, between
+// two takes counts at the next take.
+TEST_F(UIGridTemplateTest, SuccessiveTakesFollowTheCurrentPositionsOfThePool) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    std::vector<float> xs;                 // of the objects pooled, in pool order
+    int betweenFirstAndSecond;             // 0 nothing, 1 the first pooled moves to -5, 2 the first taken returns
+    std::vector<std::size_t> takenOrder;   // indexes into the pooled objects
+  };
+  const std::vector<Case> cases = {
+      {"quiet", {30, 10, 20, 10}, 0, {3, 1, 2, 0}},
+      {"moved", {30, 10, 20, 10}, 1, {3, 0, 1, 2}},
+      {"returned", {30, 10, 20, 10}, 2, {3, 3, 1, 2, 0}},
+      {"unplaced", {nan, inf, 5, -inf}, 0, {3, 2, 0, 1}},
+  };
+  std::int32_t key = 0;
+  for (const Case& c : cases) {
+    list.RemoveAll();
+    std::vector<engine::GameObject*> pooled;
+    std::vector<std::int32_t> keys;
+    for (float x : c.xs) {
+      Item* item = AddItem(++key);
+      keys.push_back(key);
+      SetX(item, x);
+      pooled.push_back(item->GetGameObject());
+    }
+    for (std::int32_t k : keys) list.Remove(k, false);
+    std::vector<std::size_t> taken;
+    for (std::size_t n = 0; n < c.takenOrder.size(); ++n) {
+      Item* item = AddItem(++key);
+      taken.push_back(static_cast<std::size_t>(std::find(pooled.begin(), pooled.end(), item->GetGameObject()) - pooled.begin()));
+      if (n == 0 && c.betweenFirstAndSecond == 1) pooled[0]->transform()->SetLocalPosition(engine::Vector3(-5, 0, 0));
+      if (n == 0 && c.betweenFirstAndSecond == 2) list.Remove(key, false);
+    }
+    EXPECT_EQ(taken, c.takenOrder) << c.name;
+  }
 }
 
 TEST_F(UIGridTemplateTest, RefusedAddLeavesTheCallerItsItemAndTheListUnchanged) {

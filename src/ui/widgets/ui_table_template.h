@@ -64,7 +64,7 @@ class UITableTemplate : public UIListTemplateBase<TKey, TValue> {
     engine::GameObject* go = item->GetGameObject();
     item->SetVisible(false);
     this->keyValueDict.Remove(_key);
-    if (go != nullptr) this->tempGoList.emplace_back(go);
+    if (go != nullptr) this->PoolObject(go);
     RePositionNow();
     return true;
   }

@@ -1,6 +1,6 @@
 #include "world/objects/player_avatar.h"
 
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
 
 PlayerAvatar::PlayerAvatar() = default;
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/time/clock.h"
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
 
 namespace {
 

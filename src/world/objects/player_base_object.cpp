@@ -8,7 +8,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/ui/minimap_marker.h"
 #include "engine/ui/ui_template.h"
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
 #include "world/actor/follow_logic.h"
 #include "world/objects/scene_object_name_widget.h"
 #include "world/objects/scene_object_title_widget.h"

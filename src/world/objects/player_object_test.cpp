@@ -15,7 +15,7 @@
 #include "engine/render/animator.h"
 #include "engine/time/clock.h"
 #include "engine/ui/minimap_marker.h"
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
 #include "world/actor/actor_test_support.h"
 #include "world/actor/actor_view.h"
 #include "world/actor/actor_view_host.h"

@@ -4,7 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_template.h"
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
 #include "world/preview/create_model_preview_info.h"
 
 void AvatarPartModelPreview::CreateModelPreview(CreateModelPreviewInfo& _info) {
@@ -12,8 +12,9 @@ void AvatarPartModelPreview::CreateModelPreview(CreateModelPreviewInfo& _info) {
   engine::GameObject* model = engine::GameObject::Create("AvatarParentGO", GetGameObject());
   modelGO = model;
   const auto roleType = static_cast<std::int32_t>(_info.param1);
-  for (std::int32_t part : AvatarTool::GetStylishAvatarType(static_cast<eStylishType>(_info.param2))) {
-    LocalAssetMgr::Template asset = LocalAssetMgr::Instance().LoadAvatarPart(part, _info.param3, roleType);
+  for (eAvatarPartType part : AvatarTool::GetStylishAvatarType(static_cast<eStylishType>(_info.param2))) {
+    LocalAssetMgr::Template asset =
+        LocalAssetMgr::Instance().LoadAvatarPart(static_cast<std::int32_t>(part), _info.param3, roleType);
     engine::GameObject* copy = asset ? engine::UITemplate::Instantiate(asset->bytes(), model, "model/role/part") : nullptr;
     if (copy == nullptr) continue;
     copy->SetActive(true);

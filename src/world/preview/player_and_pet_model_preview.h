@@ -4,7 +4,7 @@
 // 0) standing still. A pet that cannot be made leaves the player alone.
 #include <memory>
 
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
 #include "world/preview/model_base_preview.h"
 
 class PlayerAndPetModelPreview : public ModelBasePreview {

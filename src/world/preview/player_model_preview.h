@@ -3,7 +3,7 @@
 // dressed with the request's look record.
 #include <memory>
 
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
 #include "world/preview/model_base_preview.h"
 
 class PlayerModelPreview : public ModelBasePreview {

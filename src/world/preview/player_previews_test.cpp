@@ -4,7 +4,7 @@
 
 #include "assets/path/asset_bundles_utility.h"
 #include "engine/core/transform.h"
-#include "login/role/actor_avatar.h"
+#include "world/actor/avatar/actor_avatar.h"
 #include "world/preview/model_preview_mgr.h"
 #include "world/preview/player_and_pet_model_preview.h"
 #include "world/preview/player_model_preview.h"
@@ -55,7 +55,11 @@ TEST(AvatarTool, AFashionTypeIsDrawnWithItsBodyParts) {
   const std::pair<std::int32_t, std::vector<std::int32_t>> cases[] = {
       {1, {1, 2}}, {2, {3}}, {4, {5}}, {11, {12}}, {0, {}}, {12, {}}, {-1, {}},
   };
-  for (const auto& [type, parts] : cases) EXPECT_EQ(AvatarTool::GetStylishAvatarType(static_cast<eStylishType>(type)), parts) << type;
+  for (const auto& [type, parts] : cases) {
+    std::vector<std::int32_t> got;
+    for (eAvatarPartType p : AvatarTool::GetStylishAvatarType(static_cast<eStylishType>(type))) got.push_back(static_cast<std::int32_t>(p));
+    EXPECT_EQ(got, parts) << type;
+  }
 }
 
 TEST(AvatarTool, AFashionIconIsNamedByRoleFirstPartAndThreeDigitNumber) {

@@ -355,7 +355,7 @@ TEST_F(HatchScreensTest, TheDetailStatsColourTheRaisedAndLoweredStatsAndTheRaise
   HatchSelectPetUI* ui = OpenSelect();
   const HatchSelectPetDetailContainer* detail = ui->GetPetDetaiContainer();
   const auto colour = [&](std::size_t stat) {
-    const auto& row = detail->GetAttrRow(stat);
+    const auto& row = detail->GetAttrContainer()->GetAttrRow(stat);
     const engine::Color n = row.numerLabel->color, t = row.titleLabel->color;
     return std::to_string(static_cast<int>(n.r * 255 + 0.5f)) + "," + std::to_string(static_cast<int>(n.g * 255 + 0.5f)) + "," +
            std::to_string(static_cast<int>(n.b * 255 + 0.5f)) + "/" + std::to_string(static_cast<int>(t.r * 255 + 0.5f)) + "," +
@@ -364,8 +364,8 @@ TEST_F(HatchScreensTest, TheDetailStatsColourTheRaisedAndLoweredStatsAndTheRaise
   EXPECT_EQ(colour(2), "255,133,231/219,85,199");
   EXPECT_EQ(colour(6), "81,159,255/0,115,255");
   EXPECT_EQ(colour(1), "255,255,255/0,0,0");
-  EXPECT_FALSE(detail->GetAttrRow(1).numerLabel->text().empty());
-  EXPECT_EQ(detail->GetAttrRow(1).runeAddLabel->text(), "");
+  EXPECT_FALSE(detail->GetAttrContainer()->GetAttrRow(1).numerLabel->text().empty());
+  EXPECT_EQ(detail->GetAttrContainer()->GetAttrRow(1).runeAddLabel->text(), "");
   ui->GetTeamWidget(1)->SelectBtnClicked();
   EXPECT_EQ(colour(3), "255,133,231/219,85,199");
   EXPECT_EQ(colour(6), "255,255,255/0,0,0");
@@ -441,7 +441,7 @@ TEST_F(HatchScreensTest, TheDetailSkillsShowCategoryTypeHitRateAndDescription) {
     EXPECT_EQ(sprite("SkillWidget/BgContainer/AttrBgSprite")->spriteName, "Petxy" + std::to_string(static_cast<int>(r.type))) << r.id;
   }
   EXPECT_FALSE(EngineExtends::FindChildWithPath(ui->GetParentGO(), base + "3Container")->activeSelf());
-  ModelBasePreview* shown = ui->GetMainInfoContainer()->GetPreviewWidget()->GetModleBasePreview();
+  ModelBasePreview* shown = ui->GetMainInfoContainer()->GetTopInfoContainer()->GetPreviewWidget()->GetModleBasePreview();
   ASSERT_NE(shown, nullptr);
   ASSERT_NE(shown->GetCreateInfo(), nullptr);
   EXPECT_EQ(shown->GetCreateInfo()->type, ePMT_Pet);
@@ -449,7 +449,7 @@ TEST_F(HatchScreensTest, TheDetailSkillsShowCategoryTypeHitRateAndDescription) {
   EXPECT_EQ(shown->GetCreateInfo()->maxSize, 280u);
   ui->SetVisible(false, false);
   clock.StepFrames(3);
-  EXPECT_EQ(ui->GetMainInfoContainer()->GetPreviewWidget()->GetModleBasePreview(), nullptr);
+  EXPECT_EQ(ui->GetMainInfoContainer()->GetTopInfoContainer()->GetPreviewWidget()->GetModleBasePreview(), nullptr);
 }
 
 TEST_F(HatchScreensTest, TheTipButtonShowsTheHatchRules) {
@@ -532,35 +532,35 @@ TEST_F(HatchScreensTest, TheNatureAbilityAndStatPopUpsExplainTheChosenPet) {
     return engine::UIDriver::Click(EngineExtends::FindChildWithPath(ui->GetParentGO(), path));
   };
   // Built hidden, and opening the screen leaves them so.
-  EXPECT_FALSE(main->GetCharactersticInfoContainer()->IsVisible());
-  EXPECT_FALSE(main->GetAbilityMoreInfoContainer()->IsVisible());
-  EXPECT_FALSE(detail->GetAttrMoreInfoContainer()->IsVisible());
+  EXPECT_FALSE(main->GetTopInfoContainer()->GetCharactersticInfoContainer()->IsVisible());
+  EXPECT_FALSE(main->GetDownInfoContainer()->GetAbilityMoreInfoContainer()->IsVisible());
+  EXPECT_FALSE(detail->GetAttrContainer()->GetAttrMoreInfoContainer()->IsVisible());
 
   ASSERT_TRUE(click(top + "CharacterButton/InfoButton"));
-  EXPECT_TRUE(main->GetCharactersticInfoContainer()->IsVisible());
+  EXPECT_TRUE(main->GetTopInfoContainer()->GetCharactersticInfoContainer()->IsVisible());
   EXPECT_EQ(Label(ui, top + "CharactersticInfoContainer/InfoLabel"), "Attack+10% Speed-10%");
   ASSERT_TRUE(click(down + "AbilityContainer/InfoButton"));
-  EXPECT_TRUE(main->GetAbilityMoreInfoContainer()->IsVisible());
+  EXPECT_TRUE(main->GetDownInfoContainer()->GetAbilityMoreInfoContainer()->IsVisible());
   EXPECT_EQ(Label(ui, down + "AbilityMoreInfoContainer/PetAbilityContainer/AbilityNameLabel"), "Snare");
   EXPECT_EQ(Label(ui, down + "AbilityMoreInfoContainer/PetAbilityContainer/AbilityLabel"), "No fleeing");
   detail->SetVisible(true);
   ASSERT_TRUE(click(attr + "ValueContainer/Container/InfoButton"));
-  EXPECT_TRUE(detail->GetAttrMoreInfoContainer()->IsVisible());
+  EXPECT_TRUE(detail->GetAttrContainer()->GetAttrMoreInfoContainer()->IsVisible());
   EXPECT_EQ(Label(ui, attr + "AttrMoreInfoContainer/AttrContainer/AttrContainer1/IndividualValueTitleLabel/ValueLabel"), "20");
   EXPECT_EQ(Label(ui, attr + "AttrMoreInfoContainer/AttrContainer/AttrContainer6/EffortValueTitleLabel/ValueLabel"), "8");
 
   // A pet whose nature has no row: every pop-up shuts and none opens for it.
   ui->GetTeamWidget(1)->SelectBtnClicked();
-  EXPECT_FALSE(main->GetCharactersticInfoContainer()->IsVisible());
-  EXPECT_FALSE(main->GetAbilityMoreInfoContainer()->IsVisible());
-  EXPECT_FALSE(detail->GetAttrMoreInfoContainer()->IsVisible());
+  EXPECT_FALSE(main->GetTopInfoContainer()->GetCharactersticInfoContainer()->IsVisible());
+  EXPECT_FALSE(main->GetDownInfoContainer()->GetAbilityMoreInfoContainer()->IsVisible());
+  EXPECT_FALSE(detail->GetAttrContainer()->GetAttrMoreInfoContainer()->IsVisible());
   for (const std::string& button : {top + "CharacterButton/InfoButton", down + "AbilityContainer/InfoButton",
                                     attr + "ValueContainer/Container/InfoButton"}) {
     ASSERT_TRUE(click(button)) << button;
   }
-  EXPECT_FALSE(main->GetCharactersticInfoContainer()->IsVisible());
-  EXPECT_FALSE(main->GetAbilityMoreInfoContainer()->IsVisible());
-  EXPECT_FALSE(detail->GetAttrMoreInfoContainer()->IsVisible());
+  EXPECT_FALSE(main->GetTopInfoContainer()->GetCharactersticInfoContainer()->IsVisible());
+  EXPECT_FALSE(main->GetDownInfoContainer()->GetAbilityMoreInfoContainer()->IsVisible());
+  EXPECT_FALSE(detail->GetAttrContainer()->GetAttrMoreInfoContainer()->IsVisible());
   // The ability's name still shows below; the stars never do.
   EXPECT_EQ(Label(ui, down + "AbilityContainer/AbilityButton/NewLabel"), "Snare");
   for (int k = 1; k <= 6; ++k) {

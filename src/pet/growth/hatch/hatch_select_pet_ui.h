@@ -12,7 +12,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
-#include "config/tables/pet_config.h"
+#include "pet/growth/hatch/hatch_select_pet_detail.h"
+#include "pet/growth/hatch/hatch_select_pet_info.h"
 #include "pet/pet_define.h"
 #include "pet/ui/pet_sort_popup_container.h"
 #include "pet/ui/widgets/pet_icon_widget.h"
@@ -20,12 +21,6 @@
 #include "ui/base_ui.h"
 #include "ui/widgets/list_item_value.h"
 #include "ui/widgets/ui_grid_template.h"
-#include "world/preview/model_preview_widget.h"
-
-class CharactersticInfoContainer;
-class PetAbilityMoreInfoContainer;
-class PetAttrMoreInfoContainer;
-class RewardItemWidget;
 
 using HatchPetInfoPtr = std::shared_ptr<pb::MsgPetInfo>;
 
@@ -101,97 +96,6 @@ class HatchSelectPetComputerContainer {
   std::unique_ptr<HatchSelectPetSortContainer> sortContainer;
   std::unique_ptr<Grid> allPetItemGrid;
   std::function<void(HatchSelectPetComputerGridItem*)> onSelect;
-};
-
-// Level, model, sex, name and nature above; hit points, experience, egg groups, types and ability
-// below.
-class HatchSelectPetMainInfoContainer {
- public:
-  static constexpr std::uint32_t kModelMaxSize = 280;
-  static constexpr float kModelScale = 1.2f;
-
-  explicit HatchSelectPetMainInfoContainer(engine::GameObject* _parentGO);
-  ~HatchSelectPetMainInfoContainer();
-  HatchSelectPetMainInfoContainer(const HatchSelectPetMainInfoContainer&) = delete;
-  HatchSelectPetMainInfoContainer& operator=(const HatchSelectPetMainInfoContainer&) = delete;
-  void Refresh(const pb::MsgPetInfo& _pet);
-  void Clear();
-  void OnPreOpen();
-  void OnPreClose();
-  ModelPreviewWidget* GetPreviewWidget() const { return previewWidget.get(); }
-  // A long press on the held-item button explains the item in the press pop-up; the release hides it.
-  void OnCarryPress(bool _pressed);
-  // The nature pop-up: what the shown pet's nature raises and lowers.
-  void OnCharacterInfoClick();
-  // The ability pop-up, filled for the shown pet.
-  void OnAbilityInfoClick();
-  CharactersticInfoContainer* GetCharactersticInfoContainer() const { return charactersticInfoContainer.get(); }
-  PetAbilityMoreInfoContainer* GetAbilityMoreInfoContainer() const { return abilityMoreInfoContainer.get(); }
-
- private:
-  engine::ObjectRef<engine::UILabel> lvLabel;
-  engine::ObjectRef<engine::UILabel> petNameLabel;
-  engine::ObjectRef<engine::UILabel> characterLabel;
-  engine::ObjectRef<engine::UISprite> sexSprite;
-  engine::ObjectRef<engine::UIProgressBar> hpProgressBar;
-  engine::ObjectRef<engine::UILabel> hpLabel;
-  engine::ObjectRef<engine::UIProgressBar> expProgressBar;
-  engine::ObjectRef<engine::UILabel> expLabel;
-  engine::ObjectRef<engine::UILabel> eggGroupLabel;
-  engine::ObjectRef<engine::UISprite> petAttr1Sprite;
-  engine::ObjectRef<engine::UILabel> petAttr1Label;
-  engine::ObjectRef<engine::UISprite> petAttr2Sprite;
-  engine::ObjectRef<engine::UILabel> petAttr2Label;
-  engine::ObjectRef<engine::UILabel> abilityLabel;
-  std::vector<engine::ObjectRef<engine::GameObject>> starSpriteList;
-  std::unique_ptr<CharactersticInfoContainer> charactersticInfoContainer;
-  std::unique_ptr<PetAbilityMoreInfoContainer> abilityMoreInfoContainer;
-  // The nature of the pet shown (0: none) and whether the ability pop-up holds its ability.
-  std::uint32_t shownNature = 0;
-  bool abilityFilled = false;
-  std::unique_ptr<ModelPreviewWidget> previewWidget;
-  engine::ObjectRef<engine::GameObject> carryButton;
-  engine::ObjectRef<engine::GameObject> carryBgItemSprite;
-  std::unique_ptr<RewardItemWidget> carryItemWidget;
-  std::uint32_t carryItemId = 0;
-  // Bumped on every press, release and clear, so a pending long press that is stale does nothing.
-  std::shared_ptr<std::uint32_t> pressSerial = std::make_shared<std::uint32_t>(0);
-};
-
-// The toggled panel: the six stats (without the rune bonus, which shows apart; the stat the
-// nature raises and the one it lowers in their colours) and up to four skills.
-class HatchSelectPetDetailContainer {
- public:
-  struct AttrRow {
-    engine::ObjectRef<engine::UILabel> titleLabel;
-    engine::ObjectRef<engine::UILabel> numerLabel;
-    engine::ObjectRef<engine::UILabel> runeAddLabel;
-  };
-
-  explicit HatchSelectPetDetailContainer(engine::GameObject* _parentGO);
-  ~HatchSelectPetDetailContainer();
-  HatchSelectPetDetailContainer(const HatchSelectPetDetailContainer&) = delete;
-  HatchSelectPetDetailContainer& operator=(const HatchSelectPetDetailContainer&) = delete;
-  void Refresh(const pb::MsgPetInfo& _pet);
-  void Clear();
-  void SetVisible(bool _visible);
-  bool IsVisible() const;
-  // Stat 1 to 6.
-  const AttrRow& GetAttrRow(std::size_t _stat) const { return attrRows.at(_stat - 1); }
-  // The stat pop-up (species, individual and effort values), filled for the shown pet.
-  void OnAttrInfoClick();
-  PetAttrMoreInfoContainer* GetAttrMoreInfoContainer() const { return attrMoreInfoContainer.get(); }
-
- private:
-  engine::ObjectRef<engine::GameObject> parentGO;
-  std::vector<AttrRow> attrRows;
-  std::unique_ptr<PetAttrMoreInfoContainer> attrMoreInfoContainer;
-  bool attrFilled = false;
-  // The type's name and its two background sprites.
-  static void SetSkillType(engine::GameObject* _widget, ePetAttributeType _type);
-
-  std::vector<engine::ObjectRef<engine::GameObject>> skillWidgets;
-  engine::ObjectRef<engine::GameObject> skillScrollView;
 };
 
 class HatchSelectPetUI : public TBaseUI<HatchSelectPetUI> {

@@ -1,36 +1,16 @@
 #pragma once
-// A pet cell of the inheritance screen's recycled list: the pet's icon, the chosen mark and the
-// mask of a pet that cannot receive the source's intimacy. A tap on a cell that shows a pet hands
-// its record to the screen. The list owns the cell. Main thread only.
+// A pet cell of the inheritance screen's recycled list: the shared pet cell with the template's
+// "MaskSprite" as the cover of a pet that cannot receive the source's intimacy. Main thread only.
 #include <functional>
-#include <memory>
+#include <utility>
 
-#include "engine/core/object.h"
-#include "pet/ui/widgets/pet_icon_widget.h"
-#include "ui/widgets/list_item_value.h"
+#include "pet/ui/convert/pet_new_convert_pet_wrap_widget.h"
 
-class IntimacyInheritPetWrapItem final : public IMRWContentValue {
+class IntimacyInheritPetWrapItem final : public PetNewConvertPetWrapWidget {
  public:
-  using PetInfoPtr = PetIconWidget::PetInfoPtr;
-
   explicit IntimacyInheritPetWrapItem(std::function<void(PetInfoPtr)> _onSelectAction)
-      : onSelectAction(std::move(_onSelectAction)) {}
+      : PetNewConvertPetWrapWidget(std::move(_onSelectAction), "MaskSprite") {}
 
-  void Init(engine::GameObject* _parentGO) override;
-  void Clear() override;
-  // A record whose species has no row is only remembered.
-  void Refresh(PetInfoPtr _petInfo, bool _isSelected, bool _isForbid);
-
-  const PetInfoPtr& GetPetInfo() const { return petInfo; }
-  bool IsForbid() const { return isForbid; }
-  bool IsSelected() const;
-  bool IsMasked() const;
-
- private:
-  std::unique_ptr<PetIconWidget> petIconWidget;
-  engine::ObjectRef<engine::GameObject> selectedSprite;
-  engine::ObjectRef<engine::GameObject> forbidGO;
-  PetInfoPtr petInfo;
-  std::function<void(PetInfoPtr)> onSelectAction;
-  bool isForbid = true;
+  bool IsSelected() const { return IsMarked(); }
+  bool IsMasked() const { return IsCovered(); }
 };

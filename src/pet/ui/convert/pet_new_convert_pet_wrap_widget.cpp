@@ -11,7 +11,7 @@ void PetNewConvertPetWrapWidget::Init(engine::GameObject* _parentGO) {
   IMRWContentValue::Init(_parentGO);
   petIconWidget = std::make_unique<PetIconWidget>(_parentGO, false);
   markSprite = EngineExtends::FindChildWithPath(_parentGO, "MarkSprite");
-  forbidSprite = EngineExtends::FindChildWithPath(_parentGO, "ForbidSprite");
+  forbidSprite = EngineExtends::FindChildWithPath(_parentGO, coverName);
   UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] {
     if (petInfo != nullptr && onSelectAction) onSelectAction(petInfo);
   });
@@ -46,4 +46,9 @@ void PetNewConvertPetWrapWidget::Clear() {
 bool PetNewConvertPetWrapWidget::IsMarked() const {
   const engine::GameObject* mark = markSprite.Get();
   return mark != nullptr && mark->activeSelf();
+}
+
+bool PetNewConvertPetWrapWidget::IsCovered() const {
+  const engine::GameObject* cover = forbidSprite.Get();
+  return cover != nullptr && cover->activeSelf();
 }

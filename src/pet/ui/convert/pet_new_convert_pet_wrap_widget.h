@@ -1,7 +1,7 @@
 #pragma once
-// A pet cell of the conversion screen's recycled list: the pet's icon, the chosen mark and the
-// not-allowed cover. A tap on a cell that shows a pet hands its record to the screen. The list
-// owns the cell. Main thread only.
+// A pet cell of a recycled pet list (the conversion and inheritance screens): the pet's icon, the
+// chosen mark and the not-allowed cover, named by the screen's template. A tap on a cell that shows
+// a pet hands its record to the screen. The list owns the cell. Main thread only.
 #include <functional>
 #include <memory>
 
@@ -9,12 +9,13 @@
 #include "pet/ui/widgets/pet_icon_widget.h"
 #include "ui/widgets/list_item_value.h"
 
-class PetNewConvertPetWrapWidget final : public IMRWContentValue {
+class PetNewConvertPetWrapWidget : public IMRWContentValue {
  public:
   using PetInfoPtr = PetIconWidget::PetInfoPtr;
 
-  explicit PetNewConvertPetWrapWidget(std::function<void(PetInfoPtr)> _onSelectAction)
-      : onSelectAction(std::move(_onSelectAction)) {}
+  explicit PetNewConvertPetWrapWidget(std::function<void(PetInfoPtr)> _onSelectAction,
+                                      const char* _coverName = "ForbidSprite")
+      : onSelectAction(std::move(_onSelectAction)), coverName(_coverName) {}
 
   void Init(engine::GameObject* _parentGO) override;
   // None empties the cell. A record whose species has no row leaves the display as it was.
@@ -24,6 +25,7 @@ class PetNewConvertPetWrapWidget final : public IMRWContentValue {
   const PetInfoPtr& GetPetInfo() const { return petInfo; }
   bool IsForbid() const { return isForbid; }
   bool IsMarked() const;
+  bool IsCovered() const;
 
  private:
   PetInfoPtr petInfo;
@@ -32,4 +34,5 @@ class PetNewConvertPetWrapWidget final : public IMRWContentValue {
   engine::ObjectRef<engine::GameObject> markSprite;
   engine::ObjectRef<engine::GameObject> forbidSprite;
   std::function<void(PetInfoPtr)> onSelectAction;
+  const char* coverName;
 };

@@ -131,7 +131,7 @@ pb::ProxyPlayerObject ServerProxyPlayers::SessionRecord(const Session& session, 
   r.set_dbid(session.roleDbid);
   r.set_name(session.roleName);
   r.set_roletype(role ? role->roleType : 0);
-  *r.mutable_avatarinfo() = EmptyAvatar();
+  *r.mutable_avatarinfo() = ctx.wornAvatar ? ctx.wornAvatar(session.roleDbid) : EmptyAvatar();
   r.set_speed(ctx.options.moveSpeed);
   r.set_x(pos.x);
   r.set_y(pos.y);
@@ -290,7 +290,7 @@ void ServerProxyPlayers::OnInfoReq(Session& session, const pb::MsgProxyPlayerInf
     res.set_name(role->name);
     res.set_lv(role->level);
     res.set_roletype(role->roleType);
-    *res.mutable_avatarinfo() = EmptyAvatar();
+    *res.mutable_avatarinfo() = ctx.wornAvatar ? ctx.wornAvatar(role->dbid) : EmptyAvatar();
     res.set_headimage(role->headImage);
     res.set_isonline(ctx.sessions.FindByRole(role->dbid) != nullptr);
     for (const StoredPet& pet : pets.Store().List(role->dbid, PetStore::kTeam)) *res.add_teampetinfos() = pet.info;

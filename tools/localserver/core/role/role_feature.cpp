@@ -34,7 +34,7 @@ void EnterWorld(ServerContext& ctx, ObjectIds& ids, Session& session, const Role
   self.set_dbid(role.dbid);
   self.set_name(role.name);
   self.set_roletype(role.roleType);
-  *self.mutable_avatarinfo() = EmptyAvatar();
+  *self.mutable_avatarinfo() = ctx.wornAvatar ? ctx.wornAvatar(role.dbid) : EmptyAvatar();
   self.set_headimage(role.headImage);
   self.set_sceneid(role.sceneId);
   self.set_x(role.x);

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "proto/player.pb.h"
+
 #include "tools/localserver/core/local_server_options.h"
 #include "tools/localserver/core/login/account_store.h"
 #include "tools/localserver/core/role/role_store.h"
@@ -50,6 +52,9 @@ struct ServerContext {
   std::vector<std::function<bool(Session&)>> holdEnterWorld{};
   // Runs the onEnterWorld hooks and sends the entry record (set by the role feature).
   SessionHook finishEnterWorld{};
+  // What a role wears, for the records that carry its look (set by the fashion feature); without
+  // it those records go out bare.
+  std::function<pb::MsgPlayerAvatarInfo(std::uint64_t role)> wornAvatar{};
   // The role of an in-world session changed level (after its base info went out).
   std::vector<SessionHook> onLevelChange{};
   // A session's connection ended.

@@ -187,6 +187,7 @@ ServerStylish& RegisterStylishFeature(ServerContext& ctx, ServerCurrency& curren
                       " UNIQUE (role, stylish));");
   ServerStylish& stylish = ctx.Keep<ServerStylish>(ctx, currency);
   ctx.beforeSelfInfo.push_back([&stylish](Session& session) { stylish.EnterWorld(session); });
+  ctx.wornAvatar = [&stylish](std::uint64_t role) { return stylish.Avatar(role); };
   ctx.handlers.Handle<pb::MsgWearStylishChangeReq>(
       L::Gate, MSG_WEARSTYLISH_CHANGE_REQ, Needs::InWorld,
       [&stylish](Session& s, const pb::MsgWearStylishChangeReq& r) { stylish.Wear(s, r.stylishcfgid()); });

@@ -1,0 +1,1 @@
+client_bench(avatar_combine_bench client_avatar)

@@ -1,0 +1,1 @@
+client_bench(uv_animator_bench client_world)

@@ -1,0 +1,37 @@
+{
+ "name": "leg-002",
+ "components": [],
+ "children": [
+  {
+   "name": "leg",
+   "components": [
+    {
+     "type": "SkinnedMeshRenderer",
+     "bones": [
+      "Bip001",
+      "Bip001 L Foot",
+      "Bip001 R Foot"
+     ],
+     "mesh": "female_leg-002",
+     "vertexCount": 160,
+     "subMeshCount": 1,
+     "materials": [
+      {
+       "shader": "Vorla/Role/Avatar",
+       "texture": "female_leg-002",
+       "textureSize": [
+        128,
+        128
+       ],
+       "color": [
+        0.25,
+        0.3,
+        0.45
+       ]
+      }
+     ]
+    }
+   ]
+  }
+ ]
+}

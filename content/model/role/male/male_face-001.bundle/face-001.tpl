@@ -1,0 +1,35 @@
+{
+ "name": "face-001",
+ "components": [],
+ "children": [
+  {
+   "name": "face",
+   "components": [
+    {
+     "type": "SkinnedMeshRenderer",
+     "bones": [
+      "Bip001 Head"
+     ],
+     "mesh": "male_face-001",
+     "vertexCount": 120,
+     "subMeshCount": 1,
+     "materials": [
+      {
+       "shader": "Vorla/Role/Avatar",
+       "texture": "male_face-001",
+       "textureSize": [
+        128,
+        128
+       ],
+       "color": [
+        0.96,
+        0.82,
+        0.7
+       ]
+      }
+     ]
+    }
+   ]
+  }
+ ]
+}

@@ -1,0 +1,30 @@
+{
+ "name": "watch-001",
+ "components": [],
+ "children": [
+  {
+   "name": "watch",
+   "components": [
+    {
+     "type": "SkinnedMeshRenderer",
+     "bones": [
+      "Bip001 L Hand"
+     ],
+     "mesh": "male_watch-001",
+     "vertexCount": 24,
+     "subMeshCount": 1,
+     "materials": [
+      {
+       "shader": "Vorla/Role/Avatar",
+       "color": [
+        0.7,
+        0.7,
+        0.75
+       ]
+      }
+     ]
+    }
+   ]
+  }
+ ]
+}

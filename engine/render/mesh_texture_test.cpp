@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture_packer.h"
+
+namespace {
+
+// A texture whose every texel holds (tag, row from the top, column, 255).
+std::shared_ptr<engine::Texture2D> Tagged(std::int32_t w, std::int32_t h, std::uint8_t tag) {
+  std::vector<std::uint8_t> px;
+  for (std::int32_t r = 0; r < h; ++r) {
+    for (std::int32_t c = 0; c < w; ++c) {
+      px.insert(px.end(), {tag, static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c), 255});
+    }
+  }
+  return std::make_shared<engine::Texture2D>(w, h, std::move(px));
+}
+
+std::shared_ptr<engine::Mesh> Quad(float x, std::int32_t bone) {
+  auto m = std::make_shared<engine::Mesh>();
+  m->vertices = {{x, 0, 0}, {x + 1, 0, 0}, {x + 1, 1, 0}, {x, 1, 0}};
+  m->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  m->triangles = {0, 1, 2, 0, 2, 3};
+  engine::BoneWeight w;
+  w.boneIndex0 = bone;
+  w.weight0 = 1.0f;
+  m->boneWeights.assign(4, w);
+  return m;
+}
+
+TEST(CombineMeshes, ConcatenatesVerticesShiftsIndicesAndBones) {
+  auto a = Quad(0, 1);
+  auto b = Quad(5, 0);
+  b->uv.clear();  // no uvs: zeros keep the arrays in step
+  b->subMeshes = {{0, 3}, {3, 3}};
+  engine::Mesh merged;
+  engine::CombineMeshes(merged, {{a, 0, 0}, {b, 1, 2}});
+  ASSERT_EQ(merged.vertices.size(), 8u);
+  EXPECT_EQ(merged.vertices[4], engine::Vector3(5, 0, 0));  // positions as they stand
+  ASSERT_EQ(merged.uv.size(), 8u);
+  EXPECT_EQ(merged.uv[2], engine::Vector2(1, 1));
+  EXPECT_EQ(merged.uv[6], engine::Vector2(0, 0));
+  EXPECT_EQ(merged.triangles, (std::vector<std::int32_t>{0, 1, 2, 0, 2, 3, 4, 6, 7}));
+  EXPECT_EQ(merged.subMeshCount(), 1);
+  EXPECT_EQ(merged.boneWeights[0].boneIndex0, 1);
+  EXPECT_EQ(merged.boneWeights[5].boneIndex0, 2);
+}
+
+TEST(CombineMeshes, DropsTrianglesPointingPastTheirMesh) {
+  auto a = Quad(0, 0);
+  a->triangles = {0, 1, 9, 0, 2, 3};
+  engine::Mesh merged;
+  engine::CombineMeshes(merged, {{a, 0, 0}, {nullptr, 0, 0}});
+  EXPECT_EQ(merged.triangles, (std::vector<std::int32_t>{0, 2, 3}));
+}
+
+TEST(Texture2D, CopyBlockCountsRowsFromTheBottom) {
+  auto sheet = Tagged(4, 4, 7);
+  auto block = sheet->CopyBlock(2, 2, 2, 2);  // the top-right quarter
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(block->width, 2);
+  EXPECT_EQ(block->pixels[1], 0);  // first stored row is the sheet's top row
+  EXPECT_EQ(block->pixels[2], 2);  // first column is the sheet's column 2
+  EXPECT_EQ(sheet->CopyBlock(3, 0, 2, 1), nullptr);
+  sheet->isReadable = false;
+  EXPECT_EQ(sheet->CopyBlock(0, 0, 1, 1), nullptr);
+}
+
+TEST(PackTextures, ShelvesTallestFirstIntoTheSmallestSquare) {
+  auto a = Tagged(32, 16, 1);
+  auto b = Tagged(32, 32, 2);
+  auto c = Tagged(64, 16, 3);
+  const engine::PackedTextures packed = engine::PackTextures({a, b, nullptr, c}, 0, 1024);
+  ASSERT_NE(packed.atlas, nullptr);
+  EXPECT_EQ(packed.atlas->width, 64);
+  ASSERT_EQ(packed.rects.size(), 4u);
+  // b at the top left, a beside it, c on the next shelf; y counts from the bottom.
+  EXPECT_EQ(packed.rects[1], engine::Rect(0, 0.5f, 0.5f, 0.5f));
+  EXPECT_EQ(packed.rects[0], engine::Rect(0.5f, 0.75f, 0.5f, 0.25f));
+  EXPECT_EQ(packed.rects[3], engine::Rect(0, 0.25f, 1, 0.25f));
+  EXPECT_EQ(packed.rects[2], engine::Rect());
+  // The texel at a's top-left corner came from a.
+  const std::size_t at = (0 * 64 + 32) * 4;
+  EXPECT_EQ(packed.atlas->pixels[at], 1);
+  // Packing again gives the same result.
+  EXPECT_EQ(engine::PackTextures({a, b, nullptr, c}, 0, 1024).rects, packed.rects);
+}
+
+TEST(PackTextures, ScalesDownWhatDoesNotFit) {
+  const engine::PackedTextures packed = engine::PackTextures({Tagged(64, 64, 1), Tagged(64, 64, 2)}, 0, 64);
+  EXPECT_EQ(packed.atlas->width, 64);
+  EXPECT_EQ(packed.rects[0], engine::Rect(0, 0.5f, 0.5f, 0.5f));
+  EXPECT_EQ(packed.rects[1], engine::Rect(0.5f, 0.5f, 0.5f, 0.5f));
+}
+
+class Tint final : public engine::ImageEffect {
+ public:
+  void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override {
+    engine::Material m("Tint");
+    engine::Graphics::Blit(source, destination, &m);
+  }
+};
+
+TEST(Camera, ImageEffectsDrawTheFrameElseItIsCopied) {
+  auto* cam = engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
+  engine::RenderTexture src(8, 8, 0), dst(8, 8, 0);
+  src.name = "frame";
+  cam->RenderImage(src, dst);
+  EXPECT_EQ(dst.lastBlitShader, "");
+  EXPECT_EQ(dst.lastBlitSource, "frame");
+  cam->gameObject()->AddComponent<Tint>();
+  cam->RenderImage(src, dst);
+  EXPECT_EQ(dst.lastBlitShader, "Tint");
+  EXPECT_EQ(dst.blitCount, 2);
+}
+
+TEST(Shader, FoundByNameOnlyWhenTheDeviceHasIt) {
+  EXPECT_EQ(engine::Shader::Find("Test/Glow"), nullptr);
+  engine::Shader::Register("Test/Glow", {{"RenderType", "Opaque"}});
+  ASSERT_NE(engine::Shader::Find("Test/Glow"), nullptr);
+  EXPECT_EQ(engine::Shader::Find("Test/Glow")->GetTag("RenderType"), "Opaque");
+  engine::Screen::SetResolution(640, 360);
+  auto rt = engine::RenderTexture::ScreenSized(0, engine::RenderTextureFormat::ARGB32);
+  EXPECT_EQ(rt->width, 640);
+  EXPECT_EQ(rt->height, 360);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "engine/render/texture_packer.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+struct Placed {
+  std::int32_t x = 0, y = 0, w = 0, h = 0;  // y from the atlas's top, in pixels
+};
+
+bool Usable(const std::shared_ptr<Texture2D>& t) {
+  return t && t->isReadable && t->width > 0 && t->height > 0 &&
+         t->pixels.size() == static_cast<std::size_t>(t->width) * static_cast<std::size_t>(t->height) * 4;
+}
+
+// Shelf placement of the sizes in `order` on a square of `side`; false when they do not fit.
+bool Shelve(const std::vector<std::size_t>& order, std::vector<Placed>& placed, std::int32_t side, std::int32_t padding) {
+  std::int32_t x = 0, y = 0, shelf = 0;
+  for (std::size_t i : order) {
+    Placed& p = placed[i];
+    if (p.w > side || p.h > side) return false;
+    if (x + p.w > side) {
+      x = 0;
+      y += shelf + padding;
+      shelf = 0;
+    }
+    if (y + p.h > side) return false;
+    p.x = x;
+    p.y = y;
+    x += p.w + padding;
+    shelf = std::max(shelf, p.h);
+  }
+  return true;
+}
+
+}  // namespace
+
+PackedTextures PackTextures(const std::vector<std::shared_ptr<Texture2D>>& textures, std::int32_t padding,
+                            std::int32_t maxSize) {
+  PackedTextures out;
+  out.rects.assign(textures.size(), Rect());
+  padding = std::max(padding, 0);
+  maxSize = std::max(maxSize, 1);
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < textures.size(); ++i) {
+    if (Usable(textures[i])) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return textures[a]->height > textures[b]->height; });
+  std::vector<Placed> placed(textures.size());
+  std::int32_t side = 1;
+  std::int32_t shift = 0;  // textures scaled by 1 / 2^shift
+  for (;; ++shift) {
+    for (std::size_t i : order) {
+      placed[i].w = std::max(textures[i]->width >> shift, 1);
+      placed[i].h = std::max(textures[i]->height >> shift, 1);
+    }
+    bool fits = false;
+    for (side = 1; side <= maxSize; side *= 2) {
+      if (Shelve(order, placed, side, padding)) {
+        fits = true;
+        break;
+      }
+      if (side > maxSize / 2) break;
+    }
+    if (fits) break;
+    if (shift > 30) {
+      order.clear();
+      side = 1;
+      break;
+    }
+  }
+  side = std::min(side, maxSize);
+  const auto sideU = static_cast<std::size_t>(side);
+  std::vector<std::uint8_t> pixels(sideU * sideU * 4, 0);
+  for (std::size_t i : order) {
+    const Texture2D& t = *textures[i];
+    const Placed& p = placed[i];
+    if (shift == 0) {
+      const std::size_t rowBytes = static_cast<std::size_t>(p.w) * 4;
+      for (std::int32_t r = 0; r < p.h; ++r) {
+        const auto* from = t.pixels.data() + static_cast<std::size_t>(r) * rowBytes;
+        auto* to = pixels.data() + (static_cast<std::size_t>(p.y + r) * sideU + static_cast<std::size_t>(p.x)) * 4;
+        std::copy_n(from, rowBytes, to);
+      }
+    } else {
+      // Nearest texel of the full-size texture for each texel of the scaled one.
+      for (std::int32_t r = 0; r < p.h; ++r) {
+        const std::int32_t sr = std::min(static_cast<std::int32_t>((static_cast<std::int64_t>(r) * t.height) / p.h), t.height - 1);
+        for (std::int32_t c = 0; c < p.w; ++c) {
+          const std::int32_t sc = std::min(static_cast<std::int32_t>((static_cast<std::int64_t>(c) * t.width) / p.w), t.width - 1);
+          const auto* from = t.pixels.data() + (static_cast<std::size_t>(sr) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(sc)) * 4;
+          auto* to = pixels.data() + (static_cast<std::size_t>(p.y + r) * sideU + static_cast<std::size_t>(p.x + c)) * 4;
+          std::copy_n(from, 4, to);
+        }
+      }
+    }
+    const float s = static_cast<float>(side);
+    // Texture coordinates count from the bottom; the placement counts rows from the top.
+    out.rects[i] = Rect(static_cast<float>(p.x) / s, static_cast<float>(side - (p.y + p.h)) / s, static_cast<float>(p.w) / s,
+                        static_cast<float>(p.h) / s);
+  }
+  out.atlas = std::make_shared<Texture2D>(side, side, std::move(pixels));
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Packs textures into one square atlas. Deterministic shelf packing: the textures are placed
+// tallest first (ties by their place in the list) left to right on shelves from the atlas's top;
+// the atlas is the smallest power of two side that holds them, at most `maxSize`. When they do
+// not fit even then, every texture is scaled down by halves until they do.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/texture2d.h"
+
+namespace engine {
+
+struct PackedTextures {
+  std::shared_ptr<Texture2D> atlas;
+  // One per texture given, in the same order, in the atlas's normalised coordinates (y from the
+  // bottom); an empty rectangle for a missing or unreadable texture.
+  std::vector<Rect> rects;
+};
+
+PackedTextures PackTextures(const std::vector<std::shared_ptr<Texture2D>>& textures, std::int32_t padding,
+                            std::int32_t maxSize);
+
+}  // namespace engine
