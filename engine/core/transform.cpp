@@ -131,7 +131,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   world.RefreshActive(self, parent == nullptr || parent->gameObject()->activeInHierarchy());
 }
 
-Vector3 Transform::position() const {
+Vector3 Transform::ChainPosition() const {
   Vector3 p = localPosition_;
   for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
     p = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, p);
@@ -139,12 +139,9 @@ Vector3 Transform::position() const {
   return p;
 }
 
-void Transform::SetPosition(Vector3 world) {
-  localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-  Touch();
-}
+void Transform::SetChainPosition(Vector3 world) { localPosition_ = parent_->InverseTransformPoint(world); }
 
-Quaternion Transform::rotation() const {
+Quaternion Transform::ChainRotation() const {
   Quaternion q = localRotation_;
   for (const Transform* t = parent_; t != nullptr; t = t->parent_) q = t->localRotation_ * q;
   return q;

@@ -45,9 +45,17 @@ class Transform final : public Component {
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) { localScale_ = s; }
 
-  Vector3 position() const;
-  void SetPosition(Vector3 world);
-  Quaternion rotation() const;
+  // Roots answer from their local values; only children walk the parent chain.
+  Vector3 position() const { return parent_ == nullptr ? localPosition_ : ChainPosition(); }
+  void SetPosition(Vector3 world) {
+    if (parent_ == nullptr) {
+      localPosition_ = world;
+    } else {
+      SetChainPosition(world);
+    }
+    Touch();
+  }
+  Quaternion rotation() const { return parent_ == nullptr ? localRotation_ : ChainRotation(); }
   void SetRotation(Quaternion world);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
@@ -78,6 +86,10 @@ class Transform final : public Component {
  private:
   friend class GameObject;
   friend class World;
+
+  Vector3 ChainPosition() const;
+  void SetChainPosition(Vector3 world);
+  Quaternion ChainRotation() const;
 
   Transform() = default;
   void Touch() {

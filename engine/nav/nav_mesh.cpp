@@ -40,6 +40,15 @@ struct State {
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
   std::size_t polys = 0;
   std::uint64_t builds = 1;  // bumped by every Build and Clear; hints of an older mesh are stale
+  // The filter of the last area mask asked for: queries come many a frame, nearly all one mask.
+  dtQueryFilter filter;
+  std::optional<std::int32_t> filterMask;
+  // The last polygon height asked for (Detour's answer depends on x and z alone).
+  struct {
+    std::uint64_t polygon = 0;
+    float x = 0.0f, z = 0.0f, height = 0.0f;
+    bool over = false;
+  } lastHeight;
 };
 State& Current() { return ProcessGlobal<State>(); }
 
@@ -53,11 +62,14 @@ struct RcPtr {
   T& operator*() const { return *p; }
 };
 
-dtQueryFilter Filter(std::int32_t areaMask) {
-  dtQueryFilter filter;
-  filter.setIncludeFlags(static_cast<std::uint16_t>(areaMask & 0xffff));
-  filter.setExcludeFlags(0);
-  return filter;
+const dtQueryFilter& Filter(std::int32_t areaMask) {
+  State& s = Current();
+  if (s.filterMask != areaMask) {
+    s.filter.setIncludeFlags(static_cast<std::uint16_t>(areaMask & 0xffff));
+    s.filter.setExcludeFlags(0);
+    s.filterMask = areaMask;
+  }
+  return s.filter;
 }
 
 bool BuildInto(State& state, const NavMeshGeometry& g) {
@@ -171,6 +183,21 @@ bool Nearest(const dtNavMeshQuery& q, const dtQueryFilter& filter, Vector3 p, co
 
 static_assert(sizeof(dtPolyRef) == sizeof(NavMeshHint::polygon));
 
+// The same walker's position is often asked for several times in a row (its guards, then its path).
+bool PolyHeight(const dtNavMeshQuery& q, dtPolyRef polygon, Vector3 p, float& height) {
+  auto& last = Current().lastHeight;
+  if (last.polygon != polygon || last.x != p.x || last.z != p.z) {
+    const float pos[3] = {p.x, p.y, p.z};
+    last.height = 0.0f;
+    last.over = dtStatusSucceed(q.getPolyHeight(polygon, pos, &last.height));
+    last.polygon = polygon;
+    last.x = p.x;
+    last.z = p.z;
+  }
+  height = last.height;
+  return last.over;
+}
+
 bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // Nearest, answered from the hint's polygon when the point stands over it within the climb: the
@@ -185,9 +212,8 @@ bool NearestHinted(const dtNavMeshQuery& q, const dtQueryFilter& filter, std::in
     hint.areaMask = areaMask;
   }
   if (hint.polygon != 0 && extents[1] >= kAgentClimb) {
-    const float pos[3] = {p.x, p.y, p.z};
     float h = 0.0f;
-    if (dtStatusSucceed(q.getPolyHeight(hint.polygon, pos, &h)) && std::fabs(p.y - h) <= kAgentClimb) {
+    if (PolyHeight(q, hint.polygon, p, h) && std::fabs(p.y - h) <= kAgentClimb) {
       ref = hint.polygon;
       onMesh[0] = p.x;
       onMesh[1] = h;
@@ -207,7 +233,7 @@ std::optional<Vector3> Sample(Vector3 point, float maxDistance, std::int32_t are
       hint->radius == maxDistance && Same(hint->point, point)) {
     return hint->found;
   }
-  const dtQueryFilter filter = Filter(areaMask);
+  const dtQueryFilter& filter = Filter(areaMask);
   const float extents[3] = {maxDistance, maxDistance, maxDistance};
   dtPolyRef ref = 0;
   float hit[3];
@@ -227,45 +253,45 @@ std::optional<Vector3> Sample(Vector3 point, float maxDistance, std::int32_t are
   return found;
 }
 
-std::vector<Vector3> Path(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint* fromHint, NavMeshHint* toHint) {
-  std::vector<Vector3> corners;
+void Path(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint* fromHint, NavMeshHint* toHint,
+          std::vector<Vector3>& corners) {
+  corners.clear();
   const dtNavMeshQuery* q = Current().query.get();
-  if (q == nullptr) return corners;
-  const dtQueryFilter filter = Filter(areaMask);
+  if (q == nullptr) return;
+  const dtQueryFilter& filter = Filter(areaMask);
   dtPolyRef startRef = 0, endRef = 0;
   float start[3], end[3];
   const auto nearest = [&](Vector3 p, NavMeshHint* hint, dtPolyRef& ref, float* onMesh) {
     return hint != nullptr ? NearestHinted(*q, filter, areaMask, p, kPathSnap, *hint, ref, onMesh)
                            : Nearest(*q, filter, p, kPathSnap, ref, onMesh);
   };
-  if (!nearest(from, fromHint, startRef, start) || !nearest(to, toHint, endRef, end)) return corners;
+  if (!nearest(from, fromHint, startRef, start) || !nearest(to, toHint, endRef, end)) return;
   // Within one polygon Detour's straight path is the two ends (one when they meet): skip its searches.
   if (startRef == endRef) {
     corners.push_back({start[0], start[1], start[2]});
     if (!dtVequal(start, end)) corners.push_back({end[0], end[1], end[2]});
-    return corners;
+    return;
   }
   dtPolyRef polys[kMaxPolys];
   int npolys = 0;
   const dtStatus status = q->findPath(startRef, endRef, start, end, &filter, polys, &npolys, kMaxPolys);
   // A partial path ends somewhere else than asked: the target is out of reach.
   if (dtStatusFailed(status) || (status & DT_PARTIAL_RESULT) != 0 || npolys == 0 || polys[npolys - 1] != endRef) {
-    return corners;
+    return;
   }
   float straight[kMaxPolys * 3];
   int ncorners = 0;
   if (dtStatusFailed(q->findStraightPath(start, end, polys, npolys, straight, nullptr, nullptr, &ncorners, kMaxPolys))) {
-    return corners;
+    return;
   }
   corners.reserve(static_cast<std::size_t>(ncorners));
   for (int i = 0; i < ncorners; ++i) corners.push_back({straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]});
-  return corners;
 }
 
 std::optional<Vector3> Slide(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint* hint) {
   const dtNavMeshQuery* q = Current().query.get();
   if (q == nullptr) return std::nullopt;
-  const dtQueryFilter filter = Filter(areaMask);
+  const dtQueryFilter& filter = Filter(areaMask);
   dtPolyRef startRef = 0;
   float start[3];
   const bool onMesh = hint != nullptr ? NearestHinted(*q, filter, areaMask, from, kPathSnap, *hint, startRef, start)
@@ -294,6 +320,7 @@ bool NavMesh::Build(const NavMeshGeometry& geometry) {
 void NavMesh::Clear() {
   State& s = Current();
   ++s.builds;
+  s.lastHeight = {};
   s.query.reset();
   s.mesh.reset();
   s.polys = 0;
@@ -305,12 +332,15 @@ const dtNavMesh* NavMesh::Detour() { return Current().mesh.get(); }
 const dtNavMeshQuery* NavMesh::DetourQuery() { return Current().query.get(); }
 
 std::vector<Vector3> NavMesh::CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask) {
-  return Path(from, to, areaMask, nullptr, nullptr);
+  std::vector<Vector3> corners;
+  Path(from, to, areaMask, nullptr, nullptr, corners);
+  return corners;
 }
 
-std::vector<Vector3> NavMesh::CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint& fromHint,
-                                            NavMeshHint& toHint) {
-  return Path(from, to, areaMask, &fromHint, &toHint);
+bool NavMesh::CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint& fromHint, NavMeshHint& toHint,
+                            std::vector<Vector3>& corners) {
+  Path(from, to, areaMask, &fromHint, &toHint, corners);
+  return !corners.empty();
 }
 
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask) {

@@ -42,8 +42,9 @@ class NavMesh {
   // The corners of the path from one mesh point to another, both ends included; empty when either
   // point is off the mesh or the target cannot be reached.
   static std::vector<Vector3> CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask);
-  static std::vector<Vector3> CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint& fromHint,
-                                            NavMeshHint& toHint);
+  // The same into `corners` (replaced, its storage reused); false when it comes out empty.
+  static bool CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint& fromHint, NavMeshHint& toHint,
+                            std::vector<Vector3>& corners);
   // The nearest mesh point within maxDistance of the point, or none.
   static std::optional<Vector3> SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask);
   static std::optional<Vector3> SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask,

@@ -29,27 +29,27 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
   ResetPath();
   destination_ = target;
   hasDestination_ = true;
-  std::vector<Vector3> corners = NavMesh::CalculatePath(transform()->position(), target, areaMask, standHint_, targetHint_);
-  if (corners.empty()) {
+  if (!NavMesh::CalculatePath(transform()->position(), target, areaMask, standHint_, targetHint_, corners_)) {
     hasDestination_ = false;
     return false;
   }
-  destination_ = corners.back();
-  corners_ = std::move(corners);
+  destination_ = corners_.back();
   next_ = 1;  // the first corner is where the agent stands
+  CountTail();
   return true;
 }
 
-float NavMeshAgent::remainingDistance() const {
-  if (!hasPath()) return 0.0f;
-  float d = Vector3::Distance(transform()->position(), corners_[next_]);
-  for (std::size_t i = next_ + 1; i < corners_.size(); ++i) d += Vector3::Distance(corners_[i - 1], corners_[i]);
-  return d;
+void NavMeshAgent::CountTail() {
+  tail_ = 0.0f;
+  for (std::size_t i = next_ + 1; i < corners_.size(); ++i) tail_ += Vector3::Distance(corners_[i - 1], corners_[i]);
 }
+
+float NavMeshAgent::remainingDistance() const { return Walking() ? RemainingFrom(transform()->position()) : 0.0f; }
 
 void NavMeshAgent::ResetPath() {
   corners_.clear();
   next_ = 0;
+  tail_ = 0.0f;
   hasDestination_ = false;
   currentSpeed_ = 0.0f;
   velocity_ = Vector3::zero();
@@ -70,8 +70,10 @@ void NavMeshAgent::Update() { Advance(Time::deltaTime()); }
 
 void NavMeshAgent::Advance(float dt) {
   velocity_ = Vector3::zero();
-  if (stopped_ || !hasPath() || dt <= 0.0f) return;
-  const float remaining = remainingDistance();
+  if (stopped_ || !Walking() || dt <= 0.0f) return;
+  Transform* t = transform();
+  const Vector3 start = t->position();
+  const float remaining = RemainingFrom(start);
   if (remaining <= stoppingDistance) {
     corners_.clear();
     next_ = 0;
@@ -83,29 +85,31 @@ void NavMeshAgent::Advance(float dt) {
     const float brake = std::sqrt(2.0f * acceleration * std::max(0.0f, remaining - stoppingDistance));
     currentSpeed_ = std::min(currentSpeed_, std::max(brake, speed * kMinBrakeShare));
   }
-  Transform* t = transform();
-  const Vector3 start = t->position();
   Vector3 pos = start;
   float step = std::min(currentSpeed_ * dt, remaining - stoppingDistance);
-  while (step > 0.0f && hasPath()) {
+  bool turnedCorner = false;
+  while (step > 0.0f && Walking()) {
     const Vector3 corner = corners_[next_];
     const float d = Vector3::Distance(pos, corner);
     if (d <= step) {
       pos = corner;
       step -= d;
       ++next_;
+      turnedCorner = true;
     } else {
       pos = pos + (corner - pos) * (step / d);
       step = 0.0f;
     }
   }
+  if (turnedCorner) CountTail();
   t->SetPosition(pos);
   velocity_ = (pos - start) * (1.0f / dt);
-  Vector3 flat{velocity_.x, 0.0f, velocity_.z};
-  if (flat.magnitude() > 1e-4f) {
+  // Without an angular speed the agent never turns (its owner faces it).
+  const Vector3 flat{velocity_.x, 0.0f, velocity_.z};
+  if (angularSpeed > 0.0f && flat.magnitude() > 1e-4f) {
     t->SetRotation(Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(flat), angularSpeed * dt));
   }
-  if (!hasPath() || remainingDistance() <= stoppingDistance) {
+  if (!Walking() || RemainingFrom(pos) <= stoppingDistance) {
     corners_.clear();
     next_ = 0;
     currentSpeed_ = 0.0f;

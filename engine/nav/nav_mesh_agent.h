@@ -33,7 +33,7 @@ class NavMeshAgent : public Behaviour {
   Vector3 destination() const { return destination_; }
   // Paths are computed at once, so none is ever pending here; a test agent may say otherwise.
   virtual bool pathPending() const { return false; }
-  virtual bool hasPath() const { return next_ < corners_.size(); }
+  virtual bool hasPath() const { return Walking(); }
   virtual float remainingDistance() const;
   void ResetPath();
   bool isStopped() const { return stopped_; }
@@ -49,12 +49,18 @@ class NavMeshAgent : public Behaviour {
 
  private:
   void Advance(float dt);
+  // The agent's own path state, whatever a test agent reports.
+  bool Walking() const { return next_ < corners_.size(); }
+  // Recounts the path's length from the next corner on, after the path or its next corner changed.
+  void CountTail();
+  float RemainingFrom(Vector3 position) const { return Vector3::Distance(position, corners_[next_]) + tail_; }
 
   // Where the agent stands and where it was last sent, so its queries skip most polygon searches.
   mutable NavMeshHint standHint_;
   NavMeshHint targetHint_;
   std::vector<Vector3> corners_;
   std::size_t next_ = 0;
+  float tail_ = 0.0f;  // from corners_[next_] to the last corner
   Vector3 destination_;
   bool hasDestination_ = false;
   bool stopped_ = false;

@@ -113,7 +113,8 @@ TEST_F(NavMeshTest, HintedQueriesAnswerAsThePlainSearch) {
                   NavMesh::SamplePosition(to, radius, NavMesh::kAllAreas));
       }
       const auto path = NavMesh::CalculatePath(from, to, NavMesh::kWalkableMask);
-      const auto hinted = NavMesh::CalculatePath(from, to, NavMesh::kWalkableMask, stand, target);
+      std::vector<Vector3> hinted{{9, 9, 9}};  // replaced, not appended to
+      EXPECT_EQ(NavMesh::CalculatePath(from, to, NavMesh::kWalkableMask, stand, target, hinted), !path.empty());
       ASSERT_EQ(hinted.size(), path.size());
       for (std::size_t c = 0; c < path.size(); ++c) EXPECT_EQ(hinted[c], path[c]);
       EXPECT_EQ(NavMesh::MoveAlongSurface(from, to, NavMesh::kWalkableMask, slide),
@@ -180,6 +181,59 @@ TEST_F(NavMeshAgentTest, WalksRoundTheWallToItsDestinationOverFrames) {
   ASSERT_TRUE(agent->SetDestination({-5, 0, 0}));
   clock.StepFrames(10);
   EXPECT_EQ(walker->transform()->position(), there);
+}
+
+// The path left, counted afresh: from the position to the end of the segment it stands on, then
+// the corners after.
+float PathLeft(const std::vector<Vector3>& corners, Vector3 at) {
+  std::size_t next = 1;
+  float nearest = 1e9f;
+  for (std::size_t i = 1; i < corners.size(); ++i) {
+    const Vector3 a = corners[i - 1], b = corners[i];
+    const float t = std::clamp(Vector3::Dot(at - a, b - a) / std::max((b - a).sqrMagnitude(), 1e-12f), 0.0f, 1.0f);
+    const float off = Vector3::Distance(at, a + (b - a) * t);
+    if (off < nearest - 1e-4f) {
+      nearest = off;
+      next = i;
+    }
+  }
+  float left = Vector3::Distance(at, corners[next]);
+  for (std::size_t i = next + 1; i < corners.size(); ++i) left += Vector3::Distance(corners[i - 1], corners[i]);
+  return left;
+}
+
+TEST_F(NavMeshAgentTest, TheRemainingDistanceIsThePathLeftCornerAfterCorner) {
+  ASSERT_TRUE(agent->Warp({-5, 0, 0}));
+  agent->speed = 5.0f;
+  const std::vector<Vector3> corners = NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::kWalkableMask);
+  ASSERT_GE(corners.size(), 3u);  // round the wall
+  ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+  for (int frame = 0; frame < 600 && agent->hasPath(); ++frame) {
+    SCOPED_TRACE(frame);
+    ASSERT_NEAR(agent->remainingDistance(), PathLeft(corners, walker->transform()->position()), 1e-3f);
+    clock.Step();
+  }
+  EXPECT_FALSE(agent->hasPath());
+  EXPECT_EQ(agent->remainingDistance(), 0.0f);
+}
+
+TEST_F(NavMeshAgentTest, AnAgentTurnsTowardsWhereItGoesOnlyWithAnAngularSpeed) {
+  const struct {
+    float angularSpeed;
+    bool turns;
+  } cases[] = {{0.0f, false}, {120.0f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.angularSpeed);
+    ASSERT_TRUE(agent->Warp({-5, 0, 5}));
+    const Quaternion facing = Quaternion::Euler(0, 200, 0);
+    walker->transform()->SetRotation(facing);
+    const Quaternion start = walker->transform()->rotation();
+    agent->angularSpeed = c.angularSpeed;
+    ASSERT_TRUE(agent->SetDestination({-5, 0, 8}));
+    clock.StepFrames(30);
+    EXPECT_GT(walker->transform()->position().z, 5.5f);
+    EXPECT_EQ(walker->transform()->rotation() == start, !c.turns);
+  }
 }
 
 }  // namespace

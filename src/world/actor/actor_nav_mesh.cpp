@@ -1,5 +1,6 @@
 #include "world/actor/actor_nav_mesh.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/core/math.h"
@@ -18,11 +19,13 @@ bool OnMeshAt(engine::Vector3 pos, engine::NavMeshHint& hint) {
          pos.y >= hit->y;
 }
 
-// The arrival test both wrappers share; the caller has checked that the agent can be used.
-bool Arrived(engine::NavMeshAgent& agent, bool onMesh) {
-  if (agent.pathPending() || !onMesh) return false;
-  if (agent.remainingDistance() > agent.stoppingDistance) return false;
-  return !(agent.hasPath() && agent.velocity().sqrMagnitude() != 0.0f);
+// The arrival test both wrappers share; the caller has checked that the agent can be used. The
+// on-mesh test, the costly part, is asked last.
+template <class OnMesh>
+bool Arrived(engine::NavMeshAgent& agent, OnMesh&& onMesh) {
+  if (agent.pathPending() || agent.remainingDistance() > agent.stoppingDistance) return false;
+  if (agent.hasPath() && agent.velocity().sqrMagnitude() != 0.0f) return false;
+  return onMesh();
 }
 
 // Taken out before it runs, so a callback that sets a new destination keeps its own callback.
@@ -109,7 +112,7 @@ void ActorNavMesh::Run() {
 
 bool ActorNavMesh::pathComplete() {
   engine::NavMeshAgent* agent = navMeshAgent.Get();
-  if (agent == nullptr || !Arrived(*agent, IsAgentOnNavMesh())) return false;
+  if (agent == nullptr || !Arrived(*agent, [this] { return IsAgentOnNavMesh(); })) return false;
   SetStop(false);
   RunOnce(onReachDestination);
   return true;
@@ -138,7 +141,9 @@ float FollowNavMesh::GetSpeed() const {
 }
 
 void FollowNavMesh::SetStop(bool _stop) {
-  if (IsCanUseNavMeshAgent() && IsAgentOnNavMesh()) navMeshAgent->SetStopped(_stop);
+  // Asked every frame: an agent already so needs no on-mesh test.
+  if (!IsCanUseNavMeshAgent() || navMeshAgent->isStopped() == _stop) return;
+  if (IsAgentOnNavMesh()) navMeshAgent->SetStopped(_stop);
 }
 
 void FollowNavMesh::SetDestination(engine::Vector3 _target, Callback _callback) {
@@ -146,6 +151,12 @@ void FollowNavMesh::SetDestination(engine::Vector3 _target, Callback _callback) 
   navMeshAgent->SetDestination(_target);
   lastDestination = _target;
   onReachDestination = std::move(_callback);
+}
+
+bool FollowNavMesh::IsHeadingFor(engine::Vector3 _target, float _tolerance) const {
+  const engine::NavMeshAgent* agent = navMeshAgent.Get();
+  return Usable(agent) && agent->hasPath() && onReachDestination != nullptr &&
+         (lastDestination - _target).sqrMagnitude() <= _tolerance * _tolerance;
 }
 
 void FollowNavMesh::SetPosition(engine::Vector3 _position) {
@@ -157,11 +168,15 @@ void FollowNavMesh::SetPosition(engine::Vector3 _position) {
 bool FollowNavMesh::IsReach() {
   engine::NavMeshAgent* agent = navMeshAgent.Get();
   if (agent == nullptr) return false;
-  const bool onMesh = IsAgentOnNavMesh();
-  if (Arrived(*agent, onMesh)) {
+  std::optional<bool> onMesh;
+  const auto testOnMesh = [&] {
+    if (!onMesh) onMesh = IsAgentOnNavMesh();
+    return *onMesh;
+  };
+  if (Arrived(*agent, testOnMesh)) {
     SetStop(false);
     RunOnce(onReachDestination);
     return true;
   }
-  return onMesh && agent->isStopped();
+  return agent->isStopped() && testOnMesh();
 }
