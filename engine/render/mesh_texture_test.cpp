@@ -97,6 +97,28 @@ TEST(PackTextures, ScalesDownWhatDoesNotFit) {
   EXPECT_EQ(packed.rects[1], engine::Rect(0.5f, 0.5f, 0.5f, 0.5f));
 }
 
+// Every atlas texel is its texture's texel inside the rectangles and zero in the gaps, padding
+// included, shelves of mixed heights too.
+TEST(PackTextures, FillsRectanglesFromTheTexturesAndLeavesTheRestBlank) {
+  const std::vector<std::shared_ptr<engine::Texture2D>> textures = {Tagged(32, 16, 1), Tagged(32, 32, 2), Tagged(40, 8, 3),
+                                                                    Tagged(8, 24, 4)};
+  const engine::PackedTextures packed = engine::PackTextures(textures, 2, 1024);
+  const std::int32_t side = packed.atlas->width;
+  ASSERT_EQ(packed.atlas->pixels.size(), static_cast<std::size_t>(side * side * 4));
+  std::vector<std::uint8_t> expected(packed.atlas->pixels.size(), 0);
+  for (std::size_t i = 0; i < textures.size(); ++i) {
+    const engine::Texture2D& t = *textures[i];
+    const auto x0 = static_cast<std::int32_t>(packed.rects[i].x * static_cast<float>(side));
+    const auto top = side - static_cast<std::int32_t>((packed.rects[i].y + packed.rects[i].height) * static_cast<float>(side));
+    for (std::int32_t r = 0; r < t.height; ++r) {
+      for (std::int32_t c = 0; c < t.width * 4; ++c) {
+        expected[static_cast<std::size_t>(((top + r) * side + x0) * 4 + c)] = t.pixels[static_cast<std::size_t>(r * t.width * 4 + c)];
+      }
+    }
+  }
+  EXPECT_EQ(packed.atlas->pixels, expected);
+}
+
 class Tint final : public engine::ImageEffect {
  public:
   void OnRenderImage(engine::RenderTexture& source, engine::RenderTexture& destination) override {

@@ -160,7 +160,6 @@ void ActorAvatar::Combine() {
   std::vector<engine::ObjectRef<engine::Transform>> bones;
   std::vector<std::shared_ptr<engine::Texture2D>> textures;
   std::vector<UvSpan> spans;
-  std::size_t uvCount = 0;
   std::shared_ptr<engine::Material> combineMaterial;
   std::string shader;
   bool haveShader = false;
@@ -187,7 +186,6 @@ void ActorAvatar::Combine() {
         span.vertexCount = mesh.vertices.size();
         if (textureCount > 0) span.textureIndex = textureBase + std::min(s, textureCount - 1);
         spans.push_back(span);
-        uvCount += span.vertexCount;
       }
       if (textured) {
         for (const std::shared_ptr<engine::Material>& m : smr->sharedMaterials()) {
@@ -202,30 +200,30 @@ void ActorAvatar::Combine() {
     }
   }
 
-  const engine::PackedTextures packed = engine::PackTextures(textures, 0, kAtlasSize);
-  std::vector<engine::Vector2> uvs;
-  uvs.reserve(uvCount);
-  for (const UvSpan& span : spans) {
-    const bool hasUv = span.uv->size() == span.vertexCount;
-    const engine::Rect* rect = span.textureIndex >= 0 ? &packed.rects[static_cast<std::size_t>(span.textureIndex)] : nullptr;
-    // An empty rectangle (a texture that is not a readable 2D one) maps nothing: own uvs stay.
-    if (rect != nullptr && (rect->width <= 0.0f || rect->height <= 0.0f)) rect = nullptr;
-    for (std::size_t i = 0; i < span.vertexCount; ++i) {
-      const engine::Vector2 uv = hasUv ? (*span.uv)[i] : engine::Vector2();
-      if (rect == nullptr) {
-        uvs.push_back(uv);
-        continue;
-      }
-      uvs.emplace_back(engine::Mathf::Lerp(rect->xMin(), rect->xMax(), uv.x), engine::Mathf::Lerp(rect->yMin(), rect->yMax(), uv.y));
-    }
-  }
-
   engine::SkinnedMeshRenderer* target = combineSmr.Get();
   if (target == nullptr) return;
-  auto merged = std::make_shared<engine::Mesh>();
+  const engine::PackedTextures packed = engine::PackTextures(textures, 0, kAtlasSize);
+  // The mesh that Reset emptied is filled again when nothing else holds it, keeping its storage.
+  std::shared_ptr<engine::Mesh> merged = target->sharedMesh.use_count() == 1 ? std::move(target->sharedMesh) : std::make_shared<engine::Mesh>();
   merged->name = kCombineMeshName;
   engine::CombineMeshes(*merged, entries);
-  merged->uv = std::move(uvs);
+  // The merged uvs are the parts' own (zeros where a part has none) in span order; those with an
+  // atlas rectangle are moved into it in place.
+  engine::Vector2* uv = merged->uv.data();
+  for (const UvSpan& span : spans) {
+    const engine::Rect* rect = span.textureIndex >= 0 ? &packed.rects[static_cast<std::size_t>(span.textureIndex)] : nullptr;
+    // An empty rectangle (a texture that is not a readable 2D one) maps nothing: own uvs stay.
+    if (rect != nullptr && rect->width > 0.0f && rect->height > 0.0f) {
+      const float x0 = rect->xMin(), dx = rect->xMax() - x0;
+      const float y0 = rect->yMin(), dy = rect->yMax() - y0;
+      // The clamp of Mathf::Lerp written as min/max, the same values without branches.
+      for (std::size_t i = 0; i < span.vertexCount; ++i) {
+        uv[i].x = x0 + dx * std::min(std::max(uv[i].x, 0.0f), 1.0f);
+        uv[i].y = y0 + dy * std::min(std::max(uv[i].y, 0.0f), 1.0f);
+      }
+    }
+    uv += span.vertexCount;
+  }
   target->sharedMesh = std::move(merged);
   target->bones = std::move(bones);
   target->SetSharedMaterial(combineMaterial);
