@@ -83,6 +83,16 @@ std::pair<std::size_t, std::size_t> CombineSubMeshRange(const Mesh& m, std::int3
   return {static_cast<std::size_t>(start), static_cast<std::size_t>(end)};
 }
 
+// Whether no uv lies outside the unit square (a NaN counts as inside: clamping keeps it). Written
+// without branches, so that it runs on whole vectors.
+bool CombineUvsInUnitSquare(const Vector2* uv, std::size_t n) {
+  std::int32_t outside = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    outside |= (uv[i].x < 0.0f ? 1 : 0) | (uv[i].x > 1.0f ? 1 : 0) | (uv[i].y < 0.0f ? 1 : 0) | (uv[i].y > 1.0f ? 1 : 0);
+  }
+  return outside == 0;
+}
+
 }  // namespace
 
 void CombineMeshes(Mesh& into, const std::vector<CombineInstance>& instances) {
@@ -105,11 +115,28 @@ void CombineMeshes(Mesh& into, const std::vector<CombineInstance>& instances) {
     const auto base = static_cast<std::int32_t>(into.vertices.size());
     const std::size_t n = m.vertices.size();
     into.vertices.insert(into.vertices.end(), m.vertices.begin(), m.vertices.end());
+
+    const std::size_t uvBase = into.uv.size();
     if (m.uv.size() == n) {
       into.uv.insert(into.uv.end(), m.uv.begin(), m.uv.end());
     } else {
-      into.uv.resize(into.uv.size() + n);
+      into.uv.resize(uvBase + n);
     }
+    if (c.uvRect) {
+      const float x0 = c.uvRect->xMin(), x1 = c.uvRect->xMax(), dx = x1 - x0;
+      const float y0 = c.uvRect->yMin(), y1 = c.uvRect->yMax(), dy = y1 - y0;
+      Vector2* uv = into.uv.data() + uvBase;
+      if (CombineUvsInUnitSquare(uv, n)) {
+        // Mathf::Lerp's values, its clamp having nothing to do.
+        for (std::size_t i = 0; i < n; ++i) {
+          uv[i].x = x0 + dx * uv[i].x;
+          uv[i].y = y0 + dy * uv[i].y;
+        }
+      } else {
+        for (std::size_t i = 0; i < n; ++i) uv[i] = Vector2(Mathf::Lerp(x0, x1, uv[i].x), Mathf::Lerp(y0, y1, uv[i].y));
+      }
+    }
+
     const std::size_t weightBase = into.boneWeights.size();
     if (m.boneWeights.size() == n) {
       into.boneWeights.insert(into.boneWeights.end(), m.boneWeights.begin(), m.boneWeights.end());
@@ -125,26 +152,29 @@ void CombineMeshes(Mesh& into, const std::vector<CombineInstance>& instances) {
     } else {
       into.boneWeights.resize(weightBase + n);
     }
-    // Indices that point past the mesh's own vertices are dropped with their triangle: the range
-    // is copied whole, then shifted and compacted in place.
+
+    // Indices that point past the mesh's own vertices are dropped with their triangle. The range is
+    // copied and shifted whole, looking out for such an index on the way (one unsigned compare
+    // covers a negative one too); only a range that has one is then taken triangle by triangle.
     const auto [from, to] = CombineSubMeshRange(m, c.subMeshIndex);
     const std::size_t whole = (to - from) / 3 * 3;
-    const std::size_t t0 = into.triangles.size();
-    into.triangles.insert(into.triangles.end(), m.triangles.begin() + static_cast<std::ptrdiff_t>(from),
-                          m.triangles.begin() + static_cast<std::ptrdiff_t>(from + whole));
-    std::int32_t* tri = into.triangles.data() + t0;
+    const std::int32_t* src = m.triangles.data() + from;
     const auto limit = static_cast<std::uint32_t>(std::min<std::size_t>(n, 0x7fffffff));
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < whole; i += 3) {
-      const std::int32_t a = tri[i], b = tri[i + 1], d = tri[i + 2];
-      // One unsigned compare covers both a negative index and one past the end.
-      if (static_cast<std::uint32_t>(a) >= limit || static_cast<std::uint32_t>(b) >= limit || static_cast<std::uint32_t>(d) >= limit) continue;
-      tri[kept] = base + a;
-      tri[kept + 1] = base + b;
-      tri[kept + 2] = base + d;
-      kept += 3;
+    const std::size_t t0 = into.triangles.size();
+    into.triangles.insert(into.triangles.end(), src, src + whole);
+    std::int32_t* tri = into.triangles.data() + t0;
+    std::int32_t outside = 0;
+    for (std::size_t i = 0; i < whole; ++i) {
+      outside |= static_cast<std::uint32_t>(tri[i]) >= limit ? 1 : 0;
+      tri[i] += base;
     }
-    into.triangles.resize(t0 + kept);
+    if (outside == 0) continue;
+    into.triangles.resize(t0);
+    for (std::size_t i = 0; i < whole; i += 3) {
+      const std::int32_t a = src[i], b = src[i + 1], d = src[i + 2];
+      if (static_cast<std::uint32_t>(a) >= limit || static_cast<std::uint32_t>(b) >= limit || static_cast<std::uint32_t>(d) >= limit) continue;
+      into.triangles.insert(into.triangles.end(), {base + a, base + b, base + d});
+    }
   }
 }
 

@@ -45,14 +45,6 @@ std::optional<LoadedPartMesh> LoadPartMesh(eAvatarPartType part, std::uint32_t i
   return out;
 }
 
-// One uv array of the merge: where it lands in the merged array and the atlas rectangle its
-// texture got, if any.
-struct UvSpan {
-  const std::vector<engine::Vector2>* uv = nullptr;
-  std::size_t vertexCount = 0;
-  std::int32_t textureIndex = -1;
-};
-
 }  // namespace
 
 ActorAvatar::ActorAvatar(engine::GameObject* _parentGO, ePlayerRoleType _roleType)
@@ -159,7 +151,7 @@ void ActorAvatar::Combine() {
   std::vector<engine::CombineInstance> entries;
   std::vector<engine::ObjectRef<engine::Transform>> bones;
   std::vector<std::shared_ptr<engine::Texture2D>> textures;
-  std::vector<UvSpan> spans;
+  std::vector<std::int32_t> entryTextures;  // per entry, the texture whose atlas place its uvs take; -1 for none
   std::shared_ptr<engine::Material> combineMaterial;
   std::string shader;
   bool haveShader = false;
@@ -181,11 +173,7 @@ void ActorAvatar::Combine() {
         bones.insert(bones.end(), smr->bones.begin(), smr->bones.end());
         // Each sub-mesh's uvs pair with the part's texture of the same place (its last one when it
         // has fewer); a part without a main texture keeps its own uvs.
-        UvSpan span;
-        span.uv = &mesh.uv;
-        span.vertexCount = mesh.vertices.size();
-        if (textureCount > 0) span.textureIndex = textureBase + std::min(s, textureCount - 1);
-        spans.push_back(span);
+        entryTextures.push_back(textureCount > 0 ? textureBase + std::min(s, textureCount - 1) : -1);
       }
       if (textured) {
         for (const std::shared_ptr<engine::Material>& m : smr->sharedMaterials()) {
@@ -203,27 +191,16 @@ void ActorAvatar::Combine() {
   engine::SkinnedMeshRenderer* target = combineSmr.Get();
   if (target == nullptr) return;
   const engine::PackedTextures packed = engine::PackTextures(textures, 0, kAtlasSize);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (entryTextures[k] < 0) continue;
+    const engine::Rect& rect = packed.rects[static_cast<std::size_t>(entryTextures[k])];
+    // An empty rectangle (a texture that is not a readable 2D one) maps nothing: own uvs stay.
+    if (rect.width > 0.0f && rect.height > 0.0f) entries[k].uvRect = rect;
+  }
   // The mesh that Reset emptied is filled again when nothing else holds it, keeping its storage.
   std::shared_ptr<engine::Mesh> merged = target->sharedMesh.use_count() == 1 ? std::move(target->sharedMesh) : std::make_shared<engine::Mesh>();
   merged->name = kCombineMeshName;
   engine::CombineMeshes(*merged, entries);
-  // The merged uvs are the parts' own (zeros where a part has none) in span order; those with an
-  // atlas rectangle are moved into it in place.
-  engine::Vector2* uv = merged->uv.data();
-  for (const UvSpan& span : spans) {
-    const engine::Rect* rect = span.textureIndex >= 0 ? &packed.rects[static_cast<std::size_t>(span.textureIndex)] : nullptr;
-    // An empty rectangle (a texture that is not a readable 2D one) maps nothing: own uvs stay.
-    if (rect != nullptr && rect->width > 0.0f && rect->height > 0.0f) {
-      const float x0 = rect->xMin(), dx = rect->xMax() - x0;
-      const float y0 = rect->yMin(), dy = rect->yMax() - y0;
-      // The clamp of Mathf::Lerp written as min/max, the same values without branches.
-      for (std::size_t i = 0; i < span.vertexCount; ++i) {
-        uv[i].x = x0 + dx * std::min(std::max(uv[i].x, 0.0f), 1.0f);
-        uv[i].y = y0 + dy * std::min(std::max(uv[i].y, 0.0f), 1.0f);
-      }
-    }
-    uv += span.vertexCount;
-  }
   target->sharedMesh = std::move(merged);
   target->bones = std::move(bones);
   target->SetSharedMaterial(combineMaterial);
