@@ -56,6 +56,12 @@ TEST(CombineMeshes, DropsTrianglesPointingPastTheirMesh) {
   engine::Mesh merged;
   engine::CombineMeshes(merged, {{a, 0, 0}, {nullptr, 0, 0}});
   EXPECT_EQ(merged.triangles, (std::vector<std::int32_t>{0, 2, 3}));
+
+  // Behind another mesh, the largest and a negative index go too, and the kept ones are shifted.
+  auto b = Quad(2, 0);
+  b->triangles = {0, 1, 0x7fffffff, 0, 2, 3, -1, 1, 2};
+  engine::CombineMeshes(merged, {{Quad(0, 0), 0, 0}, {b, 0, 0}});
+  EXPECT_EQ(merged.triangles, (std::vector<std::int32_t>{0, 1, 2, 0, 2, 3, 4, 6, 7}));
 }
 
 // A uv rectangle moves each instance's uvs into it as Mathf::Lerp would, clamping those outside

@@ -166,7 +166,8 @@ void CombineMeshes(Mesh& into, const std::vector<CombineInstance>& instances) {
     std::int32_t outside = 0;
     for (std::size_t i = 0; i < whole; ++i) {
       outside |= static_cast<std::uint32_t>(tri[i]) >= limit ? 1 : 0;
-      tri[i] += base;
+      // Unsigned, so that a wild index wraps instead of overflowing before its range is redone.
+      tri[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(tri[i]) + static_cast<std::uint32_t>(base));
     }
     if (outside == 0) continue;
     into.triangles.resize(t0);
