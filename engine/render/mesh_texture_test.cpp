@@ -56,6 +56,38 @@ TEST(CombineMeshes, DropsTrianglesPointingPastTheirMesh) {
   engine::Mesh merged;
   engine::CombineMeshes(merged, {{a, 0, 0}, {nullptr, 0, 0}});
   EXPECT_EQ(merged.triangles, (std::vector<std::int32_t>{0, 2, 3}));
+
+  // Behind another mesh, the largest and a negative index go too, and the kept ones are shifted.
+  auto b = Quad(2, 0);
+  b->triangles = {0, 1, 0x7fffffff, 0, 2, 3, -1, 1, 2};
+  engine::CombineMeshes(merged, {{Quad(0, 0), 0, 0}, {b, 0, 0}});
+  EXPECT_EQ(merged.triangles, (std::vector<std::int32_t>{0, 1, 2, 0, 2, 3, 4, 6, 7}));
+}
+
+// A uv rectangle moves each instance's uvs into it as Mathf::Lerp would, clamping those outside
+// the unit square; a mesh without uvs lands on the rectangle's corner, an instance without a
+// rectangle keeps its own.
+TEST(CombineMeshes, MovesUvsIntoTheirRectangle) {
+  const engine::Rect rect(0.5f, 0.25f, 0.25f, 0.5f);
+  auto inside = Quad(0, 0);
+  auto outside = Quad(2, 0);
+  outside->uv = {{-1, 0.5f}, {2, 0.5f}, {0.5f, -3}, {0.5f, 4}};
+  auto bare = Quad(4, 0);
+  bare->uv.clear();
+  auto own = Quad(6, 0);
+  own->uv = {{-1, 2}, {0.5f, 0.5f}, {1, 1}, {0, 0}};
+  engine::Mesh merged;
+  engine::CombineMeshes(merged, {{inside, 0, 0, rect}, {outside, 0, 0, rect}, {bare, 0, 0, rect}, {own, 0, 0, std::nullopt}});
+  ASSERT_EQ(merged.uv.size(), 16u);
+  const auto lerp = [&](engine::Vector2 t) {
+    return engine::Vector2(engine::Mathf::Lerp(rect.xMin(), rect.xMax(), t.x), engine::Mathf::Lerp(rect.yMin(), rect.yMax(), t.y));
+  };
+  const std::vector<engine::Vector2> expected = {
+      lerp({0, 0}), lerp({1, 0}), lerp({1, 1}), lerp({0, 1}),
+      {0.5f, 0.5f}, {0.75f, 0.5f}, {0.625f, 0.25f}, {0.625f, 0.75f},
+      {0.5f, 0.25f}, {0.5f, 0.25f}, {0.5f, 0.25f}, {0.5f, 0.25f},
+      {-1, 2}, {0.5f, 0.5f}, {1, 1}, {0, 0}};
+  EXPECT_EQ(merged.uv, expected);
 }
 
 TEST(Texture2D, CopyBlockCountsRowsFromTheBottom) {
@@ -95,6 +127,28 @@ TEST(PackTextures, ScalesDownWhatDoesNotFit) {
   EXPECT_EQ(packed.atlas->width, 64);
   EXPECT_EQ(packed.rects[0], engine::Rect(0, 0.5f, 0.5f, 0.5f));
   EXPECT_EQ(packed.rects[1], engine::Rect(0.5f, 0.5f, 0.5f, 0.5f));
+}
+
+// Every atlas texel is its texture's texel inside the rectangles and zero in the gaps, padding
+// included, shelves of mixed heights too.
+TEST(PackTextures, FillsRectanglesFromTheTexturesAndLeavesTheRestBlank) {
+  const std::vector<std::shared_ptr<engine::Texture2D>> textures = {Tagged(32, 16, 1), Tagged(32, 32, 2), Tagged(40, 8, 3),
+                                                                    Tagged(8, 24, 4)};
+  const engine::PackedTextures packed = engine::PackTextures(textures, 2, 1024);
+  const std::int32_t side = packed.atlas->width;
+  ASSERT_EQ(packed.atlas->pixels.size(), static_cast<std::size_t>(side * side * 4));
+  std::vector<std::uint8_t> expected(packed.atlas->pixels.size(), 0);
+  for (std::size_t i = 0; i < textures.size(); ++i) {
+    const engine::Texture2D& t = *textures[i];
+    const auto x0 = static_cast<std::int32_t>(packed.rects[i].x * static_cast<float>(side));
+    const auto top = side - static_cast<std::int32_t>((packed.rects[i].y + packed.rects[i].height) * static_cast<float>(side));
+    for (std::int32_t r = 0; r < t.height; ++r) {
+      for (std::int32_t c = 0; c < t.width * 4; ++c) {
+        expected[static_cast<std::size_t>(((top + r) * side + x0) * 4 + c)] = t.pixels[static_cast<std::size_t>(r * t.width * 4 + c)];
+      }
+    }
+  }
+  EXPECT_EQ(packed.atlas->pixels, expected);
 }
 
 class Tint final : public engine::ImageEffect {

@@ -4,6 +4,7 @@
 // this renderer its own copies on first use, so changes through it affect this renderer only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,11 +76,13 @@ struct Mesh {
 };
 
 // One sub-mesh of a mesh to merge; its bone indices are shifted by `boneIndexOffset` so that they
-// point into the merged renderer's bone list.
+// point into the merged renderer's bone list. With a `uvRect` (a texture's place in an atlas) its
+// uvs, each clamped to the unit square, are moved into that rectangle; without one they stay.
 struct CombineInstance {
   std::shared_ptr<const Mesh> mesh;
   std::int32_t subMeshIndex = 0;
   std::int32_t boneIndexOffset = 0;
+  std::optional<Rect> uvRect = std::nullopt;
 };
 
 // Merges the instances into `into` as one sub-mesh, positions as they stand (no transforms). Each

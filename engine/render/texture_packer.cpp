@@ -73,29 +73,56 @@ PackedTextures PackTextures(const std::vector<std::shared_ptr<Texture2D>>& textu
   }
   side = std::min(side, maxSize);
   const auto sideU = static_cast<std::size_t>(side);
-  std::vector<std::uint8_t> pixels(sideU * sideU * 4, 0);
-  for (std::size_t i : order) {
-    const Texture2D& t = *textures[i];
-    const Placed& p = placed[i];
-    if (shift == 0) {
-      const std::size_t rowBytes = static_cast<std::size_t>(p.w) * 4;
-      for (std::int32_t r = 0; r < p.h; ++r) {
-        const auto* from = t.pixels.data() + static_cast<std::size_t>(r) * rowBytes;
-        auto* to = pixels.data() + (static_cast<std::size_t>(p.y + r) * sideU + static_cast<std::size_t>(p.x)) * 4;
-        std::copy_n(from, rowBytes, to);
-      }
-    } else {
-      // Nearest texel of the full-size texture for each texel of the scaled one.
-      for (std::int32_t r = 0; r < p.h; ++r) {
-        const std::int32_t sr = std::min(static_cast<std::int32_t>((static_cast<std::int64_t>(r) * t.height) / p.h), t.height - 1);
-        for (std::int32_t c = 0; c < p.w; ++c) {
-          const std::int32_t sc = std::min(static_cast<std::int32_t>((static_cast<std::int64_t>(c) * t.width) / p.w), t.width - 1);
-          const auto* from = t.pixels.data() + (static_cast<std::size_t>(sr) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(sc)) * 4;
-          auto* to = pixels.data() + (static_cast<std::size_t>(p.y + r) * sideU + static_cast<std::size_t>(p.x + c)) * 4;
-          std::copy_n(from, 4, to);
+  const std::size_t rowStride = sideU * 4;
+  // Filled row by row, each byte written once: the placed textures' rows and zeros between them.
+  // Shelves follow `order`, so each texture's rows start at its placement's y.
+  std::vector<std::uint8_t> pixels;
+  pixels.reserve(sideU * rowStride);
+  std::size_t next = 0;  // the next entry of `order` not yet on a finished shelf
+  for (std::int32_t y = 0; y < side;) {
+    std::size_t shelfEnd = next;
+    std::int32_t shelfHeight = 0;
+    while (shelfEnd < order.size() && placed[order[shelfEnd]].y == y) {
+      shelfHeight = std::max(shelfHeight, placed[order[shelfEnd]].h);
+      ++shelfEnd;
+    }
+    if (shelfEnd == next) {
+      // No shelf starts here (padding or the unused rest): blank rows up to the next shelf.
+      const std::int32_t until = next < order.size() ? std::min(placed[order[next]].y, side) : side;
+      pixels.resize(pixels.size() + static_cast<std::size_t>(until - y) * rowStride, 0);
+      y = until;
+      continue;
+    }
+    for (std::int32_t r = 0; r < shelfHeight && y + r < side; ++r) {
+      std::size_t rowStart = pixels.size();
+      for (std::size_t k = next; k < shelfEnd; ++k) {
+        const std::size_t i = order[k];
+        const Texture2D& t = *textures[i];
+        const Placed& p = placed[i];
+        pixels.resize(rowStart + static_cast<std::size_t>(p.x) * 4, 0);
+        const std::size_t rowBytes = static_cast<std::size_t>(p.w) * 4;
+        if (r >= p.h) {
+          pixels.resize(pixels.size() + rowBytes, 0);
+        } else if (shift == 0) {
+          const auto* from = t.pixels.data() + static_cast<std::size_t>(r) * rowBytes;
+          pixels.insert(pixels.end(), from, from + rowBytes);
+        } else {
+          // Nearest texel of the full-size texture for each texel of the scaled one.
+          const std::int32_t sr = std::min(static_cast<std::int32_t>((static_cast<std::int64_t>(r) * t.height) / p.h), t.height - 1);
+          for (std::int32_t c = 0; c < p.w; ++c) {
+            const std::int32_t sc = std::min(static_cast<std::int32_t>((static_cast<std::int64_t>(c) * t.width) / p.w), t.width - 1);
+            const auto* from = t.pixels.data() + (static_cast<std::size_t>(sr) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(sc)) * 4;
+            pixels.insert(pixels.end(), from, from + 4);
+          }
         }
       }
+      pixels.resize(rowStart + rowStride, 0);
     }
+    y += shelfHeight;
+    next = shelfEnd;
+  }
+  for (std::size_t i : order) {
+    const Placed& p = placed[i];
     const float s = static_cast<float>(side);
     // Texture coordinates count from the bottom; the placement counts rows from the top.
     out.rects[i] = Rect(static_cast<float>(p.x) / s, static_cast<float>(side - (p.y + p.h)) / s, static_cast<float>(p.w) / s,

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
@@ -45,6 +46,13 @@ void TreeLines(const engine::GameObject& go, int depth, std::vector<std::string>
     line += " [sprite " + Quoted(sprite->spriteName) + "]";
   } else if (const auto* skin = go.GetComponent<engine::SkinnedMeshRenderer>(); skin != nullptr && skin->sharedMesh) {
     line += fmt::format(" [mesh {} vertices, {} bones]", skin->sharedMesh->vertices.size(), skin->bones.size());
+  } else if (const auto* mesh = go.GetComponent<engine::Renderer>();
+             mesh != nullptr && mesh->kind() == engine::Renderer::Kind::Mesh && mesh->sharedMaterial()) {
+    // Where the scenery's texture stands, so scrolling and sheet animation show from frame to frame.
+    const engine::Vector2 offset = mesh->sharedMaterial()->mainTextureOffset();
+    line += fmt::format(" [texture offset {:.3f} {:.3f}]", offset.x, offset.y);
+  } else if (const auto* particles = go.GetComponent<engine::ParticleSystem>()) {
+    line += fmt::format(" [particles{}, delay x{:g}]", particles->isPlaying() ? " playing" : "", particles->startDelayMultiplier);
   }
   out.push_back(std::move(line));
   for (const engine::Transform* child : go.transform()->children()) TreeLines(*child->gameObject(), depth + 1, out);

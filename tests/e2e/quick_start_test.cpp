@@ -432,6 +432,33 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto scene = std::find(played.begin(), played.end(), "> scene");
   ASSERT_NE(scene, played.end());
   EXPECT_EQ(*(scene + 1), "scene 101 Town Scene_Town");
+  // The town's scenery runs its effects: the water scrolls between the two looks, the sign shows
+  // a frame of its 4 x 2 sheet, the spray plays with its delay stretched by the scenery's half second.
+  const auto sceneryBelow = [&](std::vector<std::string>::const_iterator look) {
+    return std::vector<std::string>(look + 1, std::find_if(look + 1, played.cend(), [](const std::string& l) { return l.starts_with("> "); }));
+  };
+  const auto firstLook = std::find(played.cbegin(), played.cend(), "> tree MainScene/Scenery");
+  ASSERT_NE(firstLook, played.cend()) << Joined(played);
+  const auto secondLook = std::find(firstLook + 1, played.cend(), "> tree MainScene/Scenery");
+  ASSERT_NE(secondLook, played.cend()) << Joined(played);
+  const std::vector<std::string> sceneryBefore = sceneryBelow(firstLook);
+  const std::vector<std::string> sceneryLater = sceneryBelow(secondLook);
+  ASSERT_EQ(sceneryBefore.size(), 7u) << Joined(sceneryBefore);
+  ASSERT_EQ(sceneryLater.size(), 7u) << Joined(sceneryLater);
+  const auto offsetOf = [](const std::string& line, const char* name) {
+    float x = -1.0f, y = -1.0f;
+    EXPECT_EQ(std::sscanf(line.c_str(), (std::string("  ") + name + " [texture offset %f %f]").c_str(), &x, &y), 2) << line;
+    return engine::Vector2(x, y);
+  };
+  for (std::size_t i : {1u, 2u}) {
+    const char* name = i == 1 ? "Brook" : "Cascade";
+    EXPECT_NE(offsetOf(sceneryBefore[i], name), offsetOf(sceneryLater[i], name)) << sceneryBefore[i] << " / " << sceneryLater[i];
+  }
+  const engine::Vector2 sign = offsetOf(sceneryLater[3], "ShopSign");
+  EXPECT_FLOAT_EQ(std::fmod(sign.x, 0.25f), 0.0f) << sceneryLater[3];
+  EXPECT_FLOAT_EQ(std::fmod(sign.y, 0.5f), 0.0f) << sceneryLater[3];
+  EXPECT_EQ(sceneryLater[4], "  Pinwheel");
+  EXPECT_EQ(sceneryLater[6], "    Spray [particles playing, delay x1.5]");
   // The main-scene screens of this build over the world, and the head panel of a new role.
   const auto waited = std::find(played.begin(), played.end(), "> wait screen PlayerHeadUI 600");
   ASSERT_NE(waited, played.end());

@@ -1,5 +1,6 @@
 #include "world/fx/fx_scene_components.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +8,9 @@
 
 #include "core/util/mesh_sorting_order.h"
 #include "engine/core/game_object.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/scene/scene_data.h"
 #include "world/fx/material_animators.h"
@@ -184,4 +188,18 @@ void RegisterFxSceneComponents() {
     c->ratioY = FxFloat(f, "ratioY", c->ratioY);
   });
   SceneComponentTypes::Register<ExampleScript>("ExampleScript");
+  // What the animators above drive in scenery: a plain mesh renderer with one material of the
+  // named shader and texture, and a particle system.
+  SceneComponentTypes::Register("MeshRenderer", [](engine::GameObject& go, const Json& f) {
+    auto material = std::make_shared<engine::Material>(FxText(f, "shader", "Scene/Unlit"));
+    material->SetTexture(engine::Material::kMainTex, FxText(f, "texture", ""));
+    go.AddComponent<engine::Renderer>()->SetSharedMaterial(std::move(material));
+  });
+  SceneComponentTypes::Register("ParticleSystem", [](engine::GameObject& go, const Json& f) {
+    auto* c = go.AddComponent<engine::ParticleSystem>();
+    c->duration = FxFloat(f, "duration", c->duration);
+    c->startDelay = FxFloat(f, "startDelay", c->startDelay);
+    c->startLifetime = FxFloat(f, "startLifetime", c->startLifetime);
+    c->loop = FxBool(f, "loop", c->loop);
+  });
 }

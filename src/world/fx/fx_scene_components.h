@@ -5,7 +5,8 @@
 // "UVAnimationSequence", "ScaleTexcoord", "WaterfallUV", "ScrollUV", "AutoScaler", "Vortex",
 // "RotateUtility", "ParticleDelay", "AnimationDelay", "TweenLoopDelay", "TweenCtrl",
 // "MeshSortingOrder", "AddChildRenderSort", "LogoAdapter" and "ExampleScript". Vectors are
-// arrays of numbers, colours [r, g, b, a].
+// arrays of numbers, colours [r, g, b, a]. Also "MeshRenderer" ("shader", "texture") and
+// "ParticleSystem" ("duration", "startDelay", "startLifetime", "loop") for the scenery they drive.
 void RegisterFxSceneComponents();
 
 // The effect shaders the client's content ships, made known to the device by name.

@@ -45,14 +45,6 @@ std::optional<LoadedPartMesh> LoadPartMesh(eAvatarPartType part, std::uint32_t i
   return out;
 }
 
-// One uv array of the merge: where it lands in the merged array and the atlas rectangle its
-// texture got, if any.
-struct UvSpan {
-  const std::vector<engine::Vector2>* uv = nullptr;
-  std::size_t vertexCount = 0;
-  std::int32_t textureIndex = -1;
-};
-
 }  // namespace
 
 ActorAvatar::ActorAvatar(engine::GameObject* _parentGO, ePlayerRoleType _roleType)
@@ -159,8 +151,7 @@ void ActorAvatar::Combine() {
   std::vector<engine::CombineInstance> entries;
   std::vector<engine::ObjectRef<engine::Transform>> bones;
   std::vector<std::shared_ptr<engine::Texture2D>> textures;
-  std::vector<UvSpan> spans;
-  std::size_t uvCount = 0;
+  std::vector<std::int32_t> entryTextures;  // per entry, the texture whose atlas place its uvs take; -1 for none
   std::shared_ptr<engine::Material> combineMaterial;
   std::string shader;
   bool haveShader = false;
@@ -182,12 +173,7 @@ void ActorAvatar::Combine() {
         bones.insert(bones.end(), smr->bones.begin(), smr->bones.end());
         // Each sub-mesh's uvs pair with the part's texture of the same place (its last one when it
         // has fewer); a part without a main texture keeps its own uvs.
-        UvSpan span;
-        span.uv = &mesh.uv;
-        span.vertexCount = mesh.vertices.size();
-        if (textureCount > 0) span.textureIndex = textureBase + std::min(s, textureCount - 1);
-        spans.push_back(span);
-        uvCount += span.vertexCount;
+        entryTextures.push_back(textureCount > 0 ? textureBase + std::min(s, textureCount - 1) : -1);
       }
       if (textured) {
         for (const std::shared_ptr<engine::Material>& m : smr->sharedMaterials()) {
@@ -202,30 +188,19 @@ void ActorAvatar::Combine() {
     }
   }
 
-  const engine::PackedTextures packed = engine::PackTextures(textures, 0, kAtlasSize);
-  std::vector<engine::Vector2> uvs;
-  uvs.reserve(uvCount);
-  for (const UvSpan& span : spans) {
-    const bool hasUv = span.uv->size() == span.vertexCount;
-    const engine::Rect* rect = span.textureIndex >= 0 ? &packed.rects[static_cast<std::size_t>(span.textureIndex)] : nullptr;
-    // An empty rectangle (a texture that is not a readable 2D one) maps nothing: own uvs stay.
-    if (rect != nullptr && (rect->width <= 0.0f || rect->height <= 0.0f)) rect = nullptr;
-    for (std::size_t i = 0; i < span.vertexCount; ++i) {
-      const engine::Vector2 uv = hasUv ? (*span.uv)[i] : engine::Vector2();
-      if (rect == nullptr) {
-        uvs.push_back(uv);
-        continue;
-      }
-      uvs.emplace_back(engine::Mathf::Lerp(rect->xMin(), rect->xMax(), uv.x), engine::Mathf::Lerp(rect->yMin(), rect->yMax(), uv.y));
-    }
-  }
-
   engine::SkinnedMeshRenderer* target = combineSmr.Get();
   if (target == nullptr) return;
-  auto merged = std::make_shared<engine::Mesh>();
+  const engine::PackedTextures packed = engine::PackTextures(textures, 0, kAtlasSize);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (entryTextures[k] < 0) continue;
+    const engine::Rect& rect = packed.rects[static_cast<std::size_t>(entryTextures[k])];
+    // An empty rectangle (a texture that is not a readable 2D one) maps nothing: own uvs stay.
+    if (rect.width > 0.0f && rect.height > 0.0f) entries[k].uvRect = rect;
+  }
+  // The mesh that Reset emptied is filled again when nothing else holds it, keeping its storage.
+  std::shared_ptr<engine::Mesh> merged = target->sharedMesh.use_count() == 1 ? std::move(target->sharedMesh) : std::make_shared<engine::Mesh>();
   merged->name = kCombineMeshName;
   engine::CombineMeshes(*merged, entries);
-  merged->uv = std::move(uvs);
   target->sharedMesh = std::move(merged);
   target->bones = std::move(bones);
   target->SetSharedMaterial(combineMaterial);
