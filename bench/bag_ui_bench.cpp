@@ -7,13 +7,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "assets/path/asset_bundles_utility.h"
+#include "bench_source.h"
 #include "config/tables/text_config.h"
 #include "config/tables/item_config.h"
 #include "engine/core/game_object.h"
@@ -36,8 +35,7 @@ constexpr std::uint32_t kFirstId = 100001;
 
 // Every icon comes from the shipped common atlas, loaded once as in the game.
 void FillRows() {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir != nullptr ? dir : ".") + "/content");
+  bench_source::UseSourceContent();
   auto icon = std::make_shared<AtlasConfig>();
   icon->Id = 1;
   icon->AtlasName = "UI1Atlas";

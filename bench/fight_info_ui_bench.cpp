@@ -4,13 +4,12 @@
 // players per side, reported per refresh.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "assets/path/asset_bundles_utility.h"
+#include "bench_source.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "battle/ui/fight_info_ui.h"
@@ -43,8 +42,7 @@ void SetUpScreens(engine::ManualClock& clock) {
   if (done) return;
   done = true;
   engine::log::Logger().set_level(spdlog::level::off);
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir != nullptr ? dir : ".") + "/content");
+  bench_source::UseSourceContent();
   engine::GameObject::Create("CoDelegator")->AddComponent<CoDelegator>();
   engine::GameObject::Create("UI Root");
   RegisterFightScreens(UIMgr::Instance());

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/path/asset_bundles_utility.h"
 
+#include "bench_source.h"
 #include "battle/room/fight_room.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
@@ -116,8 +116,7 @@ double roomSeconds = 0.0;
 void BM_FightRoomRounds(benchmark::State& state) {
   engine::log::Logger().set_level(spdlog::level::off);  // the species-less models log once per room
   // The room's parent takes the scene anchors from the content folder.
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir != nullptr ? dir : ".") + "/content");
+  bench_source::UseSourceContent();
   const pb::FightBegin begin = Begin();
   const std::vector<pb::FightSwitchStateSync> rounds = Rounds();
   engine::ManualClock clock(0.02f);

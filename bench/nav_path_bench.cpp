@@ -4,17 +4,12 @@
 #include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "bench_source.h"
 #include "engine/nav/nav_mesh.h"
-#include "engine/nav/nav_scene.h"
-#include "engine/scene/scene_data.h"
 
 namespace {
 
@@ -24,13 +19,7 @@ using engine::Vector3;
 std::vector<std::pair<Vector3, Vector3>>& Pairs() {
   static std::vector<std::pair<Vector3, Vector3>> pairs;
   if (!pairs.empty()) return pairs;
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  const std::filesystem::path root = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-  std::ifstream in(root / "content/scenes/world/Scene_Town.scene", std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  engine::NavScene::Install();
-  engine::BuildSceneObjects(engine::SceneData::Parse(text));
-  engine::NavScene::Rebuild("Scene_Town");
+  bench_source::LoadTown();
   std::mt19937 rng(101);
   std::uniform_real_distribution<float> coord(1.0f, 99.0f);
   while (pairs.size() < 100) {

@@ -2,12 +2,11 @@
 // The pet benchmarks' shared world: twelve species, a 900-pet bag spread over levels, stars and
 // degrees, and the content folder for the widget templates.
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "assets/path/asset_bundles_utility.h"
+#include "bench_source.h"
 #include "config/tables/pet_config.h"
 #include "core/services/co_delegator.h"
 #include "engine/core/game_object.h"
@@ -25,8 +24,7 @@ inline void Setup() {
   static bool done = false;
   if (done) return;
   done = true;
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir != nullptr ? dir : ".") + "/content");
+  bench_source::UseSourceContent();
   engine::GameObject::Create("CoDelegator")->AddComponent<CoDelegator>();
   pet_test::FillConstants(pet_test::MathConstants());
   for (std::int32_t id = 1; id <= 12; ++id) {

@@ -6,19 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
 #include <utility>
 #include <vector>
 
-#include "assets/path/asset_bundles_utility.h"
+#include "bench_source.h"
 #include "engine/nav/nav_mesh.h"
-#include "engine/nav/nav_scene.h"
-#include "engine/scene/scene_data.h"
 #include "world/actor/actor_template_components.h"
 #include "world/actor/actor_view.h"
 #include "world/actor/actor_view_host.h"
@@ -37,15 +32,9 @@ constexpr int kQueue = 1000;
 // The town's mesh, 200 players on it and for each a target on the mesh within 12 units.
 struct Town {
   Town() {
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    const std::filesystem::path root = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-    std::ifstream in(root / "content/scenes/world/Scene_Town.scene", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::NavScene::Install();
-    engine::BuildSceneObjects(engine::SceneData::Parse(text));
-    engine::NavScene::Rebuild("Scene_Town");
+    bench_source::LoadTown();
     // The shipped role models, read from the content folders.
-    AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder((root / "content").string());
+    bench_source::UseSourceContent();
     RegisterActorTemplateComponents();
     ActorViewHost::Instance().SetFactory([](SceneObject& o) { return std::make_unique<ActorView>(o); });
     std::mt19937 rng(124);
