@@ -153,12 +153,6 @@ void FollowNavMesh::SetDestination(engine::Vector3 _target, Callback _callback) 
   onReachDestination = std::move(_callback);
 }
 
-bool FollowNavMesh::IsHeadingFor(engine::Vector3 _target, float _tolerance) const {
-  const engine::NavMeshAgent* agent = navMeshAgent.Get();
-  return Usable(agent) && agent->hasPath() && onReachDestination != nullptr &&
-         (lastDestination - _target).sqrMagnitude() <= _tolerance * _tolerance;
-}
-
 void FollowNavMesh::SetPosition(engine::Vector3 _position) {
   if (!IsCanUseNavMeshAgent()) return;
   navMeshAgent->Warp(_position);
