@@ -280,35 +280,32 @@ bool NearestHinted(const dtNavMeshQuery& q, const dtQueryFilter& filter, std::in
   return found;
 }
 
-std::optional<Vector3> Sample(Vector3 point, float maxDistance, std::int32_t areaMask, NavMeshHint* hint) {
-  const dtNavMeshQuery* q = Current().query.get();
-  if (q == nullptr || !(maxDistance >= 0.0f)) return std::nullopt;
-  if (hint != nullptr && hint->mesh == Current().builds && hint->areaMask == areaMask && hint->sampled &&
+bool Sample(Vector3 point, float maxDistance, std::int32_t areaMask, NavMeshHint* hint, Vector3& found) {
+  const State& s = Current();
+  const dtNavMeshQuery* q = s.query.get();
+  if (q == nullptr || !(maxDistance >= 0.0f)) return false;
+  if (hint != nullptr && hint->mesh == s.builds && hint->areaMask == areaMask && hint->sampled &&
       hint->radius == maxDistance && Same(hint->point, point)) {
-    return hint->found;
+    if (hint->hit) found = hint->found;
+    return hint->hit;
   }
   const dtQueryFilter& filter = Filter(areaMask);
   const float extents[3] = {maxDistance, maxDistance, maxDistance};
   dtPolyRef ref = 0;
-  float hit[3];
+  float hit[3] = {0.0f, 0.0f, 0.0f};
+  const bool near = hint != nullptr ? NearestHinted(*q, filter, areaMask, point, extents, *hint, ref, hit)
+                                    : Nearest(*q, filter, point, extents, ref, hit);
+  const Vector3 at{hit[0], hit[1], hit[2]};
+  const bool within = near && !(Vector3::Distance(at, point) > maxDistance);
   if (hint != nullptr) {
-    // Kept as plain values until stored: copies of a half-written optional stall the store buffer.
-    const bool found = NearestHinted(*q, filter, areaMask, point, extents, *hint, ref, hit) &&
-                       !(Vector3::Distance({hit[0], hit[1], hit[2]}, point) > maxDistance);
     hint->sampled = true;
     hint->point = point;
     hint->radius = maxDistance;
-    if (!found) {
-      hint->found.reset();
-      return std::nullopt;
-    }
-    hint->found.emplace(hit[0], hit[1], hit[2]);
-    return Vector3{hit[0], hit[1], hit[2]};
+    hint->hit = within;
+    hint->found = within ? at : Vector3{};
   }
-  if (!Nearest(*q, filter, point, extents, ref, hit)) return std::nullopt;
-  const Vector3 found{hit[0], hit[1], hit[2]};
-  if (Vector3::Distance(found, point) > maxDistance) return std::nullopt;
-  return found;
+  if (within) found = at;
+  return within;
 }
 
 void Path(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint* fromHint, NavMeshHint* toHint,
@@ -404,12 +401,21 @@ bool NavMesh::CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask, Nav
 }
 
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask) {
-  return Sample(point, maxDistance, areaMask, nullptr);
+  Vector3 found;
+  if (!Sample(point, maxDistance, areaMask, nullptr, found)) return std::nullopt;
+  return found;
 }
 
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask,
                                                NavMeshHint& hint) {
-  return Sample(point, maxDistance, areaMask, &hint);
+  Vector3 found;
+  if (!Sample(point, maxDistance, areaMask, &hint, found)) return std::nullopt;
+  return found;
+}
+
+bool NavMesh::SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask, NavMeshHint& hint,
+                             Vector3& found) {
+  return Sample(point, maxDistance, areaMask, &hint, found);
 }
 
 std::optional<Vector3> NavMesh::MoveAlongSurface(Vector3 from, Vector3 to, std::int32_t areaMask) {

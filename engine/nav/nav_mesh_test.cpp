@@ -115,8 +115,12 @@ TEST_F(NavMeshTest, HintedQueriesAnswerAsThePlainSearch) {
       SCOPED_TRACE(testing::Message() << "shift " << shift << " from " << from.x << "," << from.y << "," << from.z
                                       << " to " << to.x << "," << to.y << "," << to.z);
       for (float radius : {0.5f, 1.5f}) {
-        EXPECT_EQ(NavMesh::SamplePosition(to, radius, NavMesh::kAllAreas, stand),
-                  NavMesh::SamplePosition(to, radius, NavMesh::kAllAreas));
+        const auto plain = NavMesh::SamplePosition(to, radius, NavMesh::kAllAreas);
+        EXPECT_EQ(NavMesh::SamplePosition(to, radius, NavMesh::kAllAreas, stand), plain);
+        // Asked again at once, the hint's own answer; nothing found leaves `found` alone.
+        Vector3 found{9, 9, 9};
+        EXPECT_EQ(NavMesh::SamplePosition(to, radius, NavMesh::kAllAreas, stand, found), plain.has_value());
+        EXPECT_EQ(found, plain.value_or(Vector3{9, 9, 9}));
       }
       const auto path = NavMesh::CalculatePath(from, to, NavMesh::kWalkableMask);
       std::vector<Vector3> hinted{{9, 9, 9}};  // replaced, not appended to

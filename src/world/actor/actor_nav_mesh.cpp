@@ -14,9 +14,9 @@ bool Usable(const engine::NavMeshAgent* agent) { return agent != nullptr && agen
 
 // On the mesh: a mesh point below (or at) the position, straight down.
 bool OnMeshAt(engine::Vector3 pos, engine::NavMeshHint& hint) {
-  const auto hit = engine::NavMesh::SamplePosition(pos, kOnMeshSampleRadius, engine::NavMesh::kAllAreas, hint);
-  return hit && engine::Mathf::Approximately(hit->x, pos.x) && engine::Mathf::Approximately(hit->z, pos.z) &&
-         pos.y >= hit->y;
+  engine::Vector3 hit;
+  return engine::NavMesh::SamplePosition(pos, kOnMeshSampleRadius, engine::NavMesh::kAllAreas, hint, hit) &&
+         engine::Mathf::Approximately(hit.x, pos.x) && engine::Mathf::Approximately(hit.z, pos.z) && pos.y >= hit.y;
 }
 
 // The arrival test both wrappers share; the caller has checked that the agent can be used. The
