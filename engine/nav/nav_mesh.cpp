@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/process_global.h"
@@ -98,8 +99,10 @@ std::vector<FlatPolygon> FlatPolygons(const dtMeshTile& tile) {
       dtVcopy(&f.verts[v * 3], at);
       level = level && at[1] == height;
     }
-    for (unsigned int v = 0; v < detail.vertCount; ++v) level = level && tile.detailVerts[(detail.vertBase + v) * 3 + 1] == height;
-    if (!level) continue;
+    for (unsigned int v = 0; v < detail.vertCount; ++v) {
+      level = level && tile.detailVerts[(detail.vertBase + v) * 3 + 1] == height;
+    }
+    if (!level || detail.triCount == 0) continue;
     f.count = poly.vertCount;
     f.height = height;
   }
@@ -201,8 +204,7 @@ bool BuildInto(State& state, const NavMeshGeometry& g) {
   }
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
   if (dtStatusFailed(query->init(mesh.get(), 4096))) return false;
-  const dtNavMesh& built = *mesh;
-  if (const dtMeshTile* tile = built.getTile(0); tile != nullptr && tile->header != nullptr) {
+  if (const dtMeshTile* tile = std::as_const(*mesh).getTile(0); tile != nullptr && tile->header != nullptr) {
     state.salt = tile->salt;
     state.flat = FlatPolygons(*tile);
   }
