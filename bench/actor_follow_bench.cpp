@@ -84,12 +84,14 @@ std::vector<Actor> MakeActors() {
 }
 
 // Turns the walker round at either end, then steps the walker and its pet.
-void StepActor(Actor& x) {
+template <class BeforePet>
+void StepActor(Actor& x, BeforePet&& beforePet) {
   if (!x.view->IsAnimState(eAS_Walk)) {
     x.view->MoveTo(x.toB ? x.b : x.a);
     x.toB = !x.toB;
   }
   x.view->Run();
+  beforePet(x);
   x.pet->Run();
 }
 
@@ -98,7 +100,7 @@ void BM_ActorsWithFollowPets(benchmark::State& state) {
   engine::ManualClock clock(kDt);
   std::vector<Actor> actors = MakeActors();
   const auto token = engine::FrameDriver::Instance().update.Add([&actors] {
-    for (Actor& x : actors) StepActor(x);
+    for (Actor& x : actors) StepActor(x, [](Actor&) {});
   });
   for (auto _ : state) clock.Step();
   engine::FrameDriver::Instance().update.Remove(token);
@@ -123,14 +125,10 @@ void BM_FollowNavigationQueries(benchmark::State& state) {
     std::vector<Actor> actors = MakeActors();
     const auto token = engine::FrameDriver::Instance().update.Add([&] {
       for (Actor& x : actors) {
-        if (!x.view->IsAnimState(eAS_Walk)) {
-          x.view->MoveTo(x.toB ? x.b : x.a);
-          x.toB = !x.toB;
-        }
-        x.view->Run();
-        const engine::Vector3 aim = x.followed->GetPosition() - x.followed->GetForward() * FollowLogic::kAimBack;
-        asks.push_back({x.pet->GetPosition(), aim});
-        x.pet->Run();
+        StepActor(x, [&asks](Actor& a) {
+          const engine::Vector3 aim = a.followed->GetPosition() - a.followed->GetForward() * FollowLogic::kAimBack;
+          asks.push_back({a.pet->GetPosition(), aim});
+        });
       }
     });
     for (int f = 0; f < kFrames; ++f) clock.Step();
@@ -147,8 +145,10 @@ void BM_FollowNavigationQueries(benchmark::State& state) {
     const Ask* ask = &asks[frame * kActors];
     for (Pet& pet : pets) {
       const float d = engine::Vector2::Distance({ask->aim.x, ask->aim.z}, {ask->at.x, ask->at.z});
+      engine::Vector3 below;
       benchmark::DoNotOptimize(
-          engine::NavMesh::SamplePosition(ask->at, 1.5f, engine::NavMesh::kAllAreas, pet.onMesh));
+          engine::NavMesh::SamplePosition(ask->at, 1.5f, engine::NavMesh::kAllAreas, pet.onMesh, below));
+      benchmark::DoNotOptimize(below);
       if (d > FollowLogic::HOLD_DISTANCE) {
         benchmark::DoNotOptimize(engine::NavMesh::CalculatePath(ask->at, ask->aim, engine::NavMesh::kWalkableMask,
                                                                 pet.stand, pet.target, pet.corners));
