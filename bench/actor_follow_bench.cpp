@@ -1,6 +1,8 @@
 // One frame of 200 NPC actors walking back and forth with a follow pet each (actor view step,
 // follow decision and the carriers' agent updates), beside a bare loop that moves 200 transforms
-// toward a target by the same amount. Aim: at most 4x the bare loop per actor.
+// toward a target by the same amount. Aim: at most 4x the bare loop per actor. A third loop replays
+// the navigation queries the follow decisions of those frames ask, with no actor code: the share
+// of the first that is the navigation library's own work.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include "engine/time/frame_driver.h"
 #include "world/actor/actor_template_components.h"
 #include "world/actor/actor_view.h"
+#include "world/actor/follow_logic.h"
 #include "world/actor/follow_pet_object.h"
 #include "world/actor/i_followed_player.h"
 #include "world/objects/npc_object.h"
@@ -63,9 +66,7 @@ void Setup() {
   PetConfigMgr::Instance().config.Set(1, row);
 }
 
-void BM_ActorsWithFollowPets(benchmark::State& state) {
-  Setup();
-  engine::ManualClock clock(kDt);
+std::vector<Actor> MakeActors() {
   std::vector<Actor> actors(kActors);
   for (int i = 0; i < kActors; ++i) {
     Actor& x = actors[static_cast<std::size_t>(i)];
@@ -79,15 +80,27 @@ void BM_ActorsWithFollowPets(benchmark::State& state) {
     x.pet->Init({});
     x.pet->SetPosition(x.a);
   }
+  return actors;
+}
+
+// Turns the walker round at either end, then steps the walker and its pet.
+template <class BeforePet>
+void StepActor(Actor& x, BeforePet&& beforePet) {
+  if (!x.view->IsAnimState(eAS_Walk)) {
+    x.view->MoveTo(x.toB ? x.b : x.a);
+    x.toB = !x.toB;
+  }
+  x.view->Run();
+  beforePet(x);
+  x.pet->Run();
+}
+
+void BM_ActorsWithFollowPets(benchmark::State& state) {
+  Setup();
+  engine::ManualClock clock(kDt);
+  std::vector<Actor> actors = MakeActors();
   const auto token = engine::FrameDriver::Instance().update.Add([&actors] {
-    for (Actor& x : actors) {
-      if (!x.view->IsAnimState(eAS_Walk)) {
-        x.view->MoveTo(x.toB ? x.b : x.a);
-        x.toB = !x.toB;
-      }
-      x.view->Run();
-      x.pet->Run();
-    }
+    for (Actor& x : actors) StepActor(x, [](Actor&) {});
   });
   for (auto _ : state) clock.Step();
   engine::FrameDriver::Instance().update.Remove(token);
@@ -95,6 +108,58 @@ void BM_ActorsWithFollowPets(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kActors);
 }
 BENCHMARK(BM_ActorsWithFollowPets);
+
+// The navigation floor of the frames above: where each pet stood and aimed, recorded from the
+// actors, replayed as the queries its follow decision asks (the on-mesh test of where it stands,
+// and the path to the aim point while it runs), each pet with its own hints.
+void BM_FollowNavigationQueries(benchmark::State& state) {
+  constexpr int kFrames = 900;
+  Setup();
+  struct Ask {
+    engine::Vector3 at, aim;
+  };
+  std::vector<Ask> asks;
+  asks.reserve(static_cast<std::size_t>(kFrames) * kActors);
+  {
+    engine::ManualClock clock(kDt);
+    std::vector<Actor> actors = MakeActors();
+    const auto token = engine::FrameDriver::Instance().update.Add([&] {
+      for (Actor& x : actors) {
+        StepActor(x, [&asks](Actor& a) {
+          const engine::Vector3 aim = a.followed->GetPosition() - a.followed->GetForward() * FollowLogic::kAimBack;
+          asks.push_back({a.pet->GetPosition(), aim});
+        });
+      }
+    });
+    for (int f = 0; f < kFrames; ++f) clock.Step();
+    engine::FrameDriver::Instance().update.Remove(token);
+    for (Actor& x : actors) x.pet->Release();
+  }
+  struct Pet {
+    engine::NavMeshHint onMesh, stand, target;
+    std::vector<engine::Vector3> corners;
+  };
+  std::vector<Pet> pets(kActors);
+  std::size_t frame = 0;
+  for (auto _ : state) {
+    const Ask* ask = &asks[frame * kActors];
+    for (Pet& pet : pets) {
+      const float d = engine::Vector2::Distance({ask->aim.x, ask->aim.z}, {ask->at.x, ask->at.z});
+      engine::Vector3 below;
+      benchmark::DoNotOptimize(
+          engine::NavMesh::SamplePosition(ask->at, 1.5f, engine::NavMesh::kAllAreas, pet.onMesh, below));
+      benchmark::DoNotOptimize(below);
+      if (d > FollowLogic::HOLD_DISTANCE) {
+        benchmark::DoNotOptimize(engine::NavMesh::CalculatePath(ask->at, ask->aim, engine::NavMesh::kWalkableMask,
+                                                                pet.stand, pet.target, pet.corners));
+      }
+      ++ask;
+    }
+    if (++frame == kFrames) frame = 0;
+  }
+  state.SetItemsProcessed(state.iterations() * kActors);
+}
+BENCHMARK(BM_FollowNavigationQueries);
 
 void BM_BareTransformLoop(benchmark::State& state) {
   std::vector<engine::GameObject*> movers;

@@ -142,6 +142,8 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
 Quaternion Quaternion::Normalize(const Quaternion& q) {
   const float m = std::sqrt(Dot(q, q));
   if (m < 1e-8f) return identity();
+  // Already unit (as most are when normalised again): dividing by one would change nothing.
+  if (m == 1.0f) return q;
   return {q.x / m, q.y / m, q.z / m, q.w / m};
 }
 

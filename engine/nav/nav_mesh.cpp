@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/process_global.h"
 #include "engine/log/log.h"
@@ -35,10 +37,21 @@ struct QueryDeleter {
   void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
 };
 
+// A polygon whose corners and detail points all stand at one height: Detour's height over it is
+// that height wherever the point is inside it, so only the inside test is left to ask.
+struct FlatPolygon {
+  float verts[DT_VERTS_PER_POLYGON * 3];
+  int count = 0;  // 0 when the polygon is not flat
+  float height = 0.0f;
+};
+
 struct State {
   std::unique_ptr<dtNavMesh, MeshDeleter> mesh;
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
   std::size_t polys = 0;
+  // By polygon index of the mesh's one tile, and the salt its polygon references carry.
+  std::vector<FlatPolygon> flat;
+  unsigned int salt = 0;
   std::uint64_t builds = 1;  // bumped by every Build and Clear; hints of an older mesh are stale
   // The filter of the last area mask asked for: queries come many a frame, nearly all one mask.
   dtQueryFilter filter;
@@ -70,6 +83,30 @@ const dtQueryFilter& Filter(std::int32_t areaMask) {
     s.filterMask = areaMask;
   }
   return s.filter;
+}
+
+std::vector<FlatPolygon> FlatPolygons(const dtMeshTile& tile) {
+  std::vector<FlatPolygon> flat(static_cast<std::size_t>(tile.header->polyCount));
+  for (int i = 0; i < tile.header->polyCount; ++i) {
+    const dtPoly& poly = tile.polys[i];
+    if (poly.getType() != DT_POLYTYPE_GROUND || tile.detailMeshes == nullptr) continue;
+    const dtPolyDetail& detail = tile.detailMeshes[i];
+    FlatPolygon& f = flat[static_cast<std::size_t>(i)];
+    const float height = tile.verts[poly.verts[0] * 3 + 1];
+    bool level = true;
+    for (int v = 0; v < poly.vertCount; ++v) {
+      const float* at = &tile.verts[poly.verts[v] * 3];
+      dtVcopy(&f.verts[v * 3], at);
+      level = level && at[1] == height;
+    }
+    for (unsigned int v = 0; v < detail.vertCount; ++v) {
+      level = level && tile.detailVerts[(detail.vertBase + v) * 3 + 1] == height;
+    }
+    if (!level || detail.triCount == 0) continue;
+    f.count = poly.vertCount;
+    f.height = height;
+  }
+  return flat;
 }
 
 bool BuildInto(State& state, const NavMeshGeometry& g) {
@@ -167,6 +204,10 @@ bool BuildInto(State& state, const NavMeshGeometry& g) {
   }
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
   if (dtStatusFailed(query->init(mesh.get(), 4096))) return false;
+  if (const dtMeshTile* tile = std::as_const(*mesh).getTile(0); tile != nullptr && tile->header != nullptr) {
+    state.salt = tile->salt;
+    state.flat = FlatPolygons(*tile);
+  }
   state.polys = static_cast<std::size_t>((*pmesh).npolys);
   state.mesh = std::move(mesh);
   state.query = std::move(query);
@@ -183,13 +224,28 @@ bool Nearest(const dtNavMeshQuery& q, const dtQueryFilter& filter, Vector3 p, co
 
 static_assert(sizeof(dtPolyRef) == sizeof(NavMeshHint::polygon));
 
+// Detour's getPolyHeight, without its triangle search over a flat polygon.
+bool Height(const State& s, dtPolyRef polygon, const float* pos, float& height) {
+  unsigned int salt = 0, tile = 0, index = 0;
+  s.mesh->decodePolyId(polygon, salt, tile, index);
+  if (tile == 0 && salt == s.salt && index < s.flat.size() && s.flat[index].count != 0 && std::isfinite(pos[0]) &&
+      std::isfinite(pos[2])) {
+    const FlatPolygon& f = s.flat[index];
+    if (!dtPointInPolygon(pos, f.verts, f.count)) return false;
+    height = f.height;
+    return true;
+  }
+  return dtStatusSucceed(s.query->getPolyHeight(polygon, pos, &height));
+}
+
 // The same walker's position is often asked for several times in a row (its guards, then its path).
-bool PolyHeight(const dtNavMeshQuery& q, dtPolyRef polygon, Vector3 p, float& height) {
-  auto& last = Current().lastHeight;
+bool PolyHeight(dtPolyRef polygon, Vector3 p, float& height) {
+  State& s = Current();
+  auto& last = s.lastHeight;
   if (last.polygon != polygon || last.x != p.x || last.z != p.z) {
     const float pos[3] = {p.x, p.y, p.z};
     last.height = 0.0f;
-    last.over = dtStatusSucceed(q.getPolyHeight(polygon, pos, &last.height));
+    last.over = Height(s, polygon, pos, last.height);
     last.polygon = polygon;
     last.x = p.x;
     last.z = p.z;
@@ -213,7 +269,7 @@ bool NearestHinted(const dtNavMeshQuery& q, const dtQueryFilter& filter, std::in
   }
   if (hint.polygon != 0 && extents[1] >= kAgentClimb) {
     float h = 0.0f;
-    if (PolyHeight(q, hint.polygon, p, h) && std::fabs(p.y - h) <= kAgentClimb) {
+    if (PolyHeight(hint.polygon, p, h) && std::fabs(p.y - h) <= kAgentClimb) {
       ref = hint.polygon;
       onMesh[0] = p.x;
       onMesh[1] = h;
@@ -226,31 +282,32 @@ bool NearestHinted(const dtNavMeshQuery& q, const dtQueryFilter& filter, std::in
   return found;
 }
 
-std::optional<Vector3> Sample(Vector3 point, float maxDistance, std::int32_t areaMask, NavMeshHint* hint) {
-  const dtNavMeshQuery* q = Current().query.get();
-  if (q == nullptr || !(maxDistance >= 0.0f)) return std::nullopt;
-  if (hint != nullptr && hint->mesh == Current().builds && hint->areaMask == areaMask && hint->sampled &&
+bool Sample(Vector3 point, float maxDistance, std::int32_t areaMask, NavMeshHint* hint, Vector3& found) {
+  const State& s = Current();
+  const dtNavMeshQuery* q = s.query.get();
+  if (q == nullptr || !(maxDistance >= 0.0f)) return false;
+  if (hint != nullptr && hint->mesh == s.builds && hint->areaMask == areaMask && hint->sampled &&
       hint->radius == maxDistance && Same(hint->point, point)) {
-    return hint->found;
+    if (hint->hit) found = hint->found;
+    return hint->hit;
   }
   const dtQueryFilter& filter = Filter(areaMask);
   const float extents[3] = {maxDistance, maxDistance, maxDistance};
   dtPolyRef ref = 0;
-  float hit[3];
+  float hit[3] = {0.0f, 0.0f, 0.0f};
+  const bool near = hint != nullptr ? NearestHinted(*q, filter, areaMask, point, extents, *hint, ref, hit)
+                                    : Nearest(*q, filter, point, extents, ref, hit);
+  const Vector3 at{hit[0], hit[1], hit[2]};
+  const bool within = near && !(Vector3::Distance(at, point) > maxDistance);
   if (hint != nullptr) {
-    std::optional<Vector3> found;
-    if (NearestHinted(*q, filter, areaMask, point, extents, *hint, ref, hit)) found = Vector3{hit[0], hit[1], hit[2]};
-    if (found && Vector3::Distance(*found, point) > maxDistance) found.reset();
     hint->sampled = true;
     hint->point = point;
     hint->radius = maxDistance;
-    hint->found = found;
-    return found;
+    hint->hit = within;
+    hint->found = within ? at : Vector3{};
   }
-  if (!Nearest(*q, filter, point, extents, ref, hit)) return std::nullopt;
-  const Vector3 found{hit[0], hit[1], hit[2]};
-  if (Vector3::Distance(found, point) > maxDistance) return std::nullopt;
-  return found;
+  if (within) found = at;
+  return within;
 }
 
 void Path(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint* fromHint, NavMeshHint* toHint,
@@ -305,7 +362,7 @@ std::optional<Vector3> Slide(Vector3 from, Vector3 to, std::int32_t areaMask, Na
     return std::nullopt;
   }
   float h = result[1];
-  if (dtStatusSucceed(q->getPolyHeight(visited[nvisited - 1], result, &h))) result[1] = h;
+  if (Height(Current(), visited[nvisited - 1], result, h)) result[1] = h;
   if (hint != nullptr) hint->polygon = visited[nvisited - 1];
   return Vector3{result[0], result[1], result[2]};
 }
@@ -324,6 +381,8 @@ void NavMesh::Clear() {
   s.query.reset();
   s.mesh.reset();
   s.polys = 0;
+  s.flat.clear();
+  s.salt = 0;
 }
 
 bool NavMesh::IsEmpty() { return Current().query == nullptr; }
@@ -344,12 +403,21 @@ bool NavMesh::CalculatePath(Vector3 from, Vector3 to, std::int32_t areaMask, Nav
 }
 
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask) {
-  return Sample(point, maxDistance, areaMask, nullptr);
+  Vector3 found;
+  if (!Sample(point, maxDistance, areaMask, nullptr, found)) return std::nullopt;
+  return found;
 }
 
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask,
                                                NavMeshHint& hint) {
-  return Sample(point, maxDistance, areaMask, &hint);
+  Vector3 found;
+  if (!Sample(point, maxDistance, areaMask, &hint, found)) return std::nullopt;
+  return found;
+}
+
+bool NavMesh::SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask, NavMeshHint& hint,
+                             Vector3& found) {
+  return Sample(point, maxDistance, areaMask, &hint, found);
 }
 
 std::optional<Vector3> NavMesh::MoveAlongSurface(Vector3 from, Vector3 to, std::int32_t areaMask) {

@@ -25,7 +25,8 @@ struct NavMeshHint {
   bool sampled = false;
   Vector3 point;
   float radius = 0.0f;
-  std::optional<Vector3> found;
+  bool hit = false;
+  Vector3 found;  // when hit
 };
 
 class NavMesh {
@@ -49,6 +50,9 @@ class NavMesh {
   static std::optional<Vector3> SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask);
   static std::optional<Vector3> SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask,
                                                NavMeshHint& hint);
+  // The same into `found` (untouched when there is none), for callers that ask many times a frame.
+  static bool SamplePosition(Vector3 point, float maxDistance, std::int32_t areaMask, NavMeshHint& hint,
+                             Vector3& found);
   // Where a walker on the mesh at `from` ends when it slides towards `to` along the surface, held
   // back by the mesh's edges; none when `from` is off the mesh.
   static std::optional<Vector3> MoveAlongSurface(Vector3 from, Vector3 to, std::int32_t areaMask);

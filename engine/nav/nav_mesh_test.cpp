@@ -84,8 +84,9 @@ TEST_F(NavMeshTest, SceneWithoutWalkableGroundLeavesAnEmptyMesh) {
 }
 
 // A walker's hint may only save the polygon search, never change an answer: over a ground with a
-// low step, a high deck and a hole, along a path that leaves and rejoins the mesh, goes under the
-// deck and through one rebuild, every hinted query answers as the plain one.
+// low step, a high deck, a hole and a ramp up from its edge, along a path that leaves and rejoins
+// the mesh, goes under the deck and through one rebuild, every hinted query answers as the plain
+// one (flat polygons answer their height without Detour's triangle search, sloped ones with it).
 TEST_F(NavMeshTest, HintedQueriesAnswerAsThePlainSearch) {
   const auto build = [](float shift) {
     NavMeshGeometry g;
@@ -93,11 +94,16 @@ TEST_F(NavMeshTest, HintedQueriesAnswerAsThePlainSearch) {
     g.AddTopFace({{2 + shift, 0, 2}, {6 + shift, 0.3f, 6}});
     g.AddTopFace({{-8 + shift, 0, -8}, {-3 + shift, 3, -3}});
     g.obstacles.push_back({{3 + shift, -1, -7}, {6 + shift, 2, -4}});
+    const auto base = static_cast<std::int32_t>(g.vertices.size());
+    for (const Vector3& v : {Vector3{10, 0, -10}, Vector3{10, 0, 10}, Vector3{17, 2.5f, 10}, Vector3{17, 2.5f, -10}}) {
+      g.vertices.push_back({v.x + shift, v.y, v.z});
+    }
+    for (std::int32_t i : {0, 1, 2, 0, 2, 3}) g.triangles.push_back(base + i);
     ASSERT_TRUE(NavMesh::Build(g));
   };
   const float heights[] = {-1.0f, -0.3f, 0.0f, 0.2f, 0.35f, 1.2f, 3.0f, 3.4f};
   std::vector<Vector3> walk;
-  for (float x = -12.3f; x < 12.0f; x += 0.83f) {
+  for (float x = -12.3f; x < 18.0f; x += 0.83f) {
     for (float z : {-6.1f, 0.7f, 4.1f}) walk.push_back({x, heights[walk.size() % 8], z});
   }
   NavMeshHint stand, target, slide;
@@ -109,8 +115,12 @@ TEST_F(NavMeshTest, HintedQueriesAnswerAsThePlainSearch) {
       SCOPED_TRACE(testing::Message() << "shift " << shift << " from " << from.x << "," << from.y << "," << from.z
                                       << " to " << to.x << "," << to.y << "," << to.z);
       for (float radius : {0.5f, 1.5f}) {
-        EXPECT_EQ(NavMesh::SamplePosition(to, radius, NavMesh::kAllAreas, stand),
-                  NavMesh::SamplePosition(to, radius, NavMesh::kAllAreas));
+        const auto plain = NavMesh::SamplePosition(to, radius, NavMesh::kAllAreas);
+        EXPECT_EQ(NavMesh::SamplePosition(to, radius, NavMesh::kAllAreas, stand), plain);
+        // Asked again at once, the hint's own answer; nothing found leaves `found` alone.
+        Vector3 found{9, 9, 9};
+        EXPECT_EQ(NavMesh::SamplePosition(to, radius, NavMesh::kAllAreas, stand, found), plain.has_value());
+        EXPECT_EQ(found, plain.value_or(Vector3{9, 9, 9}));
       }
       const auto path = NavMesh::CalculatePath(from, to, NavMesh::kWalkableMask);
       std::vector<Vector3> hinted{{9, 9, 9}};  // replaced, not appended to

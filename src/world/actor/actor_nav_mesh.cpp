@@ -14,9 +14,9 @@ bool Usable(const engine::NavMeshAgent* agent) { return agent != nullptr && agen
 
 // On the mesh: a mesh point below (or at) the position, straight down.
 bool OnMeshAt(engine::Vector3 pos, engine::NavMeshHint& hint) {
-  const auto hit = engine::NavMesh::SamplePosition(pos, kOnMeshSampleRadius, engine::NavMesh::kAllAreas, hint);
-  return hit && engine::Mathf::Approximately(hit->x, pos.x) && engine::Mathf::Approximately(hit->z, pos.z) &&
-         pos.y >= hit->y;
+  engine::Vector3 hit;
+  return engine::NavMesh::SamplePosition(pos, kOnMeshSampleRadius, engine::NavMesh::kAllAreas, hint, hit) &&
+         engine::Mathf::Approximately(hit.x, pos.x) && engine::Mathf::Approximately(hit.z, pos.z) && pos.y >= hit.y;
 }
 
 // The arrival test both wrappers share; the caller has checked that the agent can be used. The
@@ -151,12 +151,6 @@ void FollowNavMesh::SetDestination(engine::Vector3 _target, Callback _callback) 
   navMeshAgent->SetDestination(_target);
   lastDestination = _target;
   onReachDestination = std::move(_callback);
-}
-
-bool FollowNavMesh::IsHeadingFor(engine::Vector3 _target, float _tolerance) const {
-  const engine::NavMeshAgent* agent = navMeshAgent.Get();
-  return Usable(agent) && agent->hasPath() && onReachDestination != nullptr &&
-         (lastDestination - _target).sqrMagnitude() <= _tolerance * _tolerance;
 }
 
 void FollowNavMesh::SetPosition(engine::Vector3 _position) {

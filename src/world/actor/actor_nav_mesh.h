@@ -53,8 +53,6 @@ class FollowNavMesh {
   void SetStop(bool _stop);
   void SetDestination(engine::Vector3 _target, Callback _callback = nullptr);
   engine::Vector3 GetDestination() const { return lastDestination; }
-  // Still on its way to a destination within `_tolerance` of the target, its callback waiting.
-  bool IsHeadingFor(engine::Vector3 _target, float _tolerance) const;
   void SetPosition(engine::Vector3 _position);
   // Arrived (running the callback once), or else the stopped flag of an agent on the mesh.
   bool IsReach();

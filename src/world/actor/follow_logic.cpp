@@ -64,7 +64,7 @@ void FollowLogic::Run() {
       DoRun();
       navMesh->SetStop(false);
       navMesh->SetSpeed(engine::Mathf::Lerp(SPEED_MIN, SPEED_MAX, d / STANDARD_DISTANCE) * target->GetSpeed());
-      if (!navMesh->IsHeadingFor(aim, kRepathDistance)) navMesh->SetDestination(aim, [this] { OnReachDestination(); });
+      navMesh->SetDestination(aim, [this] { OnReachDestination(); });
       FacePlayer();
     }
   }

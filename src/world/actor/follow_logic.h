@@ -36,9 +36,6 @@ class FollowLogic {
   // How far behind the player the pet aims.
   static constexpr float kAimBack = 2.0f;
   static constexpr float kSendSpeed = 9.0f;
-  // An aim point that moved less than this from the running pet's destination keeps its path: the
-  // agent counts itself arrived within about as much anyway.
-  static constexpr float kRepathDistance = 0.35f;
 
   FollowLogic(IFollowedPlayer* _target, FollowPetObject* _followPet);
   virtual ~FollowLogic();

@@ -210,28 +210,6 @@ TEST_F(FollowPetTest, BehindThePlayerThePetRunsFasterTheFurtherItIs) {
   }
 }
 
-TEST_F(FollowPetTest, ARunningPetKeepsItsPathUntilTheAimPointMovesAwayFromIt) {
-  Make();
-  const struct {
-    float playerZ;
-    bool dropPath;
-    float destinationZ;
-  } cases[] = {{0.2f, false, -2.0f},  {0.3f, false, -2.0f}, {0.5f, false, -1.5f},
-               {0.0f, false, -2.0f},  {0.1f, true, -1.9f},  {-0.1f, false, -1.9f}};
-  PlaceAt(8.0f);
-  pet->Run();
-  ASSERT_TRUE(Agent()->hasPath());
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.playerZ << (c.dropPath ? " without a path" : ""));
-    if (c.dropPath) Agent()->ResetPath();
-    player.position = {0, 0, c.playerZ};
-    pet->Run();
-    EXPECT_TRUE(Agent()->hasPath());
-    EXPECT_NEAR(pet->GetFollowLogic()->GetNavMesh()->GetDestination().z, c.destinationZ, 1e-5f);
-    EXPECT_NEAR(Agent()->destination().z, c.destinationZ, 0.05f);
-  }
-}
-
 TEST_F(FollowPetTest, CloseByThePetStopsAtOnceAndWithinHoldDistanceOnlyOnceArrived) {
   std::vector<std::string> view;
   FollowViewHost::Instance().create = [&view](FollowPetObject&, engine::Animator*) {
