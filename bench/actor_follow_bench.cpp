@@ -7,10 +7,9 @@
 
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "assets/path/asset_bundles_utility.h"
+#include "bench_source.h"
 #include "config/tables/pet_config.h"
 #include "engine/core/game_object.h"
 #include "engine/nav/nav_mesh.h"
@@ -53,8 +52,7 @@ struct Actor {
 };
 
 void Setup() {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir != nullptr ? dir : ".") + "/content");
+  bench_source::UseSourceContent();
   RegisterActorTemplateComponents();
   engine::NavMeshGeometry ground;
   ground.AddTopFace({{-120, -1, -120}, {120, 0, 120}});
