@@ -205,7 +205,7 @@ void World::DisableTree(GameObject* go) {
 }
 
 void World::DestroyGameObject(GameObject* go) {
-  go->life_->destroyed = true;
+  go->MarkDestroyed();
   go->transform_->Touch();
   DisableTree(go);
   std::vector<Transform*> children = go->transform_->children_;
@@ -219,7 +219,7 @@ void World::DestroyGameObject(GameObject* go) {
     }
   }
   for (auto& c : go->components_) {
-    c->life_->destroyed = true;
+    c->MarkDestroyed();
     c->StopOwnedRoutines();
   }
   Transform* t = go->transform_;
@@ -235,7 +235,7 @@ void World::DestroyGameObject(GameObject* go) {
 }
 
 void World::DestroyComponent(Component* c) {
-  c->life_->destroyed = true;
+  c->MarkDestroyed();
   if (GameObject* owner = c->gameObject(); owner != nullptr) owner->transform_->Touch();
   if (auto* b = c->AsBehaviour()) {
     DeactivateBehaviour(b);
