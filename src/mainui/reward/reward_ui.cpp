@@ -77,12 +77,12 @@ std::uint32_t RewardUIItemWidget::SortKey(const RewardItem& _rwdItem) {
 void RewardUIItemWidget::Refresh(const RewardItem& _rwdItem) {
   HOTFIX_VOID(RewardUIItemWidget, Refresh, _rwdItem);
   if (rwdItemWidget) rwdItemWidget->ShowRewardItem(_rwdItem);
-  if (nameLabel) nameLabel->gameObject()->SetActive(false);
-  if (_rwdItem.rwdType == eRewardItemType::eRTT_Item && nameLabel) {
-    if (const ItemConfig* row = ItemConfigMgr::Instance().GetConfig(_rwdItem.id)) {
-      nameLabel->SetText(row->Name.value_or(""));
-      nameLabel->gameObject()->SetActive(true);
-    }
+  if (nameLabel) {
+    // Shown for items with a row; set once, so a shown label is not turned off and on again.
+    const ItemConfig* row =
+        _rwdItem.rwdType == eRewardItemType::eRTT_Item ? ItemConfigMgr::Instance().GetConfig(_rwdItem.id) : nullptr;
+    if (row != nullptr) nameLabel->SetText(row->Name.value_or(""));
+    nameLabel->gameObject()->SetActive(row != nullptr);
   }
   SetName(std::to_string(SortKey(_rwdItem)));
   SetVisible(true);
