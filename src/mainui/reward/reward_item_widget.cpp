@@ -172,6 +172,7 @@ void RewardItemWidget::OnClicked() {
 }
 
 void RewardItemWidget::OnPressed() {
+  if (pressSerial == nullptr) pressSerial = std::make_shared<std::uint32_t>(0);
   const std::uint32_t serial = ++*pressSerial;
   std::weak_ptr<std::uint32_t> alive = pressSerial;
   CoDelegator::DelaySecondsAction(kLongPressSeconds, [this, alive, serial] {
@@ -202,7 +203,7 @@ void RewardItemWidget::OnPressed() {
 }
 
 void RewardItemWidget::OnReleased() {
-  ++*pressSerial;
+  if (pressSerial != nullptr) ++*pressSerial;  // without a press there is no check to cancel
   if (releaseOverride) {
     releaseOverride();
     return;
