@@ -124,7 +124,9 @@ void World::DeactivateBehaviour(Behaviour* b) {
   live_[b->updateSlot_] = nullptr;
   ++liveHoles_;
   Call(b, &Behaviour::OnDisable, "OnDisable");
-  if (passDepth_ == 0 && liveHoles_ > 64 && liveHoles_ * 2 > live_.size()) {
+  // Compacted once three quarters are holes: each compaction renumbers every survivor, and a
+  // list emptied row by row should not renumber the rest again at every halving.
+  if (passDepth_ == 0 && liveHoles_ > 64 && liveHoles_ * 4 > live_.size() * 3) {
     std::erase(live_, nullptr);
     for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->updateSlot_ = static_cast<std::uint32_t>(i);
     liveHoles_ = 0;
