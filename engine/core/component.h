@@ -43,7 +43,7 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent() const;
   // This component as a Behaviour, or null; the engine's passes ask this for every component.
-  Behaviour* AsBehaviour() const { return behaviour_; }
+  Behaviour* AsBehaviour() const;
 
  protected:
   Component() = default;
@@ -55,10 +55,11 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   using CloneFn = std::unique_ptr<Component> (*)(const Component&);
+  // Set by Behaviour's constructors: cheaper than a dynamic_cast across libraries. First, so it
+  // fills the padding after Object's fields and a Behaviour's state shares the component's line.
+  bool isBehaviour_ = false;
   GameObject* gameObject_ = nullptr;
   CloneFn clone_ = nullptr;
-  // Set by Behaviour's constructors: cheaper than a dynamic_cast across libraries.
-  Behaviour* behaviour_ = nullptr;
 };
 
 class Behaviour : public Component {
@@ -69,9 +70,9 @@ class Behaviour : public Component {
   bool isActiveAndEnabled() const { return live_; }
 
  protected:
-  Behaviour() { behaviour_ = this; }
+  Behaviour() { isBehaviour_ = true; }
   // The copy keeps `enabled` and has run no callback yet.
-  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) { behaviour_ = this; }
+  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) { isBehaviour_ = true; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -89,5 +90,9 @@ class Behaviour : public Component {
   bool live_ = false;  // OnEnable ran and OnDisable has not; listed in the update pass
   std::uint32_t updateSlot_ = 0;
 };
+
+inline Behaviour* Component::AsBehaviour() const {
+  return isBehaviour_ ? static_cast<Behaviour*>(const_cast<Component*>(this)) : nullptr;
+}
 
 }  // namespace engine

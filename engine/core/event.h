@@ -67,7 +67,14 @@ class Event {
     std::erase_if(list, [owner](const Entry& e) { return e.owner == owner && owner != nullptr; });
   }
 
-  void Clear() { list_.reset(); }
+  // A list no raise holds is emptied in place, so a handler set again soon allocates nothing.
+  void Clear() {
+    if (list_ != nullptr && list_.use_count() == 1) {
+      list_->clear();
+    } else {
+      list_.reset();
+    }
+  }
 
   std::size_t Count() const { return list_ ? list_->size() : 0; }
   bool HasSubscribers() const { return Count() != 0; }

@@ -2,11 +2,13 @@
 // A node of the scene graph: a name, its own active flag, a layer, a tag, a Transform (parent and
 // ordered children) and typed components. Created with GameObject::Create and owned by the engine
 // (see object.h for lifetime and engine::ObjectRef).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,42 @@
 #include "engine/core/transform.h"
 
 namespace engine {
+
+namespace detail {
+// dynamic_cast<T*>(c), remembered per dynamic type and thread: GetComponent asks it of every
+// component it passes, and a failing dynamic_cast walks the type's bases comparing their names.
+// Components use no virtual inheritance, so a dynamic type fixes where its T part lies.
+template <class T>
+T* ComponentCast(Component* c) {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return c;
+  } else {
+    static constexpr std::ptrdiff_t kNotT = PTRDIFF_MIN;
+    struct Seen {
+      const std::type_info* type;
+      std::ptrdiff_t offset;  // kNotT when the type is no T
+    };
+    // A handful of types meet any one T; the oldest entry makes room.
+    static thread_local Seen seen[8] = {};
+    static thread_local std::uint32_t next = 0;
+    const std::type_info* type = &typeid(*c);
+    std::ptrdiff_t offset = kNotT;
+    std::size_t i = 0;
+    while (i < 8 && seen[i].type != type) ++i;
+    if (i < 8) {
+      offset = seen[i].offset;
+    } else {
+      if (T* t = dynamic_cast<T*>(c)) {
+        offset = reinterpret_cast<const volatile char*>(t) - reinterpret_cast<const volatile char*>(c);
+      }
+      seen[next] = {type, offset};
+      next = (next + 1) % 8;
+    }
+    if (offset == kNotT) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+  }
+}
+}  // namespace detail
 
 class GameObject final : public Object {
  public:
@@ -113,7 +151,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
-    auto* t = dynamic_cast<T*>(c.get());
+    T* t = detail::ComponentCast<T>(c.get());
     if (t != nullptr && !c->IsDestroyed()) return t;
   }
   return nullptr;
@@ -124,7 +162,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_) {
     if (c->IsDestroyed()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (T* t = detail::ComponentCast<T>(c.get())) out.push_back(t);
   }
   return out;
 }

@@ -14,7 +14,7 @@ Object::Object(const Object&) : Object() {}
 
 Object::~Object() {
   life_->object = nullptr;
-  life_->destroyed = true;
+  MarkDestroyed();
 }
 
 }  // namespace engine

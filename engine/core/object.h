@@ -32,7 +32,7 @@ class Object {
   virtual ~Object();
   Object& operator=(const Object&) = delete;
 
-  bool IsDestroyed() const { return life_->destroyed; }
+  bool IsDestroyed() const { return destroyed_; }
   // Unique for the run, never reused.
   std::int32_t GetInstanceID() const { return id_; }
 
@@ -40,6 +40,13 @@ class Object {
   Object();
   // A copy is a new object: fresh identity, not destroyed.
   Object(const Object&);
+
+  // Kept on the object as well as on the lifeline: the engine's walks ask every object they pass,
+  // and the lifeline is a separate allocation.
+  void MarkDestroyed() {
+    destroyed_ = true;
+    life_->destroyed = true;
+  }
 
   void StopOwnedRoutines() const {
     if (routinesOwned_ != 0 && detail::stopOwnedRoutines != nullptr) detail::stopOwnedRoutines(this);
@@ -54,6 +61,7 @@ class Object {
   std::shared_ptr<detail::Lifeline> life_;
   std::int32_t id_;
   std::uint32_t routinesOwned_ = 0;
+  bool destroyed_ = false;
 };
 
 // The engine's null test: not null and not destroyed.

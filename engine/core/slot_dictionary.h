@@ -2,7 +2,8 @@
 // A dictionary whose enumeration order is that of a slot array: entries are enumerated in slot
 // order, a new key takes the most recently freed slot if there is one, otherwise the next unused
 // slot at the end. So without removals the order is insertion order; after removals an insertion
-// fills the newest hole first. Lookups go through a hash index.
+// fills the newest hole first. Lookups go through a hash index: open addressing over slot numbers,
+// so lookups divide nothing and insertions allocate no nodes.
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -50,23 +51,49 @@ class SlotDictionary {
   using iterator = Iter<false>;
   using const_iterator = Iter<true>;
 
+  SlotDictionary() = default;
+  SlotDictionary(const SlotDictionary&) = default;
+  SlotDictionary& operator=(const SlotDictionary&) = default;
+  // The source is left empty.
+  SlotDictionary(SlotDictionary&& o) noexcept
+      : slots_(std::move(o.slots_)),
+        buckets_(std::move(o.buckets_)),
+        count_(std::exchange(o.count_, 0)),
+        shift_(std::exchange(o.shift_, 32)),
+        freeHead_(std::exchange(o.freeHead_, -1)) {
+    o.slots_.clear();
+    o.buckets_.clear();
+  }
+  SlotDictionary& operator=(SlotDictionary&& o) noexcept {
+    if (this != &o) {
+      slots_ = std::move(o.slots_);
+      buckets_ = std::move(o.buckets_);
+      count_ = std::exchange(o.count_, 0);
+      shift_ = std::exchange(o.shift_, 32);
+      freeHead_ = std::exchange(o.freeHead_, -1);
+      o.slots_.clear();
+      o.buckets_.clear();
+    }
+    return *this;
+  }
+
   iterator begin() { return iterator(&slots_, 0); }
   iterator end() { return iterator(&slots_, slots_.size()); }
   const_iterator begin() const { return const_iterator(&slots_, 0); }
   const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
 
-  std::size_t Count() const { return index_.size(); }
-  bool Empty() const { return index_.empty(); }
+  std::size_t Count() const { return count_; }
+  bool Empty() const { return count_ == 0; }
 
-  bool ContainsKey(const K& key) const { return index_.find(key) != index_.end(); }
+  bool ContainsKey(const K& key) const { return FindBucket(key, Mix(key)) != kNone; }
 
   V* Find(const K& key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+    const std::size_t b = FindBucket(key, Mix(key));
+    return b == kNone ? nullptr : &slots_[buckets_[b].slot].entry->second;
   }
   const V* Find(const K& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+    const std::size_t b = FindBucket(key, Mix(key));
+    return b == kNone ? nullptr : &slots_[buckets_[b].slot].entry->second;
   }
 
   // Adds a new key; false (and nothing changed) when the key is already present.
@@ -91,10 +118,10 @@ class SlotDictionary {
   }
 
   bool Remove(const K& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    const std::int32_t slot = it->second;
-    index_.erase(it);
+    const std::size_t b = FindBucket(key, Mix(key));
+    if (b == kNone) return false;
+    const std::int32_t slot = buckets_[b].slot;
+    EraseBucket(b);
     slots_[slot].entry.reset();
     slots_[slot].nextFree = freeHead_;
     freeHead_ = slot;
@@ -102,7 +129,9 @@ class SlotDictionary {
   }
 
   void Clear() {
-    index_.clear();
+    buckets_.clear();
+    count_ = 0;
+    shift_ = 32;
     slots_.clear();
     freeHead_ = -1;
   }
@@ -133,12 +162,74 @@ class SlotDictionary {
       slots_.emplace_back();
     }
     slots_[slot].entry.emplace(key, std::move(value));
-    index_.emplace(key, slot);
+    InsertBucket(Mix(key), slot);
     return slots_[slot].entry->second;
   }
 
+  // The index: linear probing, at most half full; an empty bucket has slot -1. The high bits of
+  // the mixed hash pick the home bucket and are kept, so most probes compare no key.
+  struct Bucket_ {
+    std::uint32_t hash = 0;
+    std::int32_t slot = -1;
+  };
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  static std::uint32_t Mix(const K& key) {
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull) >> 32);
+  }
+  std::size_t Home(std::uint32_t hash) const { return static_cast<std::size_t>(hash >> shift_); }
+
+  std::size_t FindBucket(const K& key, std::uint32_t hash) const {
+    if (count_ == 0) return kNone;
+    const std::size_t mask = buckets_.size() - 1;
+    for (std::size_t i = Home(hash);; i = (i + 1) & mask) {
+      const Bucket_& b = buckets_[i];
+      if (b.slot < 0) return kNone;
+      if (b.hash == hash && Eq{}(slots_[b.slot].entry->first, key)) return i;
+    }
+  }
+
+  void InsertBucket(std::uint32_t hash, std::int32_t slot) {
+    if ((count_ + 1) * 2 > buckets_.size()) Grow();
+    const std::size_t mask = buckets_.size() - 1;
+    std::size_t i = Home(hash);
+    while (buckets_[i].slot >= 0) i = (i + 1) & mask;
+    buckets_[i] = {hash, slot};
+    ++count_;
+  }
+
+  // Backward shift: entries after the hole move into it when it lies on their probe path.
+  void EraseBucket(std::size_t hole) {
+    const std::size_t mask = buckets_.size() - 1;
+    for (std::size_t k = (hole + 1) & mask; buckets_[k].slot >= 0; k = (k + 1) & mask) {
+      if (((k - Home(buckets_[k].hash)) & mask) >= ((k - hole) & mask)) {
+        buckets_[hole] = buckets_[k];
+        hole = k;
+      }
+    }
+    buckets_[hole] = Bucket_{};
+    --count_;
+  }
+
+  void Grow() {
+    std::vector<Bucket_> old = std::move(buckets_);
+    const std::size_t size = old.empty() ? 16 : old.size() * 2;
+    buckets_.assign(size, Bucket_{});
+    shift_ = 32;
+    for (std::size_t n = size; n > 1; n >>= 1) --shift_;
+    const std::size_t mask = size - 1;
+    for (const Bucket_& b : old) {
+      if (b.slot < 0) continue;
+      std::size_t i = Home(b.hash);
+      while (buckets_[i].slot >= 0) i = (i + 1) & mask;
+      buckets_[i] = b;
+    }
+  }
+
   std::vector<Slot_> slots_;
-  std::unordered_map<K, std::int32_t, Hash, Eq> index_;
+  std::vector<Bucket_> buckets_;
+  std::size_t count_ = 0;
+  std::uint32_t shift_ = 32;
   std::int32_t freeHead_ = -1;
 };
 

@@ -74,6 +74,27 @@ TEST(SlotDictionary, LookupsFollowAPlainMapThroughRemovalsAndGrowth) {
   }
 }
 
+// A copy is independent of its source; a moved-from dictionary is empty and takes keys again.
+TEST(SlotDictionary, CopiesAreIndependentAndAMovedFromOneStartsOver) {
+  engine::SlotDictionary<int, std::string> d;
+  for (int k : {1, 2, 3}) d.Add(k, std::to_string(k));
+  d.Remove(2);
+  engine::SlotDictionary<int, std::string> copy = d;
+  copy.Add(4, "4");
+  EXPECT_EQ(KeysOf(copy), (std::vector<int>{1, 4, 3}));
+  EXPECT_EQ(d.Find(4), nullptr);
+  engine::SlotDictionary<int, std::string> moved = std::move(d);
+  EXPECT_EQ(KeysOf(moved), (std::vector<int>{1, 3}));
+  EXPECT_EQ(d.Count(), 0u);  // NOLINT(bugprone-use-after-move): the state after a move is defined
+  EXPECT_EQ(d.Find(1), nullptr);
+  d.Add(5, "5");
+  EXPECT_EQ(KeysOf(d), (std::vector<int>{5}));
+  copy = std::move(moved);
+  EXPECT_EQ(KeysOf(copy), (std::vector<int>{1, 3}));
+  EXPECT_EQ(moved.Count(), 0u);  // NOLINT(bugprone-use-after-move)
+  EXPECT_TRUE(moved.Add(1, "again"));
+}
+
 TEST(SlotDictionary, StringKeysAreFoundByValue) {
   engine::SlotDictionary<std::string, int> d;
   for (int i = 0; i < 100; ++i) d.Add("row_" + std::to_string(i), i);

@@ -124,7 +124,9 @@ void World::DeactivateBehaviour(Behaviour* b) {
   live_[b->updateSlot_] = nullptr;
   ++liveHoles_;
   Call(b, &Behaviour::OnDisable, "OnDisable");
-  if (passDepth_ == 0 && liveHoles_ > 64 && liveHoles_ * 2 > live_.size()) {
+  // Compacted once three quarters are holes: each compaction renumbers every survivor, and a
+  // list emptied row by row should not renumber the rest again at every halving.
+  if (passDepth_ == 0 && liveHoles_ > 64 && liveHoles_ * 4 > live_.size() * 3) {
     std::erase(live_, nullptr);
     for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->updateSlot_ = static_cast<std::uint32_t>(i);
     liveHoles_ = 0;
@@ -205,7 +207,7 @@ void World::DisableTree(GameObject* go) {
 }
 
 void World::DestroyGameObject(GameObject* go) {
-  go->life_->destroyed = true;
+  go->MarkDestroyed();
   go->transform_->Touch();
   DisableTree(go);
   std::vector<Transform*> children = go->transform_->children_;
@@ -219,7 +221,7 @@ void World::DestroyGameObject(GameObject* go) {
     }
   }
   for (auto& c : go->components_) {
-    c->life_->destroyed = true;
+    c->MarkDestroyed();
     c->StopOwnedRoutines();
   }
   Transform* t = go->transform_;
@@ -235,7 +237,7 @@ void World::DestroyGameObject(GameObject* go) {
 }
 
 void World::DestroyComponent(Component* c) {
-  c->life_->destroyed = true;
+  c->MarkDestroyed();
   if (GameObject* owner = c->gameObject(); owner != nullptr) owner->transform_->Touch();
   if (auto* b = c->AsBehaviour()) {
     DeactivateBehaviour(b);

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_grid.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -9,6 +11,30 @@
 namespace engine {
 
 namespace {
+
+// The same order as UICompareByName, sorted on copies of the names' first bytes so a long list
+// does not reach into every object at each comparison.
+void SortByName(std::vector<Transform*>& list) {
+  struct Keyed {
+    std::uint64_t prefix;  // the first 8 bytes, big-endian, zero-padded
+    std::string_view name;
+    Transform* t;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(list.size());
+  for (Transform* t : list) {
+    const std::string_view name = t->gameObject()->name();
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+      prefix = (prefix << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+    }
+    keyed.push_back({prefix, name, t});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return a.prefix != b.prefix ? a.prefix < b.prefix : a.name < b.name;
+  });
+  for (std::size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].t;
+}
 
 std::vector<Transform*> SortedChildren(const Transform* t, bool hideInactive, UISorting sorting,
                                        const std::function<bool(const Transform*, const Transform*)>& custom,
@@ -19,7 +45,7 @@ std::vector<Transform*> SortedChildren(const Transform* t, bool hideInactive, UI
   }
   switch (sorting) {
     case UISorting::None: break;
-    case UISorting::Alphabetic: std::stable_sort(list.begin(), list.end(), UICompareByName); break;
+    case UISorting::Alphabetic: SortByName(list); break;
     case UISorting::Horizontal:
       std::stable_sort(list.begin(), list.end(),
                        [](const Transform* a, const Transform* b) { return a->localPosition().x < b->localPosition().x; });

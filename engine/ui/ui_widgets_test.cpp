@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,21 @@ TEST_F(UIWidgetsTest, GridCoalescesRepositionRequestsAndSortsNamesByCharacterOrd
   EXPECT_EQ(pos("990010"), Vector3(0, -200, 0));
   clock.Step();
   EXPECT_EQ(layouts, 1);  // nothing asked, nothing done
+}
+
+// Names that tie on their first bytes, run shorter or longer, carry bytes above 0x7f or a zero
+// byte, or repeat (kept in child order): the grid's order is a stable sort by name.
+TEST_F(UIWidgetsTest, GridAlphabeticOrderIsAStableSortByName) {
+  GameObject* grid = GameObject::Create("Grid");
+  auto* g = grid->AddComponent<engine::UIGrid>();
+  g->sorting = engine::UISorting::Alphabetic;
+  const std::vector<std::string> names = {"599000012",  "59900001",  "599000011", "5990000",   "599000012",
+                                          "99999999999", "\xc3\xa9tage", "etage",     std::string("ab\0", 3), "ab",
+                                          std::string("ab\0c", 4), "ab\x01",  "",          "599000012"};
+  std::vector<engine::Transform*> expected;
+  for (const std::string& n : names) expected.push_back(GameObject::Create(n, grid)->transform());
+  std::stable_sort(expected.begin(), expected.end(), engine::UICompareByName);
+  EXPECT_EQ(g->GetChildList(), expected);
 }
 
 TEST_F(UIWidgetsTest, TableStacksRowsByTheirWidgetSizes) {

@@ -3,7 +3,10 @@
 #include "proto/activity.pb.h"
 #include "proto/readers/evolved_trail_reward.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "assets/manager/local_asset_mgr.h"
 #include "config/tables/item_config.h"
@@ -14,7 +17,6 @@
 #include "config/tables/world_map_config.h"
 #include "core/loop/stage_mgr.h"
 #include "core/services/co_delegator.h"
-#include "core/util/engine_extends.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -37,11 +39,6 @@ constexpr float kLongPressSeconds = RewardItemWidget::kPressSecondsTenths / 10.0
 
 bool IsVask() { return UIFrameworkHooks::Instance().VaskLaunchRunning(); }
 
-template <class T>
-T* Child(engine::GameObject* root, std::string_view path) {
-  return EngineExtends::GetChildControl<T>(root, path);
-}
-
 // A direct child of that name, inactive ones included.
 engine::GameObject* DirectChild(engine::GameObject* root, std::string_view name) {
   if (root == nullptr) return nullptr;
@@ -49,6 +46,29 @@ engine::GameObject* DirectChild(engine::GameObject* root, std::string_view name)
     if (t->gameObject()->name() == name) return t->gameObject();
   }
   return nullptr;
+}
+
+// The first direct child of each name (inactive ones included), found in one walk.
+template <std::size_t N>
+std::array<engine::GameObject*, N> DirectChildren(engine::GameObject* root, const std::array<std::string_view, N>& names) {
+  std::array<engine::GameObject*, N> found{};
+  std::size_t left = N;
+  for (engine::Transform* t : root->transform()->children()) {
+    engine::GameObject* child = t->gameObject();
+    for (std::size_t i = 0; i < N; ++i) {
+      if (found[i] == nullptr && child->name() == names[i]) {
+        found[i] = child;
+        if (--left == 0) return found;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+template <class T>
+T* ComponentOf(engine::GameObject* go) {
+  return go != nullptr ? go->GetComponent<T>() : nullptr;
 }
 
 void SetActive(engine::Component* c, bool active) {
@@ -105,13 +125,19 @@ std::optional<FixedIcon> FixedIconOf(eRewardItemType kind) {
 RewardItemWidget::RewardItemWidget(engine::GameObject* _parentGO, bool /*_isHaveRune*/) : parentGO(_parentGO) {
   HOTFIX_CTOR(RewardItemWidget, ctor, _parentGO);
   if (_parentGO == nullptr) return;
-  bgSprite = Child<engine::UISprite>(_parentGO, "BgSprite");
-  itemSprite = Child<engine::UISprite>(_parentGO, "ItemSprite");
-  numberLabel = Child<engine::UILabel>(_parentGO, "NumberLabel");
-  qualitySprite = Child<engine::UISprite>(_parentGO, "QualitySprite");
-  piecesSprite = Child<engine::UISprite>(_parentGO, "PiecesSprite");
-  if (engine::GameObject* sign = DirectChild(_parentGO, "LittleSignSprite")) littleSignSprite = sign->GetComponent<engine::UISprite>();
-  if (engine::GameObject* name = DirectChild(_parentGO, "ItemNameLabel")) {
+  enum { kBg, kItem, kNumber, kQuality, kPieces, kSign, kName, kRune, kParts };
+  std::array<engine::GameObject*, kParts> parts = DirectChildren<kParts>(
+      _parentGO, {"BgSprite", "ItemSprite", "NumberLabel", "QualitySprite", "PiecesSprite", "LittleSignSprite",
+                  "ItemNameLabel", "RuneButton"});
+  // The icon's own parts are looked up as child controls, which a destroyed root has none of.
+  if (!engine::IsPresent(_parentGO)) std::fill(parts.begin(), parts.begin() + kSign, nullptr);
+  bgSprite = ComponentOf<engine::UISprite>(parts[kBg]);
+  itemSprite = ComponentOf<engine::UISprite>(parts[kItem]);
+  numberLabel = ComponentOf<engine::UILabel>(parts[kNumber]);
+  qualitySprite = ComponentOf<engine::UISprite>(parts[kQuality]);
+  piecesSprite = ComponentOf<engine::UISprite>(parts[kPieces]);
+  if (engine::GameObject* sign = parts[kSign]) littleSignSprite = sign->GetComponent<engine::UISprite>();
+  if (engine::GameObject* name = parts[kName]) {
     itemIconNameLabel = name->GetComponent<engine::UILabel>();
     if (itemIconNameLabel) {
       itemIconNameLabel->SetText("");
@@ -124,7 +150,7 @@ RewardItemWidget::RewardItemWidget(engine::GameObject* _parentGO, bool /*_isHave
   SetActive(qualitySprite.Get(), true);
   SetActive(piecesSprite.Get(), true);
   if (piecesSprite) piecesSprite->SetAtlas(UILogicToolMgr::Instance().GetAtlas(IsVask() ? "VaskAtlas1" : "ItemAtlas"));
-  if (engine::GameObject* rune = DirectChild(_parentGO, "RuneButton")) runeWidget = rune;
+  if (engine::GameObject* rune = parts[kRune]) runeWidget = rune;
   uiButton = _parentGO->GetComponent<engine::UIButton>();
   if (uiButton) UILogicToolMgr::Instance().SetButtonEvent(uiButton.Get(), [this] { OnClicked(); });
   engine::UIEventListener* listener = engine::UIEventListener::Get(_parentGO);
@@ -146,6 +172,7 @@ void RewardItemWidget::OnClicked() {
 }
 
 void RewardItemWidget::OnPressed() {
+  if (pressSerial == nullptr) pressSerial = std::make_shared<std::uint32_t>(0);
   const std::uint32_t serial = ++*pressSerial;
   std::weak_ptr<std::uint32_t> alive = pressSerial;
   CoDelegator::DelaySecondsAction(kLongPressSeconds, [this, alive, serial] {
@@ -176,7 +203,7 @@ void RewardItemWidget::OnPressed() {
 }
 
 void RewardItemWidget::OnReleased() {
-  ++*pressSerial;
+  if (pressSerial != nullptr) ++*pressSerial;  // without a press there is no check to cancel
   if (releaseOverride) {
     releaseOverride();
     return;

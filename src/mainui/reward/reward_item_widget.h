@@ -114,8 +114,9 @@ class RewardItemWidget {
   engine::ObjectRef<engine::UITexture> shinyTexture;
   bool shining = false;
   // Bumped by every press and release, so a long press fires only while its press still holds;
-  // shared with the delayed check so a widget gone before it fires is noticed.
-  std::shared_ptr<std::uint32_t> pressSerial = std::make_shared<std::uint32_t>(0);
+  // shared with the delayed check so a widget gone before it fires is noticed. Made on the first
+  // press: most icons are never pressed.
+  std::shared_ptr<std::uint32_t> pressSerial;
 };
 
 // A bare keyed-grid entry around the icon on the entry's own root.

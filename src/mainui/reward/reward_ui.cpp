@@ -25,6 +25,10 @@
 
 namespace {
 
+std::uint32_t ItemSortKey(const ItemConfig& row) {
+  return 600000000u - static_cast<std::uint32_t>(row.Rank) * 10000000u + row.ID;
+}
+
 void Activate(const engine::ObjectRef<engine::GameObject>& go, bool active) {
   if (engine::GameObject* g = go.Get()) g->SetActive(active);
 }
@@ -66,9 +70,7 @@ void RewardUIItemWidget::Clear() {
 
 std::uint32_t RewardUIItemWidget::SortKey(const RewardItem& _rwdItem) {
   if (_rwdItem.rwdType == eRewardItemType::eRTT_Item) {
-    if (const ItemConfig* row = ItemConfigMgr::Instance().GetConfig(_rwdItem.id)) {
-      return 600000000u - static_cast<std::uint32_t>(row->Rank) * 10000000u + row->ID;
-    }
+    if (const ItemConfig* row = ItemConfigMgr::Instance().GetConfig(_rwdItem.id)) return ItemSortKey(*row);
   }
   if (_rwdItem.rwdType == eRewardItemType::eRTT_PetItem) return kPetItemKey;
   return kOtherKey;
@@ -77,14 +79,14 @@ std::uint32_t RewardUIItemWidget::SortKey(const RewardItem& _rwdItem) {
 void RewardUIItemWidget::Refresh(const RewardItem& _rwdItem) {
   HOTFIX_VOID(RewardUIItemWidget, Refresh, _rwdItem);
   if (rwdItemWidget) rwdItemWidget->ShowRewardItem(_rwdItem);
-  if (nameLabel) nameLabel->gameObject()->SetActive(false);
-  if (_rwdItem.rwdType == eRewardItemType::eRTT_Item && nameLabel) {
-    if (const ItemConfig* row = ItemConfigMgr::Instance().GetConfig(_rwdItem.id)) {
-      nameLabel->SetText(row->Name.value_or(""));
-      nameLabel->gameObject()->SetActive(true);
-    }
+  const ItemConfig* row =
+      _rwdItem.rwdType == eRewardItemType::eRTT_Item ? ItemConfigMgr::Instance().GetConfig(_rwdItem.id) : nullptr;
+  if (nameLabel) {
+    // Shown for items with a row; set once, so a shown label is not turned off and on again.
+    if (row != nullptr) nameLabel->SetText(row->Name.value_or(""));
+    nameLabel->gameObject()->SetActive(row != nullptr);
   }
-  SetName(std::to_string(SortKey(_rwdItem)));
+  SetName(std::to_string(row != nullptr ? ItemSortKey(*row) : SortKey(_rwdItem)));
   SetVisible(true);
 }
 
