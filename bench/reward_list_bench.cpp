@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/path/asset_bundles_utility.h"
+#include "bench_source.h"
 #include "config/tables/item_config.h"
 #include "config/tables/text_config.h"
 #include "engine/core/game_object.h"
@@ -31,8 +31,7 @@ constexpr std::uint32_t kRecords = 1000;
 // The shipped content, read as the game reads it (the icons' name label is one of its templates);
 // every icon comes from the shipped common atlas, loaded once as in the game.
 void FillRows() {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir != nullptr ? dir : ".") + "/content");
+  bench_source::UseSourceContent();
   auto icon = std::make_shared<AtlasConfig>();
   icon->Id = 1;
   icon->AtlasName = "UI1Atlas";
