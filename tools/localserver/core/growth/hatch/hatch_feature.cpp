@@ -231,6 +231,7 @@ std::optional<std::string> ServerHatch::FetchEgg(Session& session) {
     Save(role, state);
     tx.Commit();
   }
+  freshEggs.insert(egg->petobjid());
   ELOG_INFO("localserver: role {} fetched egg {} of species {}", role, egg->petobjid(), egg->petcfgid());
   res.set_errorcode(0);
   *res.mutable_hatchegginfo() = *egg;
@@ -289,7 +290,7 @@ void ServerHatch::CountSteps(Session& session, std::uint32_t seconds) {
   const std::uint64_t add = std::uint64_t{seconds} * (helped ? 2u : 1u) * ctx.options.hatchSpeed;
   const PetMathTables& tables = pets.MathTables();
   for (StoredPet& p : team) {
-    if (!p.info.isegg()) continue;
+    if (!p.info.isegg() || freshEggs.erase(p.info.petobjid()) != 0) continue;
     const std::uint64_t steps = std::min<std::uint64_t>(p.info.hatchpeteggseconds() + add, std::numeric_limits<std::uint32_t>::max());
     p.info.set_hatchpeteggseconds(static_cast<std::uint32_t>(steps));
     const PetConfig* species = FindRow(tables.species, static_cast<std::int32_t>(p.info.petcfgid()));

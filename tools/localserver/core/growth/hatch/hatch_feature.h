@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "proto/pet.pb.h"
@@ -66,6 +67,9 @@ class ServerHatch {
   ServerContext& ctx;
   ServerPets& pets;
   ServerCurrency& currency;
+  // Eggs fetched since the last second went by: the next one counts nothing for them, as they
+  // have not yet lived a whole second.
+  std::unordered_set<std::uint64_t> freshEggs;
 };
 
 ServerHatch& RegisterHatchFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency);

@@ -99,8 +99,9 @@ TEST_F(HatchTest, PairPutEggFetchedHatchedOnTheServerAndTakeBackCharged) {
   const auto gone = anna->WaitFor<pb::MsgHatchPetHatchEggInfoRes>(MSG_HATCHPET_HATCHEGG_INFO_RES);
   ASSERT_TRUE(gone && !gone->ishaveegg());
 
-  // 100 steps a second: 47 seconds leave it an egg, the 48th hatches it.
-  Seconds(47);
+  // The second it was fetched in counts nothing; then 100 steps a second: 47 whole seconds leave it
+  // an egg, the 48th hatches it.
+  Seconds(48);
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_PET_EGG_HATCH_SYNC), 0u);
   Seconds(1);
