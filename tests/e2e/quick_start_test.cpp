@@ -863,12 +863,16 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
       << *(last - 1);
   ASSERT_EQ(std::sscanf((held + 1)->c_str(), "player %*u role %*u scene 101 at (%f, %f, %f)", &begin.x, &begin.y, &begin.z), 3)
       << *(held + 1);
+  // The player lines print one decimal: a printed place may be off by the diagonal of that rounding,
+  // and the detour below, measured between two printed places, by four times that.
+  constexpr float kPrinted = 0.0708f;
   const engine::Vector3 kept{stored->x, 0, stored->z};
   const engine::Vector3 fly{begin.x, 0, begin.z};
   const engine::Vector3 stop{end.x, 0, end.z};
   EXPECT_LT(std::hypot(begin.x - 12.0f, begin.z - 10.0f), 0.5f) << *(held + 1);
   EXPECT_GT(engine::Vector3::Distance(fly, stop), 1.0f) << *(last - 1);
-  EXPECT_NEAR(engine::Vector3::Distance(fly, kept) + engine::Vector3::Distance(kept, stop), engine::Vector3::Distance(fly, stop), 0.05f)
+  EXPECT_NEAR(engine::Vector3::Distance(fly, kept) + engine::Vector3::Distance(kept, stop), engine::Vector3::Distance(fly, stop),
+              4 * kPrinted)
       << *(last - 1) << " stored at " << stored->x << ", " << stored->z;
   engine::InstanceRegistry::ResetAll();
   road.clear();
@@ -881,14 +885,14 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   // The player stands on the ground there (its height from the mesh).
   engine::Vector3 at;
   ASSERT_EQ(std::sscanf((first + 1)->c_str(), "player %*u role %*u scene 101 at (%f, %f, %f)", &at.x, &at.y, &at.z), 3) << *(first + 1);
-  EXPECT_LT(std::hypot(at.x - stored->x, at.z - stored->z), 0.05f) << *(first + 1);
+  EXPECT_LT(std::hypot(at.x - stored->x, at.z - stored->z), kPrinted) << *(first + 1);
   // The again file's look at the player's object: the same place, the camera behind it.
   const auto actor = std::find(played.begin(), played.end(), "> actor player");
   ASSERT_NE(actor, played.end());
   ASSERT_LT(actor, first);
   engine::Vector3 actorAt;
   ASSERT_EQ(std::sscanf((actor + 1)->c_str(), "actor %*[^:]: at (%f, %f, %f)", &actorAt.x, &actorAt.y, &actorAt.z), 3) << *(actor + 1);
-  EXPECT_LT(std::hypot(actorAt.x - stored->x, actorAt.z - stored->z), 0.05f) << *(actor + 1);
+  EXPECT_LT(std::hypot(actorAt.x - stored->x, actorAt.z - stored->z), kPrinted) << *(actor + 1);
   EXPECT_TRUE((actor + 1)->ends_with(", on foot, animator -, camera follows")) << *(actor + 1);
   const auto square = std::find(first, played.end(), "> walkto 20 6 101 3000");
   ASSERT_NE(square, played.end());
