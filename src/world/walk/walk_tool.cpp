@@ -25,10 +25,7 @@ SceneObject* WalkTool::GetPlayerNearstSceneObject(eGameObjectType _type, engine:
     if (go == nullptr) continue;
     const std::optional<float> reach = object->GetNearestReach();
     if (!reach) continue;
-    // Read in place: this runs for every object on every step, and nearly every node is a root,
-    // whose world position is its local one.
-    const engine::Transform* t = go->transform();
-    const engine::Vector3 o = t->parent() == nullptr ? t->localPosition() : t->position();
+    const engine::Vector3 o = go->transform()->position();
     const float dx = _pos.x - o.x;
     const float dz = _pos.z - o.z;
     const float sq = dx * dx + dz * dz;
