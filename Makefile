@@ -36,8 +36,10 @@ build-test: deps
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF -DCLIENT_UNITY=ON
 	@bash scripts/build-report --time build/test cmake --build build/test -j $(JOBS)
 
-# Ends with the build totals of both trees (scripts/build-report), so a slower build shows here.
+# First the dependency check (scripts/check-deps, the layer order in cmake/layers.txt). Ends with
+# the build totals of both trees (scripts/build-report), so a slower build shows here.
 test: build-test
+	@python3 scripts/check-deps build/test
 	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
 	@$(MAKE) --no-print-directory fuzz-smoke
