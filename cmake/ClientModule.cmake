@@ -48,9 +48,7 @@ function(client_module target)
       "${plain_test_sources}")
     add_executable(${target}_tests ${test_sources})
     target_link_libraries(${target}_tests PRIVATE ${target} ${CM_TEST_DEPS} test_support)
-    gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-      PROPERTIES ENVIRONMENT "CLIENT_SOURCE_DIR=${CMAKE_SOURCE_DIR};CLIENT_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST)
   endif()
 endfunction()
 
