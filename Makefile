@@ -36,10 +36,18 @@ build-test: deps
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCLIENT_SANITIZE=ON -DCLIENT_BENCH=OFF -DCLIENT_UNITY=ON
 	@bash scripts/build-report --time build/test cmake --build build/test -j $(JOBS)
 
-# Ends with the build totals of both trees (scripts/build-report), so a slower build shows here.
+# First the dependency check (scripts/check-deps, the layer order in cmake/layers.txt); then every
+# case alone under CTest, and every test program once as a whole with its cases shuffled under
+# SHUFFLE_SEED, from a scratch folder (scripts/run-shuffled), so a case that leans on an earlier
+# one or on the working folder fails. Ends with the build totals of both trees
+# (scripts/build-report), so a slower build shows here.
+SHUFFLE_SEED ?= 4217
 test: build-test
+	@python3 scripts/check-deps build/test
 	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+		bash scripts/run-shuffled build/test $(SHUFFLE_SEED) $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-smoke
 	@bash scripts/build-report --total build/test build/fuzz
 

@@ -11,6 +11,7 @@
 #include "engine/nav/nav_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
+#include "tests/support/source_tree.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,7 @@ class NavMeshTest : public ::testing::Test {
  protected:
   void SetUp() override {
     NavScene::Install();
-    SceneManager::SetSceneSource(std::make_shared<DirSceneSource>("engine/nav/testdata"));
+    SceneManager::SetSceneSource(std::make_shared<DirSceneSource>(testsupport::SourcePath("engine/nav/testdata")));
   }
   void Load(const char* scene) {
     auto op = SceneManager::LoadSceneAsync(scene);

@@ -6,7 +6,7 @@
 #include "item/drop/drop_item_object.h"
 #include "item/ui/select_item_ui.h"
 #include "mainui/hud/icons/main_icon_ports.h"
-#include "mainui/hud/icons/main_icon_types.h"
+#include "mainui/hud/main_icon_types.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/icons/main_item_button_mgr.h"
 #include "mainui/hud/main_ui_back_widget.h"

@@ -135,8 +135,11 @@
 #include "mainui/hud/icons/main_top_icon_container.h"
 #include "ui/dialog/confirm_box_ui.h"
 #include "ui/ui_mgr.h"
+#include "tests/support/source_tree.h"
 
 namespace {
+
+using testsupport::SourceDir;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -145,11 +148,6 @@ constexpr const char* kPlatform = "Android_GooglePlay_98";
 // The one content file changed between the shipped bundles and the server's.
 constexpr const char* kChangedFile = "ui/NoticeUI.tpl";
 constexpr const char* kChangedBundle = "ui/noticeui";
-
-fs::path SourceDir() {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  return dir != nullptr ? fs::path(dir) : fs::current_path();
-}
 
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

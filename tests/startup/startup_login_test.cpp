@@ -19,13 +19,11 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
-std::filesystem::path SourceDir() {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
+using testsupport::SourceDir;
 
 std::string Frame() { return "f" + std::to_string(engine::Time::frameCount()) + " "; }
 

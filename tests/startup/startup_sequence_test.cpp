@@ -28,13 +28,11 @@
 #include "net/web/test_web_backend.h"
 #include "sdk/channel/quick_sdk_implment.h"
 #include "sdk/channel/sdk_mgr.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
-std::filesystem::path SourceDir() {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
+using testsupport::SourceDir;
 
 TEST(StartupSequence, LinkSceneToTheBundleStartThroughTheRealLaunch) {
   // The device folders of this run, so nothing lands in the working directory.

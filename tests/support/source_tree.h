@@ -1,18 +1,20 @@
 #pragma once
-// The source tree a test reads content from (CLIENT_SOURCE_DIR, which CTest sets; else the
-// working folder), and a whole file's bytes.
-#include <cstdlib>
+// The source tree a test reads content from, as the build gave it (so a test runs from any
+// folder), and a whole file's bytes.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace testsupport {
 
-inline std::filesystem::path SourceDir() {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
+// The source tree of this build.
+std::filesystem::path SourceDir();
+
+// A path inside the source tree. When nothing stands there, the running test fails with a message
+// naming the path, so a missing file never shows as an empty table or a null pointer later.
+std::filesystem::path SourcePath(std::string_view relative);
 
 // Empty when the file cannot be read.
 inline std::string ReadText(const std::filesystem::path& path) {

@@ -12,15 +12,14 @@
 #include "pet/tools/pet_tool.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 #include "world/preview/create_model_preview_info.h"
 #include "world/preview/e_model_preview_type.h"
 #include "world/preview/model_preview_widget.h"
 
 namespace {
 
-void SetText(const engine::ObjectRef<engine::UILabel>& label, std::string text) {
-  if (engine::UILabel* l = label.Get()) l->SetText(std::move(text));
-}
+using widget_tools::SetText;
 
 void SetAttr(const engine::ObjectRef<engine::UISprite>& sprite, const engine::ObjectRef<engine::UILabel>& label,
              ePetAttributeType type) {

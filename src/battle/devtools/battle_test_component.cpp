@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_data.h"
 #include "login/debug/game_debug_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ void PutUnder(engine::GameObject* go, engine::GameObject* parent, bool zeroRotat
   if (zeroRotation) go->transform()->SetLocalRotation(engine::Quaternion::identity());
 }
 
-void SetActive(const engine::ObjectRef<engine::GameObject>& ref, bool active) {
-  if (engine::GameObject* go = ref.Get()) go->SetActive(active);
-}
+using widget_tools::SetActive;
 
 engine::GameObject* Child(engine::GameObject* root, const char* name) {
   engine::Transform* t = root != nullptr ? root->transform()->Find(name) : nullptr;

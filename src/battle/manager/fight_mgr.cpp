@@ -5,7 +5,7 @@
 
 #include "battle/command/fight_pvp_module.h"
 #include "battle/command/fight_waiting_module.h"
-#include "battle/i_check_can_fight.h"
+#include "hotfix/adaptor/feature_interfaces/i_check_can_fight.h"
 #include "battle/manager/fight_start_process_mgr.h"
 #include "battle/room/fight_room.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"

@@ -8,7 +8,7 @@
 #include "battle/command/fight_pvp_module.h"
 #include "battle/command/fight_waiting_module.h"
 #include "battle/fight_test_support.h"
-#include "battle/i_check_can_fight.h"
+#include "hotfix/adaptor/feature_interfaces/i_check_can_fight.h"
 #include "battle/room/fight_command_show_room_module.h"
 #include "battle/room/fight_end_show_room_module.h"
 #include "core/loop/stage_mgr.h"

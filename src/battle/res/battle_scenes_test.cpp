@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/scene/scene_manager.h"
 #include "world/ui/scene_helper_mgr.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class BattleScenesTest : public FightTest {};
 TEST_F(BattleScenesTest, EachShippedBattleSceneCarriesWhatTheRoomUses) {
   RegisterBattleSceneComponents();
   RegisterSceneCameraComponents();
-  engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>("content/scenes"));
+  engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>(testsupport::SourcePath("content/scenes")));
   ConfigUtility::FilleConfig<int32_t, EffectConfig>(Tsv({"ID", "EffectFolder", "EffectName"}, {{"19302", "terrain", "fx_terrain_electric"}}),
                                                     EffectConfigMgr::Instance().config, "Effect");
   for (const char* name : {"Fight_Town", "Fight_Grass"}) {

@@ -11,6 +11,7 @@
 #include "battle/object/pet_object.h"
 #include "battle/performance/performance_trace.h"
 #include "battle/room/fight_open_show_room_module.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(FightCommandShowRoomModuleTest, AResultAppliesEachChangeLogsItAndComplete
 
 TEST_F(FightCommandShowRoomModuleTest, EachSkillUsePlaysItsPerformanceInTurnBeforeTheChangesWait) {
   // The shipped skill rows, whose templates the content folder holds.
-  std::ifstream file(std::string(std::getenv("CLIENT_SOURCE_DIR")) + "/content/tables/Skill.txt");
+  std::ifstream file(testsupport::SourcePath("content/tables/Skill.txt"));
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   ConfigUtility::FilleConfig<int32_t, SkillConfig>(text, SkillConfigMgr::Instance().config, "Skill");
   pb::FightCommandResultSync sync;

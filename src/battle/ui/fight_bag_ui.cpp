@@ -16,16 +16,12 @@
 #include "item/manager/item_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
-void SetText(const engine::ObjectRef<engine::UILabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-template <class T>
-void Show(const engine::ObjectRef<T>& c, bool value) {
-  if (c) c->gameObject()->SetActive(value);
-}
+using widget_tools::SetActive;
+using widget_tools::SetText;
 
 }  // namespace
 
@@ -74,7 +70,7 @@ void FightBagItemWidget::Refresh(const pb::MsgItemInfo& _itemInfo) {
   SetText(numberLabel, std::to_string(_itemInfo.overlap()));
   if (bgSprite) {
     tools.SetSpriteWithAtlasName(bgSprite.Get(), "UI1Atlas", fmt::format("djk{}", static_cast<std::int32_t>(row->Rank)));
-    Show(bgSprite, true);
+    SetActive(bgSprite, true);
   }
   if (parentGo) parentGo->SetName(FightItemCellName(*row));
 }
@@ -86,11 +82,11 @@ void FightBagItemWidget::Clear() {
   SetText(nameLabel, "");
   SetText(numberLabel, "");
   if (parentGo) parentGo->SetName("Empty");
-  Show(bgSprite, false);
-  Show(selectedSprite, false);
+  SetActive(bgSprite, false);
+  SetActive(selectedSprite, false);
 }
 
-void FightBagItemWidget::SetSelected(bool _selected) { Show(selectedSprite, _selected); }
+void FightBagItemWidget::SetSelected(bool _selected) { SetActive(selectedSprite, _selected); }
 
 bool FightBagItemWidget::IsSelected() const { return selectedSprite && selectedSprite->gameObject()->activeSelf(); }
 
@@ -167,8 +163,8 @@ FightBagTabItemWidget::FightBagTabItemWidget(engine::GameObject* _go, eFightBagU
 }
 
 void FightBagTabItemWidget::SetSelected(bool _selected) {
-  Show(selectSprite, _selected);
-  Show(unSelectSprite, !_selected);
+  SetActive(selectSprite, _selected);
+  SetActive(unSelectSprite, !_selected);
 }
 
 bool FightBagTabItemWidget::IsSelected() const { return selectSprite && selectSprite->gameObject()->activeSelf(); }

@@ -14,6 +14,7 @@
 #include "mainui/unlock/function_token_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_open_close_animate.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
@@ -34,10 +35,8 @@ class PlainItemContainer : public IFightSelectItemContainer {
   engine::ObjectRef<engine::GameObject> root;
 };
 
-template <class T>
-void SetActive(const engine::ObjectRef<T>& c, bool value) {
-  if (c) c->gameObject()->SetActive(value);
-}
+using widget_tools::SetActive;
+
 template <class T>
 bool IsShown(const engine::ObjectRef<T>& c) {
   return c && c->gameObject()->activeSelf();

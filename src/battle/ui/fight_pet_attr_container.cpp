@@ -19,18 +19,12 @@
 #include "proto/fight.pb.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
-void SetActive(engine::GameObject* go, bool value) {
-  if (go != nullptr) go->SetActive(value);
-}
-void SetActive(engine::UILabel* label, bool value) {
-  if (label != nullptr) label->gameObject()->SetActive(value);
-}
-void SetText(engine::UILabel* label, const std::string& text) {
-  if (label != nullptr) label->SetText(text);
-}
+using widget_tools::SetActive;
+using widget_tools::SetText;
 
 // Entry k - 1 of a per-stat list, or none when the list is short.
 const std::uint32_t* Entry(const google::protobuf::RepeatedField<std::uint32_t>& list, int k) {

@@ -20,16 +20,12 @@
 #include "pet/tools/pet_tool.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
-void SetActive(engine::UISprite* sprite, bool value) {
-  if (sprite != nullptr) sprite->gameObject()->SetActive(value);
-}
-
-void SetText(engine::UILabel* label, const std::string& text) {
-  if (label != nullptr) label->SetText(text);
-}
+using widget_tools::SetActive;
+using widget_tools::SetText;
 
 eHpBarType BandOf(float ratio) {
   if (ratio < 0.3f) return eHpBarType::eHBT_Red;

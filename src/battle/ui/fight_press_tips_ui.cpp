@@ -13,12 +13,11 @@
 #include "pet/ui/attr/pet_attr_ui.h"
 #include "proto/item.pb.h"
 #include "ui/dialog/common_ui_tool.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
-void SetText(const engine::ObjectRef<engine::UILabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using widget_tools::SetText;
 
 void Place(engine::GameObject* go, float x, float y) {
   if (go == nullptr) return;

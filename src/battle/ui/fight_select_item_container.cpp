@@ -28,6 +28,7 @@
 #include "pet/manager/pet_mgr.h"
 #include "ui/dialog/message_box_ui.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 #include "world/preview/input_drag_events.h"
 
 namespace {
@@ -38,9 +39,7 @@ void Log(const char* key) {
   if (FightInfoUI* log = FightInfoUI::Instance()) log->AddTextByMsgCfg(key);
 }
 
-void SetText(const engine::ObjectRef<engine::UILabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using widget_tools::SetText;
 
 // The screen position of a UI world point: UI world units are pixels from the screen's centre,
 // scaled by the UI camera object's scale.

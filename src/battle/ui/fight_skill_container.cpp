@@ -21,16 +21,12 @@
 #include "engine/ui/ui_widget.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
-template <class T>
-void SetActive(const engine::ObjectRef<T>& c, bool value) {
-  if (c) c->gameObject()->SetActive(value);
-}
-void SetText(const engine::ObjectRef<engine::UILabel>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+using widget_tools::SetActive;
+using widget_tools::SetText;
 
 FightRoom* CurrentRoom() { return FightMgr::HasInstance() ? FightMgr::Instance().GetFightRoom() : nullptr; }
 

@@ -31,6 +31,7 @@
 #include "ui/dialog/message_box_ui.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/widgets/popup_attr_ui.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
@@ -40,13 +41,8 @@ constexpr std::uint32_t kSurgeSkill = 3907;
 
 FightRoom* CurrentRoom() { return FightMgr::HasInstance() ? FightMgr::Instance().GetFightRoom() : nullptr; }
 
-void SetActive(engine::GameObject* go, bool value) {
-  if (go != nullptr) go->SetActive(value);
-}
-template <class T>
-void SetActive(const engine::ObjectRef<T>& c, bool value) {
-  if (c) c->gameObject()->SetActive(value);
-}
+using widget_tools::SetActive;
+
 template <class T>
 bool IsShown(const engine::ObjectRef<T>& c) {
   return c && c->gameObject()->activeSelf();

@@ -27,16 +27,12 @@
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/ui/attr/pet_attr_state_container.h"
 #include "proto/fight.pb.h"
+#include "ui/widgets/widget_tools.h"
 #include "world/player/player_mgr.h"
 
 namespace {
 
-void SetActive(engine::GameObject* go, bool value) {
-  if (go != nullptr) go->SetActive(value);
-}
-void SetActive(engine::UILabel* label, bool value) {
-  if (label != nullptr) label->gameObject()->SetActive(value);
-}
+using widget_tools::SetActive;
 
 bool IsPvpRoom(eFightRoomType type) { return static_cast<std::int32_t>(type) > 99; }
 bool IsConsortiaBossRoom(eFightRoomType type) {

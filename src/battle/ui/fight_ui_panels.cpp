@@ -12,12 +12,11 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_widget.h"
 #include "proto/fight.pb.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
-void SetActive(engine::GameObject* go, bool value) {
-  if (go != nullptr) go->SetActive(value);
-}
+using widget_tools::SetActive;
 
 // Keeps what it was told; the run-away group is its child "RunAwayButton" when the template has it.
 class PlainTopLeft : public IFightTopLeftContainer {

@@ -4,6 +4,7 @@
 
 #include "config/framework/config_test_support.h"
 #include "core/services/language_mgr.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(ChargeConfigTest, KeysAndLanguagePrices) {
 
   // Prices per language edition, matched to the cent in that edition's currency.
   LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
-  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>("content/tables"));
+  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>(testsupport::SourcePath("content/tables")));
   ChargeConfigMgr::Instance().Init();
   EXPECT_EQ(ChargeConfigMgr::Instance().GetDiamondByPrice(0.99f), 60u);
   EXPECT_EQ(ChargeConfigMgr::Instance().GetDiamondByPrice(99.99f), 6480u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/framework/config_test_support.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST_F(ItemConfigTest, SynthesisAndConversionLookupsWalkTheTableInOrder) {
 
 // The shipped gift bags: contents, and the extra and guaranteed items kept only when whole.
 TEST_F(ItemConfigTest, ShippedGiftBagContents) {
-  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>("content/tables"));
+  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>(testsupport::SourcePath("content/tables")));
   GiftBagConfigMgr::Instance().Init("giftbag");
   const auto& bags = GiftBagConfigMgr::Instance();
   const GiftBagConfig* items = bags.GetConfig(1);

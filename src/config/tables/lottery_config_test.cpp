@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/framework/config_test_support.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST(LotteryConfigTest, PartnerPetPerFirstPet) {
 }
 
 TEST(LotteryConfigTest, ShippedLotteryTables) {
-  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>("content/tables"));
+  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>(testsupport::SourcePath("content/tables")));
   LotteryLineRewardConfigMgr::Instance().Init("LotteryLineReward");
   LotteryEggCategoryConfigMgr::Instance().Init("LotteryEggCategory");
   const LotteryLineRewardConfig* items = LotteryLineRewardConfigMgr::Instance().GetConfig(3);

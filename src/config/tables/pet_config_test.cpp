@@ -18,6 +18,7 @@
 #include "config/tables/power_config.h"
 #include "config/tables/skill_config.h"
 #include "core/services/language_mgr.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ TEST(PetPreviewConfigTest, DefaultPlacementForSpeciesWithoutRow) {
 
 // The shipped tables load in start-up order: each one finds the rows of the tables before it.
 TEST(PetTablesStartUpTest, ShippedTablesLoadInStartUpOrder) {
-  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>("content/tables"));
+  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>(testsupport::SourcePath("content/tables")));
   LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
   const std::vector<std::string> ours = {
       "Character", "pet", "PetMyth", "PetPreview", "Skill", "power", "fatigue", "Characteristics", "PetStar",

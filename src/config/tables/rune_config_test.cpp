@@ -13,6 +13,7 @@
 #include "config/tables/pvp_grade_config.h"
 #include "config/tables/rune_tower_config.h"
 #include "core/services/language_mgr.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST(RuneConfigTest, RunesSetTypesAndCapsules) {
 // The challenge, rune and ladder tables load from the shipped files in their start-up places,
 // each after the tables its rows gather from.
 TEST(RuneConfigTest, ShippedTablesLoadInStartUpOrder) {
-  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>("content/tables"));
+  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>(testsupport::SourcePath("content/tables")));
   LanguageMgr::Instance().Init();
   const std::vector<std::string> expected = {
       "scene/petareapet",         "scene/fisharea",

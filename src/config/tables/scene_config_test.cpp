@@ -12,6 +12,7 @@
 #include "config/tables/quest_config.h"
 #include "core/services/language_mgr.h"
 #include "engine/log/log.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(SceneConfigTest, ScenePetsByScene) {
 // The shipped world loads through the start-up list in its order, each table reading the rows of
 // the tables before it.
 TEST(WorldTablesStartUp, ShippedTablesLoadInStartUpOrder) {
-  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>("content/tables"));
+  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>(testsupport::SourcePath("content/tables")));
   LanguageMgr::Instance().Init();
   const std::set<std::string> mine = {
       "QuestTarget",      "QuestReward",          "Quest",        "scene/petareapet", "scene/petarea",

@@ -38,6 +38,7 @@
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/time/clock.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class RecordingSource : public IConfigTextSource {
   }
   void Unload(std::string_view name, bool all) override { files.Unload(name, all); }
 
-  DirConfigTextSource files{"content/tables"};
+  DirConfigTextSource files{testsupport::SourcePath("content/tables")};
   std::vector<std::string> missing;
 };
 

@@ -8,6 +8,7 @@
 #include "config/framework/config_test_support.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/services/language_mgr.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST(TextConfigTest, PreMessageLoadReplacesRows) {
 
 // The shipped table files load with their rows.
 TEST(TextConfigTest, ShippedTablesLoad) {
-  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>("content/tables"));
+  ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>(testsupport::SourcePath("content/tables")));
   LanguageMgr::Instance().Init();
   MessageConfigMgr::Instance().Init("Message");
   LoadingTipsConfigMgr::Instance().Init("LoadingTips");
@@ -121,7 +122,7 @@ TEST(TextConfigTest, ShippedTablesLoad) {
   EXPECT_FALSE(AtlasConfigMgr::Instance().config.Empty());
 
   // The loading screen's steps read the start-up messages, which come before any bundle.
-  std::ifstream preFile("content/tables/sys/PreMessage.txt", std::ios::binary);
+  std::ifstream preFile(testsupport::SourcePath("content/tables/sys/PreMessage.txt"), std::ios::binary);
   PreMessageConfigMgr::Instance().Load(std::string(std::istreambuf_iterator<char>(preFile), {}));
   for (const char* id : {"LoadingUI_1", "LoadingUI_2", "LoadingUI_3", "LoadingUI_4", "LoadingUI_5", "LoadingUI_6",
                          "LoadingUI_8", "LoadingUI_9"}) {
@@ -129,7 +130,7 @@ TEST(TextConfigTest, ShippedTablesLoad) {
   }
   EXPECT_EQ(PreMsgCfgTool::GetMsgCfgFormat("LoadingUI_1", 40), "Loading 40%");
 
-  DirConfigTextSource source("content/tables");
+  DirConfigTextSource source(testsupport::SourcePath("content/tables"));
   EXPECT_TRUE(source.LoadConfig("sys/premessage", "PreMessage"));
   EXPECT_FALSE(source.LoadConfig("sys/PreMessage", "Other"));
   EXPECT_FALSE(source.LoadConfig("../tables/Message", ""));

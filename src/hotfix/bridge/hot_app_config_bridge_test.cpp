@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "hotfix/hotfix_test_support.h"
+#include "tests/support/source_tree.h"
 
 // The shipped HotApp from content/scripts, packed the way the build packs it.
 TEST_F(HotfixTest, ShippedHotAppReportsReadinessThroughTheBridge) {
-  const char* env = std::getenv("CLIENT_SOURCE_DIR");
-  const std::string source = env != nullptr ? env : std::filesystem::path(__FILE__).parent_path().string() + "/../../..";
+  const std::string source = testsupport::SourceDir().string();
   Write(root / "package" / std::string(HotFixNames::SCRIPT_FOLDER) / std::string(HotFixNames::ASSEMBLY_FILE),
         ScriptAssemblyPacker::Encipher(ScriptAssemblyPacker::PackFolder(source + "/content/scripts")));
   HotAppConfigBridge bridge;

@@ -1,5 +1,6 @@
 #include "item/drop/drop_item_config_info.h"
 
+#include "config/tables/drop_pick_range.h"
 #include "config/tables/item_config.h"
 #include "engine/core/transform.h"
 
@@ -13,6 +14,10 @@ void DropItemConfigInfo::FillDataWithCfg(const DropItemConfig* _cfg) {
   itemId = _cfg->ItemId;
   itemNumber = _cfg->ItemNumber;
   initPos = transform()->position();
+}
+
+bool DropItemConfigInfo::IsInPickRange(float _pickRange, engine::Vector3 _dropPos, engine::Vector3 _playerPos) {
+  return IsInDropPickRange(_pickRange, _dropPos, _playerPos);
 }
 
 bool DropItemConfigInfo::IsInPickRange(engine::Vector3 _playerPos) const {

@@ -23,11 +23,7 @@ class DropItemConfigInfo : public engine::Behaviour {
   // Horizontal distance only (height ignored); a player exactly at the range is in it.
   bool IsInPickRange(engine::Vector3 _playerPos) const;
   // The same rule on two points, for callers that hold the drop's position already.
-  static bool IsInPickRange(float _pickRange, engine::Vector3 _dropPos, engine::Vector3 _playerPos) {
-    const float dx = _playerPos.x - _dropPos.x;
-    const float dz = _playerPos.z - _dropPos.z;
-    return _pickRange * _pickRange >= dx * dx + dz * dz;
-  }
+  static bool IsInPickRange(float _pickRange, engine::Vector3 _dropPos, engine::Vector3 _playerPos);
 
  protected:
   void Awake() override;

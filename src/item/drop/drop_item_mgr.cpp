@@ -6,6 +6,7 @@
 #include "core/services/login_events.h"
 #include "engine/log/log.h"
 #include "item/drop/drop_item_object.h"
+#include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/walk.pb.h"
@@ -119,11 +120,7 @@ void DropItemMgr::PickDropItem(DropItemObject* _dropItem) {
   player->FaceTo(_dropItem->GetPosition());
   pb::MsgDropItemPickItemReq req;
   req.set_dropitemid(_dropItem->GetID());
-  if (sender) {
-    sender(MSG_DROPITEM_PICKITEM_REQ, req);
-  } else {
-    NetMgr::Instance().SendMsg(MSG_DROPITEM_PICKITEM_REQ, req);
-  }
+  SendMsgThrough(sender, MSG_DROPITEM_PICKITEM_REQ, req);
 }
 
 void DropItemMgr::onPickDropItemRes(NetMsgData _data) {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "config/tables/character_config.h"
-#include "item/i_base_presser.h"
+#include "hotfix/adaptor/feature_interfaces/i_base_presser.h"
 
 class ExpItemPresser final : public IBasePresser {
  public:

@@ -34,6 +34,7 @@ void ItemMgr::Init() {
   net.RegMsgAction(MSG_ITEM_CONVERSION_ITEM_RES, this, &ItemMgr::OnConvertItemRes);
   net.RegMsgAction(MSG_ITEM_SYNTHESIS_ITEM_RES, this, &ItemMgr::OnSynthesisItemRes);
   LoginEventsHost::Instance().Get().OnDisConnecAction().Add(this, &ItemMgr::OnDisConnec);
+  CurrencyMgr::Instance().OnCurrencyNumbersStored.Add(this, &ItemMgr::OnCurrencyNumbersStored);
 }
 
 void ItemMgr::Release() {
@@ -48,6 +49,7 @@ void ItemMgr::Release() {
   net.UnRegMsgAction(MSG_ITEM_CONVERSION_ITEM_RES, this, &ItemMgr::OnConvertItemRes);
   net.UnRegMsgAction(MSG_ITEM_SYNTHESIS_ITEM_RES, this, &ItemMgr::OnSynthesisItemRes);
   LoginEventsHost::Instance().Get().OnDisConnecAction().Remove(this, &ItemMgr::OnDisConnec);
+  if (CurrencyMgr::HasInstance()) CurrencyMgr::Instance().OnCurrencyNumbersStored.Remove(this, &ItemMgr::OnCurrencyNumbersStored);
 }
 
 // ---- queries ----

@@ -68,6 +68,7 @@ class ItemMgr : public Singleton<ItemMgr>, public IGameModule {
   void OnConvertItemRes(NetMsgData data);
   void OnSynthesisItemRes(NetMsgData data);
   void OnDisConnec();
+  void OnCurrencyNumbersStored() { RefreshSynthesisRedpoints(); }
 
   ItemInfoDict itemInfoDict;
 };

@@ -13,6 +13,7 @@
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/dialog/ui_tool.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ constexpr std::array<SlotSpec, PerfectCatchPetUI::kFlutes> kFluteSlots = {{
     {"AddButton6", "RwdItemWidget6", "NameLabel6", "RedSprite6", {eItemType::eIT_Status, eStatusType::eST_Individual, 3}},
 }};
 
-engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
-  return root != nullptr ? EngineExtends::FindChildWithPath(root, path) : nullptr;
-}
+using widget_tools::Child;
 
 std::unique_ptr<PerfectCatchPetItemSelectWidget> MakeSlot(engine::GameObject* center, const SlotSpec& spec) {
   engine::GameObject* label = Child(center, spec.nameLabel);

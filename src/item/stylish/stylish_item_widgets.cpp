@@ -8,19 +8,15 @@
 #include "item/stylish/stylish_ui_tool.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 #include "world/player/player_mgr.h"
 
 namespace {
 
-void Show(engine::GameObject* go, bool on) {
-  if (go != nullptr) go->SetActive(on);
-}
+using widget_tools::SetActive;
+using widget_tools::SetText;
 
 bool Shown(const engine::GameObject* go) { return go != nullptr && go->activeSelf(); }
-
-void Text(engine::UILabel* label, const std::string& text) {
-  if (label != nullptr) label->SetText(text);
-}
 
 }  // namespace
 
@@ -38,11 +34,11 @@ void StylishItemWidget::Init(engine::GameObject* _parentGO) {
 void StylishItemWidget::Clear() {
   id = 0;
   SetSelected(false);
-  Text(nameLabel.Get(), "");
-  Text(descLabel.Get(), "");
+  SetText(nameLabel.Get(), "");
+  SetText(descLabel.Get(), "");
 }
 
-void StylishItemWidget::SetSelected(bool _selected) { Show(selectedSprite.Get(), _selected); }
+void StylishItemWidget::SetSelected(bool _selected) { SetActive(selectedSprite.Get(), _selected); }
 
 bool StylishItemWidget::IsSelected() const { return Shown(selectedSprite.Get()); }
 
@@ -50,8 +46,8 @@ void StylishItemWidget::Draw(const StylishConfig& _piece, std::uint32_t _id) {
   id = _id;
   CommonUITool::SetStylishSprite(iconSprite.Get(), PlayerMgr::Instance().GetRoleType(), static_cast<std::int32_t>(_piece.StylishType),
                                  _piece.Param);
-  Text(nameLabel.Get(), _piece.Name.value_or(""));
-  Text(descLabel.Get(), _piece.Desc.value_or(""));
+  SetText(nameLabel.Get(), _piece.Name.value_or(""));
+  SetText(descLabel.Get(), _piece.Desc.value_or(""));
   SetName(StylishUITool::ItemObjectName(_id));
 }
 
@@ -64,7 +60,7 @@ void StylishWearItemWidget::Refresh(std::uint32_t _stylishCfgId) {
   const StylishConfig* piece = StylishConfigMgr::Instance().GetConfig(_stylishCfgId);
   if (piece == nullptr) return;
   Draw(*piece, _stylishCfgId);
-  Show(wearSprite.Get(), piece->Param == StylishWearMgr::Instance().GetWearStylish(piece->StylishType));
+  SetActive(wearSprite.Get(), piece->Param == StylishWearMgr::Instance().GetWearStylish(piece->StylishType));
 }
 
 bool StylishWearItemWidget::IsWornShown() const { return Shown(wearSprite.Get()); }
@@ -82,15 +78,15 @@ void StylishStoreItemWidget::Refresh(std::uint32_t _stylishStoreId) {
   const StylishConfig* piece = offer != nullptr ? StylishConfigMgr::Instance().GetConfig(offer->StylishId) : nullptr;
   if (piece == nullptr) return;
   Draw(*piece, _stylishStoreId);
-  Show(hadBuyTransform.Get(), false);
-  Show(costTransform.Get(), false);
+  SetActive(hadBuyTransform.Get(), false);
+  SetActive(costTransform.Get(), false);
   if (StylishBagMgr::Instance().IsHave(piece->ID)) {
-    Show(hadBuyTransform.Get(), true);
+    SetActive(hadBuyTransform.Get(), true);
     return;
   }
-  Text(costLabel.Get(), std::to_string(offer->CostNumber));
+  SetText(costLabel.Get(), std::to_string(offer->CostNumber));
   CommonUITool::SetCurrencyType(currencySprite.Get(), offer->CostCurrencyType);
-  Show(costTransform.Get(), true);
+  SetActive(costTransform.Get(), true);
 }
 
 bool StylishStoreItemWidget::IsOwnedShown() const { return Shown(hadBuyTransform.Get()); }

@@ -15,7 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/ui_widget.h"
-#include "item/i_base_presser.h"
+#include "hotfix/adaptor/feature_interfaces/i_base_presser.h"
 #include "net/manager/net_mgr.h"
 #include "pet/manager/pet_container_pos.h"
 #include "pet/ui/widgets/pet_widget_hosts.h"

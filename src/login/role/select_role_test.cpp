@@ -31,6 +31,7 @@
 #include "net/protocol_tools.h"
 #include "proto/player.pb.h"
 #include "login/role/role_screen_fixture.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -216,9 +217,8 @@ class SelectRoleStageTest : public RoleScreenFixture {
 
   // The role-creation scene from the content, then the stage-switched event.
   void EnterStage() {
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr);
-    engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>(std::filesystem::path(dir) / "content/scenes"));
+    const std::string dir = testsupport::SourceDir().string();
+    engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>(std::filesystem::path(dir) / testsupport::SourcePath("content/scenes")));
     const auto op = engine::SceneManager::LoadSceneAsync("XuanJueJieMian", engine::LoadSceneMode::Additive);
     for (int i = 0; i < 100 && !op->isDone(); ++i) clock.Step();
     ASSERT_TRUE(op->isDone());

@@ -20,6 +20,7 @@
 #include "ui/dialog/message_box2_ui.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 void RoleScreenHint(const char* key) { UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMessage(key)); }
@@ -39,9 +40,8 @@ bool ActiveSelf(const engine::ObjectRef<engine::GameObject>& go) {
   return g != nullptr && g->activeSelf();
 }
 
-void SetActive(const engine::ObjectRef<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
+using widget_tools::SetActive;
+
 }  // namespace
 
 // ---- step 1: sex ----

@@ -16,17 +16,14 @@
 #include "ui/dialog/waiting_ui.h"
 #include "core/loop/loop_ports.h"
 #include "ui/ui_framework_hooks.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
-template <class T>
-T* Control(engine::GameObject* root, const std::string& path) {
-  return EngineExtends::GetChildControl<T>(root, path);
-}
+using widget_tools::Control;
+using widget_tools::SetText;
+
 void ShowSprite(const engine::ObjectRef<engine::UISprite>& s, bool show) {
   if (engine::UISprite* sprite = s.Get()) sprite->gameObject()->SetActive(show);
-}
-void SetText(const engine::ObjectRef<engine::UILabel>& l, const std::string& text) {
-  if (engine::UILabel* label = l.Get()) label->SetText(text);
 }
 void ShowWaiting(bool show) {
   if (WaitingUI* waiting = WaitingUI::Instance()) waiting->ShowUI(show);

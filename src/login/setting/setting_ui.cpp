@@ -15,6 +15,7 @@
 #include "proto/setting.pb.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/widgets/ui_toggle_group.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ void SetShown(engine::GameObject* go, bool shown) {
   if (go != nullptr) go->SetActive(shown);
 }
 
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-  return EngineExtends::FindChildWithPath(root, path);
-}
+using widget_tools::Child;
 
 void SetEffectVolume(float v) {
   engine::AudioChannel::Effect().SetVolume(v);

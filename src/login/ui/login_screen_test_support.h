@@ -33,6 +33,7 @@
 #include "net/web/test_web_backend.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_mgr.h"
+#include "tests/support/source_tree.h"
 
 namespace login_test {
 
@@ -82,8 +83,7 @@ inline std::vector<std::uint32_t> Types(const std::vector<std::uint8_t>& wire) {
 class LoginScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr);
+    const std::string dir = testsupport::SourceDir().string();
     AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir) + "/content");
     engine::GameObject::Create("CoDelegator")->AddComponent<CoDelegator>();
     uiRoot = engine::GameObject::Create("UI Root");

@@ -17,14 +17,13 @@
 #include "mainui/reward/reward_item_widget.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_framework_hooks.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
 bool IsVask() { return UIFrameworkHooks::Instance().VaskLaunchRunning(); }
 
-void SetText(engine::UILabel* _label, const std::string& _text) {
-  if (_label != nullptr) _label->SetText(_text);
-}
+using widget_tools::SetText;
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "proto/npc.pb.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
@@ -35,15 +36,9 @@ constexpr std::int32_t kNormalSweepCount = 10;
 
 bool IsOpen(F _f) { return FunctionTokenMgr::Instance().IsOpenSysFunc(_f); }
 
-void SetActive(engine::GameObject* _go, bool _active) {
-  if (_go != nullptr) _go->SetActive(_active);
-}
-void SetActive(engine::Component* _c, bool _active) {
-  if (_c != nullptr) _c->gameObject()->SetActive(_active);
-}
-void SetText(engine::UILabel* _label, const std::string& _text) {
-  if (_label != nullptr) _label->SetText(_text);
-}
+using widget_tools::SetActive;
+using widget_tools::SetText;
+
 engine::GameObject* Parent(engine::Component* _c) {
   if (_c == nullptr) return nullptr;
   engine::Transform* parent = _c->gameObject()->transform()->parent();

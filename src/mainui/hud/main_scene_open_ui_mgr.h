@@ -9,7 +9,7 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/loop/stage_mgr.h"
-#include "mainui/i_main_scene_ui_check.h"
+#include "hotfix/adaptor/feature_interfaces/i_main_scene_ui_check.h"
 
 class BaseUI;
 

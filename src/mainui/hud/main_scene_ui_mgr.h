@@ -15,7 +15,7 @@
 #include "core/loop/stage_mgr.h"
 #include "core/services/time_mgr.h"
 #include "engine/routine/routine.h"
-#include "mainui/i_main_scene_ui_check.h"
+#include "hotfix/adaptor/feature_interfaces/i_main_scene_ui_check.h"
 
 class BaseUI;
 

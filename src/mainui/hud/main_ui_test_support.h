@@ -28,6 +28,7 @@
 #include "ui/ui_framework_hooks.h"
 #include "ui/ui_init_mgr.h"
 #include "ui/ui_mgr.h"
+#include "tests/support/source_tree.h"
 
 // A screen that opens and closes at once; `priority` is its open priority.
 class StandInUI : public BaseUI {
@@ -58,8 +59,7 @@ class MainUITest : public StageFixture {
  protected:
   void SetUp() override {
     StageFixture::SetUp();
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr);
+    const std::string dir = testsupport::SourceDir().string();
     AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir) + "/content");
     // Kept across the scene loads of the stage switches, as the client's own root is.
     engine::DontDestroyOnLoad(engine::GameObject::Create("UI Root"));

@@ -30,6 +30,7 @@
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/dialog/ui_tool.h"
 #include "ui/ui_framework_hooks.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
@@ -71,9 +72,7 @@ T* ComponentOf(engine::GameObject* go) {
   return go != nullptr ? go->GetComponent<T>() : nullptr;
 }
 
-void SetActive(engine::Component* c, bool active) {
-  if (c != nullptr) c->gameObject()->SetActive(active);
-}
+using widget_tools::SetActive;
 
 std::optional<eCurrencyType> CurrencyOf(eRewardItemType kind) {
   using C = eCurrencyType;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "activity/i_reward_preview_container.h"
+#include "hotfix/adaptor/feature_interfaces/i_reward_preview_container.h"
 #include "engine/core/object.h"
 #include "ui/base_ui.h"
 #include "ui/widgets/common_button_widget.h"

@@ -15,15 +15,14 @@
 #include "engine/ui/ui_widget.h"
 #include "mainui/reward/reward_item_widget.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
 constexpr std::array<std::int32_t, 4> kEggActivityTypes{30, 31, 32, 33};
 constexpr std::int32_t kRarityCount = 5;
 
-void SetActive(engine::Component* _c, bool _active) {
-  if (_c != nullptr) _c->gameObject()->SetActive(_active);
-}
+using widget_tools::SetActive;
 
 // The tab's weight in the category row; none for a tab that names no rarity of the row.
 std::optional<std::uint32_t> TabWeight(const RewardPreviewUIData& _tab, const LotteryEggCategoryConfig* _row) {

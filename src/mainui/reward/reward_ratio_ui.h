@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "activity/i_reward_preview_container.h"
+#include "hotfix/adaptor/feature_interfaces/i_reward_preview_container.h"
 #include "config/framework/reward_item.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"

@@ -13,6 +13,7 @@
 #include "mainui/unlock/function_notice_mgr.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ void ShowNoticeIcon(engine::UISprite* _sprite, const FunctionNoticeConfig& _row)
   _sprite->MakePixelPerfect();
 }
 
-void SetText(engine::UILabel* _label, const std::string& _text) {
-  if (_label != nullptr) _label->SetText(_text);
-}
+using widget_tools::SetText;
 
 }  // namespace
 

@@ -13,23 +13,18 @@
 #include "proto/pet.pb.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/widgets/common_tab_container.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::FindChildWithPath(root, path) : nullptr;
-}
-template <class T>
-T* Control(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::GetChildControl<T>(root, path) : nullptr;
-}
+using widget_tools::Child;
+using widget_tools::Control;
+using widget_tools::SetActive;
+
 engine::GameObject* HiddenPrefab(engine::GameObject* root, std::string_view path) {
   engine::GameObject* prefab = Child(root, path);
   if (prefab != nullptr) prefab->SetActive(false);
   return prefab;
-}
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr) go->SetActive(active);
 }
 std::function<void(CommonFormationInfo::PetInfoPtr)> Remover(const FormationInfoGetter& info) {
   return [info](CommonFormationInfo::PetInfoPtr pet) {

@@ -148,12 +148,12 @@ TEST(PetMathTrunc, CheckedTruncation) {
 #include <cstdlib>
 
 #include "config/framework/config_text_source.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
 TEST(PetMathShipped, EveryShippedSpeciesComputesItsAttributesAndFightPower) {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  ASSERT_NE(dir, nullptr);
+  const std::string dir = testsupport::SourceDir().string();
   ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>(std::string(dir) + "/content/tables"));
   PetConfigMgr::Instance().Init();
   CharacteristicsConfigMgr::Instance().Init("Characteristics");

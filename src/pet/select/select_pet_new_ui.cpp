@@ -15,29 +15,21 @@
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 #include "world/preview/model_preview_mgr.h"
 
 namespace {
 
 constexpr std::uint32_t kMaleSex = 1;
 
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::FindChildWithPath(root, path) : nullptr;
-}
-
-template <class T>
-T* Control(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::GetChildControl<T>(root, path) : nullptr;
-}
+using widget_tools::Child;
+using widget_tools::Control;
+using widget_tools::SetText;
 
 std::unique_ptr<CreateModelPreviewInfo> PetPreviewInfo(std::int32_t petCfgId, engine::UITexture* texture) {
   auto info = std::make_unique<CreateModelPreviewInfo>(ePMT_Pet, static_cast<std::uint32_t>(petCfgId), kMaleSex, 0u);
   info->uiTexture = texture;
   return info;
-}
-
-void SetLabel(const engine::ObjectRef<engine::UILabel>& label, std::string text) {
-  if (engine::UILabel* l = label.Get()) l->SetText(std::move(text));
 }
 
 }  // namespace
@@ -94,9 +86,9 @@ void SelectPetNewRightPreviewContainer::Refresh(const PetConfig* _petCfg) {
                                      Control<engine::UITexture>(parentGO.Get(), "ModelContainer/PetTexture" + std::to_string(i + 1)));
     previewInfos[i]->maxSize = kTextureSide;
     previewWidgets[i]->Refresh(*previewInfos[i], kPreviewScale);
-    SetLabel(levelLabels[i], "Lv." + std::to_string(std::max<std::uint32_t>(stage.NeedLv, 1)));
+    SetText(levelLabels[i], "Lv." + std::to_string(std::max<std::uint32_t>(stage.NeedLv, 1)));
     const PetConfig* row = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(stage.ID));
-    SetLabel(nameLabels[i], row != nullptr ? row->Name.value_or("") : "");
+    SetText(nameLabels[i], row != nullptr ? row->Name.value_or("") : "");
     ++shown;
   }
   for (const auto& go : {titleContainer, bgContainer, arrowContainer}) SelectPetNewUI::SetColorByPetTheme(go.Get(), _petCfg->ID);
@@ -106,8 +98,8 @@ void SelectPetNewRightPreviewContainer::Clear() {
   shown = 0;
   for (std::size_t i = 0; i < kSlots; ++i) {
     previewWidgets[i]->Clear();
-    SetLabel(levelLabels[i], "");
-    SetLabel(nameLabels[i], "");
+    SetText(levelLabels[i], "");
+    SetText(nameLabels[i], "");
   }
 }
 
@@ -151,7 +143,7 @@ void SelectPetNewRightAttrContainer::Refresh(const PetConfig* _petCfg) {
   const std::array<std::uint32_t, 6> labels{_petCfg->HP,    _petCfg->Attack,        _petCfg->Defense,
                                             _petCfg->Speed, _petCfg->SpecialAttack, _petCfg->SpecialDefense};
   for (std::size_t i = 0; i < labels.size(); ++i) {
-    SetLabel(attrLabels[i], std::to_string(labels[i]));
+    SetText(attrLabels[i], std::to_string(labels[i]));
     SelectPetNewUI::SetColorByPetTheme(attrGOs[i].Get(), _petCfg->ID);
   }
 }
@@ -182,8 +174,8 @@ SelectPetNewRightContainer::SelectPetNewRightContainer(engine::GameObject* _pare
 void SelectPetNewRightContainer::Refresh(const PetConfig* _petCfg) {
   petCfg = _petCfg;
   if (petCfg == nullptr) return;
-  SetLabel(petNameLabel, petCfg->Name.value_or(""));
-  SetLabel(descLabel, petCfg->PetDexIntro.value_or(""));
+  SetText(petNameLabel, petCfg->Name.value_or(""));
+  SetText(descLabel, petCfg->PetDexIntro.value_or(""));
   SelectPetNewUI::SetTypeBadges(*petCfg, attrSprites[0].Get(), attrLabels[0].Get(), attrSprites[1].Get(), attrLabels[1].Get());
   for (const auto& go : {whiteSprite, bgContainer, titleContainer}) SelectPetNewUI::SetColorByPetTheme(go.Get(), petCfg->ID);
   previewContainer->Refresh(petCfg);

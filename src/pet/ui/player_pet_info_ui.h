@@ -14,7 +14,7 @@
 #include "config/tables/pet_config.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_widget.h"
-#include "pet/i_pet_info_container.h"
+#include "hotfix/adaptor/feature_interfaces/i_pet_info_container.h"
 #include "pet/ui/attr/pet_base_info_attr.h"
 #include "pet/ui/selectable_pet_icon_widget.h"
 #include "pet/ui/train/pet_train_attr_widget.h"

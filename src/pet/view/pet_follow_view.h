@@ -7,7 +7,7 @@
 
 #include "engine/core/object.h"
 #include "engine/render/animator.h"
-#include "world/i_follow_view.h"
+#include "hotfix/adaptor/feature_interfaces/i_follow_view.h"
 
 class FollowPetObject;
 

@@ -10,12 +10,12 @@
 #include "core/services/co_delegator.h"
 #include "engine/core/game_object.h"
 #include "engine/time/clock.h"
+#include "tests/support/source_tree.h"
 
 class PetViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr);
+    const std::string dir = testsupport::SourceDir().string();
     AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir) + "/content");
     engine::GameObject::Create("CoDelegator")->AddComponent<CoDelegator>();
   }

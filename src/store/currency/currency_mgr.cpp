@@ -2,7 +2,6 @@
 
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
-#include "item/manager/item_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/currency.pb.h"
@@ -30,6 +29,6 @@ void CurrencyMgr::OnCurrencyNumberSync(NetMsgData data) {
     return;
   }
   for (const pb::MsgCurrencyNumber& c : sync->currencynumber()) currencyDict[c.type()] = c.number();
-  if (ItemMgr::HasInstance()) ItemMgr::Instance().RefreshSynthesisRedpoints();
+  OnCurrencyNumbersStored.Invoke();
   for (const pb::MsgCurrencyNumber& c : sync->currencynumber()) OnCurrencyChangeAction.Invoke(static_cast<eCurrencyType>(c.type()));
 }

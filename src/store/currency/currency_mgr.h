@@ -1,6 +1,6 @@
 #pragma once
-// The amounts of the player's currencies as the server pushes them. The bag's synthesis red points
-// depend on the gold held, so they are recomputed after every push.
+// The amounts of the player's currencies as the server pushes them. Modules whose state depends on
+// the amounts (the bag's synthesis red points on the gold held) listen to OnCurrencyNumbersStored.
 #include <cstdint>
 #include <unordered_map>
 
@@ -18,6 +18,8 @@ class CurrencyMgr : public Singleton<CurrencyMgr>, public IGameModule {
 
   // 0 for a currency never pushed.
   std::uint64_t GetCurrencyNumber(eCurrencyType _type) const;
+  // Raised once a push is stored, before OnCurrencyChangeAction.
+  Event<> OnCurrencyNumbersStored;
   // Raised for each currency of a push, after the push is stored.
   Event<eCurrencyType> OnCurrencyChangeAction;
 

@@ -17,16 +17,14 @@
 #include "ui/common/common_pvp_rank_hosts.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 #include "world/player/player_mgr.h"
 
 namespace {
 
-void Show(engine::Component* c, bool shown) {
-  if (c != nullptr) c->gameObject()->SetActive(shown);
-}
-void Text(engine::UILabel* label, const std::string& text) {
-  if (label != nullptr) label->SetText(text);
-}
+using widget_tools::SetActive;
+using widget_tools::SetText;
+
 std::string RankText(std::uint32_t rank) { return rank == 0 ? MsgCfgTool::GetMsgByMsgId("PlayerNoInRank") : std::to_string(rank); }
 
 // A method of a script singleton answering an unsigned number; 0 without the script.
@@ -72,25 +70,25 @@ void CommonPvpRankItemWidget::SetVisible(bool _value) {
 }
 
 void CommonPvpRankItemWidget::refreshCommon(std::uint32_t _rank, std::uint32_t _headId, const std::string& _name) {
-  Show(rankLabel.Get(), _rank > 3);
-  if (_rank > 3) Text(rankLabel.Get(), std::to_string(_rank));
-  Show(rankSprite.Get(), _rank < 4);
+  SetActive(rankLabel.Get(), _rank > 3);
+  if (_rank > 3) SetText(rankLabel.Get(), std::to_string(_rank));
+  SetActive(rankSprite.Get(), _rank < 4);
   if (engine::UISprite* sprite = rankSprite.Get(); sprite != nullptr && _rank < 4) sprite->spriteName = StringFormat("Arena_Rank{0}Bg", _rank);
   CommonUITool::SetPlayerHeadSprite(headImage.Get(), _headId);
-  Text(nameLabel.Get(), _name);
-  Show(pointLabel.Get(), true);
-  Show(winsLabel.Get(), false);
+  SetText(nameLabel.Get(), _name);
+  SetActive(pointLabel.Get(), true);
+  SetActive(winsLabel.Get(), false);
 }
 
 void CommonPvpRankItemWidget::Refresh(const pb::MsgCrossServerRankPlayerInfo& _info) {
   const pb::MsgCrossServerPlayerInfo& player = _info.serverplayerinfo();
   refreshCommon(_info.rankindex(), player.headimage(), player.name());
-  Show(serverLabel.Get(), true);
-  Text(serverLabel.Get(), std::to_string(player.servernumber()) + MsgCfgTool::GetMsgByMsgId("CommonPvpRankItemWidget_0"));
-  Text(pointLabel.Get(), std::to_string(_info.pvppoint()));
-  Show(signSprite.Get(), false);
+  SetActive(serverLabel.Get(), true);
+  SetText(serverLabel.Get(), std::to_string(player.servernumber()) + MsgCfgTool::GetMsgByMsgId("CommonPvpRankItemWidget_0"));
+  SetText(pointLabel.Get(), std::to_string(_info.pvppoint()));
+  SetActive(signSprite.Get(), false);
   if (engine::UIButton* button = checkFormationButton.Get()) {
-    Show(button, true);
+    SetActive(button, true);
     // The pets of this fill; the row's position is read at the tap.
     const std::vector<pb::MsgPetInfo> pets(player.petinfo().begin(), player.petinfo().end());
     UILogicToolMgr::Instance().SetButtonEvent(button, [this, pets] {
@@ -123,28 +121,28 @@ bool CommonPvpSelfRankContanier::IsVisible() const {
 }
 
 void CommonPvpSelfRankContanier::DisablePartOfCMP() {
-  Show(arenaGradeSprite.Get(), false);
-  Show(pointLabel.Get(), false);
-  Show(winLabel.Get(), false);
-  Show(playerLevel.Get(), false);
+  SetActive(arenaGradeSprite.Get(), false);
+  SetActive(pointLabel.Get(), false);
+  SetActive(winLabel.Get(), false);
+  SetActive(playerLevel.Get(), false);
   if (CommonPvpRankUI* ui = CommonPvpRankUI::Instance()) {
-    for (std::int32_t i = 0; i < 4; ++i) Show(ui->GetTitle(i), false);
+    for (std::int32_t i = 0; i < 4; ++i) SetActive(ui->GetTitle(i), false);
   }
 }
 
 void CommonPvpSelfRankContanier::show(Title _title, const std::string& _name, std::uint32_t _rank, const std::string& _point,
                                       bool _levelShown, bool _gradeShown, engine::Vector2 _clipCenter, engine::Vector2 _clipSize) {
   DisablePartOfCMP();
-  if (CommonPvpRankUI* ui = CommonPvpRankUI::Instance()) Show(ui->GetTitle(static_cast<std::int32_t>(_title)), true);
-  Text(playerName.Get(), _name);
-  Text(rankLabel.Get(), RankText(_rank));
-  Show(pointLabel.Get(), true);
-  Text(pointLabel.Get(), _point);
+  if (CommonPvpRankUI* ui = CommonPvpRankUI::Instance()) SetActive(ui->GetTitle(static_cast<std::int32_t>(_title)), true);
+  SetText(playerName.Get(), _name);
+  SetText(rankLabel.Get(), RankText(_rank));
+  SetActive(pointLabel.Get(), true);
+  SetText(pointLabel.Get(), _point);
   if (_levelShown) {
-    Show(playerLevel.Get(), true);
-    Text(playerLevel.Get(), "Lv." + std::to_string(PlayerMgr::Instance().GetLevel()));
+    SetActive(playerLevel.Get(), true);
+    SetText(playerLevel.Get(), "Lv." + std::to_string(PlayerMgr::Instance().GetLevel()));
   }
-  Show(arenaGradeSprite.Get(), _gradeShown);
+  SetActive(arenaGradeSprite.Get(), _gradeShown);
   if (engine::UIPanel* panel = basePanel.Get()) {
     panel->clipOffset = engine::Vector2(0.0f, 0.0f);
     panel->clipCenter = _clipCenter;
@@ -295,7 +293,7 @@ void CommonPvpRankUI::OnPreClose() {
 
 void CommonPvpRankUI::Refresh() {
   const auto& titles = cCrossFightType::TitleName();
-  if (const auto it = titles.find(PVPType); it != titles.end()) Text(titleLabel.Get(), it->second);
+  if (const auto it = titles.find(PVPType); it != titles.end()) SetText(titleLabel.Get(), it->second);
   if (ICommonPvpRankUIHandler* handler = GetHandler(PVPType)) {
     handler->AutoRefresh();
   } else if (PVPType >= 0 && PVPType <= cCrossFightType::eCFT_Cnt && !loggedMissing[PVPType]) {

@@ -15,7 +15,7 @@
 #include "engine/core/object.h"
 #include "proto/cross_server.pb.h"
 #include "proto/pet.pb.h"
-#include "pvp/i_common_pvp_rank_ui_handler.h"
+#include "hotfix/adaptor/feature_interfaces/i_common_pvp_rank_ui_handler.h"
 #include "ui/base_ui.h"
 
 namespace engine {

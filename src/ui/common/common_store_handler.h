@@ -1,7 +1,7 @@
 #pragma once
 // The store handlers: which currency a common store's goods are priced in. CommonStoreHandler is
 // the general one, built with its currency; each mode's store has its named handler.
-#include "store/i_common_store_handler.h"
+#include "hotfix/adaptor/feature_interfaces/i_common_store_handler.h"
 
 class CommonStoreHandler : public ICommonStoreHandler {
  public:

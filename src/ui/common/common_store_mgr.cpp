@@ -1,8 +1,8 @@
 #include "ui/common/common_store_mgr.h"
 
+#include "core/services/login_events.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
-#include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/common_store.pb.h"
@@ -23,7 +23,7 @@ void CommonStoreMgr::Init() {
   net.RegMsgAction(MSG_COMMONSTORE_STOREITEM_RES, this, &CommonStoreMgr::onStoreItemRes);
   net.RegMsgAction(MSG_COMMONSTORE_BUYSTOREITEM_RES, this, &CommonStoreMgr::onBuyStoreItemRes);
   net.RegMsgAction(MSG_COMMONSTORE_REFRESH_RES, this, &CommonStoreMgr::onRefreshRes);
-  LoginMgr::Instance().OnDisConnecAction.Add(this, &CommonStoreMgr::onDisconnectAction);
+  LoginEventsHost::Instance().Get().OnDisConnecAction().Add(this, &CommonStoreMgr::onDisconnectAction);
   subscribed = true;
 }
 
@@ -34,7 +34,7 @@ void CommonStoreMgr::Release() {
   net.UnRegMsgAction(MSG_COMMONSTORE_STOREITEM_RES, this, &CommonStoreMgr::onStoreItemRes);
   net.UnRegMsgAction(MSG_COMMONSTORE_BUYSTOREITEM_RES, this, &CommonStoreMgr::onBuyStoreItemRes);
   net.UnRegMsgAction(MSG_COMMONSTORE_REFRESH_RES, this, &CommonStoreMgr::onRefreshRes);
-  LoginMgr::Instance().OnDisConnecAction.Remove(this, &CommonStoreMgr::onDisconnectAction);
+  LoginEventsHost::Instance().Get().OnDisConnecAction().Remove(this, &CommonStoreMgr::onDisconnectAction);
   subscribed = false;
 }
 

@@ -12,7 +12,7 @@
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
 #include "net/net_msg_action.h"
-#include "store/i_common_store_handler.h"
+#include "hotfix/adaptor/feature_interfaces/i_common_store_handler.h"
 
 namespace pb {
 class MsgCommonStoreStoreItemRes;

@@ -12,7 +12,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_widget.h"
-#include "npc/i_specific_npc_talk.h"
+#include "world/objects/i_specific_npc_talk.h"
 #include "ui/common/i_chat_ui_module.h"
 #include "ui/common/i_npc_btn_handler.h"
 #include "ui/dialog/dialog_test_support.h"
@@ -21,7 +21,7 @@
 #include "ui/widgets/i_friend_ui_module.h"
 #include "ui/widgets/i_rank_module.h"
 #include "ui/widgets/i_share2_ui_container.h"
-#include "pvp/i_common_pvp_rank_ui_handler.h"
+#include "hotfix/adaptor/feature_interfaces/i_common_pvp_rank_ui_handler.h"
 #include "world/objects/scene_object_mgr.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "ui/dialog/dialog_tools.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 
-using dialog_tools::SetShown;
 using dialog_tools::SetText;
 
 void ConfirmBoxUI::Init() {
@@ -23,26 +22,20 @@ void ConfirmBoxUI::Release() {
   if (isInited) AssetBundleVersionMgr::Instance().onFailDelegate.Remove(this, &ConfirmBoxUI::OnAddFailAssetBundle);
   isInited = false;
   requests_.Clear();
-  presentedId_ = 0;
+  buttons.presentedId = 0;
 }
 
 void ConfirmBoxUI::OnInitUICtrl() {
   HOTFIX_VOID(ConfirmBoxUI, OnInitUICtrl);
   titleLabel = GetChildControl<engine::UILabel>("TitleLabel");
-  contentLabel = GetChildControl<engine::UILabel>("ContentLabel");
-  okButton = GetChildControl<engine::UIButton>("OkButton");
-  okBtnLabel = GetChildControl<engine::UILabel>("OkButton/Label");
-  yesButton = GetChildControl<engine::UIButton>("YesButton");
-  yesBtnLabel = GetChildControl<engine::UILabel>("YesButton/Label");
-  noButton = GetChildControl<engine::UIButton>("NoButton");
-  noBtnLabel = GetChildControl<engine::UILabel>("NoButton/Label");
+  buttons.Find(parentGO.Get());
   Clear();
 }
 
 void ConfirmBoxUI::OnPreOpen() {
   HOTFIX_VOID(ConfirmBoxUI, OnPreOpen);
   BaseUI::OnPreOpen();
-  if (const BoxRequest* top = requests_.Top(); top != nullptr && top->id != presentedId_) Present(*top);
+  if (const BoxRequest* top = buttons.ToPresentAgain(requests_)) Present(*top);
 }
 
 void ConfirmBoxUI::OnPreClose() {
@@ -53,10 +46,8 @@ void ConfirmBoxUI::OnPreClose() {
 
 void ConfirmBoxUI::Clear() {
   HOTFIX_VOID(ConfirmBoxUI, Clear);
-  dialog_tools::ResetButtons({okButton.Get(), yesButton.Get(), noButton.Get()});
+  buttons.Clear();
   SetText(titleLabel.Get(), "");
-  SetText(contentLabel.Get(), "");
-  presentedId_ = 0;
 }
 
 void ConfirmBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& title, const std::string& content,
@@ -76,28 +67,26 @@ void ConfirmBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& title, 
 void ConfirmBoxUI::Present(const BoxRequest& r) {
   Clear();
   if (!r.title.empty()) SetText(titleLabel.Get(), r.title);
-  if (!r.content.empty()) SetText(contentLabel.Get(), r.content);
+  if (!r.content.empty()) SetText(buttons.contentLabel.Get(), r.content);
   const std::uint64_t id = r.id;
+  buttons.Show(r.type);
   // Bound directly: the start-up has no click sound yet.
   if (r.type == eMessageBoxType::eMBT_YesNo) {
-    SetShown(yesButton.Get(), true);
-    SetShown(noButton.Get(), true);
-    if (!r.ok.empty()) SetText(yesBtnLabel.Get(), r.ok);
-    if (!r.no.empty()) SetText(noBtnLabel.Get(), r.no);
-    if (yesButton) yesButton->onClick.Add([this, id] { Answer(id, true); });
-    if (noButton) noButton->onClick.Add([this, id] { Answer(id, false); });
+    if (!r.ok.empty()) SetText(buttons.yesLabel.Get(), r.ok);
+    if (!r.no.empty()) SetText(buttons.noLabel.Get(), r.no);
+    if (buttons.yesButton) buttons.yesButton->onClick.Add([this, id] { Answer(id, true); });
+    if (buttons.noButton) buttons.noButton->onClick.Add([this, id] { Answer(id, false); });
   } else {
-    SetShown(okButton.Get(), true);
-    if (!r.ok.empty()) SetText(okBtnLabel.Get(), r.ok);
-    if (okButton) okButton->onClick.Add([this, id] { Answer(id, true); });
+    if (!r.ok.empty()) SetText(buttons.okLabel.Get(), r.ok);
+    if (buttons.okButton) buttons.okButton->onClick.Add([this, id] { Answer(id, true); });
   }
-  presentedId_ = id;
+  buttons.presentedId = id;
 }
 
 void ConfirmBoxUI::Answer(std::uint64_t id, bool ok) {
   std::optional<BoxRequest> r = requests_.Take(id);
   if (!r) return;
-  presentedId_ = 0;
+  buttons.presentedId = 0;
   if (const BoxRequest* top = requests_.Top()) {
     Present(*top);
   } else {

@@ -7,12 +7,9 @@
 
 #include "engine/core/object.h"
 #include "ui/base_ui.h"
+#include "ui/dialog/box_buttons.h"
 #include "ui/dialog/box_request_stack.h"
 
-namespace engine {
-class UIButton;
-class UILabel;
-}  // namespace engine
 struct AssetBundleDownloadInfo;
 
 class ConfirmBoxUI : public TBaseUI<ConfirmBoxUI> {
@@ -38,14 +35,7 @@ class ConfirmBoxUI : public TBaseUI<ConfirmBoxUI> {
   void Answer(std::uint64_t id, bool ok);
 
   engine::ObjectRef<engine::UILabel> titleLabel;
-  engine::ObjectRef<engine::UILabel> contentLabel;
-  engine::ObjectRef<engine::UIButton> okButton;
-  engine::ObjectRef<engine::UILabel> okBtnLabel;
-  engine::ObjectRef<engine::UIButton> yesButton;
-  engine::ObjectRef<engine::UILabel> yesBtnLabel;
-  engine::ObjectRef<engine::UIButton> noButton;
-  engine::ObjectRef<engine::UILabel> noBtnLabel;
+  BoxButtons buttons;
   BoxRequestStack requests_;
-  std::uint64_t presentedId_ = 0;
   bool isInited = false;
 };

@@ -18,12 +18,12 @@
 #include "net/protocol_tools.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_mgr.h"
+#include "tests/support/source_tree.h"
 
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr);
+    const std::string dir = testsupport::SourceDir().string();
     AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir) + "/content");
     engine::GameObject::Create("CoDelegator")->AddComponent<CoDelegator>();
     uiRoot = engine::GameObject::Create("UI Root");

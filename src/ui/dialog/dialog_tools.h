@@ -6,15 +6,12 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_widget.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace dialog_tools {
 
-inline void SetShown(engine::Component* c, bool shown) {
-  if (c != nullptr) c->gameObject()->SetActive(shown);
-}
-inline void SetText(engine::UILabel* label, std::string text) {
-  if (label != nullptr) label->SetText(std::move(text));
-}
+inline void SetShown(engine::Component* c, bool shown) { widget_tools::SetActive(c, shown); }
+using widget_tools::SetText;
 inline void ClearClick(engine::UIButton* button) {
   if (button != nullptr) button->onClick.Clear();
 }

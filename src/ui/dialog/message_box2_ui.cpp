@@ -6,29 +6,25 @@
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
-using dialog_tools::SetShown;
 using dialog_tools::SetText;
 
 void MessageBox2UI::Release() {
   HOTFIX_VOID(MessageBox2UI, Release);
   BaseUI::Release();
   requests_.Clear();
-  presentedId_ = 0;
+  buttons.presentedId = 0;
 }
 
 void MessageBox2UI::OnInitUICtrl() {
   HOTFIX_VOID(MessageBox2UI, OnInitUICtrl);
-  contentLabel = GetChildControl<engine::UILabel>("ContentLabel");
-  okButton = GetChildControl<engine::UIButton>("OkButton");
-  yesButton = GetChildControl<engine::UIButton>("YesButton");
-  noButton = GetChildControl<engine::UIButton>("NoButton");
+  buttons.Find(parentGO.Get());
   Clear();
 }
 
 void MessageBox2UI::OnPreOpen() {
   HOTFIX_VOID(MessageBox2UI, OnPreOpen);
   BaseUI::OnPreOpen();
-  if (const BoxRequest* top = requests_.Top(); top != nullptr && top->id != presentedId_) Present(*top);
+  if (const BoxRequest* top = buttons.ToPresentAgain(requests_)) Present(*top);
 }
 
 void MessageBox2UI::OnPreClose() {
@@ -39,9 +35,7 @@ void MessageBox2UI::OnPreClose() {
 
 void MessageBox2UI::Clear() {
   HOTFIX_VOID(MessageBox2UI, Clear);
-  dialog_tools::ResetButtons({okButton.Get(), yesButton.Get(), noButton.Get()});
-  SetText(contentLabel.Get(), "");
-  presentedId_ = 0;
+  buttons.Clear();
 }
 
 void MessageBox2UI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& content, Action okAction, Action noAction,
@@ -63,29 +57,27 @@ void MessageBox2UI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& conten
 
 void MessageBox2UI::Present(const BoxRequest& r) {
   Clear();
-  SetText(contentLabel.Get(), r.content);
+  SetText(buttons.contentLabel.Get(), r.content);
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
   const std::uint64_t id = r.id;
+  buttons.Show(r.type);
   if (r.type == eMessageBoxType::eMBT_YesNo) {
-    SetShown(yesButton.Get(), true);
-    SetShown(noButton.Get(), true);
-    tools.SetButtonEvent(yesButton.Get(), [this, id] { Answer(id, true); });
-    tools.SetButtonEvent(noButton.Get(), [this, id] { Answer(id, false); });
+    tools.SetButtonEvent(buttons.yesButton.Get(), [this, id] { Answer(id, true); });
+    tools.SetButtonEvent(buttons.noButton.Get(), [this, id] { Answer(id, false); });
   } else {
-    SetShown(okButton.Get(), true);
-    tools.SetButtonEvent(okButton.Get(), [this, id] { Answer(id, true); });
+    tools.SetButtonEvent(buttons.okButton.Get(), [this, id] { Answer(id, true); });
   }
-  presentedId_ = id;
+  buttons.presentedId = id;
 }
 
 void MessageBox2UI::Answer(std::uint64_t id, bool ok) {
   std::optional<BoxRequest> r = requests_.Take(id);
   if (!r) return;
-  presentedId_ = 0;
+  buttons.presentedId = 0;
   const Action& action = ok ? r->okAction : r->noAction;
   if (action) action();
   if (const BoxRequest* top = requests_.Top()) {
-    if (top->id != presentedId_) Present(*top);
+    if (top->id != buttons.presentedId) Present(*top);
     SetVisible(true, false);
   } else {
     SetVisible(false, false);

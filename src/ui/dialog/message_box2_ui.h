@@ -4,14 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/object.h"
 #include "ui/base_ui.h"
+#include "ui/dialog/box_buttons.h"
 #include "ui/dialog/box_request_stack.h"
-
-namespace engine {
-class UIButton;
-class UILabel;
-}  // namespace engine
 
 class MessageBox2UI : public TBaseUI<MessageBox2UI> {
  public:
@@ -30,10 +25,6 @@ class MessageBox2UI : public TBaseUI<MessageBox2UI> {
   void Present(const BoxRequest& r);
   void Answer(std::uint64_t id, bool ok);
 
-  engine::ObjectRef<engine::UILabel> contentLabel;
-  engine::ObjectRef<engine::UIButton> okButton;
-  engine::ObjectRef<engine::UIButton> yesButton;
-  engine::ObjectRef<engine::UIButton> noButton;
+  BoxButtons buttons;
   BoxRequestStack requests_;
-  std::uint64_t presentedId_ = 0;
 };

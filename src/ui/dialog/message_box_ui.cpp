@@ -10,7 +10,6 @@
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_framework_hooks.h"
 
-using dialog_tools::SetShown;
 using dialog_tools::SetText;
 
 std::string MessageBoxUI::ResourceName() const {
@@ -32,19 +31,13 @@ void MessageBoxUI::Release() {
   BlockMgr::Instance().OnBlockTimeAction.Remove(this, &MessageBoxUI::OnBlockTimeAction);
   StageMgr::Instance().OnStartSwitchGameStageAction.Remove(this, &MessageBoxUI::OnStartSwitchGameStageAction);
   requests_.Clear();
-  presentedId_ = 0;
+  buttons.presentedId = 0;
 }
 
 void MessageBoxUI::OnInitUICtrl() {
   HOTFIX_VOID(MessageBoxUI, OnInitUICtrl);
   titleLabel = GetChildControl<engine::UILabel>("TitleLabel");
-  contentLabel = GetChildControl<engine::UILabel>("ContentLabel");
-  okButton = GetChildControl<engine::UIButton>("OkButton");
-  okLabel = GetChildControl<engine::UILabel>("OkButton/Label");
-  yesButton = GetChildControl<engine::UIButton>("YesButton");
-  yesLabel = GetChildControl<engine::UILabel>("YesButton/Label");
-  noButton = GetChildControl<engine::UIButton>("NoButton");
-  noLabel = GetChildControl<engine::UILabel>("NoButton/Label");
+  buttons.Find(parentGO.Get());
   // The re-skinned box leaves the main camera sharp.
   if (UIFrameworkHooks::Instance().VaskLaunchRunning() && baseUIInfo) baseUIInfo->isBlurMainCamera = false;
   Clear();
@@ -53,8 +46,7 @@ void MessageBoxUI::OnInitUICtrl() {
 void MessageBoxUI::OnPreOpen() {
   HOTFIX_VOID(MessageBoxUI, OnPreOpen);
   BaseUI::OnPreOpen();
-  // A close that ran between a show and this open cleared the box: the request on top comes back.
-  if (const BoxRequest* top = requests_.Top(); top != nullptr && top->id != presentedId_) Present(*top);
+  if (const BoxRequest* top = buttons.ToPresentAgain(requests_)) Present(*top);
 }
 
 void MessageBoxUI::OnPreClose() {
@@ -65,9 +57,7 @@ void MessageBoxUI::OnPreClose() {
 
 void MessageBoxUI::Clear() {
   HOTFIX_VOID(MessageBoxUI, Clear);
-  dialog_tools::ResetButtons({okButton.Get(), yesButton.Get(), noButton.Get()});
-  SetText(contentLabel.Get(), "");
-  presentedId_ = 0;
+  buttons.Clear();
 }
 
 void MessageBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& title, const std::string& content,
@@ -94,33 +84,28 @@ void MessageBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& content
 void MessageBoxUI::Present(const BoxRequest& r) {
   Clear();
   SetText(titleLabel.Get(), r.title);
-  SetText(contentLabel.Get(), r.content);
-  if (r.type == eMessageBoxType::eMBT_Ok) {
-    SetShown(okButton.Get(), true);
-  } else {
-    SetShown(yesButton.Get(), true);
-    SetShown(noButton.Get(), true);
-  }
-  SetText(okLabel.Get(), r.ok);
-  SetText(yesLabel.Get(), r.ok);
-  SetText(noLabel.Get(), r.no);
+  SetText(buttons.contentLabel.Get(), r.content);
+  buttons.Show(r.type);
+  SetText(buttons.okLabel.Get(), r.ok);
+  SetText(buttons.yesLabel.Get(), r.ok);
+  SetText(buttons.noLabel.Get(), r.no);
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
   const std::uint64_t id = r.id;
-  tools.SetButtonEvent(okButton.Get(), [this, id] { Answer(id, true); });
-  tools.SetButtonEvent(yesButton.Get(), [this, id] { Answer(id, true); });
-  tools.SetButtonEvent(noButton.Get(), [this, id] { Answer(id, false); });
-  presentedId_ = id;
+  tools.SetButtonEvent(buttons.okButton.Get(), [this, id] { Answer(id, true); });
+  tools.SetButtonEvent(buttons.yesButton.Get(), [this, id] { Answer(id, true); });
+  tools.SetButtonEvent(buttons.noButton.Get(), [this, id] { Answer(id, false); });
+  buttons.presentedId = id;
 }
 
 void MessageBoxUI::Answer(std::uint64_t id, bool ok) {
   std::optional<BoxRequest> r = requests_.Take(id);
   if (!r) return;
-  presentedId_ = 0;
+  buttons.presentedId = 0;
   const Action& action = ok ? r->okAction : r->noAction;
   if (action) action();
   if (const BoxRequest* top = requests_.Top()) {
     // A box the action opened is already on display; otherwise the replaced one returns.
-    if (top->id != presentedId_) Present(*top);
+    if (top->id != buttons.presentedId) Present(*top);
     SetVisible(true, false);
   } else {
     SetVisible(false, false);

@@ -9,12 +9,8 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "ui/base_ui.h"
+#include "ui/dialog/box_buttons.h"
 #include "ui/dialog/box_request_stack.h"
-
-namespace engine {
-class UIButton;
-class UILabel;
-}  // namespace engine
 
 class MessageBoxUI : public TBaseUI<MessageBoxUI> {
  public:
@@ -51,13 +47,6 @@ class MessageBoxUI : public TBaseUI<MessageBoxUI> {
   void Answer(std::uint64_t id, bool ok);
 
   engine::ObjectRef<engine::UILabel> titleLabel;
-  engine::ObjectRef<engine::UILabel> contentLabel;
-  engine::ObjectRef<engine::UIButton> okButton;
-  engine::ObjectRef<engine::UILabel> okLabel;
-  engine::ObjectRef<engine::UIButton> yesButton;
-  engine::ObjectRef<engine::UILabel> yesLabel;
-  engine::ObjectRef<engine::UIButton> noButton;
-  engine::ObjectRef<engine::UILabel> noLabel;
+  BoxButtons buttons;
   BoxRequestStack requests_;
-  std::uint64_t presentedId_ = 0;
 };

@@ -16,14 +16,14 @@
 #include "ui/widgets/ui3d_object_pos_mgr.h"
 #include "ui/widgets/ui3d_player_title_widget.h"
 #include "ui/widgets/ui_widget_hooks.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
 class UI3dPlayerPetWidgetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr);
+    const std::string dir = testsupport::SourceDir().string();
     AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir) + "/content");
     engine::GameObject::Create("CoDelegator")->AddComponent<CoDelegator>();
     UIWidgetHooks& hooks = UIWidgetHooks::Instance();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/nav/nav_mesh.h"
-#include "tests/support/scripted_nav_agent.h"
+#include "world/actor/scripted_nav_agent.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "config/framework/config_utility.h"
 #include "config/tables/world_map_config.h"
 #include "world/actor/actor_template_components.h"
+#include "tests/support/source_tree.h"
 
 inline void UseContentRides(const std::string& extraRows = "") {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  ASSERT_NE(dir, nullptr);
+  const std::string dir = testsupport::SourceDir().string();
   AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir) + "/content");
   RegisterActorTemplateComponents();
   std::ifstream in(std::string(dir) + "/content/tables/Bike.txt", std::ios::binary);

@@ -6,13 +6,12 @@
 #include "engine/log/log.h"
 #include "engine/ui/ui_event_receiver.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 #include "world/actor/bike_mgr.h"
 
 namespace {
 
-void Show(const engine::ObjectRef<engine::GameObject>& go, bool shown) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
+using widget_tools::SetActive;
 
 }  // namespace
 
@@ -57,9 +56,9 @@ void BikeGridItem::Refresh(std::uint32_t _bikeCfgId) {
   if (engine::UILabel* l = nameLabel.Get()) l->SetText(row->Name.value_or(""));
   if (engine::UILabel* l = descLabel.Get()) l->SetText(row->Description.value_or(""));
   if (engine::UILabel* l = costLabel.Get()) l->SetText(std::to_string(row->CostDiamond));
-  Show(costTransform, false);
-  Show(hadBuyTransofrm, false);
-  Show(BikeMgr::Instance().IsHaveBike(_bikeCfgId) ? hadBuyTransofrm : costTransform, true);
+  SetActive(costTransform, false);
+  SetActive(hadBuyTransofrm, false);
+  SetActive(BikeMgr::Instance().IsHaveBike(_bikeCfgId) ? hadBuyTransofrm : costTransform, true);
   SetName(SortName(_bikeCfgId));
 }
 

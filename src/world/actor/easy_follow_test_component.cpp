@@ -1,5 +1,6 @@
 #include "world/actor/easy_follow_test_component.h"
 
+#include "engine/core/instance_registry.h"
 #include "world/actor/follow_logic.h"
 #include "world/objects/player_object.h"
 #include "world/player/player_mgr.h"
@@ -12,6 +13,17 @@ PlayerObject* OwnPlayer() {
 }
 
 }  // namespace
+
+void EasyFollowTest::Awake() {
+  if (!resetRecorded) {
+    resetRecorded = true;
+    engine::InstanceRegistry::Record([] {
+      instance = nullptr;
+      resetRecorded = false;
+    });
+  }
+  instance = this;
+}
 
 void EasyFollowTest::Update() {
   playerObj = OwnPlayer();

@@ -32,7 +32,7 @@ class EasyFollowTest : public engine::Behaviour {
   void RefreshPet();
 
  protected:
-  void Awake() override { instance = this; }
+  void Awake() override;
   void Update() override;
   void OnDestroy() override {
     if (instance == this) instance = nullptr;
@@ -40,4 +40,7 @@ class EasyFollowTest : public engine::Behaviour {
 
  private:
   static inline EasyFollowTest* instance = nullptr;
+  // The world frees its objects without callbacks when tests reset it; the reset forgets the
+  // instance with them.
+  static inline bool resetRecorded = false;
 };

@@ -11,7 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "core/loop/singleton.h"
 #include "world/actor/actor_nav_mesh.h"
-#include "world/i_follow_view.h"
+#include "hotfix/adaptor/feature_interfaces/i_follow_view.h"
 
 class FollowPetObject;
 class IFollowedPlayer;

@@ -16,6 +16,7 @@
 #include "world/actor/actor_template_components.h"
 #include "world/actor/i_followed_player.h"
 #include "world/objects/fight_stage_events.h"
+#include "tests/support/source_tree.h"
 
 namespace fs = std::filesystem;
 
@@ -49,12 +50,11 @@ class RecordingView final : public IFollowView {
 class FollowPetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr);
+    const std::string dir = testsupport::SourceDir().string();
     root = fs::path(::testing::TempDir()) / ("follow_pet_" + std::to_string(::getpid()));
     fs::create_directories(root / "resources/prefab.bundle");
     fs::create_directories(root / "model/sprite");
-    fs::copy_file(fs::path(dir) / "content/resources/prefab.bundle/FollowObject.tpl",
+    fs::copy_file(fs::path(dir) / testsupport::SourcePath("content/resources/prefab.bundle/FollowObject.tpl"),
                   root / "resources/prefab.bundle/FollowObject.tpl", fs::copy_options::overwrite_existing);
     std::ofstream(root / "model/sprite/mossling.tpl")
         << R"({"name": "mossling", "components": [{"type": "MeshRenderer"}], "children": [

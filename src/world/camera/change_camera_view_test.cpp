@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_data.h"
 #include "engine/time/clock.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -127,8 +128,7 @@ TEST_F(ChangeCameraViewTest, NothingWithoutATargetAndTheFirstStepWarmsTheCameraU
 }
 
 TEST(ChangeCameraViewScene, TheTownsAreasSplitTheSquareFromTheFountain) {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  ASSERT_NE(dir, nullptr);
+  const std::string dir = testsupport::SourceDir().string();
   std::ifstream in(std::string(dir) + "/content/scenes/world/Scene_Town.scene");
   std::stringstream text;
   text << in.rdbuf();

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_widget.h"
 #include "mainui/hud/joystick/game_joystick.h"
 #include "world/preview/input_drag_events.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ struct Drags {
 class InputMgrTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr);
+    const std::string dir = testsupport::SourceDir().string();
     AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir) + "/content");
     engine::FrameDriver::Instance().update.Add([] { InputMgr::Instance().Run(); });
     InputMgr::Instance().Init();

@@ -4,6 +4,7 @@
 #include "core/services/login_events.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "world/objects/proxy_player_object.h"
@@ -66,11 +67,7 @@ void ProxyPlayerMgr::ProxyPlayerInfoReq(std::uint64_t _playerId, pb::eProxyPlaye
   pb::MsgProxyPlayerInfoReq req;
   req.set_playerid(_playerId);
   req.set_reqtype(static_cast<std::uint32_t>(_type));
-  if (sender) {
-    sender(MSG_PROXYPLAYER_INFO_REQ, req);
-  } else {
-    NetMgr::Instance().SendMsg(MSG_PROXYPLAYER_INFO_REQ, req);
-  }
+  SendMsgThrough(sender, MSG_PROXYPLAYER_INFO_REQ, req);
 }
 
 void ProxyPlayerMgr::onProxyPlayerInfoRes(NetMsgData _data) {

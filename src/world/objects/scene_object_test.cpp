@@ -10,10 +10,11 @@
 #include "world/actor/actor_view_host.h"
 #include "world/objects/hud_utility.h"
 #include "world/objects/world_test_support.h"
+#include "tests/support/source_tree.h"
 
 void UseContentHudTemplates() {
   HudUtility::SetTemplateSource([](const std::string& name) -> std::optional<std::string> {
-    std::ifstream in("content/ui/" + name + ".tpl", std::ios::binary);
+    std::ifstream in(testsupport::SourcePath("content/ui/" + name + ".tpl"), std::ios::binary);
     if (!in) return std::nullopt;
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   });

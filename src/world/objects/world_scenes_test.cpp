@@ -14,6 +14,7 @@
 #include "engine/nav/nav_scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ engine::Vector3 Place(const std::string& path) {
 
 TEST(WorldScenes, EveryPlaceIsReachedFromTheBornPoint) {
   engine::NavScene::Install();
-  engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>("content/scenes"));
+  engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>(testsupport::SourcePath("content/scenes")));
   engine::ManualClock clock;
   const struct {
     const char* scene;
@@ -60,9 +61,9 @@ TEST(WorldScenes, EveryPlaceIsReachedFromTheBornPoint) {
 }
 
 TEST(WorldScenes, EverySceneOfTheSceneTableHasItsSceneFile) {
-  std::ifstream table("content/tables/scene/scene.txt");
+  std::ifstream table(testsupport::SourcePath("content/tables/scene/scene.txt"));
   ASSERT_TRUE(table.good());
-  engine::DirSceneSource scenes("content/scenes");
+  engine::DirSceneSource scenes(testsupport::SourcePath("content/scenes"));
   std::string line;
   int rows = 0;
   for (int n = 0; std::getline(table, line); ++n) {

@@ -7,6 +7,7 @@
 #include "engine/render/animator.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(GrassMgrTest, TheWindowedSearchFindsTheNearestAmongMany) {
 // opens under the player's foot and closes once he walks on.
 TEST_F(GrassMgrTest, TheShippedScenesTuftsOpenUnderfootAndCloseBehind) {
   engine::NavScene::Install();
-  engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>("content/scenes"));
+  engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>(testsupport::SourcePath("content/scenes")));
   engine::ManualClock clock;
   const struct {
     const char* scene;

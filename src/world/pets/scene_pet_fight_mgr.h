@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/i_check_can_fight.h"
+#include "hotfix/adaptor/feature_interfaces/i_check_can_fight.h"
 #include "core/loop/i_game_module.h"
 #include "core/loop/loop_ports.h"
 #include "core/loop/singleton.h"

@@ -6,6 +6,7 @@
 #include "core/services/co_delegator.h"
 #include "core/services/login_events.h"
 #include "engine/log/log.h"
+#include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/walk.pb.h"
@@ -26,15 +27,6 @@ std::int32_t SpeciesOf(const pb::MsgScenePetObject& _msg) {
 }
 
 }  // namespace
-
-void SendScenePetMsg(const std::function<void(MsgTypes, const google::protobuf::Message&)>& _sender, MsgTypes _type,
-                     const google::protobuf::Message& _msg) {
-  if (_sender) {
-    _sender(_type, _msg);
-  } else {
-    NetMgr::Instance().SendMsg(_type, _msg);
-  }
-}
 
 void ScenePetMgr::Init() {
   if (initialised) return;
@@ -74,7 +66,7 @@ void ScenePetMgr::UseScenePetCommand(std::uint32_t _scenePetId, eScenePetCommand
   req.set_commandtype(_commandType);
   req.set_param1(_unParam1);
   req.set_param2(_unParam2);
-  SendScenePetMsg(sender, MSG_SCENEPET_SELECT_COMMAND_REQ, req);
+  SendMsgThrough(sender, MSG_SCENEPET_SELECT_COMMAND_REQ, req);
 }
 
 void ScenePetMgr::onScenePetSync(NetMsgData _data) {

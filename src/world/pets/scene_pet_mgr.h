@@ -67,7 +67,3 @@ class ScenePetMgr : public Singleton<ScenePetMgr>, public IGameModule {
   SceneObject* targetObject = nullptr;
   bool initialised = false;
 };
-
-// Sends through the network manager, or through the test's sender when one is set.
-void SendScenePetMsg(const std::function<void(MsgTypes, const google::protobuf::Message&)>& _sender, MsgTypes _type,
-                     const google::protobuf::Message& _msg);

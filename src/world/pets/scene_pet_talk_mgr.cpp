@@ -6,6 +6,7 @@
 #include "config/tables/text_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "engine/log/log.h"
+#include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "world/objects/scene_object_mgr.h"
@@ -40,7 +41,7 @@ void ScenePetTalkMgr::TalkToScenePet(ScenePetObject* _scenePet) {
     OnPreMsgAction.Invoke();
     pb::MsgScenePetTalkReq req;
     req.set_objid(_scenePet->GetID());
-    SendScenePetMsg(sender, MSG_SCENEPET_TALK_REQ, req);
+    SendMsgThrough(sender, MSG_SCENEPET_TALK_REQ, req);
     return;
   }
   if (fight.GetScenePetObject() == _scenePet) return;

@@ -15,6 +15,7 @@
 #include "proto/proxy_player.pb.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 #include "world/player/player_mgr.h"
 
 namespace {
@@ -26,13 +27,8 @@ engine::UILabel* Label(engine::GameObject* root, const std::string& path) {
   return EngineExtends::GetChildControl<engine::UILabel>(root, path);
 }
 
-void SetText(const engine::ObjectRef<engine::UILabel>& label, const std::string& text) {
-  if (engine::UILabel* l = label.Get()) l->SetText(text);
-}
-
-void SetActive(const engine::ObjectRef<engine::GameObject>& go, bool active) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(active);
-}
+using widget_tools::SetActive;
+using widget_tools::SetText;
 
 std::string VipDigitSprite(std::uint32_t digit) { return "HDT_" + std::to_string(digit); }
 

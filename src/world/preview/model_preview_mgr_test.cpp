@@ -13,6 +13,7 @@
 #include "engine/ui/ui_camera.h"
 #include "world/preview/input_drag_events.h"
 #include "world/preview/model_preview_widget.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ class BoxPreview : public ModelBasePreview {
 class ModelPreviewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr);
+    const std::string dir = testsupport::SourceDir().string();
     AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir) + "/content");
     mgr.Init();
     for (eModelPreviewType t : {ePMT_NpcUpper, ePMT_Pet}) {

@@ -8,14 +8,14 @@
 #include "world/preview/model_preview_mgr.h"
 #include "world/preview/player_and_pet_model_preview.h"
 #include "world/preview/player_model_preview.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
 class PlayerPreviewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr);
+    const std::string dir = testsupport::SourceDir().string();
     AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir) + "/content");
     ModelPreviewMgr::Instance().Init();
     look.set_hair(3);

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_widget.h"
 #include "world/preview/input_drag_events.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ class BoxStage : public UI3dBaseWidget {
 class UI3dWrapperWidgetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-    ASSERT_NE(dir, nullptr);
+    const std::string dir = testsupport::SourceDir().string();
     AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::string(dir) + "/content");
     engine::FrameDriver::Instance().update.Add([] { GameMgr::Instance().OnRunAction.Invoke(); });
     engine::GameObject* uiRoot = engine::GameObject::Create("UI Root");

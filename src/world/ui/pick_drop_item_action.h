@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/loop/loop_ports.h"
-#include "mainui/i_main_scene_ui_check.h"
+#include "hotfix/adaptor/feature_interfaces/i_main_scene_ui_check.h"
 
 // The two ids of the pick-up answer (MsgDropItemPickItemRes) that the presentation reads.
 struct PickedDropItem {

@@ -4,6 +4,7 @@
 #include "config/tables/scene_config.h"
 #include "config/tables/world_map_config.h"
 #include "engine/log/log.h"
+#include "net/manager/msg_sender.h"
 #include "proto/walk.pb.h"
 #include "ui/dialog/message_box_ui.h"
 #include "world/walk/walk_mgr.h"
@@ -39,11 +40,7 @@ bool WalkFlyMgr::WalkFly(const std::string& _text, std::uint32_t _flyType, std::
     if (_param2 != 0) req.set_param2(_param2);
     if (_param3 != 0) req.set_param3(_param3);
     WalkMgr& walk = WalkMgr::Instance();
-    if (walk.sender) {
-      walk.sender(MSG_WALK_FLYSCENE_REQ, req);
-    } else {
-      NetMgr::Instance().SendMsg(MSG_WALK_FLYSCENE_REQ, req);
-    }
+    SendMsgThrough(walk.sender, MSG_WALK_FLYSCENE_REQ, req);
   };
   if (_text.empty()) {
     send();

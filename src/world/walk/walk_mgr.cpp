@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/routine/routine.h"
 #include "engine/time/time.h"
+#include "net/manager/msg_sender.h"
 #include "net/protocol_tools.h"
 #include "proto/proxy_player.pb.h"
 #include "world/objects/scene_object.h"
@@ -159,11 +160,7 @@ const ConveyConfig* WalkMgr::findConvey(engine::Vector3 _target, engine::Vector3
 }
 
 void WalkMgr::send(MsgTypes _type, const google::protobuf::Message& _msg) {
-  if (sender) {
-    sender(_type, _msg);
-  } else {
-    NetMgr::Instance().SendMsg(_type, _msg);
-  }
+  SendMsgThrough(sender, _type, _msg);
 }
 
 void WalkMgr::sendWalkPositionMsg() {

@@ -16,6 +16,7 @@
 #include "proto/login.pb.h"
 #include "proto/player.pb.h"
 #include "proto/server_time.pb.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ class LocalServerTest : public ::testing::Test {
     options.httpPort = options.loginPort = options.gatePort = 0;
     options.dataFolder = root / "data";
     options.resFolder = root / "res";
+    options.contentFolder = testsupport::SourcePath("content");
     server.reset();
     server = std::make_unique<LocalServer>(options);
     server->Start();

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/source_tree.h"
+
 LocalServerHarness::LocalServerHarness(Tweak tweak_, LocalServer::Extra extra_)
     : tweak(std::move(tweak_)), extra(std::move(extra_)) {
   static std::atomic<int> made{0};
@@ -22,10 +24,7 @@ LocalServerHarness::~LocalServerHarness() {
   std::filesystem::remove_all(root, ec);
 }
 
-std::filesystem::path LocalServerHarness::SourceDir() {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
+std::filesystem::path LocalServerHarness::SourceDir() { return testsupport::SourceDir(); }
 
 void LocalServerHarness::UseConstants(LocalServerOptions& options, const std::map<std::string, std::string>& constants) {
   namespace fs = std::filesystem;

@@ -31,7 +31,7 @@ class LocalServerHarness {
   // Stops the server and starts a new one over the same data folder (new ports).
   void Restart();
   const std::filesystem::path& Root() const { return root; }
-  // The source tree (CLIENT_SOURCE_DIR, else the working folder).
+  // The source tree of this build.
   static std::filesystem::path SourceDir();
   // For a tweak: the content tables copied into the data folder once, with these constant rows in
   // place of the shipped ones of the same keys, whatever the shipped table holds at the moment.

@@ -17,6 +17,7 @@
 #include "mainui/unlock/function_token_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_framework_hooks.h"
+#include "ui/widgets/widget_tools.h"
 #include "world/walk/auto_walk_mgr.h"
 
 namespace {
@@ -24,19 +25,10 @@ namespace {
 // A scene item is used without walking within this distance of its point.
 constexpr float kBagUseReach = 2.0f;
 
-void Show(engine::GameObject* go, bool on) {
-  if (go != nullptr) go->SetActive(on);
-}
-
-void Show(engine::UIButton* b, bool on) {
-  if (b != nullptr) b->gameObject()->SetActive(on);
-}
+using widget_tools::SetActive;
+using widget_tools::SetText;
 
 bool Shown(const engine::UIButton* b) { return b != nullptr && b->gameObject()->activeSelf(); }
-
-void SetText(engine::UILabel* l, const std::string& text) {
-  if (l != nullptr) l->SetText(text);
-}
 
 }  // namespace
 
@@ -98,13 +90,13 @@ void BagItemInfoWidget::ShowItem(const BagUIItemInfo& _info) {
   SetText(nameLabel.Get(), r->Name.value_or(""));
   SetText(numberLabel.Get(), std::to_string(ItemMgr::Instance().GetItemNumber(r->ID)));
   SetText(descLabel.Get(), r->Description.value_or(""));
-  Show(saleContainer.Get(), r->SalePrice > 0);
+  SetActive(saleContainer.Get(), r->SalePrice > 0);
   SetText(priceLabel.Get(), std::to_string(r->SalePrice));
   const Buttons b = ButtonsFor(*r);
-  Show(useButton.Get(), b.use);
-  Show(carryButton.Get(), b.carry);
-  Show(saleButton.Get(), b.sale);
-  Show(convertButton.Get(), b.convert);
+  SetActive(useButton.Get(), b.use);
+  SetActive(carryButton.Get(), b.carry);
+  SetActive(saleButton.Get(), b.sale);
+  SetActive(convertButton.Get(), b.convert);
   UpdateRedpoint();
 }
 
@@ -114,7 +106,7 @@ void BagItemInfoWidget::Empty() {
   for (engine::UILabel* l : {nameLabel.Get(), numberLabel.Get(), descLabel.Get(), priceLabel.Get()}) SetText(l, "");
 }
 
-void BagItemInfoWidget::SetVisable(bool _visible) { Show(parentGO.Get(), _visible); }
+void BagItemInfoWidget::SetVisable(bool _visible) { SetActive(parentGO.Get(), _visible); }
 
 bool BagItemInfoWidget::IsVisible() const {
   const engine::GameObject* go = parentGO.Get();
@@ -123,7 +115,7 @@ bool BagItemInfoWidget::IsVisible() const {
 
 void BagItemInfoWidget::UpdateRedpoint() {
   const ItemConfig* r = row();
-  Show(useRedpoint.Get(), r != nullptr && BagItemRedpoint(r->ID));
+  SetActive(useRedpoint.Get(), r != nullptr && BagItemRedpoint(r->ID));
 }
 
 void BagItemInfoWidget::OnUseClick() {

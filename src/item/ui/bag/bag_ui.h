@@ -11,7 +11,7 @@
 #include "engine/core/object.h"
 #include "item/ui/bag/bag_ui_item_container.h"
 #include "item/ui/bag/bag_ui_ride_container.h"
-#include "mainui/hud/icons/main_icon_types.h"
+#include "mainui/hud/main_icon_types.h"
 #include "ui/base_ui.h"
 
 class CommonTabContainer;

@@ -7,18 +7,11 @@
 #include "item/manager/item_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_framework_hooks.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
-// A full bag refreshes thousands of cells whose parts mostly keep their state: only a change
-// reaches the engine.
-void Show(engine::GameObject* go, bool on) {
-  if (go != nullptr && go->activeSelf() != on) go->SetActive(on);
-}
-
-void Show(engine::UIWidget* w, bool on) {
-  if (w != nullptr) Show(w->gameObject(), on);
-}
+using widget_tools::SetActive;
 
 }  // namespace
 
@@ -33,9 +26,9 @@ bool BagItemRedpoint(std::uint32_t _itemId) {
 
 void BagItemLook::Draw(const ItemConfig* _row, const std::string& _emptyAtlas) const {
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
-  Show(pieces, false);
-  Show(littleSign, false);
-  Show(iconText, false);
+  SetActive(pieces, false);
+  SetActive(littleSign, false);
+  SetActive(iconText, false);
   if (_row == nullptr) {
     if (bg != nullptr) tools.SetSpriteWithAtlasName(bg, BagFrameAtlas(_emptyAtlas), "djk1");
     if (icon != nullptr) {
@@ -47,16 +40,16 @@ void BagItemLook::Draw(const ItemConfig* _row, const std::string& _emptyAtlas) c
   if (bg != nullptr) tools.SetSpriteWithAtlasName(bg, BagFrameAtlas(), "djk" + std::to_string(static_cast<int>(_row->Rank)));
   if (icon != nullptr) tools.SetSpriteWithAtlasCfgId(icon, _row->AtlasId);
   if (ItemTool::IsPiecesItem(_row->ItemType) && pieces != nullptr) {
-    Show(pieces, true);
+    SetActive(pieces, true);
     tools.SetSpriteWithAtlasName(pieces, BagFrameAtlas("ItemAtlas"), "Pieces");
   }
   if (_row->LittleSign > 0 && littleSign != nullptr) {
-    Show(littleSign, true);
+    SetActive(littleSign, true);
     tools.SetSpriteWithAtlasCfgId(littleSign, _row->LittleSign);
   }
   const std::string iconName = _row->IconName.value_or("-1");
   if (iconName != "-1" && iconText != nullptr) {
-    Show(iconText, true);
+    SetActive(iconText, true);
     iconText->SetText(iconName);
   }
 }
@@ -99,11 +92,11 @@ void BagUIItem::setValue(std::uint64_t _value) {
 void BagUIItem::Clear() {
   BagItemLook{bgSprite.Get(), itemSprite.Get(), piecesSprite.Get(), littleSignSprite.Get(), itemNameLabel.Get()}.Draw(nullptr, "UI1Atlas");
   if (engine::UILabel* n = numberLabel.Get()) n->SetText("");
-  Show(numberBg.Get(), false);
+  SetActive(numberBg.Get(), false);
   bagUIItemInfo.reset();
   setValue(kEmptyValue);
   SetCheck(false);
-  Show(redpointSprite.Get(), false);
+  SetActive(redpointSprite.Get(), false);
 }
 
 void BagUIItem::Refresh(const BagUIItemInfo& _info) {
@@ -113,7 +106,7 @@ void BagUIItem::Refresh(const BagUIItemInfo& _info) {
   if (_info.itemType == eBagUIItemType::eBUIIT_Item && _info.itemInfo) {
     if (const ItemConfig* row = ItemConfigMgr::Instance().GetConfig(_info.itemInfo->itemid())) {
       BagItemLook{bgSprite.Get(), itemSprite.Get(), piecesSprite.Get(), littleSignSprite.Get(), itemNameLabel.Get()}.Draw(row, "UI1Atlas");
-      Show(numberBg.Get(), true);
+      SetActive(numberBg.Get(), true);
       if (engine::UILabel* n = numberLabel.Get()) n->SetText(std::to_string(_info.itemInfo->overlap()));
       setValue(SortValue(static_cast<std::int32_t>(row->Rank), row->ID));
     }
@@ -121,14 +114,14 @@ void BagUIItem::Refresh(const BagUIItemInfo& _info) {
     if (const BikeConfig* bike = BikeConfigMgr::Instance().GetConfig(_info.param1)) {
       if (engine::UISprite* bg = bgSprite.Get()) tools.SetSpriteWithAtlasName(bg, BagFrameAtlas(), "djk" + std::to_string(static_cast<int>(bike->Rank)));
       if (engine::UISprite* icon = itemSprite.Get()) tools.SetSpriteWithAtlasCfgId(icon, bike->Atlas);
-      Show(numberBg.Get(), false);
+      SetActive(numberBg.Get(), false);
       setValue(SortValue(static_cast<std::int32_t>(bike->Rank), bike->ID));
     }
   }
   UpdateRedpoint();
 }
 
-void BagUIItem::SetCheck(bool _check) { Show(checkSprite.Get(), _check); }
+void BagUIItem::SetCheck(bool _check) { SetActive(checkSprite.Get(), _check); }
 
 bool BagUIItem::IsCheck() const {
   const engine::GameObject* mark = checkSprite.Get();
@@ -138,7 +131,7 @@ bool BagUIItem::IsCheck() const {
 void BagUIItem::UpdateRedpoint() {
   const bool lit = bagUIItemInfo && bagUIItemInfo->itemType == eBagUIItemType::eBUIIT_Item && bagUIItemInfo->itemInfo &&
                    BagItemRedpoint(bagUIItemInfo->itemInfo->itemid());
-  Show(redpointSprite.Get(), lit);
+  SetActive(redpointSprite.Get(), lit);
 }
 
 bool BagUIItem::IsRedpointShown() const {

@@ -5,12 +5,11 @@
 #include "core/util/engine_extends.h"
 #include "ui/dialog/redpoint_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
-void Show(engine::GameObject* go, bool on) {
-  if (go != nullptr) go->SetActive(on);
-}
+using widget_tools::SetActive;
 
 }  // namespace
 
@@ -22,7 +21,7 @@ BagUITabWidget::BagUITabWidget(engine::GameObject* _parentGO, eBagUITabType _typ
   selectedSprite = EngineExtends::FindChildWithPath(_parentGO, "SelectedSprite");
   noSelectedSprite = EngineExtends::FindChildWithPath(_parentGO, "NoSelectedSprite");
   redpointSprite = EngineExtends::FindChildWithPath(_parentGO, "RedpointSprite");
-  Show(redpointSprite.Get(), false);
+  SetActive(redpointSprite.Get(), false);
   UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] {
     if (onClick) onClick(tabType);
   });
@@ -30,10 +29,10 @@ BagUITabWidget::BagUITabWidget(engine::GameObject* _parentGO, eBagUITabType _typ
 
 void BagUITabWidget::SetSelected(bool _selected) {
   selected = _selected;
-  Show(nameLabel.Get(), _selected);
-  Show(selectedSprite.Get(), _selected);
-  Show(nameNoSelectedLabel.Get(), !_selected);
-  Show(noSelectedSprite.Get(), !_selected);
+  SetActive(nameLabel.Get(), _selected);
+  SetActive(selectedSprite.Get(), _selected);
+  SetActive(nameNoSelectedLabel.Get(), !_selected);
+  SetActive(noSelectedSprite.Get(), !_selected);
   RefreshRedpoint();
 }
 
@@ -43,7 +42,7 @@ void BagUITabWidget::RefreshRedpoint() {
     if (tabType == eBagUITabType::eBUITT_Item) lit = RedpointMgr::Instance().GetValue(eRedpointType::ItemSynthesizable);
     if (tabType == eBagUITabType::eBUITT_Pieces) lit = RedpointMgr::Instance().GetValue(eRedpointType::FragmentSynthesizable);
   }
-  Show(redpointSprite.Get(), lit);
+  SetActive(redpointSprite.Get(), lit);
 }
 
 bool BagUITabWidget::IsRedpointShown() const {
@@ -51,7 +50,7 @@ bool BagUITabWidget::IsRedpointShown() const {
   return go != nullptr && go->activeSelf();
 }
 
-void BagUITabWidget::SetVisible(bool _visible) { Show(parentGO.Get(), _visible); }
+void BagUITabWidget::SetVisible(bool _visible) { SetActive(parentGO.Get(), _visible); }
 
 bool BagUITabWidget::IsVisible() const {
   const engine::GameObject* go = parentGO.Get();

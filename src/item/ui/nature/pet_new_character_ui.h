@@ -16,7 +16,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_widget.h"
 #include "net/net_msg_action.h"
-#include "pet/i_common_pet_selector.h"
+#include "hotfix/adaptor/feature_interfaces/i_common_pet_selector.h"
 #include "proto/pet.pb.h"
 #include "ui/base_ui.h"
 #include "ui/widgets/switch_around_tool.h"

@@ -16,18 +16,14 @@
 #include "pet/math/pet_math.h"
 #include "store/currency/currency_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
 std::uint64_t Gold() { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold); }
 
-void Show(engine::GameObject* go, bool on) {
-  if (go != nullptr) go->SetActive(on);
-}
-
-void SetText(engine::UILabel* l, const std::string& text) {
-  if (l != nullptr) l->SetText(text);
-}
+using widget_tools::SetActive;
+using widget_tools::SetText;
 
 std::unique_ptr<RewardItemWidget> ApproachWidget(engine::GameObject* root, std::string_view path) {
   engine::GameObject* go = EngineExtends::FindChildWithPath(root, path);
@@ -111,8 +107,8 @@ void ItemSynthesisLeftContainer::Refresh(const ItemConfig& _itemConfig) {
   for (engine::UILabel* l : {singleCost.Get(), allCost.Get()}) {
     if (l != nullptr) l->gameObject()->SetActive(costs);
   }
-  Show(singleCoin.Get(), costs);
-  Show(allCoin.Get(), costs);
+  SetActive(singleCoin.Get(), costs);
+  SetActive(allCoin.Get(), costs);
   SetText(singleCost.Get(), MsgCfgTool::GetMsgCfgFormat("ItemSynthesisLeftContainer_0", singleCostGold));
   SetText(allCost.Get(), MsgCfgTool::GetMsgCfgFormat("ItemSynthesisLeftContainer_0", nTotalCost));
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
@@ -203,7 +199,7 @@ void ItemSynthesisDetailContainer::Refresh(std::uint32_t _itemId) {
   SetVisible(true);
 }
 
-void ItemSynthesisDetailContainer::SetVisible(bool _visible) { Show(parentGO.Get(), _visible); }
+void ItemSynthesisDetailContainer::SetVisible(bool _visible) { SetActive(parentGO.Get(), _visible); }
 
 std::optional<RewardItem> ItemSynthesisDetailContainer::GetTargetReward() const {
   if (!material) return std::nullopt;
@@ -232,7 +228,7 @@ void ItemSynthesisSelectItemWidget::Refresh(const RewardItem& _reward, std::int3
   if (rwdItemWidget) rwdItemWidget->ShowRewardItem(_reward);
   SetText(itemName.Get(), ItemPressUI::GetRewardName(_reward));
   SetText(itemDesc.Get(), ItemPressUI::GetRewardDesc(_reward));
-  Show(selectBody.Get(), _selected);
+  SetActive(selectBody.Get(), _selected);
   SetVisible(true);
 }
 
@@ -241,7 +237,7 @@ void ItemSynthesisSelectItemWidget::Refresh(const ItemSynthesisConfig& _row, std
   Refresh(RewardItem(eRewardItemType::eRTT_Item, _row.NewItemId, 1, 0), _index, _selected, std::move(_onSelect));
 }
 
-void ItemSynthesisSelectItemWidget::SetVisible(bool _visible) { Show(parentGO.Get(), _visible); }
+void ItemSynthesisSelectItemWidget::SetVisible(bool _visible) { SetActive(parentGO.Get(), _visible); }
 
 bool ItemSynthesisSelectItemWidget::IsSelected() const {
   const engine::GameObject* go = selectBody.Get();
@@ -258,10 +254,10 @@ ItemSynthesisSelectContainer::ItemSynthesisSelectContainer(engine::GameObject* _
   if (_parentGO == nullptr) return;
   grid = EngineExtends::FindChildWithPath(_parentGO, "ScrollView/Grid");
   itemTemplate = EngineExtends::FindChildWithPath(_parentGO, "ScrollView/ItemWidget");
-  Show(itemTemplate.Get(), false);
+  SetActive(itemTemplate.Get(), false);
 }
 
-void ItemSynthesisSelectContainer::SetVisible(bool _visible) { Show(parentGO.Get(), _visible); }
+void ItemSynthesisSelectContainer::SetVisible(bool _visible) { SetActive(parentGO.Get(), _visible); }
 
 bool ItemSynthesisSelectContainer::IsVisible() const {
   const engine::GameObject* go = parentGO.Get();

@@ -2,7 +2,7 @@
 // One context button group of the main HUD: its root object, shown or hidden by the manager;
 // every switch also runs the group's open or close step, even when the state does not change.
 #include "engine/core/object.h"
-#include "mainui/hud/icons/main_icon_types.h"
+#include "mainui/hud/main_icon_types.h"
 
 namespace engine {
 class GameObject;

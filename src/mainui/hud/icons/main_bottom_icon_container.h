@@ -8,7 +8,7 @@
 
 #include "engine/core/object.h"
 #include "mainui/hud/icons/main_icon_item.h"
-#include "mainui/hud/icons/main_icon_types.h"
+#include "mainui/hud/main_icon_types.h"
 
 namespace engine {
 class GameObject;

@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "mainui/hud/icons/main_icon_types.h"
+#include "mainui/hud/main_icon_types.h"
 
 namespace engine {
 class GameObject;

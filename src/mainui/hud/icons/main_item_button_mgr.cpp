@@ -5,7 +5,9 @@
 #include "mainui/hud/icons/main_fishing_btn_module.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/hud/icons/main_item_btn_modules.h"
+#include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
+#include "ui/widgets/widget_tools.h"
 #include "world/objects/e_game_object_type.h"
 #include "world/objects/scene_object.h"
 #include "world/walk/walk_hosts.h"
@@ -25,7 +27,8 @@ bool GroupOfKind(eGameObjectType _kind, B& _out) {
   }
 }
 
-engine::GameObject* Child(engine::GameObject* _root, const char* _path) { return EngineExtends::FindChildWithPath(_root, _path); }
+using widget_tools::Child;
+
 }  // namespace
 
 MainItemButtonMgr::MainItemButtonMgr(engine::GameObject* _parentGO, engine::GameObject* _rightBottomIconContainer,
@@ -111,9 +114,5 @@ void MainItemButtonMgr::onEnterFishAreaAction() {
 void MainItemButtonMgr::onExitFishAreaAction() { showItemButton(B::eMIBT_HideAndShow); }
 
 void MainItemButtonMgr::Send(MsgTypes _type, const google::protobuf::Message& _msg) const {
-  if (sender) {
-    sender(_type, _msg);
-  } else {
-    NetMgr::Instance().SendMsg(_type, _msg);
-  }
+  SendMsgThrough(sender, _type, _msg);
 }

@@ -10,7 +10,7 @@
 
 #include "engine/core/object.h"
 #include "mainui/hud/icons/i_main_item_btn_module.h"
-#include "mainui/hud/icons/main_icon_types.h"
+#include "mainui/hud/main_icon_types.h"
 #include "proto/msg_types.h"
 
 namespace google::protobuf {

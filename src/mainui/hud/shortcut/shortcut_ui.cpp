@@ -28,6 +28,7 @@
 #include "ui/dialog/message_box_ui.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 #include "world/actor/bike_mgr.h"
 #include "world/map/world_map_ui.h"
 #include "world/pets/hint/grass_hint_ui.h"
@@ -36,18 +37,8 @@
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::FindChildWithPath(root, path) : nullptr;
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr) go->SetActive(active);
-}
-
-template <class T>
-void SetActive(const engine::ObjectRef<T>& ref, bool active) {
-  if (T* c = ref.Get()) SetActive(c->gameObject(), active);
-}
+using widget_tools::Child;
+using widget_tools::SetActive;
 
 void ShowHint(const std::string& key) { UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMessage(key)); }
 

@@ -18,6 +18,7 @@
 #include "proto/pet.pb.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ constexpr float kSlotSpacing = 160.0f;
 
 const PetConfig* Species(std::uint32_t id) { return PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(id)); }
 
-void SetText(engine::UILabel* label, const std::string& text) {
-  if (label != nullptr) label->SetText(text);
-}
+using widget_tools::SetText;
 
 }  // namespace
 

@@ -10,8 +10,8 @@
 
 #include "core/util/event.h"
 #include "core/loop/singleton.h"
-#include "pet/i_pet_extra_add_value_event.h"
-#include "pet/i_pet_extra_attr_system_event.h"
+#include "hotfix/adaptor/feature_interfaces/i_pet_extra_add_value_event.h"
+#include "hotfix/adaptor/feature_interfaces/i_pet_extra_attr_system_event.h"
 
 enum ePetExtraEventType : std::int32_t { ePEET_AddRatio = 0, ePEET_AddValue = 1, ePEET_CNT = 2 };
 

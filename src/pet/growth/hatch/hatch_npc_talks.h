@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "npc/i_specific_npc_talk.h"
+#include "world/objects/i_specific_npc_talk.h"
 #include "proto/hatch.pb.h"
 
 enum eNpcSysFlag : std::uint32_t { eNSF_Hatch = 11, eNSF_Egg = 12, eNSF_NpcFossil = 14 };

@@ -16,6 +16,7 @@
 #include "proto/msg_types.h"
 #include "store/currency/currency_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ const PetConfig* Species(const pb::MsgPetInfo& pet) {
   return PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet.petcfgid()));
 }
 
-void SetText(const engine::ObjectRef<engine::UILabel>& label, const std::string& text) {
-  if (engine::UILabel* l = label.Get()) l->SetText(text);
-}
+using widget_tools::SetText;
 
 }  // namespace
 

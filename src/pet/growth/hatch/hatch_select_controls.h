@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/ui_controls.h"
 #include "proto/pet.pb.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace hatch_select {
 
@@ -15,13 +16,8 @@ inline const PetConfig* Species(const pb::MsgPetInfo& pet) {
   return PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet.petcfgid()));
 }
 
-inline void SetText(const engine::ObjectRef<engine::UILabel>& label, const std::string& text) {
-  if (engine::UILabel* l = label.Get()) l->SetText(text);
-}
-
-inline void Shown(const engine::ObjectRef<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
+using widget_tools::SetActive;
+using widget_tools::SetText;
 
 inline bool Active(const engine::ObjectRef<engine::GameObject>& go) {
   const engine::GameObject* g = go.Get();

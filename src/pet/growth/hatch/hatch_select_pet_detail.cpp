@@ -121,7 +121,7 @@ void HatchSelectPetDetailSkillWidget::SetPPValue(std::uint32_t _current, std::ui
   hatch_select::SetText(ppLabel, std::to_string(_current) + "/" + std::to_string(_max));
 }
 
-void HatchSelectPetDetailSkillWidget::SetVisible(bool _visible) { hatch_select::Shown(parentGO, _visible); }
+void HatchSelectPetDetailSkillWidget::SetVisible(bool _visible) { hatch_select::SetActive(parentGO, _visible); }
 
 HatchSelectPetDetailSkillContainer::HatchSelectPetDetailSkillContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {
   if (_parentGO == nullptr) return;
@@ -163,5 +163,5 @@ void HatchSelectPetDetailContainer::Clear() {
   if (skillContainer) skillContainer->Clear();
 }
 
-void HatchSelectPetDetailContainer::SetVisible(bool _visible) { hatch_select::Shown(parentGO, _visible); }
+void HatchSelectPetDetailContainer::SetVisible(bool _visible) { hatch_select::SetActive(parentGO, _visible); }
 bool HatchSelectPetDetailContainer::IsVisible() const { return hatch_select::Active(parentGO); }

@@ -34,7 +34,7 @@ HatchSelectPetTopMainInfoContainer::HatchSelectPetTopMainInfoContainer(engine::G
   if (engine::GameObject* button = carryButton.Get()) {
     engine::UIEventListener::Get(button)->onPress.Add([this](engine::GameObject*, bool pressed) { OnCarryPress(pressed); });
   }
-  hatch_select::Shown(carryButton, false);
+  hatch_select::SetActive(carryButton, false);
   sexSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "SexSprite");
   petNameLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "NameLabel");
   characterLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "CharacterButton/CharacterLabel");
@@ -100,12 +100,12 @@ void HatchSelectPetTopMainInfoContainer::Refresh(const pb::MsgPetInfo& _pet) {
     previewWidget->Refresh(info, kModelScale);
   }
   carryItemId = _pet.carryitemid();
-  hatch_select::Shown(carryBgItemSprite, carryItemId == 0);
+  hatch_select::SetActive(carryBgItemSprite, carryItemId == 0);
   if (carryItemWidget) {
     carryItemWidget->SetVisible(carryItemId != 0);
     if (carryItemId != 0) carryItemWidget->ShowRewardItem(RewardItem(eRewardItemType::eRTT_Item, carryItemId, 1, 0));
   }
-  hatch_select::Shown(carryButton, true);
+  hatch_select::SetActive(carryButton, true);
   hatch_select::SetText(petNameLabel, PetTool::GetPetName(&_pet, false));
   hatch_select::SetText(characterLabel, MsgCfgTool::GetMsgByMsgId("PetCharacteristics_" + std::to_string(_pet.characterstictype())));
   CommonUITool::SetPetSexSprite(sexSprite.Get(), static_cast<std::int32_t>(_pet.sex()));
@@ -116,12 +116,12 @@ void HatchSelectPetTopMainInfoContainer::Clear() {
   if (previewWidget) previewWidget->Clear();
   shownNature = 0;
   if (charactersticInfoContainer) charactersticInfoContainer->SetVisible(false);
-  for (const auto& star : starSpriteList) hatch_select::Shown(star, false);
+  for (const auto& star : starSpriteList) hatch_select::SetActive(star, false);
   carryItemId = 0;
   ++*pressSerial;
-  hatch_select::Shown(carryBgItemSprite, true);
+  hatch_select::SetActive(carryBgItemSprite, true);
   if (carryItemWidget) carryItemWidget->SetVisible(false);
-  hatch_select::Shown(carryButton, false);
+  hatch_select::SetActive(carryButton, false);
   for (const auto* label : {&lvLabel, &petNameLabel, &characterLabel}) hatch_select::SetText(*label, "");
 }
 

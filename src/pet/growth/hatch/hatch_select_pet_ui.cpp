@@ -19,7 +19,7 @@
 
 using hatch_select::Active;
 using hatch_select::SetText;
-using hatch_select::Shown;
+using hatch_select::SetActive;
 using hatch_select::Species;
 
 HatchSelectPetTeamWidget::HatchSelectPetTeamWidget(engine::GameObject* _parentGO, std::function<void(HatchSelectPetTeamWidget*)> _onSelect)
@@ -28,7 +28,7 @@ HatchSelectPetTeamWidget::HatchSelectPetTeamWidget(engine::GameObject* _parentGO
   petIconWidget = std::make_unique<PetIconWidget>(_parentGO, false);
   selectedSprite = EngineExtends::FindChildWithPath(_parentGO, "SelectedSprite");
   lockSprite = EngineExtends::FindChildWithPath(_parentGO, "LockSprite");
-  Shown(lockSprite, false);
+  SetActive(lockSprite, false);
   UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] { SelectBtnClicked(); });
 }
 
@@ -36,14 +36,14 @@ void HatchSelectPetTeamWidget::Refresh(HatchPetInfoPtr _pet, std::uint32_t _inde
   msgPetInfo = std::move(_pet);
   index = _index;
   if (petIconWidget) petIconWidget->Refresh(msgPetInfo);
-  Shown(lockSprite, msgPetInfo && msgPetInfo->islock());
+  SetActive(lockSprite, msgPetInfo && msgPetInfo->islock());
 }
 
 void HatchSelectPetTeamWidget::Clear() {
   msgPetInfo = nullptr;
   index = 0;
   if (petIconWidget) petIconWidget->Clear();
-  Shown(lockSprite, false);
+  SetActive(lockSprite, false);
   SetSelected(false);
 }
 
@@ -51,7 +51,7 @@ void HatchSelectPetTeamWidget::SelectBtnClicked() {
   if (msgPetInfo && onSelect) onSelect(this);
 }
 
-void HatchSelectPetTeamWidget::SetSelected(bool _selected) { Shown(selectedSprite, _selected); }
+void HatchSelectPetTeamWidget::SetSelected(bool _selected) { SetActive(selectedSprite, _selected); }
 bool HatchSelectPetTeamWidget::IsSelected() const { return Active(selectedSprite); }
 
 std::string HatchSelectPetComputerGridItem::KeyName(std::uint64_t _key) {
@@ -85,7 +85,7 @@ void HatchSelectPetComputerGridItem::Refresh(HatchPetInfoPtr _pet, std::uint32_t
   msgPetInfo = std::move(_pet);
   if (!msgPetInfo || Species(*msgPetInfo) == nullptr) return;
   index = _index;
-  Shown(lockSprite, msgPetInfo->islock());
+  SetActive(lockSprite, msgPetInfo->islock());
   if (petIconWidget) petIconWidget->Refresh(msgPetInfo);
   SetName(KeyName(SortKey(_sortType, msgPetInfo->star(), msgPetInfo->level())));
 }
@@ -95,10 +95,10 @@ void HatchSelectPetComputerGridItem::Empty() {
   msgPetInfo = nullptr;
   index = 0;
   if (petIconWidget) petIconWidget->Clear();
-  Shown(lockSprite, false);
+  SetActive(lockSprite, false);
 }
 
-void HatchSelectPetComputerGridItem::SetCheck(bool _check) { Shown(markSprite, _check); }
+void HatchSelectPetComputerGridItem::SetCheck(bool _check) { SetActive(markSprite, _check); }
 bool HatchSelectPetComputerGridItem::IsCheck() const { return Active(markSprite); }
 
 HatchSelectPetComputerContainer::HatchSelectPetComputerContainer(engine::GameObject* _parentGO,

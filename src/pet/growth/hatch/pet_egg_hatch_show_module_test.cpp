@@ -20,6 +20,7 @@
 #include "ui/dialog/system_tips_ui.h"
 #include "ui/ui_mgr.h"
 #include "world/actor/actor_template_components.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST_F(EggHatchShowTest, ATouchOrThePassButtonBeforeSevenSecondsEndsTheShowBefor
 TEST_F(EggHatchShowTest, AnEffectShorterThanEightSecondsEndsTheShowBeforeThePetWithoutATouch) {
   // The screens as shipped, with a hatching effect of 5 s.
   namespace fs = std::filesystem;
-  const fs::path shipped = fs::path(std::getenv("CLIENT_SOURCE_DIR")) / "content";
+  const fs::path shipped = testsupport::SourcePath("content");
   const fs::path folder = fs::temp_directory_path() / ("hatch-short-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);

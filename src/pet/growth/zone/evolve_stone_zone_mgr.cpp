@@ -3,6 +3,7 @@
 #include "config/tables/gym_config.h"
 #include "config/tables/scene_config.h"
 #include "engine/log/log.h"
+#include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/zone.pb.h"
@@ -46,11 +47,7 @@ void EvolveStoneZoneMgr::Exit() {
 }
 
 void EvolveStoneZoneMgr::Send(MsgTypes _type, const google::protobuf::Message& _msg) {
-  if (sender) {
-    sender(_type, _msg);
-  } else {
-    NetMgr::Instance().SendMsg(_type, _msg);
-  }
+  SendMsgThrough(sender, _type, _msg);
 }
 
 void EvolveStoneZoneMgr::OnInfoSync(NetMsgData _data) {

@@ -9,13 +9,11 @@
 #include "pet/math/pet_math.h"
 #include "proto/pet.pb.h"
 #include "ui/dialog/common_ui_tool.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
-template <class T>
-T* Child(engine::GameObject* root, const std::string& path) {
-  return EngineExtends::GetChildControl<T>(root, path);
-}
+using widget_tools::Control;
 
 constexpr std::uint32_t kFriendshipPerHeart = 51;
 
@@ -33,22 +31,22 @@ PetBasePropertiesContainer::PetBasePropertiesContainer(engine::GameObject* _pare
   for (int n = 1; n <= 6; ++n) {
     const std::string row = "AttrContainer/AttrTitleLabel" + std::to_string(n);
     PetCommonInfoAttr& attr = attrLabelDict[static_cast<ePetValueType>(n)];
-    attr.titleLabel = Child<engine::UILabel>(_parentGO, row);
-    attr.numerLabel = Child<engine::UILabel>(_parentGO, row + "/NumberLabel");
-    attr.addNumberLabel = Child<engine::UILabel>(_parentGO, row + "/AddValue");
+    attr.titleLabel = Control<engine::UILabel>(_parentGO, row);
+    attr.numerLabel = Control<engine::UILabel>(_parentGO, row + "/NumberLabel");
+    attr.addNumberLabel = Control<engine::UILabel>(_parentGO, row + "/AddValue");
   }
-  expInfoAttr.titleLabel = Child<engine::UILabel>(_parentGO, "ExpWidget/ExpTitleLabel");
-  expInfoAttr.progressBar = Child<engine::UIProgressBar>(_parentGO, "ExpWidget/ExpProgressBar");
-  expInfoAttr.numerLabel = Child<engine::UILabel>(_parentGO, "ExpWidget/ExpProgressBar/NumberLabel");
-  hpInfoAttr.titleLabel = Child<engine::UILabel>(_parentGO, "HpWidget/HpTitleLabel");
-  hpInfoAttr.progressBar = Child<engine::UIProgressBar>(_parentGO, "HpWidget/HpProgressBar");
-  hpInfoAttr.numerLabel = Child<engine::UILabel>(_parentGO, "HpWidget/HpProgressBar/NumberLabel");
+  expInfoAttr.titleLabel = Control<engine::UILabel>(_parentGO, "ExpWidget/ExpTitleLabel");
+  expInfoAttr.progressBar = Control<engine::UIProgressBar>(_parentGO, "ExpWidget/ExpProgressBar");
+  expInfoAttr.numerLabel = Control<engine::UILabel>(_parentGO, "ExpWidget/ExpProgressBar/NumberLabel");
+  hpInfoAttr.titleLabel = Control<engine::UILabel>(_parentGO, "HpWidget/HpTitleLabel");
+  hpInfoAttr.progressBar = Control<engine::UIProgressBar>(_parentGO, "HpWidget/HpProgressBar");
+  hpInfoAttr.numerLabel = Control<engine::UILabel>(_parentGO, "HpWidget/HpProgressBar/NumberLabel");
   for (int i = 0; i < kHeartCount; ++i) {
     friendshipHeartSpriteList[i] =
-        Child<engine::UISprite>(_parentGO, "FSContainer/HeartContainer/Heart" + std::to_string(i + 1) + "Sprite");
+        Control<engine::UISprite>(_parentGO, "FSContainer/HeartContainer/Heart" + std::to_string(i + 1) + "Sprite");
   }
-  friendshipLabel = Child<engine::UILabel>(_parentGO, "FSContainer/FriendshipLabel");
-  levelLabel = Child<engine::UILabel>(_parentGO, "LevelWidget/NumberLabel");
+  friendshipLabel = Control<engine::UILabel>(_parentGO, "FSContainer/FriendshipLabel");
+  levelLabel = Control<engine::UILabel>(_parentGO, "LevelWidget/NumberLabel");
   HOTFIX_CTOR(PetBasePropertiesContainer, ctor, _parentGO);
 }
 

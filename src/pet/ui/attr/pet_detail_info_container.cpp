@@ -10,13 +10,11 @@
 #include "pet/pet_define.h"
 #include "pet/tools/pet_tool.h"
 #include "proto/pet.pb.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
-template <class T>
-T* Child(engine::GameObject* root, const char* path) {
-  return EngineExtends::GetChildControl<T>(root, path);
-}
+using widget_tools::Control;
 
 void SetShown(engine::UISprite* sprite, bool shown) {
   if (sprite != nullptr) sprite->gameObject()->SetActive(shown);
@@ -26,13 +24,13 @@ void SetShown(engine::UISprite* sprite, bool shown) {
 
 PetDetailInfoContainer::PetDetailInfoContainer(engine::GameObject* _parentGO)
     : PetAttrPanel(_parentGO),
-      petLevel(Child<engine::UILabel>(_parentGO, "BgContainer/DetailInfo1/Value")),
-      attr1Sprite(Child<engine::UISprite>(_parentGO, "BgContainer/DetailInfo2/AttrSprite1")),
-      attr1Label(Child<engine::UILabel>(_parentGO, "BgContainer/DetailInfo2/AttrSprite1/AttrLabel")),
-      attr2Sprite(Child<engine::UISprite>(_parentGO, "BgContainer/DetailInfo2/AttrSprite2")),
-      attr2Label(Child<engine::UILabel>(_parentGO, "BgContainer/DetailInfo2/AttrSprite2/AttrLabel")),
-      characteristicLabel(Child<engine::UILabel>(_parentGO, "BgContainer/DetailInfo3/Value")),
-      characterLabel(Child<engine::UILabel>(_parentGO, "BgContainer/DetailInfo4/Value")) {
+      petLevel(Control<engine::UILabel>(_parentGO, "BgContainer/DetailInfo1/Value")),
+      attr1Sprite(Control<engine::UISprite>(_parentGO, "BgContainer/DetailInfo2/AttrSprite1")),
+      attr1Label(Control<engine::UILabel>(_parentGO, "BgContainer/DetailInfo2/AttrSprite1/AttrLabel")),
+      attr2Sprite(Control<engine::UISprite>(_parentGO, "BgContainer/DetailInfo2/AttrSprite2")),
+      attr2Label(Control<engine::UILabel>(_parentGO, "BgContainer/DetailInfo2/AttrSprite2/AttrLabel")),
+      characteristicLabel(Control<engine::UILabel>(_parentGO, "BgContainer/DetailInfo3/Value")),
+      characterLabel(Control<engine::UILabel>(_parentGO, "BgContainer/DetailInfo4/Value")) {
   HOTFIX_CTOR(PetDetailInfoContainer, ctor, _parentGO);
 }
 

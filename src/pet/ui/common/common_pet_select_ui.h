@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "pet/i_common_pet_selector.h"
+#include "hotfix/adaptor/feature_interfaces/i_common_pet_selector.h"
 #include "pet/ui/common/common_pet_select_grid_item.h"
 #include "ui/base_ui.h"
 #include "ui/widgets/ui_grid_template.h"

@@ -14,7 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
-#include "pet/i_pet_info_container.h"
+#include "hotfix/adaptor/feature_interfaces/i_pet_info_container.h"
 #include "pet/ui/attr/pet_common_info_attr.h"
 
 class AbilityPlanePreview;

@@ -15,7 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_widget.h"
-#include "pet/i_pet_info_container.h"
+#include "hotfix/adaptor/feature_interfaces/i_pet_info_container.h"
 #include "ui/widgets/list_item_value.h"
 #include "ui/widgets/ui_grid_template.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "pet/i_pet_info_container.h"
+#include "hotfix/adaptor/feature_interfaces/i_pet_info_container.h"
 #include "proto/pet.pb.h"
 #include "ui/base_ui.h"
 

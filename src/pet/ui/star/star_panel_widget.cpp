@@ -11,6 +11,7 @@
 #include "engine/ui/ui_widget.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/effect/effect_tool.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ void SetName(const engine::ObjectRef<engine::UISprite>& sprite, const std::strin
   if (sprite) sprite->spriteName = name;
 }
 
-void Show(engine::GameObject* go, bool on) {
-  if (go != nullptr) go->SetActive(on);
-}
+using widget_tools::SetActive;
 
 engine::GameObject* MakeEffect(const char* name, engine::GameObject* parent) {
   engine::GameObject* effect = UILogicToolMgr::Instance().GetUIEffect(name, name);
@@ -105,11 +104,11 @@ void StarPanelWidget::Refresh(std::uint32_t _mainStar, std::uint32_t _subStar, s
 
 void StarPanelWidget::ClearEffect() {
   HOTFIX_VOID(StarPanelWidget, ClearEffect);
-  Show(subStarBrithEffectGo.Get(), false);
-  Show(mainStarCollectEffectGo.Get(), false);
-  Show(mainStarUpEffectGo.Get(), false);
-  Show(mainStarFlyPathEffectGo.Get(), false);
-  for (auto& [rank, effect] : mainStarBrithEffectGoDict) Show(effect.Get(), false);
+  SetActive(subStarBrithEffectGo.Get(), false);
+  SetActive(mainStarCollectEffectGo.Get(), false);
+  SetActive(mainStarUpEffectGo.Get(), false);
+  SetActive(mainStarFlyPathEffectGo.Get(), false);
+  for (auto& [rank, effect] : mainStarBrithEffectGoDict) SetActive(effect.Get(), false);
 }
 
 void StarPanelWidget::Clear() {
@@ -158,9 +157,9 @@ engine::Routine StarPanelWidget::EffectCO(std::uint32_t startMain, std::uint32_t
     engine::UISprite* sprite = subStarSprites[remapSubStarIndex(startMax, s - 1)].Get();
     engine::GameObject* light = subStarBrithEffectGo.Get();
     Attach(light, sprite);
-    Show(light, true);
+    SetActive(light, true);
     co_await engine::WaitSeconds(Duration(light));
-    Show(light, false);
+    SetActive(light, false);
     if (sprite != nullptr) sprite->spriteName = SubStarName(static_cast<std::int32_t>(colour) - 1, true);
   }
   if (endMain == startMain) {
@@ -172,13 +171,13 @@ engine::Routine StarPanelWidget::EffectCO(std::uint32_t startMain, std::uint32_t
     if (startMax != 0 && i <= startMax) SetName(subStarSprites[remapSubStarIndex(startMax, i)], "SX_huizhu");
   }
   engine::GameObject* collect = mainStarCollectEffectGo.Get();
-  Show(collect, true);
+  SetActive(collect, true);
   co_await engine::WaitSeconds(Duration(collect));
-  Show(collect, false);
+  SetActive(collect, false);
   engine::GameObject* birth = BirthEffect(colour);
-  Show(birth, true);
+  SetActive(birth, true);
   co_await engine::WaitSeconds(Duration(birth));
-  Show(birth, false);
+  SetActive(birth, false);
   engine::GameObject* path = mainStarFlyPathEffectGo.Get();
   engine::UISprite* centre = subStarCombinedSprite.Get();
   engine::UISprite* target = mainStarSprites[slot].Get();
@@ -199,9 +198,9 @@ engine::Routine StarPanelWidget::EffectCO(std::uint32_t startMain, std::uint32_t
   }
   engine::GameObject* up = mainStarUpEffectGo.Get();
   Attach(up, target);
-  Show(up, true);
+  SetActive(up, true);
   co_await engine::WaitSeconds(Duration(up));
-  Show(up, false);
+  SetActive(up, false);
   effectRoutine = {};
   Refresh(endMain, endSub, endMax);
 }

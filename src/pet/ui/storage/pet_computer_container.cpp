@@ -25,13 +25,12 @@
 #include "ui/dialog/message_box_ui.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_framework_hooks.h"
+#include "ui/widgets/widget_tools.h"
 #include "world/walk/walk_mgr.h"
 
 namespace {
 
-void Show(const engine::ObjectRef<engine::GameObject>& go, bool visible) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(visible);
-}
+using widget_tools::SetActive;
 
 void Hint(const std::string& text) {
   if (const auto& hints = PetPorts::Instance().hints) hints->ShowHint(text, nullptr);
@@ -72,9 +71,9 @@ PetComputerContainer::PetComputerContainer(engine::GameObject* _parentGO, std::f
   okReleaseButton = EngineExtends::FindChildWithPath(root, "OKReleaseButton");
   batchConvertButton = EngineExtends::FindChildWithPath(root, "BatchConvertButton");
   selectSprite = EngineExtends::FindChildWithPath(root, "SelectSprite");
-  Show(selectSprite, false);
-  Show(batchReleaseButton, false);
-  Show(batchConvertButton, true);
+  SetActive(selectSprite, false);
+  SetActive(batchReleaseButton, false);
+  SetActive(batchConvertButton, true);
   petFilterWidget = std::make_unique<PetFilterWidget>(root, [this] { Refresh(false); }, [this] { Refresh(true); });
   teamPetContainer = std::make_unique<TeamPetContainer>(EngineExtends::FindChildWithPath(root, "PetTeamContainer"), false,
                                                         [this](std::uint32_t pos) { RefrePetInfoContainer(ePCT_TeamContainer, pos); });
@@ -248,8 +247,8 @@ void PetComputerContainer::SetVisible(bool _visible, bool _byReinforce) {
   const bool plain = _visible && !_byReinforce;
   if (bg != nullptr) bg->SetActive(plain);
   if (!plain) {
-    Show(batchReleaseButton, false);
-    Show(okReleaseButton, false);
+    SetActive(batchReleaseButton, false);
+    SetActive(okReleaseButton, false);
   }
   petInfoContainer->SetVisable(plain);
   root->SetActive(_visible);
@@ -380,9 +379,9 @@ void PetComputerContainer::OnBagUnlockRes(NetMsgData) { Refresh(false); }
 
 void PetComputerContainer::EnterBatchRelease() {
   LeaveBatchRelease();
-  Show(selectSprite, true);
-  Show(batchReleaseButton, false);
-  Show(okReleaseButton, true);
+  SetActive(selectSprite, true);
+  SetActive(batchReleaseButton, false);
+  SetActive(okReleaseButton, true);
   for (PetComputerGridItem* item : Items()) item->SetCheck(false);
 }
 
@@ -403,8 +402,8 @@ void PetComputerContainer::OnOkRelease() {
 }
 
 void PetComputerContainer::LeaveBatchRelease() {
-  Show(selectSprite, false);
-  Show(okReleaseButton, false);
+  SetActive(selectSprite, false);
+  SetActive(okReleaseButton, false);
   if (batchReleaseDict.empty()) return;
   for (const std::uint32_t pos : batchReleaseDict) {
     if (PetComputerGridItem* shown = ItemOf(pos)) shown->SetCheck(false);

@@ -6,12 +6,11 @@
 #include "core/util/engine_extends.h"
 #include "proto/pet.pb.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
-void Show(const engine::ObjectRef<engine::GameObject>& go, bool visible) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(visible);
-}
+using widget_tools::SetActive;
 
 bool Shown(const engine::ObjectRef<engine::GameObject>& go) {
   const engine::GameObject* g = go.Get();
@@ -52,29 +51,29 @@ void PetComputerGridItem::Refresh(std::uint32_t _petIndex, PetInfoPtr _petInfo, 
   petIconWidget->Refresh(msgPetInfo);
   sortType = _sortType;
   SetEnable(true);
-  Show(lockSprite, msgPetInfo->islock());
+  SetActive(lockSprite, msgPetInfo->islock());
 }
 
 void PetComputerGridItem::Clear() {
   IMRWContentValue::Clear();
   if (petIconWidget) petIconWidget->Clear();
-  Show(lockSprite, false);
-  Show(checkSprite, false);
+  SetActive(lockSprite, false);
+  SetActive(checkSprite, false);
   petIndex = 0;
   msgPetInfo = nullptr;
   SetName(kEmptyName);
   SetEnable(false);
-  Show(mengBanSprite, false);
+  SetActive(mengBanSprite, false);
 }
 
 bool PetComputerGridItem::IsCheck() const { return Shown(checkSprite); }
 
-void PetComputerGridItem::SetCheck(bool _check) { Show(checkSprite, _check); }
+void PetComputerGridItem::SetCheck(bool _check) { SetActive(checkSprite, _check); }
 
 bool PetComputerGridItem::IsEnabled() const { return !Shown(mengBanSprite); }
 
 void PetComputerGridItem::SetEnable(bool _enable) {
-  Show(mengBanSprite, !_enable);
+  SetActive(mengBanSprite, !_enable);
   if (msgPetInfo == nullptr) return;
   SetName(std::to_string(SortKey(sortType, msgPetInfo->level(), msgPetInfo->star(), _enable)));
 }

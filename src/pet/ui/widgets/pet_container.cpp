@@ -9,6 +9,7 @@
 #include "pet/math/pet_math.h"
 #include "pet/tools/pet_tool.h"
 #include "proto/pet.pb.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ T* FirstOf(engine::GameObject* root, std::string_view first, std::string_view se
 // Through a float, as the labels print it: up to seven digits read as the plain number.
 std::string AsFloatText(std::uint32_t value) { return FormatArgToString(static_cast<float>(value)); }
 
-void SetText(engine::UILabel* label, const std::string& text) {
-  if (label != nullptr) label->SetText(text);
-}
+using widget_tools::SetText;
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/ui_widget.h"
-#include "pet/i_pet_info_container.h"
+#include "hotfix/adaptor/feature_interfaces/i_pet_info_container.h"
 #include "world/preview/create_model_preview_info.h"
 #include "world/preview/model_preview_widget.h"
 

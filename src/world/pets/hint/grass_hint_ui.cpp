@@ -26,6 +26,7 @@
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/tools/pet_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/widgets/widget_tools.h"
 #include "world/objects/scene_object.h"
 #include "world/pets/hint/grass_hint_hosts.h"
 #include "world/walk/walk_hosts.h"
@@ -34,13 +35,8 @@
 
 namespace {
 
-engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
-  return root != nullptr ? EngineExtends::FindChildWithPath(root, path) : nullptr;
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-  if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
-}
+using widget_tools::Child;
+using widget_tools::SetActive;
 
 bool Showing(const engine::GameObject* go) { return go != nullptr && go->activeSelf(); }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "config/tables/drop_pick_range.h"
 #include "config/tables/item_config.h"
 #include "engine/log/log.h"
-#include "item/drop/drop_item_config_info.h"
 #include "proto/item.pb.h"
 #include "proto/msg_types.h"
 #include "proto/walk.pb.h"
@@ -140,7 +140,7 @@ void ServerDrops::Pick(Session& session, std::uint32_t dropId) {
   const auto at = ctx.roles.FindByDbid(role);
   if (!at || at->sceneId != session.sceneId) return RefusePick(role, dropId, "the role's position is unknown");
   // The client's own range rule, on the last position the role reported, which may trail it.
-  if (!DropItemConfigInfo::IsInPickRange((*drop)->PickRange + kWalkReportSpacing, point.Position, {at->x, at->y, at->z})) {
+  if (!IsInDropPickRange((*drop)->PickRange + kWalkReportSpacing, point.Position, {at->x, at->y, at->z})) {
     return RefusePick(role, dropId, "the role stands out of pick range");
   }
   std::vector<pb::MsgItemInfo> changed;
