@@ -30,6 +30,17 @@ IPetRunePort* RunePort() {
   return PetPorts::Instance().rune.get();
 }
 
+// FightMathValue::GetMathValue read in place while no script replaces it: the maths reads several
+// constants for every attribute of every pet in a list.
+float MathValue(eFightMathConstType type) {
+  if (HOTFIX_SLOT_(FightMathValue, "__Hotfix_GetMathValue").target != nullptr) [[unlikely]] {
+    return FightMathValue::GetMathValue(type);
+  }
+  const PetMathTables& tables = PetMathTables::Current();
+  if (!tables.constLoaded) FightMathValue::initConstValue();
+  return tables.constValueDict[static_cast<std::size_t>(type)];
+}
+
 // Whether the record's lists hold the entry of the value type that the maths reads.
 bool HasValueTypeEntries(const pb::MsgPetInfo& pet, int index) {
   return index < pet.individualvalue_size() && index < pet.effortvalue_size() && index < pet.pettraininfo_size() &&
@@ -43,12 +54,12 @@ std::uint32_t PetMath::getFightValueFuncValue(ePetValueType _ePVT, std::uint32_t
   HOTFIX_STATIC_RET(PetMath, getFightValueFuncValue, static_cast<std::int32_t>(_ePVT), _baseValue, _level,
                     _individualValue, _effortValue);
   const auto t = static_cast<std::int32_t>(_ePVT);
-  const float init = t >= 1 && t <= 6 ? FightMathValue::GetMathValue(static_cast<eFightMathConstType>(eFMCT_HpInitialValue + t - 1)) : 0.0f;
+  const float init = t >= 1 && t <= 6 ? MathValue(static_cast<eFightMathConstType>(eFMCT_HpInitialValue + t - 1)) : 0.0f;
   const float lv = F(_level);
-  std::uint32_t a = Trunc(FightMathValue::GetMathValue(eFMCT_LevelTransitionWeight) * F(_baseValue) * lv / 100.0f) + Trunc(init);
-  if (_ePVT == ePetValueType::ePVT_Hp) a += Trunc(FightMathValue::GetMathValue(eFMCT_HpLevelIncrement) * lv);
-  const std::uint32_t i = Trunc(FightMathValue::GetMathValue(eFMCT_IndividualValuesTransitioWeight) * F(_individualValue) * lv / 100.0f);
-  const std::uint32_t e = Trunc(FightMathValue::GetMathValue(eFMCT_EffortValuesTransitioWeight) * F(_effortValue / 4) * lv / 100.0f);
+  std::uint32_t a = Trunc(MathValue(eFMCT_LevelTransitionWeight) * F(_baseValue) * lv / 100.0f) + Trunc(init);
+  if (_ePVT == ePetValueType::ePVT_Hp) a += Trunc(MathValue(eFMCT_HpLevelIncrement) * lv);
+  const std::uint32_t i = Trunc(MathValue(eFMCT_IndividualValuesTransitioWeight) * F(_individualValue) * lv / 100.0f);
+  const std::uint32_t e = Trunc(MathValue(eFMCT_EffortValuesTransitioWeight) * F(_effortValue / 4) * lv / 100.0f);
   return a + i + e;
 }
 
@@ -68,8 +79,8 @@ std::uint32_t AttrNoRuneFromRows(ePetValueType _ePVT, ePetType _ePT, const PetCo
   if (petCfg == nullptr) return 0;
   const std::uint32_t base = petCfg->GetPetValue(_ePVT, _ePT);
   std::uint32_t v = PetMath::getFightValueFuncValue(_ePVT, base, _level, _individualValue, _effortValue);
-  const float bonusBase = F(_individualValue) / FightMathValue::GetMathValue(eFMCT_IndividualValuesWeight) +
-                          F(_effortValue) / FightMathValue::GetMathValue(eFMCT_EffortValuesWeight) + F(base);
+  const float bonusBase = F(_individualValue) / MathValue(eFMCT_IndividualValuesWeight) +
+                          F(_effortValue) / MathValue(eFMCT_EffortValuesWeight) + F(base);
   const std::uint32_t degree = PetDegreeTool::GetPetDegreeValue(_ePVT, bonusBase, _degree, _degreeItems);
   const std::uint32_t star = PetStarTool::GetPetStarValue(_ePVT, bonusBase, _star, _subStar);
   const std::uint32_t train = PetTrainTool::GetTrainValue(_ePVT, petCfg->TrainRank, bonusBase, _trainInfo);
@@ -84,7 +95,7 @@ std::uint32_t AttrNoRuneFromRows(ePetValueType _ePVT, ePetType _ePT, const PetCo
       }
     }
     guild = ConsortiaSciTechTool::GetConsortiaSciTechAddValue(static_cast<std::int32_t>(_ePVT), science, petCfg,
-                                                              FightMathValue::GetMathValue(eFMCT_TeamBaseSpice));
+                                                              MathValue(eFMCT_TeamBaseSpice));
   }
   v = v + degree + star + train + intimacy + guild;
   if (_ePVT != ePetValueType::ePVT_Hp) {
