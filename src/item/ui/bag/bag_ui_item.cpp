@@ -111,8 +111,12 @@ void BagUIItem::Refresh(const BagUIItemInfo& _info) {
   if (itemRow != nullptr) {
     // Every part Clear would empty is drawn again here, so the cell goes straight to its new state
     // rather than through the empty one (a full bag refreshes thousands of cells). Only the icon is
-    // emptied first: a missing atlas row leaves it as it is.
-    bagUIItemInfo = std::make_unique<BagUIItemInfo>(_info);
+    // emptied first: a missing atlas row leaves it as it is. The held entry takes the new one in place.
+    if (bagUIItemInfo) {
+      *bagUIItemInfo = _info;
+    } else {
+      bagUIItemInfo = std::make_unique<BagUIItemInfo>(_info);
+    }
     if (engine::UISprite* icon = itemSprite.Get()) {
       icon->SetAtlas(nullptr);
       icon->spriteName.clear();
