@@ -74,10 +74,18 @@ fuzz: build-fuzz
 		grep -h "stat::number_of_executed_units" $(FUZZ_DIR)/$$n.log || true; \
 	done
 
+# Every benchmark writes its results to build/bench/results; the run ends with each goal of
+# bench/goals.txt against them and fails when one misses. BENCH_ARGS go to every benchmark, e.g.
+# BENCH_ARGS=--benchmark_repetitions=5 (the goals then read the medians).
+BENCH_ARGS ?=
 bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DCLIENT_TESTS=OFF -DCLIENT_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b; done
+	@rm -rf build/bench/results && mkdir -p build/bench/results
+	@set -e; for b in build/bench/bench/*_bench; do echo "== $$b"; \
+		$$b --benchmark_out=build/bench/results/$$(basename $$b).json --benchmark_out_format=json $(BENCH_ARGS); done
+	@echo "== goals (bench/goals.txt)"
+	@build/bench/bench/bench_goals bench/goals.txt build/bench/results
 
 clean:
 	rm -rf build

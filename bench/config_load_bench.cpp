@@ -1,13 +1,22 @@
 // Loading a 20 MB table of 50 mixed columns into typed rows, beside a bare split of the same bytes
-// at tabs and line feeds. The loader aims to stay within 4x of the bare split.
+// at tabs and line feeds. The loader aims to stay within 4x of the bare split. And the NPC table
+// loaded with its quests, fights, pets, blocking rows and triggers (one of each per NPC), beside a
+// bare split of the same NPC rows, at two sizes: the two ratios stay alike while the load is linear
+// in its rows, so a scan of the other tables per NPC row would show.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "config/framework/config_mgr_template.h"
+#include "config/framework/config_test_support.h"
 #include "config/framework/reward_config_mgr.h"
+#include "config/tables/npc_config.h"
+#include "config/tables/npc_fight_config.h"
+#include "config/tables/quest_config.h"
 
 namespace {
 
@@ -105,5 +114,80 @@ void BM_BareSplit(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_BareSplit)->Unit(benchmark::kMillisecond);
+
+// NPC i gives quest i and has one fight, one pet, one blocking row and one trigger.
+struct NpcTables {
+  std::shared_ptr<MemoryConfigTextSource> source = InstallMemorySource();
+  std::string npcText;
+
+  explicit NpcTables(int npcs) {
+    std::vector<std::vector<std::string>> quests, fights, pets, ways, triggers, rows;
+    for (int i = 1; i <= npcs; ++i) {
+      const std::string id = std::to_string(i);
+      quests.push_back({id, "1", "", "0", "0", "0", "t", "a", "c", "0"});
+      fights.push_back({id, id, "0", "0", std::to_string(1 + i % 3), "0", "0", "0", "h", "", "", "0", "0"});
+      pets.push_back({id, id, std::to_string(1 + i % 3)});
+      ways.push_back({id, "45", "1;2;3;4", "0;0;1", "5", "0", "0", "0", "", "stop"});
+      triggers.push_back({id, id, "eNETT_PlayerLevel", "5", "0", "eNET_Talk", "0", "0", "a"});
+      rows.push_back({id, "101", "101", id, "0", "e", "b", "Npc " + id, "npc_m", "1;2;3", "0;0;0", "1", "2", "3", "4", "5",
+                      "90", "1;2;3;4", "hi;bye", "go", "ow", "1", "0", "12"});
+    }
+    source->Put("Quest", Tsv({"ID", "QuestType", "QuestTarget", "QuestReward", "AcceptMovieId", "CompleteMovieId", "Title",
+                              "AvailableContent", "Content", "IsFly"},
+                             quests));
+    QuestConfigMgr::Instance().Init("Quest");
+    source->Put("scene/npcfight", Tsv({"ID", "NpcId", "FinishQuestCanFight", "FinishQuestTargetCanFight", "Difficulty",
+                                       "CostPower", "GetExp", "GetGold", "NpcHeadImage", "SweepReward",
+                                       "BuyFightCntCostDiamond", "RoundNumber", "ShowOrder"},
+                                      fights));
+    source->Put("scene/npcpet", Tsv({"ID", "NpcId", "Difficulty"}, pets));
+    source->Put("scene/npcintheway", Tsv({"NpcId", "CheckRectRotationY", "CheckRect", "ReturnPos", "Level", "AccptedQuestId",
+                                          "UnfinishedQuestId", "OwnItemId", "GymDefeatedNpc", "TalkContent"},
+                                         ways));
+    source->Put("scene/npceventtrigger", Tsv({"ID", "NpcId", "TriggerType", "TriggerParam1", "TriggerParam2", "EventType",
+                                              "EventParam1", "EventParam2", "EventTalk"},
+                                             triggers));
+    NpcFightConfigMgr::Instance().Init();
+    NpcPetConfigMgr::Instance().Init();
+    NpcInTheWayConfigMgr::Instance().Init();
+    NpcEventTriggerConfigMgr::Instance().Init();
+    npcText = Tsv({"ID", "SceneId", "ShowSceneId", "GiveQuestId", "ResponseQuestId", "EyeMeetMusic", "BackGroundMusic", "Name",
+                   "Model", "Position", "Rotation", "WalkSpeed", "WalkRange", "TalkRange", "Range", "FightRadar",
+                   "FightRadarRectRotationY", "FightRadarRect", "NormalTalk", "FightTalk", "DefeatedTalk", "IsTalkRotation",
+                   "AreaPetCfgId", "FightEffectId"},
+                  rows);
+    source->Put("scene/npc", npcText);
+  }
+};
+
+void BM_LoadNpcTable(benchmark::State& state) {
+  const NpcTables tables(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    NpcConfigMgr::Instance().Init();
+    benchmark::DoNotOptimize(NpcConfigMgr::Instance().config.Count());
+  }
+  if (static_cast<std::int64_t>(NpcConfigMgr::Instance().config.Count()) != state.range(0)) state.SkipWithError("NPC rows missing");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadNpcTable)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+void BM_BareSplitNpcRows(benchmark::State& state) {
+  const NpcTables tables(static_cast<int>(state.range(0)));
+  const std::string& text = tables.npcText;
+  std::vector<std::string_view> cells;
+  for (auto _ : state) {
+    cells.clear();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\t' || text[i] == '\n') {
+        cells.emplace_back(text.data() + start, i - start);
+        start = i + 1;
+      }
+    }
+    benchmark::DoNotOptimize(cells.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BareSplitNpcRows)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // One generation's dex list rebuilt from an 812-row species table (every tenth row a form sharing
-// the dex number before it, its name ending in a bracketed form name, so the list trims it), beside
-// a bare sort and copy of the same rows. The list should cost at most 5x the bare work.
+// the dex number before it, its name ending in a bracketed form name, so the list trims it), the
+// dex order built afresh from the table each time as after a load, beside a bare sort of the same
+// table rows and a copy of that generation's rows. The list should cost at most 5x the bare work.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,6 +42,7 @@ void BM_GenerationList(benchmark::State& state) {
   FillTable();
   benchmark::DoNotOptimize(PetDexConfigMgr::Instance().GetPetDexCount());
   for (auto _ : state) {
+    PetDexConfigMgr::Instance().Invalidate();
     std::vector<PetDexRightContainer::Entry> entries = PetDexRightContainer::BuildEntries(kGeneration);
     benchmark::DoNotOptimize(entries.data());
   }
@@ -49,13 +51,16 @@ BENCHMARK(BM_GenerationList);
 
 void BM_BareSortAndCopy(benchmark::State& state) {
   FillTable();
-  const PetConfigList rows = PetDexConfigMgr::Instance().PetDexOrderList();
   for (auto _ : state) {
-    PetConfigList sorted = rows;
+    PetConfigList sorted;
+    for (const auto& [id, row] : PetConfigMgr::Instance().config) sorted.push_back(row);
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
       return static_cast<std::int64_t>(a->PetDex) * 100000 + a->ID < static_cast<std::int64_t>(b->PetDex) * 100000 + b->ID;
     });
-    PetConfigList copy(sorted.begin(), sorted.end());
+    PetConfigList copy;
+    for (const auto& row : sorted) {
+      if (row->Generation == kGeneration) copy.push_back(row);
+    }
     benchmark::DoNotOptimize(copy.data());
   }
 }

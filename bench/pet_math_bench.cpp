@@ -1,12 +1,18 @@
 // Fight power of a full bag (900 pets) and a full team through the pet maths, every outside source
 // empty (no runes, growth rows, extra values), beside a bare loop of the same float formula (level
-// part, nature, ratio) on plain arrays. The maths should cost at most 3x the bare loop.
+// part, nature, ratio) on plain arrays. The maths should cost at most 3x the bare loop. And the
+// star and training bonuses of every value of the same bag, read from a full star table (31 stars of
+// ten sub-stars) and a 100-level training table, so a scan of the rows per value would show.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "config/framework/config_test_support.h"
+#include "config/tables/pet_star_config.h"
+#include "config/tables/pet_train_config.h"
+#include "pet/math/pet_growth_tools.h"
 #include "pet/math/pet_math.h"
 #include "pet/pet_test_support.h"
 
@@ -75,5 +81,68 @@ void BM_BareFightPowerLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPets);
 }
 BENCHMARK(BM_BareFightPowerLoop);
+
+constexpr std::uint32_t kStars = 31;
+constexpr std::uint32_t kSubStars = 10;
+constexpr std::uint32_t kTrainLevels = 100;
+
+// The growth tables in full, and the bag spread over every star, sub-star and training level.
+std::vector<pb::MsgPetInfo> GrowthPets() {
+  pet_test::FillAll();
+  std::vector<std::vector<std::string>> stars;
+  for (std::uint32_t s = 0; s < kStars; ++s) {
+    for (std::uint32_t sub = 0; sub < kSubStars; ++sub) {
+      const std::uint32_t id = s * kSubStars + sub + 1;
+      stars.push_back({std::to_string(id), std::to_string(s), std::to_string(sub), std::to_string(0.01 * id)});
+    }
+  }
+  ConfigUtility::FilleConfig<uint32_t, PetStarConfig>(Tsv({"ID", "Star", "SubStar", "TotalWeight"}, stars),
+                                                      PetStarConfigMgr::Instance().config, "PetStar");
+  std::vector<std::vector<std::string>> levels;
+  for (std::uint32_t lv = 1; lv <= kTrainLevels; ++lv) {
+    const std::string n = std::to_string(lv);
+    levels.push_back({n, "1", "1", "1", "1", "1", "1", std::to_string(0.1 * lv)});
+  }
+  ConfigUtility::FilleConfig<uint32_t, PetTrainConfig>(
+      Tsv({"TrainLv", "Degree", "SubDegree", "NeedExpMyth", "NeedExpLegend", "NeedExpEpic", "NeedExpOther", "TotalWeight"}, levels),
+      PetTrainConfigMgr::Instance().config, "PetTrain");
+  std::vector<pb::MsgPetInfo> pets = MakePets();
+  for (std::size_t i = 0; i < pets.size(); ++i) {
+    pets[i].set_star(static_cast<std::uint32_t>(i * 7 % kStars));
+    pets[i].set_substar(static_cast<std::uint32_t>(i * 3 % kSubStars));
+    for (int t = 0; t < pets[i].pettraininfo_size(); ++t) {
+      pets[i].mutable_pettraininfo(t)->set_level(static_cast<std::uint32_t>(1 + (i * 11 + static_cast<std::size_t>(t)) % kTrainLevels));
+    }
+  }
+  return pets;
+}
+
+void BM_PetStarValue(benchmark::State& state) {
+  const std::vector<pb::MsgPetInfo> pets = GrowthPets();
+  for (auto _ : state) {
+    std::uint32_t sum = 0;
+    for (const pb::MsgPetInfo& pet : pets) {
+      for (std::int32_t t = 1; t <= 6; ++t) sum += PetStarTool::GetPetStarValue(static_cast<ePetValueType>(t), 40.0f, pet.star(), pet.substar());
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kPets * 6);
+}
+BENCHMARK(BM_PetStarValue);
+
+void BM_TrainValue(benchmark::State& state) {
+  const std::vector<pb::MsgPetInfo> pets = GrowthPets();
+  for (auto _ : state) {
+    std::uint32_t sum = 0;
+    for (const pb::MsgPetInfo& pet : pets) {
+      for (std::int32_t t = 1; t <= 6; ++t) {
+        sum += PetTrainTool::GetTrainValue(static_cast<ePetValueType>(t), 2, 40.0f, &pet.pettraininfo(t - 1));
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kPets * 6);
+}
+BENCHMARK(BM_TrainValue);
 
 }  // namespace

@@ -119,9 +119,9 @@ void CommonAllPetContainer::wrapInitFunc(engine::GameObject* _go, std::int32_t _
     return;
   }
   const PetInfoPtr& pet = it->second;
-  // A cell hidden for an empty place shows again once it holds a pet.
+  // A cell hidden for an empty place shows again once it holds a pet; RefreshCustom below draws
+  // the whole icon, so it is drawn once.
   cell->SetVisible(true);
-  cell->Refresh(pet);
   bool chosen = false;
   if (CommonFormationInfo* current = info ? info() : nullptr) {
     const auto team = current->GetPetList();

@@ -30,6 +30,17 @@ IPetRunePort* RunePort() {
   return PetPorts::Instance().rune.get();
 }
 
+// FightMathValue::GetMathValue read in place while no script replaces it: the maths reads several
+// constants for every attribute of every pet in a list.
+float MathValue(eFightMathConstType type) {
+  if (HOTFIX_SLOT_(FightMathValue, "__Hotfix_GetMathValue").target != nullptr) [[unlikely]] {
+    return FightMathValue::GetMathValue(type);
+  }
+  const PetMathTables& tables = PetMathTables::Current();
+  if (!tables.constLoaded) FightMathValue::initConstValue();
+  return tables.constValueDict[static_cast<std::size_t>(type)];
+}
+
 // Whether the record's lists hold the entry of the value type that the maths reads.
 bool HasValueTypeEntries(const pb::MsgPetInfo& pet, int index) {
   return index < pet.individualvalue_size() && index < pet.effortvalue_size() && index < pet.pettraininfo_size() &&
@@ -43,28 +54,33 @@ std::uint32_t PetMath::getFightValueFuncValue(ePetValueType _ePVT, std::uint32_t
   HOTFIX_STATIC_RET(PetMath, getFightValueFuncValue, static_cast<std::int32_t>(_ePVT), _baseValue, _level,
                     _individualValue, _effortValue);
   const auto t = static_cast<std::int32_t>(_ePVT);
-  const float init = t >= 1 && t <= 6 ? FightMathValue::GetMathValue(static_cast<eFightMathConstType>(eFMCT_HpInitialValue + t - 1)) : 0.0f;
+  const float init = t >= 1 && t <= 6 ? MathValue(static_cast<eFightMathConstType>(eFMCT_HpInitialValue + t - 1)) : 0.0f;
   const float lv = F(_level);
-  std::uint32_t a = Trunc(FightMathValue::GetMathValue(eFMCT_LevelTransitionWeight) * F(_baseValue) * lv / 100.0f) + Trunc(init);
-  if (_ePVT == ePetValueType::ePVT_Hp) a += Trunc(FightMathValue::GetMathValue(eFMCT_HpLevelIncrement) * lv);
-  const std::uint32_t i = Trunc(FightMathValue::GetMathValue(eFMCT_IndividualValuesTransitioWeight) * F(_individualValue) * lv / 100.0f);
-  const std::uint32_t e = Trunc(FightMathValue::GetMathValue(eFMCT_EffortValuesTransitioWeight) * F(_effortValue / 4) * lv / 100.0f);
+  std::uint32_t a = Trunc(MathValue(eFMCT_LevelTransitionWeight) * F(_baseValue) * lv / 100.0f) + Trunc(init);
+  if (_ePVT == ePetValueType::ePVT_Hp) a += Trunc(MathValue(eFMCT_HpLevelIncrement) * lv);
+  const std::uint32_t i = Trunc(MathValue(eFMCT_IndividualValuesTransitioWeight) * F(_individualValue) * lv / 100.0f);
+  const std::uint32_t e = Trunc(MathValue(eFMCT_EffortValuesTransitioWeight) * F(_effortValue / 4) * lv / 100.0f);
   return a + i + e;
 }
 
-std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(
-    ePetValueType _ePVT, ePetType _ePT, std::uint32_t _petCfgId, std::uint32_t _level, std::uint32_t _degree,
-    std::uint32_t _star, std::uint32_t _subStar, std::uint32_t _individualValue, std::uint32_t _effortValue,
-    std::uint32_t _characteristicsType, const google::protobuf::RepeatedField<std::uint32_t>& _degreeItems,
-    const pb::MsgPetTrainInfo* _trainInfo, std::uint32_t _intimacyLv, std::uint32_t _intimacyValue,
-    const google::protobuf::RepeatedPtrField<pb::MsgPetExtraValInfo>& _extraVals,
-    const google::protobuf::RepeatedPtrField<pb::MsgPetExtraAttrSystem>* _extraSystems) {
-  const PetConfig* petCfg = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petCfgId));
+namespace {
+
+// The attribute without runes from the species row and, for every value type but hit points, the
+// nature row (0 without it), both looked up by the caller.
+std::uint32_t AttrNoRuneFromRows(ePetValueType _ePVT, ePetType _ePT, const PetConfig* petCfg,
+                                 const CharacteristicsConfig* nature, std::uint32_t _level, std::uint32_t _degree,
+                                 std::uint32_t _star, std::uint32_t _subStar, std::uint32_t _individualValue,
+                                 std::uint32_t _effortValue,
+                                 const google::protobuf::RepeatedField<std::uint32_t>& _degreeItems,
+                                 const pb::MsgPetTrainInfo* _trainInfo, std::uint32_t _intimacyLv,
+                                 std::uint32_t _intimacyValue,
+                                 const google::protobuf::RepeatedPtrField<pb::MsgPetExtraValInfo>& _extraVals,
+                                 const google::protobuf::RepeatedPtrField<pb::MsgPetExtraAttrSystem>* _extraSystems) {
   if (petCfg == nullptr) return 0;
   const std::uint32_t base = petCfg->GetPetValue(_ePVT, _ePT);
-  std::uint32_t v = getFightValueFuncValue(_ePVT, base, _level, _individualValue, _effortValue);
-  const float bonusBase = F(_individualValue) / FightMathValue::GetMathValue(eFMCT_IndividualValuesWeight) +
-                          F(_effortValue) / FightMathValue::GetMathValue(eFMCT_EffortValuesWeight) + F(base);
+  std::uint32_t v = PetMath::getFightValueFuncValue(_ePVT, base, _level, _individualValue, _effortValue);
+  const float bonusBase = F(_individualValue) / MathValue(eFMCT_IndividualValuesWeight) +
+                          F(_effortValue) / MathValue(eFMCT_EffortValuesWeight) + F(base);
   const std::uint32_t degree = PetDegreeTool::GetPetDegreeValue(_ePVT, bonusBase, _degree, _degreeItems);
   const std::uint32_t star = PetStarTool::GetPetStarValue(_ePVT, bonusBase, _star, _subStar);
   const std::uint32_t train = PetTrainTool::GetTrainValue(_ePVT, petCfg->TrainRank, bonusBase, _trainInfo);
@@ -79,22 +95,62 @@ std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(
       }
     }
     guild = ConsortiaSciTechTool::GetConsortiaSciTechAddValue(static_cast<std::int32_t>(_ePVT), science, petCfg,
-                                                              FightMathValue::GetMathValue(eFMCT_TeamBaseSpice));
+                                                              MathValue(eFMCT_TeamBaseSpice));
   }
   v = v + degree + star + train + intimacy + guild;
   if (_ePVT != ePetValueType::ePVT_Hp) {
-    const CharacteristicsConfig* nature = FindRow(PetMathTables::Current().natures, _characteristicsType);
     if (nature == nullptr) return 0;
     const auto t = static_cast<std::int32_t>(_ePVT);
     const float m = t == nature->DelValueType ? 0.9f : t == nature->AddValueType ? 1.1f : 1.0f;
-    v = Trunc(m * F(v));
+    v = PetMath::Trunc(m * F(v));
   }
   const int index = static_cast<int>(_ePVT) - 1;
   if (index < 0 || _extraVals.size() <= index) return v;
   const pb::MsgPetExtraValInfo& extra = _extraVals.Get(index);
   if (extra.addvalue() != 0) v += extra.addvalue();
-  if (extra.addratio() > 0.0f) v = Trunc((extra.addratio() + 1.0f) * F(v));
+  if (extra.addratio() > 0.0f) v = PetMath::Trunc((extra.addratio() + 1.0f) * F(v));
   return v;
+}
+
+// The record's attribute with runes, as GetAttrValue gives it, from rows looked up once per pet.
+std::uint32_t AttrFromRows(ePetValueType _ePVT, const pb::MsgPetInfo& _petInfo, const PetConfig* petCfg,
+                           const CharacteristicsConfig* nature) {
+  const ePetType type = _petInfo.isshiny() ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
+  std::uint32_t value = 0;
+  const int index = static_cast<int>(_ePVT) - 1;
+  if (index >= 0 && HasValueTypeEntries(_petInfo, index)) {
+    value = AttrNoRuneFromRows(_ePVT, type, petCfg, nature, _petInfo.level(), _petInfo.degree(), _petInfo.star(),
+                               _petInfo.substar(), _petInfo.individualvalue(index), _petInfo.effortvalue(index),
+                               _petInfo.degreeitemid(), &_petInfo.pettraininfo(index), _petInfo.intimacylv(),
+                               _petInfo.intimacyattrvalue(index), _petInfo.petextraval(), &_petInfo.petextraattrsystem());
+  }
+  IPetRunePort* port = RunePort();
+  if (port == nullptr || petCfg == nullptr) return value;
+  return value + port->AddPetAttrValue(_ePVT, petCfg->GetPetValue(_ePVT, type), _petInfo.runedata());
+}
+
+// Whether a script replaces a record-level attribute step; the fight power then goes through them.
+bool RecordAttrStepsHooked() {
+  return HOTFIX_SLOT_(PetMath, "__Hotfix_GetAttrValue").target != nullptr ||
+         HOTFIX_SLOT_(PetMath, "__Hotfix_GetPetAttrValueNoRuneAdd").target != nullptr ||
+         HOTFIX_SLOT_(PetMath, "__Hotfix_GetPetAttrRuneAddValue").target != nullptr;
+}
+
+}  // namespace
+
+std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(
+    ePetValueType _ePVT, ePetType _ePT, std::uint32_t _petCfgId, std::uint32_t _level, std::uint32_t _degree,
+    std::uint32_t _star, std::uint32_t _subStar, std::uint32_t _individualValue, std::uint32_t _effortValue,
+    std::uint32_t _characteristicsType, const google::protobuf::RepeatedField<std::uint32_t>& _degreeItems,
+    const pb::MsgPetTrainInfo* _trainInfo, std::uint32_t _intimacyLv, std::uint32_t _intimacyValue,
+    const google::protobuf::RepeatedPtrField<pb::MsgPetExtraValInfo>& _extraVals,
+    const google::protobuf::RepeatedPtrField<pb::MsgPetExtraAttrSystem>* _extraSystems) {
+  const PetMathTables& tables = PetMathTables::Current();
+  const PetConfig* petCfg = FindRow(tables.species, static_cast<std::int32_t>(_petCfgId));
+  if (petCfg == nullptr) return 0;
+  const CharacteristicsConfig* nature = _ePVT != ePetValueType::ePVT_Hp ? FindRow(tables.natures, _characteristicsType) : nullptr;
+  return AttrNoRuneFromRows(_ePVT, _ePT, petCfg, nature, _level, _degree, _star, _subStar, _individualValue, _effortValue,
+                            _degreeItems, _trainInfo, _intimacyLv, _intimacyValue, _extraVals, _extraSystems);
 }
 
 std::uint32_t PetMath::GetAttrValue(
@@ -157,10 +213,16 @@ float PetMath::GetFightRatio(ePetValueType _ePVT) {
 std::uint32_t PetMath::GetPetFightPower(const pb::MsgPetInfo* _petInfo, const NpcPetAddValueConfig* _npcAddValue) {
   HOTFIX_STATIC_RET(PetMath, GetPetFightPower, _petInfo, _npcAddValue);
   if (_petInfo == nullptr) return 0;
+  // The species and nature rows are the same for all six attributes: looked up once, unless a
+  // script replaces one of the record-level steps that would look them up.
+  const bool direct = !RecordAttrStepsHooked();
+  const PetMathTables& tables = PetMathTables::Current();
+  const PetConfig* species = direct ? FindRow(tables.species, static_cast<std::int32_t>(_petInfo->petcfgid())) : nullptr;
+  const CharacteristicsConfig* nature = direct ? FindRow(tables.natures, _petInfo->characterstictype()) : nullptr;
   std::uint32_t sum = 0;
   for (std::int32_t t = 1; t <= 6; ++t) {
     const auto type = static_cast<ePetValueType>(t);
-    std::uint32_t a = GetAttrValue(type, *_petInfo);
+    std::uint32_t a = direct ? AttrFromRows(type, *_petInfo, species, nature) : GetAttrValue(type, *_petInfo);
     if (_npcAddValue != nullptr) {
       const std::uint32_t columns[] = {_npcAddValue->IncreaseHP,    _npcAddValue->IncreaseAtk,   _npcAddValue->IncreaseDef,
                                        _npcAddValue->IncreaseSpAtk, _npcAddValue->IncreaseSpDef, _npcAddValue->IncreaseSpd};

@@ -12,8 +12,6 @@
 
 namespace {
 
-thread_local const PetMathTables* scoped = nullptr;
-
 // The client's set: the singletons' tables (their table objects live as long as the singletons,
 // for the run), with caches that live for the run. The test reset destroys the singletons, so it
 // makes the set look its tables up again and empties the caches.
@@ -51,7 +49,7 @@ float PetMathTables::ConstFloat(const std::string& key) const {
   return row == nullptr ? 0.0f : row->GetFloatValue();
 }
 
-const PetMathTables& PetMathTables::Current() { return scoped != nullptr ? *scoped : ClientTables(); }
+const PetMathTables& PetMathTables::Client() { return ClientTables(); }
 
 PetMathTables::Scope::Scope(const PetMathTables& tables) : previous(scoped) { scoped = &tables; }
 

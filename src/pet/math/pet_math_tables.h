@@ -50,8 +50,14 @@ struct PetMathTables {
   // The float of a constant row; 0 when missing or not a number.
   float ConstFloat(const std::string& key) const;
 
-  // The set in scope on this thread, else the client's table singletons.
-  static const PetMathTables& Current();
+  // The set in scope on this thread, else the client's table singletons. Inline: the maths asks
+  // for it several times per attribute of every pet in a list.
+  static const PetMathTables& Current() {
+    if (const PetMathTables* set = scoped) [[unlikely]] {
+      return *set;
+    }
+    return Client();
+  }
 
   // Puts a set in scope on the calling thread until destroyed.
   class Scope {
@@ -64,6 +70,10 @@ struct PetMathTables {
    private:
     const PetMathTables* previous;
   };
+
+ private:
+  static const PetMathTables& Client();
+  static inline thread_local const PetMathTables* scoped = nullptr;
 };
 
 // Row lookups of a set; null when the set lacks the table or the row.

@@ -188,8 +188,10 @@ void UILogicToolMgr::SetSpriteWithAtlasCfgId(engine::UISprite* sprite, std::int3
 
 engine::UIAtlas* UILogicToolMgr::GetAtlas(const std::string& atlasName) {
   HOTFIX_RET(UILogicToolMgr, GetAtlas, atlasName);
-  std::string name = atlasName;
-  if (UIFrameworkHooks::Instance().VaskLaunchRunning() && Utf8::ToLowerAscii(name) == "ui1atlas") name = "VaskAtlas1";
+  static const std::string kVaskAtlas = "VaskAtlas1";
+  // The name as given unless the launch swaps the common atlas: no copy per sprite.
+  const bool swapped = UIFrameworkHooks::Instance().VaskLaunchRunning() && Utf8::ToLowerAscii(atlasName) == "ui1atlas";
+  const std::string& name = swapped ? kVaskAtlas : atlasName;
   if (auto it = atlasDict.find(name); it != atlasDict.end()) {
     if (it->second) return it->second.Get();
     atlasDict.erase(it);

@@ -87,11 +87,17 @@ class UIListTemplateBase {
   // Map order; the keys _keyList does not hold (linear test, as callers pass short lists).
   std::vector<TKey> CollectNotIn(const std::vector<TKey>& _keyList) const {
     std::vector<TKey> out;
-    // A sorted copy keeps a refill of a long list (a full bag) from comparing every pair.
-    std::vector<TKey> sorted(_keyList);
-    std::sort(sorted.begin(), sorted.end());
+    // A sorted list keeps a refill of a long list (a full bag) from comparing every pair; a list
+    // already in order (the places 0..n-1 of a refill) is searched as it stands.
+    std::vector<TKey> sorted;
+    const std::vector<TKey>* keys = &_keyList;
+    if (!std::is_sorted(_keyList.begin(), _keyList.end())) {
+      sorted = _keyList;
+      std::sort(sorted.begin(), sorted.end());
+      keys = &sorted;
+    }
     for (const auto& kv : keyValueDict) {
-      if (!std::binary_search(sorted.begin(), sorted.end(), kv.first)) out.push_back(kv.first);
+      if (!std::binary_search(keys->begin(), keys->end(), kv.first)) out.push_back(kv.first);
     }
     return out;
   }

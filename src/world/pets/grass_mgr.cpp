@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -122,9 +123,11 @@ void GrassMgr::Candidates(const std::vector<engine::GameObject*>& _list, bool _u
 std::vector<engine::GameObject*> GrassMgr::GetInteractGameObjects(engine::Vector3 _pos, float _radius) {
   Candidates(xGOList, true, _pos.x, _radius, tempNearstXList);
   Candidates(zGOList, false, _pos.z, _radius, tempNearstZList);
+  // Both windows hold up to 40 nodes: one sorted copy answers each membership test in a few steps.
+  std::sort(tempNearstZList.begin(), tempNearstZList.end(), std::less<>());
   inRadiusList.clear();
   for (engine::GameObject* go : tempNearstXList) {
-    if (Holds(tempNearstZList, go)) inRadiusList.push_back(go);
+    if (std::binary_search(tempNearstZList.begin(), tempNearstZList.end(), go, std::less<>())) inRadiusList.push_back(go);
   }
   engine::GameObject* nearest = nullptr;
   float nearestSq = _radius * _radius;

@@ -9,11 +9,7 @@
 #include "ui/ui_framework_hooks.h"
 #include "ui/widgets/widget_tools.h"
 
-namespace {
-
 using widget_tools::SetActive;
-
-}  // namespace
 
 std::string BagFrameAtlas(const std::string& _normal) {
   return UIFrameworkHooks::Instance().VaskLaunchRunning() ? "VaskAtlas1" : _normal;
@@ -26,10 +22,10 @@ bool BagItemRedpoint(std::uint32_t _itemId) {
 
 void BagItemLook::Draw(const ItemConfig* _row, const std::string& _emptyAtlas) const {
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
-  SetActive(pieces, false);
-  SetActive(littleSign, false);
-  SetActive(iconText, false);
   if (_row == nullptr) {
+    SetActive(pieces, false);
+    SetActive(littleSign, false);
+    SetActive(iconText, false);
     if (bg != nullptr) tools.SetSpriteWithAtlasName(bg, BagFrameAtlas(_emptyAtlas), "djk1");
     if (icon != nullptr) {
       icon->SetAtlas(nullptr);
@@ -37,21 +33,19 @@ void BagItemLook::Draw(const ItemConfig* _row, const std::string& _emptyAtlas) c
     }
     return;
   }
+  // Each part is shown or hidden once, so redrawing a cell that keeps its parts toggles none.
+  const bool showPieces = ItemTool::IsPiecesItem(_row->ItemType) && pieces != nullptr;
+  const bool showSign = _row->LittleSign > 0 && littleSign != nullptr;
+  const std::string iconName = _row->IconName.value_or("-1");
+  const bool showText = iconName != "-1" && iconText != nullptr;
+  SetActive(pieces, showPieces);
+  SetActive(littleSign, showSign);
+  SetActive(iconText, showText);
   if (bg != nullptr) tools.SetSpriteWithAtlasName(bg, BagFrameAtlas(), "djk" + std::to_string(static_cast<int>(_row->Rank)));
   if (icon != nullptr) tools.SetSpriteWithAtlasCfgId(icon, _row->AtlasId);
-  if (ItemTool::IsPiecesItem(_row->ItemType) && pieces != nullptr) {
-    SetActive(pieces, true);
-    tools.SetSpriteWithAtlasName(pieces, BagFrameAtlas("ItemAtlas"), "Pieces");
-  }
-  if (_row->LittleSign > 0 && littleSign != nullptr) {
-    SetActive(littleSign, true);
-    tools.SetSpriteWithAtlasCfgId(littleSign, _row->LittleSign);
-  }
-  const std::string iconName = _row->IconName.value_or("-1");
-  if (iconName != "-1" && iconText != nullptr) {
-    SetActive(iconText, true);
-    iconText->SetText(iconName);
-  }
+  if (showPieces) tools.SetSpriteWithAtlasName(pieces, BagFrameAtlas("ItemAtlas"), "Pieces");
+  if (showSign) tools.SetSpriteWithAtlasCfgId(littleSign, _row->LittleSign);
+  if (showText) iconText->SetText(iconName);
 }
 
 std::uint64_t BagUIItemInfo::GetValue() const {
@@ -100,17 +94,34 @@ void BagUIItem::Clear() {
 }
 
 void BagUIItem::Refresh(const BagUIItemInfo& _info) {
+  const ItemConfig* itemRow = _info.itemType == eBagUIItemType::eBUIIT_Item && _info.itemInfo
+                                  ? ItemConfigMgr::Instance().GetConfig(_info.itemInfo->itemid())
+                                  : nullptr;
+  if (itemRow != nullptr) {
+    // Every part Clear would empty is drawn again here, so the cell goes straight to its new state
+    // rather than through the empty one (a full bag refreshes thousands of cells). Only the icon is
+    // emptied first: a missing atlas row leaves it as it is. The held entry takes the new one in place.
+    if (bagUIItemInfo) {
+      *bagUIItemInfo = _info;
+    } else {
+      bagUIItemInfo = std::make_unique<BagUIItemInfo>(_info);
+    }
+    if (engine::UISprite* icon = itemSprite.Get()) {
+      icon->SetAtlas(nullptr);
+      icon->spriteName.clear();
+    }
+    BagItemLook{bgSprite.Get(), itemSprite.Get(), piecesSprite.Get(), littleSignSprite.Get(), itemNameLabel.Get()}.Draw(itemRow, "UI1Atlas");
+    SetActive(numberBg.Get(), true);
+    if (engine::UILabel* n = numberLabel.Get()) n->SetText(std::to_string(_info.itemInfo->overlap()));
+    setValue(SortValue(static_cast<std::int32_t>(itemRow->Rank), itemRow->ID));
+    SetCheck(false);
+    UpdateRedpoint();
+    return;
+  }
   Clear();
   bagUIItemInfo = std::make_unique<BagUIItemInfo>(_info);
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
-  if (_info.itemType == eBagUIItemType::eBUIIT_Item && _info.itemInfo) {
-    if (const ItemConfig* row = ItemConfigMgr::Instance().GetConfig(_info.itemInfo->itemid())) {
-      BagItemLook{bgSprite.Get(), itemSprite.Get(), piecesSprite.Get(), littleSignSprite.Get(), itemNameLabel.Get()}.Draw(row, "UI1Atlas");
-      SetActive(numberBg.Get(), true);
-      if (engine::UILabel* n = numberLabel.Get()) n->SetText(std::to_string(_info.itemInfo->overlap()));
-      setValue(SortValue(static_cast<std::int32_t>(row->Rank), row->ID));
-    }
-  } else if (_info.itemType == eBagUIItemType::eBUIIT_Bike) {
+  if (_info.itemType == eBagUIItemType::eBUIIT_Bike) {
     if (const BikeConfig* bike = BikeConfigMgr::Instance().GetConfig(_info.param1)) {
       if (engine::UISprite* bg = bgSprite.Get()) tools.SetSpriteWithAtlasName(bg, BagFrameAtlas(), "djk" + std::to_string(static_cast<int>(bike->Rank)));
       if (engine::UISprite* icon = itemSprite.Get()) tools.SetSpriteWithAtlasCfgId(icon, bike->Atlas);
