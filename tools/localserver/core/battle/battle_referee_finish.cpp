@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "pet/math/pet_math.h"
 #include "proto/misc.pb.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/pets/pet_level_skills.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
@@ -141,27 +141,8 @@ pb::MsgPetAddExpTotalInfo Referee::AddPetExp(pb::MsgPetInfo& info, std::uint32_t
   change.set_tolv(info.level());
   const PetConfig* row = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(info.petcfgid()));
   if (row == nullptr || info.level() == fromLv) return total;
-  const auto before = row->GetCurCanLearnSkillIdList(static_cast<std::int32_t>(fromLv));
-  std::set<std::uint32_t> held;
-  for (const auto& s : info.skillinfo()) held.insert(s.skillid());
-  for (const std::int32_t id : row->GetCurCanLearnSkillIdList(static_cast<std::int32_t>(info.level()))) {
-    const auto* skill = skills.Find(id);
-    if (skill == nullptr || std::ranges::find(before, id) != before.end() || held.contains(static_cast<std::uint32_t>(id))) {
-      continue;
-    }
-    const bool full = info.skillinfo_size() >= static_cast<int>(ePetConstDef::ePCD_PetMaxSkillNumber);
-    auto* learnt = total.mutable_skillinfolist()->add_skillinfo();
-    learnt->set_skillid(static_cast<std::uint32_t>(id));
-    learnt->set_isneedreplace(full);
-    if (full) continue;
-    auto* s = info.add_skillinfo();
-    s->set_skillindex(static_cast<std::uint32_t>(info.skillinfo_size()));
-    s->set_skillid(static_cast<std::uint32_t>(id));
-    const auto pp = static_cast<std::uint32_t>(std::max(0, (*skill)->PP));
-    s->set_curentpp(pp);
-    s->set_maxpp(pp);
-    held.insert(static_cast<std::uint32_t>(id));
-  }
+  pb::MsgPetLearnSkillInfoList learnt = LearnLevelUpSkills(info, *row, fromLv, skills);
+  if (learnt.skillinfo_size() > 0) *total.mutable_skillinfolist() = std::move(learnt);
   return total;
 }
 
