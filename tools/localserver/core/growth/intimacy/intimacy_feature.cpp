@@ -208,24 +208,13 @@ std::optional<std::string> ServerIntimacy::Convert(Session& session, const pb::M
 ServerIntimacy& RegisterIntimacyFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
   auto& intimacy = ctx.Keep<ServerIntimacy>(ctx, pets, items, currency);
   using L = Session::Listener;
-  const auto log = [](const char* what, Session& s, const std::optional<std::string>& refusal) {
-    if (refusal) ELOG_WARN("localserver: intimacy {} of role {} refused: {}", what, s.roleDbid, *refusal);
-  };
-  ctx.handlers.Handle<pb::MsgPetIntimacyWashReq>(L::Gate, MSG_PETINTIMACY_WASH_REQ, Needs::InWorld,
-                                                 [&intimacy, log](Session& s, const pb::MsgPetIntimacyWashReq& r) {
-                                                   log("wash", s, intimacy.Wash(s, r));
-                                                 });
-  ctx.handlers.Handle<pb::MsgPetIntimacyLockAttrReq>(L::Gate, MSG_PETINTIMACY_LOCKATTR_REQ, Needs::InWorld,
-                                                     [&intimacy, log](Session& s, const pb::MsgPetIntimacyLockAttrReq& r) {
-                                                       log("lock", s, intimacy.Lock(s, r));
-                                                     });
-  ctx.handlers.Handle<pb::MsgPetIntimacyUpLvReq>(L::Gate, MSG_PETINTIMACY_UPLV_REQ, Needs::InWorld,
-                                                 [&intimacy, log](Session& s, const pb::MsgPetIntimacyUpLvReq& r) {
-                                                   log("level-up", s, intimacy.UpLv(s, r));
-                                                 });
-  ctx.handlers.Handle<pb::MsgPetIntimacyConvertReq>(L::Gate, MSG_PET_INTIMACYCONVERT_REQ, Needs::InWorld,
-                                                    [&intimacy, log](Session& s, const pb::MsgPetIntimacyConvertReq& r) {
-                                                      log("convert", s, intimacy.Convert(s, r));
-                                                    });
+  ctx.handlers.HandleRefusable(L::Gate, MSG_PETINTIMACY_WASH_REQ, Needs::InWorld, "intimacy wash", intimacy,
+                               &ServerIntimacy::Wash);
+  ctx.handlers.HandleRefusable(L::Gate, MSG_PETINTIMACY_LOCKATTR_REQ, Needs::InWorld, "intimacy lock", intimacy,
+                               &ServerIntimacy::Lock);
+  ctx.handlers.HandleRefusable(L::Gate, MSG_PETINTIMACY_UPLV_REQ, Needs::InWorld, "intimacy level-up", intimacy,
+                               &ServerIntimacy::UpLv);
+  ctx.handlers.HandleRefusable(L::Gate, MSG_PET_INTIMACYCONVERT_REQ, Needs::InWorld, "intimacy convert", intimacy,
+                               &ServerIntimacy::Convert);
   return intimacy;
 }
