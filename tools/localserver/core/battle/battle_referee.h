@@ -156,8 +156,6 @@ class Referee {
   void Finish(Session& session, StoredBattle& b, ePlayerFightResult result, const pb::MsgPetInfo* caught = nullptr);
   // The wild species' drop: the first pet-area row of it that names one.
   std::optional<std::pair<std::uint32_t, std::uint32_t>> DropOf(std::uint32_t species);
-  // The team's fight power by the client's own maths (the pet tables' scope must be open).
-  std::uint32_t TeamFightPower(std::uint64_t role);
   // Levels the pet by the experience (capped by the role's level) and gives it the level-up
   // skills it reached while a slot is free; the others are offered as needing a replacement.
   static pb::MsgPetAddExpTotalInfo AddPetExp(pb::MsgPetInfo& info, std::uint32_t exp, std::uint32_t roleLevel,

@@ -14,7 +14,6 @@
 #include "config/tables/world_map_config.h"
 #include "engine/log/log.h"
 #include "pet/math/pet_math.h"
-#include "proto/misc.pb.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/pets/pet_level_skills.h"
 #include "tools/localserver/core/role/role_feature.h"
@@ -34,7 +33,7 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   const std::uint32_t roleLevel = ctx.roles.Level(role).value_or(std::pair{1u, 0ull}).first;
   const auto& skills = ctx.tables.Get<int32_t, SkillConfig>("Skill");
   std::vector<std::pair<std::uint32_t, std::uint32_t>> changed;
-  const std::uint32_t powerBefore = TeamFightPower(role);
+  const std::uint32_t powerBefore = pets.TeamFightPower(role);
   ServerDb::Transaction tx(ctx.db);
   for (const pb::FightPet& p : b.begin.fightpets()) {
     if (p.ownplayerid() != role) continue;
@@ -99,12 +98,7 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   session.Send(MSG_FIGHT_FINISHED, f);
   SendState(session, kStateFinished);
   pets.SyncPositions(session, changed);
-  if (const std::uint32_t powerNow = TeamFightPower(role); powerNow != powerBefore) {
-    pb::MsgMiscFightPowerChangeSync power;
-    power.set_frompowervalue(powerBefore);
-    power.set_topowervalue(powerNow);
-    session.Send(MSG_MISC_FIGHTPOWERCHANGE_SYNC, power);
-  }
+  pets.PushFightPowerChange(session, powerBefore);
   for (const auto& gain : f.petaddexpinfo()) {
     if (gain.changeinfo().tolv() == gain.changeinfo().fromlv()) continue;
     if (const auto held = pets.FindPet(role, gain.petid())) pets.LevelChanged(session, held->container, held->pos);
@@ -117,15 +111,6 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> Referee::DropOf(std::uint
     if (row->PetId == species && row->DropItem != 0 && row->DropNumber != 0) return std::pair{row->DropItem, row->DropNumber};
   }
   return std::nullopt;
-}
-
-std::uint32_t Referee::TeamFightPower(std::uint64_t role) {
-  const auto team = pets.Store().List(role, PetStore::kTeam);
-  std::vector<const pb::MsgPetInfo*> infos;
-  for (const StoredPet& p : team) {
-    if (!p.info.isegg()) infos.push_back(&p.info);
-  }
-  return PetMath::GetFightPowerPyPetList(&infos);
 }
 
 pb::MsgPetAddExpTotalInfo Referee::AddPetExp(pb::MsgPetInfo& info, std::uint32_t exp, std::uint32_t roleLevel,

@@ -69,6 +69,7 @@ struct Step {
   // take fails.
   bool Commit(Session& session, const pb::MsgPetInfo& after, const std::vector<ItemChange>& bag, std::uint64_t gold) {
     const std::uint64_t role = session.roleDbid;
+    const std::uint32_t power = pets.TeamFightPower(role);
     std::optional<std::vector<pb::MsgItemInfo>> changed;
     {
       ServerDb::Transaction tx(ctx.db);
@@ -81,6 +82,7 @@ struct Step {
     pets.SyncPositions(session, {{pet->container, pet->pos}});
     if (!changed->empty()) ServerItems::Push(session, *changed);
     if (gold != 0) currency.PushAll(session);
+    pets.PushFightPowerChange(session, power);
     return true;
   }
 };
