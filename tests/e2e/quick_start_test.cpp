@@ -1357,12 +1357,15 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI", "open HintsUI",
                                               "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              "open PetNewUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI", "open PetNewUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI",
+                                              // The degree and intimacy steps, each with the fight-power tip
+                                              // before the panels come back.
+                                              "open PetNewUI", "open FightPowerTipUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open MiniMapUI", "open ShortcutUI", "open PetNewUI", "open FightPowerTipUI",
+                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The nature step: the pet screen, the nature screen, the picker.
                                               "open PetNewUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
-                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"}));
+                                              "open FightPowerTipUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open ShortcutUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });

@@ -17,6 +17,7 @@
 #include "pet/manager/pet_name_rule.h"
 #include "pet/math/pet_math.h"
 #include "pet/pet_define.h"
+#include "proto/misc.pb.h"
 #include "proto/value.pb.h"
 
 namespace {
@@ -150,6 +151,25 @@ void ServerPets::place(std::uint64_t role, Pos pos, const pb::MsgPetInfo& pet, S
     session->Send(MSG_PET_GETNEWPET_SYNC, push);
   }
   for (const auto& hook : onGranted) hook(role, pet, session);
+}
+
+std::uint32_t ServerPets::TeamFightPower(std::uint64_t role) {
+  const PetMathTables::Scope scope(mathTables);
+  const auto team = store.List(role, PetStore::kTeam);
+  std::vector<const pb::MsgPetInfo*> infos;
+  for (const StoredPet& p : team) {
+    if (!p.info.isegg()) infos.push_back(&p.info);
+  }
+  return PetMath::GetFightPowerPyPetList(&infos);
+}
+
+void ServerPets::PushFightPowerChange(Session& session, std::uint32_t before) {
+  const std::uint32_t now = TeamFightPower(session.roleDbid);
+  if (now == before) return;
+  pb::MsgMiscFightPowerChangeSync power;
+  power.set_frompowervalue(before);
+  power.set_topowervalue(now);
+  session.Send(MSG_MISC_FIGHTPOWERCHANGE_SYNC, power);
 }
 
 void ServerPets::SyncPositions(Session& session, const std::vector<Pos>& positions) {
