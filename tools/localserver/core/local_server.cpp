@@ -40,7 +40,7 @@ LocalServer::LocalServer(LocalServerOptions options_, const Extra& extra)
       clock(options.clockSource ? options.clockSource : ServerClock::Source(UnixNow)),
       random(db, options.seed),
       tables(options.contentFolder / "tables"),
-      devCommands(options.developer),
+      devCommands(options.developer, options.developerToken),
       accounts(db),
       roles(db),
       ctx{options, db, clock, random, tables, sessions, handlers, devCommands, accounts, roles},
