@@ -37,7 +37,8 @@ void ServerTables::CheckFiles() const {
   if (ec) throw std::runtime_error("tables folder " + source.Root().string() + " cannot be read: " + ec.message());
 }
 
-void PreloadServerTables(ServerTables& t) {
+void CheckServerTables(const std::filesystem::path& tablesFolder) {
+  ServerTables t(tablesFolder);
   t.CheckFiles();
   t.Preload<std::string, ConstValueConfig>("ConstValue");
   t.Preload<uint32_t, ItemConfig>("Item");

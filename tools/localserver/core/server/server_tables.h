@@ -65,6 +65,8 @@ class ServerTables {
   std::map<std::string, std::any> tables;
 };
 
-// Checks every table file, then loads the tables the features read, before the server starts:
-// throws naming the file and the line of the first that does not load.
-void PreloadServerTables(ServerTables& tables);
+// Before the server starts: checks every table file of the folder, then loads the tables the
+// features read; throws naming the file and the line of the first that does not load. The loads
+// are thrown away: the server's own tables load on first use, as the texts in the player's language
+// are picked while a row loads.
+void CheckServerTables(const std::filesystem::path& tablesFolder);
