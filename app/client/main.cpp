@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "boot/launch/client_start.h"
+#include "login/debug/gm_mgr.h"
 #include "boot/state/start_up_flow.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -43,6 +44,8 @@ struct Options {
   // Run one after another.
   std::vector<std::filesystem::path> playFiles;
   bool console = false;
+  // Sent before each developer command (developer builds).
+  std::string developerToken;
   spdlog::level::level_enum logLevel = spdlog::level::info;
   // --help or --version: printed, nothing run.
   bool printOnly = false;
@@ -68,6 +71,7 @@ std::filesystem::path DefaultDataDir() {
 constexpr const char* kUsage =
     "usage: client [--frames N] [--backend URL] [--data DIR] [--content DIR] [--packages DIR]\n"
     "              [--log-level trace|debug|info|warn|error|off] [--play FILE ... | --console]\n"
+    "              [--developer-token-file FILE]\n"
     "       client --help | --version";
 
 constexpr const char* kHelp =
@@ -79,7 +83,9 @@ constexpr const char* kHelp =
     "  --packages DIR    the shipped bundles\n"
     "  --log-level L     the least level logged (info)\n"
     "  --play FILE       run a play file; several run one after another\n"
-    "  --console         read play commands from the terminal, one a line\n";
+    "  --console         read play commands from the terminal, one a line\n"
+    "  --developer-token-file FILE\n"
+    "                    present the file's first line to the server before each developer command\n";
 
 std::optional<spdlog::level::level_enum> LogLevel(std::string_view name) {
   using spdlog::level::level_enum;
@@ -144,6 +150,17 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
       options.start.packageDir = argv[++i];
     } else if (arg == "--play") {
       options.playFiles.emplace_back(argv[++i]);
+    } else if (arg == "--developer-token-file") {
+      const std::string file = argv[++i];
+      std::ifstream in(file);
+      std::string line;
+      if (in) std::getline(in, line);
+      while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+      if (line.empty() || line.find_first_of(" \t") != std::string::npos) {
+        ELOG_ERROR("client: --developer-token-file {} holds no token on its first line", file);
+        return std::nullopt;
+      }
+      options.developerToken = line;
     } else {
       ELOG_ERROR("client: unknown argument '{}'\n{}", arg, kUsage);
       return std::nullopt;
@@ -240,6 +257,9 @@ int main(int argc, char** argv) {
   if (options->console) console = std::make_unique<ConsoleLines>();
 
   PrepareClientModules();
+#if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
+  GMMgr::Instance().SetDeveloperToken(options->developerToken);
+#endif
   try {
     ClientStart::Instance().Prepare(options->start);
   } catch (const std::exception& e) {

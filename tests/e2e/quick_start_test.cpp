@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -228,6 +229,9 @@ class QuickStartTest : public ::testing::Test {
     options.eggSeconds = 0;
     // A picked drop lies again at the next second, so that a second run finds it.
     options.dropRespawnSeconds = 0;
+    // The server's seconds are the frames' (whose walks it bounds by the time they take), counted
+    // from the wall clock's second at the start.
+    options.clockSource = [this, start = UnixNow()] { return start + static_cast<std::uint32_t>(framesStepped.load() / 60); };
     server = std::make_unique<LocalServer>(options);
     server->Start();
   }
@@ -259,6 +263,7 @@ class QuickStartTest : public ::testing::Test {
     if (http.Pending() > 0) http.WaitForFinished(20ms);
     if (NetMgr::HasInstance()) NetMgr::Instance().GetSocket().WaitForIo(2ms);
     clock.Step();
+    ++framesStepped;
   }
 
   // Leaves a battle's result screens as a player does: the level-change screen's next button, then
@@ -341,6 +346,8 @@ class QuickStartTest : public ::testing::Test {
 
   static inline fs::path* packs = nullptr;
   fs::path root;
+  // Read by the server's clock: made before the server, gone after it.
+  std::atomic<std::int64_t> framesStepped{0};
   std::unique_ptr<LocalServer> server;
   engine::ManualClock clock{1.0f / 60.0f};
   std::vector<std::string> road;

@@ -1,8 +1,9 @@
 // localserver: the game server and web backend on loopback, for the quick start and tests.
 //   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
 //               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--starter-runes ROW:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...]
-//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--drop-respawn-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--demo-spare-pet SPECIES:LEVEL] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]
-// Runs until SIGINT or SIGTERM. --developer accepts the developer-command record. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
+//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--drop-respawn-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--demo-spare-pet SPECIES:LEVEL] [--time-zone-seconds N] [--entry-gift-gold N] [--developer] [--developer-token-file FILE]
+// Runs until SIGINT or SIGTERM. --developer accepts the developer-command record; with
+// --developer-token-file only on a connection that first sends "developer <the file's first line>". The backend cipher pair comes from the settings WEB_REQ_AES_KEY
 // and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
 #include <pthread.h>
 
@@ -11,6 +12,8 @@
 #include <charconv>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,11 +31,22 @@ bool ParseNumber(std::string_view text, T& out) {
   return err == std::errc() && end == text.data() + text.size();
 }
 
+// The first line of the file, without its line end; none when it is missing, empty or holds a
+// space (a token is one word of the developer-command line).
+std::optional<std::string> ReadToken(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  if (!in || !std::getline(in, line)) return std::nullopt;
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  if (line.empty() || line.find_first_of(" \t") != std::string::npos) return std::nullopt;
+  return line;
+}
+
 int Usage() {
   ELOG_ERROR(
       "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
       "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--starter-runes ROW:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...] "
-      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--drop-respawn-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--demo-spare-pet SPECIES:LEVEL] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]");
+      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--drop-respawn-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--demo-spare-pet SPECIES:LEVEL] [--time-zone-seconds N] [--entry-gift-gold N] [--developer] [--developer-token-file FILE]");
   return 2;
 }
 
@@ -64,6 +78,11 @@ int main(int argc, char** argv) {
       options.resFolder = std::string(value);
     } else if (key == "--content") {
       options.contentFolder = std::string(value);
+    } else if (key == "--developer-token-file") {
+      const auto token = ReadToken(std::string(value));
+      if (!token) ELOG_ERROR("localserver: --developer-token-file {} holds no token on its first line", value);
+      ok = token.has_value();
+      if (token) options.developerToken = *token;
     } else if (key == "--seed") {
       ok = ParseNumber(value, options.seed);
     } else if (key == "--demo-items") {

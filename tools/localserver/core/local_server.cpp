@@ -40,12 +40,13 @@ LocalServer::LocalServer(LocalServerOptions options_, const Extra& extra)
       clock(options.clockSource ? options.clockSource : ServerClock::Source(UnixNow)),
       random(db, options.seed),
       tables(options.contentFolder / "tables"),
-      devCommands(options.developer),
+      devCommands(options.developer, options.developerToken),
       accounts(db),
       roles(db),
       ctx{options, db, clock, random, tables, sessions, handlers, devCommands, accounts, roles},
       game(ctx),
       backend(options, accounts, roles, clock, {[this] { return game.LoginPort(); }, [this] { return game.GatePort(); }}) {
+  CheckServerTables(options.contentFolder / "tables");
   RoleRandom::AddMigrations(db);
   devCommands.Install(handlers);
   AddServerCommands(ctx);

@@ -17,6 +17,8 @@
 #include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/server/server_context.h"
 
+class ServerCurrency;
+
 class ServerPets {
  public:
   explicit ServerPets(ServerContext& ctx);
@@ -75,6 +77,8 @@ class ServerPets {
 
   // Run after a grant is stored and its pushes sent (the session as given to Grant).
   std::vector<std::function<void(std::uint64_t role, const pb::MsgPetInfo& pet, Session* session)>> onGranted;
+  // Told of the diamonds a bag unlock spends (set once the currency feature is registered).
+  ServerCurrency* currency = nullptr;
 
  private:
   friend struct PetHandlers;

@@ -23,12 +23,8 @@ void Gm(ScriptClient& c, const std::string& line) {
   c.Send(MSG_GM_COMMAND, gm);
 }
 
-void Fly(ScriptClient& c, std::uint32_t scene) {
-  pb::MsgWalkFlySceneReq fly;
-  fly.set_flytype(1);
-  fly.set_param2(scene);
-  c.Send(MSG_WALK_FLYSCENE_REQ, fly);
-}
+// From the town, through its convey: the route's map is not open to a fly before the role was there.
+void WalkToTheRoute(ScriptClient& c) { c.ReportWalk(101, 30, 0); }
 
 std::optional<pb::MsgScenePetSelectCommandRes> Fight(ScriptClient& c, std::uint32_t objId) {
   pb::MsgScenePetSelectCommandReq req;
@@ -70,7 +66,7 @@ TEST(ScenePetFeature, EachSceneAnnouncesItsPetsAndWithdrawsThemOnLeaving) {
     EXPECT_EQ(town->record.x(), 16.0f);
     EXPECT_TRUE(town->visible);
     EXPECT_FALSE(town->fights);  // the row does not fight
-    Fly(*anna, kRoute);
+    WalkToTheRoute(*anna);
     const auto leave = anna->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
     ASSERT_TRUE(leave);
     EXPECT_EQ(leave->objecttype(), 2u);
@@ -101,7 +97,7 @@ TEST(ScenePetFeature, TalksAreCountedAndFightsNeedTheLevelAndATeam) {
   ASSERT_TRUE(self);
   const auto town = Announcement(*bo);
   ASSERT_TRUE(town);
-  Fly(*bo, kRoute);
+  WalkToTheRoute(*bo);
   const auto route = Announcement(*bo);
   ASSERT_TRUE(route);
   const std::uint32_t pet = route->record.id();
