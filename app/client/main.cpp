@@ -26,6 +26,7 @@
 #include "boot/state/start_up_flow.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "modules/client_ports.h"
 #include "play/client_play_world.h"
@@ -232,6 +233,8 @@ int main(int argc, char** argv) {
 
   PlayRunner runner(std::make_shared<ClientPlayWorld>(), [](const std::string& line) { std::cout << line << std::endl; });
   runner.SetStopOnError(!options->console);
+  // A play file's widget trees run to thousands of lines: the log keeps them, the terminal the road.
+  if (!options->console) runner.SetTreeOutput([](const std::string& line) { ELOG_INFO("tree: {}", line); });
   for (const std::filesystem::path& path : options->playFiles) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
@@ -273,6 +276,7 @@ int main(int argc, char** argv) {
   std::int64_t ran = 0;
   int status = 0;
   bool consoleOpen = true;
+  std::int32_t fullDiskFrames = 0;
   clock.RunWhile([&] {
     if (interrupted != 0) {
       // A play file stopped half-way has not done what it says.
@@ -283,6 +287,11 @@ int main(int argc, char** argv) {
       return false;
     }
     if (StartUpFlow::Instance().quitRequested) return false;
+    // A play file cannot go on past a full disk; its box has had a frame to show.
+    if (playing && engine::storage::Storage::DiskFull() && fullDiskFrames++ > 0) {
+      ELOG_ERROR("client: stopped: the disk is full; the play file did not finish");
+      return false;
+    }
     if (options->frames && ran >= *options->frames) {
       // A play file cut short by the frame limit has not done what it says.
       if (playing && !runner.Idle()) {
@@ -313,6 +322,7 @@ int main(int argc, char** argv) {
     ELOG_ERROR("client: {} console command(s) failed", runner.Failures());
     status = 1;
   }
+  if (status == 0) status = StartUpFlow::Instance().exitStatus;
   ELOG_INFO("client: stopped after {} frames", ran);
   return status;
 }

@@ -165,7 +165,15 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Tree: {
       engine::GameObject* root = Resolve(command.target);
       if (root == nullptr) Fail(command, "no open screen or object of that name");
-      for (const std::string& line : Tree(*root)) output(line);
+      // A few lines read a widget's value, and stay in the output; a longer tree goes elsewhere.
+      constexpr std::size_t kShownLines = 4;
+      const std::vector<std::string> lines = Tree(*root);
+      if (!treeOutput || lines.size() <= kShownLines) {
+        for (const std::string& line : lines) output(line);
+        return true;
+      }
+      for (const std::string& line : lines) treeOutput(line);
+      output(fmt::format("tree: {} objects, listed in the log", lines.size()));
       return true;
     }
     case Kind::Click: {

@@ -166,6 +166,9 @@ class PlayRunner {
   // Parses and queues one terminal line (numbered from 1 over the calls); a bad line is reported
   // and dropped (false).
   bool AddLine(const std::string& line);
+  // Where the widget trees of `tree` longer than a few lines go, line by line; the output then
+  // gets only their length. Unset, they go to the output.
+  void SetTreeOutput(Output out) { treeOutput = std::move(out); }
   // A failing command ends the run (a play file) or is reported and skipped (the terminal).
   void SetStopOnError(bool stop) {
     HOTFIX_VOID(PlayRunner, SetStopOnError, stop);
@@ -201,6 +204,7 @@ class PlayRunner {
 
   std::shared_ptr<IPlayWorld> world;
   Output output;
+  Output treeOutput;
   std::deque<PlayCommand> queue;
   bool started = false;  // the front command has been echoed and begun
   bool walkStarted = false;  // a `walkto ... start` walk no `wait walk` has seen end

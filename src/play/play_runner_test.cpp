@@ -207,9 +207,21 @@ TEST_F(PlayRunnerTest, TreeShowsTheWidgetsWithTheirKindsAndStates) {
   PlayRunner runner = Runner();
   runner.Add(PlayScript::Parse("tree LoginUI"));
   EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
-  EXPECT_EQ(out, (std::vector<std::string>{"> tree LoginUI", "LoginUI", "  Start", "  Account [input \"me\"]",
-                                           "  Title [label \"Welcome \\\"in\\\"\"]", "  Hidden (inactive)",
-                                           "    Inner"}));
+  const std::vector<std::string> tree{"LoginUI", "  Start", "  Account [input \"me\"]", "  Title [label \"Welcome \\\"in\\\"\"]",
+                                      "  Hidden (inactive)", "    Inner"};
+  std::vector<std::string> expected{"> tree LoginUI"};
+  expected.insert(expected.end(), tree.begin(), tree.end());
+  EXPECT_EQ(out, expected);
+
+  // With a place of their own the lines go there, and the output says how many they are.
+  out.clear();
+  std::vector<std::string> logged;
+  PlayRunner quiet = Runner();
+  quiet.SetTreeOutput([&logged](const std::string& line) { logged.push_back(line); });
+  quiet.Add(PlayScript::Parse("tree LoginUI"));
+  EXPECT_EQ(RunAll(quiet), PlayRunner::Status::Finished);
+  EXPECT_EQ(out, (std::vector<std::string>{"> tree LoginUI", "tree: 6 objects, listed in the log"}));
+  EXPECT_EQ(logged, tree);
 }
 
 TEST_F(PlayRunnerTest, TreeShowsSpriteNamesAndProgressValues) {

@@ -37,6 +37,7 @@
 #include "engine/log/log.h"
 #include "engine/net/http_client.h"
 #include "engine/render/camera.h"
+#include "engine/storage/full_disk_vfs.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "login/login_mgr.h"
@@ -539,7 +540,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(std::count(played.begin(), played.end(), "item 600002 Torn Map Page x1"), 1);
   const auto use = std::find(played.begin(), played.end(), "> item use 600002");
   ASSERT_NE(use, played.end());
-  EXPECT_EQ(*(use + 1), "use reply: item 600002 used");
+  EXPECT_EQ(*(use + 1), "use reply: Torn Map Page used");
   const auto hint = std::find(use, played.end(), "      HintsLabel [label \"Used Torn Map Page\"]");
   EXPECT_NE(hint, played.end()) << Joined(played);
   EXPECT_EQ(*(hint - 1), "    FlyTextWidget(Clone)");
@@ -548,7 +549,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // The letter is used at its point in the town, where the player was walked first.
   const auto letter = std::find(played.begin(), played.end(), "> item use 600001 3000");
   ASSERT_NE(letter, played.end());
-  EXPECT_EQ(*(letter + 1), "use reply: item 600001 used") << Joined(played);
+  EXPECT_EQ(*(letter + 1), "use reply: Elder's Letter used") << Joined(played);
   EXPECT_NE(std::find(letter, played.end(), "      HintsLabel [label \"Used Elder's Letter\"]"), played.end())
       << Joined(played);
   EXPECT_EQ(std::count(played.begin(), played.end(), "item 600001 Elder's Letter x1"), 2) << Joined(played);
@@ -814,9 +815,9 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto tapped = std::find(offered, played.end(), "> tap drop 140001");
   ASSERT_NE(tapped, played.end());
   EXPECT_TRUE(Contains(std::vector<std::string>(offered, tapped), "  PickItemButton [button]")) << Joined(played);
-  const auto sentPick = std::find(road.begin(), road.end(), "sent 162001 drop pick");
+  const auto sentPick = std::find(road.begin(), road.end(), "sent drop pick");
   ASSERT_NE(sentPick, road.end()) << Joined(road);
-  EXPECT_NE(std::find(sentPick, road.end(), "received 162002 drop picked"), road.end()) << Joined(road);
+  EXPECT_NE(std::find(sentPick, road.end(), "received drop picked"), road.end()) << Joined(road);
   const auto tips = std::find(tapped, played.end(), "> tree SystemTipsUI/Container/InfoLabel");
   ASSERT_NE(tips, played.end());
   EXPECT_EQ(*(tips + 1), "InfoLabel [label \"Wanderer found Quarry Token\"]") << Joined(played);
@@ -922,15 +923,15 @@ TEST_F(QuickStartTest, TheFashionStoreSellsTheGoldCapAndTheWearScreenPutsItOnFor
   };
   // The store: the buy goes out, the owned sync and the answer come, and the cap shows owned.
   EXPECT_EQ(fashion(between(road, "open StylishStoreUI", "close StylishStoreUI")),
-            (std::vector<std::string>{"sent 157001 fashion buy", "received 157000 fashion owned", "received 157002 fashion bought"}));
+            (std::vector<std::string>{"sent fashion buy", "received fashion owned", "received fashion bought"}));
   const std::vector<std::string> bought = between(played, "> tree StylishStoreUI/StylishContainer/StylishItemScrollView/Grid/0009000006", "> tree HintsUI");
   EXPECT_TRUE(Contains(bought, "  CostContainer (inactive)")) << Joined(bought);
   EXPECT_TRUE(Contains(bought, "  HadBuyContainer")) << Joined(bought);
   // The wear screen: the request, then the worn set with the knit cap's part number, and the mark.
   const std::vector<std::string> wearRoad = fashion(between(road, "open StylishWearUI", "close StylishWearUI"));
   ASSERT_EQ(wearRoad.size(), 2u) << Joined(road);
-  EXPECT_EQ(wearRoad[0], "sent 156001 fashion wear");
-  EXPECT_TRUE(wearRoad[1].starts_with("received 156000 fashion worn hat 3 ")) << wearRoad[1];
+  EXPECT_EQ(wearRoad[0], "sent fashion wear");
+  EXPECT_TRUE(wearRoad[1].starts_with("received fashion worn hat 3 ")) << wearRoad[1];
   const std::vector<std::string> worn = between(played, "> tree StylishWearUI/StylishContainer/StylishItemScrollView/Grid",
                                                 "> click StylishWearUI/BackContainer/BackButton");
   const auto cap = std::find(worn.begin(), worn.end(), "  0009000203 [button]");
@@ -953,7 +954,7 @@ TEST_F(QuickStartTest, TheFashionStoreSellsTheGoldCapAndTheWearScreenPutsItOnFor
                                                                                               << Joined(played);
   const std::vector<std::string> entered = fashion(between(road, "stage eGS_Login", "open StylishStoreUI"));
   ASSERT_FALSE(entered.empty()) << Joined(road);
-  EXPECT_TRUE(entered.front().starts_with("received 156000 fashion worn hat 3 ")) << entered.front();
+  EXPECT_TRUE(entered.front().starts_with("received fashion worn hat 3 ")) << entered.front();
   EXPECT_TRUE(fashion(between(road, "open StylishStoreUI", "close StylishWearUI")).empty()) << Joined(road);
   const std::vector<std::string> offered = between(played, "> tree StylishStoreUI/StylishContainer/StylishItemScrollView/Grid",
                                                    "> click StylishStoreUI/StylishContainer/StylishItemScrollView/Grid/0009000006");
@@ -1054,7 +1055,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   const auto queued = std::find(played.begin(), played.end(), "> shows");
   ASSERT_NE(queued, played.end()) << Joined(played);
   EXPECT_EQ(queued[1], "evolution: 1 waiting, idle") << Joined(played);
-  EXPECT_EQ(queued[2], "  pet " + std::to_string(starter->petobjid()) + ": species 104 into 105");
+  EXPECT_EQ(queued[2], "  pet " + std::to_string(starter->petobjid()) + ": Kindlamb into Blazeram");
   const auto tip = std::find(played.begin(), played.end(), "> tree SystemTipsUI/Container/InfoLabel");
   ASSERT_NE(tip, played.end()) << Joined(played);
   EXPECT_EQ(tip[1], "InfoLabel [label \"Kindlamb evolved into Blazeram!\"]") << Joined(played);
@@ -1310,6 +1311,43 @@ TEST_F(QuickStartTest, AnUnreachableBackendOffersTheRetryBoxWhoseRetryWorksOnceI
   EXPECT_EQ(Road("stage "), std::vector<std::string>{"stage eGS_Login"});
 }
 
+// A disk that fills during the first start: the stored settings and the bundle update report it,
+// the start-up's box says the disk is full (no retry box over it), and its button quits with a
+// failing status. The next start, with room again, goes through the start-up into the login road.
+TEST_F(QuickStartTest, AFullDiskStopsTheFirstStartWithItsBoxAndTheNextStartRecovers) {
+  const auto boxOpen = [] { return ConfirmBoxUI::Instance() != nullptr && ConfirmBoxUI::Instance()->IsVisible(); };
+  engine::testing::FullDiskVfs disk;
+  {
+    engine::log::Capture log;
+    StartClient();
+    disk.Fill();
+    for (int i = 0; i < 20000 && !boxOpen() && !StartUpFlow::Instance().quitRequested; ++i) Frame();
+    ASSERT_TRUE(boxOpen()) << Joined(road);
+    EXPECT_TRUE(log.Contains("database or disk is full"));
+    EXPECT_TRUE(log.Contains("client: the disk is full"));
+    EXPECT_EQ(StartUpFlow::Instance().exitStatus, 1);
+    for (int i = 0; i < 300; ++i) Frame();
+    EXPECT_EQ(Road("stage "), std::vector<std::string>{});
+    EXPECT_FALSE(StartUpFlow::Instance().quitRequested);
+    engine::GameObject* text = EngineExtends::FindChildWithPath(ConfirmBoxUI::Instance()->GetParentGO(), "ContentLabel");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetComponent<engine::UILabel>()->text(), "The device's storage is full. Free some space, then start the game again.");
+    PlayRunner quit(std::make_shared<ClientPlayWorld>(), [](const std::string&) {});
+    quit.Add(PlayScript::Parse("click ConfirmBoxUI/OkButton"));
+    ASSERT_EQ(quit.Tick(), PlayRunner::Status::Finished) << quit.Error();
+    EXPECT_TRUE(StartUpFlow::Instance().quitRequested);
+  }
+  engine::InstanceRegistry::ResetAll();
+  road.clear();
+  disk.Empty();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  EXPECT_EQ(Road("stage "), std::vector<std::string>{"stage eGS_Login"});
+  EXPECT_EQ(StartUpFlow::Instance().exitStatus, 0);
+  // The stores close before the file layer under them goes.
+  engine::InstanceRegistry::ResetAll();
+}
+
 TEST_F(QuickStartTest, AnInstalledBundleThatFailsItsCheckIsFetchedAgain) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error;
@@ -1412,9 +1450,9 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(1001), 1u);
   // The degree tab: wear-all goes out and is answered, the slots show both kit items worn, and
   // the raise lifts the lead from degree 0 to 1, its attack by the degree bonus.
-  const auto wearAll = std::find(road.begin(), road.end(), "sent 107602 degree wear all");
+  const auto wearAll = std::find(road.begin(), road.end(), "sent degree wear all");
   ASSERT_NE(wearAll, road.end()) << Joined(road);
-  EXPECT_NE(std::find(wearAll, road.end(), "received 107603 degree items worn"), road.end()) << Joined(road);
+  EXPECT_NE(std::find(wearAll, road.end(), "received degree items worn"), road.end()) << Joined(road);
   const auto slots = std::find(played.begin(), played.end(), "> tree PetNewUI/PetContainer/StageContainer/MaterialContainer/NewScrollView/Grid");
   ASSERT_NE(slots, played.end()) << Joined(played);
   const auto slotsEnd = std::find_if(slots + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -1432,9 +1470,9 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_TRUE(petsLine->ends_with(" degree 1")) << *petsLine;
   // The intimacy tab: the wash goes out and is answered, the tab shows the six values the server
   // drew, and the lead's stats carry their bonus.
-  const auto wash = std::find(road.begin(), road.end(), "sent 107700 intimacy wash");
+  const auto wash = std::find(road.begin(), road.end(), "sent intimacy wash");
   ASSERT_NE(wash, road.end()) << Joined(road);
-  EXPECT_NE(std::find(wash, road.end(), "received 107701 intimacy washed"), road.end()) << Joined(road);
+  EXPECT_NE(std::find(wash, road.end(), "received intimacy washed"), road.end()) << Joined(road);
   ASSERT_EQ(lead->intimacyattrvalue_size(), 6);
   const auto tab = std::find(played.begin(), played.end(), "> tree PetNewUI/PetContainer/IntimacyContainer/CenterContainer");
   ASSERT_NE(tab, played.end()) << Joined(played);
@@ -1463,13 +1501,13 @@ TEST_F(QuickStartTest, TheNatureScreenRedrawsTheLeadsNatureGivingUpTheSparePet) 
   played.clear();
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
-  const auto draw = std::find(road.begin(), road.end(), "sent 107650 nature draw");
+  const auto draw = std::find(road.begin(), road.end(), "sent nature draw");
   ASSERT_NE(draw, road.end()) << Joined(road);
-  const auto drawn = std::find(draw, road.end(), "received 107651 nature drawn");
+  const auto drawn = std::find(draw, road.end(), "received nature drawn");
   ASSERT_NE(drawn, road.end()) << Joined(road);
-  const auto kept = std::find(drawn, road.end(), "sent 107652 nature choice");
+  const auto kept = std::find(drawn, road.end(), "sent nature choice");
   ASSERT_NE(kept, road.end()) << Joined(road);
-  EXPECT_NE(std::find(kept, road.end(), "received 107653 nature chosen"), road.end()) << Joined(road);
+  EXPECT_NE(std::find(kept, road.end(), "received nature chosen"), road.end()) << Joined(road);
   const auto lead = PetMgr::Instance().GetTeamPetInfo(1);
   ASSERT_NE(lead, nullptr);
   EXPECT_NE(lead->characterstictype(), before);
@@ -1910,8 +1948,8 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_TRUE(sawStep("NoShowSceneSkillPerformance", "scene shown")) << Joined(played);
   EXPECT_TRUE(Contains(played, "fight: auto on"));
   // The road prints each command sent and each result received.
-  EXPECT_GE(std::count(road.begin(), road.end(), "sent 106005 battle command"), 2) << Joined(road);
-  EXPECT_GE(std::count(road.begin(), road.end(), "received 106006 battle command result"), 2) << Joined(road);
+  EXPECT_GE(std::count(road.begin(), road.end(), "sent battle command"), 2) << Joined(road);
+  EXPECT_GE(std::count(road.begin(), road.end(), "received battle command result"), 2) << Joined(road);
   EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
   // The won battle's result: the level step first, with the six values and their gains, then the
   // NPC panel with the starter's slot at its final level and the grid of experience, gold and the
@@ -2056,7 +2094,8 @@ TEST_F(QuickStartTest, AWonBattlesExperienceAndGoldAreStoredAndShownInTheNextSes
   gm.set_gmcommand("fight wild 14 3");
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
   PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
-  runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nfight auto on\nwait screen FightResultUI 12000\n"
+  runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nfight auto on\nwait fight finished 12000\n"
+                               "fight\nwait screen FightResultUI 12000\n"
                                "frames 60\nclick FightResultUI/NextButton\nwait fight end 3000\n"));
   PlayRunner::Status status = PlayRunner::Status::Running;
   for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
@@ -2068,6 +2107,13 @@ TEST_F(QuickStartTest, AWonBattlesExperienceAndGoldAreStoredAndShownInTheNextSes
     Frame();
   }
   ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
+  // The plates show the last round's outcome: the wild pet's at no hit points, both names plain.
+  const auto finished = std::find(played.begin(), played.end(), "fight finished reached");
+  ASSERT_NE(finished, played.end()) << Joined(played);
+  const auto wildPlate = std::find_if(finished, played.end(), [](const std::string& l) { return l.starts_with("  plate 2 "); });
+  ASSERT_NE(wildPlate, played.end()) << Joined(played);
+  EXPECT_NE(wildPlate->find(" hp 0/"), std::string::npos) << *wildPlate;
+  EXPECT_EQ(wildPlate->find("[-]"), std::string::npos) << *wildPlate;
   ASSERT_TRUE(won);
   ASSERT_EQ(won->fightresult(), 1u);
   ASSERT_GT(won->finishedrwd().gold(), 0u);
@@ -2254,7 +2300,7 @@ TEST_F(QuickStartTest, AHuntingBattleTakesMudAndBaitOnItsOwnScreenAndEndsOnRunni
   EXPECT_FALSE(battleScreenShown);
   EXPECT_TRUE(log.Contains("localserver: role 1 throws mud in its hunting battle: catch odds 125%")) << Joined(log.Lines());
   EXPECT_TRUE(log.Contains("localserver: role 1 throws bait in its hunting battle: catch odds 115%")) << Joined(log.Lines());
-  EXPECT_GE(std::count(road.begin(), road.end(), "sent 106005 battle command"), 3) << Joined(road);
+  EXPECT_GE(std::count(road.begin(), road.end(), "sent battle command"), 3) << Joined(road);
   for (int i = 0; i < 30; ++i) Frame();
   EXPECT_FALSE(FightHuntingUI::Instance()->IsVisible());
 }

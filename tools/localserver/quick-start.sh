@@ -72,11 +72,11 @@ if [ "$road" = first-run.play ]; then
 fi
 echo "== client: start-up.play, $road, world.play, battle.play, pets.play"
 "$build/app/client/client" --backend "$url" --data "$run/client" --developer-token-file "$token_file" --play content/play/start-up.play \
-  --play "$road_file" --play content/play/world.play --play content/play/battle.play --play content/play/pets.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |tokens: |^[^[]|client: |total file size'
+  --play "$road_file" --play content/play/world.play --play content/play/battle.play --play content/play/pets.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 if [ "$status" -eq 0 ]; then
-  echo "== in the world"
+  echo "== in the world; the client's log is $run/client.log"
 else
   echo "== the client stopped with status $status; its log is $run/client.log"
 fi
