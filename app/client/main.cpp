@@ -70,6 +70,7 @@ constexpr const char* kUsage =
     "              [--log-level trace|debug|info|warn|error|off] [--play FILE ... | --console]\n"
     "       client --help | --version";
 
+// Every option; docs/play.md lists the same.
 constexpr const char* kHelp =
     "  --frames N        stop after N frames\n"
     "  --backend URL     the web backend; wins over the address a backend reported on an earlier run\n"
@@ -79,7 +80,9 @@ constexpr const char* kHelp =
     "  --packages DIR    the shipped bundles\n"
     "  --log-level L     the least level logged (info)\n"
     "  --play FILE       run a play file; several run one after another\n"
-    "  --console         read play commands from the terminal, one a line\n";
+    "  --console         read play commands from the terminal, one a line\n"
+    "  --help            print the options and stop\n"
+    "  --version         print the client's version and stop\n";
 
 std::optional<spdlog::level::level_enum> LogLevel(std::string_view name) {
   using spdlog::level::level_enum;
