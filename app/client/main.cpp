@@ -75,6 +75,7 @@ constexpr const char* kUsage =
     "              [--developer-token-file FILE]\n"
     "       client --help | --version";
 
+// Every option; docs/play.md lists the same.
 constexpr const char* kHelp =
     "  --frames N        stop after N frames\n"
     "  --backend URL     the web backend; wins over the address a backend reported on an earlier run\n"
@@ -86,7 +87,9 @@ constexpr const char* kHelp =
     "  --play FILE       run a play file; several run one after another\n"
     "  --console         read play commands from the terminal, one a line\n"
     "  --developer-token-file FILE\n"
-    "                    present the file's first line to the server before each developer command\n";
+    "                    present the file's first line to the server before each developer command\n"
+    "  --help            print the options and stop\n"
+    "  --version         print the client's version and stop\n";
 
 std::optional<spdlog::level::level_enum> LogLevel(std::string_view name) {
   using spdlog::level::level_enum;

@@ -504,6 +504,8 @@ std::optional<std::string> ClientPlayWorld::WalkTo(engine::Vector2 point, std::i
     const engine::Vector3 p = player != nullptr ? player->GetPosition() : engine::Vector3::zero();
     walkResult = fmt::format("{} {} {} at ({:.1f}, {:.1f}, {:.1f})", isFinished ? "walk finished" : "walk ended early",
                              isFinished, fromClick, p.x, p.y, p.z);
+    const std::string& why = AutoWalkMgr::Instance().GetEndReason();
+    if (!isFinished && !why.empty()) *walkResult += ": " + why;
   };
   AutoWalkMgr& autoWalk = AutoWalkMgr::Instance();
   autoWalk.WalkToScenePos(scene != 0 ? scene : current->ID, target, done);

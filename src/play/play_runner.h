@@ -94,7 +94,8 @@ class IPlayWorld {
     (void)scene;
     return "no auto-walk in this client";
   }
-  // Once the walk has ended: "walk finished|walk ended early <isFinished> <fromClick> at (x, y, z)".
+  // Once the walk has ended: "walk finished|walk ended early <isFinished> <fromClick> at (x, y, z)", an early end
+  // followed by its reason.
   virtual std::optional<std::string> WalkResult() { return std::nullopt; }
   // "player <id> role <role id> scene <id> at (x, y, z) speed s idle|walking", or "no player".
   virtual std::string Player() { return "no player"; }

@@ -237,6 +237,21 @@ class QuickStartTest : public ::testing::Test {
     server->Start();
   }
 
+  // The server as the executable starts without options: only its ports and folders are given.
+  void StartDefaultServer() {
+    server.reset();
+    fs::remove_all(root / "server");
+    LocalServerOptions options;
+    options.httpPort = options.loginPort = options.gatePort = 0;
+    options.dataFolder = root / "server";
+    options.resFolder = *packs / "res";
+    options.contentFolder = SourceDir() / "content";
+    // The executable's one setting of its own.
+    options.askStarterPet = true;
+    server = std::make_unique<LocalServer>(options);
+    server->Start();
+  }
+
   void TearDown() override {
     // The client's connections close before the server waits for them.
     engine::InstanceRegistry::ResetAll();
@@ -1269,6 +1284,58 @@ TEST_F(QuickStartTest, TwoClientProcessesEnterTheWorldOfOneServerTogether) {
     EXPECT_EQ(accounts.size(), 2u);
   }
   EXPECT_EQ(made, (std::vector<std::string>{"Rambler", "Wanderer"}));
+}
+
+// Two players on a server without the quick start's kit: each makes a role, walks in the town, and
+// meets the other there; both walks arrive.
+TEST_F(QuickStartTest, TwoClientProcessesOnAServerWithItsDefaultsWalkInTheTownAndSeeEachOther) {
+  StartDefaultServer();
+  const fs::path source = SourceDir();
+  // The first-run road as far as the world; its later steps use the quick start's kit.
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  const std::string inTheWorld = "wait stage eGS_Main 3000\n";
+  const std::size_t end = firstRun.find(inTheWorld);
+  ASSERT_NE(end, std::string::npos);
+  const std::string road = firstRun.substr(0, end + inTheWorld.size());
+  ASSERT_NE(road.find("\"Wanderer\""), std::string::npos);
+  struct Player {
+    std::string name;
+    std::string walks[2];
+  };
+  const Player players[] = {{"Wanderer", {"16 8", "14 12"}}, {"Rambler", {"18 10", "20 6"}}};
+  std::vector<std::unique_ptr<ClientProcess>> clients;
+  for (const Player& p : players) {
+    const fs::path folder = root / ("client-" + p.name);
+    fs::create_directories(folder);
+    std::string play = road;
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + p.name + "\"");
+    // Both in the town: a walk, until the other shows, a second walk; then a while for the other
+    // to see this one.
+    play += "frames 60\nwalkto " + p.walks[0] + " 101 3000\nwait objects player 2 6000\nwalkto " + p.walks[1] +
+            " 101 3000\nobjects player\nframes 600\n";
+    WriteText(folder / "road.play", play);
+    clients.push_back(std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / "road.play").string(),
+                                 "--frames", "30000"},
+        folder / "client.log"));
+    ASSERT_TRUE(clients.back()->Started()) << ClientProcess::Executable();
+  }
+  for (std::size_t i = 0; i < clients.size(); ++i) {
+    SCOPED_TRACE(players[i].name);
+    EXPECT_EQ(clients[i]->Wait(), 0) << clients[i]->Output();
+    const std::string out = clients[i]->Output();
+    EXPECT_EQ(out.find("walk ended early"), std::string::npos) << out;
+    for (const std::string& walk : players[i].walks) {
+      const std::size_t line = out.find("> walkto " + walk + " 101 3000");
+      ASSERT_NE(line, std::string::npos) << out;
+      EXPECT_NE(out.find("walk finished true false", line), std::string::npos) << out;
+    }
+    // The other player came into sight: his object beside this player's.
+    EXPECT_NE(out.find("eGOT_Player: 2 objects"), std::string::npos) << out;
+  }
 }
 
 TEST_F(QuickStartTest, ASecondRunFindsTheUpdateInstalledAndFetchesNothing) {

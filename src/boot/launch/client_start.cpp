@@ -168,6 +168,10 @@ const char* ClientStart::StageName(eGameStage stage) {
   }
 }
 
+// In a unity batch this file counts as a header of the batch's unit, and GCC then takes a field
+// of a file-local type for a leak of internal linkage; compiled alone it does not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsubobject-linkage"
 struct ClientStart::Held {
   std::shared_ptr<ConfigStageTables> tables = std::make_shared<ConfigStageTables>();
   std::shared_ptr<NetMsgHub> net = std::make_shared<NetMsgHub>();
@@ -177,6 +181,7 @@ struct ClientStart::Held {
   const IState* startUpState = nullptr;
   std::string startUpName;
 };
+#pragma GCC diagnostic pop
 
 ClientStart::ClientStart() : held(std::make_unique<Held>()) {
   HOTFIX_CTOR(ClientStart, ctor);

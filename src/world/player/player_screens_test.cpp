@@ -181,7 +181,9 @@ TEST_F(PlayerScreensTest, TheTitleTableNamesLeagueAndArenaSpritesAndNothingElse)
     const bool shown = *c.sprite != 0;
     EXPECT_EQ(card->GetWearTitleSprite()->gameObject()->activeSelf(), shown);
     EXPECT_EQ(card->GetUnWearTitleLabel()->activeSelf(), !shown);
-    if (shown) EXPECT_EQ(card->GetWearTitleSprite()->spriteName, c.sprite);
+    if (shown) {
+      EXPECT_EQ(card->GetWearTitleSprite()->spriteName, c.sprite);
+    }
   }
 }
 
