@@ -1598,8 +1598,10 @@ TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
   GiftBagMgr::Instance().DiamonBuyReq(1);
   for (int i = 0; i < 600 && !reward->IsVisible(); ++i) Frame();
   ASSERT_TRUE(reward->IsVisible()) << Joined(road);
+  // The bag's two items and the extra it always gives.
   EXPECT_EQ(reward->GetRwdItemList(), (std::vector<RewardItem>{RewardItem(eRewardItemType::eRTT_Item, 1001u, 5u, 0u),
-                                                               RewardItem(eRewardItemType::eRTT_Item, 2001u, 10u, 0u)}));
+                                                               RewardItem(eRewardItemType::eRTT_Item, 2001u, 10u, 0u),
+                                                               RewardItem(eRewardItemType::eRTT_Item, 1002u, 2u, 0u)}));
 }
 
 // The dex the server keeps for the role: a pet it grants arrives as a caught species, and the next
@@ -2845,9 +2847,10 @@ TEST_F(QuickStartTest, AnItemRewardsIconOpensTheScreenOfTheWaysToObtainIt) {
     for (const std::int32_t p : w->GetParams()) params += " " + std::to_string(p);
     ways.push_back(std::to_string(static_cast<int>(w->GetAccessType())) + params + (w->IsFunctionOpend() ? " open" : " closed"));
   }
-  // The store leads to a screen not in this build, the trainer's fights are not open to a new role
-  // and the role holds no gift bag; the synthesis way opens the piece merge screen.
-  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 closed", "6 1003 closed", "17 3001 closed", "17 1001 closed", "13 1001 open"}));
+  // The store leads to a screen not in this build and the trainer's fights are not open to a new
+  // role; the kit holds both items the gift-bag way names, so it opens the bag's choice screen; the
+  // synthesis way opens the piece merge screen.
+  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 closed", "6 1003 closed", "17 3001 open", "17 1001 open", "13 1001 open"}));
   const std::vector<std::string> tree = PlayRunner::Tree(*approach->GetParentGO()->transform()->Find("TopContainer")->gameObject());
   EXPECT_NE(std::find(tree.begin(), tree.end(), "  NewLabel [label \"Rich Moss Salve\"]"), tree.end()) << Joined(tree);
 }
