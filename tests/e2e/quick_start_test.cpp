@@ -64,6 +64,7 @@
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/pet_ports.h"
 #include "config/tables/pet_train_config.h"
+#include "item/giftbag/gift_bag_mgr.h"
 #include "item/manager/item_mgr.h"
 #include "pet/ui/attr/pet_attr_panel.h"
 #include "pet/ui/convert/pet_new_convert_ui.h"
@@ -1676,7 +1677,8 @@ TEST_F(QuickStartTest, AServerThatDiesInTheWorldLeadsThroughTheSpinnerToTheLogin
 }
 
 // A buy in the world, from the world play file's command: the backend gives the order id, and the
-// SDK envelope carries it with the logged-in account and role.
+// SDK envelope carries it with the logged-in account and role. A gift bag bought with diamonds then
+// opens the reward screen with the bag's content.
 TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
@@ -1695,6 +1697,24 @@ TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
   ASSERT_NE(buy, played.end());
   ASSERT_NE(buy + 1, played.end());
   EXPECT_EQ(*(buy + 1), "buy: order " + order + " of product 1 went to the SDK for Wanderer on " + server->Options().serverName);
+
+  // A gift bag bought with diamonds: the answer's bag reaches the reward screen, which shows what
+  // the bag gave once its turn in the main scene comes.
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("currency 2 100");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+  for (int i = 0; i < 600 && CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond) < 60; ++i) Frame();
+  ASSERT_GE(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 60u);
+  RewardUI* reward = RewardUI::Instance();
+  ASSERT_NE(reward, nullptr);
+  ASSERT_FALSE(reward->IsVisible());
+  GiftBagMgr::Instance().DiamonBuyReq(1);
+  for (int i = 0; i < 600 && !reward->IsVisible(); ++i) Frame();
+  ASSERT_TRUE(reward->IsVisible()) << Joined(road);
+  // The bag's two items and the extra it always gives.
+  EXPECT_EQ(reward->GetRwdItemList(), (std::vector<RewardItem>{RewardItem(eRewardItemType::eRTT_Item, 1001u, 5u, 0u),
+                                                               RewardItem(eRewardItemType::eRTT_Item, 2001u, 10u, 0u),
+                                                               RewardItem(eRewardItemType::eRTT_Item, 1002u, 2u, 0u)}));
 }
 
 // The dex the server keeps for the role: a pet it grants arrives as a caught species, and the next
@@ -2948,9 +2968,10 @@ TEST_F(QuickStartTest, AnItemRewardsIconOpensTheScreenOfTheWaysToObtainIt) {
     for (const std::int32_t p : w->GetParams()) params += " " + std::to_string(p);
     ways.push_back(std::to_string(static_cast<int>(w->GetAccessType())) + params + (w->IsFunctionOpend() ? " open" : " closed"));
   }
-  // The store leads to a screen not in this build, the trainer's fights are not open to a new role
-  // and the role holds no gift bag; the synthesis way opens the piece merge screen.
-  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 closed", "6 1003 closed", "17 3001 closed", "17 1001 closed", "13 1001 open"}));
+  // The store leads to a screen not in this build and the trainer's fights are not open to a new
+  // role; the kit holds both items the gift-bag way names, so it opens the bag's choice screen; the
+  // synthesis way opens the piece merge screen.
+  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 closed", "6 1003 closed", "17 3001 open", "17 1001 open", "13 1001 open"}));
   const std::vector<std::string> tree = PlayRunner::Tree(*approach->GetParentGO()->transform()->Find("TopContainer")->gameObject());
   EXPECT_NE(std::find(tree.begin(), tree.end(), "  NewLabel [label \"Rich Moss Salve\"]"), tree.end()) << Joined(tree);
 }

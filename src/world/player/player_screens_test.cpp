@@ -185,6 +185,10 @@ TEST_F(PlayerScreensTest, TheTitleTableNamesLeagueAndArenaSpritesAndNothingElse)
       EXPECT_EQ(card->GetWearTitleSprite()->spriteName, c.sprite);
     }
   }
+  // Without a title the card says so.
+  const auto* none = card->GetUnWearTitleLabel()->GetComponent<engine::UILabel>();
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->text(), "No title");
 }
 
 TEST_F(PlayerScreensTest, AnotherPlayersCardFillsSixSlotsAtMostAndShowsClosedBlocksAsNothing) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/services/language_mgr.h"
 #include "proto/fight.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/pet.pb.h"
@@ -54,6 +55,7 @@ std::optional<Announced> Announcement(ScriptClient& c) {
 }
 
 TEST(ScenePetFeature, EachSceneAnnouncesItsPetsAndWithdrawsThemOnLeaving) {
+  LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_ChineseSimplified);
   LocalServerHarness harness;
   std::uint32_t routePet = 0;
   {
@@ -78,7 +80,8 @@ TEST(ScenePetFeature, EachSceneAnnouncesItsPetsAndWithdrawsThemOnLeaving) {
     EXPECT_EQ(route->record.petcfgid(), 18.0f);
     EXPECT_EQ(route->record.rotationy(), 90.0f);
     EXPECT_FLOAT_EQ(route->record.scale(), 1.2f);
-    EXPECT_FALSE(route->record.talkcontent().empty());
+    // The line in the language the backend hands the clients, whatever the process ran before.
+    EXPECT_EQ(route->record.talkcontent(), "Hiss");
     EXPECT_FALSE(route->fights);  // a new role is below the row's level 5
   }
   // Ids are kept across runs, and the role enters where it left.
