@@ -1368,6 +1368,7 @@ TEST_F(QuickStartTest, AnUnreachableBackendOffersTheRetryBoxWhoseRetryWorksOnceI
   options.httpPort = port;
   options.loginPort = options.gatePort = 0;
   options.dataFolder = root / "server";
+  options.contentFolder = SourceDir() / "content";
   options.resFolder = *packs / "res";
   server = std::make_unique<LocalServer>(options);
   server->Start();
