@@ -55,6 +55,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<engine::Vector2> OfferThrowBall(std::uint32_t itemId, std::string& why) override;
   std::string ThrownBall() override;
   std::optional<std::string> FightReached(const std::string& state) override;
+  std::optional<std::string> DevCommand(const std::string& line) override;
 
  private:
   void ListenToPets();
@@ -77,4 +78,6 @@ class ClientPlayWorld final : public IPlayWorld {
   // state and the next selection can arrive in one frame, and the wait must still see it passed.
   std::uint64_t fightStateToken = 0;
   std::uint32_t passedFightStates = 0;
+  // Frames `wait fight end` has stood back in the world without the main-scene screens.
+  std::int32_t framesHeldBack = 0;
 };
