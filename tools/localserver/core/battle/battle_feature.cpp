@@ -25,6 +25,7 @@
 #include "proto/shiny_pet_come.pb.h"
 #include "tools/localserver/core/battle/battle_math.h"
 #include "tools/localserver/core/battle/battle_store.h"
+#include "tools/localserver/core/battle/lead_fight_command.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
@@ -1108,5 +1109,6 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
                         const auto refusal = args[0] == "wild" ? referee.StartWild(session, s, l, 0) : referee.StartHunting(session, s, l);
                         if (refusal) throw DevCommandError(*refusal);
                       });
+  RegisterLeadFightCommand(ctx, pets, road);
   return road;
 }
