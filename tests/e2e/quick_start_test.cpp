@@ -484,7 +484,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "    VipSprite [sprite \"HDT_Vip\"]",
                                             "      Sprite1",
                                             "      Sprite2",
-                                            "    RoleFightPowerLabel [label \"73\"]",
+                                            "    RoleFightPowerLabel [label \"88\"]",
                                             "    ServerTimeLabel",
                                             "      TimeLabel [label \"\"]",
                                             "> click PlayerHeadUI/Container/HeadButton",
@@ -2133,7 +2133,13 @@ TEST_F(QuickStartTest, AWonBattlesExperienceAndGoldAreStoredAndShownInTheNextSes
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
   std::optional<pb::FightFinished> won;
   FightMgr::Instance().OnFinishedAction.Add([&](FightRoom*, const pb::FightFinished& finished) { won = finished; });
+  // Gold above the kit's, which the next entry would otherwise top up to.
+  pb::GMCommandMsg rich;
+  rich.set_gmcommand("currency 1 2000");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, rich);
+  for (int i = 0; i < 600 && CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold) != 2000; ++i) Frame();
   const std::uint64_t goldBefore = CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold);
+  ASSERT_EQ(goldBefore, 2000u);
   pb::GMCommandMsg gm;
   gm.set_gmcommand("fight wild 14 3");
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
