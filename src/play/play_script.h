@@ -17,7 +17,9 @@
 //   wait walk [frames]           until the walk `walkto ... start` began has ended
 //   wait fight <select|use|finished|end> [frames]
 //                                until the battle room reaches that state (select: commands may be
-//                                chosen; end: back from the battle) or the battle has ended
+//                                chosen, or the room has finished, said so; end: back in the world
+//                                with the main-scene screens shown, or held back for 120 frames by
+//                                a screen of the player's) or the battle has ended
 //   frames <n>                   runs n frames
 //   objects [kind]               the scene objects of a kind ("eGOT_Npc" or "npc") or of every kind
 //   path <x> <z> <x> <z>         the corners of a navigation path between two ground points

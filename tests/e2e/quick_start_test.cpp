@@ -2125,6 +2125,43 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(3), nullptr);
 }
 
+// A first skill that knocks the wild pet out: the wait for the next command phase ends at once,
+// saying the battle has finished, and the wait for the battle's end returns once the head panel
+// stands shown again.
+TEST_F(QuickStartTest, WaitsForABattleSayWhenItHasFinishedAndReturnWithTheMainSceneScreens) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("fight wild 14 1");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+  runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nfight skill 1\nwait fight select 3000\n"
+                               "wait fight end 6000\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  int frames = 0;
+  int skillAt = -1;
+  int finishedAt = -1;
+  bool headShown = false;
+  for (; frames < 12000 && status == PlayRunner::Status::Running; ++frames) {
+    status = runner.Tick();
+    if (skillAt < 0 && Contains(played, "> fight skill 1")) skillAt = frames;
+    if (finishedAt < 0 && Contains(played, "fight select: the battle has finished")) finishedAt = frames;
+    if (Contains(played, "fight end: back in the world")) {
+      BaseUI* head = PlayerHeadUI::Instance();
+      headShown = head != nullptr && head->IsVisible() && !head->IsUIAnimating();
+    }
+    PressResultNext();
+    Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
+  const auto skill = std::find(played.begin(), played.end(), "> fight skill 1");
+  ASSERT_NE(skill, played.end());
+  ASSERT_NE(std::find(skill, played.end(), "fight select: the battle has finished"), played.end()) << Joined(played);
+  // The round's show takes a few seconds; the wait's limit is 3000 frames.
+  EXPECT_LT(finishedAt - skillAt, 600) << "the wait ran on after the battle had finished";
+  EXPECT_TRUE(headShown) << Joined(OpenScreens());
+}
+
 // A won wild battle is decided and stored by the server: the pets' experience and the gold the
 // result screen showed are what the client holds after a reconnection's pushes.
 TEST_F(QuickStartTest, AWonBattlesExperienceAndGoldAreStoredAndShownInTheNextSession) {
