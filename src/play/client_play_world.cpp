@@ -286,6 +286,15 @@ std::vector<std::string> ClientPlayWorld::PetInfo(std::uint32_t container, std::
   return lines;
 }
 
+bool ClientPlayWorld::PetRequestAnswered() {
+  if (!petAnswered) return false;
+  if (releasedPet != 0) {
+    if (PetMgr::Instance().GetPetInfoByPetId(releasedPet) != nullptr) return false;
+    releasedPet = 0;
+  }
+  return true;
+}
+
 void ClientPlayWorld::ListenToPets() {
   if (teamToken != 0) return;
   teamToken = PetMgr::Instance().OnTeamPetInfoSyncAction.Add([this] { petAnswered = true; });
@@ -294,6 +303,7 @@ void ClientPlayWorld::ListenToPets() {
 
 std::optional<std::string> ClientPlayWorld::PetRequest(const std::vector<std::string>& args) {
   ListenToPets();
+  releasedPet = 0;
   PetMgr& store = PetMgr::Instance();
   const std::string& request = args.at(0);
   const auto container = [&](std::size_t i) { return static_cast<ePetContainerType>(Number(args.at(i))); };
@@ -311,7 +321,9 @@ std::optional<std::string> ClientPlayWorld::PetRequest(const std::vector<std::st
     }
     store.SwitchPet(container(1), Number(args.at(2)), container(3), Number(args.at(4)));
   } else if (request == "release") {
-    if (!held(container(1), Number(args.at(2)))) return "no pet at that position";
+    const PetInfoPtr pet = store.GetPetInfo(container(1), Number(args.at(2)));
+    if (pet == nullptr) return "no pet at that position";
+    releasedPet = pet->petobjid();
     store.ReleasePet(container(1), Number(args.at(2)));
   } else if (request == "toteam") {
     store.MovePetToTeam(Number(args.at(1)));
