@@ -1448,9 +1448,9 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   // The first run's degree tab: wear-all goes out and is answered, the slots show both kit items
   // worn, and the raise lifts the starter from degree 0 to 1, its attack by the degree bonus.
-  const auto wearAll = std::find(road.begin(), road.end(), "sent 107602 degree wear all");
+  const auto wearAll = std::find(road.begin(), road.end(), "sent degree wear all");
   ASSERT_NE(wearAll, road.end()) << Joined(road);
-  EXPECT_NE(std::find(wearAll, road.end(), "received 107603 degree items worn"), road.end()) << Joined(road);
+  EXPECT_NE(std::find(wearAll, road.end(), "received degree items worn"), road.end()) << Joined(road);
   const auto slots = std::find(played.begin(), played.end(), "> tree PetNewUI/PetContainer/StageContainer/MaterialContainer/NewScrollView/Grid");
   ASSERT_NE(slots, played.end()) << Joined(played);
   const auto slotsEnd = std::find_if(slots + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -1495,9 +1495,9 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
                                               "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              // The degree and intimacy steps, each with the fight-power tip
-                                              // before the panels come back.
-                                              "open PetNewUI", "open FightPowerTipUI", "open PlayerHeadUI", "open MainIconUI",
+                                              // The degree tab, only looked at; then the intimacy step, with the
+                                              // fight-power tip before the panels come back.
+                                              "open PetNewUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open PetNewUI", "open FightPowerTipUI",
                                               "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The nature step: the pet screen, the nature screen, the picker.
