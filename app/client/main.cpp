@@ -22,9 +22,11 @@
 #include <vector>
 
 #include "boot/launch/client_start.h"
+#include "login/debug/gm_mgr.h"
 #include "boot/state/start_up_flow.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "modules/client_ports.h"
 #include "play/client_play_world.h"
@@ -43,6 +45,8 @@ struct Options {
   // Run one after another.
   std::vector<std::filesystem::path> playFiles;
   bool console = false;
+  // Sent before each developer command (developer builds).
+  std::string developerToken;
   spdlog::level::level_enum logLevel = spdlog::level::info;
   // --help or --version: printed, nothing run.
   bool printOnly = false;
@@ -68,8 +72,10 @@ std::filesystem::path DefaultDataDir() {
 constexpr const char* kUsage =
     "usage: client [--frames N] [--backend URL] [--data DIR] [--content DIR] [--packages DIR]\n"
     "              [--log-level trace|debug|info|warn|error|off] [--play FILE ... | --console]\n"
+    "              [--developer-token-file FILE]\n"
     "       client --help | --version";
 
+// Every option; docs/play.md lists the same.
 constexpr const char* kHelp =
     "  --frames N        stop after N frames\n"
     "  --backend URL     the web backend; wins over the address a backend reported on an earlier run\n"
@@ -79,7 +85,11 @@ constexpr const char* kHelp =
     "  --packages DIR    the shipped bundles\n"
     "  --log-level L     the least level logged (info)\n"
     "  --play FILE       run a play file; several run one after another\n"
-    "  --console         read play commands from the terminal, one a line\n";
+    "  --console         read play commands from the terminal, one a line\n"
+    "  --developer-token-file FILE\n"
+    "                    present the file's first line to the server before each developer command\n"
+    "  --help            print the options and stop\n"
+    "  --version         print the client's version and stop\n";
 
 std::optional<spdlog::level::level_enum> LogLevel(std::string_view name) {
   using spdlog::level::level_enum;
@@ -144,6 +154,17 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
       options.start.packageDir = argv[++i];
     } else if (arg == "--play") {
       options.playFiles.emplace_back(argv[++i]);
+    } else if (arg == "--developer-token-file") {
+      const std::string file = argv[++i];
+      std::ifstream in(file);
+      std::string line;
+      if (in) std::getline(in, line);
+      while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+      if (line.empty() || line.find_first_of(" \t") != std::string::npos) {
+        ELOG_ERROR("client: --developer-token-file {} holds no token on its first line", file);
+        return std::nullopt;
+      }
+      options.developerToken = line;
     } else {
       ELOG_ERROR("client: unknown argument '{}'\n{}", arg, kUsage);
       return std::nullopt;
@@ -215,6 +236,8 @@ int main(int argc, char** argv) {
 
   PlayRunner runner(std::make_shared<ClientPlayWorld>(), [](const std::string& line) { std::cout << line << std::endl; });
   runner.SetStopOnError(!options->console);
+  // A play file's widget trees run to thousands of lines: the log keeps them, the terminal the road.
+  if (!options->console) runner.SetTreeOutput([](const std::string& line) { ELOG_INFO("tree: {}", line); });
   for (const std::filesystem::path& path : options->playFiles) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
@@ -240,6 +263,9 @@ int main(int argc, char** argv) {
   if (options->console) console = std::make_unique<ConsoleLines>();
 
   PrepareClientModules();
+#if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
+  GMMgr::Instance().SetDeveloperToken(options->developerToken);
+#endif
   try {
     ClientStart::Instance().Prepare(options->start);
   } catch (const std::exception& e) {
@@ -253,6 +279,7 @@ int main(int argc, char** argv) {
   std::int64_t ran = 0;
   int status = 0;
   bool consoleOpen = true;
+  std::int32_t fullDiskFrames = 0;
   clock.RunWhile([&] {
     if (interrupted != 0) {
       // A play file stopped half-way has not done what it says.
@@ -263,6 +290,11 @@ int main(int argc, char** argv) {
       return false;
     }
     if (StartUpFlow::Instance().quitRequested) return false;
+    // A play file cannot go on past a full disk; its box has had a frame to show.
+    if (playing && engine::storage::Storage::DiskFull() && fullDiskFrames++ > 0) {
+      ELOG_ERROR("client: stopped: the disk is full; the play file did not finish");
+      return false;
+    }
     if (options->frames && ran >= *options->frames) {
       // A play file cut short by the frame limit has not done what it says.
       if (playing && !runner.Idle()) {
@@ -293,6 +325,7 @@ int main(int argc, char** argv) {
     ELOG_ERROR("client: {} console command(s) failed", runner.Failures());
     status = 1;
   }
+  if (status == 0) status = StartUpFlow::Instance().exitStatus;
   ELOG_INFO("client: stopped after {} frames", ran);
   return status;
 }

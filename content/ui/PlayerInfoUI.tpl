@@ -998,6 +998,7 @@
          "components": [
           {
            "type": "UILabel",
+           "text": "No title",
            "width": 160,
            "height": 30
           }

@@ -94,6 +94,10 @@ std::string HttpResponse::Header(const std::string& name) const {
   return {};
 }
 
+// In a unity batch this file counts as a header of the batch's unit, and GCC then takes a field
+// of a file-local type for a leak of internal linkage; compiled alone it does not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsubobject-linkage"
 struct HttpClient::Impl {
   struct Finished {
     RequestId id;
@@ -256,6 +260,7 @@ struct HttpClient::Impl {
     }
   }
 };
+#pragma GCC diagnostic pop
 
 HttpClient& HttpClient::Instance() {
   static HttpClient* instance = nullptr;

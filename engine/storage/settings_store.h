@@ -23,7 +23,12 @@ struct SettingChange {
 // A store that could not be opened or written. Nothing held in memory changes when it is thrown.
 class StorageError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit StorageError(const std::string& what, bool diskFull = false) : std::runtime_error(what), diskFull_(diskFull) {}
+  // The write failed for want of room on the disk.
+  bool DiskFull() const { return diskFull_; }
+
+ private:
+  bool diskFull_ = false;
 };
 
 class ISettingsStore {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/log/log.h"
+#include "engine/storage/storage.h"
 
 namespace engine::storage {
 namespace {
@@ -63,8 +64,10 @@ SqliteSettingsStore::~SqliteSettingsStore() {
 
 void SqliteSettingsStore::Fail(const char* what) {
   const std::string msg = sqlite3_errmsg(db_);
+  const bool full = (sqlite3_errcode(db_) & 0xff) == SQLITE_FULL;
   ELOG_ERROR("storage: {} failed on {}: {}", what, path_, msg);
-  throw StorageError(std::string(what) + " failed on " + path_ + ": " + msg);
+  if (full) Storage::ReportDiskFull(path_);
+  throw StorageError(std::string(what) + " failed on " + path_ + ": " + msg, full);
 }
 
 SqliteSettingsStore::Stmt SqliteSettingsStore::Prepare(const char* sql) {

@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 
+#include <exception>
 #include <memory>
 
 #include "engine/core/instance_registry.h"
@@ -42,6 +43,23 @@ Stores MemoryStores() {
           std::make_unique<ProtectedStore>(std::make_unique<MemorySettingsStore>(), key)};
 }
 
+struct DiskFullState {
+  std::function<void(const std::string&)> handler;
+  bool full = false;
+};
+
+DiskFullState& FullState() {
+  static DiskFullState* state = nullptr;
+  if (state == nullptr) {
+    state = new DiskFullState();
+    InstanceRegistry::Record([] {
+      delete state;
+      state = nullptr;
+    });
+  }
+  return *state;
+}
+
 Stores& Get() {
   if (Current() == nullptr) Install(MemoryStores());
   return *Current();
@@ -70,5 +88,24 @@ void Storage::UseFiles(const StorageOptions& options) {
 ISettingsStore& Storage::Settings() { return *Get().settings; }
 
 ProtectedStore& Storage::Credentials() { return *Get().credentials; }
+
+void Storage::SetDiskFullHandler(std::function<void(const std::string& what)> handler) {
+  FullState().handler = std::move(handler);
+}
+
+void Storage::ReportDiskFull(const std::string& what) {
+  DiskFullState& state = FullState();
+  state.full = true;
+  // A handler that fails must not hide the write's own error, which the caller throws next.
+  if (const auto handler = state.handler) {
+    try {
+      handler(what);
+    } catch (const std::exception& e) {
+      ELOG_ERROR("storage: telling of the full disk failed: {}", e.what());
+    }
+  }
+}
+
+bool Storage::DiskFull() { return FullState().full; }
 
 }  // namespace engine::storage

@@ -3,7 +3,10 @@
 // live in memory (what tests get); the app chooses files at start-up. The chosen stores are
 // engine globals recorded in the instance registry, so a test reset returns to memory.
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/storage/protected_store.h"
 #include "engine/storage/settings_store.h"
@@ -28,6 +31,12 @@ class Storage {
 
   static ISettingsStore& Settings();
   static ProtectedStore& Credentials();
+
+  // A write that failed for want of room reports it here (what names the file), before its
+  // error is thrown; the handler tells the person. DiskFull() stays true for the rest of the run.
+  static void SetDiskFullHandler(std::function<void(const std::string& what)> handler);
+  static void ReportDiskFull(const std::string& what);
+  static bool DiskFull();
 };
 
 }  // namespace engine::storage

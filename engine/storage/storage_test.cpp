@@ -9,6 +9,7 @@
 
 #include "engine/core/instance_registry.h"
 #include "engine/log/log.h"
+#include "engine/storage/full_disk_vfs.h"
 #include "engine/storage/memory_settings_store.h"
 #include "engine/storage/protected_store.h"
 #include "engine/storage/sqlite_settings_store.h"
@@ -93,9 +94,47 @@ TEST_F(StorageFiles, SqliteSkipsMalformedRowsWithALogLine) {
   EXPECT_TRUE(log.Contains("malformed setting bad"));
 }
 
+// A full disk: the write is refused as a full disk, said to the handler once per write, and
+// nothing of it is kept, in memory or on disk; once there is room again the store writes as before.
+TEST_F(StorageFiles, SqliteReportsAFullDiskAndKeepsWhatItHeld) {
+  engine::testing::FullDiskVfs disk;
+  std::vector<std::string> told;
+  Storage::SetDiskFullHandler([&told](const std::string& what) { told.push_back(what); });
+  {
+    SqliteSettingsStore s(dir_ / "s.db");
+    s.SetInt("kept", 1);
+    EXPECT_FALSE(Storage::DiskFull());
+    disk.Fill();
+    const std::vector<SettingChange> batch{{"kept", SettingValue(2)}, {"new", SettingValue(std::string("x"))}};
+    try {
+      s.Apply(batch);
+      ADD_FAILURE() << "a write on a full disk was taken";
+    } catch (const StorageError& e) {
+      EXPECT_TRUE(e.DiskFull());
+      EXPECT_NE(std::string(e.what()).find("database or disk is full"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(told, std::vector<std::string>{(dir_ / "s.db").string()});
+    EXPECT_TRUE(Storage::DiskFull());
+    EXPECT_EQ(s.GetInt("kept"), 1);
+    EXPECT_FALSE(s.HasKey("new"));
+    disk.Empty();
+    s.SetInt("later", 3);
+  }
+  SqliteSettingsStore again(dir_ / "s.db");
+  EXPECT_EQ(again.GetInt("kept"), 1);
+  EXPECT_FALSE(again.HasKey("new"));
+  EXPECT_EQ(again.GetInt("later"), 3);
+}
+
 TEST_F(StorageFiles, SqliteRefusesAFileThatIsNotADatabase) {
   std::ofstream(dir_ / "junk.db") << "this is not a database file, just some text padding it out a bit";
-  EXPECT_THROW(SqliteSettingsStore(dir_ / "junk.db"), StorageError);
+  try {
+    SqliteSettingsStore s(dir_ / "junk.db");
+    ADD_FAILURE() << "a file that is no database was opened";
+  } catch (const StorageError& e) {
+    EXPECT_FALSE(e.DiskFull());  // refused, but no full disk
+  }
+  EXPECT_FALSE(Storage::DiskFull());
 }
 
 TEST_F(StorageFiles, CredentialsRoundTripAndNeverReachTheDiskInClear) {

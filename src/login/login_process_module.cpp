@@ -95,6 +95,7 @@ void LoginProcessModule::ConnenctLoginServer() {
   if (!loginServIp.empty()) {
     if (loginState != eLS_LSConnecting) {
       switchLoginState(eLS_LSConnecting);
+      greeted = false;
       NetMgr::Instance().Connect(loginServIp, static_cast<std::int32_t>(loginServPort));
     }
     return;
@@ -111,6 +112,7 @@ void LoginProcessModule::ConnenctLoginServer() {
     switchLoginState(eLS_LSConnecting);
     loginServIp = info->ip;
     loginServPort = static_cast<std::uint32_t>(info->port);
+    greeted = false;
     NetMgr::Instance().Connect(loginServIp, info->port);
     isInited = true;
   });
@@ -139,6 +141,7 @@ void LoginProcessModule::onConnectSuccEvent() {
 }
 
 void LoginProcessModule::onLoginInfoUpdateAction() {
+  greeted = true;
   const std::uint64_t accountId = LoginInfoModule::StoredAccountId();
   const std::string token = LocalSave::GetString(LocalSaveDef::LOGIN_ACCESSTOKEN, "");
   const std::int32_t serverId = ParseOr<std::int32_t>(LocalSave::GetString(LocalSaveDef::LOGIN_SERVERID, "0"), 0);
@@ -259,14 +262,28 @@ void LoginProcessModule::Run() {
   const auto restart = [] { LoginMgr::Instance().EnterGameHandler(); };
   if (webInfoReqTime != 0.0f && loginState == eLS_WebLoginInfo && now - webInfoReqTime > kWebInfoTimeout) {
     webInfoReqTime = 0.0f;
+    ELOG_WARN("login: the backend gave no login server address in {:g} s", kWebInfoTimeout);
     ShowMsgBox("LoginProcessModule_0", [this] { ConnenctLoginServer(); });
     return;
   }
   const bool connected = NetMgr::Instance().IsConnected();
-  if (connectLoginServerReqTime != 0.0f && loginState == eLS_LSConnecting && !connected &&
+  // A login server that takes the connection and never greets is as overdue as one that never
+  // takes it; its silent connection is dropped, so the box's retry connects anew.
+  const bool silent = connected && IsConnectLoginServer() && !greeted;
+  if (connectLoginServerReqTime != 0.0f && loginState == eLS_LSConnecting && (!connected || silent) &&
       now - connectLoginServerReqTime > kLoginServerTimeout) {
     connectLoginServerReqTime = 0.0f;
-    ShowMsgBox("LoginProcessModule_0", [this] { ConnenctLoginServer(); });
+    if (silent) {
+      ELOG_WARN("login: the login server at {}:{} took the connection but has not greeted in {:g} s", loginServIp,
+                loginServPort, kLoginServerTimeout);
+      NetMgr::Instance().Close();
+    } else {
+      ELOG_WARN("login: no connection to the login server at {}:{} in {:g} s", loginServIp, loginServPort, kLoginServerTimeout);
+    }
+    ShowMsgBox("LoginProcessModule_0", [this] {
+      loginState = eLS_None;
+      ConnenctLoginServer();
+    });
     return;
   }
   if (!connected) {
@@ -281,10 +298,12 @@ void LoginProcessModule::Run() {
   }
   if (sendVerifyTime != 0.0f && loginState == eLS_GTSVertifying && now - sendVerifyTime > kVerifyTimeout) {
     sendVerifyTime = 0.0f;
+    ELOG_WARN("login: the game server has not answered the verification in {:g} s", kVerifyTimeout);
     ShowMsgBox("LoginProcessModule_1", restart);
   }
   if (waitingGSRetTime != 0.0f && loginState == eLS_WaitingPlayerInfo && now - waitingGSRetTime > kPlayerInfoTimeout) {
     waitingGSRetTime = 0.0f;
+    ELOG_WARN("login: the game server has sent no player data in {:g} s", kPlayerInfoTimeout);
     ShowMsgBox("LoginProcessModule_2", restart);
   }
 }

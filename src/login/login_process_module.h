@@ -86,6 +86,8 @@ class LoginProcessModule : public ILoginModule {
   float webInfoReqTime = 0.0f;
   float sendVerifyTime = 0.0f;
   float waitingGSRetTime = 0.0f;
+  // The login server's greeting (11000) came on the current connection to it.
+  bool greeted = false;
   std::string loginServIp;
   std::uint32_t loginServPort = 0;
   eLoginState loginState = eLS_None;

@@ -255,6 +255,30 @@ TEST_F(LoginRoadTest, AnUnreachableLoginServerShowsTheTimeOutBoxFifteenSecondsAf
   EXPECT_EQ(process().GetLoginState(), eLS_LSConnecting);
 }
 
+// A login server that takes the connection and never greets: the same 15 s time-out shows its
+// box with a log line, the silent connection is dropped, and the box's retry connects anew.
+TEST_F(LoginRoadTest, ALoginServerThatAcceptsAndNeverGreetsShowsTheTimeOutBox) {
+  engine::log::Capture log;
+  login.EnterGameHandler();
+  ASSERT_TRUE(StepUntil([&] { return process().IsConnectLoginServer(); }));
+  ASSERT_TRUE(loginServer.WaitAccepted());
+  clock.StepSeconds(14.6f);
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_TRUE(process().IsConnectLoginServer());
+  clock.StepSeconds(0.5f);
+  EXPECT_EQ(host.boxes, std::vector<std::string>{"LoginProcessModule_0"});
+  EXPECT_TRUE(log.Contains("has not greeted in 15 s"));
+  EXPECT_FALSE(host.waiting);
+  EXPECT_TRUE(loginServer.WaitPeerClosed());
+
+  host.PressOk();
+  host.boxes.clear();
+  ASSERT_TRUE(StepUntil([&] { return process().IsConnectLoginServer(); }));
+  EXPECT_EQ(process().GetLoginState(), eLS_LSConnecting);
+  clock.StepSeconds(14.0f);
+  EXPECT_TRUE(host.boxes.empty());
+}
+
 TEST_F(LoginRoadTest, RefusedTokenIsForgottenAndThePlatformLoginRuns) {
   for (const std::uint32_t code : {1u, 2u}) {  // only 0 accepts
     SCOPED_TRACE(code);

@@ -1,6 +1,11 @@
 #include "world/sound/sound_mgr.h"
 #include "modules/client_hooks.h"
 
+#include <filesystem>
+
+#include "assets/path/resource_path.h"
+#include "engine/log/log.h"
+
 #include "boot/data/game_data_center.h"
 #include "boot/launch/launch.h"
 #include "boot/ui/background_ui.h"
@@ -18,6 +23,7 @@
 #include "modules/client_ports.h"
 #include "world/objects/scene_object_factory.h"
 #include "world/player/player_mgr.h"
+#include "world/ui/scene_helper_mgr.h"
 #include "modules/game_module_list.h"
 #include "net/web/web_req_services.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
@@ -64,6 +70,14 @@ void InstallFrameworkHooks() {
   framework.backgroundSetActive = [](bool show) { BackgroundUI::Instance().SetActive(show); };
   framework.isVestPack = [] { return LoopPorts::Get().edition != nullptr && LoopPorts::Get().edition->IsVestPack(); };
   framework.isVaskLaunchRunning = [] { return LoopPorts::IsVask(); };
+  // The world's main camera as the main stage holds it, and the blur effect it carries.
+  framework.getMainCamera = [] { return SceneHelperMgr::Instance().GetMainCamera(); };
+  framework.setCameraBlur = [](engine::GameObject* camera, bool on) {
+    if (camera == nullptr) return;
+    if (auto* blur = camera->GetComponent<engine::BlurOptimized>()) blur->SetEnabled(on);
+  };
+  DebugHooks& debug = DebugHooks::Instance();
+  if (!debug.clearBundleCache) debug.clearBundleCache = [] { ClearDownloadedBundles(); };
   StarShowCtrl::SetDebugKeysQuery([] { return GameDebugMgr::Instance() != nullptr; });
 }
 
@@ -98,6 +112,25 @@ void InstallHosts() {
 }
 
 }  // namespace
+
+int ClearDownloadedBundles() {
+  namespace fs = std::filesystem;
+  const fs::path folder = ResourcePath::GetPersistDataFilePath();
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return 0;
+  int removed = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    std::error_code one;
+    if (!entry.is_regular_file(one)) continue;
+    if (fs::remove(entry.path(), one)) {
+      ++removed;
+    } else {
+      ELOG_WARN("debug: {} not removed: {}", entry.path().string(), one.message());
+    }
+  }
+  ELOG_INFO("debug: {} downloaded bundles removed; the next start fetches them again", removed);
+  return removed;
+}
 
 void InstallClientHooks() {
   LoopPorts& ports = LoopPorts::Get();

@@ -6,3 +6,7 @@
 // the build stays empty and is named on the waiting list (waiting_seams.h). Installed once; a
 // repeated call changes nothing.
 void InstallClientHooks();
+
+// Empties the folder of downloaded bundles (the files only), so that the next start fetches them
+// again; the count of files removed.
+int ClearDownloadedBundles();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,17 @@
 #include "proto/player.pb.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "ui/dialog/ui_dialog_hooks.h"
+#include "engine/render/blur_optimized.h"
+#include "engine/core/world.h"
+#include "engine/script/script_domain.h"
+#include "hotfix/adaptor/component_il_adaptor.h"
+#include "modules/client_hooks.h"
+#include "modules/client_pet_ports.h"
+#include "assets/path/resource_path.h"
+#include "login/debug/game_debug_mgr.h"
+#include "pet/ui/pet_screen_ports.h"
+#include "ui/ui_framework_hooks.h"
+#include "world/ui/scene_helper_mgr.h"
 
 namespace {
 
@@ -127,6 +140,70 @@ TEST_F(ClientHostsTest, TheDialogsAskTheBagWhetherAnItemIsHeld) {
   Push(MSG_ITEM_SYNC, sync);
   EXPECT_TRUE(hooks.IsItemContain(70101));
   ItemMgr::Instance().Release();
+}
+
+// Screens that blur the world switch the blur effect of the camera the main stage holds; there is
+// none to blur before the main stage.
+TEST_F(ClientHostsTest, TheScreenBlurSwitchesTheMainCamerasBlurEffect) {
+  const UIFrameworkHooks& hooks = UIFrameworkHooks::Instance();
+  ASSERT_TRUE(hooks.getMainCamera && hooks.setCameraBlur);
+  EXPECT_EQ(hooks.getMainCamera(), SceneHelperMgr::Instance().GetMainCamera());
+  EXPECT_EQ(hooks.getMainCamera(), nullptr);
+  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+  auto* blur = camera->AddComponent<engine::BlurOptimized>();
+  blur->SetEnabled(false);
+  hooks.setCameraBlur(camera, true);
+  EXPECT_TRUE(blur->enabled());
+  hooks.setCameraBlur(camera, false);
+  EXPECT_FALSE(blur->enabled());
+  hooks.setCameraBlur(nullptr, true);
+  engine::Destroy(camera);
+}
+
+// The pet screen's skill slots take their drag component from the hot-loaded scripts by name;
+// without the class (or without scripts) the slot goes without.
+TEST_F(ClientHostsTest, AScriptComponentIsAttachedByItsTypeName) {
+  namespace es = engine::script;
+  es::ScriptDomain domain;
+  domain.LoadAssembly(es::BuildAssembly({{"drag", R"(
+    local D = hot.class("Hot.PetSkillDragDropItem", { static = { NativeBase = "Behaviour", woke = 0 } })
+    function D:Awake() D.woke = D.woke + 1 end
+  )"}}), "drag");
+  ComponentILAdaptor redirections(domain);
+  engine::GameObject* slot = engine::GameObject::Create("Slot1");
+  EXPECT_TRUE(AttachScriptComponent(&domain, slot, "PetSkillDragDropItem"));
+  ASSERT_NE(slot->GetComponent<ComponentILAdaptor::Adaptor>(), nullptr);
+  EXPECT_EQ(es::FromValue<std::int64_t>(domain.GetStaticField("Hot.PetSkillDragDropItem", "woke")), 1);
+  EXPECT_FALSE(AttachScriptComponent(&domain, slot, "NoSuchItem"));
+  EXPECT_FALSE(AttachScriptComponent(nullptr, slot, "PetSkillDragDropItem"));
+  EXPECT_EQ(slot->GetComponents<ComponentILAdaptor::Adaptor>().size(), 1u);
+  // The installed port asks the running script application, which has not loaded here.
+  const auto& port = PetScreenPorts::Instance().addScriptComponent;
+  ASSERT_TRUE(port);
+  port(slot, "PetSkillDragDropItem");
+  EXPECT_EQ(slot->GetComponents<ComponentILAdaptor::Adaptor>().size(), 1u);
+  engine::Destroy(slot);
+}
+
+// The developer tools' cache button empties the downloaded bundles' folder, files only.
+TEST_F(ClientHostsTest, ClearingTheBundleCacheRemovesTheDownloadedFiles) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("bundle_cache_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  ResourcesPath::SetDeviceFolders({(root / "data").string(), (root / "package").string(), (root / "persist").string(),
+                                   (root / "cache").string()});
+  const fs::path folder = ResourcePath::GetPersistDataFilePath();
+  fs::create_directories(folder / "keep");
+  for (const char* name : {"a1b2", "c3d4"}) std::ofstream(folder / name) << "bundle";
+  const auto& clear = DebugHooks::Instance().clearBundleCache;
+  ASSERT_TRUE(clear);
+  clear();
+  EXPECT_FALSE(fs::exists(folder / "a1b2"));
+  EXPECT_FALSE(fs::exists(folder / "c3d4"));
+  EXPECT_TRUE(fs::is_directory(folder / "keep"));
+  EXPECT_EQ(ClearDownloadedBundles(), 0);
+  fs::remove_all(root);
+  ResourcesPath::SetDeviceFolders({});
 }
 
 // The SDK side's envelopes read the logged-in account: none before the login server named it.

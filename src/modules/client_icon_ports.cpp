@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "hotfix/model/il_object_model.h"
 #include "item/drop/drop_item_mgr.h"
 #include "item/drop/drop_item_object.h"
 #include "item/ui/select_item_ui.h"
@@ -35,6 +36,13 @@ void InstallIconBarPorts() {
   MainUIPorts& ports = MainUIPorts::Instance();
   if (ports.iconBar == nullptr) ports.iconBar = std::make_shared<IconBar>();
   MainIconHosts& icons = MainIconHosts::Instance();
+  if (!icons.isOpenRankAtyTime) {
+    // No script object (no signed script provides it): the ranking activity is not on.
+    icons.isOpenRankAtyTime = [] {
+      ILObjectModel* mgr = ILObjectModel::GetSingleInstance("OpenRankAtyMgr", true);
+      return mgr != nullptr && mgr->GetMethodReturn<bool>("IsInAtyTime");
+    };
+  }
   if (!icons.talkToScenePet) {
     icons.talkToScenePet = [](SceneObject* pet) { ScenePetTalkMgr::Instance().TalkToScenePet(dynamic_cast<ScenePetObject*>(pet)); };
   }

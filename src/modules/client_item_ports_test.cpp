@@ -11,9 +11,12 @@
 #include "battle/fight_test_support.h"
 #include "config/tables/skill_config.h"
 #include "engine/ui/ui_camera.h"
+#include "item/ui/select_mutil_items_ui.h"
 #include "item/ui/skill_item_use_ui.h"
+#include "mainui/approach/approach_ports.h"
 #include "item/use/item_use_test_fixture.h"
 #include "modules/client_item_ports.h"
+#include "modules/client_reward_ports.h"
 #include "proto/fight.pb.h"
 #include "proto/player.pb.h"
 #include "ui/ui_mgr.h"
@@ -120,6 +123,37 @@ TEST_F(ItemUseInBattleTest, NoBattlePetAtThePositionEndsTheUseAndOutsideBattleTh
   flow.UseItem(901);
   fakes->petPick(1);
   EXPECT_EQ(Sent(), std::vector<std::string>{"use 901 1 1 0"});
+}
+
+}  // namespace
+
+namespace {
+
+// The gain-approach way through a gift bag opens the bag's choice screen on the wanted item.
+class ApproachGiftBagTest : public ItemUseFixture {
+ protected:
+  void SetUp() override {
+    UIMgr::Instance().RegisterUIType<SelectMutilItemsUI>();
+    ItemUseFixture::SetUp();
+    Item(1001, eItemType::eIT_HpValue, eItemUseType::eIUST_ForPet, "Salve");
+    Item(2001, eItemType::eIT_HpValue, eItemUseType::eIUST_ForPet, "Tonic");
+    ItemConfig& bag = Item(3001, eItemType::eIT_GiftBagSelect, eItemUseType::eIUST_GiftBag, "Pack");
+    bag.GiftItem = {1001, 2001};
+    bag.GiftItemNumber = {5, 10};
+    InstallApproachPorts();
+  }
+};
+
+TEST_F(ApproachGiftBagTest, TheGiftBagWayOpensTheChoiceScreenOnTheWantedItem) {
+  Bag({{3001, 1}});
+  const auto& show = ApproachPorts::Instance().showSelectMutilItems;
+  ASSERT_TRUE(show);
+  show(*ItemConfigMgr::Instance().GetConfig(3001), 2001);
+  SelectMutilItemsUI* ui = SelectMutilItemsUI::Instance();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_TRUE(ui->IsVisible());
+  EXPECT_EQ(ui->GetWidgets().size(), 2u) << "the bag's two items";
+  ASSERT_NE(ui->GetSelected(), nullptr) << "the wanted item is chosen in advance";
 }
 
 }  // namespace

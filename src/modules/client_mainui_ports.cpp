@@ -1,8 +1,10 @@
 #include "modules/client_mainui_ports.h"
 
+#include <array>
 #include <memory>
 
 #include "config/tables/pet_config.h"
+#include "hotfix/model/il_object_model.h"
 #include "mainui/hud/hints_ui.h"
 #include "mainui/hud/main_scene_open_ui_mgr.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
@@ -99,6 +101,17 @@ void InstallMainUIPorts() {
   UIFrameworkHooks& framework = UIFrameworkHooks::Instance();
   if (!framework.addSceneRepelUI) framework.addSceneRepelUI = [](BaseUI* ui) { MainSceneUIMgr::Instance().AddSceneRepelUI(ui); };
   if (!framework.isMainSceneUI) framework.isMainSceneUI = [](BaseUI* ui) { return MainSceneUIMgr::Instance().IsMainSceneUI(ui); };
+  MainSceneUIMgr& sceneUI = MainSceneUIMgr::Instance();
+  if (!sceneUI.hotSetVisible) {
+    // Without the script object (no signed script provides it) no screen is handled there.
+    sceneUI.hotSetVisible = [](BaseUI* ui, bool visible) {
+      ILObjectModel* hot = ILObjectModel::GetSingleInstance("hotMainSceneUIMgr", true);
+      if (hot == nullptr) return false;
+      const std::array<ILObjectModel::Value, 2> args{engine::script::ToValue(ui), ILObjectModel::Value(visible)};
+      bool handled = false;
+      return hot->Invoke<bool>("SetVisible", handled, args) && handled;
+    };
+  }
   WalkHosts& walk = WalkHosts::Instance();
   if (!walk.showHintByMsgId) {
     walk.showHintByMsgId = [](const std::string& msgId) {

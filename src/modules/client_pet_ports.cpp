@@ -5,6 +5,9 @@
 
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
+#include "engine/script/script_domain.h"
+#include "hotfix/adaptor/component_il_adaptor.h"
+#include "hotfix/app/il_app.h"
 #include "item/manager/item_mgr.h"
 #include "item/ui/pet_wear_item_ui.h"
 #include "mainui/reward/reward_ui.h"
@@ -110,6 +113,11 @@ void InstallPetPorts() {
     };
   }
   PetScreenPorts& screens = PetScreenPorts::Instance();
+  if (!screens.addScriptComponent) {
+    screens.addScriptComponent = [](engine::GameObject* go, const std::string& type) {
+      AttachScriptComponent(ILApp::Instance().AppDomain(), go, type);
+    };
+  }
   PetDexHosts& dex = PetDexHosts::Instance();
   if (!dex.captureScreen) {
     // The share manager's capture: always the one cache file, never a path from outside.
@@ -166,4 +174,21 @@ void InstallPetPorts() {
     previews.SetPreviewClass(ePMT_AbilityPlane,
                              [](engine::GameObject* root) { return std::make_unique<AbilityPlanePreview>(root); });
   }
+}
+
+bool AttachScriptComponent(engine::script::ScriptDomain* _domain, engine::GameObject* _go, const std::string& _type) {
+  if (_domain == nullptr || _go == nullptr) return false;
+  const std::string fullName = "Hot." + _type;
+  // No signed script provides it: the object simply goes without.
+  if (!_domain->HasType(fullName)) {
+    ELOG_DEBUG("scripts: no component class {}", fullName);
+    return false;
+  }
+  try {
+    ComponentILAdaptor::AddComponent(*_domain, engine::script::ToValue(_go), fullName);
+  } catch (const std::exception& e) {
+    ELOG_WARN("scripts: component {} not added: {}", fullName, e.what());
+    return false;
+  }
+  return true;
 }

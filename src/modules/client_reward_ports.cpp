@@ -3,14 +3,19 @@
 #include <memory>
 #include <vector>
 
+#include "battle/tools/fight_tool.h"
+#include "item/giftbag/gift_bag_mgr.h"
 #include "item/manager/item_mgr.h"
 #include "item/ui/item_press_ui.h"
+#include "item/ui/select_mutil_items_ui.h"
 #include "item/ui/synthesis/item_pieces_merge_ui.h"
 #include "item/use/item_use_ports.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/approach/gain_approach_ui.h"
 #include "net/manager/net_mgr.h"
 #include "pet/ui/convert/pet_new_convert_ui.h"
+#include "pet/ui/learn/learn_new_skill_mgr.h"
+#include "proto/pet.pb.h"
 #include "proto/npc.pb.h"
 #include "world/walk/auto_walk_mgr.h"
 #include "mainui/reward/reward_event_handler.h"
@@ -96,11 +101,22 @@ void InstallRewardPorts() {
   }
 
   RewardEventRoutes& routes = RewardEventRoutes::Instance();
-  if (routes.hooks.empty()) {
-    routes.hooks.push_back({[](RewardEventHandler& h) { MapMgr::Instance().OnGetRwdAction.Add(&h, &RewardEventHandler::OnGetMapRwdAction); },
-                            [](RewardEventHandler& h) {
-                              MapMgr::Instance().OnGetRwdAction.Remove(&h, &RewardEventHandler::OnGetMapRwdAction);
-                            }});
+  if (!routes.mapRwd) {
+    routes.mapRwd = {[](RewardEventHandler& h) { MapMgr::Instance().OnGetRwdAction.Add(&h, &RewardEventHandler::OnGetMapRwdAction); },
+                     [](RewardEventHandler& h) { MapMgr::Instance().OnGetRwdAction.Remove(&h, &RewardEventHandler::OnGetMapRwdAction); }};
+  }
+  if (!routes.diamondBuyGiftBag) {
+    routes.diamondBuyGiftBag = {
+        [](RewardEventHandler& h) { GiftBagMgr::Instance().OnDiamondBuyGiftBagAction.Add(&h, &RewardEventHandler::OnDiamondBuyGiftBagAction); },
+        [](RewardEventHandler& h) {
+          GiftBagMgr::Instance().OnDiamondBuyGiftBagAction.Remove(&h, &RewardEventHandler::OnDiamondBuyGiftBagAction);
+        }};
+  }
+  if (!routes.learnNewSkill) {
+    routes.learnNewSkill = [](const google::protobuf::RepeatedPtrField<pb::MsgPetAddExpTotalInfo>& infos) {
+      std::vector<LearnNewSkillPetInfo> pets = FightTool::HandleLearnNewSkill(infos);
+      if (!pets.empty()) LearnNewSkillMgr::Instance().NewLearnSkill(pets, nullptr);
+    };
   }
 }
 
@@ -126,6 +142,11 @@ void InstallApproachPorts() {
   if (!ports.showItemPiecesMerge) {
     ports.showItemPiecesMerge = [](std::uint32_t itemId) {
       if (ItemPiecesMergeUI* ui = ItemPiecesMergeUI::Instance()) ui->Show(itemId);
+    };
+  }
+  if (!ports.showSelectMutilItems) {
+    ports.showSelectMutilItems = [](const ItemConfig& giftBag, std::uint32_t wantedItemId) {
+      if (SelectMutilItemsUI* ui = SelectMutilItemsUI::Instance()) ui->ShowUI(giftBag, wantedItemId);
     };
   }
   if (!ports.showPetConvert) {

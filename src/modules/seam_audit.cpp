@@ -22,6 +22,8 @@
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
 #include "mainui/approach/approach_ports.h"
+#include "mainui/reward/reward_event_handler.h"
+#include "mainui/reward/reward_fly_event_mgr.h"
 #include "mainui/reward/reward_ports.h"
 #include "login/login_host.h"
 #include "login/role/select_role_ui.h"
@@ -343,6 +345,36 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "RewardPorts", rewards, hideItemPress);
   SEAM_SLOT(out, "RewardPorts", rewards, showGainApproach);
   SEAM_SLOT(out, "RewardPorts", rewards, showRune);
+  SEAM_SLOT(out, "RewardPorts", rewards, getAtyMsgRwdItem);
+  SEAM_SLOT(out, "RewardPorts", rewards, getMsgFirstAtyRwdItem);
+  const RewardEventRoutes& rr = RewardEventRoutes::Instance();
+  const char* rn = "RewardEventRoutes";
+  SEAM_SLOT(out, rn, rr, firstChargeReward);
+  SEAM_SLOT(out, rn, rr, chargeGiftBag);
+  SEAM_SLOT(out, rn, rr, diamondBuyGiftBag);
+  SEAM_SLOT(out, rn, rr, mapRwd);
+  SEAM_SLOT(out, rn, rr, npcAutoFight);
+  SEAM_SLOT(out, rn, rr, runeTowerAutoFight);
+  SEAM_SLOT(out, rn, rr, runeConvert);
+  SEAM_SLOT(out, rn, rr, writeInviter);
+  SEAM_SLOT(out, rn, rr, dailyGift);
+  SEAM_SLOT(out, rn, rr, miraso);
+  SEAM_SLOT(out, rn, rr, goldZoneAutoFight);
+  SEAM_SLOT(out, rn, rr, gymAutoFight);
+  SEAM_SLOT(out, rn, rr, sign);
+  SEAM_SLOT(out, rn, rr, npcAutoFightRes);
+  SEAM_SLOT(out, rn, rr, learnNewSkill);
+  const RewardFlyEventRoutes& fr = RewardFlyEventRoutes::Instance();
+  const char* flyRoutes = "RewardFlyEventRoutes";
+  SEAM_SLOT(out, flyRoutes, fr, questReward);
+  SEAM_SLOT(out, flyRoutes, fr, achieveReward);
+  SEAM_SLOT(out, flyRoutes, fr, dailyReward);
+  SEAM_SLOT(out, flyRoutes, fr, monthDiamond);
+  SEAM_SLOT(out, flyRoutes, fr, foreverDiamond);
+  SEAM_SLOT(out, flyRoutes, fr, openServAtyReward);
+  SEAM_SLOT(out, flyRoutes, fr, openServPoint);
+  SEAM_SLOT(out, flyRoutes, fr, buyPower);
+  SEAM_SLOT(out, flyRoutes, fr, fatigue);
   const ApproachPorts& approach = ApproachPorts::Instance();
   SEAM_SLOT(out, "ApproachPorts", approach, itemNumber);
   SEAM_SLOT(out, "ApproachPorts", approach, isSceneOpen);

@@ -33,6 +33,7 @@
 #include "battle/room/fight_room_report.h"
 #include "battle/ui/fight_ui_report.h"
 #include "config/tables/pet_config.h"
+#include "config/tables/pet_item_config.h"
 #include "core/loop/stage_mgr.h"
 #include "engine/core/game_object.h"
 #include "engine/native/native_sdk.h"
@@ -111,6 +112,20 @@ std::optional<std::string> ClientPlayWorld::OpenScreen(const std::string& name) 
 }
 
 namespace {
+
+std::string SpeciesName(std::uint32_t id) {
+  const PetConfig* species = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(id));
+  return species != nullptr && species->Name ? *species->Name : fmt::format("species {}", id);
+}
+
+// An item as the bag names it; an item that holds a pet or an egg goes by the pet's name.
+std::string ItemName(std::uint32_t id) {
+  if (ItemConfigMgr::Instance().GetConfig(id) != nullptr) return ItemConfigMgr::GetItemName(id);
+  if (const PetItemConfig* pet = PetItemConfigMgr::Instance().GetConfig(id)) {
+    return pet->IsEgg ? SpeciesName(pet->PetId) + " egg" : SpeciesName(pet->PetId);
+  }
+  return fmt::format("item {} (no row)", id);
+}
 
 // The enumeration's names, as the play files write them.
 constexpr std::array<const char*, eGS_Cnt> kStageNames{"eGS_Launch", "eGS_Login",      "eGS_Main",     "eGS_Fight",
@@ -335,7 +350,7 @@ std::vector<std::string> ClientPlayWorld::Items() {
   std::vector<std::string> lines;
   const ItemInfoDict& bag = ItemMgr::Instance().GetAllItemInfo();
   if (bag.Count() == 0) lines.emplace_back("items: none");
-  for (const auto& [id, info] : bag) lines.push_back(fmt::format("item {} {} x{}", id, ItemConfigMgr::GetItemName(id), info->overlap()));
+  for (const auto& [id, info] : bag) lines.push_back(fmt::format("item {} {} x{}", id, ItemName(id), info->overlap()));
   const auto lit = [](eRedpointType type) { return RedpointMgr::HasInstance() && RedpointMgr::Instance().GetValue(type) ? "on" : "off"; };
   lines.push_back(fmt::format("red points: synthesis {}, fragments {}", lit(eRedpointType::ItemSynthesizable),
                               lit(eRedpointType::FragmentSynthesizable)));
@@ -345,10 +360,12 @@ std::vector<std::string> ClientPlayWorld::Items() {
 void ClientPlayWorld::ListenToItems() {
   if (useToken != 0) return;
   useToken = ItemMgr::Instance().OnUseItemResAction.Add([this](const pb::MsgUseItemRes& res) {
-    itemAnswer = fmt::format("use reply: item {} {}", res.itemid(), res.issuccess() ? "used" : "refused");
+    itemAnswer = fmt::format("use reply: {} {}", ItemName(res.itemid()), res.issuccess() ? "used" : "refused");
   });
   carryToken = ItemMgr::Instance().OnCarryItemResAction.Add([this](const pb::MsgCarryItemRes& res) {
-    itemAnswer = fmt::format("hold reply: item {} held by pet {}:{}", res.itemid(), res.param1(), res.param2());
+    const PetTool::PetInfoPtr pet = PetMgr::Instance().GetPetInfo(static_cast<ePetContainerType>(res.param1()), res.param2());
+    itemAnswer = fmt::format("hold reply: {} held by {}", ItemName(res.itemid()),
+                             pet != nullptr ? PetTool::GetPetName(pet.get(), false) : fmt::format("no pet at {}:{}", res.param1(), res.param2()));
   });
 }
 
@@ -487,6 +504,8 @@ std::optional<std::string> ClientPlayWorld::WalkTo(engine::Vector2 point, std::i
     const engine::Vector3 p = player != nullptr ? player->GetPosition() : engine::Vector3::zero();
     walkResult = fmt::format("{} {} {} at ({:.1f}, {:.1f}, {:.1f})", isFinished ? "walk finished" : "walk ended early",
                              isFinished, fromClick, p.x, p.y, p.z);
+    const std::string& why = AutoWalkMgr::Instance().GetEndReason();
+    if (!isFinished && !why.empty()) *walkResult += ": " + why;
   };
   AutoWalkMgr& autoWalk = AutoWalkMgr::Instance();
   autoWalk.WalkToScenePos(scene != 0 ? scene : current->ID, target, done);
@@ -560,7 +579,7 @@ std::vector<std::string> ClientPlayWorld::Shows() {
     const bool running = action != nullptr && action->IsRunning();
     lines.push_back(fmt::format("evolution: {} waiting, {}", evolution->Waiting().size(), state(running, running ? action->Elapsed() : 0.0f)));
     for (const pb::MsgPetEvolutionInfo& info : evolution->Waiting()) {
-      lines.push_back(fmt::format("  pet {}: species {} into {}", info.petid(), info.frompetcfgid(), info.evolvedpetcfgid()));
+      lines.push_back(fmt::format("  pet {}: {} into {}", info.petid(), SpeciesName(info.frompetcfgid()), SpeciesName(info.evolvedpetcfgid())));
     }
   }
   if (const auto* hatch = shows.GetShowModule<PetEggHatchShowModule>()) {

@@ -1,6 +1,7 @@
 #include "play/play_runner.h"
 
 #include <algorithm>
+#include <charconv>
 #include "core/util/hotfix_hook.h"
 
 #include <fmt/format.h>
@@ -165,7 +166,15 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Tree: {
       engine::GameObject* root = Resolve(command.target);
       if (root == nullptr) Fail(command, "no open screen or object of that name");
-      for (const std::string& line : Tree(*root)) output(line);
+      // A few lines read a widget's value, and stay in the output; a longer tree goes elsewhere.
+      constexpr std::size_t kShownLines = 4;
+      const std::vector<std::string> lines = Tree(*root);
+      if (!treeOutput || lines.size() <= kShownLines) {
+        for (const std::string& line : lines) output(line);
+        return true;
+      }
+      for (const std::string& line : lines) treeOutput(line);
+      output(fmt::format("tree: {} objects, listed in the log", lines.size()));
       return true;
     }
     case Kind::Click: {
@@ -230,6 +239,20 @@ bool PlayRunner::Run(PlayCommand& command) {
       const std::optional<bool> in = world->InStage(command.target);
       if (!in) Fail(command, "no stage of that name");
       return Wait(command, *in, "stage " + command.target);
+    }
+    case Kind::WaitObjects: {
+      const auto lines = world->SceneObjects(command.target);
+      if (!lines) Fail(command, "no scene object kind of that name");
+      // The kind's count line comes first: "<kind>: <n> objects".
+      std::uint32_t count = 0;
+      if (!lines->empty()) {
+        const std::string& head = lines->front();
+        const std::size_t colon = head.find(": ");
+        if (colon != std::string::npos) std::from_chars(head.data() + colon + 2, head.data() + head.size(), count);
+      }
+      if (!Wait(command, count >= command.product, fmt::format("{} objects of kind {}", command.product, command.target))) return false;
+      output(lines->front());
+      return true;
     }
     case Kind::Objects: {
       const auto lines = world->SceneObjects(command.target);

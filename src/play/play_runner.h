@@ -94,7 +94,8 @@ class IPlayWorld {
     (void)scene;
     return "no auto-walk in this client";
   }
-  // Once the walk has ended: "walk finished|walk ended early <isFinished> <fromClick> at (x, y, z)".
+  // Once the walk has ended: "walk finished|walk ended early <isFinished> <fromClick> at (x, y, z)", an early end
+  // followed by its reason.
   virtual std::optional<std::string> WalkResult() { return std::nullopt; }
   // "player <id> role <role id> scene <id> at (x, y, z) speed s idle|walking", or "no player".
   virtual std::string Player() { return "no player"; }
@@ -166,6 +167,9 @@ class PlayRunner {
   // Parses and queues one terminal line (numbered from 1 over the calls); a bad line is reported
   // and dropped (false).
   bool AddLine(const std::string& line);
+  // Where the widget trees of `tree` longer than a few lines go, line by line; the output then
+  // gets only their length. Unset, they go to the output.
+  void SetTreeOutput(Output out) { treeOutput = std::move(out); }
   // A failing command ends the run (a play file) or is reported and skipped (the terminal).
   void SetStopOnError(bool stop) {
     HOTFIX_VOID(PlayRunner, SetStopOnError, stop);
@@ -201,6 +205,7 @@ class PlayRunner {
 
   std::shared_ptr<IPlayWorld> world;
   Output output;
+  Output treeOutput;
   std::deque<PlayCommand> queue;
   bool started = false;  // the front command has been echoed and begun
   bool walkStarted = false;  // a `walkto ... start` walk no `wait walk` has seen end

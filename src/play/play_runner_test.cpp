@@ -22,6 +22,7 @@ class FakeWorld final : public IPlayWorld {
   std::map<std::string, GameObject*> roots;
   std::string stage = "eGS_Launch";
   std::optional<std::string> scene;
+  std::uint32_t npcs = 0;
 
   std::vector<std::string> OpenScreens() override { return open; }
   GameObject* ScreenRoot(const std::string& name) override {
@@ -32,7 +33,7 @@ class FakeWorld final : public IPlayWorld {
   }
   std::optional<std::vector<std::string>> SceneObjects(const std::string& kind) override {
     if (!kind.empty() && kind != "eGOT_Npc") return std::nullopt;
-    return std::vector<std::string>{"eGOT_Npc: 0 objects"};
+    return std::vector<std::string>{"eGOT_Npc: " + std::to_string(npcs) + " objects"};
   }
   std::optional<std::string> CurrentScene() override { return scene; }
   std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) override {
@@ -207,9 +208,21 @@ TEST_F(PlayRunnerTest, TreeShowsTheWidgetsWithTheirKindsAndStates) {
   PlayRunner runner = Runner();
   runner.Add(PlayScript::Parse("tree LoginUI"));
   EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
-  EXPECT_EQ(out, (std::vector<std::string>{"> tree LoginUI", "LoginUI", "  Start", "  Account [input \"me\"]",
-                                           "  Title [label \"Welcome \\\"in\\\"\"]", "  Hidden (inactive)",
-                                           "    Inner"}));
+  const std::vector<std::string> tree{"LoginUI", "  Start", "  Account [input \"me\"]", "  Title [label \"Welcome \\\"in\\\"\"]",
+                                      "  Hidden (inactive)", "    Inner"};
+  std::vector<std::string> expected{"> tree LoginUI"};
+  expected.insert(expected.end(), tree.begin(), tree.end());
+  EXPECT_EQ(out, expected);
+
+  // With a place of their own the lines go there, and the output says how many they are.
+  out.clear();
+  std::vector<std::string> logged;
+  PlayRunner quiet = Runner();
+  quiet.SetTreeOutput([&logged](const std::string& line) { logged.push_back(line); });
+  quiet.Add(PlayScript::Parse("tree LoginUI"));
+  EXPECT_EQ(RunAll(quiet), PlayRunner::Status::Finished);
+  EXPECT_EQ(out, (std::vector<std::string>{"> tree LoginUI", "tree: 6 objects, listed in the log"}));
+  EXPECT_EQ(logged, tree);
 }
 
 TEST_F(PlayRunnerTest, TreeShowsSpriteNamesAndProgressValues) {
@@ -238,14 +251,17 @@ TEST_F(PlayRunnerTest, FramesRunsExactlyThatManyFrames) {
 
 TEST_F(PlayRunnerTest, WaitsEndInTheTickTheirConditionHoldsAndGoOnAtOnce) {
   PlayRunner runner = Runner();
-  runner.Add(PlayScript::Parse("wait stage eGS_Login 50\nwait screen LoginUI 50\nclick LoginUI/Start"));
+  runner.Add(PlayScript::Parse("wait stage eGS_Login 50\nwait screen LoginUI 50\nclick LoginUI/Start\nwait objects eGOT_Npc 2 50"));
   onFrame = [this](int f) {
     if (f == 7) world->stage = "eGS_Login";
     if (f == 9) world->open = {"LoginUI"};
+    if (f == 12) world->npcs = 1;
+    if (f == 14) world->npcs = 3;
   };
   EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
-  EXPECT_EQ(frames, 9);
+  EXPECT_EQ(frames, 14);
   EXPECT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(out.back(), "eGOT_Npc: 3 objects");
 }
 
 // A started walk goes on under the commands after it; `wait walk` waits for its end. A waiting

@@ -156,8 +156,17 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::WaitWalk;
     command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "objects") {
+    Arity(words, 4, 5, lineNumber, "wait objects <kind> <count> [frames]");
+    command.kind = Kind::WaitObjects;
+    command.target = words[2];
+    const std::string& w = words[3];
+    const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), command.product);
+    if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "the object count must be a whole number, not '" + w + "'");
+    command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait") {
-    Arity(words, 3, 4, lineNumber, "wait screen|stage|fight <name> [frames]");
+    Arity(words, 3, 4, lineNumber, "wait screen|stage|fight|objects <name> [frames]");
     if (words[1] == "screen") {
       command.kind = Kind::WaitScreen;
     } else if (words[1] == "stage") {
@@ -168,7 +177,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
         Fail(lineNumber, "wait fight takes select, use, finished or end, not '" + words[2] + "'");
       }
     } else {
-      Fail(lineNumber, "wait takes screen, stage or fight, not '" + words[1] + "'");
+      Fail(lineNumber, "wait takes screen, stage, walk, fight or objects, not '" + words[1] + "'");
     }
     command.target = words[2];
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")

@@ -13,6 +13,8 @@
 //   wait screen <name> [frames]  until the screen is open
 //   wait stage <name> [frames]   until the stage is reached ("eGS_Main")
 //   wait walk [frames]           until the walk `walkto ... start` began has ended
+//   wait objects <kind> <count> [frames]  until the scene holds at least that many objects of
+//                                the kind ("player": the local player and the others in sight)
 //   wait fight <select|use|finished|end> [frames]
 //                                until the battle room reaches that state (select: commands may be
 //                                chosen; end: back from the battle) or the battle has ended
@@ -72,7 +74,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -96,7 +98,7 @@ struct PlayCommand {
   bool start = false;
   // pet, item: the words after the verb (the request's name first).
   std::vector<std::string> args;
-  // buy: the charge row's id; lineup: the place in the queue.
+  // buy: the charge row's id; lineup: the place in the queue; wait objects: the count.
   std::uint32_t product = 0;
   // frames: the count; waits (and pet, item, buy): the limit; drag: the frames held.
   std::int32_t frames = 0;

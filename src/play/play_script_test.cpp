@@ -19,8 +19,13 @@ TEST(PlayScriptTest, EachCommandParsesWithItsArguments) {
       "type Panel/Name \"Ann \\\"the\\\" Bold \\\\ #1\"\n"
       "wait screen SelectServerUI\n"
       "wait stage eGS_Main 900\r\n"
-      "frames 12");
-  ASSERT_EQ(commands.size(), 10u);
+      "frames 12\n"
+      "wait objects player 2 3000");
+  ASSERT_EQ(commands.size(), 11u);
+  EXPECT_EQ(commands[10].kind, Kind::WaitObjects);
+  EXPECT_EQ(commands[10].target, "player");
+  EXPECT_EQ(commands[10].product, 2u);
+  EXPECT_EQ(commands[10].frames, 3000);
   EXPECT_EQ(commands[0].kind, Kind::Screens);
   EXPECT_EQ(commands[0].line, 2);
   EXPECT_EQ(commands[1].kind, Kind::Tree);
@@ -113,8 +118,10 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"type a", "line 1: usage: type <path> <text> [replace] [leave]"},
       {"type a b over", "line 1: type ends with 'replace', 'leave' or nothing, not 'over'"},
       {"type a \"open", "line 1: a quote is not closed"},
-      {"wait screen", "line 1: usage: wait screen|stage|fight <name> [frames]"},
-      {"wait scene Login", "line 1: wait takes screen, stage or fight, not 'scene'"},
+      {"wait screen", "line 1: usage: wait screen|stage|fight|objects <name> [frames]"},
+      {"wait objects player", "line 1: usage: wait objects <kind> <count> [frames]"},
+      {"wait objects player two", "line 1: the object count must be a whole number, not 'two'"},
+      {"wait scene Login", "line 1: wait takes screen, stage, walk, fight or objects, not 'scene'"},
       {"wait stage eGS_Main -1", "line 1: the frame limit must be a whole number of frames, not '-1'"},
       {"frames 1.5", "line 1: frames must be a whole number of frames, not '1.5'"},
       {"frames 99999999999", "line 1: frames must be a whole number of frames, not '99999999999'"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -325,7 +326,15 @@ TEST_F(UIMgrTest, AStageSwitchHidesStackedScreensAndClosesAllOnLoginOrFight) {
 TEST_F(UIMgrTest, StartUpListsAndBundleNames) {
   UIInitMgr& init = UIInitMgr::Instance();
   EXPECT_EQ(init.GetPreLoadUIList().size(), 13u);
-  EXPECT_EQ(init.GetEnterGameLoadUIList().size(), 60u);
+  ASSERT_EQ(init.GetEnterGameLoadUIList().size(), 58u);
+  // The battle's result screens load on their first open, as the battle information screen does.
+  const std::vector<std::string>& names = UIInitMgr::EnterGameUINames();
+  EXPECT_EQ(names.front(), "InvitePvpUI");
+  EXPECT_EQ(names[14], "RewardFlyUI");
+  EXPECT_EQ(names.back(), "HuntingZoneCatchUI");
+  for (const char* late : {"FightResultUI", "FightFinishChangePetlvUI", "FightInfoUI"}) {
+    EXPECT_EQ(std::find(names.begin(), names.end(), late), names.end()) << late;
+  }
   EXPECT_TRUE(init.IsContainUIName("ui/noticeui"));
   EXPECT_FALSE(init.IsContainUIName("ui/noticeui.ab"));
   EXPECT_FALSE(init.IsContainUIName("ui/NOTICEUI"));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -36,6 +37,7 @@
 #include "engine/log/log.h"
 #include "engine/net/http_client.h"
 #include "engine/render/camera.h"
+#include "engine/storage/full_disk_vfs.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "login/login_mgr.h"
@@ -62,6 +64,7 @@
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/pet_ports.h"
 #include "config/tables/pet_train_config.h"
+#include "item/giftbag/gift_bag_mgr.h"
 #include "item/manager/item_mgr.h"
 #include "pet/ui/attr/pet_attr_panel.h"
 #include "pet/ui/convert/pet_new_convert_ui.h"
@@ -228,6 +231,24 @@ class QuickStartTest : public ::testing::Test {
     options.eggSeconds = 0;
     // A picked drop lies again at the next second, so that a second run finds it.
     options.dropRespawnSeconds = 0;
+    // The server's seconds are the frames' (whose walks it bounds by the time they take), counted
+    // from the wall clock's second at the start.
+    options.clockSource = [this, start = UnixNow()] { return start + static_cast<std::uint32_t>(framesStepped.load() / 60); };
+    server = std::make_unique<LocalServer>(options);
+    server->Start();
+  }
+
+  // The server as the executable starts without options: only its ports and folders are given.
+  void StartDefaultServer() {
+    server.reset();
+    fs::remove_all(root / "server");
+    LocalServerOptions options;
+    options.httpPort = options.loginPort = options.gatePort = 0;
+    options.dataFolder = root / "server";
+    options.resFolder = *packs / "res";
+    options.contentFolder = SourceDir() / "content";
+    // The executable's one setting of its own.
+    options.askStarterPet = true;
     server = std::make_unique<LocalServer>(options);
     server->Start();
   }
@@ -259,6 +280,7 @@ class QuickStartTest : public ::testing::Test {
     if (http.Pending() > 0) http.WaitForFinished(20ms);
     if (NetMgr::HasInstance()) NetMgr::Instance().GetSocket().WaitForIo(2ms);
     clock.Step();
+    ++framesStepped;
   }
 
   // Leaves a battle's result screens as a player does: the level-change screen's next button, then
@@ -341,6 +363,8 @@ class QuickStartTest : public ::testing::Test {
 
   static inline fs::path* packs = nullptr;
   fs::path root;
+  // Read by the server's clock: made before the server, gone after it.
+  std::atomic<std::int64_t> framesStepped{0};
   std::unique_ptr<LocalServer> server;
   engine::ManualClock clock{1.0f / 60.0f};
   std::vector<std::string> road;
@@ -532,7 +556,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(std::count(played.begin(), played.end(), "item 600002 Torn Map Page x1"), 1);
   const auto use = std::find(played.begin(), played.end(), "> item use 600002");
   ASSERT_NE(use, played.end());
-  EXPECT_EQ(*(use + 1), "use reply: item 600002 used");
+  EXPECT_EQ(*(use + 1), "use reply: Torn Map Page used");
   const auto hint = std::find(use, played.end(), "      HintsLabel [label \"Used Torn Map Page\"]");
   EXPECT_NE(hint, played.end()) << Joined(played);
   EXPECT_EQ(*(hint - 1), "    FlyTextWidget(Clone)");
@@ -541,7 +565,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // The letter is used at its point in the town, where the player was walked first.
   const auto letter = std::find(played.begin(), played.end(), "> item use 600001 3000");
   ASSERT_NE(letter, played.end());
-  EXPECT_EQ(*(letter + 1), "use reply: item 600001 used") << Joined(played);
+  EXPECT_EQ(*(letter + 1), "use reply: Elder's Letter used") << Joined(played);
   EXPECT_NE(std::find(letter, played.end(), "      HintsLabel [label \"Used Elder's Letter\"]"), played.end())
       << Joined(played);
   EXPECT_EQ(std::count(played.begin(), played.end(), "item 600001 Elder's Letter x1"), 2) << Joined(played);
@@ -807,9 +831,9 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto tapped = std::find(offered, played.end(), "> tap drop 140001");
   ASSERT_NE(tapped, played.end());
   EXPECT_TRUE(Contains(std::vector<std::string>(offered, tapped), "  PickItemButton [button]")) << Joined(played);
-  const auto sentPick = std::find(road.begin(), road.end(), "sent 162001 drop pick");
+  const auto sentPick = std::find(road.begin(), road.end(), "sent drop pick");
   ASSERT_NE(sentPick, road.end()) << Joined(road);
-  EXPECT_NE(std::find(sentPick, road.end(), "received 162002 drop picked"), road.end()) << Joined(road);
+  EXPECT_NE(std::find(sentPick, road.end(), "received drop picked"), road.end()) << Joined(road);
   const auto tips = std::find(tapped, played.end(), "> tree SystemTipsUI/Container/InfoLabel");
   ASSERT_NE(tips, played.end());
   EXPECT_EQ(*(tips + 1), "InfoLabel [label \"Wanderer found Quarry Token\"]") << Joined(played);
@@ -915,15 +939,15 @@ TEST_F(QuickStartTest, TheFashionStoreSellsTheGoldCapAndTheWearScreenPutsItOnFor
   };
   // The store: the buy goes out, the owned sync and the answer come, and the cap shows owned.
   EXPECT_EQ(fashion(between(road, "open StylishStoreUI", "close StylishStoreUI")),
-            (std::vector<std::string>{"sent 157001 fashion buy", "received 157000 fashion owned", "received 157002 fashion bought"}));
+            (std::vector<std::string>{"sent fashion buy", "received fashion owned", "received fashion bought"}));
   const std::vector<std::string> bought = between(played, "> tree StylishStoreUI/StylishContainer/StylishItemScrollView/Grid/0009000006", "> tree HintsUI");
   EXPECT_TRUE(Contains(bought, "  CostContainer (inactive)")) << Joined(bought);
   EXPECT_TRUE(Contains(bought, "  HadBuyContainer")) << Joined(bought);
   // The wear screen: the request, then the worn set with the knit cap's part number, and the mark.
   const std::vector<std::string> wearRoad = fashion(between(road, "open StylishWearUI", "close StylishWearUI"));
   ASSERT_EQ(wearRoad.size(), 2u) << Joined(road);
-  EXPECT_EQ(wearRoad[0], "sent 156001 fashion wear");
-  EXPECT_TRUE(wearRoad[1].starts_with("received 156000 fashion worn hat 3 ")) << wearRoad[1];
+  EXPECT_EQ(wearRoad[0], "sent fashion wear");
+  EXPECT_TRUE(wearRoad[1].starts_with("received fashion worn hat 3 ")) << wearRoad[1];
   const std::vector<std::string> worn = between(played, "> tree StylishWearUI/StylishContainer/StylishItemScrollView/Grid",
                                                 "> click StylishWearUI/BackContainer/BackButton");
   const auto cap = std::find(worn.begin(), worn.end(), "  0009000203 [button]");
@@ -946,7 +970,7 @@ TEST_F(QuickStartTest, TheFashionStoreSellsTheGoldCapAndTheWearScreenPutsItOnFor
                                                                                               << Joined(played);
   const std::vector<std::string> entered = fashion(between(road, "stage eGS_Login", "open StylishStoreUI"));
   ASSERT_FALSE(entered.empty()) << Joined(road);
-  EXPECT_TRUE(entered.front().starts_with("received 156000 fashion worn hat 3 ")) << entered.front();
+  EXPECT_TRUE(entered.front().starts_with("received fashion worn hat 3 ")) << entered.front();
   EXPECT_TRUE(fashion(between(road, "open StylishStoreUI", "close StylishWearUI")).empty()) << Joined(road);
   const std::vector<std::string> offered = between(played, "> tree StylishStoreUI/StylishContainer/StylishItemScrollView/Grid",
                                                    "> click StylishStoreUI/StylishContainer/StylishItemScrollView/Grid/0009000006");
@@ -1047,7 +1071,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   const auto queued = std::find(played.begin(), played.end(), "> shows");
   ASSERT_NE(queued, played.end()) << Joined(played);
   EXPECT_EQ(queued[1], "evolution: 1 waiting, idle") << Joined(played);
-  EXPECT_EQ(queued[2], "  pet " + std::to_string(starter->petobjid()) + ": species 104 into 105");
+  EXPECT_EQ(queued[2], "  pet " + std::to_string(starter->petobjid()) + ": Kindlamb into Blazeram");
   const auto tip = std::find(played.begin(), played.end(), "> tree SystemTipsUI/Container/InfoLabel");
   ASSERT_NE(tip, played.end()) << Joined(played);
   EXPECT_EQ(tip[1], "InfoLabel [label \"Kindlamb evolved into Blazeram!\"]") << Joined(played);
@@ -1263,6 +1287,58 @@ TEST_F(QuickStartTest, TwoClientProcessesEnterTheWorldOfOneServerTogether) {
   EXPECT_EQ(made, (std::vector<std::string>{"Rambler", "Wanderer"}));
 }
 
+// Two players on a server without the quick start's kit: each makes a role, walks in the town, and
+// meets the other there; both walks arrive.
+TEST_F(QuickStartTest, TwoClientProcessesOnAServerWithItsDefaultsWalkInTheTownAndSeeEachOther) {
+  StartDefaultServer();
+  const fs::path source = SourceDir();
+  // The first-run road as far as the world; its later steps use the quick start's kit.
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  const std::string inTheWorld = "wait stage eGS_Main 3000\n";
+  const std::size_t end = firstRun.find(inTheWorld);
+  ASSERT_NE(end, std::string::npos);
+  const std::string road = firstRun.substr(0, end + inTheWorld.size());
+  ASSERT_NE(road.find("\"Wanderer\""), std::string::npos);
+  struct Player {
+    std::string name;
+    std::string walks[2];
+  };
+  const Player players[] = {{"Wanderer", {"16 8", "14 12"}}, {"Rambler", {"18 10", "20 6"}}};
+  std::vector<std::unique_ptr<ClientProcess>> clients;
+  for (const Player& p : players) {
+    const fs::path folder = root / ("client-" + p.name);
+    fs::create_directories(folder);
+    std::string play = road;
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + p.name + "\"");
+    // Both in the town: a walk, until the other shows, a second walk; then a while for the other
+    // to see this one.
+    play += "frames 60\nwalkto " + p.walks[0] + " 101 3000\nwait objects player 2 6000\nwalkto " + p.walks[1] +
+            " 101 3000\nobjects player\nframes 600\n";
+    WriteText(folder / "road.play", play);
+    clients.push_back(std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / "road.play").string(),
+                                 "--frames", "30000"},
+        folder / "client.log"));
+    ASSERT_TRUE(clients.back()->Started()) << ClientProcess::Executable();
+  }
+  for (std::size_t i = 0; i < clients.size(); ++i) {
+    SCOPED_TRACE(players[i].name);
+    EXPECT_EQ(clients[i]->Wait(), 0) << clients[i]->Output();
+    const std::string out = clients[i]->Output();
+    EXPECT_EQ(out.find("walk ended early"), std::string::npos) << out;
+    for (const std::string& walk : players[i].walks) {
+      const std::size_t line = out.find("> walkto " + walk + " 101 3000");
+      ASSERT_NE(line, std::string::npos) << out;
+      EXPECT_NE(out.find("walk finished true false", line), std::string::npos) << out;
+    }
+    // The other player came into sight: his object beside this player's.
+    EXPECT_NE(out.find("eGOT_Player: 2 objects"), std::string::npos) << out;
+  }
+}
+
 TEST_F(QuickStartTest, ASecondRunFindsTheUpdateInstalledAndFetchesNothing) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error;
@@ -1301,6 +1377,43 @@ TEST_F(QuickStartTest, AnUnreachableBackendOffersTheRetryBoxWhoseRetryWorksOnceI
   ASSERT_EQ(retry.Tick(), PlayRunner::Status::Finished) << retry.Error();
   ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   EXPECT_EQ(Road("stage "), std::vector<std::string>{"stage eGS_Login"});
+}
+
+// A disk that fills during the first start: the stored settings and the bundle update report it,
+// the start-up's box says the disk is full (no retry box over it), and its button quits with a
+// failing status. The next start, with room again, goes through the start-up into the login road.
+TEST_F(QuickStartTest, AFullDiskStopsTheFirstStartWithItsBoxAndTheNextStartRecovers) {
+  const auto boxOpen = [] { return ConfirmBoxUI::Instance() != nullptr && ConfirmBoxUI::Instance()->IsVisible(); };
+  engine::testing::FullDiskVfs disk;
+  {
+    engine::log::Capture log;
+    StartClient();
+    disk.Fill();
+    for (int i = 0; i < 20000 && !boxOpen() && !StartUpFlow::Instance().quitRequested; ++i) Frame();
+    ASSERT_TRUE(boxOpen()) << Joined(road);
+    EXPECT_TRUE(log.Contains("database or disk is full"));
+    EXPECT_TRUE(log.Contains("client: the disk is full"));
+    EXPECT_EQ(StartUpFlow::Instance().exitStatus, 1);
+    for (int i = 0; i < 300; ++i) Frame();
+    EXPECT_EQ(Road("stage "), std::vector<std::string>{});
+    EXPECT_FALSE(StartUpFlow::Instance().quitRequested);
+    engine::GameObject* text = EngineExtends::FindChildWithPath(ConfirmBoxUI::Instance()->GetParentGO(), "ContentLabel");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetComponent<engine::UILabel>()->text(), "The device's storage is full. Free some space, then start the game again.");
+    PlayRunner quit(std::make_shared<ClientPlayWorld>(), [](const std::string&) {});
+    quit.Add(PlayScript::Parse("click ConfirmBoxUI/OkButton"));
+    ASSERT_EQ(quit.Tick(), PlayRunner::Status::Finished) << quit.Error();
+    EXPECT_TRUE(StartUpFlow::Instance().quitRequested);
+  }
+  engine::InstanceRegistry::ResetAll();
+  road.clear();
+  disk.Empty();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  EXPECT_EQ(Road("stage "), std::vector<std::string>{"stage eGS_Login"});
+  EXPECT_EQ(StartUpFlow::Instance().exitStatus, 0);
+  // The stores close before the file layer under them goes.
+  engine::InstanceRegistry::ResetAll();
 }
 
 TEST_F(QuickStartTest, AnInstalledBundleThatFailsItsCheckIsFetchedAgain) {
@@ -1357,12 +1470,15 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI", "open HintsUI",
                                               "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              "open PetNewUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI", "open PetNewUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI",
+                                              // The degree and intimacy steps, each with the fight-power tip
+                                              // before the panels come back.
+                                              "open PetNewUI", "open FightPowerTipUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open MiniMapUI", "open ShortcutUI", "open PetNewUI", "open FightPowerTipUI",
+                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The nature step: the pet screen, the nature screen, the picker.
                                               "open PetNewUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
-                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"}));
+                                              "open FightPowerTipUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open ShortcutUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -1402,9 +1518,9 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(1001), 1u);
   // The degree tab: wear-all goes out and is answered, the slots show both kit items worn, and
   // the raise lifts the lead from degree 0 to 1, its attack by the degree bonus.
-  const auto wearAll = std::find(road.begin(), road.end(), "sent 107602 degree wear all");
+  const auto wearAll = std::find(road.begin(), road.end(), "sent degree wear all");
   ASSERT_NE(wearAll, road.end()) << Joined(road);
-  EXPECT_NE(std::find(wearAll, road.end(), "received 107603 degree items worn"), road.end()) << Joined(road);
+  EXPECT_NE(std::find(wearAll, road.end(), "received degree items worn"), road.end()) << Joined(road);
   const auto slots = std::find(played.begin(), played.end(), "> tree PetNewUI/PetContainer/StageContainer/MaterialContainer/NewScrollView/Grid");
   ASSERT_NE(slots, played.end()) << Joined(played);
   const auto slotsEnd = std::find_if(slots + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -1422,9 +1538,9 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_TRUE(petsLine->ends_with(" degree 1")) << *petsLine;
   // The intimacy tab: the wash goes out and is answered, the tab shows the six values the server
   // drew, and the lead's stats carry their bonus.
-  const auto wash = std::find(road.begin(), road.end(), "sent 107700 intimacy wash");
+  const auto wash = std::find(road.begin(), road.end(), "sent intimacy wash");
   ASSERT_NE(wash, road.end()) << Joined(road);
-  EXPECT_NE(std::find(wash, road.end(), "received 107701 intimacy washed"), road.end()) << Joined(road);
+  EXPECT_NE(std::find(wash, road.end(), "received intimacy washed"), road.end()) << Joined(road);
   ASSERT_EQ(lead->intimacyattrvalue_size(), 6);
   const auto tab = std::find(played.begin(), played.end(), "> tree PetNewUI/PetContainer/IntimacyContainer/CenterContainer");
   ASSERT_NE(tab, played.end()) << Joined(played);
@@ -1453,13 +1569,13 @@ TEST_F(QuickStartTest, TheNatureScreenRedrawsTheLeadsNatureGivingUpTheSparePet) 
   played.clear();
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
-  const auto draw = std::find(road.begin(), road.end(), "sent 107650 nature draw");
+  const auto draw = std::find(road.begin(), road.end(), "sent nature draw");
   ASSERT_NE(draw, road.end()) << Joined(road);
-  const auto drawn = std::find(draw, road.end(), "received 107651 nature drawn");
+  const auto drawn = std::find(draw, road.end(), "received nature drawn");
   ASSERT_NE(drawn, road.end()) << Joined(road);
-  const auto kept = std::find(drawn, road.end(), "sent 107652 nature choice");
+  const auto kept = std::find(drawn, road.end(), "sent nature choice");
   ASSERT_NE(kept, road.end()) << Joined(road);
-  EXPECT_NE(std::find(kept, road.end(), "received 107653 nature chosen"), road.end()) << Joined(road);
+  EXPECT_NE(std::find(kept, road.end(), "received nature chosen"), road.end()) << Joined(road);
   const auto lead = PetMgr::Instance().GetTeamPetInfo(1);
   ASSERT_NE(lead, nullptr);
   EXPECT_NE(lead->characterstictype(), before);
@@ -1561,7 +1677,8 @@ TEST_F(QuickStartTest, AServerThatDiesInTheWorldLeadsThroughTheSpinnerToTheLogin
 }
 
 // A buy in the world, from the world play file's command: the backend gives the order id, and the
-// SDK envelope carries it with the logged-in account and role.
+// SDK envelope carries it with the logged-in account and role. A gift bag bought with diamonds then
+// opens the reward screen with the bag's content.
 TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
@@ -1580,6 +1697,24 @@ TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
   ASSERT_NE(buy, played.end());
   ASSERT_NE(buy + 1, played.end());
   EXPECT_EQ(*(buy + 1), "buy: order " + order + " of product 1 went to the SDK for Wanderer on " + server->Options().serverName);
+
+  // A gift bag bought with diamonds: the answer's bag reaches the reward screen, which shows what
+  // the bag gave once its turn in the main scene comes.
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("currency 2 100");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+  for (int i = 0; i < 600 && CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond) < 60; ++i) Frame();
+  ASSERT_GE(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 60u);
+  RewardUI* reward = RewardUI::Instance();
+  ASSERT_NE(reward, nullptr);
+  ASSERT_FALSE(reward->IsVisible());
+  GiftBagMgr::Instance().DiamonBuyReq(1);
+  for (int i = 0; i < 600 && !reward->IsVisible(); ++i) Frame();
+  ASSERT_TRUE(reward->IsVisible()) << Joined(road);
+  // The bag's two items and the extra it always gives.
+  EXPECT_EQ(reward->GetRwdItemList(), (std::vector<RewardItem>{RewardItem(eRewardItemType::eRTT_Item, 1001u, 5u, 0u),
+                                                               RewardItem(eRewardItemType::eRTT_Item, 2001u, 10u, 0u),
+                                                               RewardItem(eRewardItemType::eRTT_Item, 1002u, 2u, 0u)}));
 }
 
 // The dex the server keeps for the role: a pet it grants arrives as a caught species, and the next
@@ -1900,8 +2035,8 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_TRUE(sawStep("NoShowSceneSkillPerformance", "scene shown")) << Joined(played);
   EXPECT_TRUE(Contains(played, "fight: auto on"));
   // The road prints each command sent and each result received.
-  EXPECT_GE(std::count(road.begin(), road.end(), "sent 106005 battle command"), 2) << Joined(road);
-  EXPECT_GE(std::count(road.begin(), road.end(), "received 106006 battle command result"), 2) << Joined(road);
+  EXPECT_GE(std::count(road.begin(), road.end(), "sent battle command"), 2) << Joined(road);
+  EXPECT_GE(std::count(road.begin(), road.end(), "received battle command result"), 2) << Joined(road);
   EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
   // The won battle's result: the level step first, with the six values and their gains, then the
   // NPC panel with the starter's slot at its final level and the grid of experience, gold and the
@@ -2046,7 +2181,8 @@ TEST_F(QuickStartTest, AWonBattlesExperienceAndGoldAreStoredAndShownInTheNextSes
   gm.set_gmcommand("fight wild 14 3");
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
   PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
-  runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nfight auto on\nwait screen FightResultUI 12000\n"
+  runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nfight auto on\nwait fight finished 12000\n"
+                               "fight\nwait screen FightResultUI 12000\n"
                                "frames 60\nclick FightResultUI/NextButton\nwait fight end 3000\n"));
   PlayRunner::Status status = PlayRunner::Status::Running;
   for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
@@ -2058,6 +2194,13 @@ TEST_F(QuickStartTest, AWonBattlesExperienceAndGoldAreStoredAndShownInTheNextSes
     Frame();
   }
   ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
+  // The plates show the last round's outcome: the wild pet's at no hit points, both names plain.
+  const auto finished = std::find(played.begin(), played.end(), "fight finished reached");
+  ASSERT_NE(finished, played.end()) << Joined(played);
+  const auto wildPlate = std::find_if(finished, played.end(), [](const std::string& l) { return l.starts_with("  plate 2 "); });
+  ASSERT_NE(wildPlate, played.end()) << Joined(played);
+  EXPECT_NE(wildPlate->find(" hp 0/"), std::string::npos) << *wildPlate;
+  EXPECT_EQ(wildPlate->find("[-]"), std::string::npos) << *wildPlate;
   ASSERT_TRUE(won);
   ASSERT_EQ(won->fightresult(), 1u);
   ASSERT_GT(won->finishedrwd().gold(), 0u);
@@ -2244,7 +2387,7 @@ TEST_F(QuickStartTest, AHuntingBattleTakesMudAndBaitOnItsOwnScreenAndEndsOnRunni
   EXPECT_FALSE(battleScreenShown);
   EXPECT_TRUE(log.Contains("localserver: role 1 throws mud in its hunting battle: catch odds 125%")) << Joined(log.Lines());
   EXPECT_TRUE(log.Contains("localserver: role 1 throws bait in its hunting battle: catch odds 115%")) << Joined(log.Lines());
-  EXPECT_GE(std::count(road.begin(), road.end(), "sent 106005 battle command"), 3) << Joined(road);
+  EXPECT_GE(std::count(road.begin(), road.end(), "sent battle command"), 3) << Joined(road);
   for (int i = 0; i < 30; ++i) Frame();
   EXPECT_FALSE(FightHuntingUI::Instance()->IsVisible());
 }
@@ -2825,9 +2968,10 @@ TEST_F(QuickStartTest, AnItemRewardsIconOpensTheScreenOfTheWaysToObtainIt) {
     for (const std::int32_t p : w->GetParams()) params += " " + std::to_string(p);
     ways.push_back(std::to_string(static_cast<int>(w->GetAccessType())) + params + (w->IsFunctionOpend() ? " open" : " closed"));
   }
-  // The store leads to a screen not in this build, the trainer's fights are not open to a new role
-  // and the role holds no gift bag; the synthesis way opens the piece merge screen.
-  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 closed", "6 1003 closed", "17 3001 closed", "17 1001 closed", "13 1001 open"}));
+  // The store leads to a screen not in this build and the trainer's fights are not open to a new
+  // role; the kit holds both items the gift-bag way names, so it opens the bag's choice screen; the
+  // synthesis way opens the piece merge screen.
+  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 closed", "6 1003 closed", "17 3001 open", "17 1001 open", "13 1001 open"}));
   const std::vector<std::string> tree = PlayRunner::Tree(*approach->GetParentGO()->transform()->Find("TopContainer")->gameObject());
   EXPECT_NE(std::find(tree.begin(), tree.end(), "  NewLabel [label \"Rich Moss Salve\"]"), tree.end()) << Joined(tree);
 }

@@ -1,16 +1,19 @@
-// localserver: the game server and web backend on loopback, for the quick start and tests.
-//   localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR]
-//               [--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--starter-runes ROW:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...]
-//               [--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--drop-respawn-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--demo-spare-pet SPECIES:LEVEL] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]
-// Runs until SIGINT or SIGTERM. --developer accepts the developer-command record. The backend cipher pair comes from the settings WEB_REQ_AES_KEY
-// and WEB_REQ_AES_IV in <data>/settings.db, the same settings the client reads.
+// localserver: the game server and web backend on loopback, for the quick start and tests. The
+// options are kOptions below (`localserver --help` prints them). Runs until SIGINT or SIGTERM.
+// --developer accepts the developer-command record; with --developer-token-file only on a
+// connection that first sends "developer <the file's first line>".
+// The backend cipher pair comes from the settings WEB_REQ_AES_KEY and WEB_REQ_AES_IV in
+// <data>/settings.db, the same settings the client reads.
 #include <pthread.h>
 
 #include <csignal>
 
 #include <charconv>
 #include <exception>
+#include <iostream>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,12 +31,86 @@ bool ParseNumber(std::string_view text, T& out) {
   return err == std::errc() && end == text.data() + text.size();
 }
 
+// The first line of the file, without its line end; none when it is missing, empty or holds a
+// space (a token is one word of the developer-command line).
+std::optional<std::string> ReadToken(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  if (!in || !std::getline(in, line)) return std::nullopt;
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  if (line.empty() || line.find_first_of(" \t") != std::string::npos) return std::nullopt;
+  return line;
+}
+
+struct OptionRow {
+  std::string_view flag;
+  // The value's placeholder; empty for a switch.
+  std::string_view value;
+  std::string_view help;
+};
+
+// Every option, in the order of the usage line; docs/local-server.md lists the same.
+constexpr OptionRow kOptions[] = {
+    {"--http-port", "N", "the web backend's port (18600; 0 picks a free one)"},
+    {"--login-port", "N", "the login server's port (18601; 0 picks a free one)"},
+    {"--gate-port", "N", "the game server's port (18602; 0 picks a free one)"},
+    {"--data", "DIR", "the server's databases (localserver-data)"},
+    {"--res", "DIR", "the bundle packer's output, served below /res/ (none)"},
+    {"--res-version", "N", "the resource version announced (the highest version folder under --res)"},
+    {"--content", "DIR", "the content sources whose tables it reads (content)"},
+    {"--seed", "N", "the start of every role's random sequence (1)"},
+    {"--demo-items", "ID:N,...", "items every role's bag is topped up to on each world entry"},
+    {"--starter-items", "ID:N,...", "items a new role's bag gets once, on its first world entry"},
+    {"--starter-runes", "ROW:N,...", "runes of those rune rows a new role gets once"},
+    {"--demo-currency", "TYPE:N,...", "currencies every role is topped up to on each world entry"},
+    {"--demo-pets", "SPECIES:LEVEL,...", "pets a role holding none is given on entry, the first as its lead"},
+    {"--encounter-reports", "N", "every N-th walk report with steps in a pet area meets a wild pet (3)"},
+    {"--starter-bike", "ID", "the ride a new role owns (the bike table's first row; 0 none)"},
+    {"--wanderers", "N", "demo roles no client plays, per scene with a named position (0; at most 99)"},
+    {"--heal-interval", "SECONDS", "from a free heal until the next one is free (600)"},
+    {"--egg-seconds", "SECONDS", "from a full hatch pair until its egg waits (300)"},
+    {"--berry-stage-seconds", "SECONDS", "a watered berry plant's growth stage (120)"},
+    {"--drop-respawn-seconds", "SECONDS", "a picked drop stays hidden for its picker (300)"},
+    {"--hatch-speed", "N", "egg steps counted per second are multiplied by N (1)"},
+    {"--demo-hatch-pair", "SPECIES,SPECIES", "two storage pets a role gets once, male then female"},
+    {"--demo-spare-pet", "SPECIES:LEVEL", "a storage pet put in on each later entry while there is room"},
+    {"--time-zone-seconds", "N", "the server's time zone, seconds east of UTC (0)"},
+    {"--entry-gift-gold", "N", "gold added and announced on each world entry (10; 0 is off)"},
+    {"--developer", "", "accept developer commands"},
+    {"--developer-token-file", "FILE", "with --developer, only from connections that present the file's first line"},
+    {"--help", "", "print the options and stop"},
+};
+
+std::string UsageLine() {
+  std::string line = "usage: localserver";
+  for (const OptionRow& row : kOptions) {
+    if (row.flag == "--help") continue;
+    line += " [";
+    line += row.flag;
+    if (!row.value.empty()) {
+      line += ' ';
+      line += row.value;
+    }
+    line += ']';
+  }
+  return line;
+}
+
 int Usage() {
-  ELOG_ERROR(
-      "usage: localserver [--http-port N] [--login-port N] [--gate-port N] [--data DIR] [--res DIR] "
-      "[--res-version N] [--content DIR] [--seed N] [--demo-items ID:N,...] [--starter-items ID:N,...] [--starter-runes ROW:N,...] [--demo-currency TYPE:N,...] [--demo-pets SPECIES:LEVEL,...] "
-      "[--encounter-reports N] [--starter-bike ID] [--wanderers N] [--heal-interval SECONDS] [--egg-seconds SECONDS] [--berry-stage-seconds SECONDS] [--drop-respawn-seconds SECONDS] [--hatch-speed N] [--demo-hatch-pair SPECIES,SPECIES] [--demo-spare-pet SPECIES:LEVEL] [--time-zone-seconds N] [--entry-gift-gold N] [--developer]");
+  ELOG_ERROR("{}", UsageLine());
   return 2;
+}
+
+void PrintHelp() {
+  std::cout << UsageLine() << "\n";
+  for (const OptionRow& row : kOptions) {
+    std::string name(row.flag);
+    if (!row.value.empty()) {
+      name += ' ';
+      name += row.value;
+    }
+    std::cout << "  " << name << std::string(name.size() < 34 ? 36 - name.size() : 3, ' ') << row.help << "\n";
+  }
 }
 
 }  // namespace
@@ -44,6 +121,10 @@ int main(int argc, char** argv) {
   options.askStarterPet = true;
   for (int i = 1; i < argc; i += 2) {
     const std::string_view key = argv[i];
+    if (key == "--help" || key == "-h") {
+      PrintHelp();
+      return 0;
+    }
     if (key == "--developer") {
       options.developer = true;
       --i;
@@ -64,6 +145,11 @@ int main(int argc, char** argv) {
       options.resFolder = std::string(value);
     } else if (key == "--content") {
       options.contentFolder = std::string(value);
+    } else if (key == "--developer-token-file") {
+      const auto token = ReadToken(std::string(value));
+      if (!token) ELOG_ERROR("localserver: --developer-token-file {} holds no token on its first line", value);
+      ok = token.has_value();
+      if (token) options.developerToken = *token;
     } else if (key == "--seed") {
       ok = ParseNumber(value, options.seed);
     } else if (key == "--demo-items") {

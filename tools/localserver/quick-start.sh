@@ -22,8 +22,13 @@ sed -i 's/^ *//' "$run/content2/$changed_file"
 # The start-up messages table the client fetches from the resource address before any bundle.
 cp content/tables/sys/PreMessage.txt "$run/res/PreMessage.txt"
 
+# Developer commands: the server takes them only from a connection that presents this run's token,
+# which the client started below is handed; a file only this user may read.
+token_file=$run/developer-token
+(umask 077 && od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$token_file")
+
 # A picked drop lies again two seconds later, so that a later run finds the town's drop.
-"$build/tools/localserver/localserver" --data "$run/server" --res "$run/res" --content content --developer --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,3001:1,100000:2,100003:2,4001:5,42101:1,42102:1,424001:3}" --starter-items "${STARTER_ITEMS-420001:3,423101:6,423111:6,423121:6}" --starter-runes "${STARTER_RUNES-40001:1,40002:1}" --demo-currency "${DEMO_CURRENCY-1:1000,2:20}" --demo-pets "${DEMO_PETS-4:5}" --wanderers "${WANDERERS-3}" --heal-interval "${HEAL_INTERVAL-15}" --drop-respawn-seconds "${DROP_RESPAWN_SECONDS-2}" --egg-seconds "${EGG_SECONDS-1}" --hatch-speed "${HATCH_SPEED-100000}" --demo-hatch-pair "${DEMO_HATCH_PAIR-400,401}" --demo-spare-pet "${DEMO_SPARE_PET-101:2}" ${LOCALSERVER_ARGS:-} >"$run/server.log" 2>&1 &
+"$build/tools/localserver/localserver" --data "$run/server" --res "$run/res" --content content --developer --developer-token-file "$token_file" --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,3001:1,100000:2,100003:2,4001:5,42101:1,42102:1,424001:3}" --starter-items "${STARTER_ITEMS-420001:3,423101:6,423111:6,423121:6}" --starter-runes "${STARTER_RUNES-40001:1,40002:1}" --demo-currency "${DEMO_CURRENCY-1:1000,2:20}" --demo-pets "${DEMO_PETS-4:5}" --wanderers "${WANDERERS-3}" --heal-interval "${HEAL_INTERVAL-15}" --drop-respawn-seconds "${DROP_RESPAWN_SECONDS-2}" --egg-seconds "${EGG_SECONDS-1}" --hatch-speed "${HATCH_SPEED-100000}" --demo-hatch-pair "${DEMO_HATCH_PAIR-400,401}" --demo-spare-pet "${DEMO_SPARE_PET-101:2}" ${LOCALSERVER_ARGS:-} >"$run/server.log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
 for _ in $(seq 100); do
@@ -54,7 +59,7 @@ set +e
 if [ "${PLAY:-}" = --console ]; then
   # The person at the terminal plays; the road is printed as it goes.
   echo "== client: --console (the shipped road would be start-up.play, then $road)"
-  "$build/app/client/client" --backend "$url" --data "$run/client" --console "$@" 2>&1 | tee "$run/client.log"
+  "$build/app/client/client" --backend "$url" --data "$run/client" --developer-token-file "$token_file" --console "$@" 2>&1 | tee "$run/client.log"
   status=${PIPESTATUS[0]}
   exit "$status"
 fi
@@ -66,12 +71,12 @@ if [ "$road" = first-run.play ]; then
   sed "s/\"Wanderer\"/\"Wanderer$RANDOM\"/" content/play/first-run.play >"$road_file"
 fi
 echo "== client: start-up.play, $road, world.play, battle.play, pets.play"
-"$build/app/client/client" --backend "$url" --data "$run/client" --play content/play/start-up.play \
-  --play "$road_file" --play content/play/world.play --play content/play/battle.play --play content/play/pets.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |tokens: |^[^[]|client: |total file size'
+"$build/app/client/client" --backend "$url" --data "$run/client" --developer-token-file "$token_file" --play content/play/start-up.play \
+  --play "$road_file" --play content/play/world.play --play content/play/battle.play --play content/play/pets.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 if [ "$status" -eq 0 ]; then
-  echo "== in the world"
+  echo "== in the world; the client's log is $run/client.log"
 else
   echo "== the client stopped with status $status; its log is $run/client.log"
 fi

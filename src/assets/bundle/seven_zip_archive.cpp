@@ -5,6 +5,8 @@
 #include <archive_entry.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +18,7 @@
 
 #include "assets/bundle/asset_bundle_const.h"
 #include "engine/log/log.h"
+#include "engine/storage/storage.h"
 
 namespace {
 
@@ -84,6 +87,16 @@ int32_t Extract(archive* reader, const std::string& folder, std::string_view sou
     while ((r = archive_read_data_block(reader, &block, &size, &offset)) == ARCHIVE_OK) {
       out.seekp(offset);
       out.write(static_cast<const char*>(block), static_cast<std::streamsize>(size));
+    }
+    if (r == ARCHIVE_EOF) out.flush();
+    if (r == ARCHIVE_EOF && !out) {
+      // The archive is sound: the disk refused the bytes.
+      const int error = errno;
+      ELOG_ERROR("archive '{}': cannot write {}: {}", source, target.string(), std::strerror(error));
+      if (error == ENOSPC) engine::storage::Storage::ReportDiskFull(target.string());
+      out.close();
+      fs::remove(target, ec);
+      return SevenZipArchive::kWriteFailed;
     }
     if (r != ARCHIVE_EOF || !out) {
       ELOG_ERROR("archive '{}': entry '{}' is damaged: {}", source, name, ErrorText(reader));

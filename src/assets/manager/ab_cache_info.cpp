@@ -42,6 +42,11 @@ void ABCacheInfo::LoadFromFile() {
   Finish();
 }
 
+// In a unity batch this file counts as a header of the batch's unit, and GCC then takes the
+// coroutine frame's field of a lambda type for a leak of internal linkage; compiled alone it
+// does not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsubobject-linkage"
 engine::Routine ABCacheInfo::LoadOrDownload() {
   downloading_ = true;
   const LzmaABConfig cfg = abCfg;
@@ -66,6 +71,7 @@ engine::Routine ABCacheInfo::LoadOrDownload() {
   downloading_ = false;
   Finish();
 }
+#pragma GCC diagnostic pop
 
 void ABCacheInfo::Finish() {
   // The completion may start another load, so it is taken out before it runs.

@@ -2,6 +2,8 @@
 #include "core/util/hotfix_hook.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +18,7 @@
 #include "core/services/local_save.h"
 #include "core/services/local_save_def.h"
 #include "engine/log/log.h"
+#include "engine/storage/storage.h"
 
 namespace fs = std::filesystem;
 
@@ -42,7 +45,9 @@ bool WriteDeviceCopy(const std::string& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) {
-    ELOG_ERROR("remote bundle list: cannot write the device copy {}", path);
+    const int error = errno;
+    ELOG_ERROR("remote bundle list: cannot write the device copy {}: {}", path, std::strerror(error));
+    if (error == ENOSPC) engine::storage::Storage::ReportDiskFull(path);
     fs::remove(path, ec);
     return false;
   }

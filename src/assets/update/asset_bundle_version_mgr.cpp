@@ -72,8 +72,15 @@ void AssetBundleInstallPhase::Install(const AssetBundleDownloadInfo& info, const
     _m_lFailList.push_back(info);
     return;
   }
+  try {
+    engine::storage::Storage::Settings().SetInt(AssetBundleConst::GetLocalABFileName(info.LoadABName), info.Version);
+  } catch (const engine::storage::StorageError& e) {
+    // Without its version kept the bundle counts as not installed; the next start fetches it again.
+    ELOG_ERROR("bundle '{}' unpacked, but its version could not be kept: {}", info.LoadABName, e.what());
+    _m_lFailList.push_back(info);
+    return;
+  }
   _m_lDoneList.push_back(info);
-  engine::storage::Storage::Settings().SetInt(AssetBundleConst::GetLocalABFileName(info.LoadABName), info.Version);
 }
 
 // ---- package phase

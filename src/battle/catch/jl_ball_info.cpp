@@ -7,6 +7,7 @@
 #include "battle/catch/jl_ball.h"
 #include "battle/catch/jl_ball_animation.h"
 #include "battle/catch/throw_ball.h"
+#include "battle/catch/throw_jl_ball_mgr.h"
 #include "battle/command/fight_send_command_tool.h"
 #include "battle/object/pet_object.h"
 #include "battle/res/fight_reource_mono_room_module.h"
@@ -108,7 +109,11 @@ JLBallInfo::JLBallInfo(FightRoom* _room, std::uint32_t _itemId, PetObject* _targ
   jlBall->OnCollideTargetAction = [this] { OnCollideTarget(); };
 }
 
-JLBallInfo::~JLBallInfo() { Release(); }
+JLBallInfo::~JLBallInfo() {
+  // The dragged card must never outlive its ball.
+  if (ThrowJLBallMgr::HasInstance() && ThrowJLBallMgr::Instance().GetDragCard() == this) ThrowJLBallMgr::Instance().ClearDragCard();
+  Release();
+}
 
 void JLBallInfo::SetPosition(engine::Vector3 _position) {
   if (engine::GameObject* b = ballGO.Get()) b->transform()->SetPosition(_position);

@@ -9,6 +9,7 @@
 #include "battle/catch/jl_ball_animation.h"
 #include "battle/catch/jl_ball_info.h"
 #include "battle/catch/throw_ball.h"
+#include "battle/catch/throw_jl_ball_mgr.h"
 #include "battle/fight_test_support.h"
 #include "battle/object/pet_object.h"
 #include "core/services/messenger.h"
@@ -180,6 +181,28 @@ TEST_F(JLBallTest, TakingTheBallBackRemovesItAndShowsThePlayersPetAndTheRoomsRel
   FightMgr::Instance().ReleaseFightRoom();
   clock.Step();
   EXPECT_EQ(kept.Get(), nullptr);
+}
+
+TEST_F(JLBallTest, TheDraggedCardReleasesTheOneItHeldAndForgetsADestroyedBall) {
+  ThrowJLBallMgr& mgr = ThrowJLBallMgr::Instance();
+  JLBallInfo* first = balls->CreateJLBallInfo(100001, false);
+  JLBallInfo* second = balls->CreateJLBallInfo(100002, false);
+  engine::ObjectRef<engine::GameObject> firstGO = first->GetBallGO();
+  engine::ObjectRef<engine::GameObject> secondGO = second->GetBallGO();
+  mgr.DragJLBall(first);
+  mgr.DragJLBall(nullptr);
+  EXPECT_EQ(mgr.GetDragCard(), first);
+  mgr.DragJLBall(second);
+  clock.Step();
+  EXPECT_EQ(mgr.GetDragCard(), second);
+  EXPECT_EQ(firstGO.Get(), nullptr) << "the card held before is released";
+  EXPECT_NE(secondGO.Get(), nullptr);
+  mgr.DragJLBall(second);
+  clock.Step();
+  EXPECT_NE(secondGO.Get(), nullptr) << "the same card again stays";
+  FightMgr::Instance().ReleaseFightRoom();
+  clock.Step();
+  EXPECT_FALSE(mgr.IsHaveDragCard()) << "a destroyed ball is no longer held";
 }
 
 TEST_F(JLBallTest, TheInputManagersDragEventsHoldTheOfferedBallAndLetItGo) {

@@ -15,10 +15,9 @@ class ThrowJLBallMgr : public Singleton<ThrowJLBallMgr>, public IGameModule {
   void Release() override {}
   void Run() override {}
 
-  // Holds the given card in place of the one held (none: nothing changes).
-  void DragJLBall(JLBallInfo* _ball) {
-    if (_ball != nullptr) jlBallInfo = _ball;
-  }
+  // Holds the given card in place of the one held, which is released (none: nothing changes).
+  void DragJLBall(JLBallInfo* _ball);
+  // Forgets the card without releasing it; a card being destroyed forgets itself here.
   void ClearDragCard() { jlBallInfo = nullptr; }
   bool IsHaveDragCard() const { return jlBallInfo != nullptr; }
   JLBallInfo* GetDragCard() const { return jlBallInfo; }

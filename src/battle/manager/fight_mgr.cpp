@@ -142,7 +142,12 @@ void FightMgr::OnFightBegin(NetMsgData _bytes) {
   msgFightFinished.reset();
   selectTargetPetIndex = 1;
   isEnterScene = true;
-  ELOG_INFO("battle: begins, room type {}, {} pets", msgBegin.roomtype(), msgBegin.fightpets_size());
+  const auto type = static_cast<eFightRoomType>(msgBegin.roomtype());
+  const char* kind = type == eFightRoomType::eFRT_FieldPet ? "a wild battle"
+                     : type == eFightRoomType::eFRT_Npc    ? "a trainer battle"
+                     : type == eFightRoomType::eFRT_Hunting ? "a hunting battle"
+                                                            : "a battle";
+  ELOG_INFO("battle: {} begins (room type {}), {} pets", kind, msgBegin.roomtype(), msgBegin.fightpets_size());
   OnGetStartFightMsg.Invoke();
 }
 

@@ -23,6 +23,7 @@
 
 class FightRoom;
 class ICheckCanFight;
+class PetObject;
 
 class FightMgr : public Singleton<FightMgr>, public IGameModule, public ICheckCanWalk, public ICheckChangeScene {
  public:
@@ -45,6 +46,8 @@ class FightMgr : public Singleton<FightMgr>, public IGameModule, public ICheckCa
   Event<> OnSelectDeathPetAction;
   Event<FightRoom*, const pb::FightFinished&> OnFinishedAction;
   Event<> OnEndFightAction;
+  // A pet's hit points changed as a round is staged; the plates follow.
+  Event<const PetObject*> OnPetChangeHPAction;
   // Raised by the room's RoundCounter with the new count.
   Event<std::uint32_t> OnBigRoundTurned;
 

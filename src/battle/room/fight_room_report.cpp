@@ -5,6 +5,7 @@
 #include "battle/object/pet_object.h"
 #include "battle/room/fight_room.h"
 #include "config/framework/enum_names.h"
+#include "config/tables/pet_config.h"
 
 namespace {
 
@@ -25,8 +26,12 @@ std::string PetLine(std::uint32_t pos, const PetInfo* pet, const PetObject* obje
       statuses += fmt::format(" {}={}", Name(static_cast<ePetFightStatusType>(s.type)), s.value);
     }
   }
-  return fmt::format("  pos {} pet {} species {} lv {} hp {}/{} pp{} {} object {}", pos, p.petobjid(), p.petcfgid(), p.level(),
-                     p.hp(), p.maxhp(), pp.empty() ? " -" : pp, statuses, object != nullptr ? "yes" : "no");
+  const PetConfig* species = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(p.petcfgid()));
+  const std::string name = !p.petname().empty()                 ? p.petname()
+                           : species != nullptr && species->Name ? *species->Name
+                                                                 : fmt::format("species {}", p.petcfgid());
+  return fmt::format("  pos {} {} lv {} hp {}/{} pp{} {} object {}", pos, name, p.level(), p.hp(), p.maxhp(),
+                     pp.empty() ? " -" : pp, statuses, object != nullptr ? "yes" : "no");
 }
 
 }  // namespace

@@ -280,10 +280,10 @@ TEST_F(FightRoomTest, TheFightReportShowsTheRoomAndEachCampPosition) {
             (std::vector<std::string>{
                 "fight eFRT_FieldPet eFRS_SelectCommand round 4 countdown 0 me eFCT_ACamp pos 1",
                 "camp eFCT_ACamp players 1:7",
-                "  pos 1 pet 101 species 11 lv 5 hp 20/20 pp 1:10/10 2:10/10 status 0 object yes",
+                "  pos 1 Chirrwing lv 5 hp 20/20 pp 1:10/10 2:10/10 status 0 object yes",
                 "  pos 2 no pet",
                 "camp eFCT_BCamp players 1:9223372036854775807",
-                "  pos 1 pet 900 species 14 lv 5 hp 3/20 pp 1:10/10 2:10/10 status 2 ePFST_ChangeAttackLv=-1 object yes",
+                "  pos 1 Glowgrub lv 5 hp 3/20 pp 1:10/10 2:10/10 status 2 ePFST_ChangeAttackLv=-1 object yes",
             }));
 }
 

@@ -8,6 +8,8 @@
 #include "battle/object/pet_object.h"
 #include "battle/res/fight_reource_mono_room_module.h"
 #include "battle/room/fight_room.h"
+#include "battle/manager/fight_mgr.h"
+#include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/skill_config.h"
 #include "core/services/co_delegator.h"
@@ -82,6 +84,12 @@ void FightCommandShowRoomModule::show(std::string _line) {
   ++pendingChanges;
 }
 
+void FightCommandShowRoomModule::showHp(const PetInfo* _pet) const {
+  auto* objects = fightRoom->GetRoomModule<FightObjectRoomModule>();
+  if (_pet == nullptr || objects == nullptr) return;
+  if (const PetObject* object = objects->GetPetObject(_pet->GetPetID())) FightMgr::Instance().OnPetChangeHPAction.Invoke(object);
+}
+
 void FightCommandShowRoomModule::play(Completion _onFinished) {
   const float seconds = kChangeSeconds * static_cast<float>(pendingChanges);
   pendingChanges = 0;
@@ -120,6 +128,7 @@ void FightCommandShowRoomModule::applyPetChange(const pb::FightPetChangeInfo& _i
     PetInfo* pet = fightRoom->GetPetByPetId(hp.petid());
     if (pet == nullptr) continue;
     pet->AddHp(hp.changehpvalue());
+    showHp(pet);
     show(fmt::format("battle: {} {:+d} hp, now {}/{}", petName(pet), hp.changehpvalue(), pet->GetHP(), pet->GetMaxHp()));
   }
 }
@@ -157,7 +166,10 @@ void FightCommandShowRoomModule::applySkill(const pb::FightCommandResult& _resul
   if (skill.resultinfo_size() == 0) show(fmt::format("battle: {} uses {}", petName(user), skillName));
   for (const auto& r : skill.resultinfo()) {
     PetInfo* target = fightRoom->GetPetByPetId(r.petid());
-    if (target != nullptr) target->AddHp(r.changehpvalue());
+    if (target != nullptr) {
+      target->AddHp(r.changehpvalue());
+      showHp(target);
+    }
     show(fmt::format("battle: {} uses {}: {} {:+d} ({})", petName(user), skillName, petName(target), r.changehpvalue(), how));
     if (r.has_changeppinfo()) {
       if (PetInfo* p = fightRoom->GetPetByPetId(r.changeppinfo().petid())) {
@@ -211,7 +223,7 @@ void FightCommandShowRoomModule::HandleCommandResultSync(const pb::FightCommandR
       const auto& use = r.itemuseresult().itemuseresult();
       std::string changes;
       for (const auto& hp : use.changehpinfo()) changes += fmt::format(" {:+} hp", hp.changehpvalue());
-      show(fmt::format("battle: item {} used{}", use.itemid(), changes));
+      show(fmt::format("battle: {} used{}", ItemConfigMgr::GetItemName(use.itemid()), changes));
     } else if (r.has_itemuseresult()) {
       show(fmt::format("battle: the item cannot be used (code {})", r.itemuseresult().failedcode()));
     } else if (r.has_surrenderresult()) {

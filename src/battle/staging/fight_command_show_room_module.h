@@ -38,6 +38,8 @@ class FightCommandShowRoomModule : public IFightRoomModule {
  private:
   // Applies one change now and counts it for the playback's length.
   void show(std::string _line);
+  // The plates follow each hit as it is staged, so the last round's end shows too.
+  void showHp(const PetInfo* _pet) const;
   void applyPetChange(const pb::FightPetChangeInfo& _info);
   void applySwitch(std::uint32_t _campType, const pb::FightPosMapBagPos& _posmap);
   void applySkill(const pb::FightCommandResult& _result);

@@ -7,6 +7,7 @@
 #include "battle/catch/fight_catch_pet_ui.h"
 #include "battle/catch/fight_catch_ports.h"
 #include "battle/manager/fight_mgr.h"
+#include "config/tables/pet_config.h"
 #include "core/services/co_delegator.h"
 #include "engine/log/log.h"
 
@@ -37,9 +38,14 @@ void FightEndShowRoomModule::CheckFinished(const pb::FightCommandResultSync& _re
 void FightEndShowRoomModule::CheckFinished(const pb::FightFinished* _finished) {
   if (_finished == nullptr || shown) return;
   shown = true;
-  std::string line = fmt::format("battle: {} ({} stars), experience {}, gold {}", ResultName(_finished->fightresult()),
-                                 _finished->starnumber(), _finished->addexp(), _finished->finishedrwd().gold());
-  if (_finished->has_catchedpetinfo()) line += fmt::format(", caught pet {}", _finished->catchedpetinfo().petcfgid());
+  std::string result = ResultName(_finished->fightresult());
+  if (_finished->has_catchedpetinfo()) {
+    const std::uint32_t species = _finished->catchedpetinfo().petcfgid();
+    const PetConfig* row = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(species));
+    result = "caught " + (row != nullptr && row->Name ? *row->Name : fmt::format("species {}", species));
+  }
+  const std::string line = fmt::format("battle: {} ({} stars), experience {}, gold {}", result, _finished->starnumber(),
+                                       _finished->addexp(), _finished->finishedrwd().gold());
   ELOG_INFO("{}", line);
   if (_finished->has_catchedpetinfo()) {
     // The caught-pet screen leads out of the battle.

@@ -54,7 +54,8 @@ void FightHuntingTopLeftWidget::SetSpeed(std::int32_t _step, bool _isSave) {
   } else if (_step == 2) {
     step = 2;
   }
-  if (speedSprite) speedSprite->spriteName = "X" + std::to_string(step);
+  static constexpr const char* kSpeedSprites[] = {"X1", "X2", "X3"};
+  if (speedSprite) speedSprite->spriteName = std::string(kSpeedSprites[step - 1]);
   TimeTool::SetTimeScale(kSpeedScales[step - 1]);
   if (_isSave) LocalSave::SetInt(LocalSaveDef::FIGHT_ADD_SPEED_VALUE, step);
 }

@@ -90,6 +90,7 @@ void FightUI::Init() {
   fights.OnPreStartFightAction.Add(this, &FightUI::OnPreStartFightAction);
   fights.OnReadyUseCommandAction.Add(this, &FightUI::OnReadyUseCommandAction);
   fights.OnSwitchRoomStateAction.Add(this, &FightUI::OnSwitchRoomState);
+  fights.OnPetChangeHPAction.Add(this, &FightUI::OnPetChangeHP);
   fights.OnEndFightAction.Add(this, &FightUI::OnEndFightAction);
   FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this, &FightUI::OnSystemFunctionUpdateAction);
   StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &FightUI::OnSwitchGameStageSuccessAction);
@@ -104,6 +105,7 @@ void FightUI::Release() {
       fights.OnPreStartFightAction.Remove(this, &FightUI::OnPreStartFightAction);
       fights.OnReadyUseCommandAction.Remove(this, &FightUI::OnReadyUseCommandAction);
       fights.OnSwitchRoomStateAction.Remove(this, &FightUI::OnSwitchRoomState);
+      fights.OnPetChangeHPAction.Remove(this, &FightUI::OnPetChangeHP);
       fights.OnEndFightAction.Remove(this, &FightUI::OnEndFightAction);
     }
     if (FunctionTokenMgr::HasInstance()) {
@@ -298,6 +300,13 @@ void FightUI::RefreshUI() {
   RefreshRoundLabel(room);
   if (auto* own = GetPetAbilityBySide(1)) own->SetVisible(true);
   if (auto* enemy = GetPetAbilityBySide(2)) enemy->SetVisible(false);
+}
+
+void FightUI::OnPetChangeHP(const PetObject* _pet) {
+  HOTFIX_VOID(FightUI, OnPetChangeHP, _pet);
+  for (std::int32_t side = 1; side <= 2; ++side) {
+    if (FightPetInfoContainer* plate = GetPetInfoBySide(side)) plate->OnPetChangeHP(_pet);
+  }
 }
 
 void FightUI::RefreshPetInfo(const PetObject* _pet) {

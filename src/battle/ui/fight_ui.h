@@ -75,6 +75,7 @@ class FightUI : public TBaseUI<FightUI> {
   void OnPreStartFightAction();
   void OnReadyUseCommandAction();
   void OnSwitchRoomState(eFightRoomState _state);
+  void OnPetChangeHP(const PetObject* _pet);
   void OnEndFightAction();
   void OnSwitchGameStageSuccessAction(eGameStage _current, eGameStage _last);
   void OnSystemFunctionUpdateAction();

@@ -16,7 +16,10 @@ const char* OnOff(bool value) { return value ? "shown" : "hidden"; }
 
 bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
 
-std::string Text(const engine::UILabel* label) { return label != nullptr ? label->text() : std::string(); }
+// What the player reads: the colour codes the screens put in give no letters.
+std::string Text(const engine::UILabel* label) {
+  return label != nullptr ? engine::UILabel::StripSymbols(label->text()) : std::string();
+}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "config/framework/config_mgr.h"
 #include "config/framework/config_text_source.h"
 #include "config/framework/config_utility.h"
+#include "config/tools/msg_cfg_tool.h"
 #include "core/loop/define_constants.h"
 #include "core/loop/loop_ports.h"
 #include "core/loop/stage_mgr.h"
@@ -36,6 +37,7 @@
 #include "net/protocol_tools.h"
 #include "proto/stylish.pb.h"
 #include "ui/base_ui.h"
+#include "ui/dialog/confirm_box_ui.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -114,6 +116,25 @@ std::string DeviceAccountId(const std::filesystem::path& dataDir) {
   return id;
 }
 
+// A full disk ends the run: the start-up's box says so and its button quits with a failing status
+// (at once when no box is there yet). The next start on a disk with room goes on where this one was,
+// as every store write is whole or not at all.
+void TellDiskFull(const std::string& what) {
+  StartUpFlow& flow = StartUpFlow::Instance();
+  if (flow.exitStatus != 0) return;
+  flow.exitStatus = 1;
+  ELOG_ERROR("client: the disk is full ({}); the client stops, free some room and start it again", what);
+  ConfirmBoxUI* box = ConfirmBoxUI::Instance();
+  if (box == nullptr) {
+    flow.quitRequested = true;
+    return;
+  }
+  box->ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, PreMsgCfgTool::GetMessage("TirqSDKGameOrderIdMgr_3", "ERROR"),
+                    PreMsgCfgTool::GetMessage("DiskFull", "The device's storage is full. Free some space, then start the game again."),
+                    PreMsgCfgTool::GetMessage("VersionUI_UpdateForcedExit", "QUIT"), "",
+                    [] { StartUpFlow::Instance().Host().QuitApplication(); }, nullptr);
+}
+
 // A folder the client cannot write in would lose every setting and download: said at once.
 void CheckWritable(const std::filesystem::path& folder) {
   const std::filesystem::path probe = folder / ".write-check";
@@ -147,6 +168,10 @@ const char* ClientStart::StageName(eGameStage stage) {
   }
 }
 
+// In a unity batch this file counts as a header of the batch's unit, and GCC then takes a field
+// of a file-local type for a leak of internal linkage; compiled alone it does not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsubobject-linkage"
 struct ClientStart::Held {
   std::shared_ptr<ConfigStageTables> tables = std::make_shared<ConfigStageTables>();
   std::shared_ptr<NetMsgHub> net = std::make_shared<NetMsgHub>();
@@ -156,6 +181,7 @@ struct ClientStart::Held {
   const IState* startUpState = nullptr;
   std::string startUpName;
 };
+#pragma GCC diagnostic pop
 
 ClientStart::ClientStart() : held(std::make_unique<Held>()) {
   HOTFIX_CTOR(ClientStart, ctor);
@@ -186,6 +212,7 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     CheckWritable(data / sub);
   }
   const std::string device = DeviceAccountId(data);
+  engine::storage::Storage::SetDiskFullHandler(TellDiskFull);
   engine::storage::Storage::UseFiles({data / "storage", std::nullopt});
   DefineConstants::LoadSettings();
   // An address given at start wins over the one a backend reported on an earlier run; with none
@@ -234,22 +261,22 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     UIMgr::Instance().OnCloseUIAction.Add([record](BaseUI* ui) { record("close " + ui->ResourceName()); });
     // The battle's commands as they leave and their results as they come.
     NetMgr::Instance().OnSendMsgAction.Add([record](MsgTypes type) {
-      if (type == MSG_FIGHT_USE_COMMAND) record("sent 106005 battle command");
-      if (type == MSG_PET_DEGREE_QUICKWEAR_ITEM_REQ) record("sent 107602 degree wear all");
-      if (type == MSG_BAGSTYLISH_BUY_REQ) record("sent 157001 fashion buy");
-      if (type == MSG_WEARSTYLISH_CHANGE_REQ) record("sent 156001 fashion wear");
-      if (type == MSG_PETINTIMACY_WASH_REQ) record("sent 107700 intimacy wash");
-      if (type == MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ) record("sent 107650 nature draw");
-      if (type == MSG_PET_CHANGECHARACTERISTIC_REPLACE_REQ) record("sent 107652 nature choice");
-      if (type == MSG_DROPITEM_PICKITEM_REQ) record("sent 162001 drop pick");
-      if (type == MSG_EVOLVESTONEZONE_ENTER_REQ) record("sent 160000 zone enter");
-      if (type == MSG_EVOLVESTONEZONE_EXIT_REQ) record("sent 160002 zone exit");
+      if (type == MSG_FIGHT_USE_COMMAND) record("sent battle command");
+      if (type == MSG_PET_DEGREE_QUICKWEAR_ITEM_REQ) record("sent degree wear all");
+      if (type == MSG_BAGSTYLISH_BUY_REQ) record("sent fashion buy");
+      if (type == MSG_WEARSTYLISH_CHANGE_REQ) record("sent fashion wear");
+      if (type == MSG_PETINTIMACY_WASH_REQ) record("sent intimacy wash");
+      if (type == MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ) record("sent nature draw");
+      if (type == MSG_PET_CHANGECHARACTERISTIC_REPLACE_REQ) record("sent nature choice");
+      if (type == MSG_DROPITEM_PICKITEM_REQ) record("sent drop pick");
+      if (type == MSG_EVOLVESTONEZONE_ENTER_REQ) record("sent zone enter");
+      if (type == MSG_EVOLVESTONEZONE_EXIT_REQ) record("sent zone exit");
     });
-    NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received 157000 fashion owned"); });
-    NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received 157002 fashion bought"); });
+    NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received fashion owned"); });
+    NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received fashion bought"); });
     // The worn set as its nonzero slots, so a run shows what the figure wears.
     NetMgr::Instance().RegMsgAction(MSG_WEARSTYLISH_INFO_SYNC, [record](NetMsgData data) {
-      std::string line = "received 156000 fashion worn";
+      std::string line = "received fashion worn";
       if (const auto sync = ProtocolTools::ParseFrom<pb::MsgWearStylishInfoSync>(data)) {
         const pb::MsgPlayerAvatarInfo& look = sync->avatarinfo();
         const auto* d = look.GetDescriptor();
@@ -262,18 +289,18 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       record(line);
     });
     NetMgr::Instance().RegMsgAction(MSG_PET_DEGREE_QUICKWEAR_ITEM_RES,
-                                    [record](NetMsgData) { record("received 107603 degree items worn"); });
+                                    [record](NetMsgData) { record("received degree items worn"); });
     NetMgr::Instance().RegMsgAction(MSG_PETINTIMACY_WASH_RES,
-                                    [record](NetMsgData) { record("received 107701 intimacy washed"); });
+                                    [record](NetMsgData) { record("received intimacy washed"); });
     NetMgr::Instance().RegMsgAction(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES,
-                                    [record](NetMsgData) { record("received 107651 nature drawn"); });
+                                    [record](NetMsgData) { record("received nature drawn"); });
     NetMgr::Instance().RegMsgAction(MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES,
-                                    [record](NetMsgData) { record("received 107653 nature chosen"); });
-    NetMgr::Instance().RegMsgAction(MSG_DROPITEM_PICKITEM_RES, [record](NetMsgData) { record("received 162002 drop picked"); });
-    NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_ENTER_RES, [record](NetMsgData) { record("received 160001 zone entered"); });
-    NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_EXIT_RES, [record](NetMsgData) { record("received 160003 zone left"); });
+                                    [record](NetMsgData) { record("received nature chosen"); });
+    NetMgr::Instance().RegMsgAction(MSG_DROPITEM_PICKITEM_RES, [record](NetMsgData) { record("received drop picked"); });
+    NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_ENTER_RES, [record](NetMsgData) { record("received zone entered"); });
+    NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_EXIT_RES, [record](NetMsgData) { record("received zone left"); });
     NetMgr::Instance().RegMsgAction(MSG_FIGHT_COMMAND_RESULT_SYNC,
-                                    [record](NetMsgData) { record("received 106006 battle command result"); });
+                                    [record](NetMsgData) { record("received battle command result"); });
     // The start-up states have no event of their own: the state at the head of the queue is
     // looked at after each frame's update.
     engine::FrameDriver::Instance().lateUpdate.Add([record, held = held.get(), alive = std::weak_ptr(road)] {

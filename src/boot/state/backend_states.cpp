@@ -1,6 +1,8 @@
 #include "boot/state/backend_states.h"
 #include "core/util/hotfix_hook.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -18,6 +20,7 @@
 #include "core/services/local_save_def.h"
 #include "engine/log/log.h"
 #include "engine/net/http_client.h"
+#include "engine/storage/storage.h"
 #include "net/web/php_url_mgr.h"
 #include "net/web/web_req.h"
 #include "net/web/web_req_mgr.h"
@@ -117,7 +120,9 @@ void PreHandlePreMsgCfgState::Download() {
       if (out) {
         LocalSave::SetBool(kIsHaveReqPreMsgHttp, true);
       } else {
-        ELOG_WARN("PreHandlePreMsgCfgState: could not write {}", file.string());
+        const int error = errno;
+        ELOG_WARN("PreHandlePreMsgCfgState: could not write {}: {}", file.string(), std::strerror(error));
+        if (error == ENOSPC) engine::storage::Storage::ReportDiskFull(file.string());
       }
     } else {
       ELOG_WARN("PreHandlePreMsgCfgState: download failed (status {}, {})", response.status, response.error);

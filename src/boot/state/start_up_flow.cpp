@@ -52,10 +52,15 @@ class DefaultHost final : public IStartUpHost {
 
 }  // namespace
 
+// In a unity batch this file counts as a header of the batch's unit, and GCC then takes a field
+// of a file-local type for a leak of internal linkage; compiled alone it does not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsubobject-linkage"
 struct StartUpFlow::Defaults {
   DefaultHost host;
   TirqStartUpSDK sdk;
 };
+#pragma GCC diagnostic pop
 
 StartUpOptions StartUpOptions::Current() {
   HOTFIX_STATIC_RET(StartUpOptions, Current);

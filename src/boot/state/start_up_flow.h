@@ -84,6 +84,8 @@ class StartUpFlow : public Singleton<StartUpFlow> {
   StateMechine& Machine() { return machine; }
   // Set by the default host's quit; the application loop ends when it sees it.
   bool quitRequested = false;
+  // What the application ends with: nonzero once a failure it cannot go on from was told (a full disk).
+  std::int32_t exitStatus = 0;
   // Null restores the default. Installed objects must outlive their installation.
   void SetHost(IStartUpHost* host);
   void SetSDK(IStartUpSDK* sdk);

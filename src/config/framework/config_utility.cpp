@@ -1,4 +1,6 @@
 #include "config/framework/config_utility.h"
+
+#include "config/framework/config_cut_check.h"
 #include "core/util/hotfix_hook.h"
 
 #include <algorithm>
@@ -164,15 +166,16 @@ class FirstCellSet {
 // The one cutter of table texts: the header line's keys go to onHeader, then each data line that
 // is kept goes to onLine(cells, first cell, line number). A line is trimmed; an empty one is
 // skipped; one with the wrong number of cells ends the reading; one whose first cell (as cut from
-// the trimmed line) repeats an earlier kept line's is skipped.
+// the trimmed line) repeats an earlier kept line's is skipped. Gives the number of the line that
+// ended the reading early, or 0.
 template <class OnHeader, class OnLine>
-void CutTable(std::string_view content, int32_t fieldLine, OnHeader&& onHeader, OnLine&& onLine) {
-  if (fieldLine < 1) return;
+uint32_t CutTable(std::string_view content, int32_t fieldLine, OnHeader&& onHeader, OnLine&& onLine) {
+  if (fieldLine < 1) return 0;
   std::size_t pos = 0;
   uint32_t lineNumber = 1;
   LineCut cut{};
   for (;; ++lineNumber) {
-    if (pos > content.size()) return;  // fewer lines than the header's: no rows
+    if (pos > content.size()) return 0;  // fewer lines than the header's: no rows
     cut = CutLine(content, pos);
     pos = cut.next;
     if (lineNumber == static_cast<uint32_t>(fieldLine)) break;
@@ -196,15 +199,28 @@ void CutTable(std::string_view content, int32_t fieldLine, OnHeader&& onHeader, 
     const std::size_t count = ForEachTabPiece(line, [&](std::string_view piece) {
       if (out != cellsEnd) *out++ = piece;
     });
-    if (count != columns) break;
+    if (count != columns) return lineNumber;
     const std::string_view first = cells[0];
     for (std::string_view& cell : cells) cell = StringTool::Trim(cell);
     if (!firstCells.Insert(first)) continue;
     onLine(header, cells.data(), first, lineNumber);
   }
+  return 0;
 }
 
 }  // namespace
+
+std::optional<uint32_t> FindCutTableRow(std::string_view _configContent, int32_t _fieldLine) {
+  const uint32_t stop = CutTable(
+      _configContent, _fieldLine,
+      [header = std::unique_ptr<ConfigHeader>()](std::vector<std::string> keys) mutable -> const ConfigHeader& {
+        header = std::make_unique<ConfigHeader>(std::move(keys));
+        return *header;
+      },
+      [](const ConfigHeader&, const std::string_view*, std::string_view, uint32_t) {});
+  if (stop == 0) return std::nullopt;
+  return stop;
+}
 
 void ConfigUtility::ForEachLine(std::string_view _configContent, int32_t _fieldLine, LineSink on, void* sink) {
   std::unique_ptr<ConfigHeader> header;

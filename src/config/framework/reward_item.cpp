@@ -18,6 +18,8 @@ std::vector<RewardItem> BuildItemList(const std::vector<Int>& ids, const std::ve
   const std::size_t count = std::min(ids.size(), numbers.size());
   if (ids.size() > numbers.size()) {
     ELOG_WARN("reward: {} item ids but {} numbers; the extra ids give nothing", ids.size(), numbers.size());
+  } else if (numbers.size() > ids.size()) {
+    ELOG_WARN("reward: {} item ids but {} numbers; the extra numbers are not read", ids.size(), numbers.size());
   }
   for (std::size_t i = 0; i < count; ++i) {
     if (ids[i] == 0 || numbers[i] == 0) continue;

@@ -1,5 +1,9 @@
 #include "config/framework/reward_item.h"
 
+#include <algorithm>
+
+#include "engine/log/log.h"
+
 #include <gtest/gtest.h>
 
 #include "config/framework/config_utility.h"
@@ -89,6 +93,30 @@ TEST(RewardItemTest, ItemListsSkipZeroesAndStopAtTheShorterColumn) {
   EXPECT_EQ(R::CreateItemRewardList(std::vector<int32_t>{5, 6, 7}, std::vector<int32_t>{2, 4}),
             (std::vector<R>{R(T::eRTT_Item, 5, 2, 0), R(T::eRTT_Item, 6, 4, 0)}));
   EXPECT_TRUE(R::CreateItemRewardList(std::vector<uint32_t>{}, std::vector<uint32_t>{1}).empty());
+}
+
+// A mismatch of the two columns is a content fault, named whichever column is longer.
+TEST(RewardItemTest, ItemListsLogAMismatchEitherWay) {
+  using R = RewardItem;
+  struct Case {
+    std::vector<uint32_t> ids, numbers;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{5, 6, 7}, {2, 4}, "3 item ids but 2 numbers; the extra ids give nothing"},
+      {{5}, {2, 4, 9}, "1 item ids but 3 numbers; the extra numbers are not read"},
+      {{5, 6}, {2, 4}, nullptr},
+  };
+  for (const Case& c : cases) {
+    engine::log::Capture log;
+    const auto list = R::CreateItemRewardList(c.ids, c.numbers);
+    EXPECT_EQ(list.size(), std::min(c.ids.size(), c.numbers.size()));
+    if (c.line != nullptr) {
+      EXPECT_TRUE(log.Contains(c.line)) << c.line;
+    } else {
+      EXPECT_TRUE(log.Lines().empty());
+    }
+  }
 }
 
 }  // namespace

@@ -312,6 +312,12 @@ TEST_F(StartUpTablesTest, ShopAndRewardTablesAnswerFromTheShippedFiles) {
   for (uint32_t choice : GiftBagConfigMgr::Instance().GetConfig(3)->ChooseRwdId) {
     EXPECT_NE(ChooseRewardConfigMgr::Instance().GetConfig(choice), nullptr) << choice;
   }
+  // What a choice grants lands in the bag, so it has an item row there to be named by.
+  for (const auto& [id, row] : ChooseRewardConfigMgr::Instance().config) {
+    if (row->getRewardType() == eRewardItemType::eRTT_Pet) continue;
+    const uint32_t granted = row->getRewardType() == eRewardItemType::eRTT_PetItem ? row->PetItem : row->ItemId;
+    EXPECT_NE(ItemConfigMgr::Instance().GetConfig(granted), nullptr) << "choice " << id << " grants item " << granted;
+  }
 
   // Stores and fashion.
   EXPECT_NE(StoreConfigMgr::Instance().GetConfig(1), nullptr);

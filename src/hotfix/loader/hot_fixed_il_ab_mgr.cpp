@@ -136,6 +136,11 @@ void HotFixedILABMgr::FinishAtOnce() {
   OnILHotfixedFinishedAction.Invoke();
 }
 
+// In a unity batch this file counts as a header of the batch's unit, and GCC then takes the
+// coroutine frame's field of a lambda type for a leak of internal linkage; compiled alone it
+// does not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsubobject-linkage"
 engine::Routine HotFixedILABMgr::ConfigRoutine() {
   const std::string configName(HotFixNames::CONFIG_FILE);
   for (;;) {
@@ -185,6 +190,7 @@ engine::Routine HotFixedILABMgr::ConfigRoutine() {
     co_return;
   }
 }
+#pragma GCC diagnostic pop
 
 void HotFixedILABMgr::NextLuaHotFixedVersion() {
   HOTFIX_VOID(HotFixedILABMgr, NextLuaHotFixedVersion);
@@ -294,6 +300,11 @@ LoadILHotFixedVersion::~LoadILHotFixedVersion() { engine::StopRoutine(routine); 
 
 void LoadILHotFixedVersion::Start() { routine = engine::StartRoutine(Fetch()); }
 
+// In a unity batch this file counts as a header of the batch's unit, and GCC then takes the
+// coroutine frame's field of a lambda type for a leak of internal linkage; compiled alone it
+// does not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsubobject-linkage"
 engine::Routine LoadILHotFixedVersion::Fetch() {
   if (hotFixedCfg->Name.empty()) {
     Report(std::nullopt);
@@ -322,6 +333,7 @@ engine::Routine LoadILHotFixedVersion::Fetch() {
   request.reset();
   Report(file);
 }
+#pragma GCC diagnostic pop
 
 void LoadILHotFixedVersion::Report(std::optional<std::string> file) {
   if (file) {

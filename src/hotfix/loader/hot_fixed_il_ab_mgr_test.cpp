@@ -84,8 +84,6 @@ class LoaderTest : public HotfixTest {
   int finished = 0;
 };
 
-}  // namespace
-
 TEST_F(LoaderTest, NoUpdateLoadsTheBuiltInAssemblyWithoutARequest) {
   mgr.OnCheckLoginVersionAction(LoginVersionError::None, "");
   EXPECT_EQ(finished, 1);
@@ -172,3 +170,5 @@ TEST(ScriptPathTest, OnlyPlainRelativeSegments) {
     EXPECT_FALSE(IsSafeScriptPath(bad)) << bad;
   }
 }
+
+}  // namespace

@@ -40,8 +40,6 @@ class HandleTest : public HotfixTest {
   int reentered = 0;
 };
 
-}  // namespace
-
 TEST_F(HandleTest, CallsAreCachedByNameAndCountAndGuardedWhileRunning) {
   ILObjectModel panel("Panel", {});
   EXPECT_TRUE(panel.Invoke("Show"));
@@ -146,3 +144,5 @@ TEST_F(HotfixTest, ClientTypesAreMadeWithoutTheDomain) {
   EXPECT_EQ(made, 1);
   EXPECT_THROW(ILApp::Instance().CreateInstance("Hot.Panel"), es::ScriptError);
 }
+
+}  // namespace

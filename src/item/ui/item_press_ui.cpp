@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/pet_item_config.h"
@@ -308,7 +310,7 @@ void ItemWidget::Refresh(const ItemConfig& _itemConfig) {
 }
 
 void ItemWidget::SetNumber(std::int64_t _number) {
-  if (numberLabel) numberLabel->SetText("x" + std::to_string(_number));
+  if (numberLabel) numberLabel->SetText(fmt::format("x{}", _number));
 }
 
 void ItemWidget::Press(bool _isPressed) {

@@ -13,6 +13,10 @@ void GMMgr::Run() { HOTFIX_VOID(GMMgr, Run); }
 void GMMgr::SendMsg(const std::string& command) {
   HOTFIX_VOID(GMMgr, SendMsg, command);
   pb::GMCommandMsg msg;
+  if (!developerToken.empty()) {
+    msg.set_gmcommand("developer " + developerToken);
+    NetMgr::Instance().SendMsg(MSG_GM_COMMAND, msg);
+  }
   msg.set_gmcommand(command);
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, msg);
 }

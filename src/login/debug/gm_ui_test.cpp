@@ -1,3 +1,4 @@
+#include "login/debug/gm_mgr.h"
 #include "login/debug/gm_ui.h"
 
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
@@ -103,6 +104,13 @@ TEST_F(GMUITest, TwoWordsAddEveryMatchingItemOrGoAsTyped) {
   EXPECT_EQ(Type("Salve 5"), std::vector<std::string>{"additem 3002 5"});
   EXPECT_EQ(Type("setlv 80"), std::vector<std::string>{"setlv 80"});
   EXPECT_EQ(Saved(), "setlv 80");
+}
+
+TEST_F(GMUITest, WithADeveloperTokenEachCommandIsPrecededByTheLinePresentingIt) {
+  GMMgr::Instance().SetDeveloperToken("c0ffee42");
+  EXPECT_EQ(Type("setlv 80"), (std::vector<std::string>{"developer c0ffee42", "setlv 80"}));
+  GMMgr::Instance().SetDeveloperToken("");
+  EXPECT_EQ(Type("setlv 81"), (std::vector<std::string>{"setlv 81"}));
 }
 
 TEST_F(GMUITest, StartGuideIsHandledLocallyAndNeverSaved) {

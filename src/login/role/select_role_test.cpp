@@ -518,8 +518,6 @@ TEST_F(SelectRoleStageTest, ServerPushStartsTheSwitchToTheRoleCreationStage) {
   EXPECT_EQ(targets.front(), eGS_SelectRole);
 }
 
-}  // namespace
-
 TEST_F(SelectRoleStageTest, IntroVideoPlaysIntoItsTextureUntilThePlayerStops) {
   EnterStage();
   int paused = 0;
@@ -561,3 +559,5 @@ TEST_F(SelectRoleStageTest, IntroVideoPlaysIntoItsTextureUntilThePlayerStops) {
   SelectRoleHooks::Instance().pauseAllSound = nullptr;
   SelectRoleHooks::Instance().resumeAllSound = nullptr;
 }
+
+}  // namespace

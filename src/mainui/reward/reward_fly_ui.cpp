@@ -8,6 +8,7 @@
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_widget.h"
 #include "mainui/hud/fly_slot.h"
+#include "mainui/reward/reward_fly_event_mgr.h"
 #include "mainui/reward/reward_item_widget.h"
 #include "mainui/reward/reward_tool.h"
 #include "ui/dialog/common_ui_tool.h"
@@ -37,6 +38,36 @@ void RewardFlyWidget::ShowRwd(const RewardItem& _rwdItem, std::uint32_t _index,
   FlySlot::Play(parentGO.Get(), tweenPos.Get(), _index, [this, onFinished = std::move(_onFinishedAction)] {
     if (onFinished) onFinished(this);
   });
+}
+
+RewardFlyUI::RewardFlyUI() : rwdFlyEvtMgr(std::make_unique<RewardFlyEventMgr>()) {}
+RewardFlyUI::~RewardFlyUI() = default;
+
+void RewardFlyUI::Init() {
+  HOTFIX_VOID(RewardFlyUI, Init);
+  BaseUI::Init();
+  rwdFlyEvtMgr->Init();
+}
+
+void RewardFlyUI::Release() {
+  HOTFIX_VOID(RewardFlyUI, Release);
+  BaseUI::Release();
+  rwdFlyEvtMgr->Release();
+}
+
+void RewardFlyUI::ShowAtyRewardUI(std::uint32_t _atyType, std::uint32_t _atyRwdType, std::uint32_t _atyRwdId,
+                                  bool _immediatelyOpen) {
+  ShowRewardItemList(RewardTool::GetAtyRewardList(_atyType, _atyRwdType, _atyRwdId), _immediatelyOpen);
+}
+
+void RewardFlyUI::ShowAtyRewardUI(std::uint32_t _atyType, std::uint32_t _atyRwdType, const std::vector<std::uint32_t>& _atyRwdIds,
+                                  bool _immediatelyOpen) {
+  std::vector<RewardItem> list;
+  for (const std::uint32_t id : _atyRwdIds) {
+    const std::vector<RewardItem> one = RewardTool::GetAtyRewardList(_atyType, _atyRwdType, id);
+    list.insert(list.end(), one.begin(), one.end());
+  }
+  ShowRewardItemList(list, _immediatelyOpen);
 }
 
 void RewardFlyUI::OnInitUICtrl() {

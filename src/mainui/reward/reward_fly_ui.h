@@ -19,6 +19,7 @@ class UILabel;
 class TweenPosition;
 }  // namespace engine
 class RewardItemWidget;
+class RewardFlyEventMgr;
 
 // One clone of the tag template: its root, its name label and the root's position tween.
 class RewardFlyWidget {
@@ -43,14 +44,26 @@ class RewardFlyWidget {
 
 class RewardFlyUI : public TBaseUI<RewardFlyUI> {
  public:
+  RewardFlyUI();
+  ~RewardFlyUI() override;
+
   // An empty list does nothing.
   void ShowRewardItemList(const std::vector<RewardItem>& _rwdItemList, bool _immediatelyOpen);
+  // The records of one activity reward entry, or of several of one activity in the order of the
+  // ids, queued as a list.
+  void ShowAtyRewardUI(std::uint32_t _atyType, std::uint32_t _atyRwdType, std::uint32_t _atyRwdId, bool _immediatelyOpen);
+  void ShowAtyRewardUI(std::uint32_t _atyType, std::uint32_t _atyRwdType, const std::vector<std::uint32_t>& _atyRwdIds,
+                       bool _immediatelyOpen);
+
+  void Init() override;
+  void Release() override;
 
   void OnInitUICtrl() override;
   void Run() override;
 
   std::uint32_t GetIndex() const { return index; }
   std::size_t GetQueuedCount() const { return rwdItemList.size(); }
+  RewardFlyEventMgr* GetEventMgr() const { return rwdFlyEvtMgr.get(); }
 
  private:
   bool isShowRwdTime() const;
@@ -64,4 +77,5 @@ class RewardFlyUI : public TBaseUI<RewardFlyUI> {
   float lastShowTime = 0.0f;
   bool isWaitingMainScene = false;
   std::uint32_t index = 0;
+  std::unique_ptr<RewardFlyEventMgr> rwdFlyEvtMgr;
 };

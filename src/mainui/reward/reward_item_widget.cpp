@@ -1,7 +1,7 @@
 #include "mainui/reward/reward_item_widget.h"
 
 #include "proto/activity.pb.h"
-#include "proto/readers/evolved_trail_reward.h"
+#include "mainui/reward/reward_tool.h"
 
 #include <algorithm>
 #include <array>
@@ -237,8 +237,7 @@ void RewardItemWidget::ShowRune(const pb::MsgRuneDataInfo* _msgRuneData) {
 }
 
 void RewardItemWidget::ShowRewardItem(const pb::MsgActivityRewardItem& _reward) {
-  const auto& convert = EvolvedTrailRewardRoute::Instance().activityThingRewards;
-  const std::vector<RewardItem> list = convert ? convert(_reward.atythingrwditem()) : std::vector<RewardItem>{};
+  const std::vector<RewardItem> list = RewardTool::GetAtyRwdThingList(&_reward);
   if (list.empty()) return;
   ShowRewardItem(list.front());
 }

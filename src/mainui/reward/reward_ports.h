@@ -1,7 +1,7 @@
 #pragma once
 // What the reward icons and screens use of subsystems built above the main scene: the shiny
 // sparkle of pet icons, the pet information screen, the item press tip, the gain-approach screen
-// and the rune button's view. Each is installed by the modules layer; unset, the icon simply shows
+// the rune button's view and the activities' reward entries. Each is installed by the modules layer; unset, the icon simply shows
 // no sparkle, no tip and no rune details, and a press or click does nothing. Main thread only.
 #include <cstdint>
 #include <functional>
@@ -15,6 +15,7 @@ class UITexture;
 }  // namespace engine
 namespace pb {
 class MsgRuneDataInfo;
+class MsgActivityRewardItem;
 }
 class RewardItem;
 
@@ -32,4 +33,9 @@ struct RewardPorts : Singleton<RewardPorts> {
   std::function<void(std::uint32_t itemId)> showGainApproach;
   // Fills a rune button (the object named "RuneButton") with the rune; null clears it.
   std::function<void(engine::GameObject* runeButton, const pb::MsgRuneDataInfo* rune)> showRune;
+  // The activities' reward entries (ActivityInfoMgr): the entry of a reward type and id, and the
+  // first entry of a reward type; null when the activity or the entry is absent.
+  std::function<const pb::MsgActivityRewardItem*(std::uint32_t atyType, std::uint32_t atyRwdType, std::uint32_t atyRwdId)>
+      getAtyMsgRwdItem;
+  std::function<const pb::MsgActivityRewardItem*(std::uint32_t atyType, std::uint32_t atyRwdType)> getMsgFirstAtyRwdItem;
 };

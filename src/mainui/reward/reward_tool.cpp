@@ -11,7 +11,10 @@
 #include "core/loop/game_tool.h"
 #include "engine/ui/ui_grid.h"
 #include "mainui/reward/reward_item_widget.h"
+#include "mainui/reward/reward_ports.h"
+#include "proto/activity.pb.h"
 #include "proto/item.pb.h"
+#include "proto/readers/evolved_trail_reward.h"
 
 namespace {
 
@@ -101,4 +104,15 @@ std::vector<std::unique_ptr<RewardItemWidget>>& RewardTool::CreateRewardItemWidg
   for (std::size_t i = rwdItemList.size(); i < widgetList.size(); ++i) widgetList[i]->SetVisible(false);
   if (reposition && grid != nullptr) grid->repositionNow = true;
   return widgetList;
+}
+
+std::vector<RewardItem> RewardTool::GetAtyRwdThingList(const pb::MsgActivityRewardItem* msgAtyRwdItem) {
+  if (msgAtyRwdItem == nullptr) return {};
+  const auto& convert = EvolvedTrailRewardRoute::Instance().activityThingRewards;
+  return convert ? convert(msgAtyRwdItem->atythingrwditem()) : std::vector<RewardItem>{};
+}
+
+std::vector<RewardItem> RewardTool::GetAtyRewardList(uint32_t atyType, uint32_t atyRwdType, uint32_t atyRwdId) {
+  const auto& lookup = RewardPorts::Instance().getAtyMsgRwdItem;
+  return GetAtyRwdThingList(lookup ? lookup(atyType, atyRwdType, atyRwdId) : nullptr);
 }

@@ -11,6 +11,7 @@
 
 namespace pb {
 class MsgItemNumberInfo;
+class MsgActivityRewardItem;
 }
 namespace engine {
 class GameObject;
@@ -29,6 +30,11 @@ class RewardTool {
   // Message texts for amounts ("RewardName_<kind>"), table names for items, pets, pet items and
   // bikes; the empty text for other kinds.
   static std::string GetRewardName(const RewardItem& rewardItem);
+  // The records of an activity reward entry's things, in order (ActivityTool.GetAtyRwdThingList);
+  // empty for none.
+  static std::vector<RewardItem> GetAtyRwdThingList(const pb::MsgActivityRewardItem* msgAtyRwdItem);
+  // The records of one activity reward entry, looked up by activity type, reward type and id.
+  static std::vector<RewardItem> GetAtyRewardList(uint32_t atyType, uint32_t atyRwdType, uint32_t atyRwdId);
 
   // Clears and hides every widget, then shows record i on widget i where both exist.
   static void SetRwdItemWidgetList(const std::vector<RewardItemWidget*>& rwdItemWidgetList,

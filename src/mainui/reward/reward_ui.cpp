@@ -18,6 +18,7 @@
 #include "mainui/reward/reward_grid.h"
 #include "mainui/reward/reward_item_widget.h"
 #include "mainui/reward/reward_ports.h"
+#include "mainui/reward/reward_tool.h"
 #include "proto/gift_bag.pb.h"
 #include "ui/dialog/message_box_ui.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -201,6 +202,21 @@ void RewardUI::ShowRewardUIWithRuneId(const std::vector<RewardItem>& _rwdItemLis
     }
   }
   ShowRewardUI(_rwdItemList, rune ? &*rune : nullptr, _immediatelyOpen, std::move(_onFinishedAction));
+}
+
+void RewardUI::ShowAtyRewardUI(std::uint32_t _atyType, std::uint32_t _atyRwdType, std::uint32_t _atyRwdId,
+                               bool _immediatelyOpen, Action _onFinishedAction) {
+  ShowRewardUI(RewardTool::GetAtyRewardList(_atyType, _atyRwdType, _atyRwdId), _immediatelyOpen, std::move(_onFinishedAction));
+}
+
+void RewardUI::ShowAtyRewardUI(std::uint32_t _atyType, std::uint32_t _atyRwdType, const std::vector<std::uint32_t>& _atyRwdIds,
+                               bool _immediatelyOpen, Action _onFinishedAction) {
+  std::vector<RewardItem> list;
+  for (const std::uint32_t id : _atyRwdIds) {
+    const std::vector<RewardItem> one = RewardTool::GetAtyRewardList(_atyType, _atyRwdType, id);
+    list.insert(list.end(), one.begin(), one.end());
+  }
+  ShowRewardUI(list, _immediatelyOpen, std::move(_onFinishedAction));
 }
 
 void RewardUI::ShowRewardUI(const pb::MsgGiftBagBuyInfo& _giftBagInfo, bool _immediatelyOpen, Action _onFinishedAction) {

@@ -69,6 +69,12 @@ class RewardUI : public TBaseUI<RewardUI> {
                               Action _onFinishedAction);
   // A bought gift bag: runes first; an empty bag tells that the purchase succeeded instead.
   void ShowRewardUI(const pb::MsgGiftBagBuyInfo& _giftBagInfo, bool _immediatelyOpen, Action _onFinishedAction);
+  // The records of one activity reward entry, or of several of one activity in the order of the
+  // ids, shown as a list.
+  void ShowAtyRewardUI(std::uint32_t _atyType, std::uint32_t _atyRwdType, std::uint32_t _atyRwdId, bool _immediatelyOpen,
+                       Action _onFinishedAction);
+  void ShowAtyRewardUI(std::uint32_t _atyType, std::uint32_t _atyRwdType, const std::vector<std::uint32_t>& _atyRwdIds,
+                       bool _immediatelyOpen, Action _onFinishedAction);
   // The NPC auto-fight layout with `star` stars lit; neither fills nor opens.
   void ShowNpcAutoFightRwd(std::uint32_t _star);
   // One dismiss tap.

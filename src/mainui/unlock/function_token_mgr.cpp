@@ -1,6 +1,7 @@
 #include "mainui/unlock/function_token_mgr.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
@@ -41,9 +42,21 @@ void FunctionTokenMgr::OnFunctionTokenSync(NetMsgData data) {
     ELOG_WARN("function tokens: unreadable push dropped");
     return;
   }
-  const auto opened = std::count_if(sync->functiontokens().begin(), sync->functiontokens().end(),
-                                    [](const pb::FunctionTokenInfo& info) { return info.isopen() != 0; });
-  ELOG_INFO("tokens: {} open, change {}", opened, sync->ischange() ? "yes" : "no");
+  // The whole list says how many functions are open; a change names the ones it opens.
+  std::string opened;
+  std::int32_t open = 0;
+  for (const pb::FunctionTokenInfo& info : sync->functiontokens()) {
+    if (info.isopen() == 0) continue;
+    ++open;
+    const FunctionUnlockConfig* row = FunctionUnlockConfigMgr::Instance().GetConfig(info.functype());
+    opened += (opened.empty() ? "" : ", ") +
+              (row != nullptr && row->SystemName ? *row->SystemName : "function " + std::to_string(info.functype()));
+  }
+  if (sync->ischange()) {
+    ELOG_INFO("functions: newly open: {}", opened.empty() ? "none" : opened);
+  } else {
+    ELOG_INFO("functions: {} of {} open", open, sync->functiontokens_size());
+  }
   for (const pb::FunctionTokenInfo& info : sync->functiontokens()) {
     const auto id = static_cast<std::int32_t>(info.functype());
     const bool open = info.isopen() != 0;

@@ -47,11 +47,16 @@ class DefaultRoleSource final : public IWebRoleSource {
 
 }  // namespace
 
+// In a unity batch this file counts as a header of the batch's unit, and GCC then takes a field
+// of a file-local type for a leak of internal linkage; compiled alone it does not.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsubobject-linkage"
 struct WebReqServices::Defaults {
   DefaultContext context;
   DefaultHost host;
   DefaultRoleSource role;
 };
+#pragma GCC diagnostic pop
 
 WebReqServices::WebReqServices()
     : defaults(std::make_unique<Defaults>()),

@@ -365,6 +365,8 @@ void PetMgr::PetExchangeItem(const std::vector<std::uint64_t>& _petIds) {
       ELOG_WARN("pets: pet {} is no longer held; left out of the exchange", id);
     }
   }
+  // An exchange of nothing would only earn an error answer.
+  if (positions.empty()) return;
   PetExchangeItem(positions);
 }
 
@@ -464,8 +466,8 @@ void PetMgr::OnPetDeleteSync(NetMsgData data) {
   if (!msg) return;
   const std::uint32_t container = msg->petposinfo().container();
   PetInfoDict& dict = container == ePCT_TeamContainer ? teamPetDict : bagPetDict;
-  // A position not held changes nothing; the container's screens are told all the same.
-  dict.Remove(msg->petposinfo().posindex());
+  // A position not held changes nothing, so the container's screens have nothing to redraw.
+  if (!dict.Remove(msg->petposinfo().posindex())) return;
   RaiseContainerEvent(container);
 }
 

@@ -98,10 +98,11 @@ TEST_F(PetMgrTest, DeletePushRemovesFromTheMapOfItsContainer) {
   };
   push(1, 2);
   push(0, 5);  // any container but the team's means the bag
-  push(1, 6);  // not held: nothing changes, the team is still told
+  push(1, 6);  // not held: nothing changes and no screen is told
+  push(0, 5);  // already gone
   EXPECT_EQ(Ids(mgr.GetTeamAllPetInfo()), (std::vector<std::uint64_t>{1011}));
   EXPECT_TRUE(mgr.GetBagAllPetInfo().Empty());
-  EXPECT_EQ(events, (std::vector<std::string>{"team", "bag", "team"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"team", "bag"}));
 }
 
 TEST_F(PetMgrTest, RuneSyncReplacesRemovesOrAppendsTheSlotsRune) {
@@ -213,6 +214,10 @@ TEST_F(PetMgrTest, RequestsCarryThePositionsInTheOrderGiven) {
   ASSERT_EQ(exchange.petposinfo_size(), 2);
   EXPECT_EQ(exchange.petposinfo(0).container(), 2u);
   EXPECT_EQ(exchange.petposinfo(1).posindex(), 2u);
+
+  mgr.PetExchangeItem(std::vector<std::uint64_t>{404, 405});  // every id left out: nothing to ask
+  mgr.PetExchangeItem(std::vector<std::uint64_t>{});
+  EXPECT_TRUE(TakeSent().empty());
 }
 
 class Refuses final : public ICheckPetCanDelete {

@@ -11,21 +11,6 @@
 
 namespace {
 
-// Skill ids the machine items teach, in table order (duplicates kept); rebuilt after a reload of
-// the item table, and on every call while it holds no machine item.
-const std::vector<std::uint32_t>& TmSkillIdList() {
-  static std::vector<std::uint32_t> tmSkillIdList;
-  static std::uint32_t builtVersion = 0;
-  const auto& items = ItemConfigMgr::Instance();
-  if (!tmSkillIdList.empty() && builtVersion == items.GetLoadVersion()) return tmSkillIdList;
-  tmSkillIdList.clear();
-  builtVersion = items.GetLoadVersion();
-  for (const auto& [id, row] : items.config) {
-    if (row->ItemType == eItemType::eIT_TM) tmSkillIdList.push_back(static_cast<std::uint32_t>(row->Param1));
-  }
-  return tmSkillIdList;
-}
-
 bool Holds(const std::vector<std::int32_t>& list, std::uint32_t skillId) {
   return std::find(list.begin(), list.end(), static_cast<std::int32_t>(skillId)) != list.end();
 }
@@ -34,8 +19,11 @@ bool Holds(const std::vector<std::int32_t>& list, std::uint32_t skillId) {
 
 bool PetSkillTool::IsHaveSkillItem(std::uint32_t _skillId) {
   HOTFIX_STATIC_RET(PetSkillTool, IsHaveSkillItem, _skillId);
-  const std::vector<std::uint32_t>& list = TmSkillIdList();
-  return std::find(list.begin(), list.end(), _skillId) != list.end();
+  // Read from the table on every call: a kept copy went stale when rows were added without a reload.
+  for (const auto& [id, row] : ItemConfigMgr::Instance().config) {
+    if (row->ItemType == eItemType::eIT_TM && static_cast<std::uint32_t>(row->Param1) == _skillId) return true;
+  }
+  return false;
 }
 
 bool PetSkillTool::CheckIsPetCanLearnSkillNoCheckEvolution(std::uint32_t _petCfgId, std::uint32_t _skillId) {

@@ -85,6 +85,10 @@ TEST_F(PetSkillToolTest, MachineItemsTeachTheirTruncatedParameter) {
   EXPECT_TRUE(PetSkillTool::IsHaveSkillItem(12));
   EXPECT_FALSE(PetSkillTool::IsHaveSkillItem(13));
   EXPECT_FALSE(PetSkillTool::IsHaveSkillItem(40));  // not a machine
+  AddItem(3, eItemType::eIT_TM, 13.0f);
+  EXPECT_TRUE(PetSkillTool::IsHaveSkillItem(13)) << "a row added later counts at once";
+  ItemConfigMgr::Instance().config.Remove(1u);
+  EXPECT_FALSE(PetSkillTool::IsHaveSkillItem(12)) << "a removed row no longer counts";
 }
 
 TEST_F(PetSkillToolTest, IsHaveSkillAnswersAtTheFirstSkillNotAboveTheId) {

@@ -452,7 +452,6 @@ TEST_F(PetNewUITest, TheDexButtonFollowsTheDexUnlockThroughSelections) {
   EXPECT_TRUE(button->activeSelf());
 }
 
-}  // namespace
 // The skill tab's two buttons act for a team pet shown on this screen only.
 TEST_F(PetNewUITest, TheSkillTabButtonsActOnlyForATeamPetShownHere) {
   int machines = 0;
@@ -486,3 +485,5 @@ TEST_F(PetNewUITest, TheSkillTabButtonsActOnlyForATeamPetShownHere) {
   EXPECT_EQ(hints->shown.size(), 1u);
   PetScreenPorts::Instance().showSkillMachine = nullptr;
 }
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "assets/manager/local_asset_mgr.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tables/skill_config.h"
@@ -149,7 +151,7 @@ void PlayerPetInfoContainer::Refresh(const PetConfig& _petCfg) {
     PaintPlayerPetLabel(row.titleLabel, title);
     SetLabel(row.numerLabel, std::to_string(PetMath::GetPetAttrValueNoRuneAdd(type, pet)));
     const std::uint32_t bonus = PetMath::GetPetAttrRuneAddValue(type, pet);
-    SetLabel(row.runeAddLabel, bonus != 0 ? "+" + std::to_string(bonus) : std::string());
+    SetLabel(row.runeAddLabel, bonus != 0 ? fmt::format("+{}", bonus) : std::string());
   }
   engine::UIAtlas* atlas = nullptr;
   for (std::size_t i = 0; i < kSkills; ++i) {

@@ -128,7 +128,9 @@ TEST_F(PlayerPetInfoUITest, TheInformationTabShowsTypesLevelAndTheSkillsThePetHa
     for (int i = 1; i <= 4; ++i) {
       const std::string skill = std::string(kPlayerPetInfoBody) + "/InformationContainer/SkillContainer/SkillNameLabel" + std::to_string(i);
       EXPECT_EQ(Shown(skill), i <= c.skills) << i;
-      if (i <= c.skills) EXPECT_EQ(Text(skill), "Skill " + std::to_string(100 + i));
+      if (i <= c.skills) {
+        EXPECT_EQ(Text(skill), "Skill " + std::to_string(100 + i));
+      }
     }
     ui->SetVisible(false, false);
     for (int i = 0; i < 5; ++i) clock.Step(0.1f);

@@ -1,5 +1,7 @@
 #include "rune/ui/rune_handle_containers.h"
 
+#include <fmt/format.h>
+
 #include "config/tools/msg_cfg_tool.h"
 #include "core/services/co_delegator.h"
 #include "core/util/engine_extends.h"
@@ -43,7 +45,7 @@ void BaseRuneHandleContainer::Clear() {
 }
 
 void BaseRuneHandleContainer::ShowLevel() {
-  if (lvLabel) lvLabel->SetText(runeDataInfo ? "+" + std::to_string(runeDataInfo->lv()) : std::string());
+  if (lvLabel) lvLabel->SetText(runeDataInfo ? fmt::format("+{}", runeDataInfo->lv()) : std::string());
 }
 
 void BaseRuneHandleContainer::Refresh() { ShowLevel(); }

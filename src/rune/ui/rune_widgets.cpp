@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <fmt/format.h>
+
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/engine_extends.h"
 #include "engine/ui/ui_button.h"
@@ -21,7 +23,7 @@ void RuneView::Show(const pb::MsgRuneDataInfo& _rune) {
     runeSprite->gameObject()->SetActive(true);
     runeSprite->spriteName = "fuwen_bg" + std::to_string(_rune.rarity());
   }
-  if (lvLabel) lvLabel->SetText(_rune.lv() == 0 ? std::string() : "+" + std::to_string(_rune.lv()));
+  if (lvLabel) lvLabel->SetText(_rune.lv() == 0 ? std::string() : fmt::format("+{}", _rune.lv()));
 }
 
 void RuneView::Clear() {

@@ -150,7 +150,10 @@ std::optional<engine::HttpResponse> _TirqHttpGetMgr::CreateGetHttpResponse(const
                                                                            bool _isApplicationJsonMode) {
   if (_url.empty()) return std::nullopt;
   std::string url = _url;
-  if (_parameters != nullptr && !_parameters->Empty()) url += "?" + engine::HttpClient::FormEncode(toFields(*_parameters));
+  if (_parameters != nullptr && !_parameters->Empty()) {
+    url += '?';
+    url += engine::HttpClient::FormEncode(toFields(*_parameters));
+  }
   ELOG_INFO("CreateGetHttpResponse url:{}", engine::HttpClient::RedactUrl(url));
 
   engine::HttpRequest request;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "config/tables/character_config.h"
 #include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
@@ -237,7 +239,7 @@ std::string CommonUITool::StringWithQualityColorBlack(const std::string& text, s
 std::string CommonUITool::GetQuailtyPlusNumberString(std::uint32_t quality, std::uint32_t number) {
   HOTFIX_STATIC_RET(CommonUITool, GetQuailtyPlusNumberString, quality, number);
   std::string text = MsgCfgTool::GetMessage("Quality" + std::to_string(quality));
-  if (number != 0) text += "+" + std::to_string(number);
+  if (number != 0) text += fmt::format("+{}", number);
   return StringWithQualityColor(text, quality);
 }
 

@@ -4,6 +4,7 @@
 #include "assets/update/asset_bundle_version_mgr.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "engine/log/log.h"
+#include "engine/storage/storage.h"
 #include "ui/dialog/dialog_tools.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 
@@ -97,6 +98,8 @@ void ConfirmBoxUI::Answer(std::uint64_t id, bool ok) {
 }
 
 void ConfirmBoxUI::OnAddFailAssetBundle(const AssetBundleDownloadInfo&, bool isDownloadFail) {
+  // A full disk has a box of its own; a retry could only fail again.
+  if (engine::storage::Storage::DiskFull()) return;
   ShowMsgBoxUI(
       eMessageBoxType::eMBT_YesNo, PreMsgCfgTool::GetMessage("ConfirmBoxUI_3"),
       PreMsgCfgTool::GetMessage(isDownloadFail ? "ConfirmBoxUI_2" : "ConfirmBoxUI_0"),

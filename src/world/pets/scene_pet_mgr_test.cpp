@@ -33,6 +33,7 @@
 #include "world/pets/scene_pet_object.h"
 #include "world/pets/scene_pet_talk_mgr.h"
 #include "world/pets/scene_pet_talk_ui.h"
+#include "world/walk/walk_tool.h"
 #include "world/player/player_mgr.h"
 #include "world/walk/auto_walk_mgr.h"
 #include "world/walk/walk_hosts.h"
@@ -277,10 +278,15 @@ TEST_F(ScenePetTest, TheTalkRangeFallsBackTo1Point8AndAPetWithoutARowTurns) {
   } cases[] = {{2, 2.0f, true}, {3, 1.8f, false}, {0, 1.8f, true}, {77, 1.8f, true}};
   std::uint32_t id = 50;
   for (const auto& c : cases) {
-    ScenePetObject* pet = Shown(Record(++id, c.row, 10, 0));
+    ++id;
+    ScenePetObject* pet = Shown(Record(id, c.row, 10.0f * static_cast<float>(id - 50), 0));
     ASSERT_NE(pet, nullptr) << c.row;
     EXPECT_FLOAT_EQ(pet->GetTalkRange(), c.range) << c.row;
     EXPECT_EQ(pet->IsRotation(), c.turns) << c.row;
+    // The nearest-object pass reaches it as far as its talk range, no farther.
+    const engine::Vector3 at = pet->GetGameObject()->transform()->position();
+    EXPECT_EQ(WalkTool::GetPlayerNearstSceneObject(eGOT_ScenePet, at + engine::Vector3(c.range - 0.05f, 0.0f, 0.0f)), pet) << c.row;
+    EXPECT_EQ(WalkTool::GetPlayerNearstSceneObject(eGOT_ScenePet, at + engine::Vector3(c.range + 0.05f, 0.0f, 0.0f)), nullptr) << c.row;
   }
   // The float species is truncated to its row.
   ScenePetObject* pet = Shown(Record(60, 2, 20, 0, 14.9f));

@@ -4,6 +4,7 @@
 // collider for taps. It never moves after placement. Owned by SceneObjectMgr; main thread only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "proto/scene_pet.pb.h"
@@ -26,6 +27,8 @@ class ScenePetObject : public SceneObject {
   // The row, or a row with every column at its default when the record names none.
   const ScenePetConfig& GetScenePetConfig() const;
   float GetTalkRange() const;
+  // A scene pet counts in the nearest-object pass as far as its talk range.
+  std::optional<float> GetNearestReach() const override { return GetTalkRange(); }
   bool IsRotation() const;
   const std::string& GetTalk() const { return msgScenePetObj.talkcontent(); }
   void ResetRotation();

@@ -10,6 +10,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 namespace {
 void Set(engine::UILabel* _label, std::string _text) {
   if (_label != nullptr) _label->SetText(std::move(_text));
@@ -57,7 +59,7 @@ void PlayerChangeLvUI::OnInitUICtrl() {
 }
 
 std::string PlayerChangeLvUI::Gain(std::uint32_t _from, std::uint32_t _to) {
-  return _to >= _from ? "+" + std::to_string(_to - _from) : "-" + std::to_string(_from - _to);
+  return _to >= _from ? fmt::format("+{}", _to - _from) : fmt::format("-{}", _from - _to);
 }
 
 void PlayerChangeLvUI::onPlayerChangeLvAction(const pb::MsgPlayerChangeLvSync& _msg) {

@@ -181,8 +181,14 @@ TEST_F(PlayerScreensTest, TheTitleTableNamesLeagueAndArenaSpritesAndNothingElse)
     const bool shown = *c.sprite != 0;
     EXPECT_EQ(card->GetWearTitleSprite()->gameObject()->activeSelf(), shown);
     EXPECT_EQ(card->GetUnWearTitleLabel()->activeSelf(), !shown);
-    if (shown) EXPECT_EQ(card->GetWearTitleSprite()->spriteName, c.sprite);
+    if (shown) {
+      EXPECT_EQ(card->GetWearTitleSprite()->spriteName, c.sprite);
+    }
   }
+  // Without a title the card says so.
+  const auto* none = card->GetUnWearTitleLabel()->GetComponent<engine::UILabel>();
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(none->text(), "No title");
 }
 
 TEST_F(PlayerScreensTest, AnotherPlayersCardFillsSixSlotsAtMostAndShowsClosedBlocksAsNothing) {

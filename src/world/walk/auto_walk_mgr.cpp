@@ -1,7 +1,10 @@
 #include "world/walk/auto_walk_mgr.h"
 
+#include <fmt/format.h>
+
 #include "config/tables/scene_config.h"
 #include "config/tables/world_map_config.h"
+#include "core/services/type_name.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/time/time.h"
 #include "world/objects/scene_object.h"
@@ -45,9 +48,15 @@ void AutoWalkMgr::Clear(bool _runCallback) {
   if (_runCallback && callback) callback(false, false);
 }
 
+void AutoWalkMgr::EndEarly(std::string _reason) {
+  endReason = std::move(_reason);
+  Clear(true);
+}
+
 void AutoWalkMgr::WalkToScenePos(std::int32_t _sceneId, engine::Vector3 _targetPos, Callback _callback,
                                  engine::Vector3 _tempTargetPos) {
   Clear(false);
+  endReason.clear();
   if (WalkHosts::Instance().GetPlayerObject() == nullptr || WalkMgr::Instance().GetSceneConfig() == nullptr) return;
   onWalkFinishedAction = std::move(_callback);
   targetSceneId = _sceneId;
@@ -65,7 +74,7 @@ void AutoWalkMgr::WalkToScenePosCfg(std::uint32_t _scenePosId, Callback _callbac
 
 void AutoWalkMgr::WalkToCurScenePosition(engine::Vector3 _targetPos, Callback _callback, engine::Vector3 _tempTargetPos) {
   if (WalkMgr::Instance().GetSceneConfig() == nullptr) {
-    Clear(true);
+    EndEarly("the player is in no scene");
     return;
   }
   WalkToScenePos(CurrentSceneId(), _targetPos, std::move(_callback), _tempTargetPos);
@@ -74,7 +83,7 @@ void AutoWalkMgr::WalkToCurScenePosition(engine::Vector3 _targetPos, Callback _c
 bool AutoWalkMgr::walkToCurPosition(engine::Vector3 _pos) {
   SceneObject* player = WalkHosts::Instance().GetPlayerObject();
   if (player == nullptr || WalkMgr::Instance().GetSceneConfig() == nullptr) {
-    Clear(true);
+    EndEarly("no local player in a scene");
     return false;
   }
   path = engine::NavMesh::CalculatePath(player->GetPosition(), _pos, engine::NavMesh::kWalkableMask);
@@ -84,7 +93,7 @@ bool AutoWalkMgr::walkToCurPosition(engine::Vector3 _pos) {
 void AutoWalkMgr::walkToScenePos() {
   const std::int32_t current = CurrentSceneId();
   if (targetSceneId <= 0 || current == 0) {
-    Clear(true);
+    EndEarly(current == 0 ? "the player is in no scene" : "no target scene");
     return;
   }
   currentWaypoint = 0;
@@ -99,14 +108,17 @@ void AutoWalkMgr::walkToScenePos() {
     }
     if (!IsZero(tempTargetPos) && walkToCurPosition(tempTargetPos)) return;
     if (targetSceneId == 0) return;
-    Clear(true);
+    const SceneObject* player = WalkHosts::Instance().GetPlayerObject();
+    const engine::Vector3 from = player != nullptr ? player->GetPosition() : engine::Vector3::zero();
+    EndEarly(fmt::format("no path on the navigation mesh of scene {} from ({:.1f}, {:.1f}, {:.1f}) to ({:.1f}, {:.1f})",
+                         current, from.x, from.y, from.z, targetPos.x, targetPos.z));
     return;
   }
   const LargeAreaConfigMgr& areas = LargeAreaConfigMgr::Instance();
   const LargeAreaConfig* from = areas.GetCfgBySceneId(static_cast<std::uint32_t>(current));
   const LargeAreaConfig* to = areas.GetCfgBySceneId(static_cast<std::uint32_t>(targetSceneId));
   if (from == nullptr || to == nullptr) {
-    Clear(true);
+    EndEarly(fmt::format("scene {} is in no large area", from == nullptr ? current : targetSceneId));
     return;
   }
   if (from->LargeAreaId == to->LargeAreaId) {
@@ -119,7 +131,7 @@ void AutoWalkMgr::walkToScenePos() {
         return;
       }
     }
-    Clear(true);
+    EndEarly(fmt::format("no convey route from scene {} to scene {}", current, targetSceneId));
     return;
   }
   std::vector<std::uint32_t> crossings;
@@ -130,7 +142,7 @@ void AutoWalkMgr::walkToScenePos() {
   const LargeAreaConveyConfig* first =
       crossings.empty() ? nullptr : LargeAreaConveyConfigMgr::Instance().GetConfig(crossings.front());
   if (first == nullptr) {
-    Clear(true);
+    EndEarly(fmt::format("no crossing from large area {} to {}", from->LargeAreaId, to->LargeAreaId));
     return;
   }
   // The walk ends at the crossing point: the requester's callback goes with this request.
@@ -147,7 +159,7 @@ void AutoWalkMgr::Run() {
   }
   SceneObject* player = WalkHosts::Instance().GetPlayerObject();
   if (player == nullptr) {
-    Clear(true);
+    EndEarly("the local player is gone");
     return;
   }
   const engine::Vector3 corner = path[static_cast<std::size_t>(currentWaypoint)];
@@ -179,14 +191,15 @@ void AutoWalkMgr::onWalkFinished(bool /*_isFinished*/) {
 void AutoWalkMgr::OnChangeWalkState(bool _canWalk) {
   if (_canWalk) return;
   if (SceneObject* player = WalkHosts::Instance().GetPlayerObject()) player->StopWalk();
-  Clear(true);
+  const ICheckCanWalk* check = WalkMgr::Instance().GetRefusingWalkCheck();
+  EndEarly(check != nullptr ? "walking is not allowed now (" + DemangledTypeName(typeid(*check)) + ")" : "walking is not allowed now");
 }
 
 void AutoWalkMgr::OnSwitchGameStageSuccess(eGameStage _current, eGameStage /*_last*/) {
-  if (isCurScene) Clear(true);
+  if (isCurScene) EndEarly("a stage switch ended it");
   if (_current == eGS_Main && targetSceneId != 0) {
     walkToScenePos();
-  } else {
-    Clear(true);
+  } else if (targetSceneId != 0) {
+    EndEarly("a stage switch ended it");
   }
 }

@@ -7,6 +7,7 @@
 // main thread only.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/loop/i_game_module.h"
@@ -39,6 +40,9 @@ class AutoWalkMgr : public Singleton<AutoWalkMgr>, public IGameModule {
   bool IsAutoWalk() const { return !path.empty(); }
   // Ends any request; with the flag, a stored callback is called with (false, false).
   void Clear(bool _runCallback);
+  // Why the last request ended early (empty when it arrived or was replaced): the callback only
+  // carries (false, false), so a caller that reports the end reads the reason here.
+  const std::string& GetEndReason() const { return endReason; }
 
   std::int32_t GetTargetSceneId() const { return targetSceneId; }
   engine::Vector3 GetTargetPos() const { return targetPos; }
@@ -52,6 +56,8 @@ class AutoWalkMgr : public Singleton<AutoWalkMgr>, public IGameModule {
   void OnChangeWalkState(bool _canWalk);
   void OnSwitchGameStageSuccess(eGameStage _current, eGameStage _last);
   std::int32_t CurrentSceneId() const;
+  // Ends the request early for that reason, calling its callback.
+  void EndEarly(std::string _reason);
 
   Callback onWalkFinishedAction;
   std::vector<engine::Vector3> path;
@@ -61,4 +67,5 @@ class AutoWalkMgr : public Singleton<AutoWalkMgr>, public IGameModule {
   engine::Vector3 tempTargetPos;
   bool isCurScene = false;
   bool subscribed = false;
+  std::string endReason;
 };

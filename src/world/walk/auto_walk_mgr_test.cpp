@@ -20,6 +20,12 @@ namespace {
 
 using Result = std::optional<std::pair<bool, bool>>;
 
+// A walk check the test turns on and off.
+struct Refuser : ICheckCanWalk {
+  bool IsCanWalk() override { return !refuses; }
+  bool refuses = false;
+};
+
 // The town (101, a convey to the route) and the route (102) in one large area, over a flat mesh
 // from (0, 0) to (60, 60) with a wall across x 40..42 from z 0 to 50.
 class AutoWalkTest : public StageFixture {
@@ -52,6 +58,7 @@ class AutoWalkTest : public StageFixture {
     walk.sender = [this](MsgTypes type, const google::protobuf::Message&) { sent.push_back(type); };
     SceneObjectMgr::Instance().Init();
     walk.Init();
+    walk.RegCheckCanWalk(&refuser);
     autoWalk.Init();
     ReceiveSceneChange(101, {10, 0, 10});
     StepUntil([] { return StageMgr::Instance().IsMainSceneAndNoInSwitching(); });
@@ -64,6 +71,7 @@ class AutoWalkTest : public StageFixture {
   }
   void TearDown() override {
     autoWalk.Release();
+    walk.UnRegCheckCanWalk(&refuser);
     walk.Release();
     SceneObjectMgr::Instance().Release();
     engine::NavMesh::Clear();
@@ -91,6 +99,7 @@ class AutoWalkTest : public StageFixture {
   std::unique_ptr<TestObject> player;
   HopView* view = nullptr;
   std::vector<MsgTypes> sent;
+  Refuser refuser;
 };
 
 TEST_F(AutoWalkTest, APointInTheSceneIsReachedAroundTheWallAndTheCallbackSaysFinished) {
@@ -108,6 +117,7 @@ TEST_F(AutoWalkTest, APointInTheSceneIsReachedAroundTheWallAndTheCallbackSaysFin
   EXPECT_EQ(autoWalk.GetTargetSceneId(), 0);
   EXPECT_FALSE(view->walking);
   EXPECT_EQ(ends, 1);
+  EXPECT_EQ(autoWalk.GetEndReason(), "");
   EXPECT_FALSE(sent.empty());  // the steps were reported
 }
 
@@ -132,6 +142,7 @@ TEST_F(AutoWalkTest, UnreachableTargetsFallBackToTheNearestMeshPointThenTheSecon
       ASSERT_TRUE(result.has_value());
       EXPECT_EQ(*result, std::make_pair(false, false));
       EXPECT_FALSE(autoWalk.IsAutoWalk());
+      EXPECT_EQ(autoWalk.GetEndReason(), "no path on the navigation mesh of scene 101 from (10.0, 0.0, 10.0) to (20.0, 120.0)");
       continue;
     }
     Walk([&] { return result.has_value(); });
@@ -152,14 +163,19 @@ TEST_F(AutoWalkTest, ARequestEndsByReplacementCancellingOrAForbiddenWalk) {
   ASSERT_TRUE(second.has_value());
   EXPECT_EQ(*second, std::make_pair(false, false));
   EXPECT_FALSE(first.has_value());
+  EXPECT_EQ(autoWalk.GetEndReason(), "");  // ended by the player, for no fault
 
   Result third;
   autoWalk.WalkToCurScenePosition({30, 0, 30}, Record(third));
   Walk([] { return false; }, 2);
-  walk.OnChangeWalkStateAction.Invoke(false);
+  refuser.refuses = true;  // the next step finds walking forbidden
+  Walk([&] { return third.has_value(); }, 3);
   ASSERT_TRUE(third.has_value());
   EXPECT_EQ(*third, std::make_pair(false, false));
   EXPECT_FALSE(view->walking);
+  EXPECT_NE(autoWalk.GetEndReason().find("walking is not allowed now ("), std::string::npos) << autoWalk.GetEndReason();
+  EXPECT_NE(autoWalk.GetEndReason().find("Refuser)"), std::string::npos) << autoWalk.GetEndReason();
+  refuser.refuses = false;
 
   // A callback that asks for the next walk keeps it.
   Result fourth;
@@ -194,12 +210,14 @@ TEST_F(AutoWalkTest, ASceneWithoutARouteOrAnyOtherStageEndsTheRequest) {
   autoWalk.WalkToScenePos(103, {1, 0, 1}, Record(result));  // in no large area
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(*result, std::make_pair(false, false));
+  EXPECT_EQ(autoWalk.GetEndReason(), "scene 103 is in no large area");
 
   Result login;
   autoWalk.WalkToCurScenePosition({30, 0, 30}, Record(login));
   StageMgr::Instance().OnSwitchGameStageSuccessAction.Invoke(eGS_Login, eGS_Main);
   ASSERT_TRUE(login.has_value());
   EXPECT_FALSE(login->first);
+  EXPECT_EQ(autoWalk.GetEndReason(), "a stage switch ended it");
 }
 
 }  // namespace

@@ -86,6 +86,13 @@ bool WalkMgr::IsCanWalk() {
   return true;
 }
 
+const ICheckCanWalk* WalkMgr::GetRefusingWalkCheck() {
+  for (ICheckCanWalk* check : std::vector<ICheckCanWalk*>(checkCanWalkList)) {
+    if (!check->IsCanWalk()) return check;
+  }
+  return nullptr;
+}
+
 bool WalkMgr::IsCanChangeScene() {
   for (ICheckChangeScene* check : std::vector<ICheckChangeScene*>(checkChangeScene)) {
     if (!check->IsCanChangeScene()) return false;

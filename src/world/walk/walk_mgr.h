@@ -46,6 +46,8 @@ class WalkMgr : public Singleton<WalkMgr>, public IGameModule {
   bool IsInSceneType(eRegionLogicType _type) const;
   bool IsReadySwitchScene() const { return msgSceneChange.has_value(); }
   bool IsCanWalk();
+  // The first registered check that refuses walking now, or null.
+  const ICheckCanWalk* GetRefusingWalkCheck();
   bool IsCanChangeScene();
   void RegCheckCanWalk(ICheckCanWalk* _check);
   void UnRegCheckCanWalk(ICheckCanWalk* _check);

@@ -63,8 +63,9 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterFunctionTokenFeature(ctx);
   // The currency table, before the features that pay into it.
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
-  // A won battle's gold goes into it.
+  // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
+  pets.currency = &currency;
   // After the currencies: fashion is bought with them.
   RegisterStylishFeature(ctx, currency);
   // After the walk feature's world entry: the map states follow the scene change.

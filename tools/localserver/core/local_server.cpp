@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/services/language_mgr.h"
 #include "core/util/aes.h"
 #include "tools/localserver/core/features.h"
 
@@ -31,6 +32,9 @@ const LocalServerOptions& LocalServer::Checked(const LocalServerOptions& options
     throw std::runtime_error(fmt::format("the backend cipher pair ({}, {}) cannot be used: {}",
                                          LumoHttpMgr::AES_KEY_SETTING, LumoHttpMgr::AES_IV_SETTING, e.what()));
   }
+  // The texts the server reads from the tables (a scene pet's line) are in the language the backend
+  // hands the clients (no language of its own: the clients' default, English), before any table loads.
+  LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
   return options;
 }
 
@@ -40,12 +44,13 @@ LocalServer::LocalServer(LocalServerOptions options_, const Extra& extra)
       clock(options.clockSource ? options.clockSource : ServerClock::Source(UnixNow)),
       random(db, options.seed),
       tables(options.contentFolder / "tables"),
-      devCommands(options.developer),
+      devCommands(options.developer, options.developerToken),
       accounts(db),
       roles(db),
       ctx{options, db, clock, random, tables, sessions, handlers, devCommands, accounts, roles},
       game(ctx),
       backend(options, accounts, roles, clock, {[this] { return game.LoginPort(); }, [this] { return game.GatePort(); }}) {
+  CheckServerTables(options.contentFolder / "tables");
   RoleRandom::AddMigrations(db);
   devCommands.Install(handlers);
   AddServerCommands(ctx);

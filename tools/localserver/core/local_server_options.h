@@ -30,6 +30,9 @@ struct LocalServerOptions {
   std::filesystem::path contentFolder = "content";
   // Developer commands (the developer-command record) are accepted only with this set.
   bool developer = false;
+  // Not empty: developer commands are accepted only on a connection that presented it first (the
+  // line "developer <token>"), so only the client handed the token may use them.
+  std::string developerToken;
   // Every role's random sequence starts from this and the role's id.
   std::uint64_t seed = 1;
 

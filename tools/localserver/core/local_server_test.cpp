@@ -154,7 +154,7 @@ class LocalServerTest : public ::testing::Test {
     pb::MsgSetRoleNameReq req;
     req.set_rolename(name);
     req.set_role(role);
-    req.add_stylishcfgid(201);
+    req.add_stylishcfgid(role == pb::ePST_RoleMale ? 1101 : 2101);  // the sex's default hat
     net.SendMsg(MSG_PLAYER_SETROLENAME_REQ, req);
     const auto res = Next<pb::MsgSetRoleNameRes>(MSG_PLAYER_SETROLENAME_RES);
     if (!res) return std::nullopt;

@@ -1,10 +1,12 @@
 #include "tools/localserver/testing/script_client.h"
 
 #include "proto/walk.pb.h"
+#include "tools/localserver/core/walk/walk_feature.h"
 
 #include <httplib.h>
 
 #include <chrono>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -171,6 +173,7 @@ std::optional<pb::PlayerSelfInfoSync> ScriptClient::EnterWorld(const Credentials
   }
   auto self = WaitFor<pb::PlayerSelfInfoSync>(MSG_PLAYER_SELFINFO_SYNC);
   if (!self) return std::nullopt;
+  walkedTo.emplace(self->sceneid(), engine::Vector3(self->x(), self->y(), self->z()));
   // A role owning no pet may be asked for a starter before the entry record.
   for (int i = 0; i < MAX_WAITS && Unread(MSG_PLAYER_ENTERWORLD) == 0; ++i) {
     if (Unread(MSG_PET_TEAM_NEED_SELECT_PET_SYNC) > 0) {
@@ -195,6 +198,16 @@ std::optional<pb::PlayerSelfInfoSync> ScriptClient::Play(const std::string& devi
 }
 
 void ScriptClient::ReportWalk(std::uint32_t scene, float x, float z, std::uint32_t steps, std::uint32_t area) {
+  // The walk takes its time at the role's speed (the whole saved-up allowance after a scene
+  // change, whose landing point this client does not follow), and its steps theirs.
+  const engine::Vector3 to(x, 0.0f, z);
+  float seconds = kWalkCreditSeconds;
+  if (walkedTo && walkedTo->first == scene && server.Options().moveSpeed > 0.0f) {
+    seconds = std::hypot(walkedTo->second.x - x, walkedTo->second.z - z) / server.Options().moveSpeed;
+  }
+  seconds = std::max(seconds, static_cast<float>(steps) / kWalkStepsPerSecond);
+  server.Clock().Shift(static_cast<std::int64_t>(std::ceil(seconds)));
+  walkedTo.emplace(scene, to);
   pb::WalkReq req;
   req.set_sceneid(scene);
   req.set_x(x);

@@ -9,12 +9,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <google/protobuf/message.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/math.h"
 #include "engine/net/tcp_socket.h"
 #include "net/protocol_tools.h"
 #include "proto/player.pb.h"
@@ -36,7 +38,9 @@ class ScriptClient {
   void Close();
   bool IsConnected() const;
   void Send(MsgTypes type, const google::protobuf::Message& record);
-  // A walk report (MSG_WALK_REQ) standing at (x, 0, z) of the scene.
+  // A walk report (MSG_WALK_REQ) standing at (x, 0, z) of the scene, made after the walk there:
+  // the server's clock is moved on by the seconds the walk and its steps take at the role's speed
+  // from the last place this client stood. Tests of refused walks send the record themselves.
   void ReportWalk(std::uint32_t scene, float x, float z, std::uint32_t steps = 0, std::uint32_t area = 0);
   // Bytes as they are, for tests of broken streams.
   void SendBytes(std::vector<std::uint8_t> bytes);
@@ -87,4 +91,5 @@ class ScriptClient {
   std::map<std::uint32_t, std::size_t> read;
   std::vector<std::uint32_t> arrivals;
   std::optional<Credentials> credentials;
+  std::optional<std::pair<std::uint32_t, engine::Vector3>> walkedTo;
 };

@@ -27,7 +27,11 @@
     "djk2",
     "djk3",
     "djk4",
-    "djk5"
+    "djk5",
+    "SexMale",
+    "SexFemale",
+    "icon_bike_basic",
+    "icon_board_neon"
    ]
   }
  ]

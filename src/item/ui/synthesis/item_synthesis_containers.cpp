@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "config/tables/item_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/loop/game_tool.h"
@@ -97,7 +99,7 @@ void ItemSynthesisLeftContainer::Refresh(const ItemConfig& _itemConfig) {
   singleCostGold = found->singleCostGold;
   if (engine::UIButton* b = switchButton.Get()) b->gameObject()->SetActive(!ItemSynthesisConfigMgr::GetByNewItemId(_itemConfig.ID).empty());
   curItem = ItemMgr::Instance().GetItemNumber(_itemConfig.ID);
-  SetText(needNumber.Get(), "/" + std::to_string(needItem));
+  SetText(needNumber.Get(), fmt::format("/{}", needItem));
   SetText(currentNumber.Get(), (curItem < needItem ? "[FF0000]" : "[000000]") + std::to_string(curItem) + "[-]");
   if (materialWidget) materialWidget->ShowRewardItem(RewardItem(eRewardItemType::eRTT_Item, _itemConfig.ID, needItem, 0));
   if (targetWidget) targetWidget->ShowRewardItem(found->target);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/skill_config.h"
@@ -157,10 +159,10 @@ void EvolvedChangeAttr::Refresh(std::uint32_t _from, std::uint32_t _to) {
   if (_from == _to) {
     add->SetText("");
   } else if (_to < _from) {
-    add->SetText("-" + std::to_string(_from - _to));
+    add->SetText(fmt::format("-{}", _from - _to));
     add->color = engine::Color::red();
   } else {
-    add->SetText("+" + std::to_string(_to - _from));
+    add->SetText(fmt::format("+{}", _to - _from));
     add->color = engine::Color::green();
   }
 }

@@ -600,7 +600,9 @@ TEST_F(HatchScreensTest, TheUpperHalfNeedsTheSpeciesAndTheLowerHalfTheAbilityRow
       {down + "ExpWidget/ExpProgressBar/NumberLabel", "", "0"},
   };
   for (const Row& r : rows) {
-    if (!r.plain.empty()) EXPECT_EQ(Label(ui, r.path), r.plain) << r.path;
+    if (!r.plain.empty()) {
+      EXPECT_EQ(Label(ui, r.path), r.plain) << r.path;
+    }
   }
   EXPECT_TRUE(shown(down + "AttrContainer/AttrSprite1"));
   ui->GetTeamWidget(1)->SelectBtnClicked();

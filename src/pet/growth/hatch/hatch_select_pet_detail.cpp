@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "config/tables/pet_evolution_config.h"
 #include "config/tables/skill_config.h"
 #include "config/tools/msg_cfg_tool.h"
@@ -52,7 +54,7 @@ void HatchSelectPetDetailAttrContainer::Refresh(const pb::MsgPetInfo& _pet) {
     const PetBaseInfoAttr& row = attrLabelDict[t];
     hatch_select::SetText(row.numerLabel, std::to_string(PetMath::GetPetAttrValueNoRuneAdd(stat, _pet)));
     const std::uint32_t rune = PetMath::GetPetAttrRuneAddValue(stat, _pet);
-    hatch_select::SetText(row.runeAddLabel, rune != 0 ? "+" + std::to_string(rune) : std::string());
+    hatch_select::SetText(row.runeAddLabel, rune != 0 ? fmt::format("+{}", rune) : std::string());
     // When one stat is both, the raised colours win.
     const auto number = static_cast<std::int32_t>(t + 1);
     engine::Color value = engine::Color::white(), title = engine::Color::black();

@@ -96,8 +96,12 @@ TEST_F(IncubatorCenterTest, TheIntelligencePanelCountsFiveSecondsThenTheTemperat
     for (; at < s.second; ++at) Second();
     EXPECT_EQ(Shown(Center().GetIntelligenceState()), s.intelligence) << s.second;
     EXPECT_EQ(Shown(Center().GetTemperateState()), s.temperate) << s.second;
-    if (s.intelligence) EXPECT_EQ(Center().GetIntelligenceLabel()->text(), s.label) << s.second;
-    if (s.temperate) EXPECT_EQ(Center().GetTemperateLabel()->text(), s.label) << s.second;
+    if (s.intelligence) {
+      EXPECT_EQ(Center().GetIntelligenceLabel()->text(), s.label) << s.second;
+    }
+    if (s.temperate) {
+      EXPECT_EQ(Center().GetTemperateLabel()->text(), s.label) << s.second;
+    }
   }
 }
 

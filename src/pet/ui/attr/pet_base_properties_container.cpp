@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/util/engine_extends.h"
 #include "core/util/hotfix_hook.h"
 #include "pet/manager/pet_mgr.h"
@@ -60,7 +62,7 @@ void PetBasePropertiesContainer::Refresh(const pb::MsgPetInfo& _petInfo) {
     const std::uint32_t then = PetMath::GetAttrValue(type, _petInfo);
     const bool gained = known && HasValueRow(_petInfo, type) && then > now;
     if (engine::UILabel* l = attr.numerLabel.Get()) l->SetText(known ? std::to_string(now) : "-");
-    if (engine::UILabel* l = attr.addNumberLabel.Get()) l->SetText(gained ? "+" + std::to_string(then - now) : "");
+    if (engine::UILabel* l = attr.addNumberLabel.Get()) l->SetText(gained ? fmt::format("+{}", then - now) : "");
   }
 
   CommonUITool::SetPetExpBar(expInfoAttr.progressBar.Get(), _petInfo.level(), _petInfo.exp(), _petInfo.petcfgid());

@@ -6,14 +6,20 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "assets/manager/local_asset_mgr.h"
 #include "assets/path/asset_bundles_utility.h"
+#include "config/framework/string_tool.h"
+#include "config/tables/store_config.h"
 #include "core/util/presentation_tools.h"
 #include "engine/core/transform.h"
 #include "engine/render/material.h"
 #include "engine/render/texture2d.h"
+#include "tests/support/source_tree.h"
 
 namespace fs = std::filesystem;
 
@@ -251,6 +257,47 @@ TEST_F(ActorAvatarTest, UvsAreRemappedIntoTheAtlasExceptForAPartWithoutTexture) 
   for (std::size_t i = 32; i < 48; ++i) EXPECT_TRUE(in(uv[i], 0.5f, 0.75f, 0.75f, 1)) << i;
   for (std::size_t i = 48; i < 64; ++i) EXPECT_TRUE(in(uv[i], 0.75f, 0.75f, 1, 1)) << i;
   EXPECT_EQ(merged->sharedMaterials().front()->shader(), "Test/Avatar");
+}
+
+}  // namespace
+
+namespace {
+
+// Every fashion part the game offers or dresses a role in has its part model in the shipped
+// content, so a worn or bought part never leaves the role without it.
+TEST(AvatarContent, EveryFashionRowHasItsPartModel) {
+  const fs::path content = testsupport::SourceDir() / "content";
+  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(content.string());
+  std::ifstream table(content / "tables" / "Stylish.txt");
+  ASSERT_TRUE(table.good());
+  std::string line;
+  std::getline(table, line);  // the captions
+  std::getline(table, line);  // the column names
+  std::vector<std::string> missing;
+  int rows = 0;
+  while (std::getline(table, line)) {
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream in(line);
+    while (std::getline(in, cell, '\t')) cells.push_back(cell);
+    if (cells.size() < 4) continue;
+    ++rows;
+    const auto type = StringTool::ParseValue<eStylishType>(std::string_view(cells[1]));
+    const auto sex = StringTool::ParseValue<ePlayerRoleType>(std::string_view(cells[2]));
+    ASSERT_TRUE(type && sex) << line;
+    const auto param = static_cast<std::uint32_t>(std::stoul(cells[3]));
+    const std::int32_t role = *sex == R::ePST_RoleMale ? LocalAssetMgr::kRoleMale : LocalAssetMgr::kRoleFemale;
+    for (const P part : AvatarTool::GetStylishAvatarType(*type)) {
+      // The second hair part exists only for the hairs that have one.
+      if (part == P::eAPT_Hair2) continue;
+      if (!LocalAssetMgr::Instance().LoadAvatarPart(static_cast<std::int32_t>(part), param, role)) {
+        missing.push_back(cells[0] + " " + AvatarTool::GetAvatarFullName(part, param) + (role == LocalAssetMgr::kRoleMale ? " male" : " female"));
+      }
+    }
+  }
+  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::nullopt);
+  EXPECT_GT(rows, 20);
+  EXPECT_TRUE(missing.empty()) << fmt::format("{}", fmt::join(missing, "; "));
 }
 
 }  // namespace

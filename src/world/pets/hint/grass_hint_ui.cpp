@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "config/tables/fish_area_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/scene_config.h"
@@ -267,7 +269,7 @@ void GrassHintUI::BuildList(const PetAreaPetConfigDict& _rows, bool _fish, std::
     const bool caught = PetDexMgr::Instance().IsHave(row->PetId);
     item->Refresh(*row, probability, caught);
     // Not caught first: "0k" sorts before "k".
-    item->SetName(caught ? std::to_string(key) : "0" + std::to_string(key));
+    item->SetName(caught ? std::to_string(key) : fmt::format("0{}", key));
   }
   if (engine::UIGrid* grid = petGrid->GetUIGrid()) grid->Reposition();
   petGrid->SpringBeginDefault(50.0f);

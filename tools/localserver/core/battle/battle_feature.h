@@ -1,7 +1,8 @@
 #pragma once
 // The local battle referee: one wild-pet battle per role at a time, kept in the database after
 // every step, played from the tables and driven only by the role's commands. A battle starts on
-// every --encounter-reports-th walk report with steps inside a pet area of the role's scene, or
+// every --encounter-reports-th walk report with steps whose stored position stands inside a pet
+// area of the role's scene (the area id the report names is not trusted), or
 // at once by the developer command "fight wild|hunting <species> <level>". The client names a slot, a bag
 // index or an item; every number comes from the stored battle, the pet store and the tables.
 // At the end the team's hit points, power points and experience go back to the pet store, the
@@ -10,7 +11,7 @@
 // on the next world entry. The wild species goes into the role's dex as met. Runs on the game
 // server's I/O thread. A ball at the wild pet takes one ball from the role's items and catches by
 // the lost hit points and the ball's catch rate; a caught pet goes to the pet store (team, else
-// bag) before the end message names it.
+// bag) before the end message names it. The referee's parts are listed in battle_referee.h.
 #include <cstdint>
 #include <functional>
 #include <optional>

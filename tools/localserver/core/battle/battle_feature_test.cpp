@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -178,6 +179,32 @@ TEST_F(BattleFeatureTest, TheThirdPetAreaReportWithStepsMeetsAWildPet) {
   ASSERT_EQ(state->roundinfo().petinfo_size(), 2);
   EXPECT_EQ(state->roundinfo().roundnumber(), 1u);
   EXPECT_EQ(state->roundinfo().petinfo(1).hp(), wild.hp());
+}
+
+// The pet area of an encounter is the one under the role's stored position: a report naming an
+// area the role does not stand in counts for nothing there, and reports inside an area meet its
+// pets whatever area they name.
+TEST_F(BattleFeatureTest, AnEncounterTakesThePetAreaUnderTheStoredPositionNotTheOneTheReportNames) {
+  auto c = Player("Pia", {{1, 6}});
+  ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  c->ReportWalk(101, 30, 0, 0, 0);  // the convey to the route
+  ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  // Outside both areas, naming the second (whose one pet, species 18, has all its weight).
+  for (int i = 0; i < 5; ++i) c->ReportWalk(102, 15, 10 + i, 3, 2);
+  c->Pump();
+  EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
+  // Inside the first area, still naming the second: counted from here, met from the first.
+  c->ReportWalk(102, 40, 30, 3, 2);
+  c->ReportWalk(102, 41, 30, 3, 2);
+  c->Pump();
+  EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
+  c->ReportWalk(102, 42, 30, 3, 2);
+  const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+  ASSERT_TRUE(begin);
+  const auto wild = std::find_if(begin->fightpets().begin(), begin->fightpets().end(),
+                                 [](const pb::FightPet& p) { return p.ownplayerid() == kWildPetOwnerId; });
+  ASSERT_NE(wild, begin->fightpets().end());
+  EXPECT_TRUE(wild->petcfgid() == 11 || wild->petcfgid() == 14) << wild->petcfgid();
 }
 
 TEST_F(BattleFeatureTest, APrioritySkillGoesFirstAndDamageShowsInTheNextRound) {

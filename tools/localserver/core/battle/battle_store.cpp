@@ -11,7 +11,10 @@ namespace {
 
 std::string JoinIds(const std::vector<std::uint64_t>& ids) {
   std::string out;
-  for (const std::uint64_t id : ids) out += (out.empty() ? "" : ",") + std::to_string(id);
+  for (const std::uint64_t id : ids) {
+    if (!out.empty()) out += ',';
+    out += std::to_string(id);
+  }
   return out;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/localserver/core/berry/berry_feature.h"
 
+#include <cmath>
+
 #include <string>
 
 #include "config/tables/fish_area_config.h"
@@ -135,6 +137,14 @@ std::optional<std::uint32_t> ServerBerries::PlotInScene(const Session& session, 
   const auto* row = plots != nullptr && objId > kFirstObjectId ? plots->Find(objId - kFirstObjectId) : nullptr;
   if (row == nullptr || (*row)->SceneId != session.sceneId) {
     Refuse(what, session.roleDbid, objId, "no such plot in the role's scene");
+    return std::nullopt;
+  }
+  // The client's reach, on the position the server holds, which may trail the role by a report.
+  const auto place = RolePlace(ctx, session);
+  const engine::Vector3 plot = (*row)->Position;
+  const float reach = (*row)->TriggerRange + kWalkReportSpacing;
+  if (!place || std::hypot(place->pos.x - plot.x, place->pos.z - plot.z) > reach) {
+    Refuse(what, session.roleDbid, objId, "the role stands out of the plot's reach");
     return std::nullopt;
   }
   return (*row)->ID;

@@ -118,6 +118,11 @@ TEST_F(BerryTest, RequestsTheServerRefusesAreNotAnsweredAndChangeNothing) {
       {"plant on the route from the town", [](BerryTest& t) { t.Plant(kRoutePlot, kBerry); }},
       {"plant on no plot", [](BerryTest& t) { t.Plant(999, kBerry); }},
       {"plant a berry not held", [](BerryTest& t) { t.Plant(kPlot, 500002); }},
+      {"plant from across the town",
+       [](BerryTest& t) {
+         t.client->ReportWalk(101, 16, 20);
+         t.Plant(kPlot, kBerry);
+       }},
   };
   for (const Refusal& r : refusals) {
     r.send(*this);

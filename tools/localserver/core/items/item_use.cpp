@@ -17,6 +17,7 @@
 #include "pet/math/pet_math.h"
 #include "pet/pet_define.h"
 #include "proto/msg_types.h"
+#include "tools/localserver/core/pets/pet_level_skills.h"
 
 namespace {
 
@@ -180,7 +181,8 @@ class ItemUse {
       return;
     }
     FollowMaxHp(info, maxHp);
-    const pb::MsgPetLearnSkillInfoList skills = LearnOnTheWay(info, *species, fromLv);
+    const pb::MsgPetLearnSkillInfoList skills =
+        LearnLevelUpSkills(info, *species, fromLv, ctx.tables.Get<int32_t, SkillConfig>("Skill"));
     ServerDb::Transaction tx(ctx.db);
     const auto changed = items.Store().Apply(role, used);
     if (!changed) {
@@ -292,34 +294,6 @@ class ItemUse {
     if (pet.hp() == 0) return;
     const std::int64_t hp = static_cast<std::int64_t>(pet.hp()) + after - before;
     pet.set_hp(static_cast<std::uint32_t>(std::clamp<std::int64_t>(hp, 1, after)));
-  }
-
-  // The level-up skills between the two levels that the pet does not know: learnt at once while
-  // it has room, else listed to replace one.
-  pb::MsgPetLearnSkillInfoList LearnOnTheWay(pb::MsgPetInfo& pet, const PetConfig& species, std::uint32_t from) {
-    pb::MsgPetLearnSkillInfoList list;
-    const std::vector<std::int32_t> before = species.GetCurCanLearnSkillIdList(static_cast<std::int32_t>(from));
-    for (const std::int32_t id : species.GetCurCanLearnSkillIdList(static_cast<std::int32_t>(pet.level()))) {
-      if (std::find(before.begin(), before.end(), id) != before.end()) continue;
-      const auto known = std::find_if(pet.skillinfo().begin(), pet.skillinfo().end(),
-                                      [&](const pb::MsgPetSkillInfo& s) { return s.skillid() == static_cast<std::uint32_t>(id); });
-      if (known != pet.skillinfo().end()) continue;
-      const auto* skill = ctx.tables.Get<int32_t, SkillConfig>("Skill").Find(id);
-      if (skill == nullptr) continue;
-      const bool room = static_cast<std::uint32_t>(pet.skillinfo_size()) < kMaxSkills;
-      if (room) {
-        auto* s = pet.add_skillinfo();
-        s->set_skillindex(static_cast<std::uint32_t>(pet.skillinfo_size()));
-        s->set_skillid(static_cast<std::uint32_t>(id));
-        const auto pp = static_cast<std::uint32_t>(std::max(0, (*skill)->PP));
-        s->set_curentpp(pp);
-        s->set_maxpp(pp);
-      }
-      auto* learnt = list.add_skillinfo();
-      learnt->set_skillid(static_cast<std::uint32_t>(id));
-      learnt->set_isneedreplace(!room);
-    }
-    return list;
   }
 
   // Whether a species of the pet's evolution chain (or the pet's own, outside any chain) lists
@@ -466,7 +440,8 @@ class ItemUse {
           pet.set_exp(0);
         }
         FollowMaxHp(pet, maxHp);
-        pb::MsgPetLearnSkillInfoList skills = LearnOnTheWay(pet, *species, fromLv);
+        pb::MsgPetLearnSkillInfoList skills =
+            LearnLevelUpSkills(pet, *species, fromLv, ctx.tables.Get<int32_t, SkillConfig>("Skill"));
         if (item.ItemType == eItemType::eIT_Exp) {
           auto* info = result.mutable_addexpinfo();
           info->set_petid(pet.petobjid());

@@ -88,6 +88,25 @@ TEST_F(ChooseRewardFeatureTest, APetOfferGoesIntoTheTeamAndAnUntakenSetIsOffered
   EXPECT_EQ(shown->petinfo(0).petid(), 7u);
 }
 
+// Row 3 of the shipped table: the pet's carried item, which the push names in its pet item field.
+TEST_F(ChooseRewardFeatureTest, APetItemOfferIsShownThroughThePushsPetItemField) {
+  auto dee = harness.NewClient();
+  dee->starterChoice = 101;
+  ASSERT_TRUE(dee->Play("device-dee", "Dee"));
+  const auto offers = dee->WaitFor<pb::MsgChooseRewardInfoSync>(MSG_CHOOSE_REWARD_INFO_SYNC);
+  ASSERT_TRUE(offers);
+  ASSERT_EQ(offers->iteminfos_size(), 3);
+  Pick(*dee, offers->iteminfos(2).index());
+  const auto res = dee->WaitFor<pb::MsgChooseRewardGetRwdRes>(MSG_CHOOSE_REWARD_GETRWD_RES);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->chooserwdid(), 3u);
+  const auto shown = dee->WaitFor<pb::MsgCommonRewardInfoSync>(MSG_COMMONREWARD_INFO_SYNC);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->petitemid(), 70001u);
+  EXPECT_EQ(shown->numberinfo_size(), 0);
+  EXPECT_EQ(shown->petinfo_size(), 0);
+}
+
 TEST_F(ChooseRewardFeatureTest, ARoleWithoutAStarterChoiceGetsNoOffers) {
   LocalServerHarness plain([](LocalServerOptions& o) { o.demoPets = {{4, 5}}; });
   auto cai = plain.NewClient();

@@ -34,6 +34,14 @@ void SendCommonReward(Session& session, std::uint32_t showType, const std::vecto
         p.set_isshiny(r.param1 != 0);
         break;
       }
+      case eRewardItemType::eRTT_PetItem:
+        // One pet item per push: the record has a single field for it.
+        if (sync.petitemid() != 0) {
+          ELOG_WARN("localserver: common reward holds a second pet item {}; left out", r.id);
+        } else {
+          sync.set_petitemid(r.id);
+        }
+        break;
       default:
         ELOG_WARN("localserver: common reward of kind {} has no field; left out", static_cast<int>(r.rwdType));
     }

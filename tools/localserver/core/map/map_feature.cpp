@@ -219,24 +219,38 @@ void ServerMaps::ClaimNpcStar(Session& session, std::uint32_t mapId, std::uint32
   Push(session);
 }
 
+std::optional<std::string> ServerMaps::FlyRefusal(Session& session, const WorldMapConfig& map, std::uint32_t toScene) {
+  const auto& scenes = ctx.tables.Get<int32_t, SceneConfig>("scene/scene");
+  if (!IsOpen(session.roleDbid, map)) return "the map is not open";
+  if (!map.IsCanFly || scenes.Find(static_cast<int32_t>(toScene)) == nullptr) return "the map has no fly scene";
+  if (toScene == session.sceneId) return "the role is in the fly scene";
+  return std::nullopt;
+}
+
+std::optional<std::string> ServerMaps::SceneFlyRefusal(Session& session, std::uint32_t toScene) {
+  const WorldMapConfig* to = nullptr;
+  const WorldMapConfig* from = nullptr;
+  for (const auto& [id, map] : ctx.tables.Get<uint32_t, WorldMapConfig>(kWorldMapTable)) {
+    if (to == nullptr && map->GetSceneIdIndex(toScene) >= 0) to = map.get();
+    if (from == nullptr && map->GetSceneIdIndex(session.sceneId) >= 0) from = map.get();
+  }
+  if (to == nullptr) return "the scene is on no map";
+  if (to == from) return "the scene is on the role's map";
+  return FlyRefusal(session, *to, toScene);
+}
+
 void ServerMaps::Fly(Session& session, const pb::MsgMapFlyReq& req) {
   const std::uint64_t role = session.roleDbid;
   const WorldMapConfig* map = MapRow(req.mapid());
-  const char* refusal = nullptr;
-  const auto& scenes = ctx.tables.Get<int32_t, SceneConfig>("scene/scene");
+  std::optional<std::string> refusal;
   if (map == nullptr) {
     refusal = "no such map";
-  } else if (!IsOpen(role, *map)) {
-    refusal = "the map is not open";
-  } else if (!map->IsCanFly || scenes.Find(static_cast<int32_t>(map->FlySceneId)) == nullptr) {
-    refusal = "the map has no fly scene";
-  } else if (map->FlySceneId == session.sceneId) {
-    refusal = "the role is in the fly scene";
-  } else if (req.costdiamond()) {
-    refusal = "no diamonds are kept";
+  } else {
+    refusal = FlyRefusal(session, *map, map->FlySceneId);
   }
-  if (refusal != nullptr) {
-    ELOG_WARN("localserver: fly of role {} to map {} refused: {}", role, req.mapid(), refusal);
+  if (!refusal && req.costdiamond()) refusal = "no diamonds are kept";
+  if (refusal) {
+    ELOG_WARN("localserver: fly of role {} to map {} refused: {}", role, req.mapid(), *refusal);
     return;
   }
   session.Send(MSG_MAP_FLY_RES, pb::MsgMapFlyRes());
@@ -248,6 +262,7 @@ ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems&
   MapStore::AddMigrations(ctx.db);
   // The currency table is the currency feature's (core/store), registered before this one.
   ServerMaps& maps = ctx.Keep<ServerMaps>(ctx, walk, items, dex);
+  walk.flyRefusal = [&maps](Session& session, std::uint32_t toScene) { return maps.SceneFlyRefusal(session, toScene); };
   // After the walk feature's scene change: the states follow the other world-entry pushes.
   ctx.onEnterWorld.push_back([&maps](Session& session) { maps.SceneEntered(session, session.sceneId, true); });
   walk.onSceneEntered.push_back([&maps](Session& session, std::uint32_t scene) { maps.SceneEntered(session, scene, false); });

@@ -8,6 +8,8 @@
 // the stored currencies and the bag, pushed after the answer. A fly to a map moves the role through
 // the walk feature.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -36,6 +38,9 @@ class ServerMaps {
   // fly scene. A closed map, a map without a fly scene row, the scene the role is in and a fly
   // paid in diamonds (none are kept) are refused with a log line and no move.
   void Fly(Session& session, const pb::MsgMapFlyReq& req);
+  // The map fly's rules for a fly into another scene (the walk feature's fly-scene request): the
+  // scene's map must be another than the role's, open and flown to; none when it may.
+  std::optional<std::string> SceneFlyRefusal(Session& session, std::uint32_t toScene);
   // The pet kinds of the map's scenes by the scene's areas (the hunting scene by today's rows),
   // one set per listed scene other than 0; none for a scene without a row.
   std::vector<std::set<std::uint32_t>> MapPetKinds(const WorldMapConfig& map);
@@ -50,6 +55,7 @@ class ServerMaps {
  private:
   const WorldMapConfig* MapRow(std::uint32_t mapId);
   bool IsOpen(std::uint64_t role, const WorldMapConfig& map);
+  std::optional<std::string> FlyRefusal(Session& session, const WorldMapConfig& map, std::uint32_t toScene);
   void Push(Session& session);
   // Adds the rewards to the currencies and the bag in the caller's transaction; the item records
   // changed go to `changedItems`. False when the bag refuses (nothing granted then).

@@ -49,17 +49,8 @@ void ClaimMap(ScriptClient& client, std::uint32_t map) {
   client.Send(MSG_MAP_GETRWD_REQ, req);
 }
 
-// A walk report inside the town's convey to the route.
-void WalkIntoTheRoute(ScriptClient& client) {
-  pb::WalkReq walk;
-  walk.set_sceneid(101);
-  walk.set_x(30);
-  walk.set_y(0);
-  walk.set_z(0);
-  walk.set_areaid(0);
-  walk.set_stepnumber(1);
-  client.Send(MSG_WALK_REQ, walk);
-}
+// A walk into the town's convey to the route.
+void WalkIntoTheRoute(ScriptClient& client) { client.ReportWalk(101, 30, 0, 1); }
 
 TEST(MapFeature, AMapOpensWhenTheRoleFirstEntersOneOfItsScenes) {
   LocalServerHarness harness;

@@ -11,13 +11,17 @@
 #include "config/tables/pet_train_config.h"
 #include "config/tables/pvp_grade_config.h"
 #include "config/tables/skill_config.h"
+#include "config/tables/store_config.h"
 #include "config/tables/text_config.h"
 #include "core/util/utf8.h"
 #include "engine/log/log.h"
 #include "pet/manager/pet_name_rule.h"
 #include "pet/math/pet_math.h"
 #include "pet/pet_define.h"
+#include "proto/misc.pb.h"
 #include "proto/value.pb.h"
+#include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/store/currency_store.h"
 
 namespace {
 
@@ -150,6 +154,25 @@ void ServerPets::place(std::uint64_t role, Pos pos, const pb::MsgPetInfo& pet, S
     session->Send(MSG_PET_GETNEWPET_SYNC, push);
   }
   for (const auto& hook : onGranted) hook(role, pet, session);
+}
+
+std::uint32_t ServerPets::TeamFightPower(std::uint64_t role) {
+  const PetMathTables::Scope scope(mathTables);
+  const auto team = store.List(role, PetStore::kTeam);
+  std::vector<const pb::MsgPetInfo*> infos;
+  for (const StoredPet& p : team) {
+    if (!p.info.isegg()) infos.push_back(&p.info);
+  }
+  return PetMath::GetFightPowerPyPetList(&infos);
+}
+
+void ServerPets::PushFightPowerChange(Session& session, std::uint32_t before) {
+  const std::uint32_t now = TeamFightPower(session.roleDbid);
+  if (now == before) return;
+  pb::MsgMiscFightPowerChangeSync power;
+  power.set_frompowervalue(before);
+  power.set_topowervalue(now);
+  session.Send(MSG_MISC_FIGHTPOWERCHANGE_SYNC, power);
 }
 
 void ServerPets::SyncPositions(Session& session, const std::vector<Pos>& positions) {
@@ -375,17 +398,33 @@ struct PetHandlers {
     session.Send(MSG_PET_CHANGENAME_RES, res);
   }
 
+  // Each unlock adds the constant's positions for its diamonds, taken in the same transaction.
   void BagUnlock(Session& session) {
-    RolePets state = store.GetRolePets(session.roleDbid);
+    const std::uint64_t role = session.roleDbid;
     const auto grid = static_cast<std::uint32_t>(std::max(0.0f, pets.Const("PetBagUnlock_GetGrid")));
-    if (grid == 0 || state.bagCapacity >= PetStore::kBagMax) {
-      ELOG_WARN("localserver: bag unlock for role {} refused: {}", session.roleDbid,
-                grid == 0 ? "no unlock step in the constants" : "the bag is at its largest");
+    const auto cost = static_cast<std::uint64_t>(std::max(0.0f, pets.Const("PetBagUnlock_CostDiamond")));
+    const char* refusal = nullptr;
+    {
+      ServerDb::Transaction tx(pets.ctx.db);
+      RolePets state = store.GetRolePets(role);
+      CurrencyStore currencies(pets.ctx.db);
+      if (grid == 0) {
+        refusal = "no unlock step in the constants";
+      } else if (state.bagCapacity >= PetStore::kBagMax) {
+        refusal = "the bag is at its largest";
+      } else if (!currencies.Take(role, static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), cost)) {
+        refusal = "too few diamonds";
+      } else {
+        state.bagCapacity = std::min(PetStore::kBagMax, state.bagCapacity + grid);
+        store.SetRolePets(role, state);
+        tx.Commit();
+      }
+    }
+    if (refusal != nullptr) {
+      ELOG_WARN("localserver: bag unlock for role {} refused: {}", role, refusal);
     } else {
-      // No currency record yet: the unlock is free.
-      state.bagCapacity = std::min(PetStore::kBagMax, state.bagCapacity + grid);
-      store.SetRolePets(session.roleDbid, state);
       pets.PushBagCapacity(session);
+      if (pets.currency != nullptr) pets.currency->PushAll(session);
     }
     session.Send(MSG_PET_BAG_UNLOCK_RES, pb::MsgPetBagUnlockRes());
   }

@@ -17,6 +17,8 @@
 #include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/server/server_context.h"
 
+class ServerCurrency;
+
 class ServerPets {
  public:
   explicit ServerPets(ServerContext& ctx);
@@ -50,6 +52,12 @@ class ServerPets {
                                            const std::vector<std::pair<std::uint32_t, std::uint32_t>>& positions);
   // Removes the pet at the position and sends its delete push; the caller checked DeleteRefusal.
   void Delete(Session& session, std::uint32_t container, std::uint32_t pos);
+  // The team's fight power by the client's own maths, eggs left out.
+  std::uint32_t TeamFightPower(std::uint64_t role);
+  // After a change to the role's pets (star, training, degree, intimacy, nature, runes, a battle):
+  // the fight-power tip from `before`, the TeamFightPower read before the change, when the team's
+  // fight power moved; nothing when it did not (a bag pet's change never moves it).
+  void PushFightPowerChange(Session& session, std::uint32_t before);
   // The tables the pet maths reads on the server; computing with them needs a PetMathTables::Scope.
   const PetMathTables& MathTables() const { return mathTables; }
 
@@ -69,6 +77,8 @@ class ServerPets {
 
   // Run after a grant is stored and its pushes sent (the session as given to Grant).
   std::vector<std::function<void(std::uint64_t role, const pb::MsgPetInfo& pet, Session* session)>> onGranted;
+  // Told of the diamonds a bag unlock spends (set once the currency feature is registered).
+  ServerCurrency* currency = nullptr;
 
  private:
   friend struct PetHandlers;

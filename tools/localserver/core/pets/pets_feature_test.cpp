@@ -12,6 +12,9 @@
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
+#include "proto/currency.pb.h"
+#include "proto/value.pb.h"
+#include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -262,6 +265,67 @@ TEST(PetsDemoKit, ARoleWithoutPetsGetsTheKitOnceTheFirstAsItsLead) {
     EXPECT_EQ(held, (std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>>{{1, {4, 5}}, {2, {1, 3}}})) << login;
     anna->Close();
   }
+}
+
+// The capacity pushed in answer to one bag unlock (none when it was refused) and the diamonds the
+// role then holds by the pushes.
+struct Unlocked {
+  std::optional<std::uint32_t> capacity;
+  std::optional<std::uint64_t> diamonds;
+};
+
+Unlocked Unlock(ScriptClient& client) {
+  client.Pump();
+  while (client.Unread(MSG_VALUE_INFO_SYNC) > 0) (void)client.WaitForFrame(MSG_VALUE_INFO_SYNC);
+  while (client.Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) (void)client.WaitForFrame(MSG_CURRENCY_NUMBER_SYNC);
+  client.Send(MSG_PET_BAG_UNLOCK_REQ, pb::MsgPetBagUnlockReq());
+  EXPECT_TRUE(client.WaitForFrame(MSG_PET_BAG_UNLOCK_RES));
+  Unlocked out;
+  while (client.Unread(MSG_VALUE_INFO_SYNC) > 0) {
+    const auto values = client.WaitFor<pb::MsgValueInfoSync>(MSG_VALUE_INFO_SYNC);
+    for (const auto& v : values->valueinfo()) {
+      if (v.valuekey() == pb::eVT_PetBagCapacity) out.capacity = static_cast<std::uint32_t>(v.valuenumber());
+    }
+  }
+  while (client.Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) {
+    const auto currencies = client.WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+    for (const auto& c : currencies->currencynumber()) {
+      if (c.type() == 2) out.diamonds = c.number();
+    }
+  }
+  return out;
+}
+
+TEST_F(PetsFeatureTest, ABagUnlockCostsItsDiamondsAndStopsAtTheLargestBag) {
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  const Unlocked none = Unlock(*anna);
+  EXPECT_FALSE(none.capacity) << "no diamonds held";
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("currency 2 120");
+  anna->Send(MSG_GM_COMMAND, gm);
+  // 50 diamonds each, 30 positions each, from the 30 a role starts with.
+  const Unlocked first = Unlock(*anna);
+  EXPECT_EQ(first.capacity, 60u);
+  EXPECT_EQ(first.diamonds, 70u);
+  const Unlocked second = Unlock(*anna);
+  EXPECT_EQ(second.capacity, 90u);
+  EXPECT_EQ(second.diamonds, 20u);
+  const Unlocked short_ = Unlock(*anna);
+  EXPECT_FALSE(short_.capacity) << "20 diamonds held";
+  EXPECT_FALSE(short_.diamonds);
+
+  gm.set_gmcommand("currency 2 100000");
+  anna->Send(MSG_GM_COMMAND, gm);
+  std::optional<std::uint32_t> capacity;
+  for (int i = 0; i < 27; ++i) capacity = Unlock(*anna).capacity;
+  EXPECT_EQ(capacity, 900u);
+  const Unlocked full = Unlock(*anna);
+  EXPECT_FALSE(full.capacity) << "the bag is at its largest";
+  EXPECT_FALSE(full.diamonds) << "and nothing is taken";
+  const auto role = harness.Server().Roles().FindRole(anna->LastCredentials()->accountId, 1);
+  ASSERT_TRUE(role);
+  EXPECT_EQ(CurrencyStore(harness.Server().Db()).Amount(role->dbid, 2), 100000u - 27u * 50u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "proto/player.pb.h"
 #include "proto/setting.pb.h"
 #include "tools/localserver/core/net/net_feature.h"
+#include "tools/localserver/core/stylish/stylish_feature.h"
 
 namespace {
 
@@ -63,8 +64,10 @@ void OnSetRoleName(ServerContext& ctx, ObjectIds& ids, Session& session, const p
   pb::MsgSetRoleNameRes res;
   const bool validType = req.role() == pb::ePST_RoleMale || req.role() == pb::ePST_RoleFemale;
   const bool validName = ValidRoleName(req.rolename());
-  if (!validType || !validName) {
-    ELOG_WARN("localserver: role naming of account {} refused: bad name or body", session.accountId);
+  const std::vector<std::uint32_t> look(req.stylishcfgid().begin(), req.stylishcfgid().end());
+  const std::optional<std::string> badLook = validType ? CreationLookRefusal(ctx, req.role(), look) : std::nullopt;
+  if (!validType || !validName || badLook) {
+    ELOG_WARN("localserver: role naming of account {} refused: {}", session.accountId, badLook ? *badLook : "bad name or body");
     res.set_errorcode(-1);
     session.Send(MSG_PLAYER_SETROLENAME_RES, res);
     return;
@@ -74,7 +77,7 @@ void OnSetRoleName(ServerContext& ctx, ObjectIds& ids, Session& session, const p
   role.serverId = options.serverId;
   role.name = req.rolename();
   role.roleType = req.role();
-  role.stylishCfgId.assign(req.stylishcfgid().begin(), req.stylishcfgid().end());
+  role.stylishCfgId = look;
   role.sceneId = options.startSceneId;
   role.x = options.startX;
   role.y = options.startY;

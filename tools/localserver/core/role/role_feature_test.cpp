@@ -4,6 +4,7 @@
 
 #include "proto/function_token.pb.h"
 #include "proto/gm_command.pb.h"
+#include "proto/login.pb.h"
 #include "proto/msg_types.h"
 #include "proto/player.pb.h"
 #include "proto/setting.pb.h"
@@ -94,6 +95,56 @@ TEST(RoleFeature, TheSettingPushOnEnteringCarriesTheStoredSettingsAndNote) {
   EXPECT_EQ(kept.showplayercnt(), 12u);
   EXPECT_EQ(kept.graphicsquality(), 1u);
   EXPECT_FALSE(kept.isnotify());
+}
+
+// The role screen offers each sex its default look and the free default store pieces of its tabs;
+// any other piece (bought with diamonds, of the other sex, locked behind a gym, hair) refuses the
+// whole role with the error the screen shows, and the account may try again.
+TEST(RoleFeature, ANewRoleStartsOnlyWithThePiecesTheRoleScreenOffersItsSex) {
+  LocalServerHarness harness;
+  auto anna = harness.NewClient();
+  const auto who = anna->LogIn("device-anna");
+  ASSERT_TRUE(who);
+  ASSERT_TRUE(anna->Connect(Session::Listener::Gate));
+  pb::ClienttoGateServerVerifyReq verify;
+  verify.set_accountid(who->accountId);
+  verify.set_accesstoken(who->accessToken);
+  verify.set_serverid(1);
+  anna->Send(MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, verify);
+  ASSERT_TRUE(anna->WaitForFrame(MSG_PLAYER_SETROLENAME_SYNC));
+  const auto create = [&anna](pb::ePlayerRoleType sex, const std::vector<std::uint32_t>& look) {
+    pb::MsgSetRoleNameReq req;
+    req.set_rolename("Anna");
+    req.set_role(sex);
+    for (std::uint32_t id : look) req.add_stylishcfgid(id);
+    anna->Send(MSG_PLAYER_SETROLENAME_REQ, req);
+    const auto res = anna->WaitFor<pb::MsgSetRoleNameRes>(MSG_PLAYER_SETROLENAME_RES);
+    return res ? res->errorcode() : 99;
+  };
+  struct Refused {
+    pb::ePlayerRoleType sex;
+    std::vector<std::uint32_t> look;
+    const char* why;
+  };
+  const Refused refused[] = {
+      {pb::ePST_RoleMale, {1103, 201}, "a cap sold for diamonds"},
+      {pb::ePST_RoleMale, {301}, "the other sex's dress"},
+      {pb::ePST_RoleMale, {202}, "a hat locked behind a gym"},
+      {pb::ePST_RoleMale, {1108}, "a hat no tab offers"},
+      {pb::ePST_RoleMale, {101}, "hair is not chosen there"},
+      {pb::ePST_RoleMale, {1103, 1103}, "one slot twice"},
+      {pb::ePST_RoleFemale, {2101, 303}, "a hat sold for gold"},
+      {pb::ePST_RoleMale, {424242}, "no such piece"},
+  };
+  for (const Refused& r : refused) EXPECT_EQ(create(r.sex, r.look), -1) << r.why;
+  EXPECT_FALSE(harness.Server().Roles().FindRole(who->accountId, 1)) << "no role made";
+
+  // The male default look and the scarf of the accessory tab.
+  const std::vector<std::uint32_t> look = {1101, 1102, 1103, 1104, 1105, 1106, 1107, 1109};
+  EXPECT_EQ(create(pb::ePST_RoleMale, look), 0);
+  const auto role = harness.Server().Roles().FindRole(who->accountId, 1);
+  ASSERT_TRUE(role);
+  EXPECT_EQ(role->stylishCfgId, look);
 }
 
 }  // namespace

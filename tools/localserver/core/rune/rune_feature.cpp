@@ -169,6 +169,7 @@ std::optional<std::string> ServerRunes::Equip(Session& session, std::uint32_t ba
     break;
   }
   if (!placed) *worn->Add() = *rune;
+  const std::uint32_t power = pets.TeamFightPower(role);
   {
     ServerDb::Transaction tx(ctx.db);
     store.Remove(role, bagIndex);
@@ -196,6 +197,7 @@ std::optional<std::string> ServerRunes::Equip(Session& session, std::uint32_t ba
   sync.set_runepos(pos - 1);
   *sync.mutable_runedata() = *rune;
   session.Send(MSG_PET_RUNE_SYNC, sync);
+  pets.PushFightPowerChange(session, power);
   pb::MsgRuneEquipRes res;
   res.set_bagindex(bagIndex);
   res.set_petid(petId);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/services/language_mgr.h"
 #include "proto/fight.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/pet.pb.h"
@@ -23,12 +24,8 @@ void Gm(ScriptClient& c, const std::string& line) {
   c.Send(MSG_GM_COMMAND, gm);
 }
 
-void Fly(ScriptClient& c, std::uint32_t scene) {
-  pb::MsgWalkFlySceneReq fly;
-  fly.set_flytype(1);
-  fly.set_param2(scene);
-  c.Send(MSG_WALK_FLYSCENE_REQ, fly);
-}
+// From the town, through its convey: the route's map is not open to a fly before the role was there.
+void WalkToTheRoute(ScriptClient& c) { c.ReportWalk(101, 30, 0); }
 
 std::optional<pb::MsgScenePetSelectCommandRes> Fight(ScriptClient& c, std::uint32_t objId) {
   pb::MsgScenePetSelectCommandReq req;
@@ -58,6 +55,7 @@ std::optional<Announced> Announcement(ScriptClient& c) {
 }
 
 TEST(ScenePetFeature, EachSceneAnnouncesItsPetsAndWithdrawsThemOnLeaving) {
+  LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_ChineseSimplified);
   LocalServerHarness harness;
   std::uint32_t routePet = 0;
   {
@@ -70,7 +68,7 @@ TEST(ScenePetFeature, EachSceneAnnouncesItsPetsAndWithdrawsThemOnLeaving) {
     EXPECT_EQ(town->record.x(), 16.0f);
     EXPECT_TRUE(town->visible);
     EXPECT_FALSE(town->fights);  // the row does not fight
-    Fly(*anna, kRoute);
+    WalkToTheRoute(*anna);
     const auto leave = anna->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
     ASSERT_TRUE(leave);
     EXPECT_EQ(leave->objecttype(), 2u);
@@ -82,7 +80,8 @@ TEST(ScenePetFeature, EachSceneAnnouncesItsPetsAndWithdrawsThemOnLeaving) {
     EXPECT_EQ(route->record.petcfgid(), 18.0f);
     EXPECT_EQ(route->record.rotationy(), 90.0f);
     EXPECT_FLOAT_EQ(route->record.scale(), 1.2f);
-    EXPECT_FALSE(route->record.talkcontent().empty());
+    // The line in the language the backend hands the clients, whatever the process ran before.
+    EXPECT_EQ(route->record.talkcontent(), "Hiss");
     EXPECT_FALSE(route->fights);  // a new role is below the row's level 5
   }
   // Ids are kept across runs, and the role enters where it left.
@@ -101,7 +100,7 @@ TEST(ScenePetFeature, TalksAreCountedAndFightsNeedTheLevelAndATeam) {
   ASSERT_TRUE(self);
   const auto town = Announcement(*bo);
   ASSERT_TRUE(town);
-  Fly(*bo, kRoute);
+  WalkToTheRoute(*bo);
   const auto route = Announcement(*bo);
   ASSERT_TRUE(route);
   const std::uint32_t pet = route->record.id();

@@ -53,6 +53,21 @@ std::int64_t DevCommands::Number(const Args& args, std::size_t index, const std:
   throw DevCommandError("usage: " + usage);
 }
 
+bool DevCommands::Present(Session& session, const std::vector<std::string>& words) {
+  if (token.empty() || Lower(words.front()) != "developer") return false;
+  // Compared in full whatever the first difference, so the time taken tells nothing of the token.
+  const std::string& given = words.size() == 2 ? words[1] : std::string();
+  unsigned char diff = given.size() == token.size() ? 0 : 1;
+  for (std::size_t i = 0; i < given.size(); ++i) diff |= static_cast<unsigned char>(given[i] ^ token[i % token.size()]);
+  if (diff != 0) {
+    ELOG_WARN("localserver: connection {} presented a wrong developer token", session.Id());
+    return true;
+  }
+  if (!session.developerTrusted) ELOG_INFO("localserver: connection {} may send developer commands", session.Id());
+  session.developerTrusted = true;
+  return true;
+}
+
 bool DevCommands::Run(Session& session, std::string_view line) {
   if (!enabled) {
     if (!refusalSaid) {
@@ -69,6 +84,12 @@ bool DevCommands::Run(Session& session, std::string_view line) {
   }
   std::vector<std::string> words = Words(line);
   if (words.empty()) return false;
+  if (Present(session, words)) return session.developerTrusted;
+  if (!token.empty() && !session.developerTrusted) {
+    ELOG_WARN("localserver: developer command \"{}\" of connection {} refused: the connection has not presented the developer token",
+              words.front(), session.Id());
+    return false;
+  }
   const auto it = commands.find(Lower(words.front()));
   if (it == commands.end()) {
     ELOG_WARN("localserver: developer command \"{}\" is unknown", words.front());

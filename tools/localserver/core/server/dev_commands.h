@@ -1,7 +1,8 @@
 #pragma once
 // Developer commands: the developer-command record (104000) carries one line, a command word and
 // its arguments separated by spaces ("clock +3600", "additem 1001 100"). Accepted only when the
-// server runs with --developer; otherwise every line is refused (said once). No answer is sent:
+// server runs with --developer; otherwise every line is refused (said once). A server given a
+// developer token takes them only on a connection that sent "developer <token>" first. No answer is sent:
 // a command shows its effect through the records the feature pushes anyway.
 //
 // How a feature adds a command, in its Register function:
@@ -28,7 +29,7 @@ class DevCommands {
   using Args = std::vector<std::string>;
   using Command = std::function<void(Session&, const Args& args)>;
 
-  explicit DevCommands(bool enabled_) : enabled(enabled_) {}
+  explicit DevCommands(bool enabled_, std::string token_ = {}) : enabled(enabled_), token(std::move(token_)) {}
 
   // Words compare without case. Throws std::logic_error for a word added twice.
   void Add(std::string word, std::string usage, Needs needs, Command command);
@@ -48,7 +49,12 @@ class DevCommands {
     Needs needs;
     Command command;
   };
+  // Whether the line presents the token (the word "developer" and the token); true when it was
+  // such a line, trusted or not.
+  bool Present(Session& session, const std::vector<std::string>& words);
+
   bool enabled;
+  std::string token;
   bool refusalSaid = false;
   std::map<std::string, Entry> commands;
 };

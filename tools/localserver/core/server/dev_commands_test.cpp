@@ -69,4 +69,37 @@ TEST(DevCommandsTest, BadLinesChangeNothingAndACommandWaitsForTheWorld) {
   EXPECT_EQ(harness.Server().Clock().Offset(), -30);
 }
 
+// A server handed a developer token (the quick start's) takes developer commands only on a
+// connection that presented it: not from another process that logs in to the same account, nor
+// after a wrong token.
+TEST(DevCommandsTest, WithATokenOnlyTheConnectionThatPresentedItIsTrusted) {
+  LocalServerHarness harness([](LocalServerOptions& o) { o.developerToken = "c0ffee42"; });
+  auto client = harness.NewClient();
+  ASSERT_TRUE(client->Play("device-anna", "Anna"));
+  (void)client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC);  // the one of entering
+  Command(*client, "clock +10");
+  (void)ServerTime(*client);
+  EXPECT_EQ(harness.Server().Clock().Offset(), 0) << "before the token";
+  Command(*client, "developer c0ffee42");
+  Command(*client, "clock +10");
+  (void)ServerTime(*client);
+  EXPECT_EQ(harness.Server().Clock().Offset(), 10);
+
+  struct Case {
+    const char* token;
+    const char* why;
+  };
+  for (const Case& c : {Case{"", "no token"}, Case{"developer c0ffee4", "a token one letter short"},
+                        Case{"developer c0ffee421", "one letter long"}, Case{"developer C0FFEE42", "in other letters"},
+                        Case{"developer c0ffee42 c0ffee42", "twice"}}) {
+    auto other = harness.NewClient();
+    ASSERT_TRUE(other->Play("device-anna", "Anna")) << "the same device: another process that read its id";
+    (void)other->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC);
+    if (*c.token != '\0') Command(*other, c.token);
+    Command(*other, "clock +1000");
+    (void)ServerTime(*other);
+    EXPECT_EQ(harness.Server().Clock().Offset(), 10) << c.why;
+  }
+}
+
 }  // namespace

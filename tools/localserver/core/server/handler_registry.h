@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "engine/log/log.h"
@@ -48,6 +50,18 @@ class HandlerRegistry {
         return;
       }
       f(session, *record);
+    });
+  }
+
+  // A request a feature's member decides, answering the reason it refused (none when it was
+  // done): each refusal is logged as "<what> of role <id> refused: <reason>".
+  template <class Feature, class Record>
+  void HandleRefusable(Session::Listener listener, MsgTypes type, Needs needs, std::string what, Feature& feature,
+                       std::optional<std::string> (Feature::*decide)(Session&, const Record&)) {
+    Handle<Record>(listener, type, needs, [what = std::move(what), &feature, decide](Session& session, const Record& record) {
+      if (const auto refusal = (feature.*decide)(session, record)) {
+        ELOG_WARN("localserver: {} of role {} refused: {}", what, session.roleDbid, *refusal);
+      }
     });
   }
 

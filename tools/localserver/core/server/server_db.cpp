@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/log/log.h"
 
 void ServerDb::DbCloser::operator()(sqlite3* handle) const { sqlite3_close(handle); }
@@ -152,7 +154,7 @@ std::string ServerDb::Stmt::Text(int col) const {
 }
 
 ServerDb::Transaction::Transaction(ServerDb& db) : db_(db), lock_(db.mutex) {
-  name_ = "t" + std::to_string(db_.depth);
+  name_ = fmt::format("t{}", db_.depth);
   db_.Exec("SAVEPOINT " + name_);
   ++db_.depth;
 }

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 #include "config/framework/config_text_source.h"
 #include "config/framework/config_utility.h"
@@ -23,12 +24,13 @@ class ServerTables {
   // `tablesFolder` holds "<path>.txt" files (content/tables).
   explicit ServerTables(std::filesystem::path tablesFolder) : source(std::move(tablesFolder)) {}
 
-  // The table of file "<path>.txt"; throws std::runtime_error naming the file when it is missing.
-  // A table is read as one row type for the whole run.
+  // The table of file "<path>.txt"; throws std::runtime_error naming the file when it is missing,
+  // ConfigLoadError naming it and the line when a row does not load. A table is read once per row
+  // type for the whole run.
   template <ConfigKey K, class V>
   const ConfigTable<K, V>& Get(const std::string& path) {
     std::lock_guard lock(mutex);
-    const std::string key = Utf8::ToLowerAscii(path);
+    const std::string key = Utf8::ToLowerAscii(path) + "|" + typeid(ConfigTable<K, V>).name();
     auto it = tables.find(key);
     if (it == tables.end()) {
       const auto text = source.LoadConfig(path, "");
@@ -40,8 +42,31 @@ class ServerTables {
     return *std::any_cast<std::shared_ptr<const ConfigTable<K, V>>&>(it->second);
   }
 
+  // Loads the table now when its file exists, so a row that does not load stops the start.
+  template <ConfigKey K, class V>
+  void Preload(const std::string& path) {
+    const std::filesystem::path file = source.Root() / (path + ".txt");
+    if (!std::filesystem::exists(file)) return;
+    try {
+      (void)Get<K, V>(path);
+    } catch (const ConfigError& e) {
+      throw std::runtime_error(file.string() + ": " + e.what());
+    }
+  }
+
+  // Throws std::runtime_error naming the file and the line of the first table file (any "*.txt"
+  // below the folder) whose rows stop before its end: a row cut short or with cells torn apart,
+  // which a load would silently take for the end of the table.
+  void CheckFiles() const;
+
  private:
   std::mutex mutex;
   DirConfigTextSource source;
   std::map<std::string, std::any> tables;
 };
+
+// Before the server starts: checks every table file of the folder, then loads the tables the
+// features read; throws naming the file and the line of the first that does not load. The loads
+// are thrown away: the server's own tables load on first use, as the texts in the player's language
+// are picked while a row loads.
+void CheckServerTables(const std::filesystem::path& tablesFolder);

@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
 #include "config/tables/item_config.h"
+#include "tools/localserver/core/local_server.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -22,6 +31,71 @@ TEST(ServerTablesTest, TheServerReadsTheShippedTablesWithTheClientsRowsOnce) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("NoSuchTable"), std::string::npos);
   }
+}
+
+// A copy of the shipped tables with one file changed by `damage`; whether a server starts on it,
+// and why not.
+std::string StartOn(const std::string& file, const std::function<std::string(std::string)>& damage) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("server-tables-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "content");
+  std::filesystem::copy(LocalServerHarness::SourceDir() / "content" / "tables", root / "content" / "tables",
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path path = root / "content" / "tables" / file;
+  std::string text;
+  {
+    std::ifstream in(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << damage(text);
+  std::filesystem::create_directories(root / "data");
+  LocalServerOptions options;
+  options.httpPort = options.loginPort = options.gatePort = 0;
+  options.dataFolder = root / "data";
+  options.contentFolder = root / "content";
+  std::string refusal = "started";
+  try {
+    LocalServer server(options);
+  } catch (const std::exception& e) {
+    refusal = e.what();
+  }
+  std::filesystem::remove_all(root);
+  return refusal;
+}
+
+// The line number (from 1) of the first line of `text` that starts with `start`.
+std::size_t LineOf(const std::string& text, const std::string& start) {
+  std::size_t line = 1;
+  for (std::size_t at = 0; at < text.size(); at = text.find('\n', at) + 1, ++line) {
+    if (text.compare(at, start.size(), start) == 0) return line;
+    if (text.find('\n', at) == std::string::npos) break;
+  }
+  return 0;
+}
+
+TEST(ServerTablesTest, TheServerRefusesToStartOnADamagedTableNamingTheFileAndTheLine) {
+  std::size_t line = 0;
+  // A row cut in the middle, as a copy that stopped short leaves it.
+  std::string refusal = StartOn("pet.txt", [&line](std::string text) {
+    const std::size_t row = text.find("\n4\t");
+    line = LineOf(text, "4\t");
+    return text.substr(0, row + 8);
+  });
+  EXPECT_NE(refusal.find("pet.txt line " + std::to_string(line) + ":"), std::string::npos) << refusal;
+  // A row whose cells were torn apart (a tab in random bytes).
+  refusal = StartOn("Item.txt", [&line](std::string text) {
+    line = LineOf(text, "1001\t");
+    return text.replace(text.find("\n1001\t") + 1, 4, "1\t\x9b\x07");
+  });
+  EXPECT_NE(refusal.find("Item.txt line " + std::to_string(line) + ":"), std::string::npos) << refusal;
+  // Random bytes in a number: the row does not load.
+  refusal = StartOn("Item.txt", [&line](std::string text) {
+    line = LineOf(text, "1001\t");
+    return text.replace(text.find("\n1001\t") + 1, 4, "\xc3\x28\x91z");
+  });
+  EXPECT_NE(refusal.find("Item.txt"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("line " + std::to_string(line)), std::string::npos) << refusal;
+  EXPECT_EQ(StartOn("Item.txt", [](std::string text) { return text; }), "started");
 }
 
 }  // namespace

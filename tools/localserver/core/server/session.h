@@ -37,6 +37,8 @@ class Session {
   std::string roleName;
   std::uint32_t sceneId = 0;
   std::uint32_t objectId = 0;
+  // Set once the connection presented the server's developer token.
+  bool developerTrusted = false;
 
  private:
   std::uint32_t id;

@@ -4,6 +4,7 @@
 
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
+#include "login/role/select_role_tool.h"
 #include "proto/msg_types.h"
 #include "proto/stylish.pb.h"
 
@@ -14,6 +15,42 @@ constexpr const char* kStylishTable = "Stylish";
 constexpr const char* kStoreTable = "stylishstore";
 constexpr int kSlotCount = static_cast<int>(eStylishType::eST_CNT);
 }  // namespace
+
+std::optional<std::string> CreationLookRefusal(ServerContext& ctx, std::uint32_t roleType, const std::vector<std::uint32_t>& pieces) {
+  const auto sex = static_cast<ePlayerRoleType>(roleType);
+  const pb::MsgPlayerAvatarInfo look = SelectRoleTool::GetDefaultAvatarInfo(sex);
+  const auto* lookFields = look.GetDescriptor();
+  std::vector<eStylishType> offered;
+  for (std::int32_t tab = eSRATT_Hat; tab <= eSRATT_Socks; ++tab) {
+    for (eStylishType type : SelectRoleTool::GetStylishTypeList(tab)) offered.push_back(type);
+  }
+  const auto& rows = ctx.tables.Get<std::uint32_t, StylishConfig>(kStylishTable);
+  const auto& store = ctx.tables.Get<std::uint32_t, StylishStoreConfig>(kStoreTable);
+  std::vector<eStylishType> slots;
+  for (const std::uint32_t id : pieces) {
+    const auto* found = rows.Find(id);
+    if (found == nullptr) return "piece " + std::to_string(id) + " has no row";
+    const StylishConfig& piece = **found;
+    const auto slot = static_cast<std::int32_t>(piece.StylishType);
+    if (piece.SexType != sex) return "piece " + std::to_string(id) + " is of the other sex";
+    if (slot < static_cast<std::int32_t>(eStylishType::eST_Hat) || slot > static_cast<std::int32_t>(eStylishType::eST_Socks)) {
+      return "piece " + std::to_string(id) + " is not chosen at creation";
+    }
+    if (std::find(slots.begin(), slots.end(), piece.StylishType) != slots.end()) return "two pieces in one slot";
+    slots.push_back(piece.StylishType);
+    // Fields run in slot order, tags 1 to 11.
+    const auto* field = lookFields->FindFieldByNumber(slot);
+    const bool byDefault = field != nullptr && look.GetReflection()->GetUInt32(look, field) == piece.Param;
+    bool inTab = false;
+    if (std::find(offered.begin(), offered.end(), piece.StylishType) != offered.end()) {
+      for (const auto& [storeId, row] : store) {
+        if (row->StylishId == id && row->IsDefault && row->IsUnlockTalkNpcId == 0 && row->UnlockType == eStoreUnlockType::eSUT_None) inTab = true;
+      }
+    }
+    if (!byDefault && !inTab) return "piece " + std::to_string(id) + " is not offered at creation";
+  }
+  return std::nullopt;
+}
 
 std::uint32_t ServerStylish::RoleType(std::uint64_t role) {
   const auto record = ctx.roles.FindByDbid(role);

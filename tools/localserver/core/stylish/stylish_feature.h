@@ -6,6 +6,8 @@
 // by its unlock rule (no gym and no NPC store talk is known here, so those rules refuse) and paid
 // in its currency. Refusals change nothing and are logged.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "proto/player.pb.h"
@@ -39,6 +41,11 @@ class ServerStylish {
   ServerContext& ctx;
   ServerCurrency& currency;
 };
+
+// Why a new role of that sex may not start with these pieces; none when every piece is one the
+// role screen offers (the default look of the sex, or a free default store row of a tab that has no
+// unlock) and no two share a slot.
+std::optional<std::string> CreationLookRefusal(ServerContext& ctx, std::uint32_t roleType, const std::vector<std::uint32_t>& pieces);
 
 // Registers the owned table, the two world-entry pushes and the five requests.
 ServerStylish& RegisterStylishFeature(ServerContext& ctx, ServerCurrency& currency);

@@ -1,10 +1,14 @@
 #include "tools/localserver/core/walk/walk_feature.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "config/tables/scene_config.h"
+#include "config/tables/world_map_config.h"
 #include "engine/log/log.h"
 #include "proto/walk.pb.h"
+#include "tools/localserver/core/battle/battle_store.h"
 
 namespace {
 
@@ -44,6 +48,29 @@ class WalkStepStore {
   ServerDb& db;
 };
 
+// Each in-world session's walking allowance: where its last accepted report (or the server's
+// move) put the role, when, and the seconds of walking it had saved up then.
+class WalkPaces {
+ public:
+  struct Pace {
+    engine::Vector3 at;
+    std::uint32_t since = 0;
+    float credit = 0.0f;
+  };
+  // Starts over where the server put the role.
+  void Reset(const Session& session, engine::Vector3 at, std::uint32_t now) {
+    paces[session.Id()] = Pace{at, now, kWalkCreditStartSeconds};
+  }
+  Pace* Find(const Session& session) {
+    auto it = paces.find(session.Id());
+    return it == paces.end() ? nullptr : &it->second;
+  }
+  void Forget(const Session& session) { paces.erase(session.Id()); }
+
+ private:
+  std::unordered_map<std::uint32_t, Pace> paces;
+};
+
 float Horizontal(float x, float z, engine::Vector3 p) { return std::hypot(x - p.x, z - p.z); }
 
 void SendSceneChange(Session& session, std::uint32_t from, std::uint32_t to, engine::Vector3 pos) {
@@ -58,17 +85,32 @@ void SendSceneChange(Session& session, std::uint32_t from, std::uint32_t to, eng
   session.Send(MSG_SCENE_CHANGE, change);
 }
 
-void MoveRole(ServerContext& ctx, WalkHooks& hooks, Session& session, std::uint32_t to, engine::Vector3 pos) {
+// Puts the role's own object back where the server holds it (the client moves it when it has
+// strayed far enough).
+void SendPlaceBack(Session& session, engine::Vector3 at) {
+  pb::WalkBrocast back;
+  back.set_objecttype(0);  // eGOT_Player
+  back.set_objid(session.objectId);
+  back.set_sceneid(session.sceneId);
+  back.set_x(at.x);
+  back.set_y(at.y);
+  back.set_z(at.z);
+  session.Send(MSG_WALK_BROCAST, back);
+}
+
+void MoveRole(ServerContext& ctx, WalkPaces& paces, WalkHooks& hooks, Session& session, std::uint32_t to, engine::Vector3 pos) {
   const std::uint32_t from = session.sceneId;
   for (const auto& hook : hooks.onLeaveScene) hook(session, from);
   ctx.roles.SetPosition(session.roleDbid, to, pos.x, pos.y, pos.z);
+  paces.Reset(session, pos, ctx.clock.Now());
   session.sceneId = to;
   SendSceneChange(session, from, to, pos);
   ELOG_INFO("localserver: role {} moves from scene {} to scene {}", session.roleDbid, from, to);
   for (const auto& hook : hooks.onSceneEntered) hook(session, to);
 }
 
-void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkHooks& hooks, Session& session, const pb::WalkReq& req) {
+void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHooks& hooks, Session& session,
+            const pb::WalkReq& req) {
   if (req.sceneid() != session.sceneId) {
     ELOG_WARN("localserver: walk report of role {} for scene {} dropped: the role is in scene {}", session.roleDbid,
               req.sceneid(), session.sceneId);
@@ -78,16 +120,44 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkHooks& hooks, Session&
     ELOG_WARN("localserver: walk report of role {} dropped: not a position", session.roleDbid);
     return;
   }
+  const std::uint32_t now = ctx.clock.Now();
+  WalkPaces::Pace* pace = paces.Find(session);
+  if (pace == nullptr) {
+    const auto place = RolePlace(ctx, session);
+    if (!place) return;
+    paces.Reset(session, place->pos, now);
+    pace = paces.Find(session);
+  }
+  // Seconds the role has had to walk; a clock set back gives none.
+  const float seconds = std::min(kWalkCreditSeconds, pace->credit + static_cast<float>(now > pace->since ? now - pace->since : 0));
+  const float speed = std::max(0.0f, ctx.options.moveSpeed);
+  const engine::Vector3 to(req.x(), req.y(), req.z());
+  // Heights follow the ground and every reach is horizontal: so is the bound.
+  const float moved = Horizontal(to.x, to.z, pace->at);
+  if (moved > speed * seconds + kWalkSlack) {
+    pace->credit = seconds;
+    pace->since = now;
+    ELOG_WARN("localserver: walk report of role {} refused: {:.1f} units from its position in {:.0f} s at speed {:.1f}",
+              session.roleDbid, moved, seconds, speed);
+    SendPlaceBack(session, pace->at);
+    return;
+  }
+  *pace = WalkPaces::Pace{to, now, speed > 0.0f ? std::max(0.0f, seconds - moved / speed) : seconds};
   ctx.roles.SetPosition(session.roleDbid, session.sceneId, req.x(), req.y(), req.z());
-  const std::uint32_t total = steps.AddSteps(session.roleDbid, req.stepnumber());
+  const auto maxSteps = static_cast<std::uint32_t>(std::ceil(kWalkStepsPerSecond * seconds));
+  const std::uint32_t added = std::min(req.stepnumber(), maxSteps);
+  if (added < req.stepnumber()) {
+    ELOG_WARN("localserver: walk report of role {} claims {} steps; {} counted", session.roleDbid, req.stepnumber(), added);
+  }
+  const std::uint32_t total = steps.AddSteps(session.roleDbid, added);
   for (const auto& hook : hooks.onWalk) hook(session, req);
-  if (req.stepnumber() > 0) {
+  if (added > 0) {
     pb::MsgWalkInfoSync sync;
     sync.set_walkstep(total);
     session.Send(MSG_WALK_INFO_SYNC, sync);
   }
   if (req.areaid() != 0) {
-    for (const auto& hook : hooks.onAreaReport) hook(session, session.sceneId, req.areaid(), req.stepnumber());
+    for (const auto& hook : hooks.onAreaReport) hook(session, session.sceneId, req.areaid(), added);
   }
   const ConveyTable& conveys = ctx.tables.Get<int32_t, ConveyConfig>("scene/convey");
   for (const auto& [id, row] : conveys) {
@@ -95,12 +165,12 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkHooks& hooks, Session&
     const bool inside = row->ConveyRect.Contains({req.x(), req.z()}) ||
                         Horizontal(req.x(), req.z(), row->CenterPosition) <= kConveyCentreReach;
     if (!inside) continue;
-    MoveRole(ctx, hooks, session, static_cast<std::uint32_t>(row->ToScene), row->ToPosition);
+    MoveRole(ctx, paces, hooks, session, static_cast<std::uint32_t>(row->ToScene), row->ToPosition);
     return;
   }
 }
 
-void OnForceConvey(ServerContext& ctx, Session& session, const pb::MsgWalkForceConveyReq& req) {
+void OnForceConvey(ServerContext& ctx, WalkPaces& paces, Session& session, const pb::MsgWalkForceConveyReq& req) {
   const ConveyTable& conveys = ctx.tables.Get<int32_t, ConveyConfig>("scene/convey");
   const auto* found = conveys.Find(static_cast<int32_t>(req.conveyid()));
   const ConveyConfig* row = found != nullptr ? found->get() : nullptr;
@@ -109,22 +179,53 @@ void OnForceConvey(ServerContext& ctx, Session& session, const pb::MsgWalkForceC
     return;
   }
   ctx.roles.SetPosition(session.roleDbid, session.sceneId, row->ToPosition.x, row->ToPosition.y, row->ToPosition.z);
+  paces.Reset(session, row->ToPosition, ctx.clock.Now());
   pb::MsgWalkForceConveyRes res;
   res.set_conveyid(req.conveyid());
   session.Send(MSG_WALK_FORCE_CONVEY_RES, res);
 }
 
-void OnFly(ServerContext& ctx, WalkHooks& hooks, Session& session, const pb::MsgWalkFlySceneReq& req) {
+// The quest fly (type 1: quest, scene) and the fly to the egg place (type 2) take the map fly's
+// rules; the other types are not a player's to send. The quest is not checked: the server keeps
+// no quests.
+void OnFly(ServerContext& ctx, WalkPaces& paces, WalkHooks& hooks, Session& session, const pb::MsgWalkFlySceneReq& req) {
   std::uint32_t target = 0;
   if (req.flytype() == 1) target = req.param2();
   if (req.flytype() == 2) target = kEggSceneId;
   const SceneTable& scenes = ctx.tables.Get<int32_t, SceneConfig>("scene/scene");
   const auto* found = target != 0 ? scenes.Find(static_cast<int32_t>(target)) : nullptr;
-  if (found == nullptr || target == session.sceneId) {
-    ELOG_WARN("localserver: fly of role {} (type {}, scene {}) refused", session.roleDbid, req.flytype(), target);
+  std::optional<std::string> refusal;
+  if (req.flytype() != 1 && req.flytype() != 2) {
+    refusal = "no such fly type";
+  } else if (found == nullptr) {
+    refusal = "no such scene";
+  } else if (target == session.sceneId) {
+    refusal = "the role is in that scene";
+  }
+  if (!refusal) refusal = hooks.flyRefusal ? hooks.flyRefusal(session, target) : std::optional<std::string>("no world maps");
+  if (refusal) {
+    ELOG_WARN("localserver: fly of role {} (type {}, scene {}) refused: {}", session.roleDbid, req.flytype(), target, *refusal);
     return;
   }
-  MoveRole(ctx, hooks, session, target, (*found)->FlyPosition);
+  MoveRole(ctx, paces, hooks, session, target, (*found)->FlyPosition);
+}
+
+// One line for each gateway connection that ends, saying what its role was doing then.
+void LogLeave(ServerContext& ctx, const Session& session) {
+  if (session.GetListener() != Session::Listener::Gate) return;
+  if (session.state != Session::State::InWorld || session.roleDbid == 0) {
+    ELOG_INFO("localserver: game connection {} of account {} ended before entering the world", session.Id(), session.accountId);
+    return;
+  }
+  const auto place = RolePlace(ctx, session);
+  const engine::Vector3 at = place ? place->pos : engine::Vector3();
+  if (const auto battle = BattleStore(ctx.db).Find(session.roleDbid)) {
+    ELOG_WARN("localserver: game connection of role {} ({}) ended in a battle, round {}, in scene {}", session.roleDbid,
+              session.roleName, battle->round, session.sceneId);
+    return;
+  }
+  ELOG_INFO("localserver: game connection of role {} ({}) ended in the world, scene {} at ({:.1f}, {:.1f})", session.roleDbid,
+            session.roleName, session.sceneId, at.x, at.z);
 }
 
 }  // namespace
@@ -132,22 +233,45 @@ void OnFly(ServerContext& ctx, WalkHooks& hooks, Session& session, const pb::Msg
 WalkHooks& RegisterWalkFeature(ServerContext& ctx) {
   WalkStepStore::AddMigrations(ctx.db);
   WalkStepStore& steps = ctx.Keep<WalkStepStore>(ctx.db);
+  WalkPaces& paces = ctx.Keep<WalkPaces>();
   WalkHooks& hooks = ctx.Keep<WalkHooks>();
-  hooks.moveRole = [&ctx, &hooks](Session& session, std::uint32_t to, engine::Vector3 pos) { MoveRole(ctx, hooks, session, to, pos); };
-  ctx.onEnterWorld.push_back([&ctx](Session& session) {
+  hooks.moveRole = [&ctx, &paces, &hooks](Session& session, std::uint32_t to, engine::Vector3 pos) {
+    MoveRole(ctx, paces, hooks, session, to, pos);
+  };
+  ctx.onEnterWorld.push_back([&ctx, &paces](Session& session) {
     const auto role = ctx.roles.FindRole(session.accountId, ctx.options.serverId);
     if (!role) return;
+    paces.Reset(session, {role->x, role->y, role->z}, ctx.clock.Now());
     SendSceneChange(session, 0, role->sceneId, {role->x, role->y, role->z});
   });
+  // An open battle stays stored past its connection, so the line can name it.
+  ctx.onLeave.push_back([&ctx, &paces](Session& session) {
+    LogLeave(ctx, session);
+    paces.Forget(session);
+  });
   ctx.handlers.Handle<pb::WalkReq>(Session::Listener::Gate, MSG_WALK_REQ, Needs::InWorld,
-                                   [&ctx, &steps, &hooks](Session& session, const pb::WalkReq& req) {
-                                     OnWalk(ctx, steps, hooks, session, req);
+                                   [&ctx, &steps, &paces, &hooks](Session& session, const pb::WalkReq& req) {
+                                     OnWalk(ctx, steps, paces, hooks, session, req);
                                    });
   ctx.handlers.Handle<pb::MsgWalkForceConveyReq>(
       Session::Listener::Gate, MSG_WALK_FORCE_CONVEY_REQ, Needs::InWorld,
-      [&ctx](Session& session, const pb::MsgWalkForceConveyReq& req) { OnForceConvey(ctx, session, req); });
+      [&ctx, &paces](Session& session, const pb::MsgWalkForceConveyReq& req) { OnForceConvey(ctx, paces, session, req); });
   ctx.handlers.Handle<pb::MsgWalkFlySceneReq>(
       Session::Listener::Gate, MSG_WALK_FLYSCENE_REQ, Needs::InWorld,
-      [&ctx, &hooks](Session& session, const pb::MsgWalkFlySceneReq& req) { OnFly(ctx, hooks, session, req); });
+      [&ctx, &paces, &hooks](Session& session, const pb::MsgWalkFlySceneReq& req) { OnFly(ctx, paces, hooks, session, req); });
   return hooks;
+}
+
+std::optional<WalkPlace> RolePlace(ServerContext& ctx, const Session& session) {
+  if (session.roleDbid == 0) return std::nullopt;
+  const auto role = ctx.roles.FindByDbid(session.roleDbid);
+  if (!role) return std::nullopt;
+  return WalkPlace{role->sceneId, {role->x, role->y, role->z}};
+}
+
+std::uint32_t PetAreaAt(ServerContext& ctx, std::uint32_t sceneId, engine::Vector3 pos) {
+  for (const auto& [id, area] : ctx.tables.Get<uint32_t, PetAreaConfig>("scene/petarea")) {
+    if (area->SceneId == sceneId && area->Polygon.Contains({pos.x, pos.z})) return area->AreaId;
+  }
+  return 0;
 }

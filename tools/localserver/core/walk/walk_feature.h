@@ -4,6 +4,8 @@
 // world into its stored scene.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -14,10 +16,26 @@
 // stored position may trail the role by as much: range checks on it allow for that.
 inline constexpr float kWalkReportSpacing = 5.0f;
 
+// How far a report may carry the role: its speed times the seconds it has had to walk since the
+// last accepted report (at most kWalkCreditSeconds saved up, kWalkCreditStartSeconds on entering
+// the world, on a scene change or a convey), plus kWalkSlack for the network. The steps a report
+// adds are held to kWalkStepsPerSecond of the same seconds: the run clip makes two steps in 0.8 s,
+// riding fewer.
+inline constexpr float kWalkSlack = 1.0f;
+inline constexpr float kWalkCreditSeconds = 30.0f;
+inline constexpr float kWalkCreditStartSeconds = 2.0f;
+inline constexpr float kWalkStepsPerSecond = 2.5f;
+
+// Where the server holds a role to stand: the last accepted report, convey or flight.
+struct WalkPlace {
+  std::uint32_t sceneId = 0;
+  engine::Vector3 pos;
+};
+
 // What other features hear of the walk reports the server accepted.
 struct WalkHooks {
-  // A report standing in an area of the role's scene (area id not 0): the scene, the area the
-  // client names and the steps the report adds.
+  // An accepted report whose stored position lies in a pet area of the role's scene: the scene,
+  // that area (PetAreaAt, never the id the client names) and the steps the report adds.
   using AreaReport = std::function<void(Session&, std::uint32_t sceneId, std::uint32_t areaId, std::uint32_t steps)>;
   std::vector<AreaReport> onAreaReport;
   // A role moved into another scene (a convey or a flight), after the scene change was sent.
@@ -29,6 +47,15 @@ struct WalkHooks {
   // Moves the role into another scene at the position (stored), as a convey does: the hooks
   // above run and the scene change goes out. Set by the walk feature.
   std::function<void(Session&, std::uint32_t toScene, engine::Vector3 pos)> moveRole;
+  // Why the role may not fly to the scene as a map fly (its world map closed, not flown to, ...);
+  // none when it may. Set by the map feature; unset, every fly-scene request is refused.
+  std::function<std::optional<std::string>(Session&, std::uint32_t toScene)> flyRefusal;
 };
 
 WalkHooks& RegisterWalkFeature(ServerContext& ctx);
+
+// The server's position of an in-world session's role; none without a role.
+std::optional<WalkPlace> RolePlace(ServerContext& ctx, const Session& session);
+// The area id of the scene's first pet area row, in table order, whose polygon holds the point
+// (the client's rule); 0 when none does.
+std::uint32_t PetAreaAt(ServerContext& ctx, std::uint32_t sceneId, engine::Vector3 pos);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log/log.h"
+#include "proto/gm_command.pb.h"
+#include "proto/server_time.pb.h"
 #include "proto/walk.pb.h"
+#include "tools/localserver/core/server/server_clock.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -47,28 +51,170 @@ TEST(WalkFeatureTest, AConveyCarriesTheRoleToTheNextSceneAndThePositionIsStored)
   EXPECT_FLOAT_EQ(back->z(), 12.0f);
 }
 
-TEST(WalkFeatureTest, FlightsAndSameSceneConveysNeedTheirRows) {
+// A role in the town (12, 0, 10) whose server clock stands still but for the seconds a test counts.
+class WalkBoundTest : public ::testing::Test {
+ public:
+  WalkBoundTest()
+      : harness([](LocalServerOptions& o) {
+          o.secondTimer = false;
+          o.clockSource = [start = UnixNow()] { return start; };
+          o.entryGiftGold = 0;
+        }) {}
+  void SetUp() override {
+    client = harness.NewClient();
+    ASSERT_TRUE(client->Play("device-walker", "Walker"));
+    ASSERT_TRUE(client->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  }
+  void Report(std::uint32_t scene, float x, float z, std::uint32_t steps) {
+    pb::WalkReq walk;
+    walk.set_sceneid(scene);
+    walk.set_x(x);
+    walk.set_y(0);
+    walk.set_z(z);
+    walk.set_areaid(0);
+    walk.set_stepnumber(steps);
+    client->Send(MSG_WALK_REQ, walk);
+  }
+  // Waits until the server has handled everything sent before.
+  void RoundTrip() {
+    while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
+    client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
+    ASSERT_TRUE(client->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
+  }
+  engine::Vector3 Stored() {
+    const auto role = harness.Server().Roles().FindRole(client->LastCredentials()->accountId, 1);
+    return role ? engine::Vector3(role->x, role->y, role->z) : engine::Vector3(-1, -1, -1);
+  }
+  void Seconds(std::int64_t n) { harness.Server().Clock().Shift(n); }
+
   LocalServerHarness harness;
-  auto flyer = harness.NewClient();
-  ASSERT_TRUE(flyer->Play("device-flyer", "Flyer"));
-  ASSERT_TRUE(flyer->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  std::unique_ptr<ScriptClient> client;
+};
+
+TEST_F(WalkBoundTest, AMoveFasterThanTheRolesSpeedIsRefusedAndTheRoleStaysWhereItWas) {
+  // Speed 5: 5 units in one second is a walk; 48 units in 3 s is not, nor is a run of small
+  // jumps that together outrun the clock.
+  Seconds(1);
+  Report(101, 17, 10, 0);
+  RoundTrip();
+  EXPECT_FLOAT_EQ(Stored().x, 17.0f);
+  Seconds(3);
+  Report(101, 17, 58, 0);
+  const auto back = client->WaitFor<pb::WalkBrocast>(MSG_WALK_BROCAST);
+  ASSERT_TRUE(back) << "the refused report puts the role back";
+  EXPECT_FLOAT_EQ(back->x(), 17.0f);
+  EXPECT_FLOAT_EQ(back->z(), 10.0f);
+  RoundTrip();
+  EXPECT_FLOAT_EQ(Stored().z, 10.0f);
+  for (int i = 1; i <= 8; ++i) Report(101, 17, 10 + 4.0f * i, 0);
+  RoundTrip();
+  EXPECT_LT(Stored().z, 10 + 4.0f * 8) << "small jumps without the time to walk them";
+  EXPECT_GT(client->Unread(MSG_WALK_BROCAST), 0u);
+  // With the time to walk there, the same place is reached.
+  Seconds(10);
+  Report(101, 17, 42, 0);
+  RoundTrip();
+  EXPECT_FLOAT_EQ(Stored().z, 42.0f);
+}
+
+TEST_F(WalkBoundTest, AReportAddsNoMoreStepsThanItsTimeAllows) {
+  Seconds(4);
+  Report(101, 12, 12, 4000000000u);
+  const auto sync = client->WaitFor<pb::MsgWalkInfoSync>(MSG_WALK_INFO_SYNC);
+  ASSERT_TRUE(sync);
+  // Two seconds on entering the world and four since: at most 2.5 steps a second.
+  EXPECT_EQ(sync->walkstep(), 15u);
+  Seconds(2);
+  Report(101, 12, 14, 5);
+  const auto more = client->WaitFor<pb::MsgWalkInfoSync>(MSG_WALK_INFO_SYNC);
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->walkstep(), 20u);
+}
+
+TEST_F(WalkBoundTest, TheFlySceneRequestTakesTheMapFlysRules) {
   pb::MsgWalkForceConveyReq convey;
   convey.set_conveyid(1);  // leads to another scene: not a same-scene convey
-  flyer->Send(MSG_WALK_FORCE_CONVEY_REQ, convey);
-  pb::MsgWalkFlySceneReq egg;
-  egg.set_flytype(2);  // the egg place has no scene row here
-  flyer->Send(MSG_WALK_FLYSCENE_REQ, egg);
-  pb::MsgWalkFlySceneReq quest;
-  quest.set_flytype(1);
-  quest.set_param1(1);
-  quest.set_param2(102);
-  flyer->Send(MSG_WALK_FLYSCENE_REQ, quest);
-  const auto change = flyer->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);
+  client->Send(MSG_WALK_FORCE_CONVEY_REQ, convey);
+  struct Case {
+    std::uint32_t type, quest, scene;
+    const char* why;
+  };
+  const Case refused[] = {
+      {1, 3, 102, "the path's map is not open yet"},
+      {1, 3, 3002, "the quarry is on no map"},
+      {1, 3, 101, "the role is in the town"},
+      {2, 0, 0, "the egg place has no scene row here"},
+      {0, 3, 102, "no such fly type"},
+      {3, 3, 102, "no such fly type"},
+  };
+  for (const Case& c : refused) {
+    pb::MsgWalkFlySceneReq fly;
+    fly.set_flytype(c.type);
+    fly.set_param1(c.quest);
+    fly.set_param2(c.scene);
+    client->Send(MSG_WALK_FLYSCENE_REQ, fly);
+  }
+  RoundTrip();
+  EXPECT_EQ(client->Unread(MSG_SCENE_CHANGE), 0u);
+  EXPECT_EQ(client->Unread(MSG_WALK_FORCE_CONVEY_RES), 0u);
+  // Walked to the path (which opens its map) and back, the role may fly there.
+  client->ReportWalk(101, 30, 0);
+  ASSERT_TRUE(client->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  client->ReportWalk(102, 5, 5);
+  const auto home = client->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);
+  ASSERT_TRUE(home);
+  ASSERT_EQ(home->nextsceneid(), 101u);
+  pb::MsgWalkFlySceneReq side;
+  side.set_flytype(1);
+  side.set_param1(3);
+  side.set_param2(102);
+  client->Send(MSG_WALK_FLYSCENE_REQ, side);
+  const auto change = client->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);
   ASSERT_TRUE(change);
   EXPECT_EQ(change->nextsceneid(), 102u);
   EXPECT_FLOAT_EQ(change->x(), 6.0f);
-  flyer->Pump();
-  EXPECT_EQ(flyer->Unread(MSG_WALK_FORCE_CONVEY_RES), 0u);
+  RoundTrip();
+  EXPECT_EQ(client->Unread(MSG_SCENE_CHANGE), 0u) << "one fly only";
+}
+
+TEST(WalkFeatureTest, ThePetAreaOfAPlaceIsTheFirstOfItsSceneWhosePolygonHoldsIt) {
+  LocalServerHarness harness;
+  ServerContext& ctx = harness.Server().Context();
+  EXPECT_EQ(PetAreaAt(ctx, 102, {40, 0, 30}), 1u);
+  EXPECT_EQ(PetAreaAt(ctx, 102, {70, 0, 25}), 2u);
+  EXPECT_EQ(PetAreaAt(ctx, 102, {10, 0, 8}), 0u);
+  EXPECT_EQ(PetAreaAt(ctx, 101, {40, 0, 30}), 0u) << "another scene's areas";
+}
+
+TEST(WalkFeatureTest, AnEndedGameConnectionLeavesOneLineSayingWhatItsRoleWasDoing) {
+  LocalServerHarness harness;
+  engine::log::Capture log;
+  auto watcher = harness.NewClient();
+  ASSERT_TRUE(watcher->Play("device-watcher", "Watcher"));
+  const auto waitFor = [&](const std::string& text) {
+    for (int i = 0; i < 50 && !log.Contains(text); ++i) {
+      watcher->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
+      (void)watcher->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
+    }
+    return log.Contains(text);
+  };
+  auto walker = harness.NewClient();
+  ASSERT_TRUE(walker->Play("device-walker", "Walker"));
+  walker->Close();
+  EXPECT_TRUE(waitFor("game connection of role 2 (Walker) ended in the world, scene 101 at (12.0, 10.0)"));
+  auto fighter = harness.NewClient();
+  ASSERT_TRUE(fighter->Play("device-fighter", "Fighter"));
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("addpet 4 5");
+  fighter->Send(MSG_GM_COMMAND, gm);
+  gm.set_gmcommand("fight wild 14 3");
+  fighter->Send(MSG_GM_COMMAND, gm);
+  ASSERT_TRUE(fighter->WaitForFrame(MSG_FIGHT_BEGIN));
+  fighter->Close();
+  EXPECT_TRUE(waitFor("game connection of role 3 (Fighter) ended in a battle, round 1, in scene 101"));
+  std::size_t lines = 0;
+  for (const std::string& line : log.Lines()) lines += line.find("game connection of role") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(lines, 2u);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ struct Step {
   // take fails.
   bool Commit(Session& session, const pb::MsgPetInfo& after, const std::vector<ItemChange>& bag, std::uint64_t gold) {
     const std::uint64_t role = session.roleDbid;
+    const std::uint32_t power = pets.TeamFightPower(role);
     std::optional<std::vector<pb::MsgItemInfo>> changed;
     {
       ServerDb::Transaction tx(ctx.db);
@@ -81,6 +82,7 @@ struct Step {
     pets.SyncPositions(session, {{pet->container, pet->pos}});
     if (!changed->empty()) ServerItems::Push(session, *changed);
     if (gold != 0) currency.PushAll(session);
+    pets.PushFightPowerChange(session, power);
     return true;
   }
 };
@@ -191,24 +193,13 @@ std::optional<std::string> ServerDegree::Compose(Session& session, const pb::Msg
 ServerDegree& RegisterDegreeFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
   auto& degree = ctx.Keep<ServerDegree>(ctx, pets, items, currency);
   using L = Session::Listener;
-  const auto log = [](const char* what, Session& s, const std::optional<std::string>& refusal) {
-    if (refusal) ELOG_WARN("localserver: degree {} of role {} refused: {}", what, s.roleDbid, *refusal);
-  };
-  ctx.handlers.Handle<pb::MsgPetDegreeWearItemReq>(L::Gate, MSG_PET_DEGREE_WEAR_ITEM_REQ, Needs::InWorld,
-                                                   [&degree, log](Session& s, const pb::MsgPetDegreeWearItemReq& r) {
-                                                     log("wear", s, degree.Wear(s, r));
-                                                   });
-  ctx.handlers.Handle<pb::MsgPetDegreeQuickWearItemReq>(L::Gate, MSG_PET_DEGREE_QUICKWEAR_ITEM_REQ, Needs::InWorld,
-                                                        [&degree, log](Session& s, const pb::MsgPetDegreeQuickWearItemReq& r) {
-                                                          log("wear-all", s, degree.QuickWear(s, r));
-                                                        });
-  ctx.handlers.Handle<pb::MsgPetDegreeUpReq>(L::Gate, MSG_PET_DEGREE_UP_REQ, Needs::InWorld,
-                                             [&degree, log](Session& s, const pb::MsgPetDegreeUpReq& r) {
-                                               log("raise", s, degree.Raise(s, r));
-                                             });
-  ctx.handlers.Handle<pb::MsgPetDegreeCompositeReq>(L::Gate, MSG_PET_DEGREE_COMPOSITE_REQ, Needs::InWorld,
-                                                    [&degree, log](Session& s, const pb::MsgPetDegreeCompositeReq& r) {
-                                                      log("compose", s, degree.Compose(s, r));
-                                                    });
+  ctx.handlers.HandleRefusable(L::Gate, MSG_PET_DEGREE_WEAR_ITEM_REQ, Needs::InWorld, "degree wear", degree,
+                               &ServerDegree::Wear);
+  ctx.handlers.HandleRefusable(L::Gate, MSG_PET_DEGREE_QUICKWEAR_ITEM_REQ, Needs::InWorld, "degree wear-all", degree,
+                               &ServerDegree::QuickWear);
+  ctx.handlers.HandleRefusable(L::Gate, MSG_PET_DEGREE_UP_REQ, Needs::InWorld, "degree raise", degree,
+                               &ServerDegree::Raise);
+  ctx.handlers.HandleRefusable(L::Gate, MSG_PET_DEGREE_COMPOSITE_REQ, Needs::InWorld, "degree compose", degree,
+                               &ServerDegree::Compose);
   return degree;
 }

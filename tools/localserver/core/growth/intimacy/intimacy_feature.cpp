@@ -81,6 +81,7 @@ std::optional<std::string> ServerIntimacy::Wash(Session& session, const pb::MsgP
   // An empty or inverted range draws its minimum.
   const std::uint32_t lo = row->MinValue;
   const std::uint32_t hi = std::max(row->MinValue, row->MaxValue);
+  const std::uint32_t power = pets.TeamFightPower(role);
   std::optional<std::vector<pb::MsgItemInfo>> changed;
   {
     ServerDb::Transaction tx(ctx.db);
@@ -99,6 +100,7 @@ std::optional<std::string> ServerIntimacy::Wash(Session& session, const pb::MsgP
   pets.SyncPositions(session, {{pet->container, pet->pos}});
   if (!changed->empty()) ServerItems::Push(session, *changed);
   if (row->CostGold != 0) currency.PushAll(session);
+  pets.PushFightPowerChange(session, power);
   pb::MsgPetIntimacyWashRes res;
   *res.mutable_petposinfo() = req.petposinfo();
   session.Send(MSG_PETINTIMACY_WASH_RES, res);
@@ -149,8 +151,10 @@ std::optional<std::string> ServerIntimacy::UpLv(Session& session, const pb::MsgP
   }
   after.set_intimacylv(after.intimacylv() + 1);
   KeepHealth(pets.MathTables(), after, pet->info);
+  const std::uint32_t power = pets.TeamFightPower(session.roleDbid);
   pets.Store().Put(session.roleDbid, pet->container, pet->pos, after);
   pets.SyncPositions(session, {{pet->container, pet->pos}});
+  pets.PushFightPowerChange(session, power);
   pb::MsgPetIntimacyUpLvRes res;
   *res.mutable_petposinfo() = req.petposinfo();
   session.Send(MSG_PETINTIMACY_UPLV_RES, res);
@@ -184,6 +188,7 @@ std::optional<std::string> ServerIntimacy::Convert(Session& session, const pb::M
     gives.set_intimacyattrlock(i, false);
   }
   KeepHealth(pets.MathTables(), gives, src->info);
+  const std::uint32_t power = pets.TeamFightPower(role);
   {
     ServerDb::Transaction tx(ctx.db);
     if (row->ConvertCostDiamond != 0 &&
@@ -196,6 +201,7 @@ std::optional<std::string> ServerIntimacy::Convert(Session& session, const pb::M
   }
   pets.SyncPositions(session, {{src->container, src->pos}, {target->container, target->pos}});
   if (row->ConvertCostDiamond != 0) currency.PushAll(session);
+  pets.PushFightPowerChange(session, power);
   pb::MsgPetIntimacyConvertRes res;
   *res.mutable_srcposinfo() = req.srcposinfo();
   *res.mutable_targetposinfo() = req.targetposinfo();
@@ -208,24 +214,13 @@ std::optional<std::string> ServerIntimacy::Convert(Session& session, const pb::M
 ServerIntimacy& RegisterIntimacyFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
   auto& intimacy = ctx.Keep<ServerIntimacy>(ctx, pets, items, currency);
   using L = Session::Listener;
-  const auto log = [](const char* what, Session& s, const std::optional<std::string>& refusal) {
-    if (refusal) ELOG_WARN("localserver: intimacy {} of role {} refused: {}", what, s.roleDbid, *refusal);
-  };
-  ctx.handlers.Handle<pb::MsgPetIntimacyWashReq>(L::Gate, MSG_PETINTIMACY_WASH_REQ, Needs::InWorld,
-                                                 [&intimacy, log](Session& s, const pb::MsgPetIntimacyWashReq& r) {
-                                                   log("wash", s, intimacy.Wash(s, r));
-                                                 });
-  ctx.handlers.Handle<pb::MsgPetIntimacyLockAttrReq>(L::Gate, MSG_PETINTIMACY_LOCKATTR_REQ, Needs::InWorld,
-                                                     [&intimacy, log](Session& s, const pb::MsgPetIntimacyLockAttrReq& r) {
-                                                       log("lock", s, intimacy.Lock(s, r));
-                                                     });
-  ctx.handlers.Handle<pb::MsgPetIntimacyUpLvReq>(L::Gate, MSG_PETINTIMACY_UPLV_REQ, Needs::InWorld,
-                                                 [&intimacy, log](Session& s, const pb::MsgPetIntimacyUpLvReq& r) {
-                                                   log("level-up", s, intimacy.UpLv(s, r));
-                                                 });
-  ctx.handlers.Handle<pb::MsgPetIntimacyConvertReq>(L::Gate, MSG_PET_INTIMACYCONVERT_REQ, Needs::InWorld,
-                                                    [&intimacy, log](Session& s, const pb::MsgPetIntimacyConvertReq& r) {
-                                                      log("convert", s, intimacy.Convert(s, r));
-                                                    });
+  ctx.handlers.HandleRefusable(L::Gate, MSG_PETINTIMACY_WASH_REQ, Needs::InWorld, "intimacy wash", intimacy,
+                               &ServerIntimacy::Wash);
+  ctx.handlers.HandleRefusable(L::Gate, MSG_PETINTIMACY_LOCKATTR_REQ, Needs::InWorld, "intimacy lock", intimacy,
+                               &ServerIntimacy::Lock);
+  ctx.handlers.HandleRefusable(L::Gate, MSG_PETINTIMACY_UPLV_REQ, Needs::InWorld, "intimacy level-up", intimacy,
+                               &ServerIntimacy::UpLv);
+  ctx.handlers.HandleRefusable(L::Gate, MSG_PET_INTIMACYCONVERT_REQ, Needs::InWorld, "intimacy convert", intimacy,
+                               &ServerIntimacy::Convert);
   return intimacy;
 }

@@ -150,8 +150,10 @@ struct NatureHandlers {
         // The stats follow the nature; the current hit points stay within the new maximum.
         const std::uint32_t maxHp = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, pet->info);
         if (pet->info.hp() > maxHp) pet->info.set_hp(maxHp);
+        const std::uint32_t power = pets.TeamFightPower(role);
         pets.Store().Put(role, pet->container, pet->pos, pet->info);
         pets.SyncPositions(session, {{pet->container, pet->pos}});
+        pets.PushFightPowerChange(session, power);
         ELOG_INFO("localserver: pet {} of role {} took nature {}", draw->petObjId, role, draw->nature);
       }
     }

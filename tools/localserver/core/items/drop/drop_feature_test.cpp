@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <utility>
 #include <memory>
 
 #include "proto/item.pb.h"
@@ -54,8 +56,11 @@ class DropTest : public ::testing::Test {
       for (const auto& item : sync->iteminfo()) bag[item.itemid()] = item.overlap();
     }
   }
-  // Reports the role at (x, z), then picks; whether the pick was answered.
+  // Walks the role to (x, z) (the seconds that takes pass without the once-a-second work), then
+  // picks; whether the pick was answered.
   bool PickFrom(float x, float z, float y = 0.0f) {
+    harness.Server().Clock().Shift(static_cast<std::int64_t>(std::ceil(std::hypot(x - at.first, z - at.second) / 5.0f)));
+    at = {x, z};
     pb::WalkReq walk;
     walk.set_sceneid(101);
     walk.set_x(x);
@@ -86,6 +91,7 @@ class DropTest : public ::testing::Test {
   LocalServerHarness harness;
   std::unique_ptr<ScriptClient> client;
   bool visible = false;
+  std::pair<float, float> at{12.0f, 10.0f};
   std::map<std::uint32_t, std::uint32_t> bag;
 };
 
@@ -119,7 +125,7 @@ TEST_F(DropTest, APickIsGrantedOnlyWithinTheRangeHorizontallyAndHidesTheDropUnti
   EXPECT_TRUE(PickFrom(12.5f, 14, 9.0f));
   EXPECT_FALSE(visible);
   EXPECT_EQ(bag[kDropToken], 1u);
-  EXPECT_FALSE(PickFrom(6, 14)) << "a hidden drop";
+  EXPECT_FALSE(PickFrom(12.5f, 14, 9.0f)) << "a hidden drop";
 
   // A rerun finds it hidden until its time is up, then it shows again.
   client.reset();

@@ -48,6 +48,7 @@ struct PetGrowthHandlers {
   // Spends the items and gold and stores the pet in one transaction; false when a spend fails.
   bool Commit(Session& session, const StoredPet& pet, const std::vector<ItemChange>& spend, std::uint64_t gold) {
     const std::uint64_t role = session.roleDbid;
+    const std::uint32_t power = pets.TeamFightPower(role);
     std::optional<std::vector<pb::MsgItemInfo>> changed;
     {
       ServerDb::Transaction tx(ctx.db);
@@ -60,6 +61,7 @@ struct PetGrowthHandlers {
     pets.SyncPositions(session, {{pet.container, pet.pos}});
     if (!changed->empty()) ServerItems::Push(session, *changed);
     if (gold != 0) currency.PushAll(session);
+    pets.PushFightPowerChange(session, power);
     return true;
   }
 

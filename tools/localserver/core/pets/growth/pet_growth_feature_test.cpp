@@ -10,6 +10,7 @@
 #include "proto/currency.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/item.pb.h"
+#include "proto/misc.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "proto/pet_growth.pb.h"
@@ -81,9 +82,9 @@ class PetGrowthFeatureTest : public ::testing::Test {
     if (client->Unread(MSG_PET_TEAM_INFO_SYNC) == 0) return std::nullopt;
     return client->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
   }
-  void Train(std::uint32_t pos, std::uint32_t attr, std::uint32_t item, std::uint32_t count) {
+  void Train(std::uint32_t pos, std::uint32_t attr, std::uint32_t item, std::uint32_t count, std::uint32_t container = 1) {
     pb::MsgPetTrainUpLvReq req;
-    req.mutable_srcpetposinfo()->set_container(1);
+    req.mutable_srcpetposinfo()->set_container(container);
     req.mutable_srcpetposinfo()->set_posindex(pos);
     req.set_attrtype(attr);
     auto* use = req.add_useiteminfo();
@@ -272,6 +273,37 @@ TEST_F(PetGrowthFeatureTest, AReinforceTakesAStoredPetOfTheSameStarAndAnotherSes
   const auto bag = again->WaitFor<pb::MsgBagPetSync>(MSG_PET_BAG_INFO_SYNC);
   ASSERT_TRUE(bag.has_value());
   for (const auto& held : bag->bagpetinfos()) EXPECT_NE(held.petinfo().petobjid(), material.petobjid());
+}
+
+// A star step and training of a team pet each push the team's fight power before and after;
+// growth of a stored pet moves no team power and pushes nothing.
+TEST_F(PetGrowthFeatureTest, ATeamPetsGrowthPushesTheTeamsFightPowerChangeAndAStoredPetsPushesNone) {
+  const pb::MsgPetInfo pet = Grant(4, 5);
+  Grant(4, 5);
+  pb::MsgPetMoveBagReq move;
+  move.set_teampetposindex(2);
+  client->Send(MSG_PET_MOVE_BAG_REQ, move);
+  ASSERT_TRUE(client->WaitFor<pb::MsgBagPetSync>(MSG_PET_BAG_INFO_SYNC).has_value());
+  client->Pump();
+  EXPECT_EQ(client->Unread(MSG_MISC_FIGHTPOWERCHANGE_SYNC), 0u);
+
+  Gold(250);
+  ASSERT_TRUE(UpStar(pet.petobjid(), 1).has_value());
+  const auto star = client->WaitFor<pb::MsgMiscFightPowerChangeSync>(MSG_MISC_FIGHTPOWERCHANGE_SYNC);
+  ASSERT_TRUE(star.has_value());
+  EXPECT_GT(star->topowervalue(), star->frompowervalue());
+  Train(1, 1, kBlaze, 1);
+  Trained();
+  const auto trained = client->WaitFor<pb::MsgMiscFightPowerChangeSync>(MSG_MISC_FIGHTPOWERCHANGE_SYNC);
+  ASSERT_TRUE(trained.has_value());
+  EXPECT_EQ(trained->frompowervalue(), star->topowervalue());
+  EXPECT_GT(trained->topowervalue(), trained->frompowervalue());
+
+  Train(1, 1, kBlaze, 1, 2);  // the stored pet
+  EXPECT_TRUE(client->WaitFor<pb::MsgPetTrainUpLvRes>(MSG_PETTRAIN_UPLV_RES).has_value());
+  ASSERT_TRUE(client->WaitFor<pb::MsgBagPetSync>(MSG_PET_BAG_INFO_SYNC).has_value());
+  client->Pump();
+  EXPECT_EQ(client->Unread(MSG_MISC_FIGHTPOWERCHANGE_SYNC), 0u);
 }
 
 }  // namespace

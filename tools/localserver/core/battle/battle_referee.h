@@ -1,0 +1,175 @@
+#pragma once
+// The battle referee behind RegisterBattleFeature, one class in parts:
+//   battle_referee_encounter.cpp  the encounter and the line-up (who stands on the field)
+//   battle_referee_commands.cpp   the commands a side may give and the order they act in
+//   battle_referee_round.cpp      the round: skills with their hit and damage, potions
+//   battle_referee_catch.cpp      prepared catches, hunting battles and thrown balls
+//   battle_referee_finish.cpp     the end: experience, learned skills and rewards
+// Each step reads the stored battle and stores it again before it answers. Runs on the game
+// server's I/O thread.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "battle/define/fight_define.h"
+#include "config/tables/item_config.h"
+#include "config/tables/skill_config.h"
+#include "pet/pet_define.h"
+#include "proto/field_pet.pb.h"
+#include "proto/fight.pb.h"
+#include "proto/pet.pb.h"
+#include "proto/shiny_pet_come.pb.h"
+#include "tools/localserver/core/battle/battle_feature.h"
+#include "tools/localserver/core/battle/battle_store.h"
+
+namespace battle_referee {
+
+inline constexpr std::uint32_t kCampA = 1;
+inline constexpr std::uint32_t kCampB = 2;
+inline constexpr std::uint32_t kRoomFieldPet = 1;
+inline constexpr std::uint32_t kRoomHunting = 4;
+// Mud raises a hunting battle's catch odds, bait lowers them, within these bounds (percent).
+inline constexpr std::uint32_t kMudOdds = 25;
+inline constexpr std::uint32_t kBaitOdds = 10;
+inline constexpr std::uint32_t kMinOdds = 50;
+inline constexpr std::uint32_t kMaxOdds = 200;
+inline constexpr std::uint32_t kBattleNormal = 1;
+inline constexpr std::uint32_t kOnePerSide = 1;
+inline constexpr std::uint32_t kStateCommand = 0;
+inline constexpr std::uint32_t kStateResolve = 1;
+inline constexpr std::uint32_t kStateFinished = 2;
+inline constexpr std::uint32_t kChooseSeconds = 30;
+inline constexpr std::uint32_t kWeather = static_cast<std::uint32_t>(eWeatherType::eWT_Clear);
+// Used when the acting pet has no power points left in any skill.
+inline constexpr std::int32_t kFallbackSkill = 1057;
+// A won wild battle gives, per level of the wild pet: experience to each team pet that stood on
+// the field, experience to the role, and gold.
+inline constexpr std::uint32_t kPetExpPerLevel = 30;
+inline constexpr std::uint32_t kRoleExpPerLevel = 10;
+inline constexpr std::uint32_t kGoldPerLevel = 3;
+
+inline std::uint32_t U(auto e) { return static_cast<std::uint32_t>(e); }
+
+std::string_view CommandName(std::uint32_t type);
+// The pet record the maths reads, from a battle pet (the fields both records share).
+pb::MsgPetInfo PetInfoOf(const pb::FightPet& p);
+pb::FightPet FightPetOf(const pb::MsgPetInfo& i, std::uint64_t owner, std::uint32_t bag);
+pb::FightPetChangeInfo EntryOf(const pb::FightPet& p);
+pb::FightMsgCampInfo Camp(std::uint64_t player, std::uint32_t bag);
+bool HasPP(const pb::FightPet& p);
+pb::FightCommand Command(std::uint32_t type, std::uint32_t target, std::uint32_t param1);
+
+// One command of a round, as the referee carries it out.
+struct Action {
+  std::uint32_t camp = 0;
+  pb::FightCommand command;
+  std::int32_t skillId = 0;
+  // The slot the skill takes its power point from; 0 for the fallback skill.
+  std::uint32_t slot = 0;
+};
+
+class Referee {
+ public:
+  Referee(ServerContext& ctx_, ServerPets& pets_, ServerPetDex& dex_, ServerItems& items_)
+      : ctx(ctx_), pets(pets_), dex(dex_), items(items_), store(ctx_.db) {}
+
+  // Encounter and line-up.
+  // A walk report with steps that names a pet area (`reported`, the client's belief): counted,
+  // and every so many meet a wild pet, where the role's stored position stands in a pet area.
+  void OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t reported, std::uint32_t steps);
+  // The reason when no battle starts.
+  std::optional<std::string> StartWild(Session& session, std::uint32_t species, std::uint32_t level,
+                                       std::uint32_t scenePetCfgId);
+  // A hunting-zone battle: the role's trainer against one wild pet, no team pet on the field.
+  std::optional<std::string> StartHunting(Session& session, std::uint32_t species, std::uint32_t level);
+  void OnEnter(Session& session);
+  void OnEnterWorld(Session& session);
+  void OnContinue(Session& session, const pb::MsgFieldPetContinueFightReq& req);
+
+  // Commands.
+  void OnCommand(Session& session, const pb::FightUseCommand& req);
+  void OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& req);
+
+  // Catch.
+  // A prepared catch: one honey and flutes of distinct traits, each held by the role and taken
+  // from it; kept for the next encounter and answered with the same fields. A refusal answers
+  // nothing and takes nothing.
+  void OnPerfectCatch(Session& session, const pb::MsgPerfectCatchPetUseItemReq& req);
+
+  BattleRoad* road = nullptr;
+
+ private:
+  // Encounter and line-up.
+  // The pet area of the scene under the role's stored position; 0 outside every area.
+  std::uint32_t PetAreaUnderRole(std::uint64_t role, std::uint32_t scene);
+  static bool Alive(const pb::MsgPetInfo& p);
+  StoredBattle NewBattle(std::uint64_t role);
+  static std::uint64_t Draw(StoredBattle& b);
+  std::optional<std::string> Begin(Session& session, StoredBattle battle, std::uint32_t species, std::uint32_t level);
+  void SendBegin(Session& session, const StoredBattle& battle);
+  void SendCommandState(Session& session, const StoredBattle& battle);
+  static void SendState(Session& session, std::uint32_t roomState);
+  // The pet of a side by owner and bag index.
+  static pb::FightPet* Pet(StoredBattle& b, std::uint64_t owner, std::uint32_t bag);
+  static const pb::FightMsgCampInfo& CampOf(const StoredBattle& b, std::uint32_t camp);
+  static std::uint32_t FieldBag(const StoredBattle& b, std::uint32_t camp);
+  static const pb::FightPet* Field(const StoredBattle& b, std::uint32_t camp);
+  static pb::FightPet* Field(StoredBattle& b, std::uint32_t camp);
+  static void SetField(StoredBattle& b, std::uint32_t bag);
+
+  // Commands and their order.
+  std::optional<Action> PlayerAction(StoredBattle& b, const pb::FightCommand& c, std::string& refusal);
+  // The wild pet's skills with power points in slot order, one after another.
+  Action WildAction(StoredBattle& b);
+  // The round's actions, the player's and the wild pet's, in the order they act (the pet
+  // tables' scope must be open).
+  std::vector<Action> RoundOrder(StoredBattle& b, const Action& mine);
+  const ItemConfig* ItemRow(std::uint32_t id) const;
+  static bool IsHpPotion(eItemType type);
+  // Why a hit-point item cannot go on the team pet at that bag index now; none when it can.
+  std::optional<std::string> PotionRefusal(StoredBattle& b, std::uint64_t role, const ItemConfig& item, std::uint32_t bag);
+
+  // The round.
+  std::uint32_t Attr(ePetValueType type, const pb::FightPet& p);
+  pb::FightCommandResult UseSkill(StoredBattle& b, const Action& a);
+  void ResolveRound(Session& session, StoredBattle& b, const Action& mine);
+  // The potion heals the team pet by its row's value (or share of the maximum) and is spent.
+  void UsePotion(Session& session, StoredBattle& b, const ItemConfig& item, std::uint32_t bag, pb::FightItemUseResult& out);
+
+  // Catch.
+  // The status row of a flute item: a status item whose row is of a shiny, character or
+  // individual-value kind; none otherwise.
+  const StatusConfig* FluteStatus(std::uint32_t itemId);
+  // The traits of a prepared catch on the wild pet: shiny, the nature of the character flute's
+  // first parameter, the individual value its first parameter names for the value type of its
+  // expiry parameter (at most 31). The preparation is used up.
+  void ApplyPreparedCatch(std::uint64_t role, pb::MsgPetInfo& wild);
+  // A hunting battle's command: mud and bait move the stored catch odds, a ball is thrown with
+  // them, running away ends the battle. The wild pet does not fight back.
+  void HuntingCommand(Session& session, StoredBattle& b, const pb::FightCommand& c);
+  // A ball at the wild pet: refused outside a field battle, not usable unless it is a ball row held
+  // by the role with room for the pet; otherwise caught or not by the catch rule. The ball is
+  // taken either way. Returns the caught pet's record.
+  std::optional<pb::MsgPetInfo> ThrowBall(Session& session, StoredBattle& b, const pb::FightCommand& c,
+                                          pb::FightItemUseResult& out);
+
+  // Finish with experience, learned skills and rewards.
+  void Finish(Session& session, StoredBattle& b, ePlayerFightResult result, const pb::MsgPetInfo* caught = nullptr);
+  // The wild species' drop: the first pet-area row of it that names one.
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> DropOf(std::uint32_t species);
+  // Levels the pet by the experience (capped by the role's level) and gives it the level-up
+  // skills it reached while a slot is free; the others are offered as needing a replacement.
+  static pb::MsgPetAddExpTotalInfo AddPetExp(pb::MsgPetInfo& info, std::uint32_t exp, std::uint32_t roleLevel,
+                                             const ConfigTable<int32_t, SkillConfig>& skills);
+
+  ServerContext& ctx;
+  ServerPets& pets;
+  ServerPetDex& dex;
+  ServerItems& items;
+  BattleStore store;
+};
+
+}  // namespace battle_referee

@@ -1,0 +1,204 @@
+// The commands a side may give and the order they act in: the player's command is checked
+// against the stored battle, the wild pet picks its skill, and priority and speed order the two.
+#include "tools/localserver/core/battle/battle_referee.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/log/log.h"
+#include "tools/localserver/core/battle/battle_math.h"
+#include "tools/localserver/core/items/items_feature.h"
+
+namespace battle_referee {
+
+std::string_view CommandName(std::uint32_t type) {
+  return EnumName(static_cast<eFightCommandType>(type)).value_or("unknown command");
+}
+
+bool HasPP(const pb::FightPet& p) {
+  return std::any_of(p.skillinfo().begin(), p.skillinfo().end(), [](const auto& s) { return s.curentpp() > 0; });
+}
+
+pb::FightCommand Command(std::uint32_t type, std::uint32_t target, std::uint32_t param1) {
+  pb::FightCommand c;
+  c.set_fightposindex(1);
+  c.set_commandtype(type);
+  c.set_targetfightposindex(target);
+  c.set_param1(param1);
+  c.set_param2(0);
+  c.set_param3(0);
+  return c;
+}
+
+void Referee::OnCommand(Session& session, const pb::FightUseCommand& req) {
+  const std::uint64_t role = session.roleDbid;
+  const pb::FightCommand& c = req.command();
+  auto battle = store.Find(role);
+  // A refused command is still answered: an empty result releases the client's command buttons.
+  if (!battle || battle->phase != BattlePhase::Command) {
+    ELOG_WARN("localserver: {} of role {} refused: no battle waits for a command", CommandName(c.commandtype()), role);
+    session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, pb::FightCommandResultSync());
+    return;
+  }
+  if (battle->begin.roomtype() == kRoomHunting) return HuntingCommand(session, *battle, c);
+  std::string refusal;
+  const auto mine = PlayerAction(*battle, c, refusal);
+  if (!mine) {
+    ELOG_WARN("localserver: {} of role {} refused: {}", CommandName(c.commandtype()), role, refusal);
+    session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, pb::FightCommandResultSync());
+    return;
+  }
+  ResolveRound(session, *battle, *mine);
+}
+
+void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& req) {
+  const std::uint64_t role = session.roleDbid;
+  auto battle = store.Find(role);
+  const std::uint32_t bag = req.posmap().bagpos();
+  const char* refusal = nullptr;
+  pb::FightPet* pet = battle ? Pet(*battle, role, bag) : nullptr;
+  if (!battle || battle->phase != BattlePhase::DeathChoice) {
+    refusal = "no replacement is asked for";
+  } else if (req.posmap().fightpos() != 1) {
+    refusal = "no such battle position";
+  } else if (pet == nullptr || pet->hp() == 0) {
+    refusal = "no living team pet there";
+  } else if (FieldBag(*battle, kCampA) == bag) {
+    refusal = "that pet is on the field";
+  }
+  if (refusal != nullptr) {
+    ELOG_WARN("localserver: replacement {} of role {} refused: {}", bag, role, refusal);
+    return;
+  }
+  SetField(*battle, bag);
+  pb::FightPetDeathChooseRes res;
+  res.set_camptype(kCampA);
+  res.mutable_posmap()->set_fightpos(1);
+  res.mutable_posmap()->set_bagpos(bag);
+  *res.mutable_petchangeinfo() = EntryOf(*pet);
+  session.Send(MSG_FIGHT_PET_DEATH_CHOOSE_RES, res);
+  ++battle->round;
+  battle->phase = BattlePhase::Command;
+  store.Put(role, *battle);
+  SendCommandState(session, *battle);
+}
+
+std::optional<Action> Referee::PlayerAction(StoredBattle& b, const pb::FightCommand& c, std::string& refusal) {
+  const std::uint64_t role = CampOf(b, kCampA).playerpos().id(0);
+  Action a{kCampA, c};
+  // One pet a side: the commands name battle position 1.
+  if (c.fightposindex() != 1) {
+    refusal = "no battle position " + std::to_string(c.fightposindex());
+    return std::nullopt;
+  }
+  switch (static_cast<eFightCommandType>(c.commandtype())) {
+    case eFightCommandType::eFCT_Battle: {
+      const pb::FightPet& actor = *Field(b, kCampA);
+      for (const auto& s : actor.skillinfo()) {
+        if (s.skillindex() == c.param1() && s.curentpp() > 0) {
+          a.skillId = static_cast<std::int32_t>(s.skillid());
+          a.slot = s.skillindex();
+          return a;
+        }
+      }
+      if (!HasPP(actor)) {
+        a.skillId = kFallbackSkill;
+        return a;
+      }
+      refusal = "slot " + std::to_string(c.param1()) + " holds no skill with power points";
+      return std::nullopt;
+    }
+    case eFightCommandType::eFCT_ChangeMonster: {
+      const pb::FightPet* pet = Pet(b, role, c.param1());
+      if (pet == nullptr || pet->hp() == 0 || FieldBag(b, kCampA) == c.param1()) {
+        refusal = "bag index " + std::to_string(c.param1()) + " holds no living pet off the field";
+        return std::nullopt;
+      }
+      return a;
+    }
+    case eFightCommandType::eFCT_UseThings: {
+      const ItemConfig* item = ItemRow(c.param1());
+      if (item == nullptr) {
+        refusal = "item " + std::to_string(c.param1()) + " has no row";
+        return std::nullopt;
+      }
+      // A ball is judged when it is thrown.
+      if (item->ItemType == eItemType::eIT_Ball) return a;
+      if (const auto why = PotionRefusal(b, role, *item, c.targetfightposindex())) {
+        refusal = *why;
+        return std::nullopt;
+      }
+      return a;
+    }
+    case eFightCommandType::eFCT_RunAway:
+      return a;
+    default:
+      refusal = "not a command of a wild battle";
+      return std::nullopt;
+  }
+}
+
+Action Referee::WildAction(StoredBattle& b) {
+  const pb::FightPet& wild = *Field(b, kCampB);
+  std::vector<const pb::FightPetSkill*> slots;
+  for (const auto& s : wild.skillinfo()) slots.push_back(&s);
+  std::sort(slots.begin(), slots.end(), [](auto* x, auto* y) { return x->skillindex() < y->skillindex(); });
+  const pb::FightPetSkill* chosen = nullptr;
+  for (std::size_t pass = 0; pass < 2 && chosen == nullptr; ++pass) {
+    for (const auto* s : slots) {
+      if (s->curentpp() > 0 && (pass == 1 || s->skillindex() >= b.wildSlot)) {
+        chosen = s;
+        break;
+      }
+    }
+  }
+  Action a{kCampB, Command(U(eFightCommandType::eFCT_Battle), 1, chosen != nullptr ? chosen->skillindex() : 1)};
+  if (chosen != nullptr) {
+    a.skillId = static_cast<std::int32_t>(chosen->skillid());
+    a.slot = chosen->skillindex();
+    b.wildSlot = chosen->skillindex() + 1;
+  } else {
+    a.skillId = kFallbackSkill;
+  }
+  return a;
+}
+
+std::vector<Action> Referee::RoundOrder(StoredBattle& b, const Action& mine) {
+  std::vector<Action> actions{mine, WildAction(b)};
+  std::vector<BattleMath::Turn> turns;
+  const auto& skills = ctx.tables.Get<int32_t, SkillConfig>("Skill");
+  for (const Action& a : actions) {
+    const bool isSkill = a.command.commandtype() == U(eFightCommandType::eFCT_Battle);
+    const auto* row = isSkill ? skills.Find(a.skillId) : nullptr;
+    turns.push_back({a.camp, isSkill, row != nullptr ? (*row)->Priority : 0, Attr(ePetValueType::ePVT_Speed, *Field(b, a.camp))});
+  }
+  std::vector<Action> ordered;
+  for (const std::size_t i : BattleMath::TurnOrder(turns)) ordered.push_back(actions[i]);
+  return ordered;
+}
+
+const ItemConfig* Referee::ItemRow(std::uint32_t id) const {
+  const auto* found = ctx.tables.Get<uint32_t, ItemConfig>("Item").Find(id);
+  return found != nullptr ? found->get() : nullptr;
+}
+
+bool Referee::IsHpPotion(eItemType type) {
+  return type == eItemType::eIT_HpValue || type == eItemType::eIT_HpPercent || type == eItemType::eIT_HpValueHeal ||
+         type == eItemType::eIT_HpPercentHeal;
+}
+
+std::optional<std::string> Referee::PotionRefusal(StoredBattle& b, std::uint64_t role, const ItemConfig& item, std::uint32_t bag) {
+  const auto use = static_cast<std::int32_t>(item.UseType);
+  if (use < 1 || use > 3 || !IsHpPotion(item.ItemType)) return "item " + std::to_string(item.ID) + " is not usable in battle";
+  if (items.Store().Count(role, item.ID) == 0) return "item " + std::to_string(item.ID) + " is not held";
+  const pb::FightPet* pet = Pet(b, role, bag);
+  if (pet == nullptr) return "no team pet at bag index " + std::to_string(bag);
+  if (pet->hp() == 0) return "the pet is down";
+  if (pet->hp() >= pet->maxhp()) return "the pet's hit points are full";
+  return std::nullopt;
+}
+
+}  // namespace battle_referee

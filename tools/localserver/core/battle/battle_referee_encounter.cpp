@@ -1,0 +1,352 @@
+// The encounter and the line-up: a pet-area report or another feature starts a battle, the
+// team and the wild pet are put on their sides, and the battle is entered, offered again after a
+// lost connection, or dropped.
+#include "tools/localserver/core/battle/battle_referee.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/tables/world_map_config.h"
+#include "engine/log/log.h"
+#include "pet/math/pet_math.h"
+#include "tools/localserver/core/battle/battle_math.h"
+#include "tools/localserver/core/server/role_random.h"
+
+namespace battle_referee {
+
+pb::MsgPetInfo PetInfoOf(const pb::FightPet& p) {
+  pb::MsgPetInfo i;
+  i.set_petobjid(p.petobjid());
+  i.set_petcfgid(p.petcfgid());
+  i.set_level(p.level());
+  i.set_star(p.star());
+  i.set_substar(p.substar());
+  i.set_sex(p.sex());
+  i.set_hp(p.hp());
+  i.set_isshiny(p.isshiny());
+  i.set_characterstictype(p.characterstictype());
+  *i.mutable_individualvalue() = p.individualvalue();
+  *i.mutable_effortvalue() = p.effortvalue();
+  i.set_abilitytype(p.abilitytype());
+  *i.mutable_runedata() = p.runedata();
+  i.set_catchballid(p.catchballid());
+  i.set_degree(p.degree());
+  *i.mutable_degreeitemid() = p.degreeitemid();
+  i.set_intimacylv(p.intimacylv());
+  *i.mutable_intimacyattrvalue() = p.intimacyattrvalue();
+  *i.mutable_pettraininfo() = p.pettraininfo();
+  *i.mutable_pettraindegreeinfo() = p.pettraindegreeinfo();
+  *i.mutable_petextraval() = p.petextraval();
+  *i.mutable_petextraattrsystem() = p.petextraattrsystem();
+  return i;
+}
+
+pb::FightPet FightPetOf(const pb::MsgPetInfo& i, std::uint64_t owner, std::uint32_t bag) {
+  pb::FightPet p;
+  p.set_ownplayerid(owner);
+  p.set_bagpetindex(bag);
+  p.set_petobjid(i.petobjid());
+  p.set_petcfgid(i.petcfgid());
+  const std::uint32_t maxHp = PetMath::GetAttrValue(ePetValueType::ePVT_Hp, i);
+  p.set_hp(std::min(i.hp(), maxHp));
+  p.set_maxhp(maxHp);
+  p.set_level(i.level());
+  p.set_sex(i.sex());
+  p.set_isshiny(i.isshiny());
+  p.set_star(i.star());
+  p.set_substar(i.substar());
+  p.set_itemid(i.carryitemid());
+  for (const auto& s : i.skillinfo()) {
+    auto* f = p.add_skillinfo();
+    f->set_skillindex(s.skillindex());
+    f->set_skillid(s.skillid());
+    f->set_curentpp(s.curentpp());
+    f->set_maxpp(s.maxpp());
+  }
+  p.set_characterstictype(i.characterstictype());
+  *p.mutable_individualvalue() = i.individualvalue();
+  *p.mutable_effortvalue() = i.effortvalue();
+  p.set_abilitytype(i.abilitytype());
+  *p.mutable_runedata() = i.runedata();
+  p.set_catchballid(i.catchballid());
+  p.set_degree(i.degree());
+  *p.mutable_degreeitemid() = i.degreeitemid();
+  p.set_petname(i.petname());
+  p.set_intimacylv(i.intimacylv());
+  *p.mutable_intimacyattrvalue() = i.intimacyattrvalue();
+  *p.mutable_pettraininfo() = i.pettraininfo();
+  *p.mutable_pettraindegreeinfo() = i.pettraindegreeinfo();
+  *p.mutable_petextraval() = i.petextraval();
+  *p.mutable_petextraattrsystem() = i.petextraattrsystem();
+  if (i.berryitemid() != 0) p.set_berryitemid(i.berryitemid());
+  return p;
+}
+
+pb::FightPetChangeInfo EntryOf(const pb::FightPet& p) {
+  pb::FightPetChangeInfo change;
+  change.set_petid(p.petobjid());
+  change.mutable_abilityresult();
+  return change;
+}
+
+pb::FightMsgCampInfo Camp(std::uint64_t player, std::uint32_t bag) {
+  pb::FightMsgCampInfo camp;
+  camp.mutable_playerpos()->add_index(1);
+  camp.mutable_playerpos()->add_id(player);
+  auto* pos = camp.add_posmap();
+  pos->set_fightpos(1);
+  pos->set_bagpos(bag);
+  return camp;
+}
+
+void Referee::OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t reported, std::uint32_t steps) {
+  const std::uint64_t role = session.roleDbid;
+  if (steps == 0) return;
+  // The client's area id is only what it believes: the area is the one under the stored position.
+  const std::uint32_t area = PetAreaUnderRole(role, scene);
+  if (area != reported) {
+    ELOG_WARN("localserver: walk report of role {} names pet area {}; the role stands in area {}", role, reported, area);
+  }
+  if (area == 0) return;
+  std::vector<const PetAreaPetConfig*> rows;
+  for (const auto& [id, row] : ctx.tables.Get<uint32_t, PetAreaPetConfig>("scene/petareapet")) {
+    // Rows without a weight (-1) are never met.
+    if (row->SceneId == scene && row->Area == area && row->Weight > 0) rows.push_back(row.get());
+  }
+  if (rows.empty() || store.Find(role)) return;
+  if (store.CountReport(role) < ctx.options.encounterReports) return;
+  const auto team = pets.Store().List(role, PetStore::kTeam);
+  const auto lead = std::find_if(team.begin(), team.end(), [](const StoredPet& p) { return Alive(p.info); });
+  if (lead == team.end()) {
+    ELOG_INFO("localserver: role {} meets no wild pet in area {}: no living team pet", role, area);
+    return;
+  }
+  StoredBattle battle = NewBattle(role);
+  std::vector<std::int32_t> weights;
+  for (const auto* row : rows) weights.push_back(row->Weight);
+  const auto pick = BattleMath::PickByWeight(weights, Draw(battle));
+  if (!pick) {
+    ELOG_WARN("localserver: pet area {} of scene {} has no pet with a weight", area, scene);
+    return;
+  }
+  const std::uint32_t level = std::max<std::uint32_t>(1, lead->info.level() - 1);
+  if (const auto refusal = Begin(session, std::move(battle), rows[*pick]->PetId, level)) {
+    ELOG_WARN("localserver: encounter of role {} refused: {}", role, *refusal);
+  }
+}
+
+std::optional<std::string> Referee::StartWild(Session& session, std::uint32_t species, std::uint32_t level,
+                                              std::uint32_t scenePetCfgId) {
+  StoredBattle battle = NewBattle(session.roleDbid);
+  battle.begin.set_scenepetcfgid(scenePetCfgId);
+  return Begin(session, std::move(battle), species, level);
+}
+
+std::optional<std::string> Referee::StartHunting(Session& session, std::uint32_t species, std::uint32_t level) {
+  const std::uint64_t role = session.roleDbid;
+  if (store.Find(role)) return "a battle is open";
+  const PetMathTables::Scope scope(pets.MathTables());
+  StoredBattle battle = NewBattle(role);
+  ServerDb::Transaction tx(ctx.db);
+  auto wild = pets.MakePet(role, species, level);
+  if (!wild) return "species " + std::to_string(species) + " has no row";
+  pb::FightBegin& b = battle.begin;
+  b.set_roomtype(kRoomHunting);
+  b.set_battletype(kBattleNormal);
+  b.set_monsternumbertype(kOnePerSide);
+  b.set_playernumbertype(kOnePerSide);
+  pb::FightPet& w = *b.add_fightpets();
+  w = FightPetOf(*wild, kWildPetOwnerId, 1);
+  w.set_hp(w.maxhp());
+  pb::FightMsgCampInfo trainer;
+  trainer.mutable_playerpos()->add_index(1);
+  trainer.mutable_playerpos()->add_id(role);
+  *b.mutable_campainfo() = trainer;
+  *b.mutable_campbinfo() = Camp(kWildPetOwnerId, 1);
+  b.set_weathertype(kWeather);
+  battle.phase = BattlePhase::Entering;
+  store.SetCounter(role, battle.counter + 1);
+  store.Put(role, battle);
+  tx.Commit();
+  ELOG_INFO("localserver: role {} starts a hunting battle with wild pet {} (species {}, level {}) in battle {}", role,
+            w.petobjid(), species, level, battle.counter);
+  dex.Meet(role, species, &session);
+  SendBegin(session, battle);
+  return std::nullopt;
+}
+
+void Referee::OnEnter(Session& session) {
+  auto battle = store.Find(session.roleDbid);
+  if (!battle || battle->phase != BattlePhase::Entering) {
+    ELOG_WARN("localserver: enter-scene request of role {} refused: no battle waits for it", session.roleDbid);
+    return;
+  }
+  session.Send(MSG_FIGHT_ENTER_SCENE_FINISHED, pb::FightEnterSceneFinished());
+  battle->phase = BattlePhase::Command;
+  store.Put(session.roleDbid, *battle);
+  SendCommandState(session, *battle);
+}
+
+void Referee::OnEnterWorld(Session& session) {
+  auto battle = store.Find(session.roleDbid);
+  if (!battle) return;
+  battle->phase = BattlePhase::Offered;
+  store.Put(session.roleDbid, *battle);
+  const pb::FightPet& wild = *Field(*battle, kCampB);
+  pb::MsgFieldPetInfoSync offer;
+  offer.set_petcfgid(wild.petcfgid());
+  offer.set_petlv(wild.level());
+  offer.set_isshiny(wild.isshiny());
+  session.Send(MSG_FIELDPET_INFO_SYNC, offer);
+}
+
+void Referee::OnContinue(Session& session, const pb::MsgFieldPetContinueFightReq& req) {
+  const std::uint64_t role = session.roleDbid;
+  auto battle = store.Find(role);
+  if (!battle || battle->phase != BattlePhase::Offered) {
+    ELOG_WARN("localserver: answer to an unfinished battle of role {} refused: none is offered", role);
+    return;
+  }
+  if (!req.iscontinuefight()) {
+    store.Remove(role);
+    ELOG_INFO("localserver: role {} dropped its unfinished battle", role);
+    return;
+  }
+  battle->phase = BattlePhase::Entering;
+  store.Put(role, *battle);
+  SendBegin(session, *battle);
+}
+
+std::uint32_t Referee::PetAreaUnderRole(std::uint64_t role, std::uint32_t scene) {
+  const auto stored = ctx.roles.FindByDbid(role);
+  if (!stored || stored->sceneId != scene) return 0;
+  for (const auto& [id, row] : ctx.tables.Get<uint32_t, PetAreaConfig>("scene/petarea")) {
+    if (row->SceneId == scene && row->Polygon.Contains({stored->x, stored->z})) return row->AreaId;
+  }
+  return 0;
+}
+
+bool Referee::Alive(const pb::MsgPetInfo& p) { return p.petobjid() != 0 && !p.isegg() && p.hp() > 0; }
+
+StoredBattle Referee::NewBattle(std::uint64_t role) {
+  StoredBattle b;
+  b.counter = store.Counter(role);
+  // The battle's own sequence: the server's seed, the role and its battle counter.
+  b.seed = RoleRandom::ValueAt(RoleRandom::ValueAt(ctx.options.seed, role), b.counter);
+  return b;
+}
+
+std::uint64_t Referee::Draw(StoredBattle& b) { return RoleRandom::ValueAt(b.seed, b.draws++); }
+
+std::optional<std::string> Referee::Begin(Session& session, StoredBattle battle, std::uint32_t species, std::uint32_t level) {
+  const std::uint64_t role = session.roleDbid;
+  if (store.Find(role)) return "a battle is open";
+  const PetMathTables::Scope scope(pets.MathTables());
+  const auto team = pets.Store().List(role, PetStore::kTeam);
+  const auto lead = std::find_if(team.begin(), team.end(), [](const StoredPet& p) { return Alive(p.info); });
+  if (lead == team.end()) return "the role has no living team pet";
+  ServerDb::Transaction tx(ctx.db);
+  auto wild = pets.MakePet(role, species, level);
+  if (!wild) return "species " + std::to_string(species) + " has no row";
+  ApplyPreparedCatch(role, *wild);
+  pb::FightBegin& b = battle.begin;
+  b.set_roomtype(kRoomFieldPet);
+  b.set_battletype(kBattleNormal);
+  b.set_monsternumbertype(kOnePerSide);
+  b.set_playernumbertype(kOnePerSide);
+  for (const StoredPet& p : team) {
+    if (!p.info.isegg()) *b.add_fightpets() = FightPetOf(p.info, role, p.pos);
+  }
+  pb::FightPet& w = *b.add_fightpets();
+  w = FightPetOf(*wild, kWildPetOwnerId, 1);
+  w.set_hp(w.maxhp());
+  *b.mutable_campainfo() = Camp(role, lead->pos);
+  *b.mutable_campbinfo() = Camp(kWildPetOwnerId, 1);
+  b.set_weathertype(kWeather);
+  battle.fought = {lead->info.petobjid()};
+  battle.phase = BattlePhase::Entering;
+  store.SetCounter(role, battle.counter + 1);
+  store.ClearReports(role);
+  store.Put(role, battle);
+  tx.Commit();
+  ELOG_INFO("localserver: role {} meets wild pet {} (species {}, level {}) in battle {}", role, w.petobjid(), species,
+            level, battle.counter);
+  // The dex knows the species before the battle screen asks whether it was caught before.
+  dex.Meet(role, species, &session);
+  SendBegin(session, battle);
+  return std::nullopt;
+}
+
+void Referee::SendBegin(Session& session, const StoredBattle& battle) {
+  pb::FightBegin begin = battle.begin;
+  begin.clear_petchangeinfo();
+  for (const std::uint32_t camp : {kCampA, kCampB}) {
+    // A hunting battle's trainer side has no pet.
+    if (const pb::FightPet* p = Field(battle, camp)) *begin.add_petchangeinfo() = EntryOf(*p);
+  }
+  session.Send(MSG_FIGHT_BEGIN, begin);
+}
+
+void Referee::SendCommandState(Session& session, const StoredBattle& battle) {
+  pb::FightSwitchStateSync state;
+  state.set_roomstate(kStateCommand);
+  pb::FightRoundInfo& round = *state.mutable_roundinfo();
+  round.set_weather(kWeather);
+  for (const std::uint32_t camp : {kCampA, kCampB}) {
+    const pb::FightPet* field = Field(battle, camp);
+    if (field == nullptr) continue;
+    const pb::FightPet& p = *field;
+    auto* info = round.add_petinfo();
+    info->set_petid(p.petobjid());
+    info->set_hp(p.hp());
+    info->set_petstatus(0);
+    *info->mutable_petskill() = p.skillinfo();
+    info->set_ispassselectcommand(false);
+  }
+  round.set_roundnumber(battle.round);
+  state.set_leftseconds(kChooseSeconds);
+  session.Send(MSG_FIGHT_SWITCH_STATE_SYNC, state);
+}
+
+void Referee::SendState(Session& session, std::uint32_t roomState) {
+  pb::FightSwitchStateSync state;
+  state.set_roomstate(roomState);
+  session.Send(MSG_FIGHT_SWITCH_STATE_SYNC, state);
+}
+
+pb::FightPet* Referee::Pet(StoredBattle& b, std::uint64_t owner, std::uint32_t bag) {
+  for (auto& p : *b.begin.mutable_fightpets()) {
+    if (p.ownplayerid() == owner && p.bagpetindex() == bag) return &p;
+  }
+  return nullptr;
+}
+
+const pb::FightMsgCampInfo& Referee::CampOf(const StoredBattle& b, std::uint32_t camp) {
+  return camp == kCampA ? b.begin.campainfo() : b.begin.campbinfo();
+}
+
+std::uint32_t Referee::FieldBag(const StoredBattle& b, std::uint32_t camp) { return CampOf(b, camp).posmap(0).bagpos(); }
+
+const pb::FightPet* Referee::Field(const StoredBattle& b, std::uint32_t camp) {
+  const auto& c = CampOf(b, camp);
+  if (c.posmap_size() == 0 || c.playerpos().id_size() == 0) return nullptr;
+  for (const auto& p : b.begin.fightpets()) {
+    if (p.ownplayerid() == c.playerpos().id(0) && p.bagpetindex() == c.posmap(0).bagpos()) return &p;
+  }
+  return nullptr;
+}
+
+pb::FightPet* Referee::Field(StoredBattle& b, std::uint32_t camp) {
+  return const_cast<pb::FightPet*>(Field(static_cast<const StoredBattle&>(b), camp));
+}
+
+void Referee::SetField(StoredBattle& b, std::uint32_t bag) {
+  b.begin.mutable_campainfo()->mutable_posmap(0)->set_bagpos(bag);
+  const std::uint64_t id = Field(b, kCampA)->petobjid();
+  if (std::find(b.fought.begin(), b.fought.end(), id) == b.fought.end()) b.fought.push_back(id);
+}
+
+}  // namespace battle_referee

@@ -1,0 +1,134 @@
+// The end of a battle: the team's hit points, power points and experience go back to the pet
+// store with the skills a level-up teaches, a win pays the role's experience, gold and the wild
+// species' drop, a caught pet is granted, and the end message names it all.
+#include "tools/localserver/core/battle/battle_referee.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "config/tables/character_config.h"
+#include "config/tables/pet_config.h"
+#include "config/tables/store_config.h"
+#include "config/tables/world_map_config.h"
+#include "engine/log/log.h"
+#include "pet/math/pet_math.h"
+#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/pets/pet_level_skills.h"
+#include "tools/localserver/core/role/role_feature.h"
+#include "tools/localserver/core/store/currency_feature.h"
+
+namespace battle_referee {
+
+void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult result, const pb::MsgPetInfo* caught) {
+  const std::uint64_t role = session.roleDbid;
+  const bool won = result == ePlayerFightResult::ePFR_Win;
+  const std::uint32_t wildLevel = Field(b, kCampB)->level();
+  pb::FightFinished f;
+  f.set_fightresult(U(result));
+  f.set_starnumber(won ? 1 : 0);
+  f.set_isoffline(false);
+  f.set_issurrender(false);
+  const std::uint32_t roleLevel = ctx.roles.Level(role).value_or(std::pair{1u, 0ull}).first;
+  const auto& skills = ctx.tables.Get<int32_t, SkillConfig>("Skill");
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> changed;
+  const std::uint32_t powerBefore = pets.TeamFightPower(role);
+  ServerDb::Transaction tx(ctx.db);
+  for (const pb::FightPet& p : b.begin.fightpets()) {
+    if (p.ownplayerid() != role) continue;
+    auto held = pets.Store().At(role, PetStore::kTeam, p.bagpetindex());
+    if (!held || held->info.petobjid() != p.petobjid()) continue;
+    pb::MsgPetInfo& info = held->info;
+    info.set_hp(p.hp());
+    for (auto& s : *info.mutable_skillinfo()) {
+      for (const auto& fs : p.skillinfo()) {
+        if (fs.skillindex() == s.skillindex() && fs.skillid() == s.skillid()) s.set_curentpp(fs.curentpp());
+      }
+    }
+    if (won && std::ranges::find(b.fought, p.petobjid()) != b.fought.end()) {
+      *f.add_petaddexpinfo() = AddPetExp(info, kPetExpPerLevel * wildLevel, roleLevel, skills);
+    }
+    pets.Store().Put(role, PetStore::kTeam, p.bagpetindex(), info);
+    changed.emplace_back(PetStore::kTeam, p.bagpetindex());
+  }
+  // The level-change display follows the first pet that gained a level.
+  for (const auto& gain : f.petaddexpinfo()) {
+    const pb::MsgPetAddExpInfo& c = gain.changeinfo();
+    if (c.tolv() <= c.fromlv()) continue;
+    pb::MsgFightFinishedPetChangeLvInfo& lv = *f.mutable_petchangelvinfo();
+    lv.set_petid(gain.petid());
+    lv.set_fromlv(c.fromlv());
+    lv.set_fromexp(c.fromexp());
+    lv.set_tolv(c.tolv());
+    lv.set_toexp(c.toexp());
+    break;
+  }
+  std::optional<std::pair<std::uint32_t, std::uint64_t>> roleBefore, roleNow;
+  if (won) {
+    const std::uint32_t roleExp = kRoleExpPerLevel * wildLevel;
+    f.set_addexp(roleExp);
+    const std::uint32_t gold = kGoldPerLevel * wildLevel;
+    f.mutable_finishedrwd()->set_getexp(roleExp);
+    if (road != nullptr && road->currency != nullptr &&
+        road->currency->Change(role, {{U(eCurrencyType::eCT_Gold), static_cast<std::int64_t>(gold)}}, &session)) {
+      f.mutable_finishedrwd()->set_gold(gold);
+    }
+    if (const auto drop = DropOf(Field(b, kCampB)->petcfgid());
+        drop && items.Change(role, {{drop->first, static_cast<std::int64_t>(drop->second)}}, &session)) {
+      auto* item = f.mutable_finishedrwd()->add_rwditems();
+      item->set_itemid(drop->first);
+      item->set_itemnumber(drop->second);
+    }
+    roleBefore = ctx.roles.Level(role);
+    roleNow = ctx.roles.AddExp(role, roleExp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
+  }
+  store.Remove(role);
+  tx.Commit();
+  if (road != nullptr) {
+    for (const auto& gain : f.petaddexpinfo()) {
+      for (const auto& hook : road->onPetExp) hook(role, gain);
+    }
+  }
+  if (caught != nullptr) {
+    // The pet's pushes come before the end, so the caught-pet screen finds it held.
+    if (pets.GrantRecord(role, *caught, &session)) *f.mutable_catchedpetinfo() = *caught;
+  }
+  ELOG_INFO("localserver: battle {} of role {} ends: {}", b.counter, role, EnumName(result).value_or("?"));
+  session.Send(MSG_FIGHT_FINISHED, f);
+  SendState(session, kStateFinished);
+  pets.SyncPositions(session, changed);
+  pets.PushFightPowerChange(session, powerBefore);
+  for (const auto& gain : f.petaddexpinfo()) {
+    if (gain.changeinfo().tolv() == gain.changeinfo().fromlv()) continue;
+    if (const auto held = pets.FindPet(role, gain.petid())) pets.LevelChanged(session, held->container, held->pos);
+  }
+  if (roleNow) SendRoleExpResult(ctx, session, roleBefore, *roleNow);
+}
+
+std::optional<std::pair<std::uint32_t, std::uint32_t>> Referee::DropOf(std::uint32_t species) {
+  for (const auto& [id, row] : ctx.tables.Get<uint32_t, PetAreaPetConfig>("scene/petareapet")) {
+    if (row->PetId == species && row->DropItem != 0 && row->DropNumber != 0) return std::pair{row->DropItem, row->DropNumber};
+  }
+  return std::nullopt;
+}
+
+pb::MsgPetAddExpTotalInfo Referee::AddPetExp(pb::MsgPetInfo& info, std::uint32_t exp, std::uint32_t roleLevel,
+                                             const ConfigTable<int32_t, SkillConfig>& skills) {
+  pb::MsgPetAddExpTotalInfo total;
+  total.set_petid(info.petobjid());
+  auto& change = *total.mutable_changeinfo();
+  change.set_fromexp(info.exp());
+  change.set_fromlv(info.level());
+  const std::uint32_t fromLv = info.level();
+  PetMath::AddExp(info, static_cast<std::int32_t>(exp), roleLevel);
+  change.set_toexp(info.exp());
+  change.set_tolv(info.level());
+  const PetConfig* row = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(info.petcfgid()));
+  if (row == nullptr || info.level() == fromLv) return total;
+  pb::MsgPetLearnSkillInfoList learnt = LearnLevelUpSkills(info, *row, fromLv, skills);
+  if (learnt.skillinfo_size() > 0) *total.mutable_skillinfolist() = std::move(learnt);
+  return total;
+}
+
+}  // namespace battle_referee

@@ -1,0 +1,171 @@
+// The round: the actions in their order, skills with their hit and damage, potions, switches
+// and running away; then the next command, a replacement or the end.
+#include "tools/localserver/core/battle/battle_referee.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "config/tables/character_config.h"
+#include "config/tables/pet_config.h"
+#include "engine/log/log.h"
+#include "pet/math/pet_math.h"
+#include "pet/tools/pet_tool.h"
+#include "tools/localserver/core/battle/battle_math.h"
+#include "tools/localserver/core/items/items_feature.h"
+
+namespace battle_referee {
+
+std::uint32_t Referee::Attr(ePetValueType type, const pb::FightPet& p) { return PetMath::GetAttrValue(type, PetInfoOf(p)); }
+
+pb::FightCommandResult Referee::UseSkill(StoredBattle& b, const Action& a) {
+  pb::FightPet& user = *Field(b, a.camp);
+  const std::uint32_t targetCamp = a.camp == kCampA ? kCampB : kCampA;
+  pb::FightPet& target = *Field(b, targetCamp);
+  if (a.slot != 0) {
+    for (auto& s : *user.mutable_skillinfo()) {
+      if (s.skillindex() == a.slot) s.set_curentpp(s.curentpp() - 1);
+    }
+  }
+  pb::FightCommandResult r;
+  r.set_camptype(a.camp);
+  *r.mutable_command() = a.command;
+  pb::FightSkillResult& sr = *r.mutable_skillresult();
+  sr.set_subpp(1);
+  sr.set_isstockpile(false);
+  sr.set_skillcode(U(eFightSkillResultCode::eFSRC_Normal));
+  // The skill itself, so the client plays its performance without reading the slot back.
+  if (a.skillId > 0) sr.set_performanceskillid(static_cast<std::uint32_t>(a.skillId));
+  pb::FightSkillResultInfo& hit = *sr.add_resultinfo();
+  hit.set_camptype(targetCamp);
+  hit.set_petid(target.petobjid());
+  const auto* found = ctx.tables.Get<int32_t, SkillConfig>("Skill").Find(a.skillId);
+  if (found == nullptr) {
+    sr.set_useskillreturncode(U(eUseSkillReturnCode::eUSFC_Failed));
+    return r;
+  }
+  const SkillConfig& skill = **found;
+  const PetConfig* userRow = FindRow(pets.MathTables().species, static_cast<std::int32_t>(user.petcfgid()));
+  const PetConfig* targetRow = FindRow(pets.MathTables().species, static_cast<std::int32_t>(target.petcfgid()));
+  BattleMath::DamageInput in;
+  in.level = user.level();
+  if (userRow != nullptr) in.sameType = std::ranges::find(userRow->Type, skill.Type) != userRow->Type.end();
+  const auto& attributes = ctx.tables.Get<uint32_t, AttributeConfig>("Attribute");
+  float multiplier = 1.0f;
+  if (const auto* row = attributes.Find(static_cast<std::uint32_t>(skill.Type)); row != nullptr && targetRow != nullptr) {
+    for (const ePetAttributeType t : targetRow->Type) {
+      in.factors.push_back((*row)->GetFactor(static_cast<std::uint32_t>(t)).value_or(1.0f));
+      multiplier *= in.factors.back();
+    }
+  }
+  sr.set_effectivecode(U(PetTool::GetPetSkillEffectByMultiplier(multiplier)));
+  if (skill.Accuracy < 100 && static_cast<std::int64_t>(1 + Draw(b) % 100) > skill.Accuracy) {
+    sr.set_useskillreturncode(U(eUseSkillReturnCode::eUSFC_NoHit));
+    return r;
+  }
+  sr.set_useskillreturncode(U(eUseSkillReturnCode::eUSFC_Success));
+  if (skill.DamageClass == eSkillDamageClass::eSDC_Status || skill.Power <= 0) return r;
+  const bool special = skill.DamageClass == eSkillDamageClass::eSDC_Special;
+  in.power = static_cast<std::uint32_t>(skill.Power);
+  in.attack = Attr(special ? ePetValueType::ePVT_SpeficAttack : ePetValueType::ePVT_Attack, user);
+  in.defence = Attr(special ? ePetValueType::ePVT_SpeficDefense : ePetValueType::ePVT_Defense, target);
+  const std::uint32_t damage = std::min(BattleMath::SkillDamage(in), target.hp());
+  target.set_hp(target.hp() - damage);
+  if (damage != 0) hit.set_changehpvalue(-static_cast<std::int32_t>(damage));
+  return r;
+}
+
+void Referee::ResolveRound(Session& session, StoredBattle& b, const Action& mine) {
+  const std::uint64_t role = session.roleDbid;
+  const PetMathTables::Scope scope(pets.MathTables());
+  const std::vector<Action> actions = RoundOrder(b, mine);
+  SendState(session, kStateResolve);
+  pb::FightCommandResultSync results;
+  bool ranAway = false;
+  std::optional<pb::MsgPetInfo> caught;
+  for (const Action& a : actions) {
+    switch (static_cast<eFightCommandType>(a.command.commandtype())) {
+      case eFightCommandType::eFCT_Battle:
+        if (Field(b, a.camp)->hp() == 0) continue;
+        *results.add_commendresults() = UseSkill(b, a);
+        break;
+      case eFightCommandType::eFCT_ChangeMonster: {
+        SetField(b, a.command.param1());
+        auto& r = *results.add_commendresults();
+        r.set_camptype(a.camp);
+        *r.mutable_command() = a.command;
+        auto& change = *r.mutable_changeresult();
+        change.set_issuccess(true);
+        change.mutable_posmap()->set_fightpos(1);
+        change.mutable_posmap()->set_bagpos(a.command.param1());
+        *change.mutable_petchangeinfo() = EntryOf(*Field(b, kCampA));
+        break;
+      }
+      case eFightCommandType::eFCT_UseThings: {
+        auto& r = *results.add_commendresults();
+        r.set_camptype(a.camp);
+        *r.mutable_command() = a.command;
+        const ItemConfig* item = ItemRow(a.command.param1());
+        if (item != nullptr && item->ItemType != eItemType::eIT_Ball) {
+          UsePotion(session, b, *item, a.command.targetfightposindex(), *r.mutable_itemuseresult());
+        } else {
+          caught = ThrowBall(session, b, a.command, *r.mutable_itemuseresult());
+        }
+        break;
+      }
+      default: {
+        // Running from a wild pet always succeeds.
+        auto& r = *results.add_commendresults();
+        r.set_camptype(a.camp);
+        *r.mutable_command() = a.command;
+        r.mutable_runawayresult()->set_isrunawaysuccess(true);
+        ranAway = true;
+        break;
+      }
+    }
+    if (ranAway || caught) break;
+  }
+  session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, results);
+  if (ranAway) return Finish(session, b, ePlayerFightResult::ePFR_RunAway);
+  if (caught) return Finish(session, b, ePlayerFightResult::ePFR_CatchPet, &*caught);
+  if (Field(b, kCampB)->hp() == 0) return Finish(session, b, ePlayerFightResult::ePFR_Win);
+  if (Field(b, kCampA)->hp() == 0) {
+    const bool reserve = std::any_of(b.begin.fightpets().begin(), b.begin.fightpets().end(), [&](const pb::FightPet& p) {
+      return p.ownplayerid() == role && p.hp() > 0;
+    });
+    if (!reserve) return Finish(session, b, ePlayerFightResult::ePFR_Lose);
+    b.phase = BattlePhase::DeathChoice;
+    store.Put(role, b);
+    pb::FightWaitChoosePetDeathSync wait;
+    wait.add_userid(role);
+    wait.set_waitingseconds(kChooseSeconds);
+    session.Send(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC, wait);
+    return;
+  }
+  ++b.round;
+  store.Put(role, b);
+  SendCommandState(session, b);
+}
+
+void Referee::UsePotion(Session& session, StoredBattle& b, const ItemConfig& item, std::uint32_t bag, pb::FightItemUseResult& out) {
+  const std::uint64_t role = session.roleDbid;
+  pb::FightPet* pet = Pet(b, role, bag);
+  if (PotionRefusal(b, role, item, bag) || pet == nullptr || !items.Change(role, {{item.ID, -1}}, &session)) {
+    out.set_failedcode(U(eUseItemFailedCode::eUIFC_CantUse));
+    return;
+  }
+  const bool percent = item.ItemType == eItemType::eIT_HpPercent || item.ItemType == eItemType::eIT_HpPercentHeal;
+  const double value = std::max(0.0, static_cast<double>(item.Param1));
+  const auto gain = static_cast<std::uint64_t>(percent ? pet->maxhp() * value / 100.0 : value);
+  const auto hp = static_cast<std::uint32_t>(std::min<std::uint64_t>(pet->maxhp(), pet->hp() + std::max<std::uint64_t>(gain, 1)));
+  out.set_failedcode(U(eUseItemFailedCode::eUIFC_Success));
+  pb::MsgItemUseResult& use = *out.mutable_itemuseresult();
+  use.set_itemid(item.ID);
+  auto* change = use.add_changehpinfo();
+  change->set_petobjid(pet->petobjid());
+  change->set_changehpvalue(static_cast<std::int32_t>(hp) - static_cast<std::int32_t>(pet->hp()));
+  ELOG_INFO("localserver: role {} uses item {} on pet {}: hp {} -> {}", role, item.ID, pet->petobjid(), pet->hp(), hp);
+  pet->set_hp(hp);
+}
+
+}  // namespace battle_referee
