@@ -35,6 +35,11 @@ expect 2 "--content names $dir/nowhere, which is not a folder" --content "$dir/n
 expect 2 "--packages names $dir/nowhere, which is not a folder" --packages "$dir/nowhere"
 expect 2 "the play file $dir is a folder" --data "$data" --play "$dir"
 expect 0 "> frames 2" --data "$data" --play "$dir/bom.play" --log-level warn
+# Each play file says when it has run to its end; one cut short by the frame limit names its line,
+# and the files after it are not run.
+expect 0 "play: bom.play ran to its end" --data "$data" --play "$dir/bom.play" --log-level warn
+expect 1 "play: stopped at long.play line 1 (frames 1000000)" --data "$data" --play "$dir/long.play" --play "$dir/bom.play" --frames 5 --log-level warn
+expect 1 "play: bom.play not run" --data "$data" --play "$dir/long.play" --play "$dir/bom.play" --frames 5 --log-level warn
 # The terminal goes on after a failing command, and says so in its exit status.
 out=$(printf 'jump\nframes 1\n' | "$client" --data "$data" --console --log-level warn 2>&1)
 status=$?
@@ -50,7 +55,8 @@ for signal in INT TERM; do
   kill -s "$signal" "$pid"
   wait "$pid"
   status=$?
-  if [ "$status" -le 128 ] || ! grep -qF "the play file did not finish" "$dir/signal.log"; then
+  if [ "$status" -le 128 ] || ! grep -qF "the play file did not finish" "$dir/signal.log" ||
+    ! grep -qF "play: stopped at long.play line 1 (frames 1000000)" "$dir/signal.log"; then
     echo "FAIL: SIG$signal during a play file gave status $status:"; tail -n 5 "$dir/signal.log"; failed=1
   fi
 done

@@ -252,7 +252,7 @@ int main(int argc, char** argv) {
     std::ostringstream text;
     text << file.rdbuf();
     try {
-      runner.Add(PlayScript::Parse(text.str()));
+      runner.AddFile(PlayScript::Parse(text.str()), path.filename().string());
     } catch (const PlayError& e) {
       ELOG_ERROR("client: {}: {}", path.string(), e.what());
       return 2;
@@ -285,6 +285,7 @@ int main(int argc, char** argv) {
       // A play file stopped half-way has not done what it says.
       if (playing && !runner.Idle()) {
         ELOG_ERROR("client: stopped by signal {}; the play file did not finish", static_cast<int>(interrupted));
+        for (const std::string& line : runner.Unfinished()) std::cout << line << std::endl;
         status = 128 + interrupted;
       }
       return false;
@@ -299,6 +300,7 @@ int main(int argc, char** argv) {
       // A play file cut short by the frame limit has not done what it says.
       if (playing && !runner.Idle()) {
         ELOG_ERROR("client: the play file was not finished within {} frames", *options->frames);
+        for (const std::string& line : runner.Unfinished()) std::cout << line << std::endl;
         status = 1;
       }
       return false;

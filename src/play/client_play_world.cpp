@@ -41,6 +41,9 @@
 #include "item/manager/item_mgr.h"
 #include "config/tables/gym_config.h"
 #include "mainui/hud/icons/main_icon_ui.h"
+#include "mainui/hud/main_scene_ui_mgr.h"
+#include "net/manager/net_mgr.h"
+#include "proto/gm_command.pb.h"
 #include "mainui/hud/icons/main_item_button_mgr.h"
 #include "pet/growth/zone/evolve_stone_zone_mgr.h"
 #include "world/walk/walk_mgr.h"
@@ -298,6 +301,15 @@ std::vector<std::string> ClientPlayWorld::PetInfo(std::uint32_t container, std::
   return lines;
 }
 
+bool ClientPlayWorld::PetRequestAnswered() {
+  if (!petAnswered) return false;
+  if (releasedPet != 0) {
+    if (PetMgr::Instance().GetPetInfoByPetId(releasedPet) != nullptr) return false;
+    releasedPet = 0;
+  }
+  return true;
+}
+
 void ClientPlayWorld::ListenToPets() {
   if (teamToken != 0) return;
   teamToken = PetMgr::Instance().OnTeamPetInfoSyncAction.Add([this] { petAnswered = true; });
@@ -306,6 +318,7 @@ void ClientPlayWorld::ListenToPets() {
 
 std::optional<std::string> ClientPlayWorld::PetRequest(const std::vector<std::string>& args) {
   ListenToPets();
+  releasedPet = 0;
   PetMgr& store = PetMgr::Instance();
   const std::string& request = args.at(0);
   const auto container = [&](std::size_t i) { return static_cast<ePetContainerType>(Number(args.at(i))); };
@@ -322,6 +335,11 @@ std::optional<std::string> ClientPlayWorld::PetRequest(const std::vector<std::st
       return "both positions must hold a pet";
     }
     store.SwitchPet(container(1), Number(args.at(2)), container(3), Number(args.at(4)));
+  } else if (request == "release") {
+    const PetInfoPtr pet = store.GetPetInfo(container(1), Number(args.at(2)));
+    if (pet == nullptr) return "no pet at that position";
+    releasedPet = pet->petobjid();
+    store.ReleasePet(container(1), Number(args.at(2)));
   } else if (request == "toteam") {
     store.MovePetToTeam(Number(args.at(1)));
   } else if (request == "tobag") {
@@ -730,6 +748,23 @@ std::string ClientPlayWorld::ThrownBall() {
   return fmt::format("fight: ball {} thrown", throwItemId);
 }
 
+namespace {
+
+// The frames a return from battle waits for the main-scene screens (they show 0.2 s after the
+// world is idle, then open).
+constexpr std::int32_t kMainScreensFrames = 120;
+
+// The world is back for the next step once the main-scene screens stand shown (the first of them,
+// the head panel, open and still), or a screen that keeps them away is open (a step of its own).
+bool MainSceneScreensBack() {
+  const MainSceneUIMgr& mgr = MainSceneUIMgr::Instance();
+  if (!mgr.IsAllRepedUIClose()) return true;
+  const std::vector<BaseUI*>& screens = mgr.GetMainSceneUI();
+  return !screens.empty() && screens.front()->IsVisible() && !screens.front()->IsUIAnimating();
+}
+
+}  // namespace
+
 std::optional<std::string> ClientPlayWorld::FightReached(const std::string& state) {
   FightMgr& fights = FightMgr::Instance();
   const auto bit = [](eFightRoomState s) { return 1u << (static_cast<std::int32_t>(s) + 1); };
@@ -738,21 +773,39 @@ std::optional<std::string> ClientPlayWorld::FightReached(const std::string& stat
   }
   const auto reached = [this](std::string line) {
     passedFightStates = 0;
+    framesHeldBack = 0;
     return std::optional<std::string>(std::move(line));
   };
   FightRoom* room = fights.GetFightRoom();
   const StageMgr& stages = StageMgr::Instance();
   if (room == nullptr) {
     if (stages.IsInGameStage(eGS_Fight) || stages.IsInSwitchStage()) return std::nullopt;
-    return reached(state == "end" ? "fight end: back in the world" : "fight " + state + ": the battle has ended");
+    if (state != "end") return reached("fight " + state + ": the battle has ended");
+    // Back in the world once the main-scene screens stand shown again, so a click finds them; a
+    // screen the battle left for the player (a function opened) may hold them back for good.
+    if (MainSceneScreensBack()) return reached("fight end: back in the world");
+    if (++framesHeldBack > kMainScreensFrames) return reached("fight end: back in the world, the main-scene screens held back");
+    return std::nullopt;
   }
+  framesHeldBack = 0;
   if (!room->IsInited()) return std::nullopt;
   const eFightRoomState now = room->GetRoomState();
+  // A finished room opens no command phase: the wait ends and says so.
+  if (state == "select" && now == eFightRoomState::eFRS_Finished) return reached("fight select: the battle has finished");
   const auto inOrPassed = [&](eFightRoomState s) { return now == s || (passedFightStates & bit(s)) != 0; };
   if ((state == "select" && now == eFightRoomState::eFRS_SelectCommand && fights.IsReadyUseCommand()) ||
       (state == "use" && inOrPassed(eFightRoomState::eFRS_UseCommand)) ||
       (state == "finished" && inOrPassed(eFightRoomState::eFRS_Finished))) {
     return reached("fight " + state + " reached");
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> ClientPlayWorld::DevCommand(const std::string& line) {
+  NetMgr& net = NetMgr::Instance();
+  if (!net.IsConnected()) return "no game server connection";
+  pb::GMCommandMsg msg;
+  msg.set_gmcommand(line);
+  if (!net.SendMsg(MSG_GM_COMMAND, msg)) return "the developer command was not sent";
   return std::nullopt;
 }

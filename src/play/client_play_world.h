@@ -25,7 +25,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Pets() override;
   std::optional<std::string> PetRequest(const std::vector<std::string>& args) override;
   std::vector<std::string> PetInfo(std::uint32_t container, std::uint32_t pos, std::string& error) override;
-  bool PetRequestAnswered() override { return petAnswered; }
+  bool PetRequestAnswered() override;
   std::vector<std::string> Items() override;
   std::optional<std::string> ItemRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> ItemAnswer() override { return itemAnswer; }
@@ -55,6 +55,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<engine::Vector2> OfferThrowBall(std::uint32_t itemId, std::string& why) override;
   std::string ThrownBall() override;
   std::optional<std::string> FightReached(const std::string& state) override;
+  std::optional<std::string> DevCommand(const std::string& line) override;
 
  private:
   void ListenToPets();
@@ -77,4 +78,9 @@ class ClientPlayWorld final : public IPlayWorld {
   // state and the next selection can arrive in one frame, and the wait must still see it passed.
   std::uint64_t fightStateToken = 0;
   std::uint32_t passedFightStates = 0;
+  // The pet a `pet release` gives up: its request is answered once the store no longer holds it
+  // (a sync of an earlier request may come after the release was sent).
+  std::uint64_t releasedPet = 0;
+  // Frames `wait fight end` has stood back in the world without the main-scene screens.
+  std::int32_t framesHeldBack = 0;
 };

@@ -71,6 +71,36 @@ void PlayRunner::Add(std::vector<PlayCommand> commands) {
   for (PlayCommand& c : commands) queue.push_back(std::move(c));
 }
 
+void PlayRunner::AddFile(std::vector<PlayCommand> commands, const std::string& file) {
+  HOTFIX_VOID(PlayRunner, AddFile, commands, file);
+  files.emplace_back(file, commands.size());
+  for (PlayCommand& c : commands) {
+    c.file = file;
+    queue.push_back(std::move(c));
+  }
+}
+
+std::vector<std::string> PlayRunner::Unfinished() const {
+  HOTFIX_RET(PlayRunner, Unfinished);
+  std::vector<std::string> lines;
+  auto file = files.begin();
+  if (!queue.empty()) {
+    const PlayCommand& front = queue.front();
+    const std::string where = front.file.empty() ? fmt::format("line {}", front.line) : fmt::format("{} line {}", front.file, front.line);
+    lines.push_back(fmt::format("play: stopped at {} ({})", where, front.source));
+    if (!front.file.empty() && file != files.end()) ++file;
+  }
+  for (; file != files.end(); ++file) lines.push_back("play: " + file->first + " not run");
+  return lines;
+}
+
+void PlayRunner::ReportFinishedFiles() {
+  while (!files.empty() && files.front().second == 0) {
+    output("play: " + files.front().first + " ran to its end");
+    files.pop_front();
+  }
+}
+
 bool PlayRunner::AddLine(const std::string& line) {
   HOTFIX_RET(PlayRunner, AddLine, line);
   try {
@@ -92,7 +122,16 @@ std::vector<std::string> PlayRunner::Tree(const engine::GameObject& root) {
 }
 
 void PlayRunner::Fail(const PlayCommand& command, const std::string& why) {
-  throw PlayError(fmt::format("line {}: {}: {}", command.line, command.source, why));
+  if (command.file.empty()) throw PlayError(fmt::format("line {}: {}: {}", command.line, command.source, why));
+  throw PlayError(fmt::format("{} line {}: {}: {}", command.file, command.line, command.source, why));
+}
+
+bool PlayRunner::SkippedClosed(const PlayCommand& command) {
+  if (!command.ifOpen) return false;
+  const std::string screen = command.target.substr(0, command.target.find('/'));
+  if (world->ScreenRoot(screen) != nullptr) return false;
+  output("skipped: " + screen + " is not open");
+  return true;
 }
 
 bool PlayRunner::Wait(const PlayCommand& command, bool reached, const std::string& what) {
@@ -164,6 +203,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     }
     case Kind::Tree: {
+      if (SkippedClosed(command)) return true;
       engine::GameObject* root = Resolve(command.target);
       if (root == nullptr) Fail(command, "no open screen or object of that name");
       // A few lines read a widget's value, and stay in the output; a longer tree goes elsewhere.
@@ -178,6 +218,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     }
     case Kind::Click: {
+      if (SkippedClosed(command)) return true;
       // By object, so that a name shared with another root or sibling cannot redirect the click.
       engine::GameObject* go = Resolve(command.target);
       find(command.target);
@@ -233,8 +274,27 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (has("leave")) input->SetSelected(false);
       return true;
     }
-    case Kind::WaitScreen:
-      return Wait(command, world->ScreenRoot(command.target) != nullptr, "screen " + command.target);
+    case Kind::WaitScreen: {
+      // "A|B": whichever opens first, named.
+      const bool either = command.target.find('|') != std::string::npos;
+      std::string_view names = command.target;
+      while (true) {
+        const std::size_t bar = names.find('|');
+        const std::string name(names.substr(0, bar));
+        if (world->ScreenRoot(name) != nullptr) {
+          if (either) output("screen " + name + " open");
+          return true;
+        }
+        if (bar == std::string_view::npos) break;
+        names.remove_prefix(bar + 1);
+      }
+      return Wait(command, false, "screen " + command.target);
+    }
+    case Kind::Dev: {
+      if (const std::optional<std::string> refused = world->DevCommand(command.text)) Fail(command, *refused);
+      output("dev: sent \"" + command.text + "\"");
+      return true;
+    }
     case Kind::WaitStage: {
       const std::optional<bool> in = world->InStage(command.target);
       if (!in) Fail(command, "no stage of that name");
@@ -429,6 +489,7 @@ bool PlayRunner::Run(PlayCommand& command) {
 PlayRunner::Status PlayRunner::Tick() {
   HOTFIX_RET(PlayRunner, Tick);
   if (failed) return Status::Failed;
+  ReportFinishedFiles();
   while (!queue.empty()) {
     PlayCommand& command = queue.front();
     if (!started) {
@@ -446,14 +507,23 @@ PlayRunner::Status PlayRunner::Tick() {
       done = true;
       if (stopOnError) {
         failed = true;
+        // The failing command's file stopped; every later one is not run.
+        if (!command.file.empty() && !files.empty()) files.pop_front();
+        for (const auto& entry : files) output("play: " + entry.first + " not run");
+        files.clear();
         queue.clear();
         started = false;
         return Status::Failed;
       }
     }
     if (!done) return Status::Running;
+    const bool fromFile = !queue.front().file.empty();
     queue.pop_front();
     started = false;
+    if (fromFile && !files.empty()) {
+      --files.front().second;
+      ReportFinishedFiles();
+    }
   }
   return Status::Finished;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "play/play_script.h"
@@ -145,6 +146,11 @@ class IPlayWorld {
   }
   // After the drag's release: the line on what became of the offered ball.
   virtual std::string ThrownBall() { return "no battle"; }
+  // Sends the developer-command record with that line; why it could not be sent, or none.
+  virtual std::optional<std::string> DevCommand(const std::string& line) {
+    (void)line;
+    return "no game connection in this client";
+  }
   // The line of `wait fight <state>` once the room is in that state or the battle has ended;
   // none while neither holds.
   virtual std::optional<std::string> FightReached(const std::string& state) {
@@ -164,6 +170,10 @@ class PlayRunner {
 
   // Queues commands behind the ones still to run.
   void Add(std::vector<PlayCommand> commands);
+  // Queues a play file's commands: a failure names the file and line ("battle.play line 18: ..."),
+  // the file's end is said ("play: battle.play ran to its end"), and a failure that stops the run
+  // names each later file as not run.
+  void AddFile(std::vector<PlayCommand> commands, const std::string& file);
   // Parses and queues one terminal line (numbered from 1 over the calls); a bad line is reported
   // and dropped (false).
   bool AddLine(const std::string& line);
@@ -180,6 +190,9 @@ class PlayRunner {
   // is queued; Failed (for good, with Error()) when a command failed and errors stop the run.
   Status Tick();
   const std::string& Error() const { return error; }
+  // For a run stopped from outside (a frame limit, a signal): where the queue stood ("play:
+  // battle.play stopped at line 18 (wait fight select 3000)") and each later file, not run.
+  std::vector<std::string> Unfinished() const;
   // The commands and lines that failed so far (the terminal goes on after each).
   std::int32_t Failures() const { return failures; }
   bool Idle() const {
@@ -199,14 +212,20 @@ class PlayRunner {
   engine::GameObject* Resolve(const std::string& path);
   static std::string FullPath(const engine::GameObject& go);
   bool Wait(const PlayCommand& command, bool reached, const std::string& what);
+  // An `if open` command whose screen is closed: says it is skipped (true).
+  bool SkippedClosed(const PlayCommand& command);
   // One frame of `fight throw`.
   bool Throw(const PlayCommand& command);
   void Fail(const PlayCommand& command, const std::string& why);
+  // Says so for each file at the front whose commands have all finished.
+  void ReportFinishedFiles();
 
   std::shared_ptr<IPlayWorld> world;
   Output output;
   Output treeOutput;
   std::deque<PlayCommand> queue;
+  // The queued play files in order, each with its commands still to finish.
+  std::deque<std::pair<std::string, std::size_t>> files;
   bool started = false;  // the front command has been echoed and begun
   bool walkStarted = false;  // a `walkto ... start` walk no `wait walk` has seen end
   std::int32_t waited = 0;

@@ -89,6 +89,12 @@ class FakeWorld final : public IPlayWorld {
     return std::nullopt;
   }
   std::optional<std::string> WalkResult() override { return walkResult; }
+  std::optional<std::string> DevCommand(const std::string& line) override {
+    devLines.push_back(line);
+    if (line == "nothing") return std::string("developer commands are refused");
+    return std::nullopt;
+  }
+  std::vector<std::string> devLines;
 
   std::vector<std::vector<std::string>> requests;
   std::vector<engine::Vector3> walks;  // x, scene, z
@@ -387,6 +393,77 @@ TEST_F(PlayRunnerTest, WaitGivesUpAfterItsFrameLimitNamingWhatItWaitedFor) {
   EXPECT_EQ(out.back(), "play: " + runner.Error());
   EXPECT_TRUE(clicks.empty());  // nothing after the failure runs
   EXPECT_EQ(runner.Tick(), PlayRunner::Status::Failed);
+}
+
+// Play files one after another: each says when it has run to its end (an empty one as its turn
+// comes), a failure names its file and line, and the files behind it are said not to run.
+TEST_F(PlayRunnerTest, PlayFilesSayTheirEndAndAFailureNamesItsFileAndTheFilesNotRun) {
+  world->open = {"LoginUI"};
+  const struct {
+    const char* second;
+    PlayRunner::Status status;
+    std::vector<std::string> out;
+  } cases[] = {
+      {"frames 2\nclick LoginUI/Start", PlayRunner::Status::Finished,
+       {"> screens", "LoginUI", "play: start-up.play ran to its end", "play: empty.play ran to its end", "> frames 2",
+        "> click LoginUI/Start", "play: battle.play ran to its end", "> frames 1", "play: pets.play ran to its end"}},
+      {"# the fight\n\nwait screen FightUI 3\nclick LoginUI/Start", PlayRunner::Status::Failed,
+       {"> screens", "LoginUI", "play: start-up.play ran to its end", "play: empty.play ran to its end",
+        "> wait screen FightUI 3", "play: battle.play line 3: wait screen FightUI 3: screen FightUI not reached within 3 frames",
+        "play: pets.play not run"}},
+  };
+  for (const auto& c : cases) {
+    out.clear();
+    clicks.clear();
+    PlayRunner runner = Runner();
+    runner.AddFile(PlayScript::Parse("screens"), "start-up.play");
+    runner.AddFile(PlayScript::Parse("# nothing yet\n"), "empty.play");
+    runner.AddFile(PlayScript::Parse(c.second), "battle.play");
+    runner.AddFile(PlayScript::Parse("frames 1"), "pets.play");
+    EXPECT_EQ(RunAll(runner), c.status) << c.second;
+    EXPECT_EQ(out, c.out) << c.second;
+    EXPECT_EQ(clicks.size(), c.status == PlayRunner::Status::Finished ? 1u : 0u) << c.second;
+  }
+}
+
+// Screens that show on some runs only: a wait for either of two names the one that opened, and an
+// `if open` step on a closed screen says it is skipped and goes on; a developer command is sent.
+TEST_F(PlayRunnerTest, StepsForScreensOfSomeRunsWaitForEitherAndSkipWhatIsClosed) {
+  world->open = {"LoginUI"};
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("wait screen LevelUI|LoginUI 5\ntree LevelUI/Values if open\nclick LevelUI/Next if open\n"
+                               "click LoginUI/Start if open\ndev fightlead 14\ndev nothing"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(out, (std::vector<std::string>{"> wait screen LevelUI|LoginUI 5", "screen LoginUI open", "> tree LevelUI/Values if open",
+                                           "skipped: LevelUI is not open", "> click LevelUI/Next if open",
+                                           "skipped: LevelUI is not open", "> click LoginUI/Start if open", "> dev fightlead 14",
+                                           "dev: sent \"fightlead 14\"", "> dev nothing",
+                                           "play: line 6: dev nothing: developer commands are refused"}));
+  EXPECT_EQ(clicks, std::vector<std::string>{"Start"});
+  EXPECT_EQ(world->devLines, (std::vector<std::string>{"fightlead 14", "nothing"}));
+  // Neither screen opening is a wait that gives up.
+  world->open.clear();
+  PlayRunner none = Runner();
+  none.Add(PlayScript::Parse("wait screen LevelUI|ResultUI 3"));
+  EXPECT_EQ(RunAll(none), PlayRunner::Status::Failed);
+  EXPECT_EQ(none.Error(), "line 1: wait screen LevelUI|ResultUI 3: screen LevelUI|ResultUI not reached within 3 frames");
+}
+
+// A run stopped from outside names the file and line it stood at and the files it did not reach.
+TEST_F(PlayRunnerTest, UnfinishedNamesWhereTheRunStoodAndTheFilesNotReached) {
+  PlayRunner runner = Runner();
+  EXPECT_TRUE(runner.Unfinished().empty());
+  runner.AddFile(PlayScript::Parse("frames 1"), "start-up.play");
+  runner.AddFile(PlayScript::Parse("\nframes 50"), "battle.play");
+  runner.AddFile(PlayScript::Parse("screens"), "pets.play");
+  RunAll(runner, 5);
+  EXPECT_EQ(runner.Unfinished(), (std::vector<std::string>{"play: stopped at battle.play line 2 (frames 50)", "play: pets.play not run"}));
+  // Terminal lines name no file.
+  PlayRunner terminal = Runner();
+  terminal.AddLine("frames 9");
+  terminal.Tick();
+  EXPECT_EQ(terminal.Unfinished(), std::vector<std::string>{"play: stopped at line 1 (frames 9)"});
 }
 
 TEST_F(PlayRunnerTest, FailingCommandsNameTheirFault) {

@@ -92,9 +92,15 @@ std::vector<std::string> PlayScript::Split(std::string_view line, std::int32_t l
 
 bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayCommand& out) {
   HOTFIX_STATIC_RET(PlayScript, ParseLine, line, lineNumber, out);
-  const std::vector<std::string> words = Split(line, lineNumber);
+  std::vector<std::string> words = Split(line, lineNumber);
   if (words.empty()) return false;
   PlayCommand command;
+  // "tree <path> if open", "click <path> ... if open": skipped while the path's screen is closed.
+  if ((words[0] == "tree" || words[0] == "click") && words.size() >= 4 && words[words.size() - 2] == "if" &&
+      words.back() == "open") {
+    command.ifOpen = true;
+    words.resize(words.size() - 2);
+  }
   command.line = lineNumber;
   command.source = Printable(Trim(line));
   const std::string& verb = words[0];
@@ -107,11 +113,11 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Open;
     command.target = words[1];
   } else if (verb == "tree") {
-    Arity(words, 2, 2, lineNumber, "tree <screen|path>");
+    Arity(words, 2, 2, lineNumber, "tree <screen|path> [if open]");
     command.kind = Kind::Tree;
     command.target = words[1];
   } else if (verb == "click") {
-    static constexpr const char* kUsage = "click <path> [<x> <y>]";
+    static constexpr const char* kUsage = "click <path> [<x> <y>] [if open]";
     Arity(words, 2, 4, lineNumber, kUsage);
     if (words.size() == 3) Fail(lineNumber, fmt::format("usage: {}", kUsage));
     command.kind = Kind::Click;
@@ -199,11 +205,11 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Pets;
   } else if (verb == "pet") {
     static constexpr const char* kUsage =
-        "pet info|lock|rename|switch|toteam|tobag|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, "
-        "toteam <bag pos>, tobag <team pos>, screen, heal)";
+        "pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
+        "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, release <c> <pos>, screen, heal)";
     Arity(words, 2, 6, lineNumber, kUsage);
     const std::string& request = words[1];
-    const std::size_t numbers = request == "lock" || request == "info" ? 2 : request == "rename" ? 2 : request == "switch" ? 4
+    const std::size_t numbers = request == "lock" || request == "info" || request == "release" ? 2 : request == "rename" ? 2 : request == "switch" ? 4
                                 : request == "toteam" || request == "tobag" ? 1 : 0;
     if (numbers == 0 && request != "screen" && request != "heal") Fail(lineNumber, "unknown pet request '" + request + "'");
     Arity(words, 2 + numbers + (request == "rename" ? 1 : 0), 2 + numbers + (request == "rename" ? 1 : 0), lineNumber, kUsage);
@@ -297,6 +303,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     const std::string& w = words[1];
     const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), command.product);
     if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "a place in the queue must be a whole number, not '" + w + "'");
+  } else if (verb == "dev") {
+    if (words.size() < 2) Fail(lineNumber, "usage: dev <developer command>");
+    command.kind = Kind::Dev;
+    for (std::size_t i = 1; i < words.size(); ++i) command.text += (i > 1 ? " " : "") + words[i];
   } else if (verb == "player") {
     Arity(words, 1, 1, lineNumber, "player");
     command.kind = Kind::Player;

@@ -10,14 +10,18 @@
 //                                before the release (a held stick moves on them)
 //   type <path> <text> [replace] [leave]  selects the input and types the text into it (replace:
 //                                over its text; leave: then leaves the input)
-//   wait screen <name> [frames]  until the screen is open
+//   tree <path> if open          the same, skipped (saying so) while the path's screen is closed
+//   click <path> [x y] if open     (a screen that shows only on some runs)
+//   wait screen <name> [frames]  until the screen is open; "<a>|<b>" waits for either and names it
 //   wait stage <name> [frames]   until the stage is reached ("eGS_Main")
 //   wait walk [frames]           until the walk `walkto ... start` began has ended
 //   wait objects <kind> <count> [frames]  until the scene holds at least that many objects of
 //                                the kind ("player": the local player and the others in sight)
 //   wait fight <select|use|finished|end> [frames]
 //                                until the battle room reaches that state (select: commands may be
-//                                chosen; end: back from the battle) or the battle has ended
+//                                chosen, or the room has finished, said so; end: back in the world
+//                                with the main-scene screens shown, or held back for 120 frames by
+//                                a screen of the player's) or the battle has ended
 //   frames <n>                   runs n frames
 //   objects [kind]               the scene objects of a kind ("eGOT_Npc" or "npc") or of every kind
 //   path <x> <z> <x> <z>         the corners of a navigation path between two ground points
@@ -27,6 +31,7 @@
 //   pet switch <c1> <p1> <c2> <p2>
 //   pet toteam <bag pos>
 //   pet tobag <team pos>
+//   pet release <c> <pos>
 //   actor <path>                 a world object's position, speed, walk, ride and animator flags,
 //                                and whether the main camera follows it ("player": the local player)
 //   items                        the bag in its order (id, name, count) and its two red points
@@ -37,6 +42,8 @@
 //   walkto <x> <z> [scene] start     the same walk, going on at once (other commands run while
 //                                    it walks; `wait walk` waits for its end)
 //   player                       the local player's id, role, scene, position, speed and walk state
+//   dev <command words>          sends the developer-command record ("dev fightlead 14"), which
+//                                only a server started with its developer flag accepts
 //   fight                        the battle room: kind, state, round, countdown and the local
 //                                player's camp, then each camp's players and positions' pets,
 //                                then the battle screen's panel groups and its two pet plates
@@ -74,7 +81,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Dev };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -82,10 +89,12 @@ struct PlayCommand {
   Kind kind = Kind::Frames;
   // The path, screen or stage name.
   std::string target;
-  // What `type` types.
+  // What `type` types; dev: the developer command.
   std::string text;
   // press: down (true) or up.
   bool down = true;
+  // tree, click: skipped while the screen the path starts at is not open.
+  bool ifOpen = false;
   // drag: the pixels moved; click: the offset from the widget's centre, when `offset` is set.
   bool offset = false;
   float dx = 0.0f;
@@ -104,6 +113,8 @@ struct PlayCommand {
   std::int32_t frames = 0;
   // 1-based line of its source, for messages.
   std::int32_t line = 0;
+  // The play file it came from ("battle.play"), named in its messages; empty for the terminal.
+  std::string file;
   // The line as written, trimmed.
   std::string source;
 };

@@ -93,6 +93,26 @@ TEST(PlayScriptTest, EachCommandParsesWithItsArguments) {
   EXPECT_EQ(battle[4].target, "end");
   EXPECT_EQ(battle[4].frames, 12000);
   EXPECT_TRUE(world[6].args.empty());
+
+  // Steps for screens that show on some runs only, a wait for either of two screens, and a
+  // developer command.
+  const std::vector<PlayCommand> later = PlayScript::Parse(
+      "tree LevelUI/Values if open\nclick LevelUI/Next if open\nclick Map/Texture -3 4 if open\nclick a/if\n"
+      "wait screen LevelUI|ResultUI 300\ndev  fightlead   14\npet release 1 3");
+  ASSERT_EQ(later.size(), 7u);
+  EXPECT_EQ(later[0].kind, Kind::Tree);
+  EXPECT_EQ(later[0].target, "LevelUI/Values");
+  EXPECT_TRUE(later[0].ifOpen);
+  EXPECT_TRUE(later[1].ifOpen);
+  EXPECT_EQ(later[1].target, "LevelUI/Next");
+  EXPECT_TRUE(later[2].ifOpen && later[2].offset);
+  EXPECT_FLOAT_EQ(later[2].dy, 4.0f);
+  EXPECT_FALSE(later[3].ifOpen);
+  EXPECT_EQ(later[4].target, "LevelUI|ResultUI");
+  EXPECT_EQ(later[4].frames, 300);
+  EXPECT_EQ(later[5].kind, Kind::Dev);
+  EXPECT_EQ(later[5].text, "fightlead 14");
+  EXPECT_EQ(later[6].args, (std::vector<std::string>{"release", "1", "3"}));
   EXPECT_EQ(world[1].target, "eGOT_Npc");
   EXPECT_EQ(world[2].kind, Kind::Path);
   EXPECT_FLOAT_EQ(world[2].points[2], -20.5f);
@@ -105,8 +125,13 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
     const char* message;
   } cases[] = {
       {"fly away", "line 1: unknown command 'fly'"},
-      {"screens\n\nclick", "line 3: usage: click <path> [<x> <y>]"},
-      {"click a b", "line 1: usage: click <path> [<x> <y>]"},
+      {"screens\n\nclick", "line 3: usage: click <path> [<x> <y>] [if open]"},
+      {"click a b", "line 1: usage: click <path> [<x> <y>] [if open]"},
+      {"click a if shown", "line 1: click needs a number for the offset, not 'if'"},
+      {"tree a if", "line 1: usage: tree <screen|path> [if open]"},
+      {"dev", "line 1: usage: dev <developer command>"},
+      {"pet release 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, "
+                        "rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, release <c> <pos>, screen, heal)"},
       {"click a 1 north", "line 1: click needs a number for the offset, not 'north'"},
       {"open", "line 1: usage: open <screen>"},
       {"press a sideways", "line 1: press takes down or up, not 'sideways'"},
@@ -130,10 +155,10 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"path 1 2 3", "line 1: usage: path <x> <z> <x> <z>"},
       {"path 1 2 3 north", "line 1: path needs a number, not 'north'"},
       {"pet feed 1 1", "line 1: unknown pet request 'feed'"},
-      {"pet lock 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
-                     "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, screen, heal)"},
-      {"pet screen 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
-                       "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, screen, heal)"},
+      {"pet lock 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
+                     "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, release <c> <pos>, screen, heal)"},
+      {"pet screen 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
+                       "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, release <c> <pos>, screen, heal)"},
       {"pet switch 1 one 2 3", "line 1: a container or position must be a whole number, not 'one'"},
       {"actor", "line 1: usage: actor <path>"},
       {"items 3", "line 1: usage: items"},

@@ -10,16 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/source_tree.h"
 #include "tools/localserver/testing/client_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path SourceDir() {
-  const char* dir = std::getenv("CLIENT_SOURCE_DIR");
-  return dir != nullptr ? fs::path(dir) : fs::current_path();
-}
 
 // What the command prints on its standard output, and its exit status.
 std::string RunCommand(const std::string& command, int& status) {
@@ -66,7 +62,7 @@ struct Program {
 };
 
 TEST(CommandLineDocsTest, EachProgramsHelpListsTheOptionsOfItsDocsPageInTheSameOrder) {
-  const fs::path source = SourceDir();
+  const fs::path source = testsupport::SourceDir();
   const Program programs[] = {
       {"client", ClientProcess::Executable(), source / "docs/play.md"},
       {"localserver", LOCALSERVER_EXECUTABLE, source / "docs/local-server.md"},

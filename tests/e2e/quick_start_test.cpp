@@ -505,7 +505,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "    VipSprite [sprite \"HDT_Vip\"]",
                                             "      Sprite1",
                                             "      Sprite2",
-                                            "    RoleFightPowerLabel [label \"73\"]",
+                                            "    RoleFightPowerLabel [label \"88\"]",
                                             "    ServerTimeLabel",
                                             "      TimeLabel [label \"\"]",
                                             "> click PlayerHeadUI/Container/HeadButton",
@@ -1018,7 +1018,10 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open ShortcutUI", "open HatchPetUI", "open PlayerHeadUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI",
-                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI"}));
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              // The pet screen's degree tab, then the panels again.
+                                              "open PetNewUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open ShortcutUI"}));
   // The hatch: both storage pets put in, the pair judged good, the egg fetched into the team and
   // hatched by the server, the show's tip naming the pet.
   const auto hatchTalk = std::find(played.begin(), played.end(), "> talk hatch get");
@@ -1368,6 +1371,7 @@ TEST_F(QuickStartTest, AnUnreachableBackendOffersTheRetryBoxWhoseRetryWorksOnceI
   options.httpPort = port;
   options.loginPort = options.gatePort = 0;
   options.dataFolder = root / "server";
+  options.contentFolder = SourceDir() / "content";
   options.resFolder = *packs / "res";
   server = std::make_unique<LocalServer>(options);
   server->Start();
@@ -1442,6 +1446,26 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   device.resize(device.find('\n'));
   EXPECT_EQ(QuickStartRoad(device), "first-run");
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  // The first run's degree tab: wear-all goes out and is answered, the slots show both kit items
+  // worn, and the raise lifts the starter from degree 0 to 1, its attack by the degree bonus.
+  const auto wearAll = std::find(road.begin(), road.end(), "sent 107602 degree wear all");
+  ASSERT_NE(wearAll, road.end()) << Joined(road);
+  EXPECT_NE(std::find(wearAll, road.end(), "received 107603 degree items worn"), road.end()) << Joined(road);
+  const auto slots = std::find(played.begin(), played.end(), "> tree PetNewUI/PetContainer/StageContainer/MaterialContainer/NewScrollView/Grid");
+  ASSERT_NE(slots, played.end()) << Joined(played);
+  const auto slotsEnd = std::find_if(slots + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+  EXPECT_EQ(std::count_if(slots, slotsEnd, [](const std::string& l) { return l.ends_with("NumberLabel (inactive) [label \"0/1\"]"); }), 2)
+      << Joined(played);
+  const auto starter = PetMgr::Instance().GetTeamPetInfo(1);
+  ASSERT_NE(starter, nullptr);
+  EXPECT_EQ(starter->degree(), 1u);
+  EXPECT_EQ(starter->degreeitemid_size(), 0);
+  pb::MsgPetInfo before = *starter;
+  before.set_degree(0);
+  EXPECT_GT(PetMath::GetAttrValue(ePetValueType::ePVT_Attack, *starter), PetMath::GetAttrValue(ePetValueType::ePVT_Attack, before));
+  const auto petsLine = std::find_if(slotsEnd, played.end(), [](const std::string& l) { return l.starts_with("team 1: "); });
+  ASSERT_NE(petsLine, played.end()) << Joined(played);
+  EXPECT_TRUE(petsLine->ends_with(" degree 1")) << *petsLine;
   const std::uint64_t made = PlayerMgr::Instance().GetDBID();
   // A second pet, as the quick start's demo kit or a catch gives one, behind the starter.
   pb::GMCommandMsg grant;
@@ -1466,9 +1490,10 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // depends on when the token push lands: only its first opening is compared.
   const auto notice = std::find(opened.begin(), opened.end(), "open FunctionNoticeUI");
   if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
-  // The entry gift's fly-out opens before the head panel.
+  // The entry gift's fly-out opens before the head panel; the free heal's tip comes before the
+  // potion's picker.
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI", "open HintsUI",
+                                              "open MiniMapUI", "open ShortcutUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
                                               "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The degree and intimacy steps, each with the fight-power tip
                                               // before the panels come back.
@@ -1516,26 +1541,9 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_TRUE(std::any_of(hint, hintEnd, [](const std::string& l) { return l.find("hit points are full") != std::string::npos; }))
       << Joined(played);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(1001), 1u);
-  // The degree tab: wear-all goes out and is answered, the slots show both kit items worn, and
-  // the raise lifts the lead from degree 0 to 1, its attack by the degree bonus.
-  const auto wearAll = std::find(road.begin(), road.end(), "sent degree wear all");
-  ASSERT_NE(wearAll, road.end()) << Joined(road);
-  EXPECT_NE(std::find(wearAll, road.end(), "received degree items worn"), road.end()) << Joined(road);
-  const auto slots = std::find(played.begin(), played.end(), "> tree PetNewUI/PetContainer/StageContainer/MaterialContainer/NewScrollView/Grid");
-  ASSERT_NE(slots, played.end()) << Joined(played);
-  const auto slotsEnd = std::find_if(slots + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
-  EXPECT_EQ(std::count_if(slots, slotsEnd, [](const std::string& l) { return l.ends_with("NumberLabel (inactive) [label \"0/1\"]"); }), 2)
-      << Joined(played);
   const auto lead = PetMgr::Instance().GetTeamPetInfo(1);
   ASSERT_NE(lead, nullptr);
   EXPECT_EQ(lead->degree(), 1u);
-  EXPECT_EQ(lead->degreeitemid_size(), 0);
-  pb::MsgPetInfo before = *lead;
-  before.set_degree(0);
-  EXPECT_GT(PetMath::GetAttrValue(ePetValueType::ePVT_Attack, *lead), PetMath::GetAttrValue(ePetValueType::ePVT_Attack, before));
-  const auto petsLine = std::find_if(slotsEnd, played.end(), [](const std::string& l) { return l.starts_with("team 1: "); });
-  ASSERT_NE(petsLine, played.end()) << Joined(played);
-  EXPECT_TRUE(petsLine->ends_with(" degree 1")) << *petsLine;
   // The intimacy tab: the wash goes out and is answered, the tab shows the six values the server
   // drew, and the lead's stats carry their bonus.
   const auto wash = std::find(road.begin(), road.end(), "sent intimacy wash");
@@ -1923,6 +1931,78 @@ TEST_F(QuickStartTest, APlayFileThatWaitsInVainStopsWithItsLineAndLimit) {
   EXPECT_EQ(runner.Error(), "line 1: wait screen NoSuchUI 30: screen NoSuchUI not reached within 30 frames");
 }
 
+// The quick start's road as a returning player takes it: the shipped play files three times on
+// one pair of data folders, then once more after the device's folder is deleted (a new device, a
+// new role beside the old one). Every run plays every file to its end.
+TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
+  // The quick start's kit beyond the fixture's (the star and training items topped up on every
+  // entry, two attack runes) and its heal interval, on a server clock that runs with the frames (a
+  // sixtieth of a second each, as the quick start's client steps them). The egg and the drop keep
+  // the fixture's seconds: the server's second timer runs on the wall clock.
+  LocalServerOptions kit = server->Options();
+  server.reset();
+  kit.demoItems.insert(kit.demoItems.end(), kit.starterItems.begin(), kit.starterItems.end());
+  kit.starterRunes = {{40001, 2}, {40002, 1}};
+  kit.healIntervalSeconds = 15;
+  const auto frames = std::make_shared<std::atomic<std::uint64_t>>(0);
+  const auto start = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                    std::chrono::system_clock::now().time_since_epoch()).count());
+  kit.clockSource = [frames, start] { return static_cast<std::uint32_t>(start + frames->load() / 60); };
+  server = std::make_unique<LocalServer>(kit);
+  server->Start();
+  std::vector<std::string> names;
+  for (int run = 1; run <= 4; ++run) {
+    if (run == 4) fs::remove_all(root / "client");
+    road.clear();
+    played.clear();
+    StartClient();
+    // The quick start's choices: the again road once the device's account has a role, and a role
+    // name the server gives for a first run.
+    std::string roadFile = "first-run.play";
+    if (fs::exists(root / "client/device-id")) {
+      std::string device = ReadText(root / "client/device-id");
+      device.resize(device.find('\n'));
+      if (QuickStartRoad(device) == "again") roadFile = "again.play";
+    }
+    EXPECT_EQ(roadFile, run == 1 || run == 4 ? "first-run.play" : "again.play") << "run " << run;
+    PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+    for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("battle.play"),
+                                    std::string("pets.play")}) {
+      std::string text = ReadText(SourceDir() / "content/play" / file);
+      if (file == "first-run.play") {
+        httplib::Client http(server->BackendUrl());
+        const httplib::Result name = http.Post("/quick-start/name", "Wanderer", "text/plain");
+        ASSERT_TRUE(name && name->status == 200) << "run " << run;
+        names.push_back(name->body);
+        const std::size_t at = text.find("\"Wanderer\"");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + 1, 8, name->body);
+      }
+      runner.AddFile(PlayScript::Parse(text), file);
+    }
+    PlayRunner::Status status = PlayRunner::Status::Running;
+    for (int i = 0; i < 60000 && status == PlayRunner::Status::Running; ++i) {
+      status = runner.Tick();
+      if (status == PlayRunner::Status::Running) Frame();
+      ++*frames;
+    }
+    ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
+    for (const char* file : {"start-up.play", "world.play", "battle.play", "pets.play"}) {
+      EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
+    }
+    // Each run's first battle lasts past its first command phase and is won.
+    const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
+    ASSERT_NE(skill, played.end()) << "run " << run;
+    EXPECT_EQ(*(skill + 2), "fight select reached") << "run " << run << "\n" << Joined(played);
+    // The caught pets were released: the next run's battles meet the starter alone.
+    EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr) << "run " << run;
+    engine::InstanceRegistry::ResetAll();
+    // An hour between two sittings.
+    *frames += 3600 * 60;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Wanderer", "Wanderer2"}));
+}
+
 // The battle play file: the walk through the route's grass meets a wild pet, one skill is chosen
 // by hand, the rest is fought automatically, and the client comes back to the route with the
 // starter's hit points as the battle left them and its experience raised.
@@ -1934,6 +2014,11 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
     if (shown) return;
     const PetInfo* lead = room->GetPlayerCamp()->GetPetInfoByFightPos(1);
     shown = std::pair{lead->GetPetID(), lead->GetHP()};
+  });
+  // The caught pets, which the file releases at its end.
+  std::vector<pb::MsgPetInfo> newPets;
+  PetMgr::Instance().OnGetNewPetAction.Add([&newPets](const pb::MsgPetInfo& pet) {
+    if (pet.catchballid() != 0) newPets.push_back(pet);
   });
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play", "battle.play"}, 40000), PlayRunner::Status::Finished)
       << error << "\n" << Joined(played);
@@ -2041,7 +2126,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   // The won battle's result: the level step first, with the six values and their gains, then the
   // NPC panel with the starter's slot at its final level and the grid of experience, gold and the
   // wild pet's drop, in that order.
-  const auto values = std::find(played.begin(), played.end(), "> tree FightFinishChangePetlvUI/PetValueContainer");
+  const auto values = std::find(played.begin(), played.end(), "> tree FightFinishChangePetlvUI/PetValueContainer if open");
   ASSERT_NE(values, played.end()) << Joined(played);
   EXPECT_EQ(*(values + 3), "    NameLabel [label \"HP\"]");
   EXPECT_TRUE((values + 5)->starts_with("    AddValueLabel [label \"+")) << *(values + 5);
@@ -2108,8 +2193,8 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   const auto ball = std::find(played.begin(), played.end(), "> fight ball 100003");
   ASSERT_NE(ball, played.end());
   EXPECT_EQ(*(ball + 1), "fight: ball 100003 used");
-  const pb::MsgPetInfo* caught = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 2).get();
-  ASSERT_NE(caught, nullptr);
+  ASSERT_EQ(newPets.size(), 2u) << Joined(played);
+  const pb::MsgPetInfo* caught = &newPets[0];
   EXPECT_EQ(caught->catchballid(), 100003u);
   const auto catchTree = std::find(ball, played.end(), "> tree FightCatchPetUI");
   ASSERT_NE(catchTree, played.end());
@@ -2118,11 +2203,11 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   };
   EXPECT_TRUE(shows("[label \"" + std::to_string(caught->level()) + "\"]")) << Joined(played);
   for (const std::uint32_t value : caught->individualvalue()) EXPECT_TRUE(shows("[label \"" + std::to_string(value) + "\"]")) << value;
-  const auto pets = std::find(played.rbegin(), played.rend(), "> pets");
-  ASSERT_NE(pets, played.rend());
-  EXPECT_TRUE((pets - 2)->starts_with("team 2: id " + std::to_string(caught->petobjid()))) << Joined(played);
+  const auto pets = std::find(std::find(played.begin(), played.end(), "> fight ball 100003"), played.end(), "> pets");
+  ASSERT_NE(pets, played.end());
+  EXPECT_TRUE((pets + 2)->starts_with("team 2: id " + std::to_string(caught->petobjid()))) << Joined(played);
   // Back from the first battle the fight-power tip shows the old value and the gain in green.
-  const auto tip = std::find(played.begin(), played.end(), "> tree FightPowerTipUI/TipContainer");
+  const auto tip = std::find(played.begin(), played.end(), "> tree FightPowerTipUI/TipContainer if open");
   ASSERT_NE(tip, played.end()) << Joined(played);
   const auto tipEnd = std::find_if(tip + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
   EXPECT_NE(std::find_if(tip, tipEnd, [](const std::string& l) { return l.starts_with("  AddLabel [label \"[24EF1BFF]+"); }), tipEnd)
@@ -2163,9 +2248,51 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   const auto flick = std::find(played.begin(), played.end(), "> fight throw -20 100 100003");
   ASSERT_NE(flick, played.end()) << Joined(played);
   EXPECT_EQ(*(flick + 1), "fight: ball 100003 thrown");
-  const pb::MsgPetInfo* flicked = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 3).get();
-  ASSERT_NE(flicked, nullptr) << Joined(played);
-  EXPECT_EQ(flicked->catchballid(), 100003u);
+  const pb::MsgPetInfo& flicked = newPets[1];
+  EXPECT_EQ(flicked.catchballid(), 100003u);
+  const auto flickedTeam = std::find(flick, played.end(), "> pets");
+  ASSERT_NE(flickedTeam, played.end());
+  EXPECT_TRUE((flickedTeam + 3)->starts_with("team 3: id " + std::to_string(flicked.petobjid()))) << Joined(played);
+  // Both caught pets are released at the end, so a next run meets the starter alone.
+  EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr);
+  EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(3), nullptr);
+}
+
+// A first skill that knocks the wild pet out: the wait for the next command phase ends at once,
+// saying the battle has finished, and the wait for the battle's end returns once the head panel
+// stands shown again.
+TEST_F(QuickStartTest, WaitsForABattleSayWhenItHasFinishedAndReturnWithTheMainSceneScreens) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("fight wild 14 1");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+  runner.Add(PlayScript::Parse("wait stage eGS_Fight 3000\nwait fight select 3000\nfight skill 1\nwait fight select 3000\n"
+                               "wait fight end 6000\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  int frames = 0;
+  int skillAt = -1;
+  int finishedAt = -1;
+  bool headShown = false;
+  for (; frames < 12000 && status == PlayRunner::Status::Running; ++frames) {
+    status = runner.Tick();
+    if (skillAt < 0 && Contains(played, "> fight skill 1")) skillAt = frames;
+    if (finishedAt < 0 && Contains(played, "fight select: the battle has finished")) finishedAt = frames;
+    if (Contains(played, "fight end: back in the world")) {
+      BaseUI* head = PlayerHeadUI::Instance();
+      headShown = head != nullptr && head->IsVisible() && !head->IsUIAnimating();
+    }
+    PressResultNext();
+    Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
+  const auto skill = std::find(played.begin(), played.end(), "> fight skill 1");
+  ASSERT_NE(skill, played.end());
+  ASSERT_NE(std::find(skill, played.end(), "fight select: the battle has finished"), played.end()) << Joined(played);
+  // The round's show takes a few seconds; the wait's limit is 3000 frames.
+  EXPECT_LT(finishedAt - skillAt, 600) << "the wait ran on after the battle had finished";
+  EXPECT_TRUE(headShown) << Joined(OpenScreens());
 }
 
 // A won wild battle is decided and stored by the server: the pets' experience and the gold the
@@ -2176,7 +2303,13 @@ TEST_F(QuickStartTest, AWonBattlesExperienceAndGoldAreStoredAndShownInTheNextSes
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
   std::optional<pb::FightFinished> won;
   FightMgr::Instance().OnFinishedAction.Add([&](FightRoom*, const pb::FightFinished& finished) { won = finished; });
+  // Gold above the kit's, which the next entry would otherwise top up to.
+  pb::GMCommandMsg rich;
+  rich.set_gmcommand("currency 1 2000");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, rich);
+  for (int i = 0; i < 600 && CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold) != 2000; ++i) Frame();
   const std::uint64_t goldBefore = CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold);
+  ASSERT_EQ(goldBefore, 2000u);
   pb::GMCommandMsg gm;
   gm.set_gmcommand("fight wild 14 3");
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
@@ -2648,8 +2781,9 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   EXPECT_NE(shown(feed, "  ExpLabel [label \"60/100\"]"), played.cend()) << Joined(played);
   EXPECT_EQ(pets.GetTeamPetInfo(1)->pettraininfo(0).exp(), 60u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(420001), 2u);  // one starshard of the three spent
-  // The kit's 1000 and the entry's gift of 10, less the step's 200.
-  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 810u);
+  // The kit's 1000 and the entry's gift of 10, less the first run's degree raise (100) and the
+  // step's 200.
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 710u);
   // The rune tab: six empty slots; the attack type's grid holds the first starter rune and then
   // seven fillers (the count is odd, so the first takes the counter that starts at half the grid);
   // the equip goes through the server and fills slot 1.

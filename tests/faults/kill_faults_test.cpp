@@ -25,6 +25,7 @@
 #include "assets/path/resource_path.h"
 #include "core/services/local_save.h"
 #include "engine/storage/storage.h"
+#include "tests/support/source_tree.h"
 #include "tools/localserver/core/local_server.h"
 
 namespace {
@@ -205,6 +206,7 @@ TEST_F(KillFaultsTest, BundleInstallStoppedAtEachStepLeavesTheLastCompleteState)
 TEST_F(KillFaultsTest, ServerStoreKilledMidChangeKeepsEachChangeWholeOrAbsent) {
   LocalServerOptions options;
   options.dataFolder = dir / "server";
+  options.contentFolder = testsupport::SourcePath("content");
   std::unique_ptr<LocalServer> child;
   const auto change = [&](std::int32_t n) {
     if (!child) child = std::make_unique<LocalServer>(options);

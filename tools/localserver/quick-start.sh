@@ -27,8 +27,10 @@ cp content/tables/sys/PreMessage.txt "$run/res/PreMessage.txt"
 token_file=$run/developer-token
 (umask 077 && od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$token_file")
 
-# A picked drop lies again two seconds later, so that a later run finds the town's drop.
-"$build/tools/localserver/localserver" --data "$run/server" --res "$run/res" --content content --developer --developer-token-file "$token_file" --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,3001:1,100000:2,100003:2,4001:5,42101:1,42102:1,424001:3}" --starter-items "${STARTER_ITEMS-420001:3,423101:6,423111:6,423121:6}" --starter-runes "${STARTER_RUNES-40001:1,40002:1}" --demo-currency "${DEMO_CURRENCY-1:1000,2:20}" --demo-pets "${DEMO_PETS-4:5}" --wanderers "${WANDERERS-3}" --heal-interval "${HEAL_INTERVAL-15}" --drop-respawn-seconds "${DROP_RESPAWN_SECONDS-2}" --egg-seconds "${EGG_SECONDS-1}" --hatch-speed "${HATCH_SPEED-100000}" --demo-hatch-pair "${DEMO_HATCH_PAIR-400,401}" --demo-spare-pet "${DEMO_SPARE_PET-101:2}" ${LOCALSERVER_ARGS:-} >"$run/server.log" 2>&1 &
+# A picked drop lies again two seconds later, so that a later run finds the town's drop. The kit
+# tops up the star and training items on every entry too, as later runs spend them again; of the
+# two attack runes, each run's equip puts one on and takes the other off.
+"$build/tools/localserver/localserver" --data "$run/server" --res "$run/res" --content content --developer --developer-token-file "$token_file" --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,3001:1,100000:2,100003:2,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6}" --starter-items "${STARTER_ITEMS-420001:3,423101:6,423111:6,423121:6}" --starter-runes "${STARTER_RUNES-40001:2,40002:1}" --demo-currency "${DEMO_CURRENCY-1:1000,2:20}" --demo-pets "${DEMO_PETS-4:5}" --wanderers "${WANDERERS-3}" --heal-interval "${HEAL_INTERVAL-15}" --drop-respawn-seconds "${DROP_RESPAWN_SECONDS-2}" --egg-seconds "${EGG_SECONDS-1}" --hatch-speed "${HATCH_SPEED-100000}" --demo-hatch-pair "${DEMO_HATCH_PAIR-400,401}" --demo-spare-pet "${DEMO_SPARE_PET-101:2}" ${LOCALSERVER_ARGS:-} >"$run/server.log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
 for _ in $(seq 100); do
@@ -40,19 +42,24 @@ url=$(sed -n 's/.*ready; backend \(http:[^,]*\),.*/\1/p' "$run/server.log" | hea
 [ -n "$url" ] || { cat "$run/server.log"; exit 1; }
 echo "== local server at $url (data in $run/server)"
 
-# The road follows what the server says about this device's account: the again road once it has
-# a role, so that either data folder may be deleted. Asked over plain HTTP with bash alone.
-road=first-run.play
-if [ -s "$run/client/device-id" ]; then
-  port=${url##*:}
-  device=$(head -n 1 "$run/client/device-id")
+# One plain-text question to the backend (path, body), over HTTP with bash alone; the answer's
+# last line, or nothing.
+port=${url##*:}
+ask() {
+  local answer=
   if exec 3<>"/dev/tcp/127.0.0.1/$port"; then
-    printf 'POST /quick-start/road HTTP/1.0\r\nContent-Type: text/plain\r\nContent-Length: %d\r\n\r\n%s' \
-      "${#device}" "$device" >&3
+    printf 'POST %s HTTP/1.0\r\nContent-Type: text/plain\r\nContent-Length: %d\r\n\r\n%s' "$1" "${#2}" "$2" >&3
     answer=$(tail -n 1 <&3)
     exec 3>&-
-    [ "$answer" = again ] && road=again.play
   fi
+  printf '%s' "$answer"
+}
+
+# The road follows what the server says about this device's account: the again road once it has
+# a role, so that either data folder may be deleted.
+road=first-run.play
+if [ -s "$run/client/device-id" ]; then
+  [ "$(ask /quick-start/road "$(head -n 1 "$run/client/device-id")")" = again ] && road=again.play
 fi
 
 set +e
@@ -66,15 +73,28 @@ fi
 road_file=content/play/$road
 if [ "$road" = first-run.play ]; then
   # Role names are unique on the server, which may hold the role of a device folder deleted since:
-  # each first run names its role apart.
+  # the server names the first free one of the form (Wanderer, Wanderer2, ...).
+  name=$(ask /quick-start/name Wanderer)
+  [[ "$name" =~ ^Wanderer[0-9]*$ ]] || { echo "== the server named no role ($name)"; exit 1; }
   road_file=$run/first-run.play
-  sed "s/\"Wanderer\"/\"Wanderer$RANDOM\"/" content/play/first-run.play >"$road_file"
+  sed "s/\"Wanderer\"/\"$name\"/" content/play/first-run.play >"$road_file"
 fi
-echo "== client: start-up.play, $road, world.play, battle.play, pets.play"
+files=(start-up.play "$road" world.play battle.play pets.play)
+echo "== client: ${files[*]}"
 "$build/app/client/client" --backend "$url" --data "$run/client" --developer-token-file "$token_file" --play content/play/start-up.play \
   --play "$road_file" --play content/play/world.play --play content/play/battle.play --play content/play/pets.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
+# Each play file as the client's play lines tell it: ran to its end, stopped at a line, or not run.
+for file in "${files[@]}"; do
+  if grep -q "^play: $file ran to its end\$" "$run/client.log"; then
+    echo "== $file: ran to its end"
+  elif at=$(grep -o -m 1 -E "^play: (stopped at )?$file line [0-9]+" "$run/client.log"); then
+    echo "== $file: stopped at line ${at##* }"
+  else
+    echo "== $file: not run"
+  fi
+done
 if [ "$status" -eq 0 ]; then
   echo "== in the world; the client's log is $run/client.log"
 else

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <exception>
 #include <stdexcept>
@@ -190,6 +192,23 @@ void BackendService::Start() {
     const std::optional<AccountRecord> account = accounts.FindChannelAccount(ChannelAccountKey("0", req.body));
     const bool again = account && roles.FindRole(account->accountId, options.serverId);
     res.set_content(again ? "again" : "first-run", "text/plain");
+  });
+  // The role name a first run types, in plain text: the asked name (the body) while no role holds
+  // it, else the name with the first free number after it ("Wanderer2"), so that every machine
+  // names its roles alike.
+  server.Post("/quick-start/name", [this](const httplib::Request& req, httplib::Response& res) {
+    constexpr std::size_t MAX_NAME = 24;
+    const std::string& wanted = req.body;
+    const bool plain = !wanted.empty() && wanted.size() <= MAX_NAME &&
+                       std::all_of(wanted.begin(), wanted.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    if (!plain) {
+      res.status = 400;
+      res.set_content("a name of at most 24 letters", "text/plain");
+      return;
+    }
+    std::string name = wanted;
+    for (std::uint32_t n = 2; roles.FindByName(name); ++n) name = wanted + std::to_string(n);
+    res.set_content(name, "text/plain");
   });
   Route("/api/v1/order", [](const Json&) { return Json{{"orderNo", OrderNumber()}}; });
   for (const char* path : {"/api/v1/account-quick", "/api/v1/account-nusk-gp98", "/api/v1/account-nusk-ios31"}) {

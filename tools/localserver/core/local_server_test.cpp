@@ -287,6 +287,25 @@ TEST_F(LocalServerTest, FirstRunCreatesTheRoleAndEntersTheWorldSecondRunFindsIt)
   EXPECT_EQ(Unread(MSG_CLIENT_LOGIN_SUCCESS_SYNC), 0u);  // a token check hands out nothing new
 }
 
+// The quick start's name question: the asked name while it is free, else the first free number
+// after it; anything but a short run of letters is refused.
+TEST_F(LocalServerTest, TheQuickStartsNameIsTheFirstFreeOneOfItsForm) {
+  httplib::Client http("127.0.0.1", server->HttpPort());
+  const auto ask = [&http](const std::string& name) {
+    const auto res = http.Post("/quick-start/name", name, "text/plain");
+    return res ? std::to_string(res->status) + " " + res->body : std::string("no answer");
+  };
+  EXPECT_EQ(ask("Wanderer"), "200 Wanderer");
+  const Credentials first = PlatformLogin("player-7");
+  ASSERT_EQ(GateVerify(first), 0);
+  ASSERT_EQ(NameRole("Wanderer"), 0);
+  EXPECT_EQ(ask("Wanderer"), "200 Wanderer2");
+  EXPECT_EQ(ask("Mira"), "200 Mira");
+  for (const char* bad : {"", "Wan derer", "Wanderer2", "ThisNameIsFarTooLongToType"}) {
+    EXPECT_TRUE(ask(bad).starts_with("400 ")) << bad;
+  }
+}
+
 TEST_F(LocalServerTest, RefusalsCarryTheirCodesAndKeepWhatIsStored) {
   const Credentials mira = PlatformLogin("player-7");
   ASSERT_EQ(GateVerify(mira), 0);

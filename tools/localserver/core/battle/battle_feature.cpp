@@ -7,6 +7,7 @@
 #include "proto/fight.pb.h"
 #include "tools/localserver/core/battle/battle_referee.h"
 #include "tools/localserver/core/battle/battle_store.h"
+#include "tools/localserver/core/battle/lead_fight_command.h"
 
 BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items) {
   BattleStore::AddMigrations(ctx.db);
@@ -60,5 +61,6 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
                         const auto refusal = args[0] == "wild" ? referee.StartWild(session, s, l, 0) : referee.StartHunting(session, s, l);
                         if (refusal) throw DevCommandError(*refusal);
                       });
+  RegisterLeadFightCommand(ctx, pets, road);
   return road;
 }
