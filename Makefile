@@ -18,7 +18,7 @@ FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
 	-fno-omit-frame-pointer
 FUZZ_DIR := build/fuzz/tests/fuzz
 
-.PHONY: deps run test build-release build-test bench clean build-fuzz fuzz fuzz-smoke
+.PHONY: deps run test build-release build-test bench clean build-fuzz fuzz fuzz-smoke soak
 
 deps:
 	@bash scripts/install-deps
@@ -86,6 +86,12 @@ bench: deps
 		$$b --benchmark_out=build/bench/results/$$(basename $$b).json --benchmark_out_format=json $(BENCH_ARGS); done
 	@echo "== goals (bench/goals.txt)"
 	@build/bench/bench/bench_goals bench/goals.txt build/bench/results
+
+# The long soak (scripts/soak) on the release tree: SOAK_CLIENTS clients (8) for SOAK_SECONDS (300)
+# against one local server killed SOAK_KILLS times (3); the report is build/soak/soak.json. The
+# short one runs in `make test` as the CTest entry soak.short.
+soak: build-release
+	@bash scripts/soak build/release build/soak
 
 clean:
 	rm -rf build
