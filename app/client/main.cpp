@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
-  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [](const std::string& line) { std::cout << line << std::endl; });
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(options->developerToken), [](const std::string& line) { std::cout << line << std::endl; });
   runner.SetStopOnError(!options->console);
   // A play file's widget trees run to thousands of lines: the log keeps them, the terminal the road.
   if (!options->console) runner.SetTreeOutput([](const std::string& line) { ELOG_INFO("tree: {}", line); });

@@ -805,6 +805,10 @@ std::optional<std::string> ClientPlayWorld::DevCommand(const std::string& line) 
   NetMgr& net = NetMgr::Instance();
   if (!net.IsConnected()) return "no game server connection";
   pb::GMCommandMsg msg;
+  if (!developerToken.empty()) {
+    msg.set_gmcommand("developer " + developerToken);
+    if (!net.SendMsg(MSG_GM_COMMAND, msg)) return "the developer token was not sent";
+  }
   msg.set_gmcommand(line);
   if (!net.SendMsg(MSG_GM_COMMAND, msg)) return "the developer command was not sent";
   return std::nullopt;

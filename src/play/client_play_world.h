@@ -8,11 +8,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "play/play_runner.h"
 
 class ClientPlayWorld final : public IPlayWorld {
  public:
+  // What `dev` presents before each command, for a server that takes developer commands only from
+  // the client it started (empty: nothing is presented).
+  explicit ClientPlayWorld(std::string developerToken_ = {}) : developerToken(std::move(developerToken_)) {}
   ~ClientPlayWorld() override;
   std::vector<std::string> OpenScreens() override;
   engine::GameObject* ScreenRoot(const std::string& name) override;
@@ -83,4 +87,5 @@ class ClientPlayWorld final : public IPlayWorld {
   std::uint64_t releasedPet = 0;
   // Frames `wait fight end` has stood back in the world without the main-scene screens.
   std::int32_t framesHeldBack = 0;
+  std::string developerToken;
 };

@@ -1944,6 +1944,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.demoItems.insert(kit.demoItems.end(), kit.starterItems.begin(), kit.starterItems.end());
   kit.starterRunes = {{40001, 2}, {40002, 1}};
   kit.healIntervalSeconds = 15;
+  // As the quick start's server, it takes developer commands only from the client handed its token.
+  kit.developerToken = "quick-start-token";
   const auto frames = std::make_shared<std::atomic<std::uint64_t>>(0);
   const auto start = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(
                                                     std::chrono::system_clock::now().time_since_epoch()).count());
@@ -1965,7 +1967,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       if (QuickStartRoad(device) == "again") roadFile = "again.play";
     }
     EXPECT_EQ(roadFile, run == 1 || run == 4 ? "first-run.play" : "again.play") << "run " << run;
-    PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+    PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("battle.play"),
                                     std::string("pets.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
