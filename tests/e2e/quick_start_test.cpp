@@ -1019,8 +1019,9 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              // The pet screen's degree tab, then the panels again.
-                                              "open PetNewUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              // The pet screen's degree tab; the raise moved the team's fight
+                                              // power, so its tip shows before the panels come back.
+                                              "open PetNewUI", "open FightPowerTipUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI"}));
   // The hatch: both storage pets put in, the pair judged good, the egg fetched into the team and
   // hatched by the server, the show's tip naming the pet.
