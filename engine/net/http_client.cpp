@@ -97,7 +97,9 @@ std::string HttpResponse::Header(const std::string& name) const {
 // In a unity batch this file counts as a header of the batch's unit, and GCC then takes a field
 // of a file-local type for a leak of internal linkage; compiled alone it does not.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wsubobject-linkage"
+#endif
 struct HttpClient::Impl {
   struct Finished {
     RequestId id;

@@ -46,7 +46,9 @@ void ABCacheInfo::LoadFromFile() {
 // coroutine frame's field of a lambda type for a leak of internal linkage; compiled alone it
 // does not.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wsubobject-linkage"
+#endif
 engine::Routine ABCacheInfo::LoadOrDownload() {
   downloading_ = true;
   const LzmaABConfig cfg = abCfg;

@@ -171,7 +171,9 @@ const char* ClientStart::StageName(eGameStage stage) {
 // In a unity batch this file counts as a header of the batch's unit, and GCC then takes a field
 // of a file-local type for a leak of internal linkage; compiled alone it does not.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wsubobject-linkage"
+#endif
 struct ClientStart::Held {
   std::shared_ptr<ConfigStageTables> tables = std::make_shared<ConfigStageTables>();
   std::shared_ptr<NetMsgHub> net = std::make_shared<NetMsgHub>();

@@ -55,7 +55,9 @@ class DefaultHost final : public IStartUpHost {
 // In a unity batch this file counts as a header of the batch's unit, and GCC then takes a field
 // of a file-local type for a leak of internal linkage; compiled alone it does not.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wsubobject-linkage"
+#endif
 struct StartUpFlow::Defaults {
   DefaultHost host;
   TirqStartUpSDK sdk;

@@ -140,7 +140,9 @@ void HotFixedILABMgr::FinishAtOnce() {
 // coroutine frame's field of a lambda type for a leak of internal linkage; compiled alone it
 // does not.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wsubobject-linkage"
+#endif
 engine::Routine HotFixedILABMgr::ConfigRoutine() {
   const std::string configName(HotFixNames::CONFIG_FILE);
   for (;;) {
@@ -304,7 +306,9 @@ void LoadILHotFixedVersion::Start() { routine = engine::StartRoutine(Fetch()); }
 // coroutine frame's field of a lambda type for a leak of internal linkage; compiled alone it
 // does not.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wsubobject-linkage"
+#endif
 engine::Routine LoadILHotFixedVersion::Fetch() {
   if (hotFixedCfg->Name.empty()) {
     Report(std::nullopt);

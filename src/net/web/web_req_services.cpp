@@ -50,7 +50,9 @@ class DefaultRoleSource final : public IWebRoleSource {
 // In a unity batch this file counts as a header of the batch's unit, and GCC then takes a field
 // of a file-local type for a leak of internal linkage; compiled alone it does not.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wsubobject-linkage"
+#endif
 struct WebReqServices::Defaults {
   DefaultContext context;
   DefaultHost host;
