@@ -2,8 +2,8 @@
 #include "core/util/hotfix_hook.h"
 
 #include "engine/log/log.h"
+#include "ui/dialog/box_flow.h"
 #include "ui/dialog/dialog_tools.h"
-#include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
 using dialog_tools::SetText;
@@ -45,14 +45,8 @@ void MessageBox2UI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& conten
     ELOG_WARN("MessageBox2UI: box type {} is neither one-button nor two-button; not shown", static_cast<int>(eMBT));
     return;
   }
-  requests_.Push(BoxRequest{0, eMBT, {}, content, {}, {}, std::move(okAction), std::move(noAction)});
-  CheckLoadResource();
-  Present(*requests_.Top());
-  if (immediatelyOpen || !UIDialogHooks::Instance().mainSceneOpenUI) {
-    SetVisible(true, false);
-  } else {
-    UIDialogHooks::Instance().mainSceneOpenUI(this);
-  }
+  box_flow::Push(*this, requests_, BoxRequest{0, eMBT, {}, content, {}, {}, std::move(okAction), std::move(noAction)}, immediatelyOpen,
+                 [this](const BoxRequest& r) { Present(r); });
 }
 
 void MessageBox2UI::Present(const BoxRequest& r) {
@@ -71,15 +65,5 @@ void MessageBox2UI::Present(const BoxRequest& r) {
 }
 
 void MessageBox2UI::Answer(std::uint64_t id, bool ok) {
-  std::optional<BoxRequest> r = requests_.Take(id);
-  if (!r) return;
-  buttons.presentedId = 0;
-  const Action& action = ok ? r->okAction : r->noAction;
-  if (action) action();
-  if (const BoxRequest* top = requests_.Top()) {
-    if (top->id != buttons.presentedId) Present(*top);
-    SetVisible(true, false);
-  } else {
-    SetVisible(false, false);
-  }
+  box_flow::Answer(*this, requests_, buttons, id, ok, [this](const BoxRequest& r) { Present(r); });
 }

@@ -5,6 +5,7 @@
 #include "core/loop/game_process_mgr.h"
 #include "net/manager/server_time_mgr.h"
 #include "net/values/block_mgr.h"
+#include "ui/dialog/box_flow.h"
 #include "ui/dialog/dialog_tools.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -64,14 +65,8 @@ void MessageBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& title, 
                                 const std::string& ok, const std::string& no, Action okAction, Action noAction,
                                 bool immediatelyOpen) {
   HOTFIX_VOID(MessageBoxUI, ShowMsgBoxUI_0, eMBT, title, content, ok, no, okAction, noAction, immediatelyOpen);
-  requests_.Push(BoxRequest{0, eMBT, title, content, ok, no, std::move(okAction), std::move(noAction)});
-  CheckLoadResource();
-  Present(*requests_.Top());
-  if (immediatelyOpen || !UIDialogHooks::Instance().mainSceneOpenUI) {
-    SetVisible(true, false);
-  } else {
-    UIDialogHooks::Instance().mainSceneOpenUI(this);
-  }
+  box_flow::Push(*this, requests_, BoxRequest{0, eMBT, title, content, ok, no, std::move(okAction), std::move(noAction)}, immediatelyOpen,
+                 [this](const BoxRequest& r) { Present(r); });
 }
 
 void MessageBoxUI::ShowMsgBoxUI(eMessageBoxType eMBT, const std::string& content, Action okAction, Action noAction,
@@ -98,18 +93,7 @@ void MessageBoxUI::Present(const BoxRequest& r) {
 }
 
 void MessageBoxUI::Answer(std::uint64_t id, bool ok) {
-  std::optional<BoxRequest> r = requests_.Take(id);
-  if (!r) return;
-  buttons.presentedId = 0;
-  const Action& action = ok ? r->okAction : r->noAction;
-  if (action) action();
-  if (const BoxRequest* top = requests_.Top()) {
-    // A box the action opened is already on display; otherwise the replaced one returns.
-    if (top->id != buttons.presentedId) Present(*top);
-    SetVisible(true, false);
-  } else {
-    SetVisible(false, false);
-  }
+  box_flow::Answer(*this, requests_, buttons, id, ok, [this](const BoxRequest& r) { Present(r); });
 }
 
 void MessageBoxUI::CloseAndDrop() {
