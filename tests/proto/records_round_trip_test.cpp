@@ -30,6 +30,8 @@
 #include "proto/level_reward.pb.h"
 #include "proto/log_event.pb.h"
 #include "proto/login.pb.h"
+#include "proto/lottery.pb.h"
+#include "proto/luck_wheel.pb.h"
 #include "proto/map.pb.h"
 #include "proto/misc.pb.h"
 #include "proto/npc.pb.h"
@@ -51,6 +53,7 @@
 #include "proto/strength_battle.pb.h"
 #include "proto/test_net.pb.h"
 #include "proto/town_patrol.pb.h"
+#include "proto/treasure.pb.h"
 #include "proto/value.pb.h"
 #include "proto/vask.pb.h"
 #include "tests/proto/wire.h"
@@ -192,6 +195,10 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
       pb::MsgTestNetReq::descriptor()->file(),
       pb::MsgValueInfoSync::descriptor()->file(),
       pb::MsgVaskEventReq::descriptor()->file(),
+      pb::MsgRuneBagSync::descriptor()->file(),
+      pb::MsgLotteryInfoSync::descriptor()->file(),
+      pb::MsgLuckWheelSync::descriptor()->file(),
+      pb::MsgTreasureInfo::descriptor()->file(),
   };
   auto* factory = google::protobuf::MessageFactory::generated_factory();
   for (const FileDescriptor* file : files) {
