@@ -33,6 +33,7 @@
 #include "modules/client_fight_ports.h"
 #include "modules/client_common_store_ports.h"
 #include "modules/client_item_ports.h"
+#include "modules/client_fishing_ports.h"
 #include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
 #include "modules/client_pet_info_routes.h"
@@ -271,6 +272,7 @@ void InstallClientPorts() {
   InstallItemUsePorts();
   InstallMainUIPorts();
   InstallIconBarPorts();
+  InstallFishingPorts();
   InstallRewardPorts();
   InstallPetInfoRoutes();
   InstallFightPorts();

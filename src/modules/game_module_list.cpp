@@ -50,6 +50,7 @@
 #include "pet/manager/field_pet_mgr.h"
 #include "mainui/reward/choose_reward_mgr.h"
 #include "mainui/reward/common_reward_mgr.h"
+#include "modes/fishing/fish_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_train_mgr.h"
@@ -193,7 +194,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"BerryMgr", nullptr},
     {"PetHatchMgr", Bind<PetHatchMgr>},
     {"StatusMgr", Bind<StatusMgr>},
-    {"FishMgr", nullptr},
+    {"FishMgr", Bind<FishMgr>},
     {"DailySignMgr", nullptr},
     {"AccumulateLoginMgr", nullptr},
     {"LevelRewardMgr", nullptr},

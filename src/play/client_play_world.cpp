@@ -50,6 +50,7 @@
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
+#include "modes/fishing/fish_mgr.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -645,6 +646,21 @@ std::string ClientPlayWorld::Player() {
   return fmt::format("player {} role {} scene {} at ({:.1f}, {:.1f}, {:.1f}) speed {:.1f} {}", player->GetID(),
                      base != nullptr ? base->GetDBID() : 0, scene != nullptr ? scene->ID : 0, p.x, p.y, p.z,
                      player->GetSpeed(), view != nullptr && view->IsAnimState(eAS_Walk) ? "walking" : "idle");
+}
+
+std::optional<std::vector<std::string>> ClientPlayWorld::State(const std::string& feature) {
+  if (feature == "fishing") {
+    FishMgr& fish = FishMgr::Instance();
+    static constexpr const char* kStates[] = {"None", "Start", "Hook"};
+    const auto state = static_cast<std::size_t>(fish.GetFishingState());
+    const SceneObject* player = WalkHosts::Instance().GetPlayerObject();
+    const IActorView* view = player != nullptr ? player->GetActorView() : nullptr;
+    return std::vector<std::string>{fmt::format("fishing {} area {} rod {} walk {} ride {}", state < 3 ? kStates[state] : "?",
+                                                fish.GetFishAreaCfgId(), fish.GetSelectRod(),
+                                                fish.GetShowHandler().IsCanWalk() ? "allowed" : "blocked",
+                                                view != nullptr ? view->GetRideCfgId() : 0)};
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> ClientPlayWorld::Fight() {

@@ -44,6 +44,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<std::string> WalkTo(engine::Vector2 point, std::int32_t scene) override;
   std::optional<std::string> WalkResult() override { return walkResult; }
   std::string Player() override;
+  std::optional<std::vector<std::string>> State(const std::string& feature) override;
   std::vector<std::string> Replay() override;
   std::string LineUp(std::uint32_t place) override;
   std::vector<std::string> Shows() override;

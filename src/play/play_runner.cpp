@@ -414,6 +414,12 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Player:
       output(world->Player());
       return true;
+    case Kind::State: {
+      const auto lines = world->State(command.text);
+      if (!lines) Fail(command, "no state of '" + command.text + "' in this client");
+      for (const std::string& line : *lines) output(line);
+      return true;
+    }
     case Kind::Replay:
       for (const std::string& line : world->Replay()) output(line);
       return true;

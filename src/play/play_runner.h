@@ -100,6 +100,9 @@ class IPlayWorld {
   virtual std::optional<std::string> WalkResult() { return std::nullopt; }
   // "player <id> role <role id> scene <id> at (x, y, z) speed s idle|walking", or "no player".
   virtual std::string Player() { return "no player"; }
+  // The lines of `state <feature>`: what the client holds of that feature; none for a feature it
+  // does not know.
+  virtual std::optional<std::vector<std::string>> State(const std::string& /*feature*/) { return std::nullopt; }
   // The lines of `replay`: the skill performances played since the last call, each with its steps
   // and its end.
   virtual std::vector<std::string> Replay() { return {"replay: no performances in this client"}; }

@@ -70,6 +70,8 @@ constexpr OptionRow kOptions[] = {
     {"--heal-interval", "SECONDS", "from a free heal until the next one is free (600)"},
     {"--egg-seconds", "SECONDS", "from a full hatch pair until its egg waits (300)"},
     {"--berry-stage-seconds", "SECONDS", "a watered berry plant's growth stage (120)"},
+    {"--fish-bite-seconds", "SECONDS", "the longest wait for a bite after a cast (8)"},
+    {"--fish-hook-seconds", "SECONDS", "how long a bite waits for the pull (5)"},
     {"--drop-respawn-seconds", "SECONDS", "a picked drop stays hidden for its picker (300)"},
     {"--hatch-speed", "N", "egg steps counted per second are multiplied by N (1)"},
     {"--demo-hatch-pair", "SPECIES,SPECIES", "two storage pets a role gets once, male then female"},
@@ -187,6 +189,10 @@ int main(int argc, char** argv) {
       ok = ParseNumber(value, options.eggSeconds);
     } else if (key == "--berry-stage-seconds") {
       ok = ParseNumber(value, options.berryStageSeconds);
+    } else if (key == "--fish-bite-seconds") {
+      ok = ParseNumber(value, options.fishBiteSeconds) && options.fishBiteSeconds >= 1;
+    } else if (key == "--fish-hook-seconds") {
+      ok = ParseNumber(value, options.fishHookSeconds) && options.fishHookSeconds >= 1;
     } else if (key == "--drop-respawn-seconds") {
       ok = ParseNumber(value, options.dropRespawnSeconds);
     } else if (key == "--hatch-speed") {

@@ -20,6 +20,7 @@
 #include "tools/localserver/core/mainui/choose_reward_feature.h"
 #include "tools/localserver/core/mainui/common_reward_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
+#include "tools/localserver/core/modes/fishing/fishing_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
@@ -112,6 +113,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // cost from the bag.
   RegisterDropFeature(ctx, walk, items);
   RegisterZoneFeature(ctx, walk, items);
+  // After the walk, the bag and the battles: a rod is chosen through an item use, a cast follows
+  // the walk reports, and a hooked pet is fought.
+  RegisterFishingFeature(ctx, walk, items, pets, battles);
   items.onSkillToPlace.push_back(
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
 }

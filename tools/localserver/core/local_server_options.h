@@ -94,6 +94,9 @@ struct LocalServerOptions {
   std::uint32_t eggSeconds = 300;
   // Seconds a watered berry plant takes to grow one stage.
   std::uint32_t berryStageSeconds = 120;
+  // A bite comes between 1 and fishBiteSeconds after a cast; it waits fishHookSeconds for the pull.
+  std::uint32_t fishBiteSeconds = 8;
+  std::uint32_t fishHookSeconds = 5;
   // Seconds a picked drop stays hidden for the role that picked it.
   std::uint32_t dropRespawnSeconds = 300;
   // Egg steps counted per second are multiplied by this.
