@@ -159,7 +159,7 @@ TEST_F(FishingTest, TheBiteAndHookWindowsFollowTheServerClock) {
   ASSERT_TRUE(landed.has_value());
   EXPECT_FALSE(landed->isnothing());
   EXPECT_FALSE(landed->isfight());
-  EXPECT_TRUE(landed->itemid() == 423111u || landed->itemid() == 7001u) << landed->itemid();
+  EXPECT_TRUE(landed->itemid() == 110901u || landed->itemid() == 110902u) << landed->itemid();
   const auto bag = client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
   ASSERT_TRUE(bag.has_value());
   EXPECT_EQ(bag->iteminfo(0).itemid(), landed->itemid());
