@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -64,7 +65,9 @@
 #include "sdk/protocol/tirq_sdk_main_id003_protocol_mgr.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tools/msg_cfg_tool.h"
+#include "social/friend/manager/friend_mgr.h"
 #include "ui/base_ui.h"
+#include "ui/tools/player_text.h"
 #include "ui/dialog/redpoint_mgr.h"
 #include "ui/ui_mgr.h"
 #include "engine/render/camera.h"
@@ -582,6 +585,51 @@ std::optional<engine::GameObject*> ClientPlayWorld::TapButton(const std::string&
   engine::GameObject* node = pick != nullptr ? pick->GetParentGO() : nullptr;
   if (node == nullptr) why = "the main screen has no pick button";
   return node;
+}
+
+namespace {
+
+std::string FriendLine(const char* kind, const pb::MsgFriendInfo& e) {
+  return fmt::format("{} {} {} {} lv {} sent {} collect {}", kind, e.friendid(), PlayerText::ForLabel(e.name(), PlayerText::kRoleNameBytes),
+                     e.isonline() ? "online" : "offline", e.lv(), e.havesendpower(), e.iscangetpower() && !e.isgetpower());
+}
+
+// The friend manager's lists: friends, the black list, then the requests waiting for an answer.
+std::vector<std::string> FriendsState() {
+  const FriendMgr& friends = FriendMgr::Instance();
+  std::vector<std::string> lines;
+  const FriendMgr::FriendInfoDict* listed = friends.GetAllFriendInfo(pb::eFT_Friend);
+  const FriendMgr::FriendInfoDict* blacked = friends.GetAllFriendInfo(pb::eFT_BlackList);
+  lines.push_back(fmt::format("friends: {} friends, {} blacked, {} requests", listed ? listed->Count() : 0,
+                              blacked ? blacked->Count() : 0, friends.GetAllApplyUserInfo().Count()));
+  if (listed != nullptr) {
+    for (const auto& [id, e] : *listed) lines.push_back(FriendLine("friend", e));
+  }
+  if (blacked != nullptr) {
+    for (const auto& [id, e] : *blacked) lines.push_back(FriendLine("blacked", e));
+  }
+  for (const auto& [id, b] : friends.GetAllApplyUserInfo()) {
+    lines.push_back(fmt::format("request {} {} {} lv {}", b.friendid(), PlayerText::ForLabel(b.name(), PlayerText::kRoleNameBytes),
+                                b.isonline() ? "online" : "offline", b.lv()));
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
+  // One row per feature that shows its manager's state.
+  static const std::map<std::string, std::vector<std::string> (*)()> kPrinters{
+      {"friends", &FriendsState},
+  };
+  const auto it = kPrinters.find(feature);
+  if (it == kPrinters.end()) {
+    refused = true;
+    std::string known;
+    for (const auto& [name, printer] : kPrinters) known += (known.empty() ? "" : ", ") + name;
+    return {"no state of '" + feature + "' (known: " + known + ")"};
+  }
+  return it->second();
 }
 
 std::vector<std::string> ClientPlayWorld::Shows() {

@@ -113,6 +113,13 @@ class IPlayWorld {
     refused = true;
     return {"no NPC talks in this client"};
   }
+  // The lines of `state <feature>`: what the feature's manager holds now; or why there is none
+  // (with `refused` set).
+  virtual std::vector<std::string> State(const std::string& feature, bool& refused) {
+    (void)feature;
+    refused = true;
+    return {"no feature states in this client"};
+  }
   // The lines of `zone` (the words after it: none, "enter <id>" or "exit").
   virtual std::vector<std::string> Zone(const std::vector<std::string>& args) {
     (void)args;

@@ -9,6 +9,9 @@
 
 class PlayerText {
  public:
+  // The longest role name the server takes, in bytes.
+  static constexpr std::size_t kRoleNameBytes = 24;
+
   // For a label with markup off (the default).
   static std::string ForLabel(std::string_view text, std::size_t maxBytes);
   // For a label with supportEncoding on.
