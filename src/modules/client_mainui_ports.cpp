@@ -14,6 +14,7 @@
 #include "pet/manager/pet_mgr.h"
 #include "pet/pet_ports.h"
 #include "proto/field_pet.pb.h"
+#include "social/friend/manager/friend_mgr.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_framework_hooks.h"
 #include "world/map/map_hosts.h"
@@ -124,6 +125,15 @@ void InstallMainUIPorts() {
   ProxyPlayerScreenHooks& otherPlayers = ProxyPlayerScreenHooks::Instance();
   if (!otherPlayers.isFunctionUnlock) {
     otherPlayers.isFunctionUnlock = [](eFunctionTokenType type) { return FunctionTokenMgr::Instance().IsOpenSysFunc(type); };
+  }
+  if (!otherPlayers.friendCount) {
+    otherPlayers.friendCount = [] {
+      const FriendMgr::FriendInfoDict* friends = FriendMgr::Instance().GetAllFriendInfo(pb::eFT_Friend);
+      return friends == nullptr ? 0 : static_cast<std::int32_t>(friends->Count());
+    };
+  }
+  if (!otherPlayers.isHaveFriend) {
+    otherPlayers.isHaveFriend = [](std::uint64_t playerId) { return FriendMgr::Instance().IsHaveFriend(pb::eFT_Friend, playerId); };
   }
   // Added again after a reset of the managers, never twice.
   static FunctionUpdateRelay relay;

@@ -44,6 +44,7 @@
 #include "pet/heal/heal_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
 #include "rune/manager/rune_mgr.h"
+#include "social/friend/manager/friend_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/growth/degree/pet_degree_mgr.h"
 #include "pet/growth/intimacy/pet_intimacy_mgr.h"
@@ -171,7 +172,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"VipMgr", nullptr},
     {"ChargeMgr", nullptr},
     {"ChatMgr", nullptr},
-    {"FriendMgr", nullptr},
+    {"FriendMgr", Bind<FriendMgr>},
     {"ArenaMgr", nullptr},
     {"LotteryMgr", nullptr},
     {"LotterySceneMgr", nullptr},

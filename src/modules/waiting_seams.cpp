@@ -26,8 +26,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"UIWidgetHooks.showActivityDesc", "activities (ActivityDescUI)"},
       {"DebugHooks.startGuide", "tutorial guide (NormalGuideModule)"},
       {"SettingHooks.openRedeemCodeUI", "shop layer (redeem code screen)"},
-      {"ProxyPlayerScreenHooks.friendCount", "friends and chat (FriendMgr)"},
-      {"ProxyPlayerScreenHooks.isHaveFriend", "friends and chat (FriendMgr.IsHaveFriend)"},
       {"ProxyPlayerScreenHooks.invitePlayer", "arena and PvP invitations (InvitePvpMgr.InvitePlayer)"},
       {"ProxyPlayerScreenHooks.chatWithPlayer", "friends and chat (ChatUI.ChatWithPlayer)"},
       {"SceneObjectFactory.npc", "NPCs (NpcObject)"},

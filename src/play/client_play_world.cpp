@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -65,7 +66,9 @@
 #include "sdk/protocol/tirq_sdk_main_id003_protocol_mgr.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tools/msg_cfg_tool.h"
+#include "social/friend/manager/friend_mgr.h"
 #include "ui/base_ui.h"
+#include "ui/tools/player_text.h"
 #include "ui/dialog/redpoint_mgr.h"
 #include "ui/ui_mgr.h"
 #include "engine/render/camera.h"
@@ -585,6 +588,64 @@ std::optional<engine::GameObject*> ClientPlayWorld::TapButton(const std::string&
   return node;
 }
 
+namespace {
+
+std::string FriendLine(const char* kind, const pb::MsgFriendInfo& e) {
+  return fmt::format("{} {} {} {} lv {} sent {} collect {}", kind, e.friendid(), PlayerText::ForLabel(e.name(), PlayerText::kRoleNameBytes),
+                     e.isonline() ? "online" : "offline", e.lv(), e.havesendpower(), e.iscangetpower() && !e.isgetpower());
+}
+
+// The friend manager's lists: friends, the black list, then the requests waiting for an answer.
+std::vector<std::string> FriendsState() {
+  const FriendMgr& friends = FriendMgr::Instance();
+  std::vector<std::string> lines;
+  const FriendMgr::FriendInfoDict* listed = friends.GetAllFriendInfo(pb::eFT_Friend);
+  const FriendMgr::FriendInfoDict* blacked = friends.GetAllFriendInfo(pb::eFT_BlackList);
+  lines.push_back(fmt::format("friends: {} friends, {} blacked, {} requests", listed ? listed->Count() : 0,
+                              blacked ? blacked->Count() : 0, friends.GetAllApplyUserInfo().Count()));
+  if (listed != nullptr) {
+    for (const auto& [id, e] : *listed) lines.push_back(FriendLine("friend", e));
+  }
+  if (blacked != nullptr) {
+    for (const auto& [id, e] : *blacked) lines.push_back(FriendLine("blacked", e));
+  }
+  for (const auto& [id, b] : friends.GetAllApplyUserInfo()) {
+    lines.push_back(fmt::format("request {} {} {} lv {}", b.friendid(), PlayerText::ForLabel(b.name(), PlayerText::kRoleNameBytes),
+                                b.isonline() ? "online" : "offline", b.lv()));
+  }
+  return lines;
+}
+
+// The cast's state, the fish area, the chosen rod, fishing's own walk block and the ride.
+std::vector<std::string> FishingState() {
+  FishMgr& fish = FishMgr::Instance();
+  static constexpr const char* kStates[] = {"None", "Start", "Hook"};
+  const auto state = static_cast<std::size_t>(fish.GetFishingState());
+  const SceneObject* player = WalkHosts::Instance().GetPlayerObject();
+  const IActorView* view = player != nullptr ? player->GetActorView() : nullptr;
+  return {fmt::format("fishing {} area {} rod {} walk {} ride {}", state < 3 ? kStates[state] : "?", fish.GetFishAreaCfgId(),
+                      fish.GetSelectRod(), fish.GetShowHandler().IsCanWalk() ? "allowed" : "blocked",
+                      view != nullptr ? view->GetRideCfgId() : 0)};
+}
+
+}  // namespace
+
+std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
+  // One row per feature that shows its manager's state.
+  static const std::map<std::string, std::vector<std::string> (*)()> kPrinters{
+      {"fishing", &FishingState},
+      {"friends", &FriendsState},
+  };
+  const auto it = kPrinters.find(feature);
+  if (it == kPrinters.end()) {
+    refused = true;
+    std::string known;
+    for (const auto& [name, printer] : kPrinters) known += (known.empty() ? "" : ", ") + name;
+    return {"no state of '" + feature + "' (known: " + known + ")"};
+  }
+  return it->second();
+}
+
 std::vector<std::string> ClientPlayWorld::Shows() {
   HOTFIX_RET(ClientPlayWorld, Shows);
   std::vector<std::string> lines;
@@ -646,21 +707,6 @@ std::string ClientPlayWorld::Player() {
   return fmt::format("player {} role {} scene {} at ({:.1f}, {:.1f}, {:.1f}) speed {:.1f} {}", player->GetID(),
                      base != nullptr ? base->GetDBID() : 0, scene != nullptr ? scene->ID : 0, p.x, p.y, p.z,
                      player->GetSpeed(), view != nullptr && view->IsAnimState(eAS_Walk) ? "walking" : "idle");
-}
-
-std::optional<std::vector<std::string>> ClientPlayWorld::State(const std::string& feature) {
-  if (feature == "fishing") {
-    FishMgr& fish = FishMgr::Instance();
-    static constexpr const char* kStates[] = {"None", "Start", "Hook"};
-    const auto state = static_cast<std::size_t>(fish.GetFishingState());
-    const SceneObject* player = WalkHosts::Instance().GetPlayerObject();
-    const IActorView* view = player != nullptr ? player->GetActorView() : nullptr;
-    return std::vector<std::string>{fmt::format("fishing {} area {} rod {} walk {} ride {}", state < 3 ? kStates[state] : "?",
-                                                fish.GetFishAreaCfgId(), fish.GetSelectRod(),
-                                                fish.GetShowHandler().IsCanWalk() ? "allowed" : "blocked",
-                                                view != nullptr ? view->GetRideCfgId() : 0)};
-  }
-  return std::nullopt;
 }
 
 std::vector<std::string> ClientPlayWorld::Fight() {

@@ -44,12 +44,13 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<std::string> WalkTo(engine::Vector2 point, std::int32_t scene) override;
   std::optional<std::string> WalkResult() override { return walkResult; }
   std::string Player() override;
-  std::optional<std::vector<std::string>> State(const std::string& feature) override;
   std::vector<std::string> Replay() override;
   std::string LineUp(std::uint32_t place) override;
   std::vector<std::string> Shows() override;
   // The zone manager's state; "enter <id>" and "exit" call its requests.
   std::vector<std::string> Zone(const std::vector<std::string>& args) override;
+  // The printer of the feature's row in the table of states.
+  std::vector<std::string> State(const std::string& feature, bool& refused) override;
   // A drop: the main screen's pick button while that drop is the object the player stands by.
   std::optional<engine::GameObject*> TapButton(const std::string& kind, std::uint32_t id, std::string& why) override;
   // Through the hatching talks' stand-in; each line said as "npc: <line>".

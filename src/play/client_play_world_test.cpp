@@ -1,5 +1,13 @@
 #include "play/client_play_world.h"
 
+#include <tuple>
+
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/friend.pb.h"
+#include "proto/msg_types.h"
+#include "social/friend/manager/friend_mgr.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -94,6 +102,41 @@ TEST(ClientPlayWorld, AKindIsNamedInFullOrShortInAnyCaseAndItsObjectIsFoundById)
   EXPECT_EQ(world.SceneObjectNode("pets", 4), std::nullopt);
   EXPECT_EQ(world.SceneObjects("got_scenepet"), std::nullopt);
   objects.Release();
+}
+
+TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatureIsRefused) {
+  FriendMgr::Instance().Init();
+  pb::MsgFriendInfoSync sync;
+  for (const auto& [id, type, name] : {std::tuple{7ull, 0u, "Moss"}, std::tuple{8ull, 1u, "Bad\xFFName"}}) {
+    pb::MsgFriendInfo* e = sync.add_friendinfos();
+    e->set_friendid(id);
+    e->set_type(type);
+    e->set_name(name);
+    e->set_isonline(type == 0);
+    e->set_havesendpower(true);
+    e->set_iscangetpower(true);
+    e->set_isgetpower(false);
+    e->set_lv(4);
+  }
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_FRIEND_INFO_SYNC, ProtocolTools::Encode(sync)));
+  pb::MsgFriendNotifyNewFriendSync asks;
+  pb::MsgFriendBaseInfo* b = asks.add_friendbaseinfo();
+  b->set_friendid(9000010100ull);
+  b->set_name("Fern");
+  b->set_isonline(true);
+  b->set_lv(1);
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_FRIEND_NOTIFY_NEW_FRIEND_SYNC, ProtocolTools::Encode(asks)));
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("friends", refused),
+            (std::vector<std::string>{"friends: 1 friends, 1 blacked, 1 requests", "friend 7 Moss online lv 4 sent true collect true",
+                                      "blacked 8 Bad\xEF\xBF\xBDName offline lv 4 sent true collect true",
+                                      "request 9000010100 Fern online lv 1"}));
+  EXPECT_FALSE(refused);
+  const auto lines = world.State("mail", refused);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: friends)"});
+  FriendMgr::Instance().Release();
 }
 
 }  // namespace

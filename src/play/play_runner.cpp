@@ -414,12 +414,6 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Player:
       output(world->Player());
       return true;
-    case Kind::State: {
-      const auto lines = world->State(command.text);
-      if (!lines) Fail(command, "no state of '" + command.text + "' in this client");
-      for (const std::string& line : *lines) output(line);
-      return true;
-    }
     case Kind::Replay:
       for (const std::string& line : world->Replay()) output(line);
       return true;
@@ -432,6 +426,13 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Zone:
       for (const std::string& line : world->Zone(command.args)) output(line);
       return true;
+    case Kind::State: {
+      bool refused = false;
+      const std::vector<std::string> lines = world->State(command.args.front(), refused);
+      if (refused) Fail(command, lines.empty() ? std::string("no state of that feature") : lines.front());
+      for (const std::string& line : lines) output(line);
+      return true;
+    }
     case Kind::Talk: {
       bool refused = false;
       const std::vector<std::string> lines = world->Talk(command.args, refused);

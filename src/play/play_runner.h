@@ -100,9 +100,6 @@ class IPlayWorld {
   virtual std::optional<std::string> WalkResult() { return std::nullopt; }
   // "player <id> role <role id> scene <id> at (x, y, z) speed s idle|walking", or "no player".
   virtual std::string Player() { return "no player"; }
-  // The lines of `state <feature>`: what the client holds of that feature; none for a feature it
-  // does not know.
-  virtual std::optional<std::vector<std::string>> State(const std::string& /*feature*/) { return std::nullopt; }
   // The lines of `replay`: the skill performances played since the last call, each with its steps
   // and its end.
   virtual std::vector<std::string> Replay() { return {"replay: no performances in this client"}; }
@@ -115,6 +112,13 @@ class IPlayWorld {
     (void)args;
     refused = true;
     return {"no NPC talks in this client"};
+  }
+  // The lines of `state <feature>`: what the feature's manager holds now; or why there is none
+  // (with `refused` set).
+  virtual std::vector<std::string> State(const std::string& feature, bool& refused) {
+    (void)feature;
+    refused = true;
+    return {"no feature states in this client"};
   }
   // The lines of `zone` (the words after it: none, "enter <id>" or "exit").
   virtual std::vector<std::string> Zone(const std::vector<std::string>& args) {

@@ -294,6 +294,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     }
     command.kind = Kind::Zone;
     command.args.assign(words.begin() + 1, words.end());
+  } else if (verb == "state") {
+    Arity(words, 2, 2, lineNumber, "state <feature>");
+    command.kind = Kind::State;
+    command.args.assign(words.begin() + 1, words.end());
   } else if (verb == "shows") {
     Arity(words, 1, 1, lineNumber, "shows");
     command.kind = Kind::Shows;
@@ -310,10 +314,6 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "player") {
     Arity(words, 1, 1, lineNumber, "player");
     command.kind = Kind::Player;
-  } else if (verb == "state") {
-    Arity(words, 2, 2, lineNumber, "state <feature>");
-    command.kind = Kind::State;
-    command.text = words[1];
   } else if (verb == "replay") {
     Arity(words, 1, 1, lineNumber, "replay");
     command.kind = Kind::Replay;

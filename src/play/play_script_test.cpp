@@ -290,6 +290,14 @@ TEST(PlayScriptTest, ShowsTakesNoWords) {
   EXPECT_THROW(PlayScript::Parse("shows evolution"), PlayError);
 }
 
+TEST(PlayScriptTest, StateNamesOneFeature) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("state friends");
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].kind, PlayCommand::Kind::State);
+  EXPECT_EQ(commands[0].args, std::vector<std::string>{"friends"});
+  for (const char* bad : {"state", "state friends mail"}) EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+}
+
 TEST(PlayScriptTest, LineUpTakesAPlaceInTheQueue) {
   const auto commands = PlayScript::Parse("lineup 11\n");
   ASSERT_EQ(commands.size(), 1u);

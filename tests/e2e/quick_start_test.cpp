@@ -1969,8 +1969,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     }
     EXPECT_EQ(roadFile, run == 1 || run == 4 ? "first-run.play" : "again.play") << "run " << run;
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
-    for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("battle.play"),
-                                    std::string("pets.play")}) {
+    for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
+                                    std::string("battle.play"), std::string("pets.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -1990,9 +1990,17 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "battle.play", "pets.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
+    // The town's first wanderer asked each new role to be friends on its first entry; the request
+    // waits on every later run, as nothing answers it.
+    const auto friends = std::find(played.begin(), played.end(), "> state friends");
+    ASSERT_NE(friends, played.end()) << "run " << run;
+    ASSERT_GT(std::distance(friends, played.end()), 2) << "run " << run;
+    EXPECT_EQ(*(friends + 1), "friends: 0 friends, 0 blacked, 1 requests") << "run " << run;
+    EXPECT_TRUE((friends + 2)->starts_with("request 9000010100 ") && (friends + 2)->ends_with(" online lv 1"))
+        << "run " << run << ": " << *(friends + 2);
     // Each run's first battle lasts past its first command phase and is won.
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;

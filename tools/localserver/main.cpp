@@ -67,6 +67,7 @@ constexpr OptionRow kOptions[] = {
     {"--encounter-reports", "N", "every N-th walk report with steps in a pet area meets a wild pet (3)"},
     {"--starter-bike", "ID", "the ride a new role owns (the bike table's first row; 0 none)"},
     {"--wanderers", "N", "demo roles no client plays, per scene with a named position (0; at most 99)"},
+    {"--no-demo-friends", "", "wanderers file no friend request, accept none and give no stamina gifts"},
     {"--heal-interval", "SECONDS", "from a free heal until the next one is free (600)"},
     {"--egg-seconds", "SECONDS", "from a full hatch pair until its egg waits (300)"},
     {"--berry-stage-seconds", "SECONDS", "a watered berry plant's growth stage (120)"},
@@ -129,6 +130,11 @@ int main(int argc, char** argv) {
     }
     if (key == "--developer") {
       options.developer = true;
+      --i;
+      continue;
+    }
+    if (key == "--no-demo-friends") {
+      options.demoFriends = false;
       --i;
       continue;
     }

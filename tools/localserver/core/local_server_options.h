@@ -86,6 +86,9 @@ struct LocalServerOptions {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoPets;
   // Demo roles no client plays, per walkable scene (at most 99); 0 is off.
   std::uint32_t wanderers = 0;
+  // With wanderers: the start scene's first wanderer asks each new role to be friends, and
+  // wanderers accept requests at once and give each friend a gift a day.
+  bool demoFriends = true;
   // Seconds from a free heal until the next one is free.
   std::uint32_t healIntervalSeconds = 600;
   // Off, the once-a-second work runs only when a test calls GameServer::RunSecond.
