@@ -135,7 +135,7 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_FALSE(refused);
   const auto lines = world.State("mail", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: friends)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: fishing, friends)"});
   FriendMgr::Instance().Release();
 }
 

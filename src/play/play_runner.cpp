@@ -426,6 +426,25 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Zone:
       for (const std::string& line : world->Zone(command.args)) output(line);
       return true;
+    case Kind::WaitState: {
+      // Until a line of the feature's state holds the word as a whole word.
+      bool refused = false;
+      const std::vector<std::string> lines = world->State(command.args[0], refused);
+      if (refused) Fail(command, lines.empty() ? std::string("no state of that feature") : lines.front());
+      const std::string& word = command.args[1];
+      const auto has = [&word](const std::string& line) {
+        for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
+          const bool starts = at == 0 || line[at - 1] == ' ';
+          const bool ends = at + word.size() == line.size() || line[at + word.size()] == ' ';
+          if (starts && ends) return true;
+        }
+        return false;
+      };
+      const auto found = std::find_if(lines.begin(), lines.end(), has);
+      if (!Wait(command, found != lines.end(), "'" + word + "' in the state of " + command.args[0])) return false;
+      output(*found);
+      return true;
+    }
     case Kind::State: {
       bool refused = false;
       const std::vector<std::string> lines = world->State(command.args.front(), refused);

@@ -23,6 +23,7 @@ class FakeWorld final : public IPlayWorld {
   std::string stage = "eGS_Launch";
   std::optional<std::string> scene;
   std::uint32_t npcs = 0;
+  std::string fishing = "None";
 
   std::vector<std::string> OpenScreens() override { return open; }
   GameObject* ScreenRoot(const std::string& name) override {
@@ -36,6 +37,10 @@ class FakeWorld final : public IPlayWorld {
     return std::vector<std::string>{"eGOT_Npc: " + std::to_string(npcs) + " objects"};
   }
   std::optional<std::string> CurrentScene() override { return scene; }
+  std::vector<std::string> State(const std::string& feature, bool& refused) override {
+    refused = feature != "fishing";
+    return {refused ? "no state of '" + feature + "'" : "fishing " + fishing + " area 1"};
+  }
   std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) override {
     if (from.x < 0.0f) return {};
     return {{from.x, 0.0f, from.y}, {to.x, 0.0f, to.y}};
@@ -268,6 +273,22 @@ TEST_F(PlayRunnerTest, WaitsEndInTheTickTheirConditionHoldsAndGoOnAtOnce) {
   EXPECT_EQ(frames, 14);
   EXPECT_EQ(clicks.size(), 1u);
   EXPECT_EQ(out.back(), "eGOT_Npc: 3 objects");
+}
+
+// `wait state` ends on the line that holds the word as a word of its own (not "Hooked"), and a
+// feature with no state fails the line.
+TEST_F(PlayRunnerTest, WaitStateEndsOnTheLineThatHoldsItsWord) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("wait state fishing Hook 50\nwait state mail x 5"));
+  onFrame = [this](int f) {
+    if (f == 3) world->fishing = "Hooked";
+    if (f == 6) world->fishing = "Hook";
+  };
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(frames, 6);
+  ASSERT_GE(out.size(), 4u);
+  EXPECT_EQ(out[1], "fishing Hook area 1");
+  EXPECT_EQ(out.back(), "play: line 2: wait state mail x 5: no state of 'mail'");
 }
 
 // A started walk goes on under the commands after it; `wait walk` waits for its end. A waiting

@@ -171,6 +171,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "the object count must be a whole number, not '" + w + "'");
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "state") {
+    Arity(words, 4, 5, lineNumber, "wait state <feature> <word> [frames]");
+    command.kind = Kind::WaitState;
+    command.args = {words[2], words[3]};
+    command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait") {
     Arity(words, 3, 4, lineNumber, "wait screen|stage|fight|objects <name> [frames]");
     if (words[1] == "screen") {

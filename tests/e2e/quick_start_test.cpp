@@ -218,7 +218,7 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 2}, {4001, 5},
-                         {42101, 1}, {42102, 1}, {424001, 3}};
+                         {42101, 1}, {42102, 1}, {424001, 3}, {110801, 1}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}, {2, 20}};
@@ -231,6 +231,9 @@ class QuickStartTest : public ::testing::Test {
     options.eggSeconds = 0;
     // A picked drop lies again at the next second, so that a second run finds it.
     options.dropRespawnSeconds = 0;
+    // The quick start's bite within 3 s of a cast, and 20 s to pull.
+    options.fishBiteSeconds = 3;
+    options.fishHookSeconds = 20;
     // The server's seconds are the frames' (whose walks it bounds by the time they take), counted
     // from the wall clock's second at the start.
     options.clockSource = [this, start = UnixNow()] { return start + static_cast<std::uint32_t>(framesStepped.load() / 60); };
@@ -560,8 +563,17 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto hint = std::find(use, played.end(), "      HintsLabel [label \"Used Torn Map Page\"]");
   EXPECT_NE(hint, played.end()) << Joined(played);
   EXPECT_EQ(*(hint - 1), "    FlyTextWidget(Clone)");
-  // Four looks at the bag, and one more after the drop's pick.
-  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 5);
+  // Four looks at the bag, one more after the drop's pick and one after the lake's catch.
+  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 6);
+  // At the lake: the rod chosen, the cast out and walking blocked, the server's bite, and after
+  // the pull the rod put away with walking back.
+  std::vector<std::string> fishing;
+  for (auto it = played.begin(); it != played.end(); ++it) {
+    if ((*it == "> state fishing" || *it == "> wait state fishing Hook 600") && it + 1 != played.end()) fishing.push_back(*(it + 1));
+  }
+  EXPECT_EQ(fishing, (std::vector<std::string>{"fishing None area 1 rod 1 walk allowed ride 0", "fishing Start area 1 rod 1 walk blocked ride 0",
+                                               "fishing Hook area 1 rod 1 walk blocked ride 0", "fishing None area 1 rod 1 walk allowed ride 0"}))
+      << Joined(played);
   // The letter is used at its point in the town, where the player was walked first.
   const auto letter = std::find(played.begin(), played.end(), "> item use 600001 3000");
   ASSERT_NE(letter, played.end());
