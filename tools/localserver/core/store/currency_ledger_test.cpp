@@ -9,6 +9,7 @@
 
 #include "proto/charge.pb.h"
 #include "proto/currency.pb.h"
+#include "proto/gift_bag.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/item.pb.h"
 #include "proto/msg_types.h"
@@ -211,10 +212,17 @@ TEST_F(CurrencyLedgerTest, TheDirectWritersLogTheirReasonsAndASecondSessionReads
   // The bag unlock takes the constant's diamonds.
   client->Send(MSG_PET_BAG_UNLOCK_REQ, pb::MsgPetBagUnlockReq());
   ASSERT_TRUE(client->WaitForFrame(MSG_PET_BAG_UNLOCK_RES));
+  const std::uint64_t unlocked = Held(kLedgerDiamond);
+  EXPECT_LT(unlocked, 500u);
+  // A gift bag's diamonds, taken with the items it gives.
+  pb::MsgGiftBagDiamondBuyReq bag;
+  bag.set_giftbagcfgid(1);
+  client->Send(MSG_GIFTBAG_DIAMONDBUY_REQ, bag);
+  ASSERT_TRUE(client->WaitForFrame(MSG_GIFTBAG_DIAMONDBUY_RES));
   const std::uint64_t diamonds = Held(kLedgerDiamond);
-  EXPECT_LT(diamonds, 500u);
+  EXPECT_LT(diamonds, unlocked);
   const auto reasons = Reasons();
-  for (const char* reason : {"entry gift", "developer", "bag unlock"}) EXPECT_EQ(reasons.count(reason), 1u) << reason;
+  for (const char* reason : {"entry gift", "developer", "bag unlock", "gift bag"}) EXPECT_EQ(reasons.count(reason), 1u) << reason;
 
   client->Close();
   client = harness.NewClient();
