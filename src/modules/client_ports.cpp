@@ -38,6 +38,7 @@
 #include "modules/client_mainui_ports.h"
 #include "modules/client_pet_info_routes.h"
 #include "modules/client_reward_ports.h"
+#include "modules/client_store_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "mainui/unlock/function_notice_mgr.h"
 #include "mainui/unlock/function_notice_ui.h"
@@ -277,6 +278,7 @@ void InstallClientPorts() {
   InstallPetInfoRoutes();
   InstallFightPorts();
   InstallCommonStorePorts();
+  InstallStorePorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();
   if (!fly.isMapOpen) fly.isMapOpen = [](std::uint32_t id) { return MapMgr::Instance().IsOpen(id); };

@@ -56,7 +56,9 @@
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_train_mgr.h"
 #include "pet/select/select_pet_mgr.h"
+#include "store/card/month_card_mgr.h"
 #include "store/currency/currency_mgr.h"
+#include "store/vip/vip_mgr.h"
 #include "ui/effect/effect_pool_mgr.h"
 #include "ui/dialog/brocast_mgr.h"
 #include "ui/dialog/redpoint_mgr.h"
@@ -165,11 +167,11 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"HuntingZoneMgr", nullptr},
     {"LearnNewSkillMgr", Bind<LearnNewSkillMgr>},
     {"InvitePvpMgr", nullptr},
-    {"MonthCardMgr", nullptr},
+    {"MonthCardMgr", Bind<MonthCardMgr>},
     {"SettingMgr", Bind<SettingMgr>},
     {"ReportBugMgr", Bind<ReportBugMgr>},
     {"RedeemCodeMgr", nullptr},
-    {"VipMgr", nullptr},
+    {"VipMgr", Bind<VipMgr>},
     {"ChargeMgr", nullptr},
     {"ChatMgr", nullptr},
     {"FriendMgr", Bind<FriendMgr>},

@@ -21,6 +21,7 @@
 #include "mainui/hud/main_scene_ui_mgr.h"
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
+#include "store/ui/currency_bar_hosts.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/reward/reward_event_handler.h"
 #include "mainui/reward/reward_fly_event_mgr.h"
@@ -315,6 +316,15 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, bh, back, closeCurrencyUI);
   SEAM_SLOT(out, bh, back, setCurrencyRightPosition);
   SEAM_SLOT(out, bh, back, showCurrencyByOtherUI);
+  const CurrencyBarHosts& bar = CurrencyBarHosts::Instance();
+  const char* cb = "CurrencyBarHosts";
+  SEAM_SLOT(out, cb, bar, getPower);
+  SEAM_SLOT(out, cb, bar, getPvpTicket);
+  SEAM_SLOT(out, cb, bar, showFatigueInfo);
+  SEAM_SLOT(out, cb, bar, showPowerInfo);
+  SEAM_SLOT(out, cb, bar, showPvpTicketInfo);
+  SEAM_SLOT(out, cb, bar, showBuyPower);
+  SEAM_SLOT(out, cb, bar, showBuyGold);
   SEAM_SLOT(out, "MainSceneUIMgr", MainSceneUIMgr::Instance(), hotSetVisible);
   const PetScreenPorts& petScreens = PetScreenPorts::Instance();
   out.push_back({"PetScreenPorts.computer", petScreens.computer != nullptr});

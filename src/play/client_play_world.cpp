@@ -40,6 +40,9 @@
 #include "engine/native/native_sdk.h"
 #include "engine/nav/nav_mesh.h"
 #include "item/manager/item_mgr.h"
+#include "store/card/month_card_mgr.h"
+#include "store/currency/currency_mgr.h"
+#include "store/vip/vip_mgr.h"
 #include "config/tables/gym_config.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
@@ -376,6 +379,32 @@ std::vector<std::string> ClientPlayWorld::Items() {
   const auto lit = [](eRedpointType type) { return RedpointMgr::HasInstance() && RedpointMgr::Instance().GetValue(type) ? "on" : "off"; };
   lines.push_back(fmt::format("red points: synthesis {}, fragments {}", lit(eRedpointType::ItemSynthesizable),
                               lit(eRedpointType::FragmentSynthesizable)));
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::Currency() {
+  HOTFIX_RET(ClientPlayWorld, Currency);
+  std::vector<std::string> lines;
+  const CurrencyMgr& currency = CurrencyMgr::Instance();
+  for (auto t = static_cast<std::int32_t>(eCurrencyType::eCT_Gold); t <= static_cast<std::int32_t>(eCurrencyType::eCT_Cnt); ++t) {
+    const std::uint64_t amount = currency.GetCurrencyNumber(static_cast<eCurrencyType>(t));
+    if (amount > 0) lines.push_back(fmt::format("currency {} {}", t, amount));
+  }
+  if (lines.empty()) lines.emplace_back("currency: none");
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::Vip() {
+  HOTFIX_RET(ClientPlayWorld, Vip);
+  const VipMgr& vip = VipMgr::Instance();
+  std::vector<std::string> lines{fmt::format("vip {} paid {}", vip.GetCurVipType(), vip.GetTotalPayNumber())};
+  const MonthCardMgr& cards = MonthCardMgr::Instance();
+  for (const std::uint32_t type : {1u, 2u}) {
+    if (!cards.IsHaveMonthCard(type)) continue;
+    const pb::MsgMonthDiamondInfo card = cards.GetMonthCardInfo(type);
+    lines.push_back(fmt::format("card {} days {} claimed {}", type, card.leftday(), card.istodaygetmonthdiamond() ? 1 : 0));
+  }
+  lines.push_back(fmt::format("forever {}", cards.IsHaveForeverCard() ? 1 : 0));
   return lines;
 }
 

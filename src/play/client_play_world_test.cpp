@@ -12,12 +12,22 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/smooth_follow.h"
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/charge.pb.h"
+#include "proto/currency.pb.h"
+#include "proto/msg_types.h"
 #include "proto/scene_pet.pb.h"
+#include "store/card/month_card_mgr.h"
+#include "store/currency/currency_mgr.h"
+#include "store/vip/vip_mgr.h"
 #include "world/actor/actor_test_support.h"
 #include "world/actor/actor_view.h"
 #include "world/actor/actor_view_host.h"
@@ -137,6 +147,43 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_TRUE(refused);
   EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: fishing, friends)"});
   FriendMgr::Instance().Release();
+
+template <class R>
+void Receive(MsgTypes type, const R& record) {
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, ProtocolTools::Encode(record)));
+}
+
+TEST(ClientPlayWorld, CurrencyAndVipListWhatIsHeldInTypeOrder) {
+  CurrencyMgr::Instance().Init();
+  VipMgr::Instance().Init();
+  MonthCardMgr::Instance().Init();
+  ClientPlayWorld world;
+  EXPECT_EQ(world.Currency(), std::vector<std::string>{"currency: none"});
+  EXPECT_EQ(world.Vip(), (std::vector<std::string>{"vip 0 paid 0", "forever 0"}));
+  pb::MsgCurrencyNumberSync amounts;
+  for (const auto& [type, number] : {std::pair<std::uint32_t, std::uint64_t>{2, 20}, {1, 1000}, {14, 0}}) {
+    auto* c = amounts.add_currencynumber();
+    c->set_type(type);
+    c->set_number(number);
+  }
+  Receive(MSG_CURRENCY_NUMBER_SYNC, amounts);
+  EXPECT_EQ(world.Currency(), (std::vector<std::string>{"currency 1 1000", "currency 2 20"}));
+  pb::MsgVipInfoSync vip;
+  vip.set_viptype(2);
+  vip.set_totalpaynumber(6.5f);
+  Receive(MSG_VIP_INFO_SYNC, vip);
+  pb::MsgMonthCardInfoSync cards;
+  auto* card = cards.add_monthdiamond();
+  card->set_type(2);
+  card->set_leftday(12);
+  card->set_istodaygetmonthdiamond(true);
+  cards.set_havebuyforevercard(true);
+  cards.set_istodaygetforeverdiamond(false);
+  Receive(MSG_MONTHCARD_INFO_SYNC, cards);
+  EXPECT_EQ(world.Vip(), (std::vector<std::string>{"vip 2 paid 6.5", "card 2 days 12 claimed 1", "forever 1"}));
+  MonthCardMgr::Instance().Release();
+  VipMgr::Instance().Release();
+  CurrencyMgr::Instance().Release();
 }
 
 }  // namespace

@@ -499,6 +499,12 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Items:
       for (const std::string& line : world->Items()) output(line);
       return true;
+    case Kind::Currency:
+      for (const std::string& line : world->Currency()) output(line);
+      return true;
+    case Kind::Vip:
+      for (const std::string& line : world->Vip()) output(line);
+      return true;
     case Kind::Item: {
       if (waited == 0) {
         if (auto refused = world->ItemRequest(command.args)) Fail(command, *refused);

@@ -69,6 +69,10 @@ class IPlayWorld {
   virtual engine::GameObject* PlayerNode() { return nullptr; }
   // The lines of `items`. A client without a bag has none to show.
   virtual std::vector<std::string> Items() { return {"items: no bag in this client"}; }
+  // "currency <type> <amount>" per amount held (above 0), in type order.
+  virtual std::vector<std::string> Currency() { return {"currency: no currencies in this client"}; }
+  // "vip <level> paid <total>", "card <type> days <n> claimed <0|1>" per card held, "forever <0|1>".
+  virtual std::vector<std::string> Vip() { return {"vip: no VIP state in this client"}; }
   // Starts the `item` action the words name ("use <id>", "carry <id>"); why it could not start,
   // or none.
   virtual std::optional<std::string> ItemRequest(const std::vector<std::string>& args) {

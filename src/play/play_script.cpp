@@ -228,6 +228,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Pet;
     command.args.assign(words.begin() + 1, words.end());
     command.frames = PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "currency") {
+    Arity(words, 1, 1, lineNumber, "currency");
+    command.kind = Kind::Currency;
+  } else if (verb == "vip") {
+    Arity(words, 1, 1, lineNumber, "vip");
+    command.kind = Kind::Vip;
   } else if (verb == "items") {
     Arity(words, 1, 1, lineNumber, "items");
     command.kind = Kind::Items;

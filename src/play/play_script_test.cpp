@@ -233,6 +233,14 @@ TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {
   EXPECT_EQ(commands[2].args, (std::vector<std::string>{"tobag", "3"}));
 }
 
+TEST(PlayScriptTest, CurrencyAndVipTakeNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("currency\nvip");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, Kind::Currency);
+  EXPECT_EQ(commands[1].kind, Kind::Vip);
+  EXPECT_THROW(PlayScript::Parse("vip 2"), PlayError);
+}
+
 TEST(PlayScriptTest, ItemCommandsKeepTheActionAndTheId) {
   const std::vector<PlayCommand> commands = PlayScript::Parse("items\nitem use 600001\nitem carry 120101 30");
   ASSERT_EQ(commands.size(), 3u);

@@ -221,7 +221,7 @@ class QuickStartTest : public ::testing::Test {
                          {42101, 1}, {42102, 1}, {424001, 3}, {110801, 1}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.starterRunes = {{40001, 1}, {40002, 1}};
-    options.demoCurrency = {{1, 1000}, {2, 20}};
+    options.demoCurrency = {{1, 1000}, {2, 500}};
     options.askStarterPet = true;
     options.wanderers = 3;
     options.demoHatchPair = {400, 401};
@@ -484,7 +484,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_FLOAT_EQ(std::fmod(sign.y, 0.5f), 0.0f) << sceneryLater[3];
   EXPECT_EQ(sceneryLater[4], "  Pinwheel");
   EXPECT_EQ(sceneryLater[6], "    Spray [particles playing, delay x1.5]");
-  // The main-scene screens of this build over the world, and the head panel of a new role.
+  // The main-scene screens of this build over the world, and the head panel of a new role (VIP 0).
   const auto waited = std::find(played.begin(), played.end(), "> wait screen PlayerHeadUI 600");
   ASSERT_NE(waited, played.end());
   const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
@@ -493,6 +493,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "FunctionNoticeUI",
                                             "HintsUI",
                                             "PlayerHeadUI",
+                                            "CurrencyUI",
                                             "MainIconUI",
                                             "MiniMapUI",
                                             "ShortcutUI",
@@ -506,7 +507,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "    ExpProgressBar [progress 0]",
                                             "      ExpNumLabel [label \"0/400\"]",
                                             "    VipSprite [sprite \"HDT_Vip\"]",
-                                            "      Sprite1",
+                                            "      Sprite1 [sprite \"HDT_0\"]",
                                             "      Sprite2",
                                             "    RoleFightPowerLabel [label \"88\"]",
                                             "    ServerTimeLabel",
@@ -521,6 +522,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "FunctionNoticeUI",
                                             "HintsUI",
                                             "PlayerHeadUI",
+                                            "CurrencyUI",
                                             "MainIconUI",
                                             "MiniMapUI",
                                             "ShortcutUI"}))
@@ -1008,32 +1010,32 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
-                                              "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open RewardUI", "open PetItemUseUI",
                                               "open ItemAddPetExpUI",
                                               // The evolution show's tip, after which the hidden
                                               // screens come back.
-                                              "open SystemTipsUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
                                               // The player card (the head panels step aside), the head
                                               // pictures, the hints and the team's pet screen, then the
                                               // panels again.
                                               "open PlayerInfoUI", "open SelectHeadImageUI", "open HintsUI",
-                                              "open PlayerPetInfoUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open PlayerPetInfoUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI",
                                               // The hatch: the selection screen twice and the hatch
                                               // screen, each hiding the panels, then the hatch show's
                                               // pass button and tip.
-                                              "open HatchSelectPetUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open HatchSelectPetUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open HatchSelectPetUI",
-                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI", "open HatchPetUI", "open PlayerHeadUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
+                                              "open ShortcutUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI",
+                                              "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The pet screen's degree tab; the raise moved the team's fight
                                               // power, so its tip shows before the panels come back.
-                                              "open PetNewUI", "open FightPowerTipUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI"}));
   // The hatch: both storage pets put in, the pair judged good, the egg fetched into the team and
   // hatched by the server, the show's tip naming the pet.
@@ -1505,17 +1507,17 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
   // The entry gift's fly-out opens before the head panel; the free heal's tip comes before the
   // potion's picker.
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
+  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
-                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The degree tab, only looked at; then the intimacy step, with the
                                               // fight-power tip before the panels come back.
-                                              "open PetNewUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open PetNewUI", "open FightPowerTipUI",
-                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open PetNewUI", "open CurrencyUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
+                                              "open MiniMapUI", "open ShortcutUI", "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The nature step: the pet screen, the nature screen, the picker.
-                                              "open PetNewUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
-                                              "open FightPowerTipUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open PetNewUI", "open CurrencyUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
+                                              "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);

@@ -37,10 +37,14 @@
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/social/friends_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/store/month_card_feature.h"
+#include "tools/localserver/core/store/vip_feature.h"
 #include "tools/localserver/core/stylish/stylish_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
 void RegisterFeatures(ServerContext& ctx) {
+  // The one day change every daily feature counts by.
+  ctx.WatchDayChange();
   // The order is the order of the migrations of a fresh data folder.
   RegisterNetFeature(ctx);
   RegisterLoginFeature(ctx);
@@ -64,15 +68,18 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterFunctionTokenFeature(ctx);
   // The currency table, before the features that pay into it.
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
+  // After the currencies and the bag: VIP boxes and card claims pay through them.
+  RegisterVipFeature(ctx, currency, items);
+  RegisterMonthCardFeature(ctx, currency);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
   pets.currency = &currency;
   // After the currencies: fashion is bought with them.
   RegisterStylishFeature(ctx, currency);
   // After the walk feature's world entry: the map states follow the scene change.
-  ServerMaps& maps = RegisterMapFeature(ctx, walk, items, dex);
-  // After the maps: the entry gift goes into the currency store they keep.
-  RegisterCommonRewardFeature(ctx, maps);
+  RegisterMapFeature(ctx, walk, items, dex, currency);
+  // After the maps: the entry gift follows their entry pushes.
+  RegisterCommonRewardFeature(ctx, currency);
   // After the pets and the bag it grants into: the welcome offers follow the entry pushes.
   RegisterChooseRewardFeature(ctx, pets, items);
   RegisterPetResetFeature(ctx, pets, items, currency);
