@@ -1,0 +1,30 @@
+#include "npc/object/npc_rect_area.h"
+
+#include <vector>
+
+namespace npc_area {
+
+engine::Vector3 RotatePointAroundPivot(engine::Vector3 _point, engine::Vector3 _pivot, engine::Vector3 _angles) {
+  return _pivot + engine::Quaternion::Euler(_angles) * (_point - _pivot);
+}
+
+std::array<engine::Vector3, 4> Corners(engine::Vector3 _pos, const engine::Rect& _rect, float _rotationY) {
+  const float cx = _pos.x + _rect.x;
+  const float cz = _pos.z + _rect.y;
+  const float w = _rect.width;
+  const float h = _rect.height;
+  std::array<engine::Vector3, 4> corners{{{cx - w, _pos.y, cz - h}, {cx - w, _pos.y, cz + h}, {cx + w, _pos.y, cz + h},
+                                          {cx + w, _pos.y, cz - h}}};
+  const engine::Quaternion turn = engine::Quaternion::AngleAxis(_rotationY, engine::Vector3::up());
+  for (engine::Vector3& c : corners) c = _pos + turn * (c - _pos);
+  return corners;
+}
+
+std::optional<Polygon2D> Polygon(engine::Vector3 _pos, const engine::Rect& _rect, float _rotationY) {
+  if (!(_rect.width > 0.0f) || !(_rect.height > 0.0f)) return std::nullopt;
+  std::vector<engine::Vector2> points;
+  for (const engine::Vector3& c : Corners(_pos, _rect, _rotationY)) points.push_back({c.x, c.z});
+  return Polygon2D(std::move(points));
+}
+
+}  // namespace npc_area
