@@ -123,19 +123,7 @@ void NpcObjectMgr::RunCreateStep() {
   SceneObject* player = WalkHosts::Instance().GetPlayerObject();
   if (player == nullptr) return;
   const engine::Vector3 at = player->GetPosition();
-  // The nearest on the ground; among equals the later one in the queue.
-  std::size_t pick = 0;
-  float best = 0.0f;
-  for (std::size_t i = 0; i < npcObjMsgList.size(); ++i) {
-    const pb::NpcObject& r = npcObjMsgList[i]->msgNpcObject;
-    const float dx = r.x() - at.x;
-    const float dz = r.z() - at.z;
-    const float d = dx * dx + dz * dz;
-    if (i == 0 || d <= best) {
-      best = d;
-      pick = i;
-    }
-  }
+  const std::size_t pick = PickNearest(npcObjMsgList, at.x, at.z);
   const std::shared_ptr<NpcObjectMsgInfo> info = npcObjMsgList[pick];
   npcObjMsgList.erase(npcObjMsgList.begin() + static_cast<std::ptrdiff_t>(pick));
   lastCreateNpcObjTime = now;
@@ -151,6 +139,23 @@ void NpcObjectMgr::RunCreateStep() {
   } else if (object != nullptr) {
     AddToDeleteList(id);
   }
+}
+
+std::size_t NpcObjectMgr::PickNearest(const std::vector<std::shared_ptr<NpcObjectMsgInfo>>& _queue, float _x, float _z) {
+  std::size_t pick = 0;
+  float best = 0.0f;
+  for (std::size_t i = 0; i < _queue.size(); ++i) {
+    const pb::NpcObject& r = _queue[i]->msgNpcObject;
+    const float dx = r.x() - _x;
+    const float dz = r.z() - _z;
+    const float d = dx * dx + dz * dz;
+    // Among equals the later one wins.
+    if (i == 0 || d <= best) {
+      best = d;
+      pick = i;
+    }
+  }
+  return pick;
 }
 
 engine::Routine NpcObjectMgr::CreateNpcObjectCO(pb::NpcObject _record, pb::MsgNpcStatusSync _status) {

@@ -49,8 +49,11 @@ class NpcObjectMgr {
   std::size_t GetQueueCount() const { return npcObjMsgList.size(); }
   const std::vector<std::uint32_t>& GetDeleteNpcIdList() const { return deleteNpcIdList; }
 
-  // The creation step alone (the first part of Run), for measuring.
+  // The creation step alone (the first part of Run).
   void RunCreateStep();
+  // The queue entry the creation step takes: the nearest to (x, z) on the ground, the later of
+  // equals; 0 for an empty queue.
+  static std::size_t PickNearest(const std::vector<std::shared_ptr<NpcObjectMsgInfo>>& _queue, float _x, float _z);
 
  private:
   void OnNpcObjectSync(NetMsgData _data);

@@ -31,8 +31,7 @@ std::array<engine::Vector3, 4> NpcConfigInfo::GetFightRadarRect() const {
   return npc_area::Corners(initPos, fightRadarRect, fightRadarRectRotationY);
 }
 
-bool NpcConfigInfo::IsInFightRadar(engine::Vector3 _playerPos) const {
-  if (retctRadarPloygon2) return retctRadarPloygon2->Contains({_playerPos.x, _playerPos.z});
+bool NpcConfigInfo::IsInRoundRadar(engine::Vector3 _playerPos) const {
   if (!(fightRadar > 0.0f)) return false;
   const engine::Vector3 npc = gameObject()->transform()->position();
   const float dx = _playerPos.x - npc.x;

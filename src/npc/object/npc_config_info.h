@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "config/tables/world_map_config.h"
+#include "npc/object/npc_rect_area.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
 class NpcConfig;
 
-class NpcConfigInfo : public engine::Behaviour {
+class NpcConfigInfo final : public engine::Behaviour {
  public:
   NpcConfigInfo();
 
@@ -21,7 +21,10 @@ class NpcConfigInfo : public engine::Behaviour {
   void FillDataWithCfg(const NpcConfig* _cfg);
   std::array<engine::Vector3, 4> GetFightRadarRect() const;
   // The rectangle when there is one, else the circle (ground distance, border inside), else never.
-  bool IsInFightRadar(engine::Vector3 _playerPos) const;
+  bool IsInFightRadar(engine::Vector3 _playerPos) const {
+    if (retctRadarPloygon2) return retctRadarPloygon2->Contains(_playerPos.x, _playerPos.z);
+    return IsInRoundRadar(_playerPos);
+  }
 
   std::int32_t ID = 0;
   std::string npcName = "NpcName";
@@ -36,8 +39,11 @@ class NpcConfigInfo : public engine::Behaviour {
   std::string fightTalk;
   std::string defeatedTalk;
   engine::Vector3 initPos;
-  std::optional<Polygon2D> retctRadarPloygon2;
+  std::optional<npc_area::GroundArea> retctRadarPloygon2;
 
  protected:
   void Awake() override;
+
+ private:
+  bool IsInRoundRadar(engine::Vector3 _playerPos) const;
 };

@@ -30,9 +30,3 @@ std::array<engine::Vector3, 4> NpcInTheWay::GetCheckRect() {
   initPos = gameObject()->transform()->position();
   return npc_area::Corners(initPos, checkRect, checkRectRotationY);
 }
-
-bool NpcInTheWay::IsInCheckRect(engine::Vector3 _playerPos) const {
-  if (_playerPos.x == kExcludedX && _playerPos.z == kExcludedZ) return false;
-  if (!retctPloygon2) return false;
-  return retctPloygon2->Contains({_playerPos.x, _playerPos.z});
-}

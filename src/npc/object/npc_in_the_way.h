@@ -6,14 +6,14 @@
 #include <array>
 #include <optional>
 
-#include "config/tables/world_map_config.h"
+#include "npc/object/npc_rect_area.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "world/objects/npc_parts.h"
 
 class NpcInTheWayConfig;
 
-class NpcInTheWay : public engine::Behaviour, public INpcInTheWay {
+class NpcInTheWay final : public engine::Behaviour, public INpcInTheWay {
  public:
   // The one ground point no rectangle ever holds.
   static constexpr float kExcludedX = 61.52f;
@@ -22,12 +22,16 @@ class NpcInTheWay : public engine::Behaviour, public INpcInTheWay {
   void FillDataWithCfg(const NpcInTheWayConfig* _cfg);
   // Records the node's position, then the four corners about it.
   std::array<engine::Vector3, 4> GetCheckRect();
-  bool IsInCheckRect(engine::Vector3 _playerPos) const override;
+  // Inline: the world's walk asks every in-the-way NPC of the scene at each of its steps.
+  bool IsInCheckRect(engine::Vector3 _playerPos) const override {
+    if (_playerPos.x == kExcludedX && _playerPos.z == kExcludedZ) return false;
+    return retctPloygon2 && retctPloygon2->Contains(_playerPos.x, _playerPos.z);
+  }
 
   float checkRectRotationY = 0.0f;
   engine::Rect checkRect{0.0f, 0.0f, 5.0f, 5.0f};
   engine::Vector3 initPos;
-  std::optional<Polygon2D> retctPloygon2;
+  std::optional<npc_area::GroundArea> retctPloygon2;
 
  protected:
   void Start() override;

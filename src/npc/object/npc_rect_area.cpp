@@ -1,5 +1,6 @@
 #include "npc/object/npc_rect_area.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace npc_area {
@@ -20,11 +21,24 @@ std::array<engine::Vector3, 4> Corners(engine::Vector3 _pos, const engine::Rect&
   return corners;
 }
 
-std::optional<Polygon2D> Polygon(engine::Vector3 _pos, const engine::Rect& _rect, float _rotationY) {
+GroundArea::GroundArea(Polygon2D _polygon) : polygon(std::move(_polygon)) {
+  const auto& v = polygon.Vertices();
+  if (v.empty()) return;
+  minX = maxX = v.front().x;
+  minZ = maxZ = v.front().y;
+  for (const engine::Vector2& p : v) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minZ = std::min(minZ, p.y);
+    maxZ = std::max(maxZ, p.y);
+  }
+}
+
+std::optional<GroundArea> Polygon(engine::Vector3 _pos, const engine::Rect& _rect, float _rotationY) {
   if (!(_rect.width > 0.0f) || !(_rect.height > 0.0f)) return std::nullopt;
   std::vector<engine::Vector2> points;
   for (const engine::Vector3& c : Corners(_pos, _rect, _rotationY)) points.push_back({c.x, c.z});
-  return Polygon2D(std::move(points));
+  return GroundArea(Polygon2D(std::move(points)));
 }
 
 }  // namespace npc_area
