@@ -32,6 +32,7 @@
 #include "modules/client_player_ports.h"
 #include "modules/client_fight_ports.h"
 #include "modules/client_common_store_ports.h"
+#include "modules/client_npc_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_fishing_ports.h"
 #include "modules/client_icon_ports.h"
@@ -279,6 +280,7 @@ void InstallClientPorts() {
   InstallFightPorts();
   InstallCommonStorePorts();
   InstallStorePorts();
+  InstallNpcPorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();
   if (!fly.isMapOpen) fly.isMapOpen = [](std::uint32_t id) { return MapMgr::Instance().IsOpen(id); };

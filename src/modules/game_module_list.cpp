@@ -36,6 +36,7 @@
 #include "net/values/system_mgr.h"
 #include "net/values/value_mgr.h"
 #include "net/web/web_game_role_info_mgr.h"
+#include "npc/manager/npc_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/growth/zone/evolve_stone_zone_mgr.h"
 #include "pet/growth/hatch/pet_hatch_mgr.h"
@@ -122,7 +123,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LoginVersionMgr", Bind<LoginVersionMgr>},
     {"LineUpMgr", Bind<LineUpMgr>},
     {"ShareMgr", nullptr},
-    {"NpcMgr", nullptr},
+    {"NpcMgr", Bind<NpcMgr>},
     {"NpcTalkMgr", nullptr},
     {"NpcFightMgr", nullptr},
     {"NpcStoreTalkMgr", nullptr},

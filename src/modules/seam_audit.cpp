@@ -55,6 +55,8 @@
 #include "world/pets/scene_pet_hosts.h"
 #include "world/player/player_info_ports.h"
 #include "world/walk/npc_in_the_way_hosts.h"
+#include "npc/manager/npc_mgr.h"
+#include "npc/object/npc_event_tool.h"
 #include "world/map/map_hosts.h"
 #include "world/pets/hint/grass_hint_hosts.h"
 #include "world/actor/actor_view_host.h"
@@ -227,6 +229,12 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "NpcInTheWayHosts", way, isContain);
   SEAM_SLOT(out, "NpcInTheWayHosts", way, talk);
   SEAM_SLOT(out, "NpcInTheWayHosts", way, showMark);
+  out.push_back({"NpcMgr.talkStarter", NpcMgr::Instance().HasTalkStarter()});
+  const NpcEventHosts& npcEvents = NpcEventHosts::Instance();
+  SEAM_SLOT(out, "NpcEventHosts", npcEvents, isQuestAcceped);
+  SEAM_SLOT(out, "NpcEventHosts", npcEvents, isMainQuestFinished);
+  SEAM_SLOT(out, "NpcEventHosts", npcEvents, getGymFinishCnt);
+  SEAM_SLOT(out, "NpcEventHosts", npcEvents, getPayRealCurrencyNumber);
   SEAM_SLOT(out, "CurrentSceneHost", CurrentSceneHost::Instance(), getSceneConfig);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getPetInfoByPetId);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getFollowPetInstId);

@@ -1,5 +1,8 @@
 #include "play/client_play_world.h"
 
+#include "config/tables/npc_config.h"
+#include "npc/manager/npc_mgr.h"
+
 #include "pet/growth/hatch/hatch_talk_stand_in.h"
 
 #include "core/loop/game_show_mgr.h"
@@ -254,6 +257,29 @@ ClientPlayWorld::~ClientPlayWorld() {
   if (!PetMgr::HasInstance()) return;
   if (teamToken != 0) PetMgr::Instance().OnTeamPetInfoSyncAction.Remove(teamToken);
   if (bagToken != 0) PetMgr::Instance().OnBagPetInfoSyncAction.Remove(bagToken);
+}
+
+std::vector<std::string> ClientPlayWorld::Npcs() {
+  const NpcObjectMgr& npcs = NpcMgr::Instance().GetNpcObjectMgr();
+  std::vector<std::string> lines;
+  lines.push_back(fmt::format("npcs: {} announced", npcs.GetNpcObjectDict().Count()));
+  for (const auto& [id, info] : npcs.GetNpcObjectDict()) {
+    const pb::NpcObject& r = info->msgNpcObject;
+    const NpcConfig* row = NpcConfigMgr::Instance().GetConfig(r.cfgid());
+    const char* status = !info->npcStatusSync ? "none" : info->npcStatusSync->isvisible() ? "visible" : "hidden";
+    const char* state = "announced";
+    switch (npcs.GetState(id)) {
+      case NpcObjectMgr::eNpcState::Queued: state = "queued"; break;
+      case NpcObjectMgr::eNpcState::InScene: state = "in scene"; break;
+      case NpcObjectMgr::eNpcState::PendingRemoval: state = "pending removal"; break;
+      case NpcObjectMgr::eNpcState::Announced: break;
+    }
+    std::string line = fmt::format("npc {} table {} {} status {} state {} at ({:.2f}, {:.2f}, {:.2f})", id, r.cfgid(),
+                                   row != nullptr ? row->Name.value_or("") : std::string("(no row)"), status, state, r.x(), r.y(), r.z());
+    if (const std::optional<float> made = npcs.GetCreateTime(id)) line += fmt::format(" made at {:.2f}s", *made);
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 std::vector<std::string> ClientPlayWorld::Pets() {

@@ -484,6 +484,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Pets:
       for (const std::string& line : world->Pets()) output(line);
       return true;
+    case Kind::Npcs:
+      for (const std::string& line : world->Npcs()) output(line);
+      return true;
     case Kind::Pet:
       if (command.args.at(0) == "info") {
         std::string refused;

@@ -50,6 +50,8 @@ class IPlayWorld {
   virtual std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) = 0;
   // The lines of `pets`. A client without a pet store has none to show.
   virtual std::vector<std::string> Pets() { return {"pets: no pet store in this client"}; }
+  // The lines of `npcs`: every NPC the server announced, with its status and state.
+  virtual std::vector<std::string> Npcs() { return {"npcs: no NPC manager in this client"}; }
   // Sends the `pet` request the words name; why it could not be sent, or none.
   virtual std::optional<std::string> PetRequest(const std::vector<std::string>& args) {
     (void)args;

@@ -223,6 +223,13 @@ TEST(PlayScriptTest, BuyKeepsTheProductAndItsFrameLimit) {
   EXPECT_EQ(commands[1].frames, 90);
 }
 
+TEST(PlayScriptTest, TheNpcListTakesNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("npcs");
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].kind, Kind::Npcs);
+  EXPECT_THROW(PlayScript::Parse("npcs town"), PlayError);
+}
+
 TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {
   const std::vector<PlayCommand> commands = PlayScript::Parse("pets\npet rename 1 1 \"Ember Two\"\npet tobag 3");
   ASSERT_EQ(commands.size(), 3u);

@@ -531,10 +531,11 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(at, played.end());
   EXPECT_EQ(*(at + 1), "eGOT_Player: 1 objects") << Joined(played);
   EXPECT_TRUE((at + 2)->starts_with("  eGOT_Player ")) << *(at + 2);
-  // The town's scene pet and its drop may lie among them; the last kind ends the list either way.
+  // The town's three NPCs, its scene pet and its drop may lie among them; the last kind ends the
+  // list either way.
   const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 0 objects");
   ASSERT_NE(soils, played.end()) << Joined(played);
-  EXPECT_LE(std::distance(at, soils), 9) << Joined(played);
+  EXPECT_LE(std::distance(at, soils), 12) << Joined(played);
   const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
   ASSERT_NE(path + 1, played.end());

@@ -23,6 +23,7 @@
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
+#include "tools/localserver/core/npc/npc_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/formation/common_pet_team_feature.h"
 #include "tools/localserver/core/pets/growth/pet_growth_feature.h"
@@ -53,6 +54,8 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pet pushes: the dex counts the pets held on entering the world.
   ServerPetDex& dex = RegisterPetDexFeature(ctx, pets);
   WalkHooks& walk = RegisterWalkFeature(ctx);
+  // After the walk feature: the scene's NPCs follow the world entry and every scene change.
+  RegisterNpcFeature(ctx, walk);
   // After the pets: the bag goes out after the pet pushes on entering the world.
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   RegisterPetExchangeFeature(ctx, pets, items);

@@ -84,7 +84,9 @@ TEST(ProxyPlayerFeatureTest, LeavingTheSceneByItsConveySendsTheLeaveBothWays) {
   // Into the town's convey to the route.
   anna->ReportWalk(101, 30, 0);
   const auto gone = ben->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
-  const auto left = anna->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
+  // The town's NPCs leave her too; the player's leave is the one of kind 0.
+  auto left = anna->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
+  for (int i = 0; i < 10 && left && left->objecttype() != 0; ++i) left = anna->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
   ASSERT_TRUE(gone && left);
   EXPECT_EQ(gone->objid(), annaSelf->id());
   EXPECT_EQ(left->objid(), benSelf->id());
