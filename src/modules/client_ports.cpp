@@ -2,6 +2,7 @@
 #include "world/input/input_mgr.h"
 #include "world/sound/sound_mgr.h"
 #include "modules/client_ports.h"
+#include "modules/client_stage_bundles.h"
 
 #include "pet/growth/hatch/hatch_talk_stand_in.h"
 
@@ -248,6 +249,7 @@ void InstallClientPorts() {
   InputMgr::Instance().OnTouchSceneObjectAction.Add(&sceneTap, &SceneTapRelay::OnSceneTapped);
   if (MainUIPorts::Instance().joystick == nullptr) MainUIPorts::Instance().joystick = std::make_shared<InputJoystick>();
   if (ports.world == nullptr) ports.world = std::make_shared<WalkWorldState>();
+  if (ports.bundles == nullptr) ports.bundles = std::make_shared<ClientStageBundles>();
   CurrentSceneHost& currentScene = CurrentSceneHost::Instance();
   if (!currentScene.getSceneConfig) currentScene.getSceneConfig = [] { return WalkMgr::Instance().GetSceneConfig(); };
   // The loaded scene's walkable ground becomes its navigation mesh; the start-up, login and
