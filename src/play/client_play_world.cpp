@@ -27,6 +27,10 @@
 #include "battle/ui/fight_select_item_container.h"
 #include "config/tables/item_config.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/ui_follow_target.h"
+#include "ui/dialog/ui_tool.h"
+#include "world/objects/scene_object_name_widget.h"
+#include "world/objects/scene_object_title_widget.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/room/fight_auto_room_module.h"
 #include "battle/room/fight_room.h"
@@ -168,6 +172,35 @@ bool IsKindName(const std::string& given, const char* name) {
   return true;
 }
 
+// Where the head sits on the screen through the main camera, and where the name and the title
+// stand there: " head (x, y) name (x, y) shown title hidden", "off" for a point not on the
+// screen. Nothing for an object without a name widget node.
+std::string HeadWidgetPlaces(SceneObject& object) {
+  const SceneObjectNameWidget* nameWidget = object.GetNameWidget();
+  if (nameWidget == nullptr || nameWidget->GetParentGO() == nullptr) return {};
+  std::string out = " head ";
+  const engine::Camera* camera = UITool::GetMainCamera();
+  const engine::GameObject* head = nameWidget->GetFollowGO();
+  const std::optional<engine::Vector2> at =
+      camera != nullptr && head != nullptr ? engine::Physics::WorldToScreenPoint(*camera, head->transform()->position()) : std::nullopt;
+  out += at ? fmt::format("({:.0f}, {:.0f})", at->x, at->y) : std::string("off");
+  const auto place = [&out](const char* what, const engine::GameObject* node) {
+    if (node == nullptr) return;
+    const auto* follow = node->GetComponent<engine::UIFollowTarget>();
+    const engine::Vector2 p = engine::UIFollowTarget::ScreenPointOf(*node);
+    // A hidden widget is not placed: only a shown one has a point to give.
+    if (!node->activeInHierarchy()) {
+      out += fmt::format(" {} hidden", what);
+      return;
+    }
+    out += fmt::format(" {} ", what);
+    out += follow == nullptr || follow->isVisible() ? fmt::format("({:.0f}, {:.0f}) shown", p.x, p.y) : std::string("off");
+  };
+  place("name", nameWidget->GetParentGO());
+  if (const SceneObjectTitleWidget* title = object.GetTitleWidget()) place("title", title->GetParentGO());
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> ClientPlayWorld::SceneObjects(const std::string& kind) {
@@ -184,8 +217,10 @@ std::optional<std::vector<std::string>> ClientPlayWorld::SceneObjects(const std:
     for (SceneObject* o : objects) {
       const engine::GameObject* go = o->GetGameObject();
       const engine::Vector3 p = o->GetPosition();
-      lines.push_back(fmt::format("  {} {} {} ({:.2f}, {:.2f}, {:.2f}) {}", name, o->GetID(), go != nullptr ? go->name() : "-",
-                                  p.x, p.y, p.z, go != nullptr && go->activeInHierarchy() ? "visible" : "hidden"));
+      std::string line = fmt::format("  {} {} {} ({:.2f}, {:.2f}, {:.2f}) {}", name, o->GetID(), go != nullptr ? go->name() : "-",
+                                     p.x, p.y, p.z, go != nullptr && go->activeInHierarchy() ? "visible" : "hidden");
+      line += HeadWidgetPlaces(*o);
+      lines.push_back(std::move(line));
     }
   }
   if (!known) return std::nullopt;

@@ -667,6 +667,18 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     EXPECT_NE(std::find_if(others, route, [id](const std::string& l) { return l.starts_with(std::string("  eGOT_Player") + id); }),
               route) << id;
   }
+  // Each name stands at its player's head on the screen, the local player's and the wanderers'.
+  int named = 0;
+  for (auto l = others + 2; l != route && l->starts_with("  eGOT_Player "); ++l) {
+    const std::size_t at = l->find(" head (");
+    ASSERT_NE(at, std::string::npos) << *l;
+    float hx = 0, hy = 0, nx = 0, ny = 0;
+    if (std::sscanf(l->c_str() + at, " head (%f, %f) name (%f, %f) shown", &hx, &hy, &nx, &ny) != 4) continue;
+    EXPECT_NEAR(nx, hx, 1.0f) << *l;
+    EXPECT_NEAR(ny, hy, 1.0f) << *l;
+    ++named;
+  }
+  EXPECT_GE(named, 2) << Joined(played);
   std::string name;
   {
     ServerDb& db = server->Db();
