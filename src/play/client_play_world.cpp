@@ -27,6 +27,8 @@
 #include "battle/ui/fight_select_item_container.h"
 #include "config/tables/item_config.h"
 #include "engine/physics/physics.h"
+#include "mainui/hud/screen_shake.h"
+#include "world/camera/top_down_camera.h"
 #include "engine/ui/ui_follow_target.h"
 #include "ui/dialog/ui_tool.h"
 #include "world/objects/scene_object_name_widget.h"
@@ -445,6 +447,19 @@ std::optional<std::string> ClientPlayWorld::ItemRequest(const std::vector<std::s
 }
 
 std::optional<std::string> ClientPlayWorld::Actor(const engine::GameObject& node) {
+  // A top-down rig tells its pivot and the shake running on it.
+  if (const auto* rig = node.GetComponent<TopDownCamera>()) {
+    const CameraParent* pivot = rig->controller.Get();
+    if (pivot == nullptr) return fmt::format("top-down rig height {:.1f} depth {:.1f}, no target", rig->height, rig->depth);
+    const engine::Vector3 p = pivot->transform()->position();
+    std::string line = fmt::format("top-down rig height {:.1f} depth {:.1f} pivot ({:.2f}, {:.2f}, {:.2f})", rig->height,
+                                   rig->depth, p.x, p.y, p.z);
+    const auto* shake = pivot->gameObject()->GetComponent<ScreenShake>();
+    line += shake != nullptr && shake->shakeIntensity > 0.0f ? fmt::format(" shaking {:.2f}", shake->shakeIntensity) : std::string(" still");
+    const engine::GameObject* player = PlayerNode();
+    if (player != nullptr && rig->target.Get() == player->transform()) line += ", follows the player";
+    return line;
+  }
   // A following camera tells the framing it is heading for (what the view areas set).
   if (const auto* follow = node.GetComponent<engine::SmoothFollow>()) {
     return fmt::format("follow distance {:.1f} height {:.1f} target height {:.1f} yaw {:.1f}", follow->framing.distance,

@@ -227,6 +227,17 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     }
     case Kind::Press:
+      if (!command.text.empty()) {
+        // A key through the engine's input: down for one frame, then up.
+        const auto key = static_cast<engine::KeyCode>(command.text[0]);
+        if (waited == 0) {
+          engine::Input::SetKey(key, true);
+          ++waited;
+          return false;
+        }
+        engine::Input::SetKey(key, false);
+        return true;
+      }
       if (command.frames > 0) {
         // Held: down now, up after that many frames (the release reaches the widget even if
         // what the hold opened covers it).

@@ -89,7 +89,7 @@ struct PlayCommand {
   Kind kind = Kind::Frames;
   // The path, screen or stage name.
   std::string target;
-  // What `type` types; dev: the developer command.
+  // What `type` types; dev: the developer command; press key: the key.
   std::string text;
   // press: down (true) or up.
   bool down = true;

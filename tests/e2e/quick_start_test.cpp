@@ -865,6 +865,15 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(*(inQuarry + 3), "zone: scene 3002 is a zone's, report zone 1 scene 3002 cost item 7101, beaten NPCs none");
   const auto left = std::find(inQuarry, played.end(), "> zone exit");
   ASSERT_NE(left, played.end());
+  // The quarry's camera hangs under the top-down rig that follows the player; the P key shakes
+  // the rig's pivot for a few frames, and it is still again after them.
+  std::vector<std::string> rig;
+  std::copy_if(inQuarry, left, std::back_inserter(rig), [](const std::string& l) { return l.starts_with("actor Main Camera: top-down rig"); });
+  ASSERT_EQ(rig.size(), 3u) << Joined(played);
+  for (const std::string& l : rig) EXPECT_TRUE(l.ends_with(", follows the player")) << l;
+  EXPECT_NE(rig[0].find(" still,"), std::string::npos) << rig[0];
+  EXPECT_NE(rig[1].find(" shaking 0."), std::string::npos) << rig[1];
+  EXPECT_NE(rig[2].find(" still,"), std::string::npos) << rig[2];
   EXPECT_EQ(*(left + 1), "zone exit: sent");
   const auto home = std::find(left, played.end(), "> scene");
   ASSERT_NE(home, played.end());
