@@ -13,6 +13,7 @@
 #include "core/util/hotfix_hook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <charconv>
 
@@ -29,6 +30,7 @@
 #include "engine/physics/physics.h"
 #include "mainui/hud/screen_shake.h"
 #include "world/camera/top_down_camera.h"
+#include "world/fx/sprite_blink.h"
 #include "engine/ui/ui_follow_target.h"
 #include "ui/dialog/ui_tool.h"
 #include "world/objects/scene_object_name_widget.h"
@@ -446,7 +448,20 @@ std::optional<std::string> ClientPlayWorld::ItemRequest(const std::vector<std::s
   return std::nullopt;
 }
 
+std::optional<std::int32_t> ClientPlayWorld::BlinkRow(const engine::GameObject& node) {
+  const auto* blink = node.GetComponent<SpriteBlink>();
+  if (blink == nullptr || !blink->isValid) return std::nullopt;
+  // Rows stack downwards by quarters of the eye texture.
+  return static_cast<std::int32_t>(std::lround((blink->originOffset.y - blink->offset.y) / 0.25f));
+}
+
 std::optional<std::string> ClientPlayWorld::Actor(const engine::GameObject& node) {
+  // Blinking eyes tell the row they show and their texture offset.
+  if (const auto* blink = node.GetComponent<SpriteBlink>()) {
+    const std::optional<std::int32_t> row = BlinkRow(node);
+    if (!row) return std::string("eyes not blinking (an eye is missing)");
+    return fmt::format("eyes row {} ({}) offset ({:.2f}, {:.2f})", *row, *row == 0 ? "open" : "blinking", blink->offset.x, blink->offset.y);
+  }
   // A top-down rig tells its pivot and the shake running on it.
   if (const auto* rig = node.GetComponent<TopDownCamera>()) {
     const CameraParent* pivot = rig->controller.Get();

@@ -325,6 +325,16 @@ bool PlayRunner::Run(PlayCommand& command) {
       output(lines->front());
       return true;
     }
+    case Kind::WaitBlink: {
+      // Until the eyes leave their open row, then the node as actor tells it.
+      engine::GameObject* go = Resolve(command.target);
+      if (go == nullptr) Fail(command, "no object at that path");
+      const std::optional<std::int32_t> row = world->BlinkRow(*go);
+      if (!row) Fail(command, "the object has no blinking eyes");
+      if (!Wait(command, *row != 0, "a blink of " + command.target)) return false;
+      if (const std::optional<std::string> line = world->Actor(*go)) output("actor " + go->name() + ": " + *line);
+      return true;
+    }
     case Kind::Objects: {
       const auto lines = world->SceneObjects(command.target);
       if (!lines) Fail(command, "no scene object kind of that name");

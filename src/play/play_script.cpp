@@ -172,6 +172,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::WaitWalk;
     command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "blink") {
+    Arity(words, 3, 4, lineNumber, "wait blink <path> [frames]");
+    command.kind = Kind::WaitBlink;
+    command.target = words[2];
+    command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait" && words.size() >= 2 && words[1] == "objects") {
     Arity(words, 4, 5, lineNumber, "wait objects <kind> <count> [frames]");
     command.kind = Kind::WaitObjects;
@@ -193,7 +199,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
         Fail(lineNumber, "wait fight takes select, use, finished or end, not '" + words[2] + "'");
       }
     } else {
-      Fail(lineNumber, "wait takes screen, stage, walk, fight or objects, not '" + words[1] + "'");
+      Fail(lineNumber, "wait takes screen, stage, walk, fight, objects or blink, not '" + words[1] + "'");
     }
     command.target = words[2];
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")

@@ -667,6 +667,14 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     EXPECT_NE(std::find_if(others, route, [id](const std::string& l) { return l.starts_with(std::string("  eGOT_Player") + id); }),
               route) << id;
   }
+  // The town's wild pet blinks: its eyes read open, then off their open row.
+  const auto eyes = std::find(played.begin(), played.end(), "> actor \"pool_object_m_chitterwren(Clone)/m_chitterwren\"");
+  ASSERT_NE(eyes, played.end()) << Joined(played);
+  EXPECT_EQ(*(eyes + 1), "actor m_chitterwren: eyes row 0 (open) offset (0.00, 0.00)") << Joined(played);
+  const auto blinked = std::find_if(eyes, played.end(), [](const std::string& l) { return l.starts_with("> wait blink "); });
+  ASSERT_NE(blinked, played.end());
+  EXPECT_TRUE((blinked + 1)->starts_with("actor m_chitterwren: eyes row ")) << *(blinked + 1);
+  EXPECT_NE((blinked + 1)->find("(blinking) offset (0.00, -0."), std::string::npos) << *(blinked + 1);
   // Each name stands at its player's head on the screen, the local player's and the wanderers'.
   int named = 0;
   for (auto l = others + 2; l != route && l->starts_with("  eGOT_Player "); ++l) {
