@@ -3,6 +3,7 @@
 #include "world/sound/sound_mgr.h"
 #include "modules/client_ports.h"
 #include "modules/client_stage_bundles.h"
+#include "world/sound/sound_test_component.h"
 
 #include "pet/growth/hatch/hatch_talk_stand_in.h"
 
@@ -348,6 +349,7 @@ void InstallClientPorts() {
   // The visual components scene content attaches, their shaders, and the main camera's blur.
   RegisterFxShaders();
   RegisterFxSceneComponents();
+  Sound_Test::RegisterSceneType();
   if (!helper.addMotionBlur) {
     helper.addMotionBlur = [](engine::GameObject* cam) -> engine::Behaviour* {
       if (cam == nullptr) return nullptr;
