@@ -2,6 +2,8 @@
 #include "world/input/input_mgr.h"
 #include "world/sound/sound_mgr.h"
 #include "modules/client_ports.h"
+#include "modules/client_stage_bundles.h"
+#include "world/sound/sound_test_component.h"
 
 #include "pet/growth/hatch/hatch_talk_stand_in.h"
 
@@ -251,6 +253,7 @@ void InstallClientPorts() {
   InputMgr::Instance().OnTouchSceneObjectAction.Add(&sceneTap, &SceneTapRelay::OnSceneTapped);
   if (MainUIPorts::Instance().joystick == nullptr) MainUIPorts::Instance().joystick = std::make_shared<InputJoystick>();
   if (ports.world == nullptr) ports.world = std::make_shared<WalkWorldState>();
+  if (ports.bundles == nullptr) ports.bundles = std::make_shared<ClientStageBundles>();
   CurrentSceneHost& currentScene = CurrentSceneHost::Instance();
   if (!currentScene.getSceneConfig) currentScene.getSceneConfig = [] { return WalkMgr::Instance().GetSceneConfig(); };
   // The loaded scene's walkable ground becomes its navigation mesh; the start-up, login and
@@ -352,6 +355,7 @@ void InstallClientPorts() {
   // The visual components scene content attaches, their shaders, and the main camera's blur.
   RegisterFxShaders();
   RegisterFxSceneComponents();
+  Sound_Test::RegisterSceneType();
   if (!helper.addMotionBlur) {
     helper.addMotionBlur = [](engine::GameObject* cam) -> engine::Behaviour* {
       if (cam == nullptr) return nullptr;

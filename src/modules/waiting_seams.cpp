@@ -4,7 +4,6 @@
 // list in the change that fills it.
 const std::vector<WaitingSeam>& WaitingSeams() {
   static const std::vector<WaitingSeam> list{
-      {"LoopPorts.bundles", "scene bundles: the stage switch reads scenes from content files until scenes ship in bundles"},
       {"WebReqServices.vestPlayerSource", "light edition's script managers"},
       {"UIDialogHooks.gymPassedTime", "challenge modes (gym)"},
       {"UIDialogHooks.festivalPayRMBSprite", "activity layer (festival pay)"},

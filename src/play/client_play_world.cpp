@@ -16,6 +16,7 @@
 #include "core/util/hotfix_hook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <charconv>
 #include <map>
@@ -31,6 +32,13 @@
 #include "battle/ui/fight_select_item_container.h"
 #include "config/tables/item_config.h"
 #include "engine/physics/physics.h"
+#include "mainui/hud/screen_shake.h"
+#include "world/camera/top_down_camera.h"
+#include "world/fx/sprite_blink.h"
+#include "engine/ui/ui_follow_target.h"
+#include "ui/dialog/ui_tool.h"
+#include "world/objects/scene_object_name_widget.h"
+#include "world/objects/scene_object_title_widget.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/room/fight_auto_room_module.h"
 #include "battle/room/fight_room.h"
@@ -178,6 +186,35 @@ bool IsKindName(const std::string& given, const char* name) {
   return true;
 }
 
+// Where the head sits on the screen through the main camera, and where the name and the title
+// stand there: " head (x, y) name (x, y) shown title hidden", "off" for a point not on the
+// screen. Nothing for an object without a name widget node.
+std::string HeadWidgetPlaces(SceneObject& object) {
+  const SceneObjectNameWidget* nameWidget = object.GetNameWidget();
+  if (nameWidget == nullptr || nameWidget->GetParentGO() == nullptr) return {};
+  std::string out = " head ";
+  const engine::Camera* camera = UITool::GetMainCamera();
+  const engine::GameObject* head = nameWidget->GetFollowGO();
+  const std::optional<engine::Vector2> at =
+      camera != nullptr && head != nullptr ? engine::Physics::WorldToScreenPoint(*camera, head->transform()->position()) : std::nullopt;
+  out += at ? fmt::format("({:.0f}, {:.0f})", at->x, at->y) : std::string("off");
+  const auto place = [&out](const char* what, const engine::GameObject* node) {
+    if (node == nullptr) return;
+    const auto* follow = node->GetComponent<engine::UIFollowTarget>();
+    const engine::Vector2 p = engine::UIFollowTarget::ScreenPointOf(*node);
+    // A hidden widget is not placed: only a shown one has a point to give.
+    if (!node->activeInHierarchy()) {
+      out += fmt::format(" {} hidden", what);
+      return;
+    }
+    out += fmt::format(" {} ", what);
+    out += follow == nullptr || follow->isVisible() ? fmt::format("({:.0f}, {:.0f}) shown", p.x, p.y) : std::string("off");
+  };
+  place("name", nameWidget->GetParentGO());
+  if (const SceneObjectTitleWidget* title = object.GetTitleWidget()) place("title", title->GetParentGO());
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> ClientPlayWorld::SceneObjects(const std::string& kind) {
@@ -194,8 +231,10 @@ std::optional<std::vector<std::string>> ClientPlayWorld::SceneObjects(const std:
     for (SceneObject* o : objects) {
       const engine::GameObject* go = o->GetGameObject();
       const engine::Vector3 p = o->GetPosition();
-      lines.push_back(fmt::format("  {} {} {} ({:.2f}, {:.2f}, {:.2f}) {}", name, o->GetID(), go != nullptr ? go->name() : "-",
-                                  p.x, p.y, p.z, go != nullptr && go->activeInHierarchy() ? "visible" : "hidden"));
+      std::string line = fmt::format("  {} {} {} ({:.2f}, {:.2f}, {:.2f}) {}", name, o->GetID(), go != nullptr ? go->name() : "-",
+                                     p.x, p.y, p.z, go != nullptr && go->activeInHierarchy() ? "visible" : "hidden");
+      line += HeadWidgetPlaces(*o);
+      lines.push_back(std::move(line));
     }
   }
   if (!known) return std::nullopt;
@@ -468,7 +507,33 @@ std::optional<std::string> ClientPlayWorld::ItemRequest(const std::vector<std::s
   return std::nullopt;
 }
 
+std::optional<std::int32_t> ClientPlayWorld::BlinkRow(const engine::GameObject& node) {
+  const auto* blink = node.GetComponent<SpriteBlink>();
+  if (blink == nullptr || !blink->isValid) return std::nullopt;
+  // Rows stack downwards by quarters of the eye texture.
+  return static_cast<std::int32_t>(std::lround((blink->originOffset.y - blink->offset.y) / 0.25f));
+}
+
 std::optional<std::string> ClientPlayWorld::Actor(const engine::GameObject& node) {
+  // Blinking eyes tell the row they show and their texture offset.
+  if (const auto* blink = node.GetComponent<SpriteBlink>()) {
+    const std::optional<std::int32_t> row = BlinkRow(node);
+    if (!row) return std::string("eyes not blinking (an eye is missing)");
+    return fmt::format("eyes row {} ({}) offset ({:.2f}, {:.2f})", *row, *row == 0 ? "open" : "blinking", blink->offset.x, blink->offset.y);
+  }
+  // A top-down rig tells its pivot and the shake running on it.
+  if (const auto* rig = node.GetComponent<TopDownCamera>()) {
+    const CameraParent* pivot = rig->controller.Get();
+    if (pivot == nullptr) return fmt::format("top-down rig height {:.1f} depth {:.1f}, no target", rig->height, rig->depth);
+    const engine::Vector3 p = pivot->transform()->position();
+    std::string line = fmt::format("top-down rig height {:.1f} depth {:.1f} pivot ({:.2f}, {:.2f}, {:.2f})", rig->height,
+                                   rig->depth, p.x, p.y, p.z);
+    const auto* shake = pivot->gameObject()->GetComponent<ScreenShake>();
+    line += shake != nullptr && shake->shakeIntensity > 0.0f ? fmt::format(" shaking {:.2f}", shake->shakeIntensity) : std::string(" still");
+    const engine::GameObject* player = PlayerNode();
+    if (player != nullptr && rig->target.Get() == player->transform()) line += ", follows the player";
+    return line;
+  }
   // A following camera tells the framing it is heading for (what the view areas set).
   if (const auto* follow = node.GetComponent<engine::SmoothFollow>()) {
     return fmt::format("follow distance {:.1f} height {:.1f} target height {:.1f} yaw {:.1f}", follow->framing.distance,

@@ -44,6 +44,7 @@ class ClientPlayWorld final : public IPlayWorld {
   // ", camera follows" ends the line of the object the main camera follows.
   std::optional<std::string> Actor(const engine::GameObject& node) override;
   engine::GameObject* PlayerNode() override;
+  std::optional<std::int32_t> BlinkRow(const engine::GameObject& node) override;
   std::optional<std::string> WalkTo(engine::Vector2 point, std::int32_t scene) override;
   std::optional<std::string> WalkResult() override { return walkResult; }
   std::string Player() override;

@@ -227,6 +227,17 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     }
     case Kind::Press:
+      if (!command.text.empty()) {
+        // A key through the engine's input: down for one frame, then up.
+        const auto key = static_cast<engine::KeyCode>(command.text[0]);
+        if (waited == 0) {
+          engine::Input::SetKey(key, true);
+          ++waited;
+          return false;
+        }
+        engine::Input::SetKey(key, false);
+        return true;
+      }
       if (command.frames > 0) {
         // Held: down now, up after that many frames (the release reaches the widget even if
         // what the hold opened covers it).
@@ -312,6 +323,16 @@ bool PlayRunner::Run(PlayCommand& command) {
       }
       if (!Wait(command, count >= command.product, fmt::format("{} objects of kind {}", command.product, command.target))) return false;
       output(lines->front());
+      return true;
+    }
+    case Kind::WaitBlink: {
+      // Until the eyes leave their open row, then the node as actor tells it.
+      engine::GameObject* go = Resolve(command.target);
+      if (go == nullptr) Fail(command, "no object at that path");
+      const std::optional<std::int32_t> row = world->BlinkRow(*go);
+      if (!row) Fail(command, "the object has no blinking eyes");
+      if (!Wait(command, *row != 0, "a blink of " + command.target)) return false;
+      if (const std::optional<std::string> line = world->Actor(*go)) output("actor " + go->name() + ": " + *line);
       return true;
     }
     case Kind::Objects: {

@@ -172,6 +172,8 @@ class IPlayWorld {
   }
   // One line on the world object whose node this is; none when no scene object has that node.
   virtual std::optional<std::string> Actor(const engine::GameObject& node) = 0;
+  // The eye row a blinking model shows (0: open); none for a node without blinking eyes.
+  virtual std::optional<std::int32_t> BlinkRow(const engine::GameObject&) { return std::nullopt; }
 };
 
 class PlayRunner {

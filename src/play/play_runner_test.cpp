@@ -1,5 +1,7 @@
 #include "play/play_runner.h"
 
+#include "engine/input/input.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -541,6 +543,21 @@ TEST_F(PlayRunnerTest, AHeldDragReleasesAfterItsFrames) {
   runner.Add(PlayScript::Parse("drag LoginUI/View/Item 0 50 3"));
   EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
   EXPECT_EQ(presses, (std::vector<std::pair<int, bool>>{{0, true}, {3, false}}));
+}
+
+TEST_F(PlayRunnerTest, AKeyPressIsDownThroughTheEnginesInputForOneFrame) {
+  std::vector<int> down;  // frames the key was held in
+  int pressedOn = -1;
+  onFrame = [&](int frame) {
+    engine::Input::BeginFrame();
+    if (engine::Input::GetKey(static_cast<engine::KeyCode>('p'))) down.push_back(frame);
+    if (engine::Input::GetKeyDown(static_cast<engine::KeyCode>('p'))) pressedOn = frame;
+  };
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("press key p\nframes 3"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(down, (std::vector<int>{1}));
+  EXPECT_EQ(pressedOn, 1);
 }
 
 TEST_F(PlayRunnerTest, APathMayStartAtAnOpenScreenDeepInTheTree) {

@@ -1,4 +1,6 @@
 #include "play/play_script.h"
+
+#include <cctype>
 #include "core/util/hotfix_hook.h"
 
 #include <charconv>
@@ -127,6 +129,14 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
       command.dx = Number(words[2], lineNumber, "click needs a number for the offset");
       command.dy = Number(words[3], lineNumber, "click needs a number for the offset");
     }
+  } else if (verb == "press" && words.size() >= 2 && words[1] == "key") {
+    Arity(words, 3, 3, lineNumber, "press key <letter or digit>");
+    command.kind = Kind::Press;
+    const std::string& key = words[2];
+    if (key.size() != 1 || !(std::islower(static_cast<unsigned char>(key[0])) || std::isdigit(static_cast<unsigned char>(key[0])))) {
+      Fail(lineNumber, "press key takes one lower-case letter or digit, not '" + key + "'");
+    }
+    command.text = key;
   } else if (verb == "press") {
     Arity(words, 2, 4, lineNumber, "press <path> [down|up|hold <frames>]");
     command.kind = Kind::Press;
@@ -162,6 +172,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::WaitWalk;
     command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "blink") {
+    Arity(words, 3, 4, lineNumber, "wait blink <path> [frames]");
+    command.kind = Kind::WaitBlink;
+    command.target = words[2];
+    command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait" && words.size() >= 2 && words[1] == "objects") {
     Arity(words, 4, 5, lineNumber, "wait objects <kind> <count> [frames]");
     command.kind = Kind::WaitObjects;
@@ -189,7 +205,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
         Fail(lineNumber, "wait fight takes select, use, finished or end, not '" + words[2] + "'");
       }
     } else {
-      Fail(lineNumber, "wait takes screen, stage, walk, fight or objects, not '" + words[1] + "'");
+      Fail(lineNumber, "wait takes screen, stage, walk, fight, objects or blink, not '" + words[1] + "'");
     }
     command.target = words[2];
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")

@@ -682,6 +682,26 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     EXPECT_NE(std::find_if(others, route, [id](const std::string& l) { return l.starts_with(std::string("  eGOT_Player") + id); }),
               route) << id;
   }
+  // The town's wild pet blinks: its eyes read open, then off their open row.
+  const auto eyes = std::find(played.begin(), played.end(), "> actor \"pool_object_m_chitterwren(Clone)/m_chitterwren\"");
+  ASSERT_NE(eyes, played.end()) << Joined(played);
+  EXPECT_EQ(*(eyes + 1), "actor m_chitterwren: eyes row 0 (open) offset (0.00, 0.00)") << Joined(played);
+  const auto blinked = std::find_if(eyes, played.end(), [](const std::string& l) { return l.starts_with("> wait blink "); });
+  ASSERT_NE(blinked, played.end());
+  EXPECT_TRUE((blinked + 1)->starts_with("actor m_chitterwren: eyes row ")) << *(blinked + 1);
+  EXPECT_NE((blinked + 1)->find("(blinking) offset (0.00, -0."), std::string::npos) << *(blinked + 1);
+  // Each name stands at its player's head on the screen, the local player's and the wanderers'.
+  int named = 0;
+  for (auto l = others + 2; l != route && l->starts_with("  eGOT_Player "); ++l) {
+    const std::size_t at = l->find(" head (");
+    ASSERT_NE(at, std::string::npos) << *l;
+    float hx = 0, hy = 0, nx = 0, ny = 0;
+    if (std::sscanf(l->c_str() + at, " head (%f, %f) name (%f, %f) shown", &hx, &hy, &nx, &ny) != 4) continue;
+    EXPECT_NEAR(nx, hx, 1.0f) << *l;
+    EXPECT_NEAR(ny, hy, 1.0f) << *l;
+    ++named;
+  }
+  EXPECT_GE(named, 2) << Joined(played);
   std::string name;
   {
     ServerDb& db = server->Db();
@@ -868,6 +888,15 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(*(inQuarry + 3), "zone: scene 3002 is a zone's, report zone 1 scene 3002 cost item 7101, beaten NPCs none");
   const auto left = std::find(inQuarry, played.end(), "> zone exit");
   ASSERT_NE(left, played.end());
+  // The quarry's camera hangs under the top-down rig that follows the player; the P key shakes
+  // the rig's pivot for a few frames, and it is still again after them.
+  std::vector<std::string> rig;
+  std::copy_if(inQuarry, left, std::back_inserter(rig), [](const std::string& l) { return l.starts_with("actor Main Camera: top-down rig"); });
+  ASSERT_EQ(rig.size(), 3u) << Joined(played);
+  for (const std::string& l : rig) EXPECT_TRUE(l.ends_with(", follows the player")) << l;
+  EXPECT_NE(rig[0].find(" still,"), std::string::npos) << rig[0];
+  EXPECT_NE(rig[1].find(" shaking 0."), std::string::npos) << rig[1];
+  EXPECT_NE(rig[2].find(" still,"), std::string::npos) << rig[2];
   EXPECT_EQ(*(left + 1), "zone exit: sent");
   const auto home = std::find(left, played.end(), "> scene");
   ASSERT_NE(home, played.end());
