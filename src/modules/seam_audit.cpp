@@ -200,6 +200,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, isHaveFriend);
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, invitePlayer);
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, chatWithPlayer);
+  SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, makeTeamPetItem);
   SEAM_SLOT(out, "SelectRoleHooks", SelectRoleHooks::Instance(), pauseAllSound);
   SEAM_SLOT(out, "SelectRoleHooks", SelectRoleHooks::Instance(), resumeAllSound);
 

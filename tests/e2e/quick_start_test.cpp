@@ -108,6 +108,7 @@
 #include "proto/proxy_player.pb.h"
 #include "proto/walk.pb.h"
 #include "tools/localserver/core/local_server.h"
+#include "tools/localserver/core/proxy_player/wanderer_store.h"
 #include "tools/localserver/core/server/server_clock.h"
 #include "tools/localserver/testing/client_process.h"
 #include "mainui/unlock/function_token_mgr.h"
@@ -680,6 +681,17 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_NE(std::find_if(tree, route, [&name](const std::string& line) {
               return line.find("NameLabel [label \"" + name + "\"]") != std::string::npos;
             }), route) << Joined(played);
+  // His team stands on the information screen; its first pet opens on his pet team screen, with
+  // the level the server keeps for it.
+  const std::vector<pb::MsgPetInfo> team = WandererStore(server->Db()).Team(WandererStore::DbidOf(101, 0));
+  ASSERT_FALSE(team.empty());
+  EXPECT_NE(std::find_if(tree, route, [](const std::string& l) { return l.find("PetItem1 [button]") != std::string::npos; }), route)
+      << Joined(played);
+  const auto teamScreen = std::find(tree, route, "> tree ProxyPlayerPetUI/PetMainContainer");
+  ASSERT_NE(teamScreen, route) << Joined(played);
+  EXPECT_EQ(*(teamScreen + 1), "PetMainContainer") << Joined(played);
+  EXPECT_NE(std::find(teamScreen, route, "    NumberLabel [label \"" + std::to_string(team.front().level()) + "\"]"), route)
+      << Joined(played);
   // The main icon bars of a new role: the charge icon alone in the middle row at x 330, the shop
   // first in the lower row, the bag in slot 0 of the bottom row, the fold button on, and the
   // hide-and-show group as the context group. The bag screen is not built: its click opens nothing.

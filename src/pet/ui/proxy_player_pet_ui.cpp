@@ -62,6 +62,8 @@ void ProxyPlayerPetUI::OnInitUICtrl() {
       [this](std::uint32_t slot) { SelectTeamPetInfo(slot); });
   petTabContainer = std::make_unique<ProxyPlayerPetTabContainer>(EngineExtends::FindChildWithPath(root, "TabContainer"),
                                                                  [this](ePetUITabType type) { ShowUIInfoModule(type); });
+  // A record that came before the layout was made still fills the row.
+  if (!petInfoList.empty()) teamPetContainer->Refresh(&petInfoList);
   petInfoModuleDict.clear();
   petInfoModuleDict.emplace_back(
       ePUITT_BaseInfo, std::make_unique<PetNewBaseInfoModule>(EngineExtends::FindChildWithPath(root, "PetContainer/PetInfoContainer")));
@@ -89,7 +91,11 @@ void ProxyPlayerPetUI::SelectTeamPetInfo(std::uint32_t _index) {
   msgPetInfo = petInfoList[_index - 1];
   unIndex = _index;
   for (auto& [type, module] : petInfoModuleDict) module->Refresh(msgPetInfo);
-  if (petMainInfoContainer) petMainInfoContainer->Refresh(ePCT_TeamContainer, _index, msgPetInfo);
+  if (petMainInfoContainer) {
+    petMainInfoContainer->Refresh(ePCT_TeamContainer, _index, msgPetInfo);
+    // The panel is made hidden; a shown pet shows it.
+    petMainInfoContainer->SetVisible(true);
+  }
   if (teamPetContainer) teamPetContainer->SetSelect(_index);
 }
 
