@@ -326,6 +326,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), hideShareScreen);
   SEAM_SLOT(out, "PetScreenPorts", petScreens, showSkillMachine);
   SEAM_SLOT(out, "PetScreenPorts", petScreens, addScriptComponent);
+  SEAM_SLOT(out, "PetScreenPorts", petScreens, setComputerRedPoint);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), convertLotteryToken);
