@@ -1,5 +1,7 @@
 #include "play/client_play_world.h"
 
+#include "login/debug/game_debug_mgr.h"
+
 #include "pet/growth/hatch/hatch_talk_stand_in.h"
 
 #include "core/loop/game_show_mgr.h"
@@ -533,6 +535,48 @@ std::optional<std::string> ClientPlayWorld::WalkTo(engine::Vector2 point, std::i
 std::vector<std::string> ClientPlayWorld::Replay() {
   std::vector<std::string> lines = PerformanceTrace::Instance().TakeLines();
   if (lines.empty()) lines.push_back("replay: no performance since the last replay");
+  return lines;
+}
+
+namespace {
+
+// Lists every button drawn and presses the first of the chosen caption.
+class PlayDebugGui final : public IDebugGui {
+ public:
+  explicit PlayDebugGui(std::string _press) : press(std::move(_press)) {}
+  bool Button(const engine::Rect&, const std::string& caption) override {
+    drawn.push_back(caption);
+    if (pressed || press.empty() || caption != press) return false;
+    pressed = true;
+    return true;
+  }
+  std::string press;
+  bool pressed = false;
+  std::vector<std::string> drawn;
+};
+
+}  // namespace
+
+std::vector<std::string> ClientPlayWorld::Debug(const std::vector<std::string>& args, bool& refused) {
+  GameDebugMgr* mgr = GameDebugMgr::Instance();
+  if (mgr == nullptr) {
+    refused = true;
+    return {"no debug menu in this client"};
+  }
+  std::string caption;
+  for (const std::string& word : args) caption += (caption.empty() ? "" : " ") + word;
+  if (!caption.empty()) {
+    PlayDebugGui press(caption);
+    mgr->DrawGUI(press);
+    if (!press.pressed) {
+      refused = true;
+      return {"the debug menu shows no button \"" + caption + "\""};
+    }
+  }
+  PlayDebugGui list("");
+  mgr->DrawGUI(list);
+  std::vector<std::string> lines{"debug: " + std::to_string(list.drawn.size()) + " buttons"};
+  for (const std::string& shown : list.drawn) lines.push_back("  " + shown);
   return lines;
 }
 

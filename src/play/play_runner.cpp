@@ -426,6 +426,13 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Zone:
       for (const std::string& line : world->Zone(command.args)) output(line);
       return true;
+    case Kind::Debug: {
+      bool refused = false;
+      const std::vector<std::string> lines = world->Debug(command.args, refused);
+      if (refused) Fail(command, lines.empty() ? std::string("no such debug button") : lines.front());
+      for (const std::string& line : lines) output(line);
+      return true;
+    }
     case Kind::Talk: {
       bool refused = false;
       const std::vector<std::string> lines = world->Talk(command.args, refused);

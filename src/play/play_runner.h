@@ -113,6 +113,14 @@ class IPlayWorld {
     refused = true;
     return {"no NPC talks in this client"};
   }
+  // `debug [caption]`: presses the debug menu's button of that caption (the words joined by
+  // blanks), then lists the buttons the menu draws; why not (with `refused` set) when it has no
+  // such button or the client has no debug menu.
+  virtual std::vector<std::string> Debug(const std::vector<std::string>& args, bool& refused) {
+    (void)args;
+    refused = true;
+    return {"no debug menu in this client"};
+  }
   // The lines of `zone` (the words after it: none, "enter <id>" or "exit").
   virtual std::vector<std::string> Zone(const std::vector<std::string>& args) {
     (void)args;

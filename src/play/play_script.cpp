@@ -294,6 +294,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     }
     command.kind = Kind::Zone;
     command.args.assign(words.begin() + 1, words.end());
+  } else if (verb == "debug") {
+    command.kind = Kind::Debug;
+    command.args.assign(words.begin() + 1, words.end());
   } else if (verb == "shows") {
     Arity(words, 1, 1, lineNumber, "shows");
     command.kind = Kind::Shows;

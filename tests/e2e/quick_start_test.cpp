@@ -37,6 +37,7 @@
 #include "engine/log/log.h"
 #include "engine/net/http_client.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/storage/full_disk_vfs.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
@@ -1942,6 +1943,39 @@ TEST_F(QuickStartTest, APlayFileThatWaitsInVainStopsWithItsLineAndLimit) {
   }
   EXPECT_EQ(status, PlayRunner::Status::Failed);
   EXPECT_EQ(runner.Error(), "line 1: wait screen NoSuchUI 30: screen NoSuchUI not reached within 30 frames");
+}
+
+// The developer build's debug menu lists its pages; the battle page loads the capture and effect
+// test scene beside the current one, whose testers start (the ball hidden), and unloads it again.
+TEST_F(QuickStartTest, TheDebugMenuListsItsPagesAndTheBattlePageLoadsTheTestSceneBesideTheCurrentOne) {
+  StartClient();
+  std::vector<std::string> lines;
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [&lines](const std::string& line) { lines.push_back(line); });
+  // Once the start-up's scene loads are done, so none of them replaces the test scene.
+  runner.Add(PlayScript::Parse("wait stage eGS_Login 3000\ndebug\ndebug battlescene\ndebug load BattleEffectTest\nframes 10\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 4000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    if (status == PlayRunner::Status::Running) Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(lines);
+  const std::vector<std::string> menu{"> debug", "debug: 4 buttons", "  log", "  assetbundle", "  fight", "  battlescene"};
+  EXPECT_TRUE(std::search(lines.begin(), lines.end(), menu.begin(), menu.end()) != lines.end()) << Joined(lines);
+  const std::vector<std::string> page{"> debug battlescene", "debug: 3 buttons", "  back main menu", "  load BattleEffectTest",
+                                      "  unload BattleEffectTest"};
+  EXPECT_TRUE(std::search(lines.begin(), lines.end(), page.begin(), page.end()) != lines.end()) << Joined(lines);
+  ASSERT_TRUE(engine::SceneManager::GetSceneByName("BattleEffectTest").has_value());
+  engine::GameObject* ball = engine::GameObject::FindRoot("TestBall");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_FALSE(ball->activeSelf());
+  runner.Add(PlayScript::Parse("debug unload BattleEffectTest\nframes 10\n"));
+  status = PlayRunner::Status::Running;
+  for (int i = 0; i < 200 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    if (status == PlayRunner::Status::Running) Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error();
+  EXPECT_FALSE(engine::SceneManager::GetSceneByName("BattleEffectTest").has_value());
 }
 
 // The quick start's road as a returning player takes it: the shipped play files three times on
