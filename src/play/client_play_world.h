@@ -50,6 +50,8 @@ class ClientPlayWorld final : public IPlayWorld {
   // The zone manager's state; "enter <id>" and "exit" call its requests.
   std::vector<std::string> Zone(const std::vector<std::string>& args) override;
   std::vector<std::string> Debug(const std::vector<std::string>& args, bool& refused) override;
+  std::vector<std::string> Route(const std::vector<std::string>& args, bool& refused) override;
+  std::optional<std::string> RouteReplayResult() override;
   // A drop: the main screen's pick button while that drop is the object the player stands by.
   std::optional<engine::GameObject*> TapButton(const std::string& kind, std::uint32_t id, std::string& why) override;
   // Through the hatching talks' stand-in; each line said as "npc: <line>".

@@ -1945,6 +1945,44 @@ TEST_F(QuickStartTest, APlayFileThatWaitsInVainStopsWithItsLineAndLimit) {
   EXPECT_EQ(runner.Error(), "line 1: wait screen NoSuchUI 30: screen NoSuchUI not reached within 30 frames");
 }
 
+// The route recorder takes the walked route's start, a point asked for on the way and its end;
+// the developer walk controller then walks the player through those points again from the end.
+TEST_F(QuickStartTest, ARecordedRouteIsReplayedThroughItsPointsByTheDeveloperWalkController) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  std::vector<std::string> lines;
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [&lines](const std::string& line) { lines.push_back(line); });
+  runner.Add(PlayScript::Parse("player\nroute start\nframes 2\nwalkto 14 10\nroute point\nframes 2\nwalkto 14 13\n"
+                               "route stop\nframes 2\nroute\nroute replay 3000\nplayer\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 8000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    if (status == PlayRunner::Status::Running) Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(lines);
+  float x = 0, y = 0, z = 0;
+  ASSERT_EQ(std::sscanf(lines.at(1).c_str(), "player %*u role %*u scene %*u at (%f, %f, %f)", &x, &y, &z), 3) << lines.at(1);
+  const auto shown = std::find(lines.begin(), lines.end(), "> route");
+  ASSERT_NE(shown, lines.end());
+  const std::string recorded = "route: recording off, recorded ";
+  ASSERT_TRUE((shown + 1)->starts_with(recorded)) << *(shown + 1);
+  const std::string route = (shown + 1)->substr(recorded.size());
+  EXPECT_EQ(std::count(route.begin(), route.end(), ';'), 2) << route;
+  float points[9] = {};
+  ASSERT_EQ(std::sscanf(route.c_str(), "%f,%f,%f;%f,%f,%f;%f,%f,%f", &points[0], &points[1], &points[2], &points[3], &points[4],
+                        &points[5], &points[6], &points[7], &points[8]), 9) << route;
+  EXPECT_NEAR(points[0], x, 0.01f);
+  EXPECT_NEAR(points[2], z, 0.01f);
+  EXPECT_LT(std::hypot(points[3] - 14.0f, points[5] - 10.0f), 0.5f) << route;
+  EXPECT_LT(std::hypot(points[6] - 14.0f, points[8] - 13.0f), 0.5f) << route;
+  const auto replay = std::find(lines.begin(), lines.end(), "> route replay 3000");
+  ASSERT_NE(replay, lines.end());
+  EXPECT_EQ(*(replay + 1), "route replay of 3 points started");
+  EXPECT_TRUE((replay + 2)->starts_with("route walked 3 points to (")) << *(replay + 2);
+  ASSERT_EQ(std::sscanf(lines.back().c_str(), "player %*u role %*u scene %*u at (%f, %f, %f)", &x, &y, &z), 3) << lines.back();
+  EXPECT_LT(std::hypot(x - points[6], z - points[8]), 0.3f) << lines.back();
+}
+
 // The developer build's debug menu lists its pages; the battle page loads the capture and effect
 // test scene beside the current one, whose testers start (the ball hidden), and unloads it again.
 TEST_F(QuickStartTest, TheDebugMenuListsItsPagesAndTheBattlePageLoadsTheTestSceneBesideTheCurrentOne) {
