@@ -2751,6 +2751,21 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   const auto switched = std::find(played.begin(), played.end(), "> tree SandbagConvertUI/LeftContainer/DownContainer/NumLabel");
   ASSERT_NE(switched, played.end()) << Joined(played);
   EXPECT_EQ(*(switched + 1), "NumLabel [label \"1/5\"]") << Joined(played);
+  // The pet screen came from the main screen's pet icon, which carried the red point of a team
+  // pet with something to do.
+  const auto icon = std::find(played.begin(), played.end(), "> tree MainIconUI/RightBottomContainer/BottomPanel/Container/ComputerButton");
+  ASSERT_NE(icon, played.end()) << Joined(played);
+  EXPECT_EQ(*(icon + 1), "ComputerButton [button]") << Joined(played);
+  EXPECT_EQ(*(icon + 2), "  RedSprite [sprite \"Common_RedPoint\"]") << Joined(played);
+  EXPECT_EQ(*(icon + 3), "> click MainIconUI/RightBottomContainer/BottomPanel/Container/ComputerButton");
+  // The kit's pack opened from the bag: the reward screen shows its moss salves and wicker orbs.
+  const auto pack = std::find(played.begin(), played.end(), "> click SelectMutilItemsUI/ConfirmButton");
+  ASSERT_NE(pack, played.end()) << Joined(played);
+  const auto packReward = std::find(pack, played.end(), "> tree RewardUI/RwdItemContainer/RwdScrollView/Grid");
+  ASSERT_NE(packReward, played.end()) << Joined(played);
+  for (const char* cell : {"  590001001 [button]", "  590002001 [button]"}) {
+    EXPECT_NE(std::find(packReward, played.end(), cell), played.end()) << cell << "\n" << Joined(played);
+  }
   // The starter is selected in the team row.
   const auto row = std::find(played.begin(), played.end(), "> tree PetNewUI/PetTeamContainer/TeamPetContainer/ScrollView/Grid/PetButton1");
   ASSERT_NE(row, played.end()) << Joined(played);
@@ -2862,6 +2877,13 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   const auto upStar = std::find(starBefore, played.cend(), std::string("> click PetNewUI/PetContainer/StarContainer/DownContainer/UpStarButton"));
   ASSERT_NE(upStar, played.cend()) << Joined(played);
   EXPECT_NE(shown(upStar, "  StarSprite1 [sprite \"XXXG_hui1\"]"), played.cend()) << Joined(played);
+  // The star moved the team's fight power: its tip shows the gain in green.
+  const auto starTip = std::find(upStar, played.cend(), std::string("> tree FightPowerTipUI/TipContainer if open"));
+  ASSERT_NE(starTip, played.cend()) << Joined(played);
+  const auto starTipEnd = std::find_if(starTip + 1, played.cend(), [](const std::string& l) { return l.starts_with("> "); });
+  EXPECT_NE(std::find_if(starTip, starTipEnd, [](const std::string& l) { return l.starts_with("  AddLabel [label \"[24EF1BFF]+"); }),
+            starTipEnd)
+      << Joined(played);
   EXPECT_EQ(pets.GetTeamPetInfo(1)->star(), 1u);
   const auto feed = std::find(upStar, played.cend(), std::string("> click PetNewUI/PetContainer/TrainContainer/UpLvContainer/RwdItemWidget1"));
   ASSERT_NE(feed, played.cend()) << Joined(played);
@@ -2908,6 +2930,10 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(pets.GetTeamPetInfo(2), nullptr);
   const std::uint64_t second = pets.GetTeamPetInfo(2)->petobjid();
   PetNewUI* screen = PetNewUI::Instance();
+  // The play file ends in the bag; the pet screen opens again through the screen manager.
+  ASSERT_TRUE(ClientPlayWorld().OpenScreen("PetNewUI") == std::nullopt);
+  for (int i = 0; i < 60; ++i) Frame();
+  ASSERT_TRUE(screen->IsVisible());
   screen->SelectPetInfo(ePCT_TeamContainer, 2);
   engine::GameObject* root = screen->GetParentGO();
   ASSERT_TRUE(engine::UIDriver::Click(root->transform()->Find("PetMainContainer/FollowBtn")->gameObject()));
