@@ -62,8 +62,6 @@ void ProxyPlayerPetUI::OnInitUICtrl() {
       [this](std::uint32_t slot) { SelectTeamPetInfo(slot); });
   petTabContainer = std::make_unique<ProxyPlayerPetTabContainer>(EngineExtends::FindChildWithPath(root, "TabContainer"),
                                                                  [this](ePetUITabType type) { ShowUIInfoModule(type); });
-  // A record that came before the layout was made still fills the row.
-  if (!petInfoList.empty()) teamPetContainer->Refresh(&petInfoList);
   petInfoModuleDict.clear();
   petInfoModuleDict.emplace_back(
       ePUITT_BaseInfo, std::make_unique<PetNewBaseInfoModule>(EngineExtends::FindChildWithPath(root, "PetContainer/PetInfoContainer")));
