@@ -4,6 +4,11 @@
 #include "modules/client_ports.h"
 #include "modules/client_stage_bundles.h"
 #include "world/sound/sound_test_component.h"
+#if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
+#include "battle/devtools/battle_scene_debug.h"
+#include "battle/manager/fight_debug.h"
+#include "login/debug/game_debug_mgr.h"
+#endif
 
 #include "pet/growth/hatch/hatch_talk_stand_in.h"
 
@@ -407,9 +412,25 @@ void InstallClientPorts() {
   }
 }
 
+#if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
+// The developer build's debug menu with its pages, on one object kept across scene loads.
+static void InstallDebugMenu() {
+  if (GameDebugMgr::Instance() != nullptr) return;
+  engine::GameObject* go = engine::GameObject::Create("GameDebugMgr");
+  GameDebugMgr* mgr = go->AddComponent<GameDebugMgr>();
+  mgr->RegisterModule(go->AddComponent<LogDebug>());
+  mgr->RegisterModule(go->AddComponent<AssetBundleDebug>());
+  mgr->RegisterModule(go->AddComponent<FightDebug>());
+  mgr->RegisterModule(go->AddComponent<BattleSceneDebug>());
+}
+#endif
+
 void PrepareClientModules() {
   GameMgr::Instance().SetModuleCatalog(GameModuleList());
   RegisterClientScreens(UIMgr::Instance());
   InstallClientPorts();
+#if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
+  InstallDebugMenu();
+#endif
 }
 

@@ -203,6 +203,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, isHaveFriend);
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, invitePlayer);
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, chatWithPlayer);
+  SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, makeTeamPetItem);
   SEAM_SLOT(out, "SelectRoleHooks", SelectRoleHooks::Instance(), pauseAllSound);
   SEAM_SLOT(out, "SelectRoleHooks", SelectRoleHooks::Instance(), resumeAllSound);
 
@@ -343,6 +344,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), hideShareScreen);
   SEAM_SLOT(out, "PetScreenPorts", petScreens, showSkillMachine);
   SEAM_SLOT(out, "PetScreenPorts", petScreens, addScriptComponent);
+  SEAM_SLOT(out, "PetScreenPorts", petScreens, setComputerRedPoint);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), convertLotteryToken);

@@ -2,6 +2,11 @@
 
 #include "config/tables/npc_config.h"
 #include "npc/manager/npc_mgr.h"
+#include "login/debug/game_debug_mgr.h"
+#include "engine/core/clipboard.h"
+#include "engine/time/time.h"
+#include "world/objects/player_robot_navigate.h"
+#include "world/objects/player_walk_control.h"
 
 #include "pet/growth/hatch/hatch_talk_stand_in.h"
 
@@ -17,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <array>
 #include <charconv>
 #include <map>
@@ -657,6 +663,152 @@ std::optional<std::string> ClientPlayWorld::WalkTo(engine::Vector2 point, std::i
 std::vector<std::string> ClientPlayWorld::Replay() {
   std::vector<std::string> lines = PerformanceTrace::Instance().TakeLines();
   if (lines.empty()) lines.push_back("replay: no performance since the last replay");
+  return lines;
+}
+
+namespace {
+
+// Lists every button drawn and presses the first of the chosen caption.
+class PlayDebugGui final : public IDebugGui {
+ public:
+  explicit PlayDebugGui(std::string _press) : press(std::move(_press)) {}
+  bool Button(const engine::Rect&, const std::string& caption) override {
+    drawn.push_back(caption);
+    if (pressed || press.empty() || caption != press) return false;
+    pressed = true;
+    return true;
+  }
+  std::string press;
+  bool pressed = false;
+  std::vector<std::string> drawn;
+};
+
+}  // namespace
+
+namespace {
+
+// Walks the local player's node through a route's points with the developer walk controller, one
+// hop a frame at the controller's speed, straight from point to point.
+class RouteReplay final : public engine::Behaviour {
+ public:
+  static constexpr float kReach = 0.2f;
+
+  void Begin(engine::GameObject* _player, std::vector<engine::Vector3> _points) {
+    player = _player;
+    points = std::move(_points);
+    next = 0;
+    result.reset();
+    walk = _player->GetComponent<PlayerWalkControl>();
+    if (walk.Get() == nullptr) walk = _player->AddComponent<PlayerWalkControl>();
+  }
+  const std::optional<std::string>& Result() const { return result; }
+
+ protected:
+  void Update() override {
+    engine::GameObject* node = player.Get();
+    PlayerWalkControl* control = walk.Get();
+    if (result || node == nullptr || control == nullptr || control->GetActorNavMesh() == nullptr) return;
+    const engine::Vector3 at = node->transform()->position();
+    while (next < points.size() && Flat(points[next] - at).magnitude() < kReach) ++next;
+    if (next == points.size()) {
+      control->Stop();
+      result = fmt::format("route walked {} points to ({:.1f}, {:.1f}, {:.1f})", points.size(), at.x, at.y, at.z);
+      return;
+    }
+    const engine::Vector3 toward = Flat(points[next] - at);
+    const float step = std::min(toward.magnitude(), static_cast<float>(control->speed) * engine::Time::deltaTime());
+    control->Move(toward.normalized() * step);
+  }
+
+ private:
+  static engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
+
+  engine::ObjectRef<engine::GameObject> player;
+  engine::ObjectRef<PlayerWalkControl> walk;
+  std::vector<engine::Vector3> points;
+  std::size_t next = 0;
+  std::optional<std::string> result;
+};
+
+// The recorder's text back as points: "x,y,z" apart by ";"; none for a malformed text.
+std::optional<std::vector<engine::Vector3>> ParseRoute(const std::string& text) {
+  std::vector<engine::Vector3> points;
+  std::size_t from = 0;
+  while (from <= text.size() && !text.empty()) {
+    const std::size_t end = std::min(text.find(';', from), text.size());
+    float v[3] = {};
+    if (std::sscanf(text.substr(from, end - from).c_str(), "%f,%f,%f", &v[0], &v[1], &v[2]) != 3) return std::nullopt;
+    points.push_back({v[0], v[1], v[2]});
+    from = end + 1;
+  }
+  return points;
+}
+
+engine::GameObject* RouteTools() {
+  engine::GameObject* go = engine::GameObject::FindRoot("PlayRouteTools");
+  if (go != nullptr) return go;
+  go = engine::GameObject::Create("PlayRouteTools");
+  engine::DontDestroyOnLoad(go);
+  go->AddComponent<PlayerRobotNavigate>();
+  go->AddComponent<RouteReplay>();
+  return go;
+}
+
+}  // namespace
+
+std::vector<std::string> ClientPlayWorld::Route(const std::vector<std::string>& args, bool& refused) {
+  engine::GameObject* node = PlayerNode();
+  if (node == nullptr) {
+    refused = true;
+    return {"no player"};
+  }
+  engine::GameObject* tools = RouteTools();
+  auto* recorder = tools->GetComponent<PlayerRobotNavigate>();
+  const std::string verb = args.empty() ? "" : args[0];
+  if (verb == "start") recorder->isNavigateEnable = true;
+  if (verb == "point") recorder->addPoint = true;
+  if (verb == "stop") recorder->isNavigateEnable = false;
+  if (verb == "replay") {
+    const std::optional<std::vector<engine::Vector3>> points = ParseRoute(engine::Clipboard::GetText());
+    if (!points || points->empty()) {
+      refused = true;
+      return {"no recorded route on the clipboard"};
+    }
+    tools->GetComponent<RouteReplay>()->Begin(node, *points);
+    return {fmt::format("route replay of {} points started", points->size())};
+  }
+  if (!verb.empty()) return {"route " + verb};
+  return {std::string("route: recording ") + (recorder->isNavigateEnable ? "on" : "off") + ", recorded " +
+          (engine::Clipboard::GetText().empty() ? std::string("nothing") : engine::Clipboard::GetText())};
+}
+
+std::optional<std::string> ClientPlayWorld::RouteReplayResult() {
+  engine::GameObject* tools = engine::GameObject::FindRoot("PlayRouteTools");
+  auto* replay = tools != nullptr ? tools->GetComponent<RouteReplay>() : nullptr;
+  if (replay == nullptr) return std::string("no route replay");
+  return replay->Result();
+}
+
+std::vector<std::string> ClientPlayWorld::Debug(const std::vector<std::string>& args, bool& refused) {
+  GameDebugMgr* mgr = GameDebugMgr::Instance();
+  if (mgr == nullptr) {
+    refused = true;
+    return {"no debug menu in this client"};
+  }
+  std::string caption;
+  for (const std::string& word : args) caption += (caption.empty() ? "" : " ") + word;
+  if (!caption.empty()) {
+    PlayDebugGui press(caption);
+    mgr->DrawGUI(press);
+    if (!press.pressed) {
+      refused = true;
+      return {"the debug menu shows no button \"" + caption + "\""};
+    }
+  }
+  PlayDebugGui list("");
+  mgr->DrawGUI(list);
+  std::vector<std::string> lines{"debug: " + std::to_string(list.drawn.size()) + " buttons"};
+  for (const std::string& shown : list.drawn) lines.push_back("  " + shown);
   return lines;
 }
 

@@ -55,6 +55,9 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Zone(const std::vector<std::string>& args) override;
   // The printer of the feature's row in the table of states.
   std::vector<std::string> State(const std::string& feature, bool& refused) override;
+  std::vector<std::string> Debug(const std::vector<std::string>& args, bool& refused) override;
+  std::vector<std::string> Route(const std::vector<std::string>& args, bool& refused) override;
+  std::optional<std::string> RouteReplayResult() override;
   // A drop: the main screen's pick button while that drop is the object the player stands by.
   std::optional<engine::GameObject*> TapButton(const std::string& kind, std::uint32_t id, std::string& why) override;
   // Through the hatching talks' stand-in; each line said as "npc: <line>".

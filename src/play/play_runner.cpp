@@ -473,6 +473,27 @@ bool PlayRunner::Run(PlayCommand& command) {
       for (const std::string& line : lines) output(line);
       return true;
     }
+    case Kind::Route: {
+      const bool replay = !command.args.empty() && command.args[0] == "replay";
+      if (waited == 0) {
+        bool refused = false;
+        const std::vector<std::string> lines = world->Route(command.args, refused);
+        if (refused) Fail(command, lines.empty() ? std::string("no route") : lines.front());
+        for (const std::string& line : lines) output(line);
+        if (!replay) return true;
+      }
+      const std::optional<std::string> result = world->RouteReplayResult();
+      if (!Wait(command, result.has_value(), "the route's end")) return false;
+      output(*result);
+      return true;
+    }
+    case Kind::Debug: {
+      bool refused = false;
+      const std::vector<std::string> lines = world->Debug(command.args, refused);
+      if (refused) Fail(command, lines.empty() ? std::string("no such debug button") : lines.front());
+      for (const std::string& line : lines) output(line);
+      return true;
+    }
     case Kind::Talk: {
       bool refused = false;
       const std::vector<std::string> lines = world->Talk(command.args, refused);

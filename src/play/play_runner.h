@@ -125,6 +125,24 @@ class IPlayWorld {
     (void)feature;
     refused = true;
     return {"no feature states in this client"};
+  // `route [start|point|stop|replay]`: switches the route recorder on or off or asks it for the
+  // player's current point, or starts walking the recorded route with the developer walk
+  // controller; without words, the recorder's state and the last recorded route. Why not (with
+  // `refused` set) without a player or, for a replay, without a route.
+  virtual std::vector<std::string> Route(const std::vector<std::string>& args, bool& refused) {
+    (void)args;
+    refused = true;
+    return {"no route recorder in this client"};
+  }
+  // Once the replay has walked its last point: "route walked N points to (x, y, z)".
+  virtual std::optional<std::string> RouteReplayResult() { return std::string("no route recorder in this client"); }
+  // `debug [caption]`: presses the debug menu's button of that caption (the words joined by
+  // blanks), then lists the buttons the menu draws; why not (with `refused` set) when it has no
+  // such button or the client has no debug menu.
+  virtual std::vector<std::string> Debug(const std::vector<std::string>& args, bool& refused) {
+    (void)args;
+    refused = true;
+    return {"no debug menu in this client"};
   }
   // The lines of `zone` (the words after it: none, "enter <id>" or "exit").
   virtual std::vector<std::string> Zone(const std::vector<std::string>& args) {

@@ -329,6 +329,19 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     Arity(words, 2, 2, lineNumber, "state <feature>");
     command.kind = Kind::State;
     command.args.assign(words.begin() + 1, words.end());
+  } else if (verb == "route") {
+    static constexpr const char* kUsage = "route [start | point | stop | replay [frames]]";
+    Arity(words, 1, 3, lineNumber, kUsage);
+    if (words.size() > 1 && words[1] != "start" && words[1] != "point" && words[1] != "stop" && words[1] != "replay") {
+      Fail(lineNumber, "route takes start, point, stop or replay, not '" + words[1] + "'");
+    }
+    if (words.size() == 3 && words[1] != "replay") Fail(lineNumber, kUsage);
+    command.kind = Kind::Route;
+    command.args.assign(words.begin() + 1, words.end());
+    command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "debug") {
+    command.kind = Kind::Debug;
+    command.args.assign(words.begin() + 1, words.end());
   } else if (verb == "shows") {
     Arity(words, 1, 1, lineNumber, "shows");
     command.kind = Kind::Shows;

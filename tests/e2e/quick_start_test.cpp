@@ -37,6 +37,7 @@
 #include "engine/log/log.h"
 #include "engine/net/http_client.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/storage/full_disk_vfs.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
@@ -108,6 +109,7 @@
 #include "proto/proxy_player.pb.h"
 #include "proto/walk.pb.h"
 #include "tools/localserver/core/local_server.h"
+#include "tools/localserver/core/proxy_player/wanderer_store.h"
 #include "tools/localserver/core/server/server_clock.h"
 #include "tools/localserver/testing/client_process.h"
 #include "mainui/unlock/function_token_mgr.h"
@@ -715,6 +717,17 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_NE(std::find_if(tree, route, [&name](const std::string& line) {
               return line.find("NameLabel [label \"" + name + "\"]") != std::string::npos;
             }), route) << Joined(played);
+  // His team stands on the information screen; its first pet opens on his pet team screen, with
+  // the level the server keeps for it.
+  const std::vector<pb::MsgPetInfo> team = WandererStore(server->Db()).Team(WandererStore::DbidOf(101, 0));
+  ASSERT_FALSE(team.empty());
+  EXPECT_NE(std::find_if(tree, route, [](const std::string& l) { return l.find("PetItem1 [button]") != std::string::npos; }), route)
+      << Joined(played);
+  const auto teamScreen = std::find(tree, route, "> tree ProxyPlayerPetUI/PetMainContainer");
+  ASSERT_NE(teamScreen, route) << Joined(played);
+  EXPECT_EQ(*(teamScreen + 1), "PetMainContainer") << Joined(played);
+  EXPECT_NE(std::find(teamScreen, route, "    NumberLabel [label \"" + std::to_string(team.front().level()) + "\"]"), route)
+      << Joined(played);
   // The main icon bars of a new role: the charge icon alone in the middle row at x 330, the shop
   // first in the lower row, the bag in slot 0 of the bottom row, the fold button on, and the
   // hide-and-show group as the context group. The bag screen is not built: its click opens nothing.
@@ -1976,6 +1989,77 @@ TEST_F(QuickStartTest, APlayFileThatWaitsInVainStopsWithItsLineAndLimit) {
   EXPECT_EQ(runner.Error(), "line 1: wait screen NoSuchUI 30: screen NoSuchUI not reached within 30 frames");
 }
 
+// The route recorder takes the walked route's start, a point asked for on the way and its end;
+// the developer walk controller then walks the player through those points again from the end.
+TEST_F(QuickStartTest, ARecordedRouteIsReplayedThroughItsPointsByTheDeveloperWalkController) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  std::vector<std::string> lines;
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [&lines](const std::string& line) { lines.push_back(line); });
+  runner.Add(PlayScript::Parse("player\nroute start\nframes 2\nwalkto 14 10\nroute point\nframes 2\nwalkto 14 13\n"
+                               "route stop\nframes 2\nroute\nroute replay 3000\nplayer\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 8000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    if (status == PlayRunner::Status::Running) Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(lines);
+  float x = 0, y = 0, z = 0;
+  ASSERT_EQ(std::sscanf(lines.at(1).c_str(), "player %*u role %*u scene %*u at (%f, %f, %f)", &x, &y, &z), 3) << lines.at(1);
+  const auto shown = std::find(lines.begin(), lines.end(), "> route");
+  ASSERT_NE(shown, lines.end());
+  const std::string recorded = "route: recording off, recorded ";
+  ASSERT_TRUE((shown + 1)->starts_with(recorded)) << *(shown + 1);
+  const std::string route = (shown + 1)->substr(recorded.size());
+  EXPECT_EQ(std::count(route.begin(), route.end(), ';'), 2) << route;
+  float points[9] = {};
+  ASSERT_EQ(std::sscanf(route.c_str(), "%f,%f,%f;%f,%f,%f;%f,%f,%f", &points[0], &points[1], &points[2], &points[3], &points[4],
+                        &points[5], &points[6], &points[7], &points[8]), 9) << route;
+  EXPECT_NEAR(points[0], x, 0.01f);
+  EXPECT_NEAR(points[2], z, 0.01f);
+  EXPECT_LT(std::hypot(points[3] - 14.0f, points[5] - 10.0f), 0.5f) << route;
+  EXPECT_LT(std::hypot(points[6] - 14.0f, points[8] - 13.0f), 0.5f) << route;
+  const auto replay = std::find(lines.begin(), lines.end(), "> route replay 3000");
+  ASSERT_NE(replay, lines.end());
+  EXPECT_EQ(*(replay + 1), "route replay of 3 points started");
+  EXPECT_TRUE((replay + 2)->starts_with("route walked 3 points to (")) << *(replay + 2);
+  ASSERT_EQ(std::sscanf(lines.back().c_str(), "player %*u role %*u scene %*u at (%f, %f, %f)", &x, &y, &z), 3) << lines.back();
+  EXPECT_LT(std::hypot(x - points[6], z - points[8]), 0.3f) << lines.back();
+}
+
+// The developer build's debug menu lists its pages; the battle page loads the capture and effect
+// test scene beside the current one, whose testers start (the ball hidden), and unloads it again.
+TEST_F(QuickStartTest, TheDebugMenuListsItsPagesAndTheBattlePageLoadsTheTestSceneBesideTheCurrentOne) {
+  StartClient();
+  std::vector<std::string> lines;
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [&lines](const std::string& line) { lines.push_back(line); });
+  // Once the start-up's scene loads are done, so none of them replaces the test scene.
+  runner.Add(PlayScript::Parse("wait stage eGS_Login 3000\ndebug\ndebug battlescene\ndebug load BattleEffectTest\nframes 10\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 4000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    if (status == PlayRunner::Status::Running) Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(lines);
+  const std::vector<std::string> menu{"> debug", "debug: 4 buttons", "  log", "  assetbundle", "  fight", "  battlescene"};
+  EXPECT_TRUE(std::search(lines.begin(), lines.end(), menu.begin(), menu.end()) != lines.end()) << Joined(lines);
+  const std::vector<std::string> page{"> debug battlescene", "debug: 3 buttons", "  back main menu", "  load BattleEffectTest",
+                                      "  unload BattleEffectTest"};
+  EXPECT_TRUE(std::search(lines.begin(), lines.end(), page.begin(), page.end()) != lines.end()) << Joined(lines);
+  ASSERT_TRUE(engine::SceneManager::GetSceneByName("BattleEffectTest").has_value());
+  engine::GameObject* ball = engine::GameObject::FindRoot("TestBall");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_FALSE(ball->activeSelf());
+  runner.Add(PlayScript::Parse("debug unload BattleEffectTest\nframes 10\n"));
+  status = PlayRunner::Status::Running;
+  for (int i = 0; i < 200 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    if (status == PlayRunner::Status::Running) Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error();
+  EXPECT_FALSE(engine::SceneManager::GetSceneByName("BattleEffectTest").has_value());
+}
+
 // The quick start's road as a returning player takes it: the shipped play files three times on
 // one pair of data folders, then once more after the device's folder is deleted (a new device, a
 // new role beside the old one). Every run plays every file to its end.
@@ -2719,6 +2803,21 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   const auto switched = std::find(played.begin(), played.end(), "> tree SandbagConvertUI/LeftContainer/DownContainer/NumLabel");
   ASSERT_NE(switched, played.end()) << Joined(played);
   EXPECT_EQ(*(switched + 1), "NumLabel [label \"1/5\"]") << Joined(played);
+  // The pet screen came from the main screen's pet icon, which carried the red point of a team
+  // pet with something to do.
+  const auto icon = std::find(played.begin(), played.end(), "> tree MainIconUI/RightBottomContainer/BottomPanel/Container/ComputerButton");
+  ASSERT_NE(icon, played.end()) << Joined(played);
+  EXPECT_EQ(*(icon + 1), "ComputerButton [button]") << Joined(played);
+  EXPECT_EQ(*(icon + 2), "  RedSprite [sprite \"Common_RedPoint\"]") << Joined(played);
+  EXPECT_EQ(*(icon + 3), "> click MainIconUI/RightBottomContainer/BottomPanel/Container/ComputerButton");
+  // The kit's pack opened from the bag: the reward screen shows its moss salves and wicker orbs.
+  const auto pack = std::find(played.begin(), played.end(), "> click SelectMutilItemsUI/ConfirmButton");
+  ASSERT_NE(pack, played.end()) << Joined(played);
+  const auto packReward = std::find(pack, played.end(), "> tree RewardUI/RwdItemContainer/RwdScrollView/Grid");
+  ASSERT_NE(packReward, played.end()) << Joined(played);
+  for (const char* cell : {"  590001001 [button]", "  590002001 [button]"}) {
+    EXPECT_NE(std::find(packReward, played.end(), cell), played.end()) << cell << "\n" << Joined(played);
+  }
   // The starter is selected in the team row.
   const auto row = std::find(played.begin(), played.end(), "> tree PetNewUI/PetTeamContainer/TeamPetContainer/ScrollView/Grid/PetButton1");
   ASSERT_NE(row, played.end()) << Joined(played);
@@ -2830,6 +2929,13 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   const auto upStar = std::find(starBefore, played.cend(), std::string("> click PetNewUI/PetContainer/StarContainer/DownContainer/UpStarButton"));
   ASSERT_NE(upStar, played.cend()) << Joined(played);
   EXPECT_NE(shown(upStar, "  StarSprite1 [sprite \"XXXG_hui1\"]"), played.cend()) << Joined(played);
+  // The star moved the team's fight power: its tip shows the gain in green.
+  const auto starTip = std::find(upStar, played.cend(), std::string("> tree FightPowerTipUI/TipContainer if open"));
+  ASSERT_NE(starTip, played.cend()) << Joined(played);
+  const auto starTipEnd = std::find_if(starTip + 1, played.cend(), [](const std::string& l) { return l.starts_with("> "); });
+  EXPECT_NE(std::find_if(starTip, starTipEnd, [](const std::string& l) { return l.starts_with("  AddLabel [label \"[24EF1BFF]+"); }),
+            starTipEnd)
+      << Joined(played);
   EXPECT_EQ(pets.GetTeamPetInfo(1)->star(), 1u);
   const auto feed = std::find(upStar, played.cend(), std::string("> click PetNewUI/PetContainer/TrainContainer/UpLvContainer/RwdItemWidget1"));
   ASSERT_NE(feed, played.cend()) << Joined(played);
@@ -2876,6 +2982,10 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(pets.GetTeamPetInfo(2), nullptr);
   const std::uint64_t second = pets.GetTeamPetInfo(2)->petobjid();
   PetNewUI* screen = PetNewUI::Instance();
+  // The play file ends in the bag; the pet screen opens again through the screen manager.
+  ASSERT_TRUE(ClientPlayWorld().OpenScreen("PetNewUI") == std::nullopt);
+  for (int i = 0; i < 60; ++i) Frame();
+  ASSERT_TRUE(screen->IsVisible());
   screen->SelectPetInfo(ePCT_TeamContainer, 2);
   engine::GameObject* root = screen->GetParentGO();
   ASSERT_TRUE(engine::UIDriver::Click(root->transform()->Find("PetMainContainer/FollowBtn")->gameObject()));

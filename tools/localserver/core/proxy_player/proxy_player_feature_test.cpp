@@ -160,7 +160,18 @@ TEST(ProxyPlayerFeatureTest, TheInformationRequestIsAnsweredFromTheDatabaseWithT
   const auto wanderer = anna->WaitFor<pb::MsgProxyPlayerInfoRes>(MSG_PROXYPLAYER_INFO_RES);
   ASSERT_TRUE(wanderer);
   EXPECT_FALSE(wanderer->name().empty());
-  EXPECT_EQ(wanderer->teampetinfos_size(), 0);
+  // A wanderer's team is made on the first request and kept: the same pets answer again.
+  ASSERT_GE(wanderer->teampetinfos_size(), 1);
+  EXPECT_LE(wanderer->teampetinfos_size(), 3);
+  for (const pb::MsgPetInfo& pet : wanderer->teampetinfos()) {
+    EXPECT_NE(pet.petobjid(), 0u);
+    EXPECT_GE(pet.level(), 3u);
+    EXPECT_LE(pet.level(), 12u);
+  }
+  anna->Send(MSG_PROXYPLAYER_INFO_REQ, req);
+  const auto again = anna->WaitFor<pb::MsgProxyPlayerInfoRes>(MSG_PROXYPLAYER_INFO_RES);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->SerializeAsString(), wanderer->SerializeAsString());
   // Nobody of that id: no answer.
   req.set_playerid(123456789);
   anna->Send(MSG_PROXYPLAYER_INFO_REQ, req);
