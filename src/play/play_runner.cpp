@@ -312,6 +312,15 @@ bool PlayRunner::Run(PlayCommand& command) {
       return Wait(command, *in, "stage " + command.target);
     }
     case Kind::WaitObjects: {
+      if (!command.args.empty()) {
+        const auto id = static_cast<std::uint32_t>(std::stoul(command.args[0]));
+        const std::optional<engine::GameObject*> node = world->SceneObjectNode(command.target, id);
+        if (!node) Fail(command, "no scene object kind '" + command.target + "'");
+        const std::string what = fmt::format("{} {} in the scene", command.target, id);
+        if (!Wait(command, *node != nullptr && (*node)->activeInHierarchy(), what)) return false;
+        output(what);
+        return true;
+      }
       const auto lines = world->SceneObjects(command.target);
       if (!lines) Fail(command, "no scene object kind of that name");
       // The kind's count line comes first: "<kind>: <n> objects".

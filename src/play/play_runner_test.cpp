@@ -26,6 +26,7 @@ class FakeWorld final : public IPlayWorld {
   std::optional<std::string> scene;
   std::uint32_t npcs = 0;
   std::string fishing = "None";
+  std::map<std::uint32_t, GameObject*> players;
 
   std::vector<std::string> OpenScreens() override { return open; }
   GameObject* ScreenRoot(const std::string& name) override {
@@ -37,6 +38,10 @@ class FakeWorld final : public IPlayWorld {
   std::optional<std::vector<std::string>> SceneObjects(const std::string& kind) override {
     if (!kind.empty() && kind != "eGOT_Npc") return std::nullopt;
     return std::vector<std::string>{"eGOT_Npc: " + std::to_string(npcs) + " objects"};
+  }
+  std::optional<engine::GameObject*> SceneObjectNode(const std::string& kind, std::uint32_t id) override {
+    if (kind != "player") return std::nullopt;
+    return players.contains(id) ? players[id] : nullptr;
   }
   std::optional<std::string> CurrentScene() override { return scene; }
   std::vector<std::string> State(const std::string& feature, bool& refused) override {
@@ -291,6 +296,40 @@ TEST_F(PlayRunnerTest, WaitStateEndsOnTheLineThatHoldsItsWord) {
   ASSERT_GE(out.size(), 4u);
   EXPECT_EQ(out[1], "fishing Hook area 1");
   EXPECT_EQ(out.back(), "play: line 2: wait state mail x 5: no state of 'mail'");
+}
+
+// A wait for one object by id ends once it is made and active, whatever else the scene holds.
+TEST_F(PlayRunnerTest, AWaitForAnObjectByIdEndsOnceThatObjectIsActive) {
+  GameObject* other = GameObject::Create("Other");
+  GameObject* wanted = GameObject::Create("Wanted");
+  const struct {
+    const char* script;
+    int frames;
+    std::vector<std::string> out;
+  } cases[] = {
+      {"wait objects player id 7 20", 6, {"> wait objects player id 7 20", "player 7 in the scene"}},
+      {"wait objects player id 7 3", 3,
+       {"> wait objects player id 7 3", "play: line 1: wait objects player id 7 3: player 7 in the scene not reached within 3 frames"}},
+      {"wait objects eGOT_Npc id 7", 0,
+       {"> wait objects eGOT_Npc id 7", "play: line 1: wait objects eGOT_Npc id 7: no scene object kind 'eGOT_Npc'"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    world = std::make_shared<FakeWorld>();
+    out.clear();
+    frames = 0;
+    wanted->SetActive(false);
+    onFrame = [&](int f) {
+      if (f == 2) world->players[8] = other;
+      if (f == 4) world->players[7] = wanted;  // made, not yet active
+      if (f == 6) wanted->SetActive(true);
+    };
+    PlayRunner runner = Runner();
+    runner.Add(PlayScript::Parse(c.script));
+    RunAll(runner);
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(out, c.out);
+  }
 }
 
 // A started walk goes on under the commands after it; `wait walk` waits for its end. A waiting

@@ -178,6 +178,18 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.target = words[2];
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 4 && words[1] == "objects" && words[3] == "id") {
+    // One object by id: among many other players the one a later step taps may be made last.
+    Arity(words, 5, 6, lineNumber, "wait objects <kind> id <id> [frames]");
+    command.kind = Kind::WaitObjects;
+    command.target = words[2];
+    std::uint32_t id = 0;
+    const std::string& w = words[4];
+    const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), id);
+    if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "the object id must be a whole number, not '" + w + "'");
+    command.args.push_back(std::to_string(id));
+    command.frames = words.size() == 6 ? WholeNumber(words[5], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait" && words.size() >= 2 && words[1] == "objects") {
     Arity(words, 4, 5, lineNumber, "wait objects <kind> <count> [frames]");
     command.kind = Kind::WaitObjects;

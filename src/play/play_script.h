@@ -17,6 +17,7 @@
 //   wait walk [frames]           until the walk `walkto ... start` began has ended
 //   wait objects <kind> <count> [frames]  until the scene holds at least that many objects of
 //                                the kind ("player": the local player and the others in sight)
+//   wait objects <kind> id <id> [frames]  until the scene holds that object, active
 //   wait fight <select|use|finished|end> [frames]
 //                                until the battle room reaches that state (select: commands may be
 //                                chosen, or the room has finished, said so; end: back in the world

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/util/developer_token_file.h"
 #include "engine/log/log.h"
 #include "engine/storage/sqlite_settings_store.h"
 #include "tools/localserver/core/items/items_feature.h"
@@ -29,17 +30,6 @@ template <class T>
 bool ParseNumber(std::string_view text, T& out) {
   const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), out);
   return err == std::errc() && end == text.data() + text.size();
-}
-
-// The first line of the file, without its line end; none when it is missing, empty or holds a
-// space (a token is one word of the developer-command line).
-std::optional<std::string> ReadToken(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::string line;
-  if (!in || !std::getline(in, line)) return std::nullopt;
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-  if (line.empty() || line.find_first_of(" \t") != std::string::npos) return std::nullopt;
-  return line;
 }
 
 struct OptionRow {
@@ -154,7 +144,7 @@ int main(int argc, char** argv) {
     } else if (key == "--content") {
       options.contentFolder = std::string(value);
     } else if (key == "--developer-token-file") {
-      const auto token = ReadToken(std::string(value));
+      const auto token = DeveloperTokenFile::Read(std::string(value));
       if (!token) ELOG_ERROR("localserver: --developer-token-file {} holds no token on its first line", value);
       ok = token.has_value();
       if (token) options.developerToken = *token;
