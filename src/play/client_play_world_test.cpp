@@ -147,6 +147,7 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_TRUE(refused);
   EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: fishing, friends)"});
   FriendMgr::Instance().Release();
+}
 
 template <class R>
 void Receive(MsgTypes type, const R& record) {

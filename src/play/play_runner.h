@@ -125,6 +125,7 @@ class IPlayWorld {
     (void)feature;
     refused = true;
     return {"no feature states in this client"};
+  }
   // `route [start|point|stop|replay]`: switches the route recorder on or off or asks it for the
   // player's current point, or starts walking the recorded route with the developer walk
   // controller; without words, the recorder's state and the last recorded route. Why not (with

@@ -36,11 +36,13 @@ class NpcTest : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     RegisterActorTemplateComponents();
+    // The HUD templates from the content's "Hub" resources, and the HUD root their panels hang on.
     HudUtility::SetTemplateSource([](const std::string& name) -> std::optional<std::string> {
-      std::ifstream in(testsupport::SourcePath("content/ui/" + name + ".tpl"), std::ios::binary);
+      std::ifstream in(testsupport::SourcePath("content/resources/hub.bundle/" + name + ".tpl"), std::ios::binary);
       if (!in) return std::nullopt;
       return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     });
+    if (HudUtility::GetPlayerPanelGO() == nullptr) HudUtility::CreateHudGameObject(HudUtility::kHudRootTemplate, nullptr);
     Messages("NpcConfigInfo_0\tHello\nNpcConfigInfo_1\tFight me\nNpcConfigInfo_2\tYou win\n");
     engine::NavMeshGeometry ground;
     ground.AddTopFace({{-200, -1, -200}, {200, 0, 200}});

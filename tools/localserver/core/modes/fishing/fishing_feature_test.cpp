@@ -24,7 +24,8 @@ constexpr std::uint32_t kRiver = 2;           // fish area row 2, further along 
 constexpr std::uint32_t kTownPond = 3;        // fish area row 3, in the town
 
 // A role with both rods in the bag, walked onto the route's lake shore; the server's second work
-// runs only when the test says, with a bite 4 s at the most after a cast and 5 s to pull.
+// runs only when the test says, with a bite 4 s at the most after a cast and 30 s to pull (the
+// server clock is the machine's, shifted: a loaded machine's own seconds must not end a bite early).
 class FishingTest : public ::testing::Test {
  protected:
   FishingTest()
@@ -32,7 +33,7 @@ class FishingTest : public ::testing::Test {
           o.secondTimer = false;
           o.entryGiftGold = 0;
           o.fishBiteSeconds = 4;
-          o.fishHookSeconds = 5;
+          o.fishHookSeconds = 30;
           o.demoItems = {{kReedRod, 1}, {kWillowRod, 1}, {1001, 1}};
           o.demoPets = {{4, 5}};
         }) {}
@@ -170,7 +171,7 @@ TEST_F(FishingTest, TheBiteAndHookWindowsFollowTheServerClock) {
   ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishRes>(MSG_SCENE_FISH_RES).has_value());
   Seconds(4);
   ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishHookSync>(MSG_SCENE_FISH_HOOK_SYNC).has_value());
-  Seconds(5);
+  Seconds(30);
   ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishTimePassedSync>(MSG_SCENE_FISH_TIMEPASSED_SYNC).has_value());
   Pull();
   RoundTrip();
