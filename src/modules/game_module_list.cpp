@@ -50,6 +50,7 @@
 #include "pet/manager/field_pet_mgr.h"
 #include "mainui/reward/choose_reward_mgr.h"
 #include "mainui/reward/common_reward_mgr.h"
+#include "modes/berry/berry_mgr.h"
 #include "modes/fishing/fish_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -191,7 +192,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"EvolveStoneZoneMgr", Bind<EvolveStoneZoneMgr>},
     {"GoldZoneMgr", nullptr},
     {"DropItemMgr", Bind<DropItemMgr>},
-    {"BerryMgr", nullptr},
+    {"BerryMgr", Bind<BerryMgr>},
     {"PetHatchMgr", Bind<PetHatchMgr>},
     {"StatusMgr", Bind<StatusMgr>},
     {"FishMgr", Bind<FishMgr>},

@@ -38,7 +38,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"NpcInTheWayHosts.isMainQuestFinished", "quests (QuestMgr.IsMainQuestFinished)"},
       {"NpcInTheWayHosts.talk", "NPCs (NpcTalkUI.Talk)"},
       {"NpcInTheWayHosts.showMark", "NPCs (NpcExclamationMarkWidget.Show)"},
-      {"SceneObjectFactory.berrySoftSoil", "challenge modes (BerrySoftSoilObject)"},
       {"WalkHosts.getCurFatigueValue", "stamina (FatigueMgr)"},
       {"PetScreenPorts.showActivityTab", "activities (ActivityUI.ShowUIByTabType)"},
       {"PetPorts.rune", "runes (RuneTool::AddPetAttrValue, RuneLocalSave::AddOrRead)"},
@@ -87,7 +86,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"MainIconHosts.hasNewerRecruitTodayRwd", "activities (NewerRecruitMgr.GetTodayRwdItemList)"},
       {"MainIconHosts.showCharge", "shop layer (VipBuyUITool.ShowCharge)"},
       {"MainIconHosts.talkToNpc", "NPCs (NpcTalkMgr.TalkToNpc)"},
-      {"MainIconHosts.berryStage", "challenge modes (BerrySoftSoilObject, BerryMgr)"},
       {"MainUIBackHosts.closeCurrencyUI", "shop layer (CurrencyUI, the currency bar)"},
       {"MainUIBackHosts.setCurrencyRightPosition", "shop layer (CurrencyUI, the currency bar)"},
       {"MainUIBackHosts.showCurrencyByOtherUI", "shop layer (CurrencyUI, the currency bar)"},
@@ -130,7 +128,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"RewardFlyEventRoutes.fatigue", "stamina (FatigueMgr.OnGetFatigueAction)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"MainIconHosts.OnChargeInfoAction", "shop layer (ChargeMgr raises it)", true},
-      {"MainIconHosts.OnBerryInfoSyncAction", "challenge modes (BerryMgr raises it)", true},
       {"IWorldState.IsGuiding", "tutorial guide (NormalGuideModule)", true},
       {"IAccountSource.GetCurVipType", "shop layer (VipMgr)", true},
       {"GuidePassEvents.OnPassedGuideConfig", "tutorial guide (GuideMgr raises it)", true},
