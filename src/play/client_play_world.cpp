@@ -50,6 +50,8 @@
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
+#include "modes/berry/berry_mgr.h"
+#include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/manager/line_up_mgr.h"
@@ -659,6 +661,21 @@ std::optional<std::vector<std::string>> ClientPlayWorld::State(const std::string
                                                 fish.GetFishAreaCfgId(), fish.GetSelectRod(),
                                                 fish.GetShowHandler().IsCanWalk() ? "allowed" : "blocked",
                                                 view != nullptr ? view->GetRideCfgId() : 0)};
+  }
+  if (feature == "berry") {
+    std::vector<std::string> lines;
+    for (const auto& [id, record] : BerryMgr::Instance().GetPlots()) {
+      const BerrySoftSoilObject* plot = FindBerrySoftSoil(id);
+      const pb::MsgBerrySoftSoilInfoSync* info = plot != nullptr ? plot->GetBerrySoftSoilInfo() : nullptr;
+      if (info == nullptr) {
+        lines.push_back(fmt::format("plot {} not shown", id));
+        continue;
+      }
+      lines.push_back(fmt::format("plot {} stage {} watered {} berry {}", id, info->berrystage(), info->iswatering() ? "yes" : "no",
+                                  info->berrycfgid()));
+    }
+    if (lines.empty()) lines.push_back("no plots");
+    return lines;
   }
   return std::nullopt;
 }

@@ -97,16 +97,16 @@ std::vector<std::string> BerryPickShow::PickTips(const std::string& _itemName, s
   return lines;
 }
 
-void BerryPickShow::Pick(const pb::MsgBerrySoftSoilPickBerryRes& _res) {
-  HOTFIX_VOID(BerryPickShow, Pick, _res);
-  SceneObject* player = FacePlot(_res.berrysoftsoilid());
+void BerryPickShow::Pick(const pb::MsgBerrySoftSoilPickBerryRes& _reply) {
+  HOTFIX_VOID(BerryPickShow, Pick, _reply);
+  SceneObject* player = FacePlot(_reply.berrysoftsoilid());
   if (player == nullptr) return;
   Trigger(player, "BerryPick");
-  const ItemConfig* item = ItemConfigMgr::Instance().GetConfig(_res.berrycfgid());
+  const ItemConfig* item = ItemConfigMgr::Instance().GetConfig(_reply.berrycfgid());
   if (item == nullptr) return;
   isPicking = true;
   const std::uint64_t sequence = ++started;
-  std::vector<std::string> lines = PickTips(item->Name.value_or(""), _res.berrynumber());
+  std::vector<std::string> lines = PickTips(item->Name.value_or(""), _reply.berrynumber());
   engine::StopRoutine(delay);
   delay = CoDelegator::DelaySecondsAction(kTipsDelaySeconds, [this, sequence, lines = std::move(lines)]() mutable {
     ShowTips(sequence, std::move(lines));

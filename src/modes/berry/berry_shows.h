@@ -49,7 +49,7 @@ class BerryPickShow {
   static constexpr const char* kSound = "SFX_ITEM_GET";
 
   ~BerryPickShow() { Release(); }
-  void Pick(const pb::MsgBerrySoftSoilPickBerryRes& _res);
+  void Pick(const pb::MsgBerrySoftSoilPickBerryRes& _reply);
   // Set from the pick reply until its last tip has been shown.
   bool IsPicking() const { return isPicking; }
   void Release();

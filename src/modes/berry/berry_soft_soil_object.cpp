@@ -23,7 +23,12 @@ void Place(engine::GameObject* _go, engine::GameObject* _parent) {
 }
 
 void Despawn(engine::ObjectRef<engine::GameObject>& _ref) {
-  if (engine::GameObject* go = _ref.Get()) SceneObjectPool::Instance().DespawnBerryItem(go);
+  if (engine::GameObject* go = _ref.Get()) {
+    // Off the plant first: parking keeps a node's world place, which deep under the tree costs a
+    // walk up the chain for every model, and a parked model's place does not matter.
+    go->transform()->SetParent(nullptr, false);
+    SceneObjectPool::Instance().DespawnBerryItem(go);
+  }
   _ref.Reset();
 }
 
@@ -58,9 +63,29 @@ BerryTreeObject::BerryTreeObject(engine::GameObject* _fieldGO) : berryFieldGO(_f
   engine::GameObject* tree = BerryPlantStageObject::Spawn("Berry_Tree", _fieldGO);
   if (tree == nullptr) return;
   treeGO = tree;
-  for (std::size_t i = 1; i <= kAnchors; ++i) {
-    flowerGOList.emplace_back(EngineExtends::FindChildByName(tree, fmt::format("Hua_0{}", i)));
-    berryGOList.emplace_back(EngineExtends::FindChildByName(tree, fmt::format("ShuGuo_0{}", i)));
+  // One walk over the tree for all twelve anchors: each push rebuilds the tree.
+  engine::GameObject* flowers[kAnchors] = {};
+  engine::GameObject* berries[kAnchors] = {};
+  CollectAnchors(tree, flowers, berries);
+  for (std::size_t i = 0; i < kAnchors; ++i) {
+    flowerGOList.emplace_back(flowers[i]);
+    berryGOList.emplace_back(berries[i]);
+  }
+}
+
+void BerryTreeObject::CollectAnchors(engine::GameObject* _go, engine::GameObject** _flowers, engine::GameObject** _berries) {
+  for (engine::Transform* child : _go->transform()->children()) {
+    engine::GameObject* c = child->gameObject();
+    const std::string& name = c->name();
+    // "Hua_0<n>" and "ShuGuo_0<n>", n from 1 to 6; the first of a name counts.
+    const auto slot = [&name](std::string_view prefix) -> int {
+      if (name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix) != 0) return -1;
+      const int n = name.back() - '1';
+      return n >= 0 && n < static_cast<int>(kAnchors) ? n : -1;
+    };
+    if (const int f = slot("Hua_0"); f >= 0 && _flowers[f] == nullptr) _flowers[f] = c;
+    if (const int b = slot("ShuGuo_0"); b >= 0 && _berries[b] == nullptr) _berries[b] = c;
+    CollectAnchors(c, _flowers, _berries);
   }
 }
 
@@ -93,8 +118,9 @@ void BerryTreeObject::Release() {
 engine::GameObject* BerryPlantStageObject::Spawn(const std::string& _modelName, engine::GameObject* _parent) {
   engine::GameObject* go = SceneObjectPool::Instance().SpawnBerryItem(_modelName);
   if (go == nullptr) return nullptr;
-  go->SetActive(true);
+  // Placed first: activated under its parent, the model's active state is worked out once.
   Place(go, _parent);
+  go->SetActive(true);
   GameTool::DontDestroyChildOnLoad(go);
   return go;
 }
@@ -170,7 +196,11 @@ std::optional<float> BerrySoftSoilObject::GetNearestReach() const {
 }
 
 void BerrySoftSoilObject::SetBerrySoftSoilObject(const pb::MsgBerrySoftSoilInfoSync& _info) {
-  berrySoftSoilInfoSync = std::make_unique<pb::MsgBerrySoftSoilInfoSync>(_info);
+  if (berrySoftSoilInfoSync) {
+    berrySoftSoilInfoSync->CopyFrom(_info);
+  } else {
+    berrySoftSoilInfoSync = std::make_unique<pb::MsgBerrySoftSoilInfoSync>(_info);
+  }
   if (berryPlantStageObj) berryPlantStageObj->Refresh(berrySoftSoilInfoSync.get());
 }
 

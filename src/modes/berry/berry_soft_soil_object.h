@@ -55,6 +55,7 @@ class BerryTreeObject {
   engine::GameObject* GetTreeGO() const { return treeGO.Get(); }
 
  private:
+  static void CollectAnchors(engine::GameObject* _go, engine::GameObject** _flowers, engine::GameObject** _berries);
   static std::vector<engine::GameObject*> Pick(const std::vector<engine::ObjectRef<engine::GameObject>>& _from,
                                                std::size_t _number);
 
