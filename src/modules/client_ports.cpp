@@ -42,6 +42,7 @@
 #include "modules/client_npc_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_fishing_ports.h"
+#include "modules/client_berry_ports.h"
 #include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
 #include "modules/client_pet_info_routes.h"
@@ -283,6 +284,7 @@ void InstallClientPorts() {
   InstallMainUIPorts();
   InstallIconBarPorts();
   InstallFishingPorts();
+  InstallBerryPorts();
   InstallRewardPorts();
   InstallPetInfoRoutes();
   InstallFightPorts();

@@ -52,6 +52,7 @@
 #include "pet/manager/field_pet_mgr.h"
 #include "mainui/reward/choose_reward_mgr.h"
 #include "mainui/reward/common_reward_mgr.h"
+#include "modes/berry/berry_mgr.h"
 #include "modes/fishing/fish_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -195,7 +196,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"EvolveStoneZoneMgr", Bind<EvolveStoneZoneMgr>},
     {"GoldZoneMgr", nullptr},
     {"DropItemMgr", Bind<DropItemMgr>},
-    {"BerryMgr", nullptr},
+    {"BerryMgr", Bind<BerryMgr>},
     {"PetHatchMgr", Bind<PetHatchMgr>},
     {"StatusMgr", Bind<StatusMgr>},
     {"FishMgr", Bind<FishMgr>},

@@ -71,6 +71,8 @@
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
+#include "modes/berry/berry_mgr.h"
+#include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/manager/line_up_mgr.h"
@@ -888,6 +890,23 @@ std::vector<std::string> FriendsState() {
   return lines;
 }
 
+// Each announced plot: its stage, the watering and the berry, as its object shows them.
+std::vector<std::string> BerryState() {
+  std::vector<std::string> lines;
+  for (const auto& [id, record] : BerryMgr::Instance().GetPlots()) {
+    const BerrySoftSoilObject* plot = FindBerrySoftSoil(id);
+    const pb::MsgBerrySoftSoilInfoSync* info = plot != nullptr ? plot->GetBerrySoftSoilInfo() : nullptr;
+    if (info == nullptr) {
+      lines.push_back(fmt::format("plot {} not shown", id));
+      continue;
+    }
+    lines.push_back(fmt::format("plot {} stage {} watered {} berry {}", id, info->berrystage(), info->iswatering() ? "yes" : "no",
+                                info->berrycfgid()));
+  }
+  if (lines.empty()) lines.push_back("no plots");
+  return lines;
+}
+
 // The cast's state, the fish area, the chosen rod, fishing's own walk block and the ride.
 std::vector<std::string> FishingState() {
   FishMgr& fish = FishMgr::Instance();
@@ -905,6 +924,7 @@ std::vector<std::string> FishingState() {
 std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
   // One row per feature that shows its manager's state.
   static const std::map<std::string, std::vector<std::string> (*)()> kPrinters{
+      {"berry", &BerryState},
       {"fishing", &FishingState},
       {"friends", &FriendsState},
   };

@@ -98,6 +98,9 @@
 #include "pet/ui/learn/learn_skill_ui.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
+#include "modes/berry/berry_mgr.h"
+#include "modes/berry/berry_soft_soil_object.h"
+#include "proto/berry.pb.h"
 #include "world/objects/scene_object.h"
 #include "world/objects/proxy_player_mgr.h"
 #include "world/objects/scene_object_mgr.h"
@@ -220,7 +223,7 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 2}, {4001, 5},
-                         {42101, 1}, {42102, 1}, {424001, 3}, {110801, 1}};
+                         {42101, 1}, {42102, 1}, {424001, 3}, {11101, 1}, {110801, 1}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}, {2, 500}};
@@ -236,9 +239,12 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's bite within 3 s of a cast, and 20 s to pull.
     options.fishBiteSeconds = 3;
     options.fishHookSeconds = 20;
+    // The quick start's berry stage time.
+    options.berryStageSeconds = 2;
     // The server's seconds are the frames' (whose walks it bounds by the time they take), counted
     // from the wall clock's second at the start.
     options.clockSource = [this, start = UnixNow()] { return start + static_cast<std::uint32_t>(framesStepped.load() / 60); };
+    if (tweakOptions) tweakOptions(options);
     server = std::make_unique<LocalServer>(options);
     server->Start();
   }
@@ -367,6 +373,8 @@ class QuickStartTest : public ::testing::Test {
   }
 
   static inline fs::path* packs = nullptr;
+  // A test's own changes to the kit's options, applied by StartServer.
+  std::function<void(LocalServerOptions&)> tweakOptions;
   fs::path root;
   // Read by the server's clock: made before the server, gone after it.
   std::atomic<std::int64_t> framesStepped{0};
@@ -533,11 +541,12 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(at, played.end());
   EXPECT_EQ(*(at + 1), "eGOT_Player: 1 objects") << Joined(played);
   EXPECT_TRUE((at + 2)->starts_with("  eGOT_Player ")) << *(at + 2);
-  // The town's three NPCs, its scene pet and its drop may lie among them; the last kind ends the
-  // list either way.
-  const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 0 objects");
+  // The town's three NPCs, its scene pet and its drop may lie among them; the last kind, the
+  // town's two plots, ends the list either way.
+  const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 2 objects");
   ASSERT_NE(soils, played.end()) << Joined(played);
   EXPECT_LE(std::distance(at, soils), 12) << Joined(played);
+  EXPECT_TRUE((soils + 1)->starts_with("  eGOT_BerrySoftSoil 130001 BerrySoftSoil1 (5.00, 0.00, 8.00)")) << *(soils + 1);
   const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
   ASSERT_NE(path + 1, played.end());
@@ -568,8 +577,9 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto hint = std::find(use, played.end(), "      HintsLabel [label \"Used Torn Map Page\"]");
   EXPECT_NE(hint, played.end()) << Joined(played);
   EXPECT_EQ(*(hint - 1), "    FlyTextWidget(Clone)");
-  // Four looks at the bag, one more after the drop's pick and one after the lake's catch.
-  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 6);
+  // Four looks at the bag, two at the berry plot's, one after the catch and one more after the
+  // drop's pick.
+  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 8);
   // At the lake: the rod chosen, the cast out and walking blocked, the server's bite, and after
   // the pull the rod put away with walking back.
   std::vector<std::string> fishing;
@@ -579,6 +589,17 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(fishing, (std::vector<std::string>{"fishing None area 1 rod 1 walk allowed ride 0", "fishing Start area 1 rod 1 walk blocked ride 0",
                                                "fishing Hook area 1 rod 1 walk blocked ride 0", "fishing None area 1 rod 1 walk allowed ride 0"}))
       << Joined(played);
+  // The plot: planted, ripe after four waterings, then picked for three berries.
+  const auto berry = [&](const std::string& from) {
+    const auto at = std::find(played.begin(), played.end(), from);
+    return at != played.end() && at + 1 != played.end() ? *(at + 1) : std::string();
+  };
+  EXPECT_EQ(berry("> state berry"), "plot 130001 stage 1 watered no berry 500001") << Joined(played);
+  const auto ripe = std::find(played.begin(), played.end(), "> click MainIconUI/MainItemBtnContainer/BerryContainer/PickButton");
+  ASSERT_NE(ripe, played.end()) << Joined(played);
+  EXPECT_NE(std::find(played.begin(), ripe, "plot 130001 stage 5 watered no berry 500001"), ripe) << Joined(played);
+  EXPECT_NE(std::find(ripe, played.end(), "  InfoLabel [label \"You picked 3 Chimeberry\"]"), played.end()) << Joined(played);
+  EXPECT_NE(std::find(ripe, played.end(), "plot 130001 stage 0 watered no berry 0"), played.end()) << Joined(played);
   // The letter is used at its point in the town, where the player was walked first.
   const auto letter = std::find(played.begin(), played.end(), "> item use 600001 3000");
   ASSERT_NE(letter, played.end());
@@ -3476,4 +3497,76 @@ TEST_F(QuickStartTest, ThePlayerCardPreviewsTheRoleWithItsStarterAndItsSlotShows
   Settle();
   EXPECT_FALSE(pets->IsVisible());
   EXPECT_TRUE(card->IsVisible());
+}
+
+// The town's plot against the server: planted from the item picker, a stage per watering once the
+// server's stage time has passed, picked for three
+// berries; a plant of a berry the bag does not hold is refused with nothing taken.
+TEST_F(QuickStartTest, ABerryIsPlantedWateredGrownAndPickedAndOneNotHeldIsRefusedWithNothingTaken) {
+  tweakOptions = [](LocalServerOptions& o) { o.berryStageSeconds = 5; };
+  StartServer(true);
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
+  const auto run = [this](const std::string& text) {
+    PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+    runner.Add(PlayScript::Parse(text));
+    for (int i = 0; i < 20000; ++i) {
+      const PlayRunner::Status status = runner.Tick();
+      if (status != PlayRunner::Status::Running) return status == PlayRunner::Status::Finished ? std::string() : runner.Error();
+      Frame();
+    }
+    return std::string("still running");
+  };
+  constexpr std::uint32_t kPlot = 130001;
+  constexpr std::uint32_t kBerry = 500001;
+  const auto stage = [] {
+    const BerrySoftSoilObject* plot = FindBerrySoftSoil(kPlot);
+    const pb::MsgBerrySoftSoilInfoSync* info = plot != nullptr ? plot->GetBerrySoftSoilInfo() : nullptr;
+    return info != nullptr ? static_cast<int>(info->berrystage()) : -1;
+  };
+  const auto until = [this](const std::function<bool()>& done) {
+    for (int i = 0; i < 1200 && !done(); ++i) Frame();
+    return done();
+  };
+  const std::string buttons = "MainIconUI/MainItemBtnContainer/BerryContainer/";
+  ASSERT_EQ(run("walkto 5 4 101 3000\ndrag \"UI Root/GameJoystick(Clone)/WalkJoystick\" 0 100 30\nframes 10\n"), "") << Joined(played);
+  ASSERT_TRUE(until([&] { return stage() == 0; })) << "the plot stands bare";
+  const std::uint32_t held = ItemMgr::Instance().GetItemNumber(kBerry);
+  ASSERT_GT(held, 0u);
+  ASSERT_EQ(run("click " + buttons + "PlantButton\nwait screen SelectItemUI\nframes 30\n"
+                "click \"SelectItemUI/TopContainer/Scroll View/Grid/0180500001/RwdItemWidget\"\nclick SelectItemUI/ConfirmButton\n"),
+            "")
+      << Joined(played);
+  ASSERT_TRUE(until([&] { return stage() == 1; }));
+  EXPECT_TRUE(until([&] { return ItemMgr::Instance().GetItemNumber(kBerry) == held - 1; }));
+  for (int next = 2; next <= 5; ++next) {
+    ASSERT_EQ(run("wait screen MainIconUI\nframes 10\nclick " + buttons + "WateringButton\nframes 150\n"), "") << next << "\n" << Joined(played);
+    ASSERT_TRUE(until([] { return !BerryMgr::Instance().GetWateringShow().IsWatering(); }));
+    EXPECT_EQ(stage(), next - 1) << "no stage before the server's time";
+    // The server's seconds are the frames': once the stage time is up its once-a-second work
+    // grows the plant (run here too, as these frames outpace the wall clock's timer).
+    for (int i = 0; i < 200; ++i) Frame();
+    server->Game().RunSecond();
+    ASSERT_TRUE(until([&] { return stage() == next; })) << next;
+  }
+  ASSERT_EQ(run("wait screen MainIconUI\nframes 10\nclick " + buttons + "PickButton\nframes 120\nclick SystemTipsUI/Container/NextButton\nframes 30\n"
+                "click SystemTipsUI/Container/NextButton\nframes 30\n"),
+            "")
+      << Joined(played);
+  EXPECT_TRUE(until([&] { return stage() == 0; }));
+  EXPECT_TRUE(until([&] { return ItemMgr::Instance().GetItemNumber(kBerry) == held + 2; }));
+
+  // A berry of the plant table that the bag does not hold, on the second plot within reach.
+  const std::uint32_t after = ItemMgr::Instance().GetItemNumber(kBerry);
+  ASSERT_EQ(ItemMgr::Instance().GetItemNumber(1), 0u);
+  pb::MsgBerrySoftSoilPlantReq req;
+  req.set_berrysoftsoilid(kPlot + 1);
+  req.set_itemcfgid(1);
+  NetMgr::Instance().SendMsg(MSG_BERRYSOFTSOIL_PLANT_REQ, req);
+  for (int i = 0; i < 120; ++i) Frame();
+  const BerrySoftSoilObject* second = FindBerrySoftSoil(kPlot + 1);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second->GetBerrySoftSoilInfo(), nullptr);
+  EXPECT_EQ(second->GetBerrySoftSoilInfo()->berrystage(), 0u);
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kBerry), after);
 }
