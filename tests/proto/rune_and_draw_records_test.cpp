@@ -22,11 +22,7 @@ using proto_test::Decode;
 using proto_test::GoldenCase;
 using proto_test::Hex;
 using proto_test::ToHex;
-
-std::string Wire(const google::protobuf::Message& record) {
-  const std::vector<std::uint8_t> body = ProtocolTools::Encode(record);
-  return std::string(body.begin(), body.end());
-}
+using proto_test::Wire;
 
 TEST(RuneAndDrawRecordGolden, EncodesAsTabled) {
   const GoldenCase cases[] = {

@@ -29,7 +29,6 @@ class FishShowHandler : public ICheckCanWalk, public ICheckCanFight {
 
   bool IsFishing() const { return isFishing; }
   const FishRodObject* GetRod() const { return fightRodObject.get(); }
-  std::uint32_t GetLastRideCfgId() const { return lastRideCfgId; }
   bool IsPutAwayPending() const { return putAway.IsRunning(); }
 
  private:

@@ -44,12 +44,6 @@ class ServerFishing {
   void Walked(Session& session);
   void Second();
 
-  bool HasCast(std::uint64_t role) const { return casts.count(role) != 0; }
-  bool Hooked(std::uint64_t role) const {
-    auto it = casts.find(role);
-    return it != casts.end() && it->second.hooked;
-  }
-
  private:
   struct Line {
     std::uint32_t session = 0;
