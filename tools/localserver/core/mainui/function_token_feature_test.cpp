@@ -89,4 +89,25 @@ TEST(FunctionTokenFeature, TheDeveloperCommandOpensOneListedFunctionUntilTheNext
   EXPECT_FALSE(Flags(*entry).at(1));
 }
 
+// --open-functions opens its functions at any level, on entry and through every level change.
+TEST(FunctionTokenFeature, OpenFunctionsAreOpenWhateverTheLevel) {
+  LocalServerHarness harness{[](LocalServerOptions& o) {
+    o.developer = true;
+    o.openFunctions = {44, 9999};
+  }};
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  const auto sync = anna->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
+  ASSERT_TRUE(sync);
+  const auto flags = Flags(*sync);
+  EXPECT_TRUE(flags.at(44)) << "opened at level 1 although its row asks for level 7";
+  EXPECT_FALSE(flags.at(1));
+  EXPECT_EQ(flags.count(9999), 0u) << "an id the unlock table lacks is not invented";
+  ASSERT_TRUE(anna->WaitFor<pb::PlayerBaseInfoSync>(MSG_PLAYER_BASE_INFO_SYNC));
+  Gm(*anna, "addexp 100");
+  const auto change = anna->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
+  ASSERT_TRUE(change);
+  EXPECT_EQ(Flags(*change).count(44), 0u) << "stays open, so no change";
+}
+
 }  // namespace
