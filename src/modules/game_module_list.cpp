@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "activity/lottery/lottery_egg_mgr.h"
+#include "activity/lottery/lottery_mgr.h"
 #include "assets/update/res_full_warn_mgr.h"
 #include "battle/catch/throw_jl_ball_mgr.h"
 #include "battle/manager/fight_mgr.h"
@@ -178,9 +180,9 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ChatMgr", nullptr},
     {"FriendMgr", Bind<FriendMgr>},
     {"ArenaMgr", nullptr},
-    {"LotteryMgr", nullptr},
+    {"LotteryMgr", Bind<LotteryMgr>},
     {"LotterySceneMgr", nullptr},
-    {"LotteryEggMgr", nullptr},
+    {"LotteryEggMgr", Bind<LotteryEggMgr>},
     {"BrocastMgr", Bind<BrocastMgr>},
     {"PvpLeagueMgr", nullptr},
     {"BikeMgr", Bind<BikeMgr>},

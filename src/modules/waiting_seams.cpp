@@ -42,7 +42,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"ItemUsePorts.power", "stamina (PowerTool.CheckPlayerPowerLimit)"},
       {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
-      {"PetConvertHosts.convertLotteryToken", "lottery (LotteryMgr, the token conversion request)"},
       {"CommonFormationHosts.makeSortContainer", "PvP league (PvpLeagueSortContainer)"},
       {"CommonPetInfoHosts.sharePetInfo", "friends and chat (ChatTool.SharePetInfo)"},
       {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList); the battle tools' rewards share it"},
@@ -130,7 +129,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"MainIconHosts.OnChargeInfoAction", "shop layer (ChargeMgr raises it)", true},
       {"IWorldState.IsGuiding", "tutorial guide (NormalGuideModule)", true},
       {"GuidePassEvents.OnPassedGuideConfig", "tutorial guide (GuideMgr raises it)", true},
-      {"PetConvertHosts.onTokenConvertSuccess", "lottery (LotteryMgr raises it)", true},
       {"ApproachPorts.OnNpcFightInfoAction", "NPCs (NpcFightMgr raises it)", true},
   };
   return list;
