@@ -38,6 +38,10 @@ class LotteryActivityPorts : public Singleton<LotteryActivityPorts> {
   std::function<std::vector<pb::MsgActivityRewardItem>(std::uint32_t atyType, std::uint32_t atyRwdType)> getMsgAtyRwdItemList;
   // ActivityTool.GetAtyThingToRewardItem: none for a thing it cannot turn.
   std::function<std::optional<RewardItem>(const pb::MsgActivityThingRewardItem&)> getAtyThingToRewardItem;
+  // The currency purchase dialog for a currency at a diamond rate; its confirm gets the number
+  // the player chose.
+  std::function<void(std::uint32_t currencyType, std::uint32_t rate, std::function<void(std::uint32_t)> confirm)>
+      showCurrencyPurchase;
 
   std::optional<LotteryActivityInfo> Info(std::uint32_t atyType) const {
     return getActivityInfo ? getActivityInfo(atyType) : std::nullopt;
