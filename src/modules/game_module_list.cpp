@@ -4,6 +4,7 @@
 
 #include "activity/lottery/lottery_egg_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
+#include "activity/lottery/lottery_scene_mgr.h"
 #include "assets/update/res_full_warn_mgr.h"
 #include "battle/catch/throw_jl_ball_mgr.h"
 #include "battle/manager/fight_mgr.h"
@@ -181,7 +182,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"FriendMgr", Bind<FriendMgr>},
     {"ArenaMgr", nullptr},
     {"LotteryMgr", Bind<LotteryMgr>},
-    {"LotterySceneMgr", nullptr},
+    {"LotterySceneMgr", Bind<LotterySceneMgr>},
     {"LotteryEggMgr", Bind<LotteryEggMgr>},
     {"BrocastMgr", Bind<BrocastMgr>},
     {"PvpLeagueMgr", nullptr},

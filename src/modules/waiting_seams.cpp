@@ -51,7 +51,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ApproachPorts.getFightInfoRes", "NPCs (NpcFightMgr.GetFightInfoRes)"},
       {"ApproachPorts.autoFightNpc", "NPCs (NpcFightFacade.AutoFightNpc)"},
       {"ApproachPorts.buyCnt", "NPCs (NpcFightFacade.BuyCnt)"},
-      {"ApproachPorts.showLotteryEgg", "lottery (LotteryEggUI)"},
       {"ApproachPorts.showStoreBySecretCategoryTab", "shop layer (StoreUI.ShowUIBySecretCategoryTab)"},
       {"ApproachPorts.showStoreByCategoryType", "shop layer (StoreUI.ShowUIByCategoryType)"},
       {"ApproachPorts.openUIByFunctionTokenType", "hot-fix script objects (FixManager.OpenUIByFunctionTokenType)"},
@@ -122,6 +121,10 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"NpcEventHosts.isMainQuestFinished", "quests (QuestMgr.IsMainQuestFinished)"},
       {"NpcEventHosts.getGymFinishCnt", "challenge modes (GymMgr.GetGymInfo, finishCnt)"},
       {"NpcEventHosts.getPayRealCurrencyNumber", "shop layer (ChargeMgr.GetPayRealCurrencyNumber)"},
+      {"LotteryActivityPorts.getActivityInfo", "activities (ActivityInfoMgr.GetMsgActivityInfo)"},
+      {"LotteryActivityPorts.getMsgAtyRwdItemList", "activities (ActivityInfoMgr.GetMsgAtyRwdItemList)"},
+      {"LotteryActivityPorts.getAtyThingToRewardItem", "activities (ActivityTool.GetAtyThingToRewardItem)"},
+      {"LotteryActivityPorts.showCurrencyPurchase", "shop layer (the currency purchase dialog)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"CurrencyBarHosts.OnPowerInfoSyncAction", "stamina (PowerMgr raises it)", true},
       {"CurrencyBarHosts.OnPvpBaseInfoAction", "PvP league (PvpLeagueMgr raises it)", true},

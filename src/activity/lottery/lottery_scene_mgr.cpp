@@ -9,12 +9,16 @@
 #include "core/loop/stage_mgr.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
+#include "engine/render/animator.h"
+#include "engine/scene/scene_data.h"
 #include "mainui/reward/reward_ui.h"
 #include "ui/ui_mgr.h"
 #include "world/walk/walk_mgr.h"
 
 void LotterySceneMgr::Init() {
   HOTFIX_VOID(LotterySceneMgr, Init);
+  // The lottery scene's machine and mouth take their triggers on a bare animator.
+  if (engine::SceneComponentTypes::Find("Animator") == nullptr) engine::SceneComponentTypes::Register<engine::Animator>("Animator");
   LotteryEggMgr::Instance().OnDrawResAction.Add(this, &LotterySceneMgr::OnDrawResAction);
   UIMgr::Instance().OnCloseUIAction.Add(this, &LotterySceneMgr::OnCloseUIAction);
 }
