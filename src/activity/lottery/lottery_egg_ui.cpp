@@ -51,8 +51,8 @@ namespace A = lottery_activity;
 constexpr float kBallSeconds = 1.648f;
 constexpr float kOpenSeconds = 0.2f;
 constexpr std::int32_t kStoreLotteryCategory = 6;
-constexpr auto kRuneEggFunc = static_cast<eFunctionTokenType>(48);
-constexpr auto kCarryItemEggFunc = static_cast<eFunctionTokenType>(49);
+constexpr auto kRuneEggFunc = eFunctionTokenType::eFTT_LotteryRuneEgg;
+constexpr auto kCarryItemEggFunc = eFunctionTokenType::eFTT_LotteryCarryItemEgg;
 
 bool FreeDrawAvailable() { return ValueMgr::Instance().GetValueNumber(pb::eVT_FreeLotteryEgg) == 0; }
 

@@ -131,7 +131,7 @@ class LotteryEggUI : public TBaseUI<LotteryEggUI>, public ITimeModule {
 
   void Refresh();
   void AutoChooseType();
-  void OnDrawRes(const pb::MsgLotteryEggDrawRes& _res);
+  void OnDrawRes(const pb::MsgLotteryEggDrawRes& _reply);
   void OnConvertLotteryTokenSuccess(std::uint32_t _diamonds);
   std::uint32_t GetLotteryEggType() const { return curLotteryEggType; }
   float GetMoveDistance(std::uint32_t _target) const;

@@ -105,16 +105,16 @@ RewardItemWidget* LotteryRewardUI::GetTenWidget(std::size_t _i) const {
   return _i < rwdTenItemWidgetList.size() ? rwdTenItemWidgetList[_i].get() : nullptr;
 }
 
-void LotteryRewardUI::ShowUI(const pb::MsgLotteryEggDrawRes* _res) {
+void LotteryRewardUI::ShowUI(const pb::MsgLotteryEggDrawRes* _reply) {
   CheckLoadResource();
-  if (_res == nullptr) return;
+  if (_reply == nullptr) return;
   RewardSetActive(rewardOneItemGO, false);
   RewardSetActive(rewardTenItemGO, false);
   oneDrawNumberContainer.SetVisible(false);
   tenDrawNumberContainer.SetVisible(false);
-  const std::vector<std::uint32_t> numbers(_res->randnumber().begin(), _res->randnumber().end());
+  const std::vector<std::uint32_t> numbers(_reply->randnumber().begin(), _reply->randnumber().end());
   std::vector<RewardItem> items;
-  for (const auto& thing : _res->atythingrwditem()) {
+  for (const auto& thing : _reply->atythingrwditem()) {
     if (auto item = LotteryActivityPorts::Instance().ThingToRewardItem(thing)) items.push_back(*item);
   }
   ++revealId;

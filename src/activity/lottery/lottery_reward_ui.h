@@ -53,7 +53,7 @@ class LotteryRewardUI : public TBaseUI<LotteryRewardUI> {
   void OnInitUICtrl() override;
   void OnPreClose() override;
   // Null shows nothing.
-  void ShowUI(const pb::MsgLotteryEggDrawRes* _res);
+  void ShowUI(const pb::MsgLotteryEggDrawRes* _reply);
   bool IsAnimating() const { return isAnimating; }
   RewardItemWidget* GetOneWidget() const { return rwdOneItemWidget.get(); }
   RewardItemWidget* GetTenWidget(std::size_t _i) const;

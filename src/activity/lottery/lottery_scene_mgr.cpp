@@ -29,8 +29,8 @@ void LotterySceneMgr::Release() {
   if (UIMgr::HasInstance()) UIMgr::Instance().OnCloseUIAction.Remove(this, &LotterySceneMgr::OnCloseUIAction);
 }
 
-void LotterySceneMgr::OnDrawResAction(const pb::MsgLotteryEggDrawRes& _res) {
-  msgRes = _res;
+void LotterySceneMgr::OnDrawResAction(const pb::MsgLotteryEggDrawRes& _reply) {
+  msgRes = _reply;
   showRewardUI();
 }
 

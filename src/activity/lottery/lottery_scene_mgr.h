@@ -21,7 +21,7 @@ class LotterySceneMgr : public Singleton<LotterySceneMgr>, public IGameModule {
   void Release() override;
   void Run() override {}
 
-  void OnDrawResAction(const pb::MsgLotteryEggDrawRes& _res);
+  void OnDrawResAction(const pb::MsgLotteryEggDrawRes& _reply);
   void OnCloseUIAction(BaseUI* _ui);
   // The skip button: ends the line show while it runs, else the egg show.
   void FinishEffectShow();
