@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/time/time.h"
+#include "engine/ui/spring_position.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_widget.h"
 
@@ -12,18 +13,6 @@ namespace engine {
 
 SpringPanel* SpringPanel::current = nullptr;
 
-namespace {
-
-// Frame-rate independent approach of `from` to `to`, in one-millisecond steps.
-Vector3 SpringLerp(Vector3 from, Vector3 to, float strength, float deltaTime) {
-  if (deltaTime > 1.0f) deltaTime = 1.0f;
-  const std::int32_t ms = Mathf::RoundToInt(deltaTime * 1000.0f);
-  const float step = 0.001f * strength;
-  for (std::int32_t i = 0; i < ms; ++i) from = Vector3::Lerp(from, to, step);
-  return from;
-}
-
-}  // namespace
 
 SpringPanel* SpringPanel::Begin(GameObject* go, Vector3 pos, float strength) {
   if (go == nullptr) return nullptr;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "activity/lottery/lottery_screens.h"
 #include "item/ui/bag/bag_ui.h"
 #include "store/ui/currency_ui.h"
 #include "store/ui/quick_month_card_ui.h"
@@ -137,6 +138,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<RewardPressUI>();
   mgr.RegisterUIType<GainApproachUI>();
   mgr.RegisterUIType<RewardPreviewUI>();
+  RegisterLotteryScreens(mgr);
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

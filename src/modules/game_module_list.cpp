@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "activity/lottery/lottery_egg_mgr.h"
+#include "activity/lottery/lottery_mgr.h"
+#include "activity/lottery/lottery_scene_mgr.h"
 #include "assets/update/res_full_warn_mgr.h"
 #include "battle/catch/throw_jl_ball_mgr.h"
 #include "battle/manager/fight_mgr.h"
@@ -178,9 +181,9 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ChatMgr", nullptr},
     {"FriendMgr", Bind<FriendMgr>},
     {"ArenaMgr", nullptr},
-    {"LotteryMgr", nullptr},
-    {"LotterySceneMgr", nullptr},
-    {"LotteryEggMgr", nullptr},
+    {"LotteryMgr", Bind<LotteryMgr>},
+    {"LotterySceneMgr", Bind<LotterySceneMgr>},
+    {"LotteryEggMgr", Bind<LotteryEggMgr>},
     {"BrocastMgr", Bind<BrocastMgr>},
     {"PvpLeagueMgr", nullptr},
     {"BikeMgr", Bind<BikeMgr>},

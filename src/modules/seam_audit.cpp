@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "activity/lottery/lottery_activity_ports.h"
 #include "assets/manager/ab_set_host.h"
 #include "assets/update/hot_update_host.h"
 #include "battle/performance/skill_step_hosts.h"
@@ -348,6 +349,11 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), convertLotteryToken);
+  const LotteryActivityPorts& lottery = LotteryActivityPorts::Instance();
+  SEAM_SLOT(out, "LotteryActivityPorts", lottery, getActivityInfo);
+  SEAM_SLOT(out, "LotteryActivityPorts", lottery, getMsgAtyRwdItemList);
+  SEAM_SLOT(out, "LotteryActivityPorts", lottery, getAtyThingToRewardItem);
+  SEAM_SLOT(out, "LotteryActivityPorts", lottery, showCurrencyPurchase);
   SEAM_SLOT(out, "CommonFormationHosts", CommonFormationHosts::Instance(), makeSortContainer);
   const PetComputerHosts& box = PetComputerHosts::Instance();
   SEAM_SLOT(out, "PetComputerHosts", box, selectPetInfo);

@@ -42,7 +42,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"ItemUsePorts.power", "stamina (PowerTool.CheckPlayerPowerLimit)"},
       {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
-      {"PetConvertHosts.convertLotteryToken", "lottery (LotteryMgr, the token conversion request)"},
       {"CommonFormationHosts.makeSortContainer", "PvP league (PvpLeagueSortContainer)"},
       {"CommonPetInfoHosts.sharePetInfo", "friends and chat (ChatTool.SharePetInfo)"},
       {"EvolvedTrailRewardRoute.activityThingRewards", "activities (ActivityTool.GetRewardItemByThingList); the battle tools' rewards share it"},
@@ -52,7 +51,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ApproachPorts.getFightInfoRes", "NPCs (NpcFightMgr.GetFightInfoRes)"},
       {"ApproachPorts.autoFightNpc", "NPCs (NpcFightFacade.AutoFightNpc)"},
       {"ApproachPorts.buyCnt", "NPCs (NpcFightFacade.BuyCnt)"},
-      {"ApproachPorts.showLotteryEgg", "lottery (LotteryEggUI)"},
       {"ApproachPorts.showStoreBySecretCategoryTab", "shop layer (StoreUI.ShowUIBySecretCategoryTab)"},
       {"ApproachPorts.showStoreByCategoryType", "shop layer (StoreUI.ShowUIByCategoryType)"},
       {"ApproachPorts.openUIByFunctionTokenType", "hot-fix script objects (FixManager.OpenUIByFunctionTokenType)"},
@@ -123,6 +121,10 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"NpcEventHosts.isMainQuestFinished", "quests (QuestMgr.IsMainQuestFinished)"},
       {"NpcEventHosts.getGymFinishCnt", "challenge modes (GymMgr.GetGymInfo, finishCnt)"},
       {"NpcEventHosts.getPayRealCurrencyNumber", "shop layer (ChargeMgr.GetPayRealCurrencyNumber)"},
+      {"LotteryActivityPorts.getActivityInfo", "activities (ActivityInfoMgr.GetMsgActivityInfo)"},
+      {"LotteryActivityPorts.getMsgAtyRwdItemList", "activities (ActivityInfoMgr.GetMsgAtyRwdItemList)"},
+      {"LotteryActivityPorts.getAtyThingToRewardItem", "activities (ActivityTool.GetAtyThingToRewardItem)"},
+      {"LotteryActivityPorts.showCurrencyPurchase", "shop layer (the currency purchase dialog)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"CurrencyBarHosts.OnPowerInfoSyncAction", "stamina (PowerMgr raises it)", true},
       {"CurrencyBarHosts.OnPvpBaseInfoAction", "PvP league (PvpLeagueMgr raises it)", true},
@@ -130,7 +132,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"MainIconHosts.OnChargeInfoAction", "shop layer (ChargeMgr raises it)", true},
       {"IWorldState.IsGuiding", "tutorial guide (NormalGuideModule)", true},
       {"GuidePassEvents.OnPassedGuideConfig", "tutorial guide (GuideMgr raises it)", true},
-      {"PetConvertHosts.onTokenConvertSuccess", "lottery (LotteryMgr raises it)", true},
       {"ApproachPorts.OnNpcFightInfoAction", "NPCs (NpcFightMgr raises it)", true},
   };
   return list;

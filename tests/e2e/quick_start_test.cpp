@@ -144,6 +144,11 @@
 #include "ui/dialog/confirm_box_ui.h"
 #include "ui/ui_mgr.h"
 #include "tests/support/source_tree.h"
+#include "activity/lottery/lottery_activity_ports.h"
+#include "activity/lottery/lottery_reward_ui.h"
+#include "activity/lottery/lottery_scene_mgr.h"
+#include "tools/localserver/core/activity/lottery/egg_machines.h"
+#include "tools/localserver/core/items/item_store.h"
 
 namespace {
 
@@ -3572,4 +3577,53 @@ TEST_F(QuickStartTest, ABerryIsPlantedWateredGrownAndPickedAndOneNotHeldIsRefuse
   ASSERT_NE(second->GetBerrySoftSoilInfo(), nullptr);
   EXPECT_EQ(second->GetBerrySoftSoilInfo()->berrystage(), 0u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kBerry), after);
+}
+
+// The egg screen's one-draw button, through the server's draw, to the reward screen and the thing
+// in the server's bag. The egg machines' activity information is handed over as the activities
+// subsystem will: from the server's schedule.
+TEST_F(QuickStartTest, AnEggDrawGoesFromTheEggScreenThroughTheServerToTheRewardScreen) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
+  LotteryActivityPorts& ports = LotteryActivityPorts::Instance();
+  ports.getActivityInfo = [](std::uint32_t type) -> std::optional<LotteryActivityInfo> {
+    const EggMachine* m = FindEggMachine(type);
+    if (m == nullptr) return std::nullopt;
+    return LotteryActivityInfo{m->isOpen, static_cast<float>(m->param1), static_cast<float>(m->param2), 0, 0};
+  };
+  ports.getAtyThingToRewardItem = [](const pb::MsgActivityThingRewardItem& t) -> std::optional<RewardItem> {
+    switch (t.atythingrwdtype()) {
+      case 1: return RewardItem(eRewardItemType::eRTT_Gold, 0, t.thingparam1(), 0);
+      case 5: return RewardItem(eRewardItemType::eRTT_Pet, t.thingparam1(), 1, 0);
+      case 6: return RewardItem(eRewardItemType::eRTT_Item, t.thingparam1(), t.thingparam2(), 0);
+      default: return std::nullopt;
+    }
+  };
+  const auto until = [this](const std::function<bool()>& done) {
+    for (int i = 0; i < 1200 && !done(); ++i) Frame();
+    return done();
+  };
+  const auto role = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
+  ASSERT_TRUE(role.has_value());
+  BaseUI* egg = UIMgr::Instance().GetUI("LotteryEggUI");
+  ASSERT_NE(egg, nullptr);
+  egg->SetVisible(true, false);
+  Settle();
+  engine::GameObject* button = EngineExtends::FindChildWithPath(egg->GetParentGO(), "MechineContainer/Mechine1/Body/ButtonContainer/OneTime/Button");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(engine::UIDriver::Click(button));
+  LotteryRewardUI* reward = LotteryRewardUI::Instance();
+  ASSERT_TRUE(until([&] { return reward->IsVisible(); })) << "the free draw of a fresh role";
+  const auto& res = LotterySceneMgr::Instance().GetMsgRes();
+  ASSERT_TRUE(res.has_value());
+  ASSERT_EQ(res->randnumber_size(), 1);
+  ASSERT_EQ(res->atythingrwditem_size(), 1);
+  const pb::MsgActivityThingRewardItem& thing = res->atythingrwditem(0);
+  if (thing.atythingrwdtype() == 6) {
+    EXPECT_GE(ItemStore(server->Db()).Count(role->dbid, thing.thingparam1()), thing.thingparam2()) << "in the server's bag";
+  }
+  ASSERT_TRUE(until([&] { return reward->GetOneWidget()->GetRewardItem().has_value(); }));
+  EXPECT_EQ(ports.ThingToRewardItem(thing), reward->GetOneWidget()->GetRewardItem());
+  ports.getActivityInfo = nullptr;
+  ports.getAtyThingToRewardItem = nullptr;
 }

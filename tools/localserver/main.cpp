@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <iostream>
@@ -67,6 +68,7 @@ constexpr OptionRow kOptions[] = {
     {"--hatch-speed", "N", "egg steps counted per second are multiplied by N (1)"},
     {"--demo-hatch-pair", "SPECIES,SPECIES", "two storage pets a role gets once, male then female"},
     {"--demo-spare-pet", "SPECIES:LEVEL", "a storage pet put in on each later entry while there is room"},
+    {"--open-functions", "ID,...", "functions open for every role whatever its level (none)"},
     {"--time-zone-seconds", "N", "the server's time zone, seconds east of UTC (0)"},
     {"--entry-gift-gold", "N", "gold added and announced on each world entry (10; 0 is off)"},
     {"--developer", "", "accept developer commands"},
@@ -176,6 +178,15 @@ int main(int argc, char** argv) {
       options.starterBike = bike;
     } else if (key == "--wanderers") {
       ok = ParseNumber(value, options.wanderers) && options.wanderers <= WandererStore::kMaxPerScene;
+    } else if (key == "--open-functions") {
+      options.openFunctions.clear();
+      for (std::size_t at = 0; ok && at <= value.size();) {
+        const std::size_t comma = std::min(value.find(',', at), value.size());
+        std::uint32_t id = 0;
+        ok = ParseNumber(value.substr(at, comma - at), id);
+        if (ok) options.openFunctions.push_back(id);
+        at = comma + 1;
+      }
     } else if (key == "--time-zone-seconds") {
       // Seconds east of UTC, within a day either way.
       ok = ParseNumber(value, options.timeZoneSeconds) && options.timeZoneSeconds > -86400 && options.timeZoneSeconds < 86400;

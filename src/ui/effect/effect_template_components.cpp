@@ -25,6 +25,12 @@ void RegisterEffectTemplateComponents() {
       f.Float("length", clip.length);
       animation->clip = clip;
     }
+    f.ObjectList("clips", [animation](engine::UITemplateFields& entry) {
+      engine::AnimationClip clip;
+      entry.String("name", clip.name);
+      entry.Float("length", clip.length);
+      animation->clips.push_back(clip);
+    });
   });
   engine::UITemplate::RegisterComponent("AudioSource", [](engine::GameObject* go, engine::UITemplateFields& f) {
     auto* source = go->AddComponent<engine::AudioSource>();

@@ -1,5 +1,6 @@
 #include "tools/localserver/core/features.h"
 
+#include "tools/localserver/core/activity/lottery/lottery_feature.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/berry/berry_feature.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
@@ -118,6 +119,8 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterBerryFeature(ctx, walk, items);
   // After the currencies and the bag: a bought gift bag takes diamonds and grants into both.
   RegisterGiftBagFeature(ctx, items, currency);
+  // After the currencies, the bag and the pets: a draw takes egg points and grants into them.
+  RegisterLotteryFeature(ctx, pets, items, currency);
   // After the walk feature's world entry and the bag: the drops follow the scene change, and a
   // pick grants into the bag; the zones move the role by the walk's scene change and take their
   // cost from the bag.

@@ -107,6 +107,8 @@ struct LocalServerOptions {
   // Two species a role is given once in its pet storage, male then female, so the hatch has a
   // pair; empty is off.
   std::vector<std::uint32_t> demoHatchPair;
+  // Functions open for every role whatever its level (the function-unlock table's ids).
+  std::vector<std::uint32_t> openFunctions;
   // (species, level) of a spare pet put into the pet storage of a role that has a team, on each
   // entry after its first while the storage has room, so a nature draw finds a material pet;
   // none is off.

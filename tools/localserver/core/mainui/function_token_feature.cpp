@@ -1,5 +1,6 @@
 #include "tools/localserver/core/mainui/function_token_feature.h"
 
+#include <algorithm>
 #include <string>
 
 #include "config/tables/achievement_config.h"
@@ -57,7 +58,8 @@ void FunctionTokenStore::Put(std::uint64_t role, const std::map<std::uint32_t, b
 std::map<std::uint32_t, bool> ServerFunctionTokens::Derive(std::uint32_t level) {
   std::map<std::uint32_t, bool> flags;
   for (const auto& [func, row] : ctx.tables.Get<std::uint32_t, FunctionUnlockConfig>(kUnlockTable)) {
-    flags[func] = row->UnlockCondition == static_cast<std::uint32_t>(eFunctionUnlockType::eFUT_Level) && level >= row->ConditionNum;
+    flags[func] = (row->UnlockCondition == static_cast<std::uint32_t>(eFunctionUnlockType::eFUT_Level) && level >= row->ConditionNum) ||
+                  std::find(ctx.options.openFunctions.begin(), ctx.options.openFunctions.end(), func) != ctx.options.openFunctions.end();
   }
   return flags;
 }

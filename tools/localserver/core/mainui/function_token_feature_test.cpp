@@ -34,7 +34,7 @@ TEST(FunctionTokenFeature, EnteringPushesTheWholeSetAndALevelUpOnlyWhatOpened) {
                                              {8, true},   {13, true},  {15, false}, {17, false}, {19, false},
                                              {20, false}, {21, false}, {22, false}, {24, false}, {27, true},
                                              {28, true},  {29, true},  {30, false}, {31, true},  {33, false},
-                                             {36, false}, {37, true},  {38, false}, {44, false}, {50, true}, {56, true}, {58, true},
+                                             {36, false}, {37, true},  {38, false}, {44, false}, {48, false}, {49, false}, {50, true}, {56, true}, {58, true},
                                              {76, false}};
   EXPECT_EQ(Flags(*sync), level1);
 
@@ -87,6 +87,27 @@ TEST(FunctionTokenFeature, TheDeveloperCommandOpensOneListedFunctionUntilTheNext
   const auto entry = again->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
   ASSERT_TRUE(entry);
   EXPECT_FALSE(Flags(*entry).at(1));
+}
+
+// --open-functions opens its functions at any level, on entry and through every level change.
+TEST(FunctionTokenFeature, OpenFunctionsAreOpenWhateverTheLevel) {
+  LocalServerHarness harness{[](LocalServerOptions& o) {
+    o.developer = true;
+    o.openFunctions = {44, 9999};
+  }};
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  const auto sync = anna->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
+  ASSERT_TRUE(sync);
+  const auto flags = Flags(*sync);
+  EXPECT_TRUE(flags.at(44)) << "opened at level 1 although its row asks for level 7";
+  EXPECT_FALSE(flags.at(1));
+  EXPECT_EQ(flags.count(9999), 0u) << "an id the unlock table lacks is not invented";
+  ASSERT_TRUE(anna->WaitFor<pb::PlayerBaseInfoSync>(MSG_PLAYER_BASE_INFO_SYNC));
+  Gm(*anna, "addexp 100");
+  const auto change = anna->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
+  ASSERT_TRUE(change);
+  EXPECT_EQ(Flags(*change).count(44), 0u) << "stays open, so no change";
 }
 
 }  // namespace

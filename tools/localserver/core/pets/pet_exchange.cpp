@@ -155,12 +155,6 @@ void RegisterPetExchangeFeature(ServerContext& ctx, ServerPets& pets, ServerItem
                       " PRIMARY KEY (role, rank));");
   PetExchange& exchange = ctx.Keep<PetExchange>(ctx, pets, items);
   ctx.onEnterWorld.push_back([&exchange](Session& session) { exchange.PushCounts(session); });
-  // Turning lottery tokens into diamonds belongs to the server's lottery part, which does not
-  // answer it yet: refused.
-  ctx.handlers.On(Session::Listener::Gate, MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ, Needs::InWorld,
-                  [](Session& s, HandlerRegistry::Frame) {
-                    ELOG_WARN("localserver: lottery token conversion for role {} refused: not answered yet", s.roleDbid);
-                  });
   ctx.handlers.Handle<pb::MsgPetTrainPetExchangeItemReq>(
       Session::Listener::Gate, MSG_PETTRAIN_PETEXCHANGEITEM_REQ, Needs::InWorld,
       [&exchange](Session& s, const pb::MsgPetTrainPetExchangeItemReq& r) { exchange.Exchange(s, r); });

@@ -12,5 +12,5 @@ class ServerItems;
 class ServerPets;
 
 // Registers the daily count table, the world-entry push of the counts and the request, and the
-// refusal of the training item switch and the token conversion.
+// refusal of the training item switch.
 void RegisterPetExchangeFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items);

@@ -72,3 +72,19 @@ std::uint64_t RoleRandom::Draws(std::uint64_t roleDbid) {
   s.Bind(1, static_cast<std::int64_t>(roleDbid));
   return s.Step() ? static_cast<std::uint64_t>(s.Int(0)) : 0;
 }
+
+std::optional<std::size_t> RoleRandom::Weighted(std::uint64_t roleDbid, const std::vector<std::uint64_t>& weights) {
+  std::uint64_t sum = 0;
+  for (const std::uint64_t w : weights) {
+    if (w > ~0ull - sum) return std::nullopt;
+    sum += w;
+  }
+  if (sum == 0) return std::nullopt;
+  const std::uint64_t pick = Below(roleDbid, sum);
+  std::uint64_t running = 0;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    running += weights[i];
+    if (pick < running) return i;
+  }
+  return std::nullopt;
+}

@@ -8,6 +8,8 @@
 // A draw writes its counter, so a draw made inside a caller's ServerDb::Transaction is undone
 // with the rest of the change when that change fails. Any thread (takes the database lock).
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "tools/localserver/core/server/server_db.h"
 
@@ -25,6 +27,10 @@ class RoleRandom {
   std::int64_t Range(std::uint64_t roleDbid, std::int64_t lo, std::int64_t hi);
   // True with a chance of numerator in denominator (numerator >= denominator is always true).
   bool Chance(std::uint64_t roleDbid, std::uint64_t numerator, std::uint64_t denominator);
+
+  // An index into the weights, each chosen with its weight's share of their sum (one Below of the
+  // sum over the running totals); none, drawing nothing, when the sum is 0 or passes 64 bits.
+  std::optional<std::size_t> Weighted(std::uint64_t roleDbid, const std::vector<std::uint64_t>& weights);
 
   // Draws made so far for the role.
   std::uint64_t Draws(std::uint64_t roleDbid);

@@ -81,6 +81,31 @@ TEST_F(RoleRandomTest, DrawsStayInTheirBoundsAndReachBothEnds) {
   EXPECT_EQ(random.Draws(9), before);  // a certain outcome draws nothing
 }
 
+TEST_F(RoleRandomTest, AWeightedPickFollowsTheRunningTotalsOfOneDraw) {
+  auto opened = Open("a.db", 1);
+  RoleRandom& random = opened->random;
+  // The pick is the index whose running total first passes Below(sum) of the same draw.
+  const std::vector<std::uint64_t> weights{3, 0, 5, 2};
+  std::vector<int> seen(weights.size());
+  // A twin on the same seed stays in step: each pick is one Below of the sum, 10.
+  auto twin = Open("b.db", 1);
+  for (int i = 0; i < 200; ++i) {
+    const std::uint64_t below = twin->random.Below(4, 10);
+    const auto pick = random.Weighted(4, weights);
+    ASSERT_TRUE(pick.has_value());
+    ASSERT_EQ(*pick, below < 3 ? 0u : below < 8 ? 2u : 3u) << "draw " << i;
+    ++seen[*pick];
+  }
+  EXPECT_GT(seen[0], 0);
+  EXPECT_GT(seen[3], 0);
+  EXPECT_EQ(seen[1], 0) << "a weight of 0 is never picked";
+  const std::uint64_t before = random.Draws(4);
+  EXPECT_FALSE(random.Weighted(4, {}).has_value());
+  EXPECT_FALSE(random.Weighted(4, {0, 0}).has_value());
+  EXPECT_FALSE(random.Weighted(4, {~0ull, 2}).has_value()) << "a sum past 64 bits";
+  EXPECT_EQ(random.Draws(4), before) << "no pick, no draw";
+}
+
 TEST_F(RoleRandomTest, ADrawInAChangeThatFailsIsUndoneWithIt) {
   auto opened = Open("a.db", 3);
   opened->random.Draw(4);

@@ -1,0 +1,4 @@
+#pragma once
+// The lotteries' seams: the pet conversion screens' token conversion goes out through
+// LotteryEggMgr and hears its answer; the gain-approach list opens the egg screen.
+void InstallLotteryPorts();

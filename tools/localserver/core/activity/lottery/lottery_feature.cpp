@@ -1,0 +1,430 @@
+#include "tools/localserver/core/activity/lottery/lottery_feature.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/tables/lottery_config.h"
+#include "config/tables/store_config.h"
+#include "config/tables/text_config.h"
+#include "engine/log/log.h"
+#include "proto/lottery.pb.h"
+#include "proto/msg_types.h"
+#include "proto/value.pb.h"
+#include "tools/localserver/core/activity/lottery/egg_machines.h"
+#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/store/currency_feature.h"
+
+namespace {
+
+
+constexpr std::uint32_t kLotteryPetEgg = 30;
+constexpr std::uint32_t kLotteryCells = 25;
+constexpr std::uint32_t kLotteryLines = 12;
+constexpr std::uint32_t kLotteryMoveLimit = 10;  // marked cells a move still allows
+constexpr std::uint32_t kLotteryTokenItem = 301000;
+constexpr auto kLotteryPoints = static_cast<std::uint32_t>(eCurrencyType::eCT_LotteryEggPoint);
+constexpr auto kLotteryDiamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
+constexpr auto kLotteryGold = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold);
+
+// The cells of each line: rows, the rising diagonal, columns, the falling diagonal.
+std::array<std::uint32_t, 5> LotteryLineCells(std::uint32_t line) {
+  std::array<std::uint32_t, 5> cells{};
+  for (std::uint32_t k = 0; k < 5; ++k) {
+    if (line < 5) cells[k] = line * 5 + k;
+    else if (line == 5) cells[k] = 4 + 4 * k;
+    else if (line < 11) cells[k] = (line - 6) + 5 * k;
+    else cells[k] = 6 * k;
+  }
+  return cells;
+}
+
+struct LotteryCard {
+  std::array<std::uint32_t, kLotteryCells> number{};
+  std::array<bool, kLotteryCells> got{};
+  std::array<std::uint32_t, kLotteryLines> cfg{};
+  std::array<bool, kLotteryLines> collected{};
+
+  bool Complete(std::uint32_t line) const {
+    for (const std::uint32_t c : LotteryLineCells(line)) {
+      if (!got[c]) return false;
+    }
+    return true;
+  }
+  std::uint32_t Marks() const {
+    std::uint32_t n = 0;
+    for (const bool g : got) n += g ? 1 : 0;
+    return n;
+  }
+};
+
+class LotteryServer {
+ public:
+  LotteryServer(ServerContext& ctx_, ServerPets& pets_, ServerItems& items_, ServerCurrency& currency_)
+      : ctx(ctx_), pets(pets_), items(items_), currency(currency_) {}
+
+  // ---- the line card ----
+
+  // The role's card, made (and stored) on first use.
+  LotteryCard LoadCard(std::uint64_t role) {
+    auto lock = ctx.db.Lock();
+    LotteryCard card;
+    std::uint32_t cells = 0, lines = 0;
+    {
+      ServerDb::Stmt s(ctx.db, "SELECT cell, number, got FROM lottery_cells WHERE role = ?");
+      s.Bind(1, static_cast<std::int64_t>(role));
+      while (s.Step()) {
+        const auto cell = static_cast<std::uint32_t>(s.Int(0));
+        if (cell >= kLotteryCells) continue;
+        card.number[cell] = static_cast<std::uint32_t>(s.Int(1));
+        card.got[cell] = s.Int(2) != 0;
+        ++cells;
+      }
+    }
+    {
+      ServerDb::Stmt s(ctx.db, "SELECT line, cfg, collected FROM lottery_lines WHERE role = ?");
+      s.Bind(1, static_cast<std::int64_t>(role));
+      while (s.Step()) {
+        const auto line = static_cast<std::uint32_t>(s.Int(0));
+        if (line >= kLotteryLines) continue;
+        card.cfg[line] = static_cast<std::uint32_t>(s.Int(1));
+        card.collected[line] = s.Int(2) != 0;
+        ++lines;
+      }
+    }
+    if (cells == kLotteryCells && lines == kLotteryLines) return card;
+    ServerDb::Transaction tx(ctx.db);
+    card = LotteryCard{};
+    Shuffle(role, card);
+    for (std::uint32_t line = 0; line < kLotteryLines; ++line) card.cfg[line] = DrawLineReward(role);
+    SaveCard(role, card);
+    tx.Commit();
+    return card;
+  }
+
+  void SaveCard(std::uint64_t role, const LotteryCard& card) {
+    auto lock = ctx.db.Lock();
+    for (std::uint32_t c = 0; c < kLotteryCells; ++c) {
+      ServerDb::Stmt s(ctx.db, "INSERT OR REPLACE INTO lottery_cells (role, cell, number, got) VALUES (?, ?, ?, ?)");
+      s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(c));
+      s.Bind(3, static_cast<std::int64_t>(card.number[c])).Bind(4, std::int64_t{card.got[c] ? 1 : 0});
+      s.Run();
+    }
+    for (std::uint32_t l = 0; l < kLotteryLines; ++l) {
+      ServerDb::Stmt s(ctx.db, "INSERT OR REPLACE INTO lottery_lines (role, line, cfg, collected) VALUES (?, ?, ?, ?)");
+      s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(l));
+      s.Bind(3, static_cast<std::int64_t>(card.cfg[l])).Bind(4, std::int64_t{card.collected[l] ? 1 : 0});
+      s.Run();
+    }
+  }
+
+  // Places the numbers 1-25 in a random order (Fisher-Yates on the role's sequence).
+  void Shuffle(std::uint64_t role, LotteryCard& card) {
+    for (std::uint32_t c = 0; c < kLotteryCells; ++c) card.number[c] = c + 1;
+    for (std::uint32_t c = kLotteryCells - 1; c > 0; --c) {
+      const auto j = static_cast<std::uint32_t>(ctx.random.Range(role, 0, c));
+      std::swap(card.number[c], card.number[j]);
+    }
+  }
+
+  std::uint32_t DrawLineReward(std::uint64_t role) {
+    std::vector<std::uint32_t> ids;
+    std::vector<std::uint64_t> weights;
+    for (const auto& [id, row] : LineTable()) {
+      ids.push_back(id);
+      weights.push_back(row->Weight);
+    }
+    const auto pick = ctx.random.Weighted(role, weights);
+    return pick ? ids[*pick] : 0u;
+  }
+
+  const ConfigTable<std::uint32_t, LotteryLineRewardConfig>& LineTable() {
+    return ctx.tables.Get<std::uint32_t, LotteryLineRewardConfig>("LotteryLineReward");
+  }
+
+  void PushCard(Session& session) {
+    const LotteryCard card = LoadCard(session.roleDbid);
+    pb::MsgLotteryInfoSync sync;
+    for (std::uint32_t c = 0; c < kLotteryCells; ++c) {
+      auto* cell = sync.add_numberinfo();
+      cell->set_index(c);
+      cell->set_number(card.number[c]);
+      cell->set_isget(card.got[c]);
+    }
+    for (std::uint32_t l = 0; l < kLotteryLines; ++l) {
+      auto* line = sync.add_rwdinfo();
+      line->set_index(l);
+      line->set_cfgid(card.cfg[l]);
+      line->set_isgetrwd(card.collected[l]);
+    }
+    // The card's own timed draw is not served here.
+    sync.set_leftfreeseconds(0);
+    session.Send(MSG_LOTTERY_INFO_SYNC, sync);
+  }
+
+  std::optional<std::string> Reset(Session& session, const pb::MsgLotteryResetRewardReq&) {
+    const std::uint64_t role = session.roleDbid;
+    LotteryCard card = LoadCard(role);
+    ServerDb::Transaction tx(ctx.db);
+    if (!Pay(role, Constant("Lottery_Reset_LineReward"), "lottery line reset")) return "not enough diamonds";
+    for (std::uint32_t l = 0; l < kLotteryLines; ++l) {
+      if (!card.collected[l]) card.cfg[l] = DrawLineReward(role);
+    }
+    SaveCard(role, card);
+    tx.Commit();
+    currency.PushAll(session);
+    session.Send(MSG_LOTTERY_RESET_REWARD_RES, pb::MsgLotteryResetRewardRes());
+    PushCard(session);
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Move(Session& session, const pb::MsgLotteryMovingNumberReq&) {
+    const std::uint64_t role = session.roleDbid;
+    LotteryCard card = LoadCard(role);
+    if (card.Marks() > kLotteryMoveLimit) return "more than " + std::to_string(kLotteryMoveLimit) + " cells marked";
+    ServerDb::Transaction tx(ctx.db);
+    if (!Pay(role, Constant("Lottery_MoveNumber_LineReward"), "lottery number move")) return "not enough diamonds";
+    Shuffle(role, card);
+    SaveCard(role, card);
+    tx.Commit();
+    currency.PushAll(session);
+    session.Send(MSG_LOTTERY_MOVING_NUMBER_RES, pb::MsgLotteryMovingNumberRes());
+    PushCard(session);
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Collect(Session& session, const pb::MsgLotteryGetRewardReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const std::uint32_t line = req.rwdindex();
+    if (line >= kLotteryLines) return "no line " + std::to_string(line);
+    LotteryCard card = LoadCard(role);
+    if (card.collected[line]) return "line " + std::to_string(line) + " was collected already";
+    if (!card.Complete(line)) return "line " + std::to_string(line) + " is not complete";
+    const auto* row = LineTable().Find(card.cfg[line]);
+    if (row == nullptr) return "line reward " + std::to_string(card.cfg[line]) + " has no row";
+    std::vector<ItemChange> bag;
+    ServerCurrency::Changes money;
+    std::vector<std::uint32_t> newPets;
+    for (const RewardItem& r : (*row)->rwdCfgMgr.GetRewardItemList()) {
+      if (r.rwdType == eRewardItemType::eRTT_Gold && r.number > 0) money.emplace_back(kLotteryGold, static_cast<std::int64_t>(r.number));
+      else if (r.rwdType == eRewardItemType::eRTT_Diamond && r.number > 0) money.emplace_back(kLotteryDiamond, static_cast<std::int64_t>(r.number));
+      else if (r.rwdType == eRewardItemType::eRTT_Item && r.number > 0) bag.push_back({r.id, static_cast<std::int64_t>(r.number)});
+      else if (r.rwdType == eRewardItemType::eRTT_Pet) newPets.push_back(r.id);
+    }
+    ServerDb::Transaction tx(ctx.db);
+    if (!money.empty() && !currency.Change(role, money, "lottery line reward", nullptr)) return "the currencies cannot take it";
+    std::vector<pb::MsgItemInfo> changed;
+    if (!bag.empty()) {
+      auto applied = items.Store().Apply(role, bag);
+      if (!applied) return "the bag cannot take it";
+      changed = std::move(*applied);
+    }
+    for (const std::uint32_t species : newPets) {
+      if (!pets.Grant(role, species, 1, nullptr)) return "no room for the pet";
+    }
+    card.collected[line] = true;
+    SaveCard(role, card);
+    tx.Commit();
+    currency.PushAll(session);
+    if (!changed.empty()) ServerItems::Push(session, changed);
+    if (!newPets.empty()) pets.PushAll(session);
+    pb::MsgLotteryGetRewardRes res;
+    res.set_rwdindex(line);
+    session.Send(MSG_LOTTERY_GET_REWARD_RES, res);
+    PushCard(session);
+    return std::nullopt;
+  }
+
+  // ---- the egg machines ----
+
+  bool FreeUsedToday(std::uint64_t role) {
+    auto lock = ctx.db.Lock();
+    ServerDb::Stmt s(ctx.db, "SELECT day FROM lottery_free_draws WHERE role = ?");
+    s.Bind(1, static_cast<std::int64_t>(role));
+    return s.Step() && s.Int(0) == ctx.Today();
+  }
+
+  void PushFreeFlag(Session& session) {
+    pb::MsgValueInfoSync values;
+    auto* v = values.add_valueinfo();
+    v->set_valuekey(pb::eVT_FreeLotteryEgg);
+    v->set_valuenumber(FreeUsedToday(session.roleDbid) ? 1u : 0u);
+    session.Send(MSG_VALUE_INFO_SYNC, values);
+  }
+
+  std::optional<std::string> Draw(Session& session, const pb::MsgLotteryEggDrawReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const EggMachine* machine = FindEggMachine(req.drawtype());
+    if (req.drawtype() < 30 || req.drawtype() > 34 || machine == nullptr) return "no egg machine " + std::to_string(req.drawtype());
+    if (!machine->isOpen) return "egg machine " + std::to_string(machine->atyType) + " is closed";
+    if (machine->entries.empty()) return "egg machine " + std::to_string(machine->atyType) + " holds nothing";
+    const bool ten = req.istendraw();
+    const bool free = !ten && machine->atyType == kLotteryPetEgg && !FreeUsedToday(role);
+    const std::uint64_t price = free ? 0 : static_cast<std::uint64_t>(machine->param1) * (ten ? 10 : 1);
+    std::vector<std::uint64_t> weights;
+    for (const EggMachineEntry& e : machine->entries) weights.push_back(e.weight);
+
+    pb::MsgLotteryEggDrawRes res;
+    res.set_drawtype(machine->atyType);
+    res.set_istendraw(ten);
+    std::vector<ItemChange> bag;
+    ServerCurrency::Changes money;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> newPets;
+    if (price > 0) money.emplace_back(kLotteryPoints, -static_cast<std::int64_t>(price));
+
+    ServerDb::Transaction tx(ctx.db);
+    LotteryCard card = LoadCard(role);
+    bool marked = false;
+    for (int n = 0; n < (ten ? 10 : 1); ++n) {
+      const auto pick = ctx.random.Weighted(role, weights);
+      if (!pick) return "egg machine " + std::to_string(machine->atyType) + " has no weight";
+      const std::uint32_t luck = static_cast<std::uint32_t>(ctx.random.Range(role, 1, kLotteryCells));
+      res.add_randnumber(luck);
+      for (std::uint32_t c = 0; c < kLotteryCells; ++c) {
+        if (card.number[c] == luck && !card.got[c]) card.got[c] = marked = true;
+      }
+      for (const auto& thing : machine->entries[*pick].item.atythingrwditem()) {
+        *res.add_atythingrwditem() = thing;
+        if (const auto why = Gather(thing, bag, money, newPets)) return *why;
+      }
+    }
+    if (!money.empty() && !currency.Change(role, money, "lottery egg draw", nullptr)) return "not enough lottery egg points";
+    std::vector<pb::MsgItemInfo> changed;
+    if (!bag.empty()) {
+      auto applied = items.Store().Apply(role, bag);
+      if (!applied) return "the bag cannot take the draw";
+      changed = std::move(*applied);
+    }
+    for (const auto& [species, level] : newPets) {
+      if (!pets.Grant(role, species, level, nullptr)) return "no room for pet " + std::to_string(species);
+    }
+    if (free) {
+      ServerDb::Stmt s(ctx.db, "INSERT OR REPLACE INTO lottery_free_draws (role, day) VALUES (?, ?)");
+      s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, ctx.Today());
+      s.Run();
+    }
+    if (marked) SaveCard(role, card);
+    tx.Commit();
+    ELOG_INFO("localserver: role {} drew {} at egg machine {} ({} points)", role, ten ? "ten" : "one", machine->atyType, price);
+    session.Send(MSG_LOTTERYEGG_DRAW_RES, res);
+    currency.PushAll(session);
+    if (!changed.empty()) ServerItems::Push(session, changed);
+    if (!newPets.empty()) pets.PushAll(session);
+    if (free) PushFreeFlag(session);
+    if (marked) PushCard(session);
+    return std::nullopt;
+  }
+
+  std::optional<std::string> ConvertPoints(Session& session, const pb::MsgLotteryEggConvertEggPointReq& req) {
+    const std::uint64_t role = session.roleDbid;
+    const std::uint64_t rate = Constant("DiamondConvertLotteryEggPoint");
+    if (rate == 0) return "no diamond rate for lottery egg points";
+    if (req.convertnumber() == 0) return "no points asked for";
+    const std::int64_t cost = static_cast<std::int64_t>(rate * req.convertnumber());
+    ServerDb::Transaction tx(ctx.db);
+    if (!currency.Change(role, {{kLotteryDiamond, -cost}, {kLotteryPoints, static_cast<std::int64_t>(req.convertnumber())}},
+                         "lottery egg points bought", nullptr)) {
+      return "not enough diamonds";
+    }
+    tx.Commit();
+    pb::MsgLotteryEggConvertEggPointRes res;
+    res.set_convertnumber(req.convertnumber());
+    session.Send(MSG_LOTTERYEGG_CONVERT_EGGPOINT_RES, res);
+    currency.PushAll(session);
+    return std::nullopt;
+  }
+
+  std::optional<std::string> ConvertTokens(Session& session, const pb::MsgLotteryEggConvertLotteryTokenReq&) {
+    const std::uint64_t role = session.roleDbid;
+    const std::uint32_t held = items.Store().Count(role, kLotteryTokenItem);
+    if (held == 0) return "no lottery token held";
+    const std::uint64_t diamonds = static_cast<std::uint64_t>(held) * Constant("LotteryToken_Convert_Diamond");
+    ServerDb::Transaction tx(ctx.db);
+    const auto changed = items.Store().Apply(role, {{kLotteryTokenItem, -static_cast<std::int64_t>(held)}});
+    if (!changed) return "the tokens cannot be taken";
+    if (!currency.Change(role, {{kLotteryDiamond, static_cast<std::int64_t>(diamonds)}}, "lottery tokens converted", nullptr)) {
+      return "the diamonds cannot be added";
+    }
+    tx.Commit();
+    pb::MsgLotteryEggConvertLotteryTokenRes res;
+    res.set_getdiamond(static_cast<std::uint32_t>(diamonds));
+    session.Send(MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_RES, res);
+    ServerItems::Push(session, *changed);
+    currency.PushAll(session);
+    return std::nullopt;
+  }
+
+ private:
+  // What one reward thing grants; a thing of a kind the draw cannot grant refuses the draw.
+  static std::optional<std::string> Gather(const pb::MsgActivityThingRewardItem& thing, std::vector<ItemChange>& bag,
+                                           ServerCurrency::Changes& money,
+                                           std::vector<std::pair<std::uint32_t, std::uint32_t>>& newPets) {
+    const std::uint32_t p1 = thing.thingparam1(), p2 = thing.thingparam2();
+    switch (thing.atythingrwdtype()) {
+      case 1: money.emplace_back(kLotteryGold, static_cast<std::int64_t>(p1)); return std::nullopt;
+      case 2: money.emplace_back(kLotteryDiamond, static_cast<std::int64_t>(p1)); return std::nullopt;
+      case 5: newPets.emplace_back(p1, p2 == 0 ? 1 : p2); return std::nullopt;
+      case 6: bag.push_back({p1, static_cast<std::int64_t>(p2)}); return std::nullopt;
+      case 7: bag.push_back({p1, 1}); return std::nullopt;
+      case 12: money.emplace_back(kLotteryPoints, static_cast<std::int64_t>(p1)); return std::nullopt;
+      default: return "reward thing of code " + std::to_string(thing.atythingrwdtype()) + " is not granted here";
+    }
+  }
+
+  std::uint64_t Constant(const std::string& key) {
+    const auto* row = ctx.tables.Get<std::string, ConstValueConfig>("ConstValue").Find(key);
+    return row == nullptr ? 0u : (*row)->GetUIntValue();
+  }
+
+  bool Pay(std::uint64_t role, std::uint64_t diamonds, const char* reason) {
+    return diamonds == 0 || currency.Change(role, {{kLotteryDiamond, -static_cast<std::int64_t>(diamonds)}}, reason, nullptr);
+  }
+
+  ServerContext& ctx;
+  ServerPets& pets;
+  ServerItems& items;
+  ServerCurrency& currency;
+};
+
+}  // namespace
+
+void RegisterLotteryFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
+  ctx.db.AddMigration("lottery", 1,
+                      "CREATE TABLE IF NOT EXISTS lottery_cells ("
+                      " role INTEGER NOT NULL, cell INTEGER NOT NULL, number INTEGER NOT NULL, got INTEGER NOT NULL,"
+                      " PRIMARY KEY (role, cell));"
+                      "CREATE TABLE IF NOT EXISTS lottery_lines ("
+                      " role INTEGER NOT NULL, line INTEGER NOT NULL, cfg INTEGER NOT NULL, collected INTEGER NOT NULL,"
+                      " PRIMARY KEY (role, line));"
+                      "CREATE TABLE IF NOT EXISTS lottery_free_draws (role INTEGER PRIMARY KEY, day INTEGER NOT NULL);");
+  LotteryServer& lottery = ctx.Keep<LotteryServer>(ctx, pets, items, currency);
+  ctx.onEnterWorld.push_back([&lottery](Session& session) {
+    lottery.PushFreeFlag(session);
+    lottery.PushCard(session);
+  });
+  ctx.onDayChange.push_back([&lottery, &ctx](std::int64_t) {
+    for (Session* session : ctx.sessions.InWorld()) lottery.PushFreeFlag(*session);
+  });
+  using L = Session::Listener;
+  auto& h = ctx.handlers;
+  h.HandleRefusable(L::Gate, MSG_LOTTERYEGG_DRAW_REQ, Needs::InWorld, "lottery egg draw", lottery, &LotteryServer::Draw);
+  h.HandleRefusable(L::Gate, MSG_LOTTERYEGG_CONVERT_EGGPOINT_REQ, Needs::InWorld,
+                                                "lottery egg point purchase", lottery, &LotteryServer::ConvertPoints);
+  h.HandleRefusable(L::Gate, MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ, Needs::InWorld,
+                                                    "lottery token conversion", lottery, &LotteryServer::ConvertTokens);
+  h.HandleRefusable(L::Gate, MSG_LOTTERY_RESET_REWARD_REQ, Needs::InWorld, "lottery line reset", lottery,
+                                         &LotteryServer::Reset);
+  h.HandleRefusable(L::Gate, MSG_LOTTERY_MOVING_NUMBER_REQ, Needs::InWorld, "lottery number move",
+                                          lottery, &LotteryServer::Move);
+  h.HandleRefusable(L::Gate, MSG_LOTTERY_GET_REWARD_REQ, Needs::InWorld, "lottery line reward", lottery,
+                                       &LotteryServer::Collect);
+  // The card's own draw and its screen info have no sender in this client.
+  for (const MsgTypes type : {MSG_LOTTERY_DRAW_REQ, MSG_LOTTERY_UI_INFO_REQ}) {
+    h.On(L::Gate, type, Needs::InWorld, [type](Session& s, HandlerRegistry::Frame) {
+      ELOG_WARN("localserver: lottery message {} of role {} is not served", static_cast<std::uint32_t>(type), s.roleDbid);
+    });
+  }
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The lotteries: every draw decided here from the role's random sequence, in SQLite.
+// - Egg machines (205001): the schedule of egg_machines.h; a one-draw of the pet egg is free once a
+//   day of --time-zone-seconds (game value 1 counts the free draws used today), otherwise one or
+//   ten prices in lottery egg points. Each draw picks an entry by weight and a luck number 1-25;
+//   the points, the things and the card's marks change in one transaction or not at all (storage
+//   full, points short: refused whole, logged, unanswered). 205002 answers with the things.
+// - Conversions: diamonds into egg points (205003, at "DiamondConvertLotteryEggPoint" diamonds a
+//   point) and every held lottery token into diamonds (205005, "LotteryToken_Convert_Diamond").
+// - The line card: 25 numbers placed at random when first needed and twelve line rewards drawn by
+//   the table's weights; a luck number marks the cell holding it. Reset (149003) redraws the
+//   uncollected rewards, move (149005) reshuffles the numbers keeping the cells' marks (refused at
+//   11 marks), collect (149007) grants a complete line once. 149000 goes out on entry and after
+//   every change.
+#include "tools/localserver/core/server/server_context.h"
+
+class ServerCurrency;
+class ServerItems;
+class ServerPets;
+
+void RegisterLotteryFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency);

@@ -1,0 +1,319 @@
+#include "tools/localserver/core/activity/lottery/lottery_feature.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "proto/currency.pb.h"
+#include "proto/gm_command.pb.h"
+#include "proto/item.pb.h"
+#include "proto/lottery.pb.h"
+#include "proto/msg_types.h"
+#include "proto/pet.pb.h"
+#include "proto/value.pb.h"
+#include "tools/localserver/core/activity/lottery/egg_machines.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+constexpr std::uint32_t kLotteryDaySeconds = 86400;
+constexpr std::uint32_t kLotteryPointsType = 5;
+constexpr std::uint32_t kLotteryDiamondsType = 2;
+
+class LotteryFeatureTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(harness); }
+  void Start(LocalServerHarness& h) {
+    // Noon of a UTC day, so a day's step never crosses two days.
+    ServerClock& clock = h.Server().Clock();
+    const std::uint32_t now = clock.Now();
+    clock.Shift(static_cast<std::int64_t>(now / kLotteryDaySeconds * kLotteryDaySeconds + 12 * 3600) - now);
+    client = h.NewClient();
+    ASSERT_TRUE(client->Play("device-lea", "Lea"));
+    card = LastCard();
+  }
+  void Gm(const std::string& line) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand(line);
+    client->Send(MSG_GM_COMMAND, gm);
+    client->Pump();
+  }
+  void Set(std::uint32_t currency, std::uint64_t n) {
+    Gm("currency " + std::to_string(currency) + " " + std::to_string(n));
+    Amount(currency);
+  }
+  // The newest amount pushed since the last read, else the one read before.
+  std::uint64_t Amount(std::uint32_t type) {
+    client->Pump();
+    while (client->Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) {
+      const auto sync = client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+      for (const auto& c : sync->currencynumber()) amounts[c.type()] = c.number();
+    }
+    return amounts[type];
+  }
+  std::optional<pb::MsgLotteryInfoSync> LastCard() {
+    client->Pump();
+    std::optional<pb::MsgLotteryInfoSync> last;
+    while (client->Unread(MSG_LOTTERY_INFO_SYNC) > 0) last = client->WaitFor<pb::MsgLotteryInfoSync>(MSG_LOTTERY_INFO_SYNC);
+    if (last) card = last;
+    return last;
+  }
+  std::optional<std::uint32_t> FreeFlag() {
+    client->Pump();
+    std::optional<std::uint32_t> flag;
+    while (client->Unread(MSG_VALUE_INFO_SYNC) > 0) {
+      const auto sync = client->WaitFor<pb::MsgValueInfoSync>(MSG_VALUE_INFO_SYNC);
+      for (const auto& v : sync->valueinfo()) {
+        if (v.valuekey() == pb::eVT_FreeLotteryEgg) flag = v.valuenumber();
+      }
+    }
+    return flag;
+  }
+  std::optional<pb::MsgLotteryEggDrawRes> Draw(std::uint32_t type, bool ten) {
+    pb::MsgLotteryEggDrawReq req;
+    req.set_drawtype(type);
+    req.set_istendraw(ten);
+    client->Send(MSG_LOTTERYEGG_DRAW_REQ, req);
+    client->Pump();
+    if (client->Unread(MSG_LOTTERYEGG_DRAW_RES) == 0) return std::nullopt;
+    return client->WaitFor<pb::MsgLotteryEggDrawRes>(MSG_LOTTERYEGG_DRAW_RES);
+  }
+  template <class Req, class Res>
+  std::optional<Res> Ask(MsgTypes reqType, const Req& req, MsgTypes resType) {
+    client->Send(reqType, req);
+    client->Pump();
+    if (client->Unread(resType) == 0) return std::nullopt;
+    return client->WaitFor<Res>(resType);
+  }
+  static std::string Things(const pb::MsgLotteryEggDrawRes& res) {
+    std::string out;
+    for (const auto& t : res.atythingrwditem()) {
+      out += std::to_string(t.atythingrwdtype()) + ":" + std::to_string(t.thingparam1()) + "x" + std::to_string(t.thingparam2()) + " ";
+    }
+    for (const auto n : res.randnumber()) out += "#" + std::to_string(n);
+    return out;
+  }
+  std::uint32_t CellOf(std::uint32_t number) const {
+    for (const auto& c : card->numberinfo()) {
+      if (c.number() == number) return c.index();
+    }
+    return 99;
+  }
+
+  LocalServerHarness harness{[](LocalServerOptions& o) {
+    o.developer = true;
+    o.demoItems = {{301000, 3}};
+  }};
+  std::unique_ptr<ScriptClient> client;
+  std::optional<pb::MsgLotteryInfoSync> card;
+  std::map<std::uint32_t, std::uint64_t> amounts;
+};
+
+TEST_F(LotteryFeatureTest, TheCardComesOnEntryWithEveryNumberOnceAndTwelveDrawnLines) {
+  ASSERT_TRUE(card.has_value());
+  ASSERT_EQ(card->numberinfo_size(), 25);
+  std::vector<bool> seen(26);
+  for (const auto& c : card->numberinfo()) {
+    ASSERT_GE(c.number(), 1u);
+    ASSERT_LE(c.number(), 25u);
+    EXPECT_FALSE(seen[c.number()]) << "number " << c.number() << " twice";
+    seen[c.number()] = true;
+    EXPECT_FALSE(c.isget());
+  }
+  ASSERT_EQ(card->rwdinfo_size(), 12);
+  for (const auto& l : card->rwdinfo()) {
+    EXPECT_GE(l.cfgid(), 1u);
+    EXPECT_FALSE(l.isgetrwd());
+  }
+  EXPECT_EQ(FreeFlag(), 0u) << "the free draw is announced on entry";
+}
+
+TEST_F(LotteryFeatureTest, TheSameSeedDrawsTheSameOnAFreshFolder) {
+  Set(kLotteryPointsType, 5000);
+  std::vector<std::string> first;
+  first.push_back(Things(*Draw(30, false)));
+  first.push_back(Things(*Draw(30, true)));
+  first.push_back(Things(*Draw(31, false)));
+
+  LocalServerHarness again{[](LocalServerOptions& o) {
+    o.developer = true;
+    o.demoItems = {{301000, 3}};
+  }};
+  Start(again);
+  Set(kLotteryPointsType, 5000);
+  std::vector<std::string> second;
+  second.push_back(Things(*Draw(30, false)));
+  second.push_back(Things(*Draw(30, true)));
+  second.push_back(Things(*Draw(31, false)));
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(std::count(first[1].begin(), first[1].end(), '#'), 10) << first[1];
+}
+
+TEST_F(LotteryFeatureTest, TheFreeDrawComesOnceADayAndTheRestCostsOneOrTenPrices) {
+  const std::uint32_t price = FindEggMachine(30)->param1;
+  Set(kLotteryPointsType, 0);
+  FreeFlag();
+  const auto free = Draw(30, false);
+  ASSERT_TRUE(free.has_value()) << "the first one-draw of the day is free";
+  EXPECT_EQ(free->randnumber_size(), 1);
+  EXPECT_EQ(free->atythingrwditem_size(), 1);
+  EXPECT_EQ(FreeFlag(), 1u);
+  EXPECT_FALSE(Draw(30, false).has_value()) << "the second costs a price the role lacks";
+  EXPECT_FALSE(Draw(30, true).has_value());
+
+  Set(kLotteryPointsType, price * 10 + 7);
+  const auto ten = Draw(30, true);
+  ASSERT_TRUE(ten.has_value());
+  EXPECT_EQ(ten->randnumber_size(), 10);
+  EXPECT_EQ(Amount(kLotteryPointsType), 7u) << "ten prices";
+  Set(kLotteryPointsType, price);
+  ASSERT_TRUE(Draw(30, false).has_value());
+  EXPECT_EQ(Amount(kLotteryPointsType), 0u) << "one price";
+  ASSERT_FALSE(Draw(31, false).has_value()) << "no free draw at another machine";
+
+  harness.Server().Clock().Shift(kLotteryDaySeconds);
+  ASSERT_TRUE(Draw(30, false).has_value()) << "free again after the day boundary";
+  EXPECT_EQ(FreeFlag(), 1u);
+  EXPECT_EQ(Amount(kLotteryPointsType), 0u);
+}
+
+TEST_F(LotteryFeatureTest, DrawsOutsideTheOpenMachinesAreRefused) {
+  Set(kLotteryPointsType, 100000);
+  for (const std::uint32_t type : {19u, 29u, 33u, 34u, 35u}) {
+    EXPECT_FALSE(Draw(type, false).has_value()) << type;
+  }
+  EXPECT_EQ(Amount(kLotteryPointsType), 100000u);
+}
+
+TEST_F(LotteryFeatureTest, ALuckNumberMarksItsCellAndTheCardIsPushed) {
+  const auto res = Draw(30, false);
+  ASSERT_TRUE(res.has_value());
+  const std::uint32_t cell = CellOf(res->randnumber(0));
+  const auto after = LastCard();
+  ASSERT_TRUE(after.has_value()) << "a marked cell pushes the card";
+  EXPECT_TRUE(after->numberinfo(static_cast<int>(cell)).isget());
+}
+
+TEST_F(LotteryFeatureTest, ADrawIsRefusedWholeWhenThePetStorageIsFull) {
+  // 6 team and 30 bag places.
+  for (int i = 0; i < 36; ++i) Gm("addpet 1 1");
+  client->Pump();
+  Set(kLotteryPointsType, 1'000'000);
+  const std::uint32_t price = FindEggMachine(30)->param1;
+  bool refused = false;
+  for (int attempt = 0; attempt < 40 && !refused; ++attempt) {
+    const std::uint64_t before = Amount(kLotteryPointsType);
+    const auto res = Draw(30, true);
+    if (!res) {
+      refused = true;
+      EXPECT_EQ(Amount(kLotteryPointsType), before) << "no points taken";
+      client->Pump();
+      EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), 0u) << "no item granted";
+      EXPECT_FALSE(LastCard().has_value()) << "no cell marked";
+      EXPECT_FALSE(Draw(30, true).has_value()) << "the same draw again, refused again";
+      break;
+    }
+    for (const auto& t : res->atythingrwditem()) ASSERT_NE(t.atythingrwdtype(), 5u) << "a pet granted into full storage";
+    EXPECT_EQ(Amount(kLotteryPointsType), before - price * 10);
+    while (client->Unread(MSG_ITEM_SYNC) > 0) client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
+    LastCard();
+  }
+  EXPECT_TRUE(refused) << "no ten-draw of 40 held a pet";
+}
+
+TEST_F(LotteryFeatureTest, DiamondsBuyPointsAndTokensTurnIntoDiamonds) {
+  Set(kLotteryDiamondsType, 10);
+  Set(kLotteryPointsType, 0);
+  pb::MsgLotteryEggConvertEggPointReq buy;
+  buy.set_convertnumber(11);
+  EXPECT_FALSE((Ask<pb::MsgLotteryEggConvertEggPointReq, pb::MsgLotteryEggConvertEggPointRes>(
+                   MSG_LOTTERYEGG_CONVERT_EGGPOINT_REQ, buy, MSG_LOTTERYEGG_CONVERT_EGGPOINT_RES))
+                   .has_value())
+      << "11 points at a diamond each";
+  buy.set_convertnumber(10);
+  const auto bought = Ask<pb::MsgLotteryEggConvertEggPointReq, pb::MsgLotteryEggConvertEggPointRes>(
+      MSG_LOTTERYEGG_CONVERT_EGGPOINT_REQ, buy, MSG_LOTTERYEGG_CONVERT_EGGPOINT_RES);
+  ASSERT_TRUE(bought.has_value());
+  EXPECT_EQ(bought->convertnumber(), 10u);
+  EXPECT_EQ(Amount(kLotteryPointsType), 10u);
+  EXPECT_EQ(Amount(kLotteryDiamondsType), 0u);
+
+  const pb::MsgLotteryEggConvertLotteryTokenReq tokens;
+  const auto got = Ask<pb::MsgLotteryEggConvertLotteryTokenReq, pb::MsgLotteryEggConvertLotteryTokenRes>(
+      MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ, tokens, MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_RES);
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->getdiamond(), 15u) << "three tokens at 5 diamonds";
+  EXPECT_EQ(Amount(kLotteryDiamondsType), 15u);
+  EXPECT_FALSE((Ask<pb::MsgLotteryEggConvertLotteryTokenReq, pb::MsgLotteryEggConvertLotteryTokenRes>(
+                    MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ, tokens, MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_RES))
+                   .has_value())
+      << "no token left";
+  EXPECT_EQ(Amount(kLotteryDiamondsType), 15u);
+}
+
+TEST_F(LotteryFeatureTest, ALineIsCollectedOnceWhenCompleteAndMovesStopAtElevenMarks) {
+  Set(kLotteryPointsType, 1'000'000);
+  Set(kLotteryDiamondsType, 1'000'000);
+  const pb::MsgLotteryGetRewardReq first = [] {
+    pb::MsgLotteryGetRewardReq r;
+    r.set_rwdindex(0);
+    return r;
+  }();
+  // Line 0 is not complete on a fresh card.
+  EXPECT_FALSE((Ask<pb::MsgLotteryGetRewardReq, pb::MsgLotteryGetRewardRes>(MSG_LOTTERY_GET_REWARD_REQ, first,
+                                                                            MSG_LOTTERY_GET_REWARD_RES))
+                   .has_value());
+  // Ten-draws until some line is complete.
+  std::optional<std::uint32_t> line;
+  for (int i = 0; i < 60 && !line; ++i) {
+    ASSERT_TRUE(Draw(30, true).has_value());
+    LastCard();
+    static const std::uint32_t kLineCells[12][5] = {{0, 1, 2, 3, 4},      {5, 6, 7, 8, 9},      {10, 11, 12, 13, 14},
+                                                    {15, 16, 17, 18, 19}, {20, 21, 22, 23, 24}, {4, 8, 12, 16, 20},
+                                                    {0, 5, 10, 15, 20},   {1, 6, 11, 16, 21},   {2, 7, 12, 17, 22},
+                                                    {3, 8, 13, 18, 23},   {4, 9, 14, 19, 24},   {0, 6, 12, 18, 24}};
+    for (std::uint32_t l = 0; l < 12 && !line; ++l) {
+      bool all = true;
+      for (const std::uint32_t c : kLineCells[l]) all = all && card->numberinfo(static_cast<int>(c)).isget();
+      if (all) line = l;
+    }
+  }
+  ASSERT_TRUE(line.has_value());
+  pb::MsgLotteryGetRewardReq req;
+  req.set_rwdindex(*line);
+  const auto got = Ask<pb::MsgLotteryGetRewardReq, pb::MsgLotteryGetRewardRes>(MSG_LOTTERY_GET_REWARD_REQ, req,
+                                                                               MSG_LOTTERY_GET_REWARD_RES);
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->rwdindex(), *line);
+  ASSERT_TRUE(LastCard().has_value());
+  EXPECT_TRUE(card->rwdinfo(static_cast<int>(*line)).isgetrwd());
+  EXPECT_FALSE((Ask<pb::MsgLotteryGetRewardReq, pb::MsgLotteryGetRewardRes>(MSG_LOTTERY_GET_REWARD_REQ, req,
+                                                                            MSG_LOTTERY_GET_REWARD_RES))
+                   .has_value())
+      << "collected once";
+
+  // A reset keeps the collected line; more than ten marks refuse the move.
+  const std::uint32_t keptCfg = card->rwdinfo(static_cast<int>(*line)).cfgid();
+  ASSERT_TRUE((Ask<pb::MsgLotteryResetRewardReq, pb::MsgLotteryResetRewardRes>(
+                   MSG_LOTTERY_RESET_REWARD_REQ, pb::MsgLotteryResetRewardReq(), MSG_LOTTERY_RESET_REWARD_RES))
+                  .has_value());
+  ASSERT_TRUE(LastCard().has_value());
+  EXPECT_EQ(card->rwdinfo(static_cast<int>(*line)).cfgid(), keptCfg);
+  EXPECT_TRUE(card->rwdinfo(static_cast<int>(*line)).isgetrwd());
+  int marks = 0;
+  for (const auto& c : card->numberinfo()) marks += c.isget() ? 1 : 0;
+  ASSERT_GE(marks, 5);
+  const auto moved = Ask<pb::MsgLotteryMovingNumberReq, pb::MsgLotteryMovingNumberRes>(
+      MSG_LOTTERY_MOVING_NUMBER_REQ, pb::MsgLotteryMovingNumberReq(), MSG_LOTTERY_MOVING_NUMBER_RES);
+  EXPECT_EQ(moved.has_value(), marks <= 10) << marks << " marks";
+  if (moved) {
+    const auto before = *card;
+    ASSERT_TRUE(LastCard().has_value());
+    for (int c = 0; c < 25; ++c) EXPECT_EQ(card->numberinfo(c).isget(), before.numberinfo(c).isget()) << "cell " << c;
+  }
+}
+
+}  // namespace
