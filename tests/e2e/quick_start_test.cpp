@@ -219,6 +219,7 @@ class QuickStartTest : public ::testing::Test {
     options.dataFolder = root / "server";
     options.resFolder = *packs / "res";
     options.contentFolder = SourceDir() / "content";
+    options.serverDataFolder = SourceDir() / "tools" / "localserver" / "data";
     options.developer = true;
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
@@ -258,6 +259,7 @@ class QuickStartTest : public ::testing::Test {
     options.dataFolder = root / "server";
     options.resFolder = *packs / "res";
     options.contentFolder = SourceDir() / "content";
+    options.serverDataFolder = SourceDir() / "tools" / "localserver" / "data";
     // The executable's one setting of its own.
     options.askStarterPet = true;
     server = std::make_unique<LocalServer>(options);
@@ -1451,6 +1453,7 @@ TEST_F(QuickStartTest, AnUnreachableBackendOffersTheRetryBoxWhoseRetryWorksOnceI
   options.loginPort = options.gatePort = 0;
   options.dataFolder = root / "server";
   options.contentFolder = SourceDir() / "content";
+  options.serverDataFolder = SourceDir() / "tools" / "localserver" / "data";
   options.resFolder = *packs / "res";
   server = std::make_unique<LocalServer>(options);
   server->Start();
