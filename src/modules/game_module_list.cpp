@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "activity/manager/activity_info_mgr.h"
 #include "assets/update/res_full_warn_mgr.h"
 #include "battle/catch/throw_jl_ball_mgr.h"
 #include "battle/manager/fight_mgr.h"
@@ -217,7 +218,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"RankMgr", nullptr},
     {"RankRewardMgr", nullptr},
     {"TestNetMgr", Bind<TestNetMgr>},
-    {"ActivityInfoMgr", nullptr},
+    {"ActivityInfoMgr", Bind<ActivityInfoMgr>},
     {"DailyPayRewardMgr", nullptr},
     {"DailyGiftRewardMgr", nullptr},
     {"ChooseRewardMgr", Bind<ChooseRewardMgr>},

@@ -41,9 +41,7 @@ void SetIconRedPoint(eMainTopIconItemType _type, bool _red) {
 }  // namespace
 
 ActivityUI::ActivityUI() = default;
-ActivityUI::~ActivityUI() {
-  if (subscribed) Release();
-}
+ActivityUI::~ActivityUI() { unsubscribe(); }
 
 void ActivityUI::OnInitUICtrl() {
   HOTFIX_VOID(ActivityUI, OnInitUICtrl);
@@ -86,25 +84,30 @@ void ActivityUI::Init() {
 
 void ActivityUI::Release() {
   HOTFIX_VOID(ActivityUI, Release);
-  if (subscribed) {
-    subscribed = false;
-    if (ActivityInfoMgr::HasInstance()) ActivityInfoMgr::Instance().OnActivityInfoAction.Remove(this, &ActivityUI::onActivityInfoAction);
-    if (InviteRewardEvents::HasInstance()) InviteRewardEvents::Instance().OnInfoUpdateAction.RemoveOwner(this);
-    if (InviteRewardEvents::HasInstance()) InviteRewardEvents::Instance().OnGetRewardAction.RemoveOwner(this);
-    if (RankRewardEvents::HasInstance()) {
-      RankRewardEvents& rank = RankRewardEvents::Instance();
-      rank.OnBaseInfoAction.RemoveOwner(this);
-      rank.OnGetCatchRwdAction.RemoveOwner(this);
-      rank.OnArenaRwdAction.RemoveOwner(this);
-    }
-    if (DailyPayRewardEvents::HasInstance()) DailyPayRewardEvents::Instance().OnInfoUpdateAction.RemoveOwner(this);
-    if (MonthCardMgr::HasInstance()) MonthCardMgr::Instance().OnMonthCardInfoAction.Remove(this, &ActivityUI::onRedMarkSource);
-    if (PowerEvents::HasInstance()) {
-      PowerEvents::Instance().OnPowerTimeFreshAction.RemoveOwner(this);
-      PowerEvents::Instance().OnPowerInfoSyncAction.RemoveOwner(this);
-    }
-  }
+  unsubscribe();
   BaseUI::Release();
+}
+
+void ActivityUI::unsubscribe() {
+  if (!subscribed) return;
+  subscribed = false;
+  if (ActivityInfoMgr::HasInstance()) ActivityInfoMgr::Instance().OnActivityInfoAction.Remove(this, &ActivityUI::onActivityInfoAction);
+  if (InviteRewardEvents::HasInstance()) {
+    InviteRewardEvents::Instance().OnInfoUpdateAction.RemoveOwner(this);
+    InviteRewardEvents::Instance().OnGetRewardAction.RemoveOwner(this);
+  }
+  if (RankRewardEvents::HasInstance()) {
+    RankRewardEvents& rank = RankRewardEvents::Instance();
+    rank.OnBaseInfoAction.RemoveOwner(this);
+    rank.OnGetCatchRwdAction.RemoveOwner(this);
+    rank.OnArenaRwdAction.RemoveOwner(this);
+  }
+  if (DailyPayRewardEvents::HasInstance()) DailyPayRewardEvents::Instance().OnInfoUpdateAction.RemoveOwner(this);
+  if (MonthCardMgr::HasInstance()) MonthCardMgr::Instance().OnMonthCardInfoAction.Remove(this, &ActivityUI::onRedMarkSource);
+  if (PowerEvents::HasInstance()) {
+    PowerEvents::Instance().OnPowerTimeFreshAction.RemoveOwner(this);
+    PowerEvents::Instance().OnPowerInfoSyncAction.RemoveOwner(this);
+  }
 }
 
 void ActivityUI::OnPreOpen() {

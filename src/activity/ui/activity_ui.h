@@ -64,6 +64,7 @@ class ActivityUI : public TBaseUI<ActivityUI>, public IShowByTabUI, public IActi
   void onRedMarkSource() { updateRedSprite(); }
   void onRedMarkSourceId(std::uint32_t) { updateRedSprite(); }
   void open();
+  void unsubscribe();
   bool isWelfareType(eActivityType _type) const;
 
   std::unique_ptr<MainUIBackWidget> backWidget;
