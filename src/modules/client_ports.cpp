@@ -49,6 +49,7 @@
 #include "modules/client_pet_info_routes.h"
 #include "modules/client_reward_ports.h"
 #include "modules/client_store_ports.h"
+#include "modules/client_activity_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "mainui/unlock/function_notice_mgr.h"
 #include "mainui/unlock/function_notice_ui.h"
@@ -292,6 +293,7 @@ void InstallClientPorts() {
   InstallFightPorts();
   InstallCommonStorePorts();
   InstallStorePorts();
+  InstallActivityPorts();
   InstallNpcPorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();

@@ -7,6 +7,8 @@
 #include "item/ui/bag/bag_ui.h"
 #include "store/ui/currency_ui.h"
 #include "store/ui/quick_month_card_ui.h"
+#include "activity/ui/activity_desc_ui.h"
+#include "activity/ui/activity_ui.h"
 #include "pet/growth/degree/degree_screens.h"
 #include "pet/growth/intimacy/intimacy_screens.h"
 #include "item/ui/item_add_pet_exp_ui.h"
@@ -124,6 +126,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<GrassHintUI>();
   mgr.RegisterUIType<CurrencyUI>();
   mgr.RegisterUIType<QuickMonthCardUI>();
+  mgr.RegisterUIType<ActivityUI>();
+  mgr.RegisterUIType<ActivityDescUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();
   mgr.RegisterUIType<PerfectCatchPetUI>();

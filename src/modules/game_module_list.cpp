@@ -5,6 +5,7 @@
 #include "activity/lottery/lottery_egg_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
+#include "activity/manager/activity_info_mgr.h"
 #include "assets/update/res_full_warn_mgr.h"
 #include "battle/catch/throw_jl_ball_mgr.h"
 #include "battle/manager/fight_mgr.h"
@@ -220,7 +221,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"RankMgr", nullptr},
     {"RankRewardMgr", nullptr},
     {"TestNetMgr", Bind<TestNetMgr>},
-    {"ActivityInfoMgr", nullptr},
+    {"ActivityInfoMgr", Bind<ActivityInfoMgr>},
     {"DailyPayRewardMgr", nullptr},
     {"DailyGiftRewardMgr", nullptr},
     {"ChooseRewardMgr", Bind<ChooseRewardMgr>},

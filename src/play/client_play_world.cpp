@@ -21,6 +21,7 @@
 #include "core/util/hotfix_hook.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <array>
@@ -37,6 +38,7 @@
 #include "battle/catch/jl_ball_info.h"
 #include "battle/ui/fight_select_item_container.h"
 #include "config/tables/item_config.h"
+#include "activity/manager/activity_info_mgr.h"
 #include "engine/physics/physics.h"
 #include "mainui/hud/screen_shake.h"
 #include "world/camera/top_down_camera.h"
@@ -464,6 +466,43 @@ std::vector<std::string> ClientPlayWorld::Currency() {
     if (amount > 0) lines.push_back(fmt::format("currency {} {}", t, amount));
   }
   if (lines.empty()) lines.emplace_back("currency: none");
+  return lines;
+}
+
+namespace {
+// Seconds since 1970 as a UTC date and time.
+std::string UtcStamp(std::uint32_t seconds) {
+  const std::chrono::sys_days day{std::chrono::days{seconds / 86400}};
+  const std::chrono::year_month_day date{day};
+  const std::uint32_t minutes = seconds % 86400 / 60;
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                     static_cast<unsigned>(date.day()), minutes / 60, minutes % 60);
+}
+}  // namespace
+
+std::vector<std::string> ClientPlayWorld::Activities() {
+  HOTFIX_RET(ClientPlayWorld, Activities);
+  const pb::MsgActivityInfoRes* list = ActivityInfoMgr::Instance().GetActivityInfoRes();
+  if (list == nullptr) return {"activities: no list yet"};
+  std::vector<std::string> lines;
+  for (const pb::MsgActivityInfo& info : list->msgatyinfos()) {
+    // Reward entries per group, groups in the order they first appear.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> groups;
+    for (const pb::MsgActivityRewardItem& item : info.msgatyrwditem()) {
+      auto it = std::find_if(groups.begin(), groups.end(), [&item](const auto& g) { return g.first == item.atyrwdtype(); });
+      if (it == groups.end()) {
+        groups.emplace_back(item.atyrwdtype(), 1u);
+      } else {
+        ++it->second;
+      }
+    }
+    std::string rewards;
+    for (const auto& [group, count] : groups) rewards += fmt::format("{}{}:{}", rewards.empty() ? "" : ",", group, count);
+    lines.push_back(fmt::format("activity {} number {} open {} from {} to {} UTC rewards {}", info.atytype(), info.atyparam(),
+                                info.isopen() ? 1 : 0, UtcStamp(info.starttimestamp()), UtcStamp(info.endtimestamp()),
+                                rewards.empty() ? "none" : rewards));
+  }
+  if (lines.empty()) lines.emplace_back("activities: none");
   return lines;
 }
 

@@ -23,6 +23,8 @@
 #include "net/protocol_tools.h"
 #include "proto/charge.pb.h"
 #include "proto/currency.pb.h"
+#include "proto/activity.pb.h"
+#include "activity/manager/activity_info_mgr.h"
 #include "proto/msg_types.h"
 #include "proto/scene_pet.pb.h"
 #include "store/card/month_card_mgr.h"
@@ -185,6 +187,47 @@ TEST(ClientPlayWorld, CurrencyAndVipListWhatIsHeldInTypeOrder) {
   MonthCardMgr::Instance().Release();
   VipMgr::Instance().Release();
   CurrencyMgr::Instance().Release();
+}
+
+TEST(ClientPlayWorld, ActivitiesListEachEntryWithItsTimesInUtcAndItsRewardGroups) {
+  ActivityInfoMgr::Instance().Init();
+  ClientPlayWorld world;
+  EXPECT_EQ(world.Activities(), std::vector<std::string>{"activities: no list yet"});
+  pb::MsgActivityInfoRes list;
+  Receive(MSG_ACTIVITY_INFO_RES, list);
+  EXPECT_EQ(world.Activities(), std::vector<std::string>{"activities: none"});
+  for (const auto& [type, open, groups] : {std::tuple{6u, true, std::vector<std::uint32_t>{0, 1, 0}}, {5u, false, {}}}) {
+    pb::MsgActivityInfo* a = list.add_msgatyinfos();
+    a->set_atycfgid(1);
+    a->set_atytype(type);
+    a->set_isopen(open);
+    a->set_starttimestamp(1767225600);
+    a->set_endtimestamp(1767312000 + 5430);
+    a->set_atyparam(2);
+    a->set_param1(0);
+    a->set_param2(0);
+    a->set_param3(0);
+    a->set_param4(0);
+    a->set_param5(0);
+    a->set_param6(0);
+    a->set_param7(0);
+    a->set_param8(0);
+    std::uint32_t id = 0;
+    for (const std::uint32_t group : groups) {
+      pb::MsgActivityRewardItem* r = a->add_msgatyrwditem();
+      r->set_atyrwdtype(group);
+      r->set_atyrwdid(++id);
+      r->set_condition1(0);
+      r->set_condition2(0);
+      r->set_condition3(0);
+      r->set_condition4(0);
+    }
+  }
+  Receive(MSG_ACTIVITY_INFO_RES, list);
+  EXPECT_EQ(world.Activities(), (std::vector<std::string>{
+                                    "activity 6 number 2 open 1 from 2026-01-01 00:00 to 2026-01-02 01:30 UTC rewards 0:2,1:1",
+                                    "activity 5 number 2 open 0 from 2026-01-01 00:00 to 2026-01-02 01:30 UTC rewards none"}));
+  ActivityInfoMgr::Instance().Release();
 }
 
 }  // namespace

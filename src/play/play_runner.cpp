@@ -568,6 +568,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Vip:
       for (const std::string& line : world->Vip()) output(line);
       return true;
+    case Kind::Activities:
+      for (const std::string& line : world->Activities()) output(line);
+      return true;
     case Kind::Item: {
       if (waited == 0) {
         if (auto refused = world->ItemRequest(command.args)) Fail(command, *refused);

@@ -75,6 +75,9 @@ class IPlayWorld {
   virtual std::vector<std::string> Currency() { return {"currency: no currencies in this client"}; }
   // "vip <level> paid <total>", "card <type> days <n> claimed <0|1>" per card held, "forever <0|1>".
   virtual std::vector<std::string> Vip() { return {"vip: no VIP state in this client"}; }
+  // "activity <type> number <n> open <0|1> from <start> to <end> UTC rewards <group>:<entries>,..." per
+  // entry of the last activity list, in the server's order.
+  virtual std::vector<std::string> Activities() { return {"activities: no activities in this client"}; }
   // Starts the `item` action the words name ("use <id>", "carry <id>"); why it could not start,
   // or none.
   virtual std::optional<std::string> ItemRequest(const std::vector<std::string>& args) {

@@ -253,6 +253,8 @@ TEST(PlayScriptTest, CurrencyAndVipTakeNoWords) {
   EXPECT_EQ(commands[0].kind, Kind::Currency);
   EXPECT_EQ(commands[1].kind, Kind::Vip);
   EXPECT_THROW(PlayScript::Parse("vip 2"), PlayError);
+  EXPECT_EQ(PlayScript::Parse("activities").at(0).kind, Kind::Activities);
+  EXPECT_THROW(PlayScript::Parse("activities 6"), PlayError);
 }
 
 TEST(PlayScriptTest, ItemCommandsKeepTheActionAndTheId) {

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -224,6 +225,7 @@ class QuickStartTest : public ::testing::Test {
     options.dataFolder = root / "server";
     options.resFolder = *packs / "res";
     options.contentFolder = SourceDir() / "content";
+    options.serverDataFolder = SourceDir() / "tools" / "localserver" / "data";
     options.developer = true;
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
@@ -263,6 +265,7 @@ class QuickStartTest : public ::testing::Test {
     options.dataFolder = root / "server";
     options.resFolder = *packs / "res";
     options.contentFolder = SourceDir() / "content";
+    options.serverDataFolder = SourceDir() / "tools" / "localserver" / "data";
     // The executable's one setting of its own.
     options.askStarterPet = true;
     server = std::make_unique<LocalServer>(options);
@@ -1459,6 +1462,7 @@ TEST_F(QuickStartTest, AnUnreachableBackendOffersTheRetryBoxWhoseRetryWorksOnceI
   options.loginPort = options.gatePort = 0;
   options.dataFolder = root / "server";
   options.contentFolder = SourceDir() / "content";
+  options.serverDataFolder = SourceDir() / "tools" / "localserver" / "data";
   options.resFolder = *packs / "res";
   server = std::make_unique<LocalServer>(options);
   server->Start();
@@ -2127,7 +2131,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_EQ(roadFile, run == 1 || run == 4 ? "first-run.play" : "again.play") << "run " << run;
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
-                                    std::string("battle.play"), std::string("pets.play")}) {
+                                    std::string("battle.play"), std::string("pets.play"), std::string("welfare.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -2147,7 +2151,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "welfare.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // The town's first wanderer asked each new role to be friends on its first entry; the request
@@ -3627,3 +3631,41 @@ TEST_F(QuickStartTest, AnEggDrawGoesFromTheEggScreenThroughTheServerToTheRewardS
   ports.getActivityInfo = nullptr;
   ports.getAtyThingToRewardItem = nullptr;
 }
+// The activity centre in the assembled client: the server's shipped schedule as the client holds
+// it, the welfare icon's window with the welfare tabs of the open activities in the strip's order
+// and the first welfare type of the priority list selected, and the activity icon's window on the
+// month-card tab.
+TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServersActivities) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play", "welfare.play"}), PlayRunner::Status::Finished) << error << "\n"
+                                                                                                  << Joined(played);
+  const auto listed = std::find(played.begin(), played.end(), "> activities");
+  ASSERT_NE(listed, played.end()) << Joined(played);
+  ASSERT_GT(std::distance(listed, played.end()), 14);
+  EXPECT_TRUE((listed + 1)->starts_with("activity 1 number 1 open 1 from ")) << *(listed + 1);
+  EXPECT_TRUE((listed + 1)->ends_with(" UTC rewards 0:3")) << *(listed + 1);
+  const std::string grid = "> tree ActivityUI/TabContainer/TabScrollView/Grid";
+  const std::string title = "> tree ActivityUI/BackContainer/BackButton/TitleLabel";
+  auto at = played.begin();
+  for (const auto& [label, shown, selected] :
+       {std::tuple{std::string("Welfare"), std::vector<std::string>{"TabButton6", "TabButton1", "TabButton2", "TabButton7", "TabButton5", "TabButton202", "TabButton203"}, std::string("TabButton1")},
+        std::tuple{std::string("Activities"), std::vector<std::string>{"TabButton201", "TabButton28", "TabButton24", "TabButton15", "TabButton9", "TabButton25", "TabButton14", "TabButton4", "TabButton8"}, std::string("TabButton201")}}) {
+    SCOPED_TRACE(label);
+    at = std::find(at, played.end(), title);
+    ASSERT_NE(at, played.end()) << Joined(played);
+    EXPECT_EQ(*(at + 1), "TitleLabel [label \"" + label + "\"]");
+    at = std::find(at, played.end(), grid);
+    ASSERT_NE(at, played.end()) << Joined(played);
+    std::vector<std::string> tabs;
+    std::string chosen;
+    for (auto line = at + 2; line != played.end() && line->starts_with("  "); ++line) {
+      if (line->starts_with("  TabButton") && line->find("(inactive)") == std::string::npos) {
+        tabs.push_back(line->substr(2, line->find(' ', 2) - 2));
+        if ((line + 1)->starts_with("    SelectedContainer") && (line + 1)->find("(inactive)") == std::string::npos) chosen = tabs.back();
+      }
+    }
+    EXPECT_EQ(tabs, shown) << Joined(played);
+    EXPECT_EQ(chosen, selected);
+  }
+}
+

@@ -49,6 +49,7 @@ constexpr OptionRow kOptions[] = {
     {"--res", "DIR", "the bundle packer's output, served below /res/ (none)"},
     {"--res-version", "N", "the resource version announced (the highest version folder under --res)"},
     {"--content", "DIR", "the content sources whose tables it reads (content)"},
+    {"--server-data", "DIR", "what only the server sees, its activity schedule (tools/localserver/data)"},
     {"--seed", "N", "the start of every role's random sequence (1)"},
     {"--demo-items", "ID:N,...", "items every role's bag is topped up to on each world entry"},
     {"--starter-items", "ID:N,...", "items a new role's bag gets once, on its first world entry"},
@@ -145,6 +146,8 @@ int main(int argc, char** argv) {
       options.resFolder = std::string(value);
     } else if (key == "--content") {
       options.contentFolder = std::string(value);
+    } else if (key == "--server-data") {
+      options.serverDataFolder = std::string(value);
     } else if (key == "--developer-token-file") {
       const auto token = DeveloperTokenFile::Read(std::string(value));
       if (!token) ELOG_ERROR("localserver: --developer-token-file {} holds no token on its first line", value);

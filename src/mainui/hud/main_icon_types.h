@@ -73,3 +73,11 @@ class IShowByTabUI {
   virtual ~IShowByTabUI() = default;
   virtual void ShowUIByTabType(std::int32_t _tab) = 0;
 };
+
+// The activity centre's two entries: the welfare icon's window and the activity icon's window.
+class IActivityEntryUI {
+ public:
+  virtual ~IActivityEntryUI() = default;
+  virtual void ShowByWelfare() = 0;
+  virtual void ShowByActivity() = 0;
+};

@@ -14,8 +14,57 @@ class GameObject;
 class UILabel;
 }  // namespace engine
 
-// An activity by its number; the activity subsystem names the members.
-enum class eActivityType : std::int32_t;
+// An activity by its number, as the server's activity list names it. eATT_Cnt is 75, not the
+// count of the values before it; 200 to 203 are tabs the activity window shows without an entry.
+enum class eActivityType : std::int32_t {
+  eATT_None = 0,
+  eATT_Rank1 = 1,
+  eATT_Rank2 = 2,
+  eATT_Miraso = 3,
+  eATT_DailyOnePay = 4,
+  eATT_Level = 5,
+  eATT_AccumulateLogin = 6,
+  eATT_InviteFriend = 7,
+  eATT_AccumulateCharge = 8,
+  eATT_DailySixPay = 9,
+  eATT_DailyOneThreeSix = 10,
+  eATT_Hunting = 11,
+  eATT_StoreDiscount = 12,
+  eATT_Stylish = 13,
+  eATT_PayRank = 14,
+  eATT_DiamondCost = 15,
+  eATT_AllServerGiftBag = 16,
+  eATT_DoubleDrop = 17,
+  eATT_DoubleHuntingLucky = 18,
+  eATT_Lottery = 19,
+  eATT_RuneGiftBag = 20,
+  eATT_LimitGiftBag1 = 21,
+  eATT_LimitGiftBag2 = 22,
+  eATT_LuckWheel = 23,
+  eATT_DayPayAccmulate = 24,
+  eATT_GrowthFund = 25,
+  eATT_LimitedTimeCharge = 26,
+  eATYT_NewerRecruit = 27,
+  eATYT_OnePay = 28,
+  eATYT_FestivalPay = 29,
+  eATYT_PetLotteryEgg = 30,
+  eATYT_CarryItemLotteryEgg = 31,
+  eATYT_TMLotteryEgg = 32,
+  eATYT_RuneLotteryEgg = 33,
+  eATYT_PerfectLotteryEgg = 34,
+  eATYT_CrossPvp = 35,
+  eATYT_FieldPetDrop = 36,
+  eATYT_NewFestival = 37,
+  eATYT_ShinyPetCome = 38,
+  eATYT_LuckyCat = 39,
+  eATYT_LeaguePwd = 40,
+  eATYT_LeagueLotto = 41,
+  eATT_Cnt = 75,
+  eATYT_GiftBag = 200,
+  eATYT_MonthCard = 201,
+  eATYT_Food = 202,
+  eATYT_DailySign = 203,
+};
 
 class IActivityUIModule {
  public:

@@ -1,6 +1,7 @@
 #include "tools/localserver/core/features.h"
 
 #include "tools/localserver/core/activity/lottery/lottery_feature.h"
+#include "tools/localserver/core/activity/activity_feature.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/berry/berry_feature.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
@@ -75,6 +76,8 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies and the bag: VIP boxes and card claims pay through them.
   RegisterVipFeature(ctx, currency, items);
   RegisterMonthCardFeature(ctx, currency);
+  // The activity schedule; the features serving activity claims read its open windows.
+  RegisterActivityFeature(ctx);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
   pets.currency = &currency;

@@ -28,6 +28,8 @@ struct LocalServerOptions {
   std::int32_t resVersion = 0;
   // The content sources whose tables ("<content>/tables") the server reads.
   std::filesystem::path contentFolder = "content";
+  // What only the server may see (the activity schedule "activities.json"); never shipped to clients.
+  std::filesystem::path serverDataFolder = "tools/localserver/data";
   // Developer commands (the developer-command record) are accepted only with this set.
   bool developer = false;
   // Not empty: developer commands are accepted only on a connection that presented it first (the

@@ -52,6 +52,7 @@ void LocalServerHarness::Start() {
   options.httpPort = options.loginPort = options.gatePort = 0;
   options.dataFolder = root / "data";
   options.contentFolder = SourceDir() / "content";
+  options.serverDataFolder = SourceDir() / "tools" / "localserver" / "data";
   options.developer = true;
   if (tweak) tweak(options);
   server = std::make_unique<LocalServer>(options, extra);

@@ -59,7 +59,7 @@ void OpenOlder(eMainIconItemType _type) {
     case eMainIconItemType::eMITT_Bag: MainIconScreenOpener::Open("BagUI", 1); break;
     case eMainIconItemType::eMITT_Computer: MainIconScreenOpener::Open("PetNewUI"); break;
     case eMainIconItemType::eMITT_Mall: MainIconScreenOpener::Open("StoreUI", 1); break;
-    case eMainIconItemType::eMITT_Activity: MainIconScreenOpener::Open("ActivityUI"); break;
+    case eMainIconItemType::eMITT_Activity: MainIconScreenOpener::OpenActivity(false); break;
     case eMainIconItemType::eMITT_Consortia: MainIconScreenOpener::Open("StylishWearUI"); break;
     case eMainIconItemType::eMITT_Friend: MainIconScreenOpener::Open("FriendUI"); break;
     case eMainIconItemType::eMITT_Mail: MainIconScreenOpener::Open("MailUI"); break;
@@ -73,6 +73,20 @@ MainIconItem::MainIconItem(eMainIconItemType _type, engine::GameObject* _parentG
 bool InGymOrRepetition() {
   const SceneConfig* cfg = MainUIPorts::Instance().GetSceneConfig();
   return cfg != nullptr && (cfg->RegionType == eRegionLogicType::eRLT_Gym || cfg->RegionType == eRegionLogicType::eRLT_Repetiton);
+}
+
+bool MainIconScreenOpener::OpenActivity(bool _isWelfare) {
+  auto* ui = dynamic_cast<IActivityEntryUI*>(UIMgr::Instance().GetUI("ActivityUI"));
+  if (ui == nullptr) {
+    ELOG_INFO("main icon: the screen ActivityUI is not part of this build");
+    return false;
+  }
+  if (_isWelfare) {
+    ui->ShowByWelfare();
+  } else {
+    ui->ShowByActivity();
+  }
+  return true;
 }
 
 bool MainIconScreenOpener::Open(const std::string& _uiName, int _tab) {

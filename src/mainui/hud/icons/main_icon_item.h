@@ -68,4 +68,6 @@ class MainIconScreenOpener {
  public:
   // True when the screen exists.
   static bool Open(const std::string& _uiName, int _tab = -1);
+  // The activity centre as the welfare window or the activity window.
+  static bool OpenActivity(bool _isWelfare);
 };

@@ -262,8 +262,8 @@ void MainTopIconContainer::onIconClicked(eMainTopIconItemType _type) {
       break;
     case T::eMTIIT_FirstCharge: MainIconScreenOpener::Open("FirstChargeRewardUI"); break;
     case T::eMTIIT_AtyGiftBag: MainIconScreenOpener::Open("LimitTimeGiftUI"); break;
-    case T::eMTIIT_Welfare: MainIconScreenOpener::Open("ActivityUI", 0); break;
-    case T::eMTIIT_Activity: MainIconScreenOpener::Open("ActivityUI"); break;
+    case T::eMTIIT_Welfare: MainIconScreenOpener::OpenActivity(true); break;
+    case T::eMTIIT_Activity: MainIconScreenOpener::OpenActivity(false); break;
     case T::eMTIIT_ShinyPetCome: MainIconScreenOpener::Open("ShinyPetComeActivityUI"); break;
     case T::eMTIIT_Festival: MainIconScreenOpener::Open("Activity2UI"); break;
     case T::eMTIIT_LuckyCat: MainIconScreenOpener::Open("FortuneCatUI"); break;

@@ -35,7 +35,7 @@ TEST(FunctionTokenFeature, EnteringPushesTheWholeSetAndALevelUpOnlyWhatOpened) {
                                              {20, false}, {21, false}, {22, false}, {24, false}, {27, true},
                                              {28, true},  {29, true},  {30, false}, {31, true},  {33, false},
                                              {36, false}, {37, true},  {38, false}, {44, false}, {48, false}, {49, false}, {50, true}, {56, true}, {58, true},
-                                             {76, false}};
+                                             {68, false}, {76, false}};
   EXPECT_EQ(Flags(*sync), level1);
 
   ASSERT_TRUE(anna->WaitFor<pb::PlayerBaseInfoSync>(MSG_PLAYER_BASE_INFO_SYNC));  // the entry's

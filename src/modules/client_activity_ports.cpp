@@ -1,0 +1,84 @@
+#include "modules/client_activity_ports.h"
+
+#include <memory>
+#include <utility>
+
+#include "activity/manager/activity_info_mgr.h"
+#include "activity/manager/activity_tool.h"
+#include "activity/ui/activity_desc_ui.h"
+#include "activity/ui/activity_ui.h"
+#include "mainui/hud/icons/main_icon_ports.h"
+#include "mainui/main_ui_ports.h"
+#include "mainui/reward/reward_ports.h"
+#include "net/values/value_mgr.h"
+#include "pet/ui/pet_screen_ports.h"
+#include "proto/readers/evolved_trail_reward.h"
+#include "ui/widgets/ui_widget_hooks.h"
+
+namespace {
+
+constexpr std::int32_t kShinyPetCome = static_cast<std::int32_t>(eActivityType::eATYT_ShinyPetCome);
+
+class ActivityPort final : public IMainUIActivityPort {
+ public:
+  bool IsShinyPetComeOffer() override {
+    return ActivityInfoMgr::Instance().IsOpen(kShinyPetCome) &&
+           ValueMgr::Instance().GetValueNumber(pb::eValueType::eVT_ShinyPetComeGetRwdType) == 0;
+  }
+};
+
+}  // namespace
+
+void InstallActivityPorts() {
+  UIWidgetHooks& widgets = UIWidgetHooks::Instance();
+  if (!widgets.activityTimeSpan) {
+    widgets.activityTimeSpan = [](std::int32_t type) -> std::optional<std::pair<std::uint32_t, std::uint32_t>> {
+      if (type < 0) return std::nullopt;
+      const pb::MsgActivityInfo* info = ActivityInfoMgr::Instance().GetMsgActivityInfo(static_cast<std::uint32_t>(type));
+      if (info == nullptr) return std::nullopt;
+      return std::pair{info->starttimestamp(), info->endtimestamp()};
+    };
+  }
+  if (!widgets.activityDetailInfoReq) {
+    widgets.activityDetailInfoReq = [](std::int32_t type, std::function<void(const std::string&)> onDesc) {
+      ActivityInfoMgr::Instance().ActivityDetailInfoReq(type, std::move(onDesc));
+    };
+  }
+  if (!widgets.showActivityDesc) {
+    widgets.showActivityDesc = [](const std::string& desc) {
+      if (ActivityDescUI* ui = ActivityDescUI::Instance()) ui->Show(desc);
+    };
+  }
+  RewardPorts& rewards = RewardPorts::Instance();
+  if (!rewards.getAtyMsgRwdItem) {
+    rewards.getAtyMsgRwdItem = [](std::uint32_t atyType, std::uint32_t atyRwdType, std::uint32_t atyRwdId) {
+      return ActivityInfoMgr::Instance().GetAtyMsgRwdItem(atyType, atyRwdType, atyRwdId);
+    };
+  }
+  if (!rewards.getMsgFirstAtyRwdItem) {
+    rewards.getMsgFirstAtyRwdItem = [](std::uint32_t atyType, std::uint32_t atyRwdType) {
+      return ActivityInfoMgr::Instance().GetMsgFirstAtyRwdItem(atyType, atyRwdType);
+    };
+  }
+  EvolvedTrailRewardRoute& trail = EvolvedTrailRewardRoute::Instance();
+  if (!trail.activityThingRewards) {
+    // The reward lists show what converts; a thing that makes no reward item is left out.
+    trail.activityThingRewards = [](const google::protobuf::RepeatedPtrField<pb::MsgActivityThingRewardItem>& things) {
+      std::vector<RewardItem> items;
+      for (const std::optional<RewardItem>& item : ActivityTool::GetRewardItemByThingList(things)) {
+        if (item) items.push_back(*item);
+      }
+      return items;
+    };
+  }
+  PetScreenPorts& pets = PetScreenPorts::Instance();
+  if (!pets.showActivityTab) {
+    pets.showActivityTab = [](std::int32_t type) {
+      if (ActivityUI* ui = ActivityUI::Instance()) ui->ShowUIByTabType(static_cast<eActivityType>(type));
+    };
+  }
+  MainUIPorts& mainUI = MainUIPorts::Instance();
+  if (mainUI.activity == nullptr) mainUI.activity = std::make_shared<ActivityPort>();
+  MainIconHosts& icons = MainIconHosts::Instance();
+  if (!icons.isActivityOpen) icons.isActivityOpen = [](std::int32_t type) { return ActivityInfoMgr::Instance().IsOpen(type); };
+}
