@@ -1,5 +1,8 @@
 #include "tools/localserver/core/features.h"
 
+#include <algorithm>
+
+#include "tools/localserver/core/activity/stamina/stamina_feature.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/berry/berry_feature.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
@@ -66,6 +69,13 @@ void RegisterFeatures(ServerContext& ctx) {
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
   pets.currency = &currency;
+  // After the currencies: purchases pay diamonds; wild battles spend fatigue.
+  ServerStamina& stamina = RegisterStaminaFeature(ctx, currency);
+  battles.mayMeetWild = [&stamina](Session& session) { return stamina.Get(session.roleDbid, StaminaKind::Fatigue).value > 0; };
+  battles.metWild = [&stamina, &ctx](Session& session) {
+    const std::uint32_t held = stamina.Get(session.roleDbid, StaminaKind::Fatigue).value;
+    stamina.Spend(session.roleDbid, StaminaKind::Fatigue, std::min(held, ctx.options.encounterFatigue), &session);
+  };
   // After the currencies: fashion is bought with them.
   RegisterStylishFeature(ctx, currency);
   // After the walk feature's world entry: the map states follow the scene change.
