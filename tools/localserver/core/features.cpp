@@ -76,6 +76,11 @@ void RegisterFeatures(ServerContext& ctx) {
     const std::uint32_t held = stamina.Get(session.roleDbid, StaminaKind::Fatigue).value;
     stamina.Spend(session.roleDbid, StaminaKind::Fatigue, std::min(held, ctx.options.encounterFatigue), &session);
   };
+  items.addPower = [&stamina](std::uint64_t role, std::uint32_t n) { return stamina.AddPowerBelowTopLimit(role, n); };
+  items.powerAdded = [&stamina](Session& session) { stamina.PushInfo(session, StaminaKind::Power); };
+  ctx.staminaOf = [&stamina](std::uint64_t role) {
+    return std::pair{stamina.Get(role, StaminaKind::Power).value, stamina.Get(role, StaminaKind::Fatigue).value};
+  };
   // After the currencies: fashion is bought with them.
   RegisterStylishFeature(ctx, currency);
   // After the walk feature's world entry: the map states follow the scene change.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,6 +29,10 @@ class ServerItems {
   ItemStore& Store() { return store; }
   // After a stored item use, for each level-up skill that found the pet's four slots full.
   std::vector<std::function<void(std::uint64_t role, std::uint64_t petId, std::uint32_t skillId)>> onSkillToPlace;
+  // A stamina item's power, inside the use's transaction: the refusal, none when added (set by the
+  // stamina feature; unset, stamina items are refused). Then the push of the new value.
+  std::function<std::optional<std::string>(std::uint64_t role, std::uint32_t power)> addPower;
+  std::function<void(Session&)> powerAdded;
 
  private:
   ServerContext& ctx;

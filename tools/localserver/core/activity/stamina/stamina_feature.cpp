@@ -191,6 +191,18 @@ void ServerStamina::Set(std::uint64_t role, StaminaKind kind, std::uint32_t valu
   if (session != nullptr) PushInfo(*session, kind);
 }
 
+std::optional<std::string> ServerStamina::AddPowerBelowTopLimit(std::uint64_t role, std::uint32_t n) {
+  ServerDb::Transaction tx(ctx.db);
+  StaminaRow row = Load(role, StaminaKind::Power, nullptr);
+  const CharacterConfig* level = LevelRow(ctx, role);
+  if (level == nullptr) return "the role's level has no row";
+  if (row.value >= level->PowerTopLimit) return "power is at the top limit " + std::to_string(level->PowerTopLimit);
+  row.value += n;
+  Save(role, StaminaKind::Power, row);
+  tx.Commit();
+  return std::nullopt;
+}
+
 void ServerStamina::PushInfo(Session& session, StaminaKind kind) {
   const StaminaRow row = Get(session.roleDbid, kind);
   const std::uint32_t left = LeftTime(session.roleDbid, kind, row);

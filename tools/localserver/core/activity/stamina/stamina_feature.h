@@ -7,6 +7,7 @@
 // Runs on the game server's I/O thread.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "tools/localserver/core/server/server_context.h"
 
@@ -37,6 +38,8 @@ class ServerStamina {
   bool Spend(std::uint64_t role, StaminaKind kind, std::uint32_t n, Session* session);
   void Add(std::uint64_t role, StaminaKind kind, std::uint32_t n, Session* session);
   void Set(std::uint64_t role, StaminaKind kind, std::uint32_t value, Session* session);
+  // Adds power while the role is below its level's PowerTopLimit; the refusal otherwise. No push.
+  std::optional<std::string> AddPowerBelowTopLimit(std::uint64_t role, std::uint32_t n);
 
   void PushInfo(Session& session, StaminaKind kind);
   void PushWindows(Session& session, StaminaKind kind);

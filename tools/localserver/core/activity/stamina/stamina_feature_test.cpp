@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,8 @@
 #include "proto/currency.pb.h"
 #include "proto/fatigue.pb.h"
 #include "proto/gm_command.pb.h"
+#include "proto/item.pb.h"
+#include "proto/player.pb.h"
 #include "proto/msg_types.h"
 #include "proto/power.pb.h"
 #include "proto/server_time.pb.h"
@@ -78,7 +82,21 @@ class StaminaFeatureTest : public ::testing::Test {
   }
 
   std::atomic<std::uint32_t> now{kMidnight + 10 * 3600};
-  LocalServerHarness harness{[this](LocalServerOptions& o) { o.clockSource = [this] { return now.load(); }; }};
+  // The shipped tables with one stamina item (30 power, used from the bag), three of it held.
+  LocalServerHarness harness{[this](LocalServerOptions& o) {
+    o.clockSource = [this] { return now.load(); };
+    namespace fs = std::filesystem;
+    const fs::path content = o.dataFolder / "test-content";
+    if (!fs::exists(content / "tables")) {
+      fs::create_directories(content);
+      fs::copy(o.contentFolder / "tables", content / "tables", fs::copy_options::recursive);
+      std::ofstream(content / "tables" / "Item.txt", std::ios::app)
+          << "450001\tTonic\tTonic\t450\t0\teIUST_Scene\teIR_White\t0\t30\t0\t0\t0\t0;0;0\t\t\tx\tx\t1\t0\tx\tx\t0\t0\t0\t0\t0"
+             "\t0\t1\t3\tConsumables\n";
+    }
+    o.contentFolder = content;
+    o.demoItems = {{450001, 3}};
+  }};
   std::unique_ptr<ScriptClient> client;
 };
 
@@ -224,6 +242,47 @@ TEST_F(StaminaFeatureTest, FatigueWindowsAndTheMakeUpOnlyAfterItsWindow) {
     }
   }
   EXPECT_EQ(Diamonds(), 80u);
+}
+
+TEST_F(StaminaFeatureTest, AStaminaItemAddsPowerBelowTheTopLimitOnly) {
+  const auto use = [this] {
+    pb::MsgUseItemReq req;
+    req.set_itemid(450001);
+    req.set_itemnumber(1);
+    client->Send(MSG_USE_ITEM_REQ, req);
+    const auto res = client->WaitFor<pb::MsgUseItemRes>(MSG_USE_ITEM_RES);
+    return res && res->issuccess();
+  };
+  Command("power 998");
+  (void)PowerPush();
+  EXPECT_TRUE(use());
+  auto push = PowerPush();
+  ASSERT_TRUE(push);
+  EXPECT_EQ(push->powerval(), 1028u) << "below the cap before, so the whole amount";
+  EXPECT_FALSE(use()) << "at the cap of 999";
+  EXPECT_FALSE(PowerPush());
+}
+
+TEST_F(StaminaFeatureTest, TheLevelChangeCarriesPowerAndFatigueAndTheCeilingRises) {
+  Command("power 100");
+  Command("fatigue 20");
+  (void)PowerPush();
+  Command("addexp 100");
+  const auto change = client->WaitFor<pb::MsgPlayerChangeLvSync>(MSG_PLAYER_CHANGE_LV_SYNC);
+  ASSERT_TRUE(change);
+  EXPECT_EQ(change->tolv(), 2u);
+  EXPECT_EQ(change->frompower(), 100u);
+  EXPECT_EQ(change->topower(), 100u);
+  EXPECT_EQ(change->fromfatigue(), 20u);
+  EXPECT_EQ(change->tofatigue(), 20u);
+  // Level 2: 104 + 120, two above the first level's ceiling, so 223 still accrues.
+  Command("power 223");
+  (void)PowerPush();
+  Advance(360);
+  const auto point = PowerPush();
+  ASSERT_TRUE(point);
+  EXPECT_EQ(point->powerval(), 224u);
+  EXPECT_EQ(point->addlefttime(), 0u);
 }
 
 }  // namespace
