@@ -2,6 +2,7 @@
 #include "world/input/input_mgr.h"
 #include "world/sound/sound_mgr.h"
 #include "modules/client_ports.h"
+#include "modules/client_stamina_ports.h"
 
 #include "pet/growth/hatch/hatch_talk_stand_in.h"
 
@@ -269,6 +270,7 @@ void InstallClientPorts() {
   InstallExtraValueBridge();
   InstallPlayerPorts();
   InstallItemUsePorts();
+  InstallStaminaPorts();
   InstallMainUIPorts();
   InstallIconBarPorts();
   InstallRewardPorts();

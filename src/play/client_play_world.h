@@ -31,6 +31,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> PetInfo(std::uint32_t container, std::uint32_t pos, std::string& error) override;
   bool PetRequestAnswered() override;
   std::vector<std::string> Items() override;
+  std::vector<std::string> Stamina(const std::string& kind) override;
   std::optional<std::string> ItemRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> ItemAnswer() override { return itemAnswer; }
   // The purchase goes through the SDK logic's pay manager; it has reached the SDK once the

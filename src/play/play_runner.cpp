@@ -473,6 +473,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Items:
       for (const std::string& line : world->Items()) output(line);
       return true;
+    case Kind::Stamina:
+      for (const std::string& line : world->Stamina(command.target)) output(line);
+      return true;
     case Kind::Item: {
       if (waited == 0) {
         if (auto refused = world->ItemRequest(command.args)) Fail(command, *refused);

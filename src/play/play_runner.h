@@ -69,6 +69,8 @@ class IPlayWorld {
   virtual engine::GameObject* PlayerNode() { return nullptr; }
   // The lines of `items`. A client without a bag has none to show.
   virtual std::vector<std::string> Items() { return {"items: no bag in this client"}; }
+  // "power" or "fatigue": value, ceiling, today's purchases, countdown and each window's state.
+  virtual std::vector<std::string> Stamina(const std::string& kind) { return {kind + ": no stamina in this client"}; }
   // Starts the `item` action the words name ("use <id>", "carry <id>"); why it could not start,
   // or none.
   virtual std::optional<std::string> ItemRequest(const std::vector<std::string>& args) {

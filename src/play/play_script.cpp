@@ -222,6 +222,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Pet;
     command.args.assign(words.begin() + 1, words.end());
     command.frames = PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "power" || verb == "fatigue") {
+    Arity(words, 1, 1, lineNumber, verb.c_str());
+    command.kind = Kind::Stamina;
+    command.target = verb;
   } else if (verb == "items") {
     Arity(words, 1, 1, lineNumber, "items");
     command.kind = Kind::Items;

@@ -233,6 +233,15 @@ TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {
   EXPECT_EQ(commands[2].args, (std::vector<std::string>{"tobag", "3"}));
 }
 
+TEST(PlayScriptTest, StaminaCommandsNameTheirResourceAndTakeNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("power\nfatigue");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, Kind::Stamina);
+  EXPECT_EQ(commands[0].target, "power");
+  EXPECT_EQ(commands[1].target, "fatigue");
+  EXPECT_THROW(PlayScript::Parse("power 3"), PlayError);
+}
+
 TEST(PlayScriptTest, ItemCommandsKeepTheActionAndTheId) {
   const std::vector<PlayCommand> commands = PlayScript::Parse("items\nitem use 600001\nitem carry 120101 30");
   ASSERT_EQ(commands.size(), 3u);

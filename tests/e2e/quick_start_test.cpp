@@ -221,7 +221,7 @@ class QuickStartTest : public ::testing::Test {
                          {42101, 1}, {42102, 1}, {424001, 3}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.starterRunes = {{40001, 1}, {40002, 1}};
-    options.demoCurrency = {{1, 1000}, {2, 20}};
+    options.demoCurrency = {{1, 1000}, {2, 80}};
     options.askStarterPet = true;
     options.wanderers = 3;
     options.demoHatchPair = {400, 401};
@@ -1970,7 +1970,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_EQ(roadFile, run == 1 || run == 4 ? "first-run.play" : "again.play") << "run " << run;
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("battle.play"),
-                                    std::string("pets.play")}) {
+                                    std::string("pets.play"), std::string("stamina.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -1990,7 +1990,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "battle.play", "pets.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "battle.play", "pets.play", "stamina.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // Each run's first battle lasts past its first command phase and is won.
