@@ -88,7 +88,8 @@ bench: deps
 	@build/bench/bench/bench_goals bench/goals.txt build/bench/results
 
 # The long soak (scripts/soak) on the release tree: SOAK_CLIENTS clients (8) for SOAK_SECONDS (300)
-# against one local server killed SOAK_KILLS times (3); the report is build/soak/soak.json.
+# against one local server killed SOAK_KILLS times (3); the report is build/soak/soak.json. The
+# short one runs in `make test` as the CTest entry soak.short.
 soak: build-release
 	@bash scripts/soak build/release build/soak
 

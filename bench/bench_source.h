@@ -24,7 +24,7 @@ inline void UseSourceContent() {
 
 // The town's objects and its navigation mesh.
 inline void LoadTown() {
-  std::ifstream in(SourceDir() / "content/scenes/world/Scene_Town.scene", std::ios::binary);
+  std::ifstream in(SourceDir() / "content/scenes/main/Scene_Town.scene", std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   engine::NavScene::Install();
   engine::BuildSceneObjects(engine::SceneData::Parse(text));

@@ -24,6 +24,7 @@
 #include "boot/launch/client_start.h"
 #include "login/debug/gm_mgr.h"
 #include "boot/state/start_up_flow.h"
+#include "core/util/developer_token_file.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/storage/storage.h"
@@ -156,15 +157,12 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
       options.playFiles.emplace_back(argv[++i]);
     } else if (arg == "--developer-token-file") {
       const std::string file = argv[++i];
-      std::ifstream in(file);
-      std::string line;
-      if (in) std::getline(in, line);
-      while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-      if (line.empty() || line.find_first_of(" \t") != std::string::npos) {
+      const std::optional<std::string> token = DeveloperTokenFile::Read(file);
+      if (!token) {
         ELOG_ERROR("client: --developer-token-file {} holds no token on its first line", file);
         return std::nullopt;
       }
-      options.developerToken = line;
+      options.developerToken = *token;
     } else {
       ELOG_ERROR("client: unknown argument '{}'\n{}", arg, kUsage);
       return std::nullopt;

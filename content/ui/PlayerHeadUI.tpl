@@ -27,8 +27,8 @@
      "position": [120, -30, 0],
      "components": [{"type": "UISprite", "width": 48, "height": 24, "spriteName": "HDT_Vip"}],
      "children": [
-      {"name": "Sprite1", "position": [30, 0, 0], "components": [{"type": "UISprite", "width": 16, "height": 24}]},
-      {"name": "Sprite2", "position": [46, 0, 0], "components": [{"type": "UISprite", "width": 16, "height": 24}]}
+      {"name": "Sprite1", "position": [30, 0, 0], "components": [{"type": "UISprite", "width": 16, "height": 24, "atlas": "UI17Atlas"}]},
+      {"name": "Sprite2", "position": [46, 0, 0], "components": [{"type": "UISprite", "width": 16, "height": 24, "atlas": "UI17Atlas"}]}
      ]
     },
     {"name": "RoleFightPowerLabel", "position": [200, -30, 0], "components": [{"type": "UILabel", "width": 100, "height": 24}]},

@@ -84,7 +84,603 @@
     0,
     0
    ],
-   "components": []
+   "components": [],
+   "children": [
+    {
+     "name": "PetTeamContainer",
+     "components": [],
+     "children": [
+      {
+       "name": "PetItem1",
+       "position": [
+        -420,
+        -380,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 80,
+         "height": 60
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "BgSprite",
+         "position": [
+          290,
+          -190,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "PetSprite",
+         "position": [
+          327,
+          -137,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "StarSprite",
+         "position": [
+          364,
+          -84,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "LvLabel",
+         "position": [
+          401,
+          -31,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 160,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "RankSprite",
+         "position": [
+          438,
+          22,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetItem2",
+       "position": [
+        -320,
+        -380,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 80,
+         "height": 60
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "BgSprite",
+         "position": [
+          290,
+          -190,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "PetSprite",
+         "position": [
+          327,
+          -137,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "StarSprite",
+         "position": [
+          364,
+          -84,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "LvLabel",
+         "position": [
+          401,
+          -31,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 160,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "RankSprite",
+         "position": [
+          438,
+          22,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetItem3",
+       "position": [
+        -220,
+        -380,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 80,
+         "height": 60
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "BgSprite",
+         "position": [
+          290,
+          -190,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "PetSprite",
+         "position": [
+          327,
+          -137,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "StarSprite",
+         "position": [
+          364,
+          -84,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "LvLabel",
+         "position": [
+          401,
+          -31,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 160,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "RankSprite",
+         "position": [
+          438,
+          22,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetItem4",
+       "position": [
+        -120,
+        -380,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 80,
+         "height": 60
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "BgSprite",
+         "position": [
+          290,
+          -190,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "PetSprite",
+         "position": [
+          327,
+          -137,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "StarSprite",
+         "position": [
+          364,
+          -84,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "LvLabel",
+         "position": [
+          401,
+          -31,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 160,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "RankSprite",
+         "position": [
+          438,
+          22,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetItem5",
+       "position": [
+        -20,
+        -380,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 80,
+         "height": 60
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "BgSprite",
+         "position": [
+          290,
+          -190,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "PetSprite",
+         "position": [
+          327,
+          -137,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "StarSprite",
+         "position": [
+          364,
+          -84,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "LvLabel",
+         "position": [
+          401,
+          -31,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 160,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "RankSprite",
+         "position": [
+          438,
+          22,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetItem6",
+       "position": [
+        80,
+        -380,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 80,
+         "height": 60
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "BgSprite",
+         "position": [
+          290,
+          -190,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "PetSprite",
+         "position": [
+          327,
+          -137,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "StarSprite",
+         "position": [
+          364,
+          -84,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "LvLabel",
+         "position": [
+          401,
+          -31,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 160,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "RankSprite",
+         "position": [
+          438,
+          22,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 30
+          }
+         ]
+        }
+       ]
+      }
+     ]
+    }
+   ]
   },
   {
    "name": "RightContainer",

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_projection.h"
 #include "engine/time/frame_driver.h"
 #include "engine/time/time.h"
 
@@ -371,23 +372,7 @@ Ray Physics::ScreenPointToRay(const Camera& camera, Vector2 screenPos) {
 }
 
 std::optional<Vector2> Physics::WorldToScreenPoint(const Camera& camera, Vector3 worldPos) {
-  const float w = static_cast<float>(Screen::width());
-  const float h = static_cast<float>(Screen::height());
-  const float aspect = w / h;
-  const Transform* t = camera.transform();
-  const Vector3 local = Quaternion::Inverse(t->rotation()) * (worldPos - t->position());
-  if (local.z <= 0.0f) return std::nullopt;
-  float nx = 0.0f;
-  float ny = 0.0f;
-  if (camera.orthographic) {
-    nx = local.x / (camera.orthographicSize * aspect);
-    ny = local.y / camera.orthographicSize;
-  } else {
-    const float tanHalf = std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
-    nx = local.x / (local.z * tanHalf * aspect);
-    ny = local.y / (local.z * tanHalf);
-  }
-  return Vector2((nx + 1.0f) * 0.5f * w, (ny + 1.0f) * 0.5f * h);
+  return ProjectToScreen(camera, worldPos);
 }
 
 std::optional<Vector2> Physics::WorldToViewportPoint(const Camera& camera, Vector3 worldPos) {

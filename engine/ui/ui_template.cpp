@@ -21,6 +21,8 @@
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/minimap_kit.h"
 #include "engine/ui/rotate.h"
+#include "engine/ui/ui_anchor.h"
+#include "engine/ui/ui_follow_target.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_typewriter.h"
@@ -146,6 +148,12 @@ void RegisterBuiltIns(std::map<std::string, UITemplate::Builder>& m) {
     f.Float("height", v->height);
   };
   m["WorldMapClickArea"] = [](GameObject* go, UITemplateFields&) { Add<WorldMapClickArea>(go); };
+  m["UIAnchor"] = [](GameObject* go, UITemplateFields& f) {
+    auto* a = Add<UIAnchor>(go);
+    f.Enum("side", a->side, {"TopLeft", "Top"});
+    f.Vec2("pixelOffset", a->pixelOffset);
+  };
+  m["UIFollowTarget"] = [](GameObject* go, UITemplateFields& f) { f.Vec2("offset", Add<UIFollowTarget>(go)->offset); };
   m["Rotate"] = [](GameObject* go, UITemplateFields& f) {
     auto* r = Add<Rotate>(go);
     f.Vec3("axis", r->axis);

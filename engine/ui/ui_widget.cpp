@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/transform.h"
 
@@ -23,6 +24,8 @@ Rect ToWorld(const Transform* t, Rect local) {
 bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 // The length of the symbol starting at text[i] ('['), or 0 when it is not one.
+constexpr std::string_view kEscapedBracket = "[[]";
+
 std::size_t SymbolLength(const std::string& text, std::size_t i) {
   const std::size_t rest = text.size() - i;
   if (rest >= 3 && text[i + 1] == '-' && text[i + 2] == ']') return 3;
@@ -172,12 +175,30 @@ std::string UILabel::StripSymbols(const std::string& text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     if (text[i] == '[') {
+      if (text.compare(i, kEscapedBracket.size(), kEscapedBracket) == 0) {
+        out.push_back('[');
+        i += kEscapedBracket.size();
+        continue;
+      }
       if (const std::size_t n = SymbolLength(text, i); n > 0) {
         i += n;
         continue;
       }
     }
     out.push_back(text[i++]);
+  }
+  return out;
+}
+
+std::string UILabel::EscapeMarkup(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '[') {
+      out += kEscapedBracket;
+    } else {
+      out.push_back(c);
+    }
   }
   return out;
 }

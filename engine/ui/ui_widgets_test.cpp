@@ -317,6 +317,20 @@ TEST_F(UIWidgetsTest, LabelsShowServerTextAsItIs) {
   EXPECT_EQ(label->printedText(), "King");
 }
 
+TEST_F(UIWidgetsTest, AnEscapedTextPrintsAsGivenOnAMarkupLabel) {
+  auto* label = GameObject::Create("Name")->AddComponent<engine::UILabel>();
+  label->supportEncoding = true;
+  for (const std::string text : {"[ff0000]King[-]", "[b]bold[/b] [i]x[/i] [u][s][c]", "[url=shop]Buy[/url]", "[[]", "[[ff00ff]]",
+                                 "a[-", "[ffffff80]end[", "plain"}) {
+    label->SetText(engine::UILabel::EscapeMarkup(text));
+    EXPECT_EQ(label->printedText(), text);
+    EXPECT_EQ(engine::UILabel::StripSymbols(engine::UILabel::EscapeMarkup(text)), text);
+  }
+  // The label's own codes around an escaped part still apply.
+  label->SetText("[00ff00]" + engine::UILabel::EscapeMarkup("[-]Me") + "[-]");
+  EXPECT_EQ(label->printedText(), "[-]Me");
+}
+
 TEST_F(UIWidgetsTest, InputKeepsTheCharacterLimitAndSubmitsOnReturn) {
   GameObject* go = GameObject::Create("Input");
   auto* label = GameObject::Create("Label", go)->AddComponent<engine::UILabel>();

@@ -16,6 +16,7 @@
 #include "world/player/player_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "sdk/logic/tirq_sdk_logic_mgr.h"
+#include "store/vip/vip_mgr.h"
 
 using TirqSDKFrameWork::TirqSDKLogicHost;
 
@@ -128,5 +129,4 @@ std::optional<std::int32_t> ClientAccountSource::GetSelectGateServerId() const {
   return process->GetSelectGateServerInfo()->id;
 }
 
-// The VIP grade belongs to the VIP manager, which waits with the shop layer; the entry grade.
-std::uint32_t ClientAccountSource::GetCurVipType() const { return 0; }
+std::uint32_t ClientAccountSource::GetCurVipType() const { return VipMgr::Instance().GetCurVipType(); }

@@ -13,7 +13,9 @@
 #include "pet/manager/field_pet_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/pet_ports.h"
+#include "pet/ui/proxy_player_pet_ui.h"
 #include "proto/field_pet.pb.h"
+#include "social/friend/manager/friend_mgr.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_framework_hooks.h"
 #include "world/map/map_hosts.h"
@@ -26,6 +28,19 @@
 #include "world/walk/walk_mgr.h"
 
 namespace {
+
+// The information screen's team list holds the pet layer's items.
+class TeamPetItem : public IProxyPlayerPetItem {
+ public:
+  explicit TeamPetItem(engine::GameObject* _go) : item(_go) {}
+  void Refresh(std::uint32_t _petIndex, const pb::MsgPetInfo* _petInfo) override {
+    item.Refresh(_petIndex, _petInfo != nullptr ? std::make_shared<const pb::MsgPetInfo>(*_petInfo) : nullptr);
+  }
+  void Clear() override { item.Clear(); }
+
+ private:
+  PPInfoUIPetItem item;
+};
 
 // The function unlocks reach the other player's menu.
 struct FunctionUpdateRelay {
@@ -124,6 +139,20 @@ void InstallMainUIPorts() {
   ProxyPlayerScreenHooks& otherPlayers = ProxyPlayerScreenHooks::Instance();
   if (!otherPlayers.isFunctionUnlock) {
     otherPlayers.isFunctionUnlock = [](eFunctionTokenType type) { return FunctionTokenMgr::Instance().IsOpenSysFunc(type); };
+  }
+  if (!otherPlayers.friendCount) {
+    otherPlayers.friendCount = [] {
+      const FriendMgr::FriendInfoDict* friends = FriendMgr::Instance().GetAllFriendInfo(pb::eFT_Friend);
+      return friends == nullptr ? 0 : static_cast<std::int32_t>(friends->Count());
+    };
+  }
+  if (!otherPlayers.isHaveFriend) {
+    otherPlayers.isHaveFriend = [](std::uint64_t playerId) { return FriendMgr::Instance().IsHaveFriend(pb::eFT_Friend, playerId); };
+  }
+  if (!otherPlayers.makeTeamPetItem) {
+    otherPlayers.makeTeamPetItem = [](engine::GameObject* go) -> std::unique_ptr<IProxyPlayerPetItem> {
+      return std::make_unique<TeamPetItem>(go);
+    };
   }
   // Added again after a reset of the managers, never twice.
   static FunctionUpdateRelay relay;

@@ -10,6 +10,9 @@
 #include "hotfix/app/il_app.h"
 #include "item/manager/item_mgr.h"
 #include "item/ui/pet_wear_item_ui.h"
+#include "mainui/hud/icons/main_icon_item.h"
+#include "mainui/hud/icons/main_icon_ui.h"
+#include "mainui/hud/main_icon_types.h"
 #include "mainui/reward/reward_ui.h"
 #include "pet/growth/extra/pet_extra_value_mgr.h"
 #include "pet/math/pet_growth_tools.h"
@@ -98,6 +101,11 @@ class StoragePanel final : public IPetComputerPanel {
 // The pet screen's ways out. The dex is built; the other screens wait on the waiting list and open
 // nothing until they land.
 
+// The bag's changes reach the pet screen's red points.
+struct PetItemSyncRelay {
+  void OnItemSync() { PetScreenPorts::Instance().OnItemSyncAction.Invoke(); }
+};
+
 }  // namespace
 
 void InstallPetPorts() {
@@ -113,6 +121,18 @@ void InstallPetPorts() {
     };
   }
   PetScreenPorts& screens = PetScreenPorts::Instance();
+  if (!screens.setComputerRedPoint) {
+    screens.setComputerRedPoint = [](bool red) {
+      MainIconUI* icons = MainIconUI::Instance();
+      if (MainBottomIconItem* item = icons != nullptr ? icons->GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Computer) : nullptr) {
+        item->SetRedPoint(red);
+      }
+    };
+  }
+  // Added again after a reset of the managers, never twice.
+  static PetItemSyncRelay itemRelay;
+  ItemMgr::Instance().OnItemSyncAction.Remove(&itemRelay, &PetItemSyncRelay::OnItemSync);
+  ItemMgr::Instance().OnItemSyncAction.Add(&itemRelay, &PetItemSyncRelay::OnItemSync);
   if (!screens.addScriptComponent) {
     screens.addScriptComponent = [](engine::GameObject* go, const std::string& type) {
       AttachScriptComponent(ILApp::Instance().AppDomain(), go, type);

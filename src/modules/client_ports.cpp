@@ -3,6 +3,13 @@
 #include "world/sound/sound_mgr.h"
 #include "modules/client_ports.h"
 #include "modules/client_stamina_ports.h"
+#include "modules/client_stage_bundles.h"
+#include "world/sound/sound_test_component.h"
+#if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
+#include "battle/devtools/battle_scene_debug.h"
+#include "battle/manager/fight_debug.h"
+#include "login/debug/game_debug_mgr.h"
+#endif
 
 #include "pet/growth/hatch/hatch_talk_stand_in.h"
 
@@ -33,11 +40,15 @@
 #include "modules/client_player_ports.h"
 #include "modules/client_fight_ports.h"
 #include "modules/client_common_store_ports.h"
+#include "modules/client_npc_ports.h"
 #include "modules/client_item_ports.h"
+#include "modules/client_fishing_ports.h"
+#include "modules/client_berry_ports.h"
 #include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
 #include "modules/client_pet_info_routes.h"
 #include "modules/client_reward_ports.h"
+#include "modules/client_store_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "mainui/unlock/function_notice_mgr.h"
 #include "mainui/unlock/function_notice_ui.h"
@@ -249,6 +260,7 @@ void InstallClientPorts() {
   InputMgr::Instance().OnTouchSceneObjectAction.Add(&sceneTap, &SceneTapRelay::OnSceneTapped);
   if (MainUIPorts::Instance().joystick == nullptr) MainUIPorts::Instance().joystick = std::make_shared<InputJoystick>();
   if (ports.world == nullptr) ports.world = std::make_shared<WalkWorldState>();
+  if (ports.bundles == nullptr) ports.bundles = std::make_shared<ClientStageBundles>();
   CurrentSceneHost& currentScene = CurrentSceneHost::Instance();
   if (!currentScene.getSceneConfig) currentScene.getSceneConfig = [] { return WalkMgr::Instance().GetSceneConfig(); };
   // The loaded scene's walkable ground becomes its navigation mesh; the start-up, login and
@@ -273,10 +285,14 @@ void InstallClientPorts() {
   InstallStaminaPorts();
   InstallMainUIPorts();
   InstallIconBarPorts();
+  InstallFishingPorts();
+  InstallBerryPorts();
   InstallRewardPorts();
   InstallPetInfoRoutes();
   InstallFightPorts();
   InstallCommonStorePorts();
+  InstallStorePorts();
+  InstallNpcPorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();
   if (!fly.isMapOpen) fly.isMapOpen = [](std::uint32_t id) { return MapMgr::Instance().IsOpen(id); };
@@ -348,6 +364,7 @@ void InstallClientPorts() {
   // The visual components scene content attaches, their shaders, and the main camera's blur.
   RegisterFxShaders();
   RegisterFxSceneComponents();
+  Sound_Test::RegisterSceneType();
   if (!helper.addMotionBlur) {
     helper.addMotionBlur = [](engine::GameObject* cam) -> engine::Behaviour* {
       if (cam == nullptr) return nullptr;
@@ -399,9 +416,25 @@ void InstallClientPorts() {
   }
 }
 
+#if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
+// The developer build's debug menu with its pages, on one object kept across scene loads.
+static void InstallDebugMenu() {
+  if (GameDebugMgr::Instance() != nullptr) return;
+  engine::GameObject* go = engine::GameObject::Create("GameDebugMgr");
+  GameDebugMgr* mgr = go->AddComponent<GameDebugMgr>();
+  mgr->RegisterModule(go->AddComponent<LogDebug>());
+  mgr->RegisterModule(go->AddComponent<AssetBundleDebug>());
+  mgr->RegisterModule(go->AddComponent<FightDebug>());
+  mgr->RegisterModule(go->AddComponent<BattleSceneDebug>());
+}
+#endif
+
 void PrepareClientModules() {
   GameMgr::Instance().SetModuleCatalog(GameModuleList());
   RegisterClientScreens(UIMgr::Instance());
   InstallClientPorts();
+#if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
+  InstallDebugMenu();
+#endif
 }
 

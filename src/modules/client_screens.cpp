@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "item/ui/bag/bag_ui.h"
+#include "store/ui/currency_ui.h"
+#include "store/ui/quick_month_card_ui.h"
 #include "pet/growth/degree/degree_screens.h"
 #include "pet/growth/intimacy/intimacy_screens.h"
 #include "item/ui/item_add_pet_exp_ui.h"
@@ -121,6 +123,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<MiniMapUI>();
   mgr.RegisterUIType<WorldMapUI>();
   mgr.RegisterUIType<GrassHintUI>();
+  mgr.RegisterUIType<CurrencyUI>();
+  mgr.RegisterUIType<QuickMonthCardUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();
   mgr.RegisterUIType<PerfectCatchPetUI>();

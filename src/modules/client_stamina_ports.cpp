@@ -1,11 +1,14 @@
 #include "modules/client_stamina_ports.h"
 
 #include <memory>
+#include <utility>
 
 #include "activity/stamina/fatigue_mgr.h"
 #include "activity/stamina/power_mgr.h"
+#include "activity/stamina/stamina_screens.h"
 #include "item/use/item_use_ports.h"
 #include "mainui/reward/reward_fly_event_mgr.h"
+#include "store/ui/currency_bar_hosts.h"
 #include "world/walk/walk_hosts.h"
 
 namespace {
@@ -13,6 +16,12 @@ namespace {
 class ItemUsePower : public IItemUsePowerPort {
  public:
   bool CheckPlayerPowerLimit() override { return PowerTool::CheckPlayerPowerLimit(); }
+};
+
+// The stamina pushes reach the currency bar.
+struct CurrencyBarRelay {
+  void OnPowerInfoSync() { CurrencyBarHosts::Instance().OnPowerInfoSyncAction.Invoke(); }
+  void OnFatigueInfo() { CurrencyBarHosts::Instance().OnFatigueInfoAction.Invoke(); }
 };
 
 }  // namespace
@@ -35,4 +44,32 @@ void InstallStaminaPorts() {
       if (FatigueMgr::HasInstance()) FatigueMgr::Instance().OnGetFatigueAction.Remove(&m, &RewardFlyEventMgr::OnGetFatigueAction);
     };
   }
+  CurrencyBarHosts& bar = CurrencyBarHosts::Instance();
+  if (!bar.getPower) {
+    bar.getPower = [] {
+      const PowerMgr& power = PowerMgr::Instance();
+      return std::pair{power.GetCurPowerValue(), power.GetMaxPowerValue()};
+    };
+  }
+  if (!bar.showPowerInfo) {
+    bar.showPowerInfo = [](engine::Vector3 pos) {
+      if (PowerInfoUI* info = PowerInfoUI::Instance()) info->Show(pos);
+    };
+  }
+  if (!bar.showFatigueInfo) {
+    bar.showFatigueInfo = [](engine::Vector3 pos) {
+      if (FatigueInfoUI* info = FatigueInfoUI::Instance()) info->Show(pos);
+    };
+  }
+  if (!bar.showBuyPower) {
+    bar.showBuyPower = [] {
+      if (BuyPowerUI* buy = BuyPowerUI::Instance()) buy->SetVisible(true, false);
+    };
+  }
+  // Added again after a reset of the managers, never twice.
+  static CurrencyBarRelay relay;
+  PowerMgr::Instance().OnPowerInfoSyncAction.Remove(&relay, &CurrencyBarRelay::OnPowerInfoSync);
+  PowerMgr::Instance().OnPowerInfoSyncAction.Add(&relay, &CurrencyBarRelay::OnPowerInfoSync);
+  FatigueMgr::Instance().OnFatigueInfoAction.Remove(&relay, &CurrencyBarRelay::OnFatigueInfo);
+  FatigueMgr::Instance().OnFatigueInfoAction.Add(&relay, &CurrencyBarRelay::OnFatigueInfo);
 }

@@ -36,6 +36,7 @@
 #include "net/values/system_mgr.h"
 #include "net/values/value_mgr.h"
 #include "net/web/web_game_role_info_mgr.h"
+#include "npc/manager/npc_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/growth/zone/evolve_stone_zone_mgr.h"
 #include "pet/growth/hatch/pet_hatch_mgr.h"
@@ -44,17 +45,22 @@
 #include "pet/heal/heal_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
 #include "rune/manager/rune_mgr.h"
+#include "social/friend/manager/friend_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/growth/degree/pet_degree_mgr.h"
 #include "pet/growth/intimacy/pet_intimacy_mgr.h"
 #include "pet/manager/field_pet_mgr.h"
 #include "mainui/reward/choose_reward_mgr.h"
 #include "mainui/reward/common_reward_mgr.h"
+#include "modes/berry/berry_mgr.h"
+#include "modes/fishing/fish_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_train_mgr.h"
 #include "pet/select/select_pet_mgr.h"
+#include "store/card/month_card_mgr.h"
 #include "store/currency/currency_mgr.h"
+#include "store/vip/vip_mgr.h"
 #include "ui/effect/effect_pool_mgr.h"
 #include "ui/dialog/brocast_mgr.h"
 #include "ui/dialog/redpoint_mgr.h"
@@ -120,7 +126,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LoginVersionMgr", Bind<LoginVersionMgr>},
     {"LineUpMgr", Bind<LineUpMgr>},
     {"ShareMgr", nullptr},
-    {"NpcMgr", nullptr},
+    {"NpcMgr", Bind<NpcMgr>},
     {"NpcTalkMgr", nullptr},
     {"NpcFightMgr", nullptr},
     {"NpcStoreTalkMgr", nullptr},
@@ -165,14 +171,14 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"HuntingZoneMgr", nullptr},
     {"LearnNewSkillMgr", Bind<LearnNewSkillMgr>},
     {"InvitePvpMgr", nullptr},
-    {"MonthCardMgr", nullptr},
+    {"MonthCardMgr", Bind<MonthCardMgr>},
     {"SettingMgr", Bind<SettingMgr>},
     {"ReportBugMgr", Bind<ReportBugMgr>},
     {"RedeemCodeMgr", nullptr},
-    {"VipMgr", nullptr},
+    {"VipMgr", Bind<VipMgr>},
     {"ChargeMgr", nullptr},
     {"ChatMgr", nullptr},
-    {"FriendMgr", nullptr},
+    {"FriendMgr", Bind<FriendMgr>},
     {"ArenaMgr", nullptr},
     {"LotteryMgr", nullptr},
     {"LotterySceneMgr", nullptr},
@@ -192,10 +198,10 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"EvolveStoneZoneMgr", Bind<EvolveStoneZoneMgr>},
     {"GoldZoneMgr", nullptr},
     {"DropItemMgr", Bind<DropItemMgr>},
-    {"BerryMgr", nullptr},
+    {"BerryMgr", Bind<BerryMgr>},
     {"PetHatchMgr", Bind<PetHatchMgr>},
     {"StatusMgr", Bind<StatusMgr>},
-    {"FishMgr", nullptr},
+    {"FishMgr", Bind<FishMgr>},
     {"DailySignMgr", nullptr},
     {"AccumulateLoginMgr", nullptr},
     {"LevelRewardMgr", nullptr},

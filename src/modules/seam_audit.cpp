@@ -21,6 +21,7 @@
 #include "mainui/hud/main_scene_ui_mgr.h"
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
+#include "store/ui/currency_bar_hosts.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/reward/reward_event_handler.h"
 #include "mainui/reward/reward_fly_event_mgr.h"
@@ -54,6 +55,8 @@
 #include "world/pets/scene_pet_hosts.h"
 #include "world/player/player_info_ports.h"
 #include "world/walk/npc_in_the_way_hosts.h"
+#include "npc/manager/npc_mgr.h"
+#include "npc/object/npc_event_tool.h"
 #include "world/map/map_hosts.h"
 #include "world/pets/hint/grass_hint_hosts.h"
 #include "world/actor/actor_view_host.h"
@@ -200,6 +203,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, isHaveFriend);
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, invitePlayer);
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, chatWithPlayer);
+  SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, makeTeamPetItem);
   SEAM_SLOT(out, "SelectRoleHooks", SelectRoleHooks::Instance(), pauseAllSound);
   SEAM_SLOT(out, "SelectRoleHooks", SelectRoleHooks::Instance(), resumeAllSound);
 
@@ -226,6 +230,12 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "NpcInTheWayHosts", way, isContain);
   SEAM_SLOT(out, "NpcInTheWayHosts", way, talk);
   SEAM_SLOT(out, "NpcInTheWayHosts", way, showMark);
+  out.push_back({"NpcMgr.talkStarter", NpcMgr::Instance().HasTalkStarter()});
+  const NpcEventHosts& npcEvents = NpcEventHosts::Instance();
+  SEAM_SLOT(out, "NpcEventHosts", npcEvents, isQuestAcceped);
+  SEAM_SLOT(out, "NpcEventHosts", npcEvents, isMainQuestFinished);
+  SEAM_SLOT(out, "NpcEventHosts", npcEvents, getGymFinishCnt);
+  SEAM_SLOT(out, "NpcEventHosts", npcEvents, getPayRealCurrencyNumber);
   SEAM_SLOT(out, "CurrentSceneHost", CurrentSceneHost::Instance(), getSceneConfig);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getPetInfoByPetId);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getFollowPetInstId);
@@ -315,6 +325,15 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, bh, back, closeCurrencyUI);
   SEAM_SLOT(out, bh, back, setCurrencyRightPosition);
   SEAM_SLOT(out, bh, back, showCurrencyByOtherUI);
+  const CurrencyBarHosts& bar = CurrencyBarHosts::Instance();
+  const char* cb = "CurrencyBarHosts";
+  SEAM_SLOT(out, cb, bar, getPower);
+  SEAM_SLOT(out, cb, bar, getPvpTicket);
+  SEAM_SLOT(out, cb, bar, showFatigueInfo);
+  SEAM_SLOT(out, cb, bar, showPowerInfo);
+  SEAM_SLOT(out, cb, bar, showPvpTicketInfo);
+  SEAM_SLOT(out, cb, bar, showBuyPower);
+  SEAM_SLOT(out, cb, bar, showBuyGold);
   SEAM_SLOT(out, "MainSceneUIMgr", MainSceneUIMgr::Instance(), hotSetVisible);
   const PetScreenPorts& petScreens = PetScreenPorts::Instance();
   out.push_back({"PetScreenPorts.computer", petScreens.computer != nullptr});
@@ -325,6 +344,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), hideShareScreen);
   SEAM_SLOT(out, "PetScreenPorts", petScreens, showSkillMachine);
   SEAM_SLOT(out, "PetScreenPorts", petScreens, addScriptComponent);
+  SEAM_SLOT(out, "PetScreenPorts", petScreens, setComputerRedPoint);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), convertLotteryToken);

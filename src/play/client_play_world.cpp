@@ -2,6 +2,13 @@
 
 #include "activity/stamina/fatigue_mgr.h"
 #include "activity/stamina/power_mgr.h"
+#include "config/tables/npc_config.h"
+#include "npc/manager/npc_mgr.h"
+#include "login/debug/game_debug_mgr.h"
+#include "engine/core/clipboard.h"
+#include "engine/time/time.h"
+#include "world/objects/player_robot_navigate.h"
+#include "world/objects/player_walk_control.h"
 
 #include "pet/growth/hatch/hatch_talk_stand_in.h"
 
@@ -16,8 +23,11 @@
 #include "core/util/hotfix_hook.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <array>
 #include <charconv>
+#include <map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -30,6 +40,13 @@
 #include "battle/ui/fight_select_item_container.h"
 #include "config/tables/item_config.h"
 #include "engine/physics/physics.h"
+#include "mainui/hud/screen_shake.h"
+#include "world/camera/top_down_camera.h"
+#include "world/fx/sprite_blink.h"
+#include "engine/ui/ui_follow_target.h"
+#include "ui/dialog/ui_tool.h"
+#include "world/objects/scene_object_name_widget.h"
+#include "world/objects/scene_object_title_widget.h"
 #include "battle/manager/fight_mgr.h"
 #include "battle/room/fight_auto_room_module.h"
 #include "battle/room/fight_room.h"
@@ -42,6 +59,9 @@
 #include "engine/native/native_sdk.h"
 #include "engine/nav/nav_mesh.h"
 #include "item/manager/item_mgr.h"
+#include "store/card/month_card_mgr.h"
+#include "store/currency/currency_mgr.h"
+#include "store/vip/vip_mgr.h"
 #include "config/tables/gym_config.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
@@ -53,6 +73,9 @@
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
+#include "modes/berry/berry_mgr.h"
+#include "modes/berry/berry_soft_soil_object.h"
+#include "modes/fishing/fish_mgr.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -67,7 +90,9 @@
 #include "sdk/protocol/tirq_sdk_main_id003_protocol_mgr.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tools/msg_cfg_tool.h"
+#include "social/friend/manager/friend_mgr.h"
 #include "ui/base_ui.h"
+#include "ui/tools/player_text.h"
 #include "ui/dialog/redpoint_mgr.h"
 #include "ui/ui_mgr.h"
 #include "engine/render/camera.h"
@@ -171,6 +196,35 @@ bool IsKindName(const std::string& given, const char* name) {
   return true;
 }
 
+// Where the head sits on the screen through the main camera, and where the name and the title
+// stand there: " head (x, y) name (x, y) shown title hidden", "off" for a point not on the
+// screen. Nothing for an object without a name widget node.
+std::string HeadWidgetPlaces(SceneObject& object) {
+  const SceneObjectNameWidget* nameWidget = object.GetNameWidget();
+  if (nameWidget == nullptr || nameWidget->GetParentGO() == nullptr) return {};
+  std::string out = " head ";
+  const engine::Camera* camera = UITool::GetMainCamera();
+  const engine::GameObject* head = nameWidget->GetFollowGO();
+  const std::optional<engine::Vector2> at =
+      camera != nullptr && head != nullptr ? engine::Physics::WorldToScreenPoint(*camera, head->transform()->position()) : std::nullopt;
+  out += at ? fmt::format("({:.0f}, {:.0f})", at->x, at->y) : std::string("off");
+  const auto place = [&out](const char* what, const engine::GameObject* node) {
+    if (node == nullptr) return;
+    const auto* follow = node->GetComponent<engine::UIFollowTarget>();
+    const engine::Vector2 p = engine::UIFollowTarget::ScreenPointOf(*node);
+    // A hidden widget is not placed: only a shown one has a point to give.
+    if (!node->activeInHierarchy()) {
+      out += fmt::format(" {} hidden", what);
+      return;
+    }
+    out += fmt::format(" {} ", what);
+    out += follow == nullptr || follow->isVisible() ? fmt::format("({:.0f}, {:.0f}) shown", p.x, p.y) : std::string("off");
+  };
+  place("name", nameWidget->GetParentGO());
+  if (const SceneObjectTitleWidget* title = object.GetTitleWidget()) place("title", title->GetParentGO());
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> ClientPlayWorld::SceneObjects(const std::string& kind) {
@@ -187,8 +241,10 @@ std::optional<std::vector<std::string>> ClientPlayWorld::SceneObjects(const std:
     for (SceneObject* o : objects) {
       const engine::GameObject* go = o->GetGameObject();
       const engine::Vector3 p = o->GetPosition();
-      lines.push_back(fmt::format("  {} {} {} ({:.2f}, {:.2f}, {:.2f}) {}", name, o->GetID(), go != nullptr ? go->name() : "-",
-                                  p.x, p.y, p.z, go != nullptr && go->activeInHierarchy() ? "visible" : "hidden"));
+      std::string line = fmt::format("  {} {} {} ({:.2f}, {:.2f}, {:.2f}) {}", name, o->GetID(), go != nullptr ? go->name() : "-",
+                                     p.x, p.y, p.z, go != nullptr && go->activeInHierarchy() ? "visible" : "hidden");
+      line += HeadWidgetPlaces(*o);
+      lines.push_back(std::move(line));
     }
   }
   if (!known) return std::nullopt;
@@ -250,6 +306,29 @@ ClientPlayWorld::~ClientPlayWorld() {
   if (!PetMgr::HasInstance()) return;
   if (teamToken != 0) PetMgr::Instance().OnTeamPetInfoSyncAction.Remove(teamToken);
   if (bagToken != 0) PetMgr::Instance().OnBagPetInfoSyncAction.Remove(bagToken);
+}
+
+std::vector<std::string> ClientPlayWorld::Npcs() {
+  const NpcObjectMgr& npcs = NpcMgr::Instance().GetNpcObjectMgr();
+  std::vector<std::string> lines;
+  lines.push_back(fmt::format("npcs: {} announced", npcs.GetNpcObjectDict().Count()));
+  for (const auto& [id, info] : npcs.GetNpcObjectDict()) {
+    const pb::NpcObject& r = info->msgNpcObject;
+    const NpcConfig* row = NpcConfigMgr::Instance().GetConfig(r.cfgid());
+    const char* status = !info->npcStatusSync ? "none" : info->npcStatusSync->isvisible() ? "visible" : "hidden";
+    const char* state = "announced";
+    switch (npcs.GetState(id)) {
+      case NpcObjectMgr::eNpcState::Queued: state = "queued"; break;
+      case NpcObjectMgr::eNpcState::InScene: state = "in scene"; break;
+      case NpcObjectMgr::eNpcState::PendingRemoval: state = "pending removal"; break;
+      case NpcObjectMgr::eNpcState::Announced: break;
+    }
+    std::string line = fmt::format("npc {} table {} {} status {} state {} at ({:.2f}, {:.2f}, {:.2f})", id, r.cfgid(),
+                                   row != nullptr ? row->Name.value_or("") : std::string("(no row)"), status, state, r.x(), r.y(), r.z());
+    if (const std::optional<float> made = npcs.GetCreateTime(id)) line += fmt::format(" made at {:.2f}s", *made);
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 std::vector<std::string> ClientPlayWorld::Pets() {
@@ -378,6 +457,32 @@ std::vector<std::string> ClientPlayWorld::Items() {
   return lines;
 }
 
+std::vector<std::string> ClientPlayWorld::Currency() {
+  HOTFIX_RET(ClientPlayWorld, Currency);
+  std::vector<std::string> lines;
+  const CurrencyMgr& currency = CurrencyMgr::Instance();
+  for (auto t = static_cast<std::int32_t>(eCurrencyType::eCT_Gold); t <= static_cast<std::int32_t>(eCurrencyType::eCT_Cnt); ++t) {
+    const std::uint64_t amount = currency.GetCurrencyNumber(static_cast<eCurrencyType>(t));
+    if (amount > 0) lines.push_back(fmt::format("currency {} {}", t, amount));
+  }
+  if (lines.empty()) lines.emplace_back("currency: none");
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::Vip() {
+  HOTFIX_RET(ClientPlayWorld, Vip);
+  const VipMgr& vip = VipMgr::Instance();
+  std::vector<std::string> lines{fmt::format("vip {} paid {}", vip.GetCurVipType(), vip.GetTotalPayNumber())};
+  const MonthCardMgr& cards = MonthCardMgr::Instance();
+  for (const std::uint32_t type : {1u, 2u}) {
+    if (!cards.IsHaveMonthCard(type)) continue;
+    const pb::MsgMonthDiamondInfo card = cards.GetMonthCardInfo(type);
+    lines.push_back(fmt::format("card {} days {} claimed {}", type, card.leftday(), card.istodaygetmonthdiamond() ? 1 : 0));
+  }
+  lines.push_back(fmt::format("forever {}", cards.IsHaveForeverCard() ? 1 : 0));
+  return lines;
+}
+
 std::vector<std::string> ClientPlayWorld::Stamina(const std::string& kind) {
   HOTFIX_RET(ClientPlayWorld, Stamina, kind);
   std::vector<std::string> lines;
@@ -439,7 +544,33 @@ std::optional<std::string> ClientPlayWorld::ItemRequest(const std::vector<std::s
   return std::nullopt;
 }
 
+std::optional<std::int32_t> ClientPlayWorld::BlinkRow(const engine::GameObject& node) {
+  const auto* blink = node.GetComponent<SpriteBlink>();
+  if (blink == nullptr || !blink->isValid) return std::nullopt;
+  // Rows stack downwards by quarters of the eye texture.
+  return static_cast<std::int32_t>(std::lround((blink->originOffset.y - blink->offset.y) / 0.25f));
+}
+
 std::optional<std::string> ClientPlayWorld::Actor(const engine::GameObject& node) {
+  // Blinking eyes tell the row they show and their texture offset.
+  if (const auto* blink = node.GetComponent<SpriteBlink>()) {
+    const std::optional<std::int32_t> row = BlinkRow(node);
+    if (!row) return std::string("eyes not blinking (an eye is missing)");
+    return fmt::format("eyes row {} ({}) offset ({:.2f}, {:.2f})", *row, *row == 0 ? "open" : "blinking", blink->offset.x, blink->offset.y);
+  }
+  // A top-down rig tells its pivot and the shake running on it.
+  if (const auto* rig = node.GetComponent<TopDownCamera>()) {
+    const CameraParent* pivot = rig->controller.Get();
+    if (pivot == nullptr) return fmt::format("top-down rig height {:.1f} depth {:.1f}, no target", rig->height, rig->depth);
+    const engine::Vector3 p = pivot->transform()->position();
+    std::string line = fmt::format("top-down rig height {:.1f} depth {:.1f} pivot ({:.2f}, {:.2f}, {:.2f})", rig->height,
+                                   rig->depth, p.x, p.y, p.z);
+    const auto* shake = pivot->gameObject()->GetComponent<ScreenShake>();
+    line += shake != nullptr && shake->shakeIntensity > 0.0f ? fmt::format(" shaking {:.2f}", shake->shakeIntensity) : std::string(" still");
+    const engine::GameObject* player = PlayerNode();
+    if (player != nullptr && rig->target.Get() == player->transform()) line += ", follows the player";
+    return line;
+  }
   // A following camera tells the framing it is heading for (what the view areas set).
   if (const auto* follow = node.GetComponent<engine::SmoothFollow>()) {
     return fmt::format("follow distance {:.1f} height {:.1f} target height {:.1f} yaw {:.1f}", follow->framing.distance,
@@ -566,6 +697,152 @@ std::vector<std::string> ClientPlayWorld::Replay() {
   return lines;
 }
 
+namespace {
+
+// Lists every button drawn and presses the first of the chosen caption.
+class PlayDebugGui final : public IDebugGui {
+ public:
+  explicit PlayDebugGui(std::string _press) : press(std::move(_press)) {}
+  bool Button(const engine::Rect&, const std::string& caption) override {
+    drawn.push_back(caption);
+    if (pressed || press.empty() || caption != press) return false;
+    pressed = true;
+    return true;
+  }
+  std::string press;
+  bool pressed = false;
+  std::vector<std::string> drawn;
+};
+
+}  // namespace
+
+namespace {
+
+// Walks the local player's node through a route's points with the developer walk controller, one
+// hop a frame at the controller's speed, straight from point to point.
+class RouteReplay final : public engine::Behaviour {
+ public:
+  static constexpr float kReach = 0.2f;
+
+  void Begin(engine::GameObject* _player, std::vector<engine::Vector3> _points) {
+    player = _player;
+    points = std::move(_points);
+    next = 0;
+    result.reset();
+    walk = _player->GetComponent<PlayerWalkControl>();
+    if (walk.Get() == nullptr) walk = _player->AddComponent<PlayerWalkControl>();
+  }
+  const std::optional<std::string>& Result() const { return result; }
+
+ protected:
+  void Update() override {
+    engine::GameObject* node = player.Get();
+    PlayerWalkControl* control = walk.Get();
+    if (result || node == nullptr || control == nullptr || control->GetActorNavMesh() == nullptr) return;
+    const engine::Vector3 at = node->transform()->position();
+    while (next < points.size() && Flat(points[next] - at).magnitude() < kReach) ++next;
+    if (next == points.size()) {
+      control->Stop();
+      result = fmt::format("route walked {} points to ({:.1f}, {:.1f}, {:.1f})", points.size(), at.x, at.y, at.z);
+      return;
+    }
+    const engine::Vector3 toward = Flat(points[next] - at);
+    const float step = std::min(toward.magnitude(), static_cast<float>(control->speed) * engine::Time::deltaTime());
+    control->Move(toward.normalized() * step);
+  }
+
+ private:
+  static engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
+
+  engine::ObjectRef<engine::GameObject> player;
+  engine::ObjectRef<PlayerWalkControl> walk;
+  std::vector<engine::Vector3> points;
+  std::size_t next = 0;
+  std::optional<std::string> result;
+};
+
+// The recorder's text back as points: "x,y,z" apart by ";"; none for a malformed text.
+std::optional<std::vector<engine::Vector3>> ParseRoute(const std::string& text) {
+  std::vector<engine::Vector3> points;
+  std::size_t from = 0;
+  while (from <= text.size() && !text.empty()) {
+    const std::size_t end = std::min(text.find(';', from), text.size());
+    float v[3] = {};
+    if (std::sscanf(text.substr(from, end - from).c_str(), "%f,%f,%f", &v[0], &v[1], &v[2]) != 3) return std::nullopt;
+    points.push_back({v[0], v[1], v[2]});
+    from = end + 1;
+  }
+  return points;
+}
+
+engine::GameObject* RouteTools() {
+  engine::GameObject* go = engine::GameObject::FindRoot("PlayRouteTools");
+  if (go != nullptr) return go;
+  go = engine::GameObject::Create("PlayRouteTools");
+  engine::DontDestroyOnLoad(go);
+  go->AddComponent<PlayerRobotNavigate>();
+  go->AddComponent<RouteReplay>();
+  return go;
+}
+
+}  // namespace
+
+std::vector<std::string> ClientPlayWorld::Route(const std::vector<std::string>& args, bool& refused) {
+  engine::GameObject* node = PlayerNode();
+  if (node == nullptr) {
+    refused = true;
+    return {"no player"};
+  }
+  engine::GameObject* tools = RouteTools();
+  auto* recorder = tools->GetComponent<PlayerRobotNavigate>();
+  const std::string verb = args.empty() ? "" : args[0];
+  if (verb == "start") recorder->isNavigateEnable = true;
+  if (verb == "point") recorder->addPoint = true;
+  if (verb == "stop") recorder->isNavigateEnable = false;
+  if (verb == "replay") {
+    const std::optional<std::vector<engine::Vector3>> points = ParseRoute(engine::Clipboard::GetText());
+    if (!points || points->empty()) {
+      refused = true;
+      return {"no recorded route on the clipboard"};
+    }
+    tools->GetComponent<RouteReplay>()->Begin(node, *points);
+    return {fmt::format("route replay of {} points started", points->size())};
+  }
+  if (!verb.empty()) return {"route " + verb};
+  return {std::string("route: recording ") + (recorder->isNavigateEnable ? "on" : "off") + ", recorded " +
+          (engine::Clipboard::GetText().empty() ? std::string("nothing") : engine::Clipboard::GetText())};
+}
+
+std::optional<std::string> ClientPlayWorld::RouteReplayResult() {
+  engine::GameObject* tools = engine::GameObject::FindRoot("PlayRouteTools");
+  auto* replay = tools != nullptr ? tools->GetComponent<RouteReplay>() : nullptr;
+  if (replay == nullptr) return std::string("no route replay");
+  return replay->Result();
+}
+
+std::vector<std::string> ClientPlayWorld::Debug(const std::vector<std::string>& args, bool& refused) {
+  GameDebugMgr* mgr = GameDebugMgr::Instance();
+  if (mgr == nullptr) {
+    refused = true;
+    return {"no debug menu in this client"};
+  }
+  std::string caption;
+  for (const std::string& word : args) caption += (caption.empty() ? "" : " ") + word;
+  if (!caption.empty()) {
+    PlayDebugGui press(caption);
+    mgr->DrawGUI(press);
+    if (!press.pressed) {
+      refused = true;
+      return {"the debug menu shows no button \"" + caption + "\""};
+    }
+  }
+  PlayDebugGui list("");
+  mgr->DrawGUI(list);
+  std::vector<std::string> lines{"debug: " + std::to_string(list.drawn.size()) + " buttons"};
+  for (const std::string& shown : list.drawn) lines.push_back("  " + shown);
+  return lines;
+}
+
 std::vector<std::string> ClientPlayWorld::Zone(const std::vector<std::string>& args) {
   if (!EvolveStoneZoneMgr::HasInstance()) return {"zone: no zone manager in this client"};
   EvolveStoneZoneMgr& zones = EvolveStoneZoneMgr::Instance();
@@ -612,6 +889,82 @@ std::optional<engine::GameObject*> ClientPlayWorld::TapButton(const std::string&
   engine::GameObject* node = pick != nullptr ? pick->GetParentGO() : nullptr;
   if (node == nullptr) why = "the main screen has no pick button";
   return node;
+}
+
+namespace {
+
+std::string FriendLine(const char* kind, const pb::MsgFriendInfo& e) {
+  return fmt::format("{} {} {} {} lv {} sent {} collect {}", kind, e.friendid(), PlayerText::ForLabel(e.name(), PlayerText::kRoleNameBytes),
+                     e.isonline() ? "online" : "offline", e.lv(), e.havesendpower(), e.iscangetpower() && !e.isgetpower());
+}
+
+// The friend manager's lists: friends, the black list, then the requests waiting for an answer.
+std::vector<std::string> FriendsState() {
+  const FriendMgr& friends = FriendMgr::Instance();
+  std::vector<std::string> lines;
+  const FriendMgr::FriendInfoDict* listed = friends.GetAllFriendInfo(pb::eFT_Friend);
+  const FriendMgr::FriendInfoDict* blacked = friends.GetAllFriendInfo(pb::eFT_BlackList);
+  lines.push_back(fmt::format("friends: {} friends, {} blacked, {} requests", listed ? listed->Count() : 0,
+                              blacked ? blacked->Count() : 0, friends.GetAllApplyUserInfo().Count()));
+  if (listed != nullptr) {
+    for (const auto& [id, e] : *listed) lines.push_back(FriendLine("friend", e));
+  }
+  if (blacked != nullptr) {
+    for (const auto& [id, e] : *blacked) lines.push_back(FriendLine("blacked", e));
+  }
+  for (const auto& [id, b] : friends.GetAllApplyUserInfo()) {
+    lines.push_back(fmt::format("request {} {} {} lv {}", b.friendid(), PlayerText::ForLabel(b.name(), PlayerText::kRoleNameBytes),
+                                b.isonline() ? "online" : "offline", b.lv()));
+  }
+  return lines;
+}
+
+// Each announced plot: its stage, the watering and the berry, as its object shows them.
+std::vector<std::string> BerryState() {
+  std::vector<std::string> lines;
+  for (const auto& [id, record] : BerryMgr::Instance().GetPlots()) {
+    const BerrySoftSoilObject* plot = FindBerrySoftSoil(id);
+    const pb::MsgBerrySoftSoilInfoSync* info = plot != nullptr ? plot->GetBerrySoftSoilInfo() : nullptr;
+    if (info == nullptr) {
+      lines.push_back(fmt::format("plot {} not shown", id));
+      continue;
+    }
+    lines.push_back(fmt::format("plot {} stage {} watered {} berry {}", id, info->berrystage(), info->iswatering() ? "yes" : "no",
+                                info->berrycfgid()));
+  }
+  if (lines.empty()) lines.push_back("no plots");
+  return lines;
+}
+
+// The cast's state, the fish area, the chosen rod, fishing's own walk block and the ride.
+std::vector<std::string> FishingState() {
+  FishMgr& fish = FishMgr::Instance();
+  static constexpr const char* kStates[] = {"None", "Start", "Hook"};
+  const auto state = static_cast<std::size_t>(fish.GetFishingState());
+  const SceneObject* player = WalkHosts::Instance().GetPlayerObject();
+  const IActorView* view = player != nullptr ? player->GetActorView() : nullptr;
+  return {fmt::format("fishing {} area {} rod {} walk {} ride {}", state < 3 ? kStates[state] : "?", fish.GetFishAreaCfgId(),
+                      fish.GetSelectRod(), fish.GetShowHandler().IsCanWalk() ? "allowed" : "blocked",
+                      view != nullptr ? view->GetRideCfgId() : 0)};
+}
+
+}  // namespace
+
+std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
+  // One row per feature that shows its manager's state.
+  static const std::map<std::string, std::vector<std::string> (*)()> kPrinters{
+      {"berry", &BerryState},
+      {"fishing", &FishingState},
+      {"friends", &FriendsState},
+  };
+  const auto it = kPrinters.find(feature);
+  if (it == kPrinters.end()) {
+    refused = true;
+    std::string known;
+    for (const auto& [name, printer] : kPrinters) known += (known.empty() ? "" : ", ") + name;
+    return {"no state of '" + feature + "' (known: " + known + ")"};
+  }
+  return it->second();
 }
 
 std::vector<std::string> ClientPlayWorld::Shows() {

@@ -27,10 +27,13 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<engine::GameObject*> SceneObjectNode(const std::string& kind, std::uint32_t id) override;
   std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) override;
   std::vector<std::string> Pets() override;
+  std::vector<std::string> Npcs() override;
   std::optional<std::string> PetRequest(const std::vector<std::string>& args) override;
   std::vector<std::string> PetInfo(std::uint32_t container, std::uint32_t pos, std::string& error) override;
   bool PetRequestAnswered() override;
   std::vector<std::string> Items() override;
+  std::vector<std::string> Currency() override;
+  std::vector<std::string> Vip() override;
   std::vector<std::string> Stamina(const std::string& kind) override;
   std::optional<std::string> ItemRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> ItemAnswer() override { return itemAnswer; }
@@ -42,6 +45,7 @@ class ClientPlayWorld final : public IPlayWorld {
   // ", camera follows" ends the line of the object the main camera follows.
   std::optional<std::string> Actor(const engine::GameObject& node) override;
   engine::GameObject* PlayerNode() override;
+  std::optional<std::int32_t> BlinkRow(const engine::GameObject& node) override;
   std::optional<std::string> WalkTo(engine::Vector2 point, std::int32_t scene) override;
   std::optional<std::string> WalkResult() override { return walkResult; }
   std::string Player() override;
@@ -50,6 +54,11 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Shows() override;
   // The zone manager's state; "enter <id>" and "exit" call its requests.
   std::vector<std::string> Zone(const std::vector<std::string>& args) override;
+  // The printer of the feature's row in the table of states.
+  std::vector<std::string> State(const std::string& feature, bool& refused) override;
+  std::vector<std::string> Debug(const std::vector<std::string>& args, bool& refused) override;
+  std::vector<std::string> Route(const std::vector<std::string>& args, bool& refused) override;
+  std::optional<std::string> RouteReplayResult() override;
   // A drop: the main screen's pick button while that drop is the object the player stands by.
   std::optional<engine::GameObject*> TapButton(const std::string& kind, std::uint32_t id, std::string& why) override;
   // Through the hatching talks' stand-in; each line said as "npc: <line>".

@@ -1,15 +1,33 @@
 #include "play/client_play_world.h"
 
+#include <tuple>
+
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/friend.pb.h"
+#include "proto/msg_types.h"
+#include "social/friend/manager/friend_mgr.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/smooth_follow.h"
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/charge.pb.h"
+#include "proto/currency.pb.h"
+#include "proto/msg_types.h"
 #include "proto/scene_pet.pb.h"
+#include "store/card/month_card_mgr.h"
+#include "store/currency/currency_mgr.h"
+#include "store/vip/vip_mgr.h"
 #include "world/actor/actor_test_support.h"
 #include "world/actor/actor_view.h"
 #include "world/actor/actor_view_host.h"
@@ -94,6 +112,79 @@ TEST(ClientPlayWorld, AKindIsNamedInFullOrShortInAnyCaseAndItsObjectIsFoundById)
   EXPECT_EQ(world.SceneObjectNode("pets", 4), std::nullopt);
   EXPECT_EQ(world.SceneObjects("got_scenepet"), std::nullopt);
   objects.Release();
+}
+
+TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatureIsRefused) {
+  FriendMgr::Instance().Init();
+  pb::MsgFriendInfoSync sync;
+  for (const auto& [id, type, name] : {std::tuple{7ull, 0u, "Moss"}, std::tuple{8ull, 1u, "Bad\xFFName"}}) {
+    pb::MsgFriendInfo* e = sync.add_friendinfos();
+    e->set_friendid(id);
+    e->set_type(type);
+    e->set_name(name);
+    e->set_isonline(type == 0);
+    e->set_havesendpower(true);
+    e->set_iscangetpower(true);
+    e->set_isgetpower(false);
+    e->set_lv(4);
+  }
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_FRIEND_INFO_SYNC, ProtocolTools::Encode(sync)));
+  pb::MsgFriendNotifyNewFriendSync asks;
+  pb::MsgFriendBaseInfo* b = asks.add_friendbaseinfo();
+  b->set_friendid(9000010100ull);
+  b->set_name("Fern");
+  b->set_isonline(true);
+  b->set_lv(1);
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_FRIEND_NOTIFY_NEW_FRIEND_SYNC, ProtocolTools::Encode(asks)));
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("friends", refused),
+            (std::vector<std::string>{"friends: 1 friends, 1 blacked, 1 requests", "friend 7 Moss online lv 4 sent true collect true",
+                                      "blacked 8 Bad\xEF\xBF\xBDName offline lv 4 sent true collect true",
+                                      "request 9000010100 Fern online lv 1"}));
+  EXPECT_FALSE(refused);
+  const auto lines = world.State("mail", refused);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: berry, fishing, friends)"});
+  FriendMgr::Instance().Release();
+}
+
+template <class R>
+void Receive(MsgTypes type, const R& record) {
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, ProtocolTools::Encode(record)));
+}
+
+TEST(ClientPlayWorld, CurrencyAndVipListWhatIsHeldInTypeOrder) {
+  CurrencyMgr::Instance().Init();
+  VipMgr::Instance().Init();
+  MonthCardMgr::Instance().Init();
+  ClientPlayWorld world;
+  EXPECT_EQ(world.Currency(), std::vector<std::string>{"currency: none"});
+  EXPECT_EQ(world.Vip(), (std::vector<std::string>{"vip 0 paid 0", "forever 0"}));
+  pb::MsgCurrencyNumberSync amounts;
+  for (const auto& [type, number] : {std::pair<std::uint32_t, std::uint64_t>{2, 20}, {1, 1000}, {14, 0}}) {
+    auto* c = amounts.add_currencynumber();
+    c->set_type(type);
+    c->set_number(number);
+  }
+  Receive(MSG_CURRENCY_NUMBER_SYNC, amounts);
+  EXPECT_EQ(world.Currency(), (std::vector<std::string>{"currency 1 1000", "currency 2 20"}));
+  pb::MsgVipInfoSync vip;
+  vip.set_viptype(2);
+  vip.set_totalpaynumber(6.5f);
+  Receive(MSG_VIP_INFO_SYNC, vip);
+  pb::MsgMonthCardInfoSync cards;
+  auto* card = cards.add_monthdiamond();
+  card->set_type(2);
+  card->set_leftday(12);
+  card->set_istodaygetmonthdiamond(true);
+  cards.set_havebuyforevercard(true);
+  cards.set_istodaygetforeverdiamond(false);
+  Receive(MSG_MONTHCARD_INFO_SYNC, cards);
+  EXPECT_EQ(world.Vip(), (std::vector<std::string>{"vip 2 paid 6.5", "card 2 days 12 claimed 1", "forever 1"}));
+  MonthCardMgr::Instance().Release();
+  VipMgr::Instance().Release();
+  CurrencyMgr::Instance().Release();
 }
 
 }  // namespace

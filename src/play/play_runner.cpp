@@ -227,6 +227,17 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     }
     case Kind::Press:
+      if (!command.text.empty()) {
+        // A key through the engine's input: down for one frame, then up.
+        const auto key = static_cast<engine::KeyCode>(command.text[0]);
+        if (waited == 0) {
+          engine::Input::SetKey(key, true);
+          ++waited;
+          return false;
+        }
+        engine::Input::SetKey(key, false);
+        return true;
+      }
       if (command.frames > 0) {
         // Held: down now, up after that many frames (the release reaches the widget even if
         // what the hold opened covers it).
@@ -301,6 +312,15 @@ bool PlayRunner::Run(PlayCommand& command) {
       return Wait(command, *in, "stage " + command.target);
     }
     case Kind::WaitObjects: {
+      if (!command.args.empty()) {
+        const auto id = static_cast<std::uint32_t>(std::stoul(command.args[0]));
+        const std::optional<engine::GameObject*> node = world->SceneObjectNode(command.target, id);
+        if (!node) Fail(command, "no scene object kind '" + command.target + "'");
+        const std::string what = fmt::format("{} {} in the scene", command.target, id);
+        if (!Wait(command, *node != nullptr && (*node)->activeInHierarchy(), what)) return false;
+        output(what);
+        return true;
+      }
       const auto lines = world->SceneObjects(command.target);
       if (!lines) Fail(command, "no scene object kind of that name");
       // The kind's count line comes first: "<kind>: <n> objects".
@@ -312,6 +332,16 @@ bool PlayRunner::Run(PlayCommand& command) {
       }
       if (!Wait(command, count >= command.product, fmt::format("{} objects of kind {}", command.product, command.target))) return false;
       output(lines->front());
+      return true;
+    }
+    case Kind::WaitBlink: {
+      // Until the eyes leave their open row, then the node as actor tells it.
+      engine::GameObject* go = Resolve(command.target);
+      if (go == nullptr) Fail(command, "no object at that path");
+      const std::optional<std::int32_t> row = world->BlinkRow(*go);
+      if (!row) Fail(command, "the object has no blinking eyes");
+      if (!Wait(command, *row != 0, "a blink of " + command.target)) return false;
+      if (const std::optional<std::string> line = world->Actor(*go)) output("actor " + go->name() + ": " + *line);
       return true;
     }
     case Kind::Objects: {
@@ -426,6 +456,53 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Zone:
       for (const std::string& line : world->Zone(command.args)) output(line);
       return true;
+    case Kind::WaitState: {
+      // Until a line of the feature's state holds the word as a whole word.
+      bool refused = false;
+      const std::vector<std::string> lines = world->State(command.args[0], refused);
+      if (refused) Fail(command, lines.empty() ? std::string("no state of that feature") : lines.front());
+      const std::string& word = command.args[1];
+      const auto has = [&word](const std::string& line) {
+        for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
+          const bool starts = at == 0 || line[at - 1] == ' ';
+          const bool ends = at + word.size() == line.size() || line[at + word.size()] == ' ';
+          if (starts && ends) return true;
+        }
+        return false;
+      };
+      const auto found = std::find_if(lines.begin(), lines.end(), has);
+      if (!Wait(command, found != lines.end(), "'" + word + "' in the state of " + command.args[0])) return false;
+      output(*found);
+      return true;
+    }
+    case Kind::State: {
+      bool refused = false;
+      const std::vector<std::string> lines = world->State(command.args.front(), refused);
+      if (refused) Fail(command, lines.empty() ? std::string("no state of that feature") : lines.front());
+      for (const std::string& line : lines) output(line);
+      return true;
+    }
+    case Kind::Route: {
+      const bool replay = !command.args.empty() && command.args[0] == "replay";
+      if (waited == 0) {
+        bool refused = false;
+        const std::vector<std::string> lines = world->Route(command.args, refused);
+        if (refused) Fail(command, lines.empty() ? std::string("no route") : lines.front());
+        for (const std::string& line : lines) output(line);
+        if (!replay) return true;
+      }
+      const std::optional<std::string> result = world->RouteReplayResult();
+      if (!Wait(command, result.has_value(), "the route's end")) return false;
+      output(*result);
+      return true;
+    }
+    case Kind::Debug: {
+      bool refused = false;
+      const std::vector<std::string> lines = world->Debug(command.args, refused);
+      if (refused) Fail(command, lines.empty() ? std::string("no such debug button") : lines.front());
+      for (const std::string& line : lines) output(line);
+      return true;
+    }
     case Kind::Talk: {
       bool refused = false;
       const std::vector<std::string> lines = world->Talk(command.args, refused);
@@ -458,6 +535,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Pets:
       for (const std::string& line : world->Pets()) output(line);
       return true;
+    case Kind::Npcs:
+      for (const std::string& line : world->Npcs()) output(line);
+      return true;
     case Kind::Pet:
       if (command.args.at(0) == "info") {
         std::string refused;
@@ -472,6 +552,12 @@ bool PlayRunner::Run(PlayCommand& command) {
       return Wait(command, world->PetRequestAnswered(), "the pet store's answer");
     case Kind::Items:
       for (const std::string& line : world->Items()) output(line);
+      return true;
+    case Kind::Currency:
+      for (const std::string& line : world->Currency()) output(line);
+      return true;
+    case Kind::Vip:
+      for (const std::string& line : world->Vip()) output(line);
       return true;
     case Kind::Stamina:
       for (const std::string& line : world->Stamina(command.target)) output(line);

@@ -50,6 +50,8 @@ class IPlayWorld {
   virtual std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) = 0;
   // The lines of `pets`. A client without a pet store has none to show.
   virtual std::vector<std::string> Pets() { return {"pets: no pet store in this client"}; }
+  // The lines of `npcs`: every NPC the server announced, with its status and state.
+  virtual std::vector<std::string> Npcs() { return {"npcs: no NPC manager in this client"}; }
   // Sends the `pet` request the words name; why it could not be sent, or none.
   virtual std::optional<std::string> PetRequest(const std::vector<std::string>& args) {
     (void)args;
@@ -69,6 +71,10 @@ class IPlayWorld {
   virtual engine::GameObject* PlayerNode() { return nullptr; }
   // The lines of `items`. A client without a bag has none to show.
   virtual std::vector<std::string> Items() { return {"items: no bag in this client"}; }
+  // "currency <type> <amount>" per amount held (above 0), in type order.
+  virtual std::vector<std::string> Currency() { return {"currency: no currencies in this client"}; }
+  // "vip <level> paid <total>", "card <type> days <n> claimed <0|1>" per card held, "forever <0|1>".
+  virtual std::vector<std::string> Vip() { return {"vip: no VIP state in this client"}; }
   // "power" or "fatigue": value, ceiling, today's purchases, countdown and each window's state.
   virtual std::vector<std::string> Stamina(const std::string& kind) { return {kind + ": no stamina in this client"}; }
   // Starts the `item` action the words name ("use <id>", "carry <id>"); why it could not start,
@@ -114,6 +120,32 @@ class IPlayWorld {
     (void)args;
     refused = true;
     return {"no NPC talks in this client"};
+  }
+  // The lines of `state <feature>`: what the feature's manager holds now; or why there is none
+  // (with `refused` set).
+  virtual std::vector<std::string> State(const std::string& feature, bool& refused) {
+    (void)feature;
+    refused = true;
+    return {"no feature states in this client"};
+  }
+  // `route [start|point|stop|replay]`: switches the route recorder on or off or asks it for the
+  // player's current point, or starts walking the recorded route with the developer walk
+  // controller; without words, the recorder's state and the last recorded route. Why not (with
+  // `refused` set) without a player or, for a replay, without a route.
+  virtual std::vector<std::string> Route(const std::vector<std::string>& args, bool& refused) {
+    (void)args;
+    refused = true;
+    return {"no route recorder in this client"};
+  }
+  // Once the replay has walked its last point: "route walked N points to (x, y, z)".
+  virtual std::optional<std::string> RouteReplayResult() { return std::string("no route recorder in this client"); }
+  // `debug [caption]`: presses the debug menu's button of that caption (the words joined by
+  // blanks), then lists the buttons the menu draws; why not (with `refused` set) when it has no
+  // such button or the client has no debug menu.
+  virtual std::vector<std::string> Debug(const std::vector<std::string>& args, bool& refused) {
+    (void)args;
+    refused = true;
+    return {"no debug menu in this client"};
   }
   // The lines of `zone` (the words after it: none, "enter <id>" or "exit").
   virtual std::vector<std::string> Zone(const std::vector<std::string>& args) {
@@ -161,6 +193,8 @@ class IPlayWorld {
   }
   // One line on the world object whose node this is; none when no scene object has that node.
   virtual std::optional<std::string> Actor(const engine::GameObject& node) = 0;
+  // The eye row a blinking model shows (0: open); none for a node without blinking eyes.
+  virtual std::optional<std::int32_t> BlinkRow(const engine::GameObject&) { return std::nullopt; }
 };
 
 class PlayRunner {

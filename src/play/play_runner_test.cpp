@@ -1,5 +1,7 @@
 #include "play/play_runner.h"
 
+#include "engine/input/input.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -23,6 +25,8 @@ class FakeWorld final : public IPlayWorld {
   std::string stage = "eGS_Launch";
   std::optional<std::string> scene;
   std::uint32_t npcs = 0;
+  std::string fishing = "None";
+  std::map<std::uint32_t, GameObject*> players;
 
   std::vector<std::string> OpenScreens() override { return open; }
   GameObject* ScreenRoot(const std::string& name) override {
@@ -35,7 +39,15 @@ class FakeWorld final : public IPlayWorld {
     if (!kind.empty() && kind != "eGOT_Npc") return std::nullopt;
     return std::vector<std::string>{"eGOT_Npc: " + std::to_string(npcs) + " objects"};
   }
+  std::optional<engine::GameObject*> SceneObjectNode(const std::string& kind, std::uint32_t id) override {
+    if (kind != "player") return std::nullopt;
+    return players.contains(id) ? players[id] : nullptr;
+  }
   std::optional<std::string> CurrentScene() override { return scene; }
+  std::vector<std::string> State(const std::string& feature, bool& refused) override {
+    refused = feature != "fishing";
+    return {refused ? "no state of '" + feature + "'" : "fishing " + fishing + " area 1"};
+  }
   std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) override {
     if (from.x < 0.0f) return {};
     return {{from.x, 0.0f, from.y}, {to.x, 0.0f, to.y}};
@@ -268,6 +280,56 @@ TEST_F(PlayRunnerTest, WaitsEndInTheTickTheirConditionHoldsAndGoOnAtOnce) {
   EXPECT_EQ(frames, 14);
   EXPECT_EQ(clicks.size(), 1u);
   EXPECT_EQ(out.back(), "eGOT_Npc: 3 objects");
+}
+
+// `wait state` ends on the line that holds the word as a word of its own (not "Hooked"), and a
+// feature with no state fails the line.
+TEST_F(PlayRunnerTest, WaitStateEndsOnTheLineThatHoldsItsWord) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("wait state fishing Hook 50\nwait state mail x 5"));
+  onFrame = [this](int f) {
+    if (f == 3) world->fishing = "Hooked";
+    if (f == 6) world->fishing = "Hook";
+  };
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(frames, 6);
+  ASSERT_GE(out.size(), 4u);
+  EXPECT_EQ(out[1], "fishing Hook area 1");
+  EXPECT_EQ(out.back(), "play: line 2: wait state mail x 5: no state of 'mail'");
+}
+
+// A wait for one object by id ends once it is made and active, whatever else the scene holds.
+TEST_F(PlayRunnerTest, AWaitForAnObjectByIdEndsOnceThatObjectIsActive) {
+  GameObject* other = GameObject::Create("Other");
+  GameObject* wanted = GameObject::Create("Wanted");
+  const struct {
+    const char* script;
+    int frames;
+    std::vector<std::string> out;
+  } cases[] = {
+      {"wait objects player id 7 20", 6, {"> wait objects player id 7 20", "player 7 in the scene"}},
+      {"wait objects player id 7 3", 3,
+       {"> wait objects player id 7 3", "play: line 1: wait objects player id 7 3: player 7 in the scene not reached within 3 frames"}},
+      {"wait objects eGOT_Npc id 7", 0,
+       {"> wait objects eGOT_Npc id 7", "play: line 1: wait objects eGOT_Npc id 7: no scene object kind 'eGOT_Npc'"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    world = std::make_shared<FakeWorld>();
+    out.clear();
+    frames = 0;
+    wanted->SetActive(false);
+    onFrame = [&](int f) {
+      if (f == 2) world->players[8] = other;
+      if (f == 4) world->players[7] = wanted;  // made, not yet active
+      if (f == 6) wanted->SetActive(true);
+    };
+    PlayRunner runner = Runner();
+    runner.Add(PlayScript::Parse(c.script));
+    RunAll(runner);
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(out, c.out);
+  }
 }
 
 // A started walk goes on under the commands after it; `wait walk` waits for its end. A waiting
@@ -520,6 +582,21 @@ TEST_F(PlayRunnerTest, AHeldDragReleasesAfterItsFrames) {
   runner.Add(PlayScript::Parse("drag LoginUI/View/Item 0 50 3"));
   EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
   EXPECT_EQ(presses, (std::vector<std::pair<int, bool>>{{0, true}, {3, false}}));
+}
+
+TEST_F(PlayRunnerTest, AKeyPressIsDownThroughTheEnginesInputForOneFrame) {
+  std::vector<int> down;  // frames the key was held in
+  int pressedOn = -1;
+  onFrame = [&](int frame) {
+    engine::Input::BeginFrame();
+    if (engine::Input::GetKey(static_cast<engine::KeyCode>('p'))) down.push_back(frame);
+    if (engine::Input::GetKeyDown(static_cast<engine::KeyCode>('p'))) pressedOn = frame;
+  };
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("press key p\nframes 3"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(down, (std::vector<int>{1}));
+  EXPECT_EQ(pressedOn, 1);
 }
 
 TEST_F(PlayRunnerTest, APathMayStartAtAnOpenScreenDeepInTheTree) {

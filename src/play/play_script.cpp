@@ -1,4 +1,6 @@
 #include "play/play_script.h"
+
+#include <cctype>
 #include "core/util/hotfix_hook.h"
 
 #include <charconv>
@@ -127,6 +129,14 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
       command.dx = Number(words[2], lineNumber, "click needs a number for the offset");
       command.dy = Number(words[3], lineNumber, "click needs a number for the offset");
     }
+  } else if (verb == "press" && words.size() >= 2 && words[1] == "key") {
+    Arity(words, 3, 3, lineNumber, "press key <letter or digit>");
+    command.kind = Kind::Press;
+    const std::string& key = words[2];
+    if (key.size() != 1 || !(std::islower(static_cast<unsigned char>(key[0])) || std::isdigit(static_cast<unsigned char>(key[0])))) {
+      Fail(lineNumber, "press key takes one lower-case letter or digit, not '" + key + "'");
+    }
+    command.text = key;
   } else if (verb == "press") {
     Arity(words, 2, 4, lineNumber, "press <path> [down|up|hold <frames>]");
     command.kind = Kind::Press;
@@ -162,6 +172,24 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::WaitWalk;
     command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "blink") {
+    Arity(words, 3, 4, lineNumber, "wait blink <path> [frames]");
+    command.kind = Kind::WaitBlink;
+    command.target = words[2];
+    command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 4 && words[1] == "objects" && words[3] == "id") {
+    // One object by id: among many other players the one a later step taps may be made last.
+    Arity(words, 5, 6, lineNumber, "wait objects <kind> id <id> [frames]");
+    command.kind = Kind::WaitObjects;
+    command.target = words[2];
+    std::uint32_t id = 0;
+    const std::string& w = words[4];
+    const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), id);
+    if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "the object id must be a whole number, not '" + w + "'");
+    command.args.push_back(std::to_string(id));
+    command.frames = words.size() == 6 ? WholeNumber(words[5], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait" && words.size() >= 2 && words[1] == "objects") {
     Arity(words, 4, 5, lineNumber, "wait objects <kind> <count> [frames]");
     command.kind = Kind::WaitObjects;
@@ -169,6 +197,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     const std::string& w = words[3];
     const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), command.product);
     if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "the object count must be a whole number, not '" + w + "'");
+    command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "state") {
+    Arity(words, 4, 5, lineNumber, "wait state <feature> <word> [frames]");
+    command.kind = Kind::WaitState;
+    command.args = {words[2], words[3]};
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait") {
@@ -183,7 +217,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
         Fail(lineNumber, "wait fight takes select, use, finished or end, not '" + words[2] + "'");
       }
     } else {
-      Fail(lineNumber, "wait takes screen, stage, walk, fight or objects, not '" + words[1] + "'");
+      Fail(lineNumber, "wait takes screen, stage, walk, fight, objects or blink, not '" + words[1] + "'");
     }
     command.target = words[2];
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
@@ -203,6 +237,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "pets") {
     Arity(words, 1, 1, lineNumber, "pets");
     command.kind = Kind::Pets;
+  } else if (verb == "npcs") {
+    Arity(words, 1, 1, lineNumber, "npcs");
+    command.kind = Kind::Npcs;
   } else if (verb == "pet") {
     static constexpr const char* kUsage =
         "pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
@@ -222,6 +259,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Pet;
     command.args.assign(words.begin() + 1, words.end());
     command.frames = PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "currency") {
+    Arity(words, 1, 1, lineNumber, "currency");
+    command.kind = Kind::Currency;
+  } else if (verb == "vip") {
+    Arity(words, 1, 1, lineNumber, "vip");
+    command.kind = Kind::Vip;
   } else if (verb == "power" || verb == "fatigue") {
     Arity(words, 1, 1, lineNumber, verb.c_str());
     command.kind = Kind::Stamina;
@@ -297,6 +340,23 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
       Fail(lineNumber, "zone takes enter or exit, not '" + words[1] + "'");
     }
     command.kind = Kind::Zone;
+    command.args.assign(words.begin() + 1, words.end());
+  } else if (verb == "state") {
+    Arity(words, 2, 2, lineNumber, "state <feature>");
+    command.kind = Kind::State;
+    command.args.assign(words.begin() + 1, words.end());
+  } else if (verb == "route") {
+    static constexpr const char* kUsage = "route [start | point | stop | replay [frames]]";
+    Arity(words, 1, 3, lineNumber, kUsage);
+    if (words.size() > 1 && words[1] != "start" && words[1] != "point" && words[1] != "stop" && words[1] != "replay") {
+      Fail(lineNumber, "route takes start, point, stop or replay, not '" + words[1] + "'");
+    }
+    if (words.size() == 3 && words[1] != "replay") Fail(lineNumber, kUsage);
+    command.kind = Kind::Route;
+    command.args.assign(words.begin() + 1, words.end());
+    command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "debug") {
+    command.kind = Kind::Debug;
     command.args.assign(words.begin() + 1, words.end());
   } else if (verb == "shows") {
     Arity(words, 1, 1, lineNumber, "shows");

@@ -17,6 +17,7 @@
 //   wait walk [frames]           until the walk `walkto ... start` began has ended
 //   wait objects <kind> <count> [frames]  until the scene holds at least that many objects of
 //                                the kind ("player": the local player and the others in sight)
+//   wait objects <kind> id <id> [frames]  until the scene holds that object, active
 //   wait fight <select|use|finished|end> [frames]
 //                                until the battle room reaches that state (select: commands may be
 //                                chosen, or the room has finished, said so; end: back in the world
@@ -81,7 +82,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Dev, Stamina };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Stamina };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -89,7 +90,7 @@ struct PlayCommand {
   Kind kind = Kind::Frames;
   // The path, screen or stage name.
   std::string target;
-  // What `type` types; dev: the developer command.
+  // What `type` types; dev: the developer command; press key: the key.
   std::string text;
   // press: down (true) or up.
   bool down = true;

@@ -137,6 +137,11 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"press a sideways", "line 1: press takes down or up, not 'sideways'"},
       {"press a hold 0", "line 1: press hold needs at least one frame"},
       {"press a keep 3", "line 1: press <path> hold <frames>"},
+      {"press key P", "line 1: press key takes one lower-case letter or digit, not 'P'"},
+      {"press key pq", "line 1: press key takes one lower-case letter or digit, not 'pq'"},
+      {"press key", "line 1: usage: press key <letter or digit>"},
+      {"wait blink", "line 1: usage: wait blink <path> [frames]"},
+      {"wait blink a/b soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
       {"drag a 1", "line 1: usage: drag <path> <dx> <dy> [frames]"},
       {"drag a 1 2 soon", "line 1: the hold must be a whole number of frames, not 'soon'"},
       {"drag a 1 far", "line 1: drag needs a number of pixels, not 'far'"},
@@ -146,7 +151,9 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"wait screen", "line 1: usage: wait screen|stage|fight|objects <name> [frames]"},
       {"wait objects player", "line 1: usage: wait objects <kind> <count> [frames]"},
       {"wait objects player two", "line 1: the object count must be a whole number, not 'two'"},
-      {"wait scene Login", "line 1: wait takes screen, stage, walk, fight or objects, not 'scene'"},
+      {"wait objects player id", "line 1: usage: wait objects <kind> id <id> [frames]"},
+      {"wait objects player id x7", "line 1: the object id must be a whole number, not 'x7'"},
+      {"wait scene Login", "line 1: wait takes screen, stage, walk, fight, objects or blink, not 'scene'"},
       {"wait stage eGS_Main -1", "line 1: the frame limit must be a whole number of frames, not '-1'"},
       {"frames 1.5", "line 1: frames must be a whole number of frames, not '1.5'"},
       {"frames 99999999999", "line 1: frames must be a whole number of frames, not '99999999999'"},
@@ -223,6 +230,13 @@ TEST(PlayScriptTest, BuyKeepsTheProductAndItsFrameLimit) {
   EXPECT_EQ(commands[1].frames, 90);
 }
 
+TEST(PlayScriptTest, TheNpcListTakesNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("npcs");
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].kind, Kind::Npcs);
+  EXPECT_THROW(PlayScript::Parse("npcs town"), PlayError);
+}
+
 TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {
   const std::vector<PlayCommand> commands = PlayScript::Parse("pets\npet rename 1 1 \"Ember Two\"\npet tobag 3");
   ASSERT_EQ(commands.size(), 3u);
@@ -240,6 +254,14 @@ TEST(PlayScriptTest, StaminaCommandsNameTheirResourceAndTakeNoWords) {
   EXPECT_EQ(commands[0].target, "power");
   EXPECT_EQ(commands[1].target, "fatigue");
   EXPECT_THROW(PlayScript::Parse("power 3"), PlayError);
+}
+
+TEST(PlayScriptTest, CurrencyAndVipTakeNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("currency\nvip");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, Kind::Currency);
+  EXPECT_EQ(commands[1].kind, Kind::Vip);
+  EXPECT_THROW(PlayScript::Parse("vip 2"), PlayError);
 }
 
 TEST(PlayScriptTest, ItemCommandsKeepTheActionAndTheId) {
@@ -297,6 +319,14 @@ TEST(PlayScriptTest, ShowsTakesNoWords) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].kind, PlayCommand::Kind::Shows);
   EXPECT_THROW(PlayScript::Parse("shows evolution"), PlayError);
+}
+
+TEST(PlayScriptTest, StateNamesOneFeature) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("state friends");
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].kind, PlayCommand::Kind::State);
+  EXPECT_EQ(commands[0].args, std::vector<std::string>{"friends"});
+  for (const char* bad : {"state", "state friends mail"}) EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
 }
 
 TEST(PlayScriptTest, LineUpTakesAPlaceInTheQueue) {

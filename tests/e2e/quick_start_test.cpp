@@ -37,6 +37,7 @@
 #include "engine/log/log.h"
 #include "engine/net/http_client.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/storage/full_disk_vfs.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
@@ -97,6 +98,9 @@
 #include "pet/ui/learn/learn_skill_ui.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
+#include "modes/berry/berry_mgr.h"
+#include "modes/berry/berry_soft_soil_object.h"
+#include "proto/berry.pb.h"
 #include "world/objects/scene_object.h"
 #include "world/objects/proxy_player_mgr.h"
 #include "world/objects/scene_object_mgr.h"
@@ -108,6 +112,7 @@
 #include "proto/proxy_player.pb.h"
 #include "proto/walk.pb.h"
 #include "tools/localserver/core/local_server.h"
+#include "tools/localserver/core/proxy_player/wanderer_store.h"
 #include "tools/localserver/core/server/server_clock.h"
 #include "tools/localserver/testing/client_process.h"
 #include "mainui/unlock/function_token_mgr.h"
@@ -218,10 +223,10 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 2}, {4001, 5},
-                         {42101, 1}, {42102, 1}, {424001, 3}};
+                         {42101, 1}, {42102, 1}, {424001, 3}, {11101, 1}, {110801, 1}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.starterRunes = {{40001, 1}, {40002, 1}};
-    options.demoCurrency = {{1, 1000}, {2, 80}};
+    options.demoCurrency = {{1, 1000}, {2, 500}};
     options.askStarterPet = true;
     options.wanderers = 3;
     options.demoHatchPair = {400, 401};
@@ -231,9 +236,15 @@ class QuickStartTest : public ::testing::Test {
     options.eggSeconds = 0;
     // A picked drop lies again at the next second, so that a second run finds it.
     options.dropRespawnSeconds = 0;
+    // The quick start's bite within 3 s of a cast, and 20 s to pull.
+    options.fishBiteSeconds = 3;
+    options.fishHookSeconds = 20;
+    // The quick start's berry stage time.
+    options.berryStageSeconds = 2;
     // The server's seconds are the frames' (whose walks it bounds by the time they take), counted
     // from the wall clock's second at the start.
     options.clockSource = [this, start = UnixNow()] { return start + static_cast<std::uint32_t>(framesStepped.load() / 60); };
+    if (tweakOptions) tweakOptions(options);
     server = std::make_unique<LocalServer>(options);
     server->Start();
   }
@@ -362,6 +373,8 @@ class QuickStartTest : public ::testing::Test {
   }
 
   static inline fs::path* packs = nullptr;
+  // A test's own changes to the kit's options, applied by StartServer.
+  std::function<void(LocalServerOptions&)> tweakOptions;
   fs::path root;
   // Read by the server's clock: made before the server, gone after it.
   std::atomic<std::int64_t> framesStepped{0};
@@ -481,7 +494,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_FLOAT_EQ(std::fmod(sign.y, 0.5f), 0.0f) << sceneryLater[3];
   EXPECT_EQ(sceneryLater[4], "  Pinwheel");
   EXPECT_EQ(sceneryLater[6], "    Spray [particles playing, delay x1.5]");
-  // The main-scene screens of this build over the world, and the head panel of a new role.
+  // The main-scene screens of this build over the world, and the head panel of a new role (VIP 0).
   const auto waited = std::find(played.begin(), played.end(), "> wait screen PlayerHeadUI 600");
   ASSERT_NE(waited, played.end());
   const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
@@ -490,6 +503,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "FunctionNoticeUI",
                                             "HintsUI",
                                             "PlayerHeadUI",
+                                            "CurrencyUI",
                                             "MainIconUI",
                                             "MiniMapUI",
                                             "ShortcutUI",
@@ -503,7 +517,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "    ExpProgressBar [progress 0]",
                                             "      ExpNumLabel [label \"0/400\"]",
                                             "    VipSprite [sprite \"HDT_Vip\"]",
-                                            "      Sprite1",
+                                            "      Sprite1 [sprite \"HDT_0\"]",
                                             "      Sprite2",
                                             "    RoleFightPowerLabel [label \"88\"]",
                                             "    ServerTimeLabel",
@@ -518,6 +532,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "FunctionNoticeUI",
                                             "HintsUI",
                                             "PlayerHeadUI",
+                                            "CurrencyUI",
                                             "MainIconUI",
                                             "MiniMapUI",
                                             "ShortcutUI"}))
@@ -526,10 +541,12 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(at, played.end());
   EXPECT_EQ(*(at + 1), "eGOT_Player: 1 objects") << Joined(played);
   EXPECT_TRUE((at + 2)->starts_with("  eGOT_Player ")) << *(at + 2);
-  // The town's scene pet and its drop may lie among them; the last kind ends the list either way.
-  const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 0 objects");
+  // The town's three NPCs, its scene pet and its drop may lie among them; the last kind, the
+  // town's two plots, ends the list either way.
+  const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 2 objects");
   ASSERT_NE(soils, played.end()) << Joined(played);
-  EXPECT_LE(std::distance(at, soils), 9) << Joined(played);
+  EXPECT_LE(std::distance(at, soils), 12) << Joined(played);
+  EXPECT_TRUE((soils + 1)->starts_with("  eGOT_BerrySoftSoil 130001 BerrySoftSoil1 (5.00, 0.00, 8.00)")) << *(soils + 1);
   const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
   ASSERT_NE(path + 1, played.end());
@@ -560,8 +577,29 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto hint = std::find(use, played.end(), "      HintsLabel [label \"Used Torn Map Page\"]");
   EXPECT_NE(hint, played.end()) << Joined(played);
   EXPECT_EQ(*(hint - 1), "    FlyTextWidget(Clone)");
-  // Four looks at the bag, and one more after the drop's pick.
-  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 5);
+  // Four looks at the bag, two at the berry plot's, one after the catch and one more after the
+  // drop's pick.
+  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 8);
+  // At the lake: the rod chosen, the cast out and walking blocked, the server's bite, and after
+  // the pull the rod put away with walking back.
+  std::vector<std::string> fishing;
+  for (auto it = played.begin(); it != played.end(); ++it) {
+    if ((*it == "> state fishing" || *it == "> wait state fishing Hook 600") && it + 1 != played.end()) fishing.push_back(*(it + 1));
+  }
+  EXPECT_EQ(fishing, (std::vector<std::string>{"fishing None area 1 rod 1 walk allowed ride 0", "fishing Start area 1 rod 1 walk blocked ride 0",
+                                               "fishing Hook area 1 rod 1 walk blocked ride 0", "fishing None area 1 rod 1 walk allowed ride 0"}))
+      << Joined(played);
+  // The plot: planted, ripe after four waterings, then picked for three berries.
+  const auto berry = [&](const std::string& from) {
+    const auto at = std::find(played.begin(), played.end(), from);
+    return at != played.end() && at + 1 != played.end() ? *(at + 1) : std::string();
+  };
+  EXPECT_EQ(berry("> state berry"), "plot 130001 stage 1 watered no berry 500001") << Joined(played);
+  const auto ripe = std::find(played.begin(), played.end(), "> click MainIconUI/MainItemBtnContainer/BerryContainer/PickButton");
+  ASSERT_NE(ripe, played.end()) << Joined(played);
+  EXPECT_NE(std::find(played.begin(), ripe, "plot 130001 stage 5 watered no berry 500001"), ripe) << Joined(played);
+  EXPECT_NE(std::find(ripe, played.end(), "  InfoLabel [label \"You picked 3 Chimeberry\"]"), played.end()) << Joined(played);
+  EXPECT_NE(std::find(ripe, played.end(), "plot 130001 stage 0 watered no berry 0"), played.end()) << Joined(played);
   // The letter is used at its point in the town, where the player was walked first.
   const auto letter = std::find(played.begin(), played.end(), "> item use 600001 3000");
   ASSERT_NE(letter, played.end());
@@ -667,6 +705,26 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     EXPECT_NE(std::find_if(others, route, [id](const std::string& l) { return l.starts_with(std::string("  eGOT_Player") + id); }),
               route) << id;
   }
+  // The town's wild pet blinks: its eyes read open, then off their open row.
+  const auto eyes = std::find(played.begin(), played.end(), "> actor \"pool_object_m_chitterwren(Clone)/m_chitterwren\"");
+  ASSERT_NE(eyes, played.end()) << Joined(played);
+  EXPECT_EQ(*(eyes + 1), "actor m_chitterwren: eyes row 0 (open) offset (0.00, 0.00)") << Joined(played);
+  const auto blinked = std::find_if(eyes, played.end(), [](const std::string& l) { return l.starts_with("> wait blink "); });
+  ASSERT_NE(blinked, played.end());
+  EXPECT_TRUE((blinked + 1)->starts_with("actor m_chitterwren: eyes row ")) << *(blinked + 1);
+  EXPECT_NE((blinked + 1)->find("(blinking) offset (0.00, -0."), std::string::npos) << *(blinked + 1);
+  // Each name stands at its player's head on the screen, the local player's and the wanderers'.
+  int named = 0;
+  for (auto l = others + 2; l != route && l->starts_with("  eGOT_Player "); ++l) {
+    const std::size_t at = l->find(" head (");
+    ASSERT_NE(at, std::string::npos) << *l;
+    float hx = 0, hy = 0, nx = 0, ny = 0;
+    if (std::sscanf(l->c_str() + at, " head (%f, %f) name (%f, %f) shown", &hx, &hy, &nx, &ny) != 4) continue;
+    EXPECT_NEAR(nx, hx, 1.0f) << *l;
+    EXPECT_NEAR(ny, hy, 1.0f) << *l;
+    ++named;
+  }
+  EXPECT_GE(named, 2) << Joined(played);
   std::string name;
   {
     ServerDb& db = server->Db();
@@ -680,6 +738,17 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_NE(std::find_if(tree, route, [&name](const std::string& line) {
               return line.find("NameLabel [label \"" + name + "\"]") != std::string::npos;
             }), route) << Joined(played);
+  // His team stands on the information screen; its first pet opens on his pet team screen, with
+  // the level the server keeps for it.
+  const std::vector<pb::MsgPetInfo> team = WandererStore(server->Db()).Team(WandererStore::DbidOf(101, 0));
+  ASSERT_FALSE(team.empty());
+  EXPECT_NE(std::find_if(tree, route, [](const std::string& l) { return l.find("PetItem1 [button]") != std::string::npos; }), route)
+      << Joined(played);
+  const auto teamScreen = std::find(tree, route, "> tree ProxyPlayerPetUI/PetMainContainer");
+  ASSERT_NE(teamScreen, route) << Joined(played);
+  EXPECT_EQ(*(teamScreen + 1), "PetMainContainer") << Joined(played);
+  EXPECT_NE(std::find(teamScreen, route, "    NumberLabel [label \"" + std::to_string(team.front().level()) + "\"]"), route)
+      << Joined(played);
   // The main icon bars of a new role: the charge icon alone in the middle row at x 330, the shop
   // first in the lower row, the bag in slot 0 of the bottom row, the fold button on, and the
   // hide-and-show group as the context group. The bag screen is not built: its click opens nothing.
@@ -853,6 +922,15 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(*(inQuarry + 3), "zone: scene 3002 is a zone's, report zone 1 scene 3002 cost item 7101, beaten NPCs none");
   const auto left = std::find(inQuarry, played.end(), "> zone exit");
   ASSERT_NE(left, played.end());
+  // The quarry's camera hangs under the top-down rig that follows the player; the P key shakes
+  // the rig's pivot for a few frames, and it is still again after them.
+  std::vector<std::string> rig;
+  std::copy_if(inQuarry, left, std::back_inserter(rig), [](const std::string& l) { return l.starts_with("actor Main Camera: top-down rig"); });
+  ASSERT_EQ(rig.size(), 3u) << Joined(played);
+  for (const std::string& l : rig) EXPECT_TRUE(l.ends_with(", follows the player")) << l;
+  EXPECT_NE(rig[0].find(" still,"), std::string::npos) << rig[0];
+  EXPECT_NE(rig[1].find(" shaking 0."), std::string::npos) << rig[1];
+  EXPECT_NE(rig[2].find(" still,"), std::string::npos) << rig[2];
   EXPECT_EQ(*(left + 1), "zone exit: sent");
   const auto home = std::find(left, played.end(), "> scene");
   ASSERT_NE(home, played.end());
@@ -996,32 +1074,32 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
-                                              "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open RewardUI", "open PetItemUseUI",
                                               "open ItemAddPetExpUI",
                                               // The evolution show's tip, after which the hidden
                                               // screens come back.
-                                              "open SystemTipsUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
                                               // The player card (the head panels step aside), the head
                                               // pictures, the hints and the team's pet screen, then the
                                               // panels again.
                                               "open PlayerInfoUI", "open SelectHeadImageUI", "open HintsUI",
-                                              "open PlayerPetInfoUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open PlayerPetInfoUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI",
                                               // The hatch: the selection screen twice and the hatch
                                               // screen, each hiding the panels, then the hatch show's
                                               // pass button and tip.
-                                              "open HatchSelectPetUI", "open PlayerHeadUI", "open MainIconUI",
+                                              "open HatchSelectPetUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open HatchSelectPetUI",
-                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI", "open HatchPetUI", "open PlayerHeadUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
+                                              "open ShortcutUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI",
+                                              "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The pet screen's degree tab; the raise moved the team's fight
                                               // power, so its tip shows before the panels come back.
-                                              "open PetNewUI", "open FightPowerTipUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI"}));
   // The hatch: both storage pets put in, the pair judged good, the egg fetched into the team and
   // hatched by the server, the show's tip naming the pet.
@@ -1493,17 +1571,17 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
   // The entry gift's fly-out opens before the head panel; the free heal's tip comes before the
   // potion's picker.
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open MainIconUI",
+  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
-                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The degree tab, only looked at; then the intimacy step, with the
                                               // fight-power tip before the panels come back.
-                                              "open PetNewUI", "open PlayerHeadUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open PetNewUI", "open FightPowerTipUI",
-                                              "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open PetNewUI", "open CurrencyUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
+                                              "open MiniMapUI", "open ShortcutUI", "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The nature step: the pet screen, the nature screen, the picker.
-                                              "open PetNewUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
-                                              "open FightPowerTipUI", "open PlayerHeadUI", "open MainIconUI", "open MiniMapUI",
+                                              "open PetNewUI", "open CurrencyUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
+                                              "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI"}));
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
@@ -1932,6 +2010,77 @@ TEST_F(QuickStartTest, APlayFileThatWaitsInVainStopsWithItsLineAndLimit) {
   EXPECT_EQ(runner.Error(), "line 1: wait screen NoSuchUI 30: screen NoSuchUI not reached within 30 frames");
 }
 
+// The route recorder takes the walked route's start, a point asked for on the way and its end;
+// the developer walk controller then walks the player through those points again from the end.
+TEST_F(QuickStartTest, ARecordedRouteIsReplayedThroughItsPointsByTheDeveloperWalkController) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
+  std::vector<std::string> lines;
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [&lines](const std::string& line) { lines.push_back(line); });
+  runner.Add(PlayScript::Parse("player\nroute start\nframes 2\nwalkto 14 10\nroute point\nframes 2\nwalkto 14 13\n"
+                               "route stop\nframes 2\nroute\nroute replay 3000\nplayer\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 8000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    if (status == PlayRunner::Status::Running) Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(lines);
+  float x = 0, y = 0, z = 0;
+  ASSERT_EQ(std::sscanf(lines.at(1).c_str(), "player %*u role %*u scene %*u at (%f, %f, %f)", &x, &y, &z), 3) << lines.at(1);
+  const auto shown = std::find(lines.begin(), lines.end(), "> route");
+  ASSERT_NE(shown, lines.end());
+  const std::string recorded = "route: recording off, recorded ";
+  ASSERT_TRUE((shown + 1)->starts_with(recorded)) << *(shown + 1);
+  const std::string route = (shown + 1)->substr(recorded.size());
+  EXPECT_EQ(std::count(route.begin(), route.end(), ';'), 2) << route;
+  float points[9] = {};
+  ASSERT_EQ(std::sscanf(route.c_str(), "%f,%f,%f;%f,%f,%f;%f,%f,%f", &points[0], &points[1], &points[2], &points[3], &points[4],
+                        &points[5], &points[6], &points[7], &points[8]), 9) << route;
+  EXPECT_NEAR(points[0], x, 0.01f);
+  EXPECT_NEAR(points[2], z, 0.01f);
+  EXPECT_LT(std::hypot(points[3] - 14.0f, points[5] - 10.0f), 0.5f) << route;
+  EXPECT_LT(std::hypot(points[6] - 14.0f, points[8] - 13.0f), 0.5f) << route;
+  const auto replay = std::find(lines.begin(), lines.end(), "> route replay 3000");
+  ASSERT_NE(replay, lines.end());
+  EXPECT_EQ(*(replay + 1), "route replay of 3 points started");
+  EXPECT_TRUE((replay + 2)->starts_with("route walked 3 points to (")) << *(replay + 2);
+  ASSERT_EQ(std::sscanf(lines.back().c_str(), "player %*u role %*u scene %*u at (%f, %f, %f)", &x, &y, &z), 3) << lines.back();
+  EXPECT_LT(std::hypot(x - points[6], z - points[8]), 0.3f) << lines.back();
+}
+
+// The developer build's debug menu lists its pages; the battle page loads the capture and effect
+// test scene beside the current one, whose testers start (the ball hidden), and unloads it again.
+TEST_F(QuickStartTest, TheDebugMenuListsItsPagesAndTheBattlePageLoadsTheTestSceneBesideTheCurrentOne) {
+  StartClient();
+  std::vector<std::string> lines;
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [&lines](const std::string& line) { lines.push_back(line); });
+  // Once the start-up's scene loads are done, so none of them replaces the test scene.
+  runner.Add(PlayScript::Parse("wait stage eGS_Login 3000\ndebug\ndebug battlescene\ndebug load BattleEffectTest\nframes 10\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 4000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    if (status == PlayRunner::Status::Running) Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(lines);
+  const std::vector<std::string> menu{"> debug", "debug: 4 buttons", "  log", "  assetbundle", "  fight", "  battlescene"};
+  EXPECT_TRUE(std::search(lines.begin(), lines.end(), menu.begin(), menu.end()) != lines.end()) << Joined(lines);
+  const std::vector<std::string> page{"> debug battlescene", "debug: 3 buttons", "  back main menu", "  load BattleEffectTest",
+                                      "  unload BattleEffectTest"};
+  EXPECT_TRUE(std::search(lines.begin(), lines.end(), page.begin(), page.end()) != lines.end()) << Joined(lines);
+  ASSERT_TRUE(engine::SceneManager::GetSceneByName("BattleEffectTest").has_value());
+  engine::GameObject* ball = engine::GameObject::FindRoot("TestBall");
+  ASSERT_NE(ball, nullptr);
+  EXPECT_FALSE(ball->activeSelf());
+  runner.Add(PlayScript::Parse("debug unload BattleEffectTest\nframes 10\n"));
+  status = PlayRunner::Status::Running;
+  for (int i = 0; i < 200 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    if (status == PlayRunner::Status::Running) Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error();
+  EXPECT_FALSE(engine::SceneManager::GetSceneByName("BattleEffectTest").has_value());
+}
+
 // The quick start's road as a returning player takes it: the shipped play files three times on
 // one pair of data folders, then once more after the device's folder is deleted (a new device, a
 // new role beside the old one). Every run plays every file to its end.
@@ -1969,8 +2118,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     }
     EXPECT_EQ(roadFile, run == 1 || run == 4 ? "first-run.play" : "again.play") << "run " << run;
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
-    for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("battle.play"),
-                                    std::string("pets.play"), std::string("stamina.play")}) {
+    for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
+                                    std::string("battle.play"), std::string("pets.play"), std::string("stamina.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -1990,9 +2139,17 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "battle.play", "pets.play", "stamina.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "stamina.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
+    // The town's first wanderer asked each new role to be friends on its first entry; the request
+    // waits on every later run, as nothing answers it.
+    const auto friends = std::find(played.begin(), played.end(), "> state friends");
+    ASSERT_NE(friends, played.end()) << "run " << run;
+    ASSERT_GT(std::distance(friends, played.end()), 2) << "run " << run;
+    EXPECT_EQ(*(friends + 1), "friends: 0 friends, 0 blacked, 1 requests") << "run " << run;
+    EXPECT_TRUE((friends + 2)->starts_with("request 9000010100 ") && (friends + 2)->ends_with(" online lv 1"))
+        << "run " << run << ": " << *(friends + 2);
     // Each run's first battle lasts past its first command phase and is won.
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;
@@ -2691,6 +2848,21 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   const auto switched = std::find(played.begin(), played.end(), "> tree SandbagConvertUI/LeftContainer/DownContainer/NumLabel");
   ASSERT_NE(switched, played.end()) << Joined(played);
   EXPECT_EQ(*(switched + 1), "NumLabel [label \"1/5\"]") << Joined(played);
+  // The pet screen came from the main screen's pet icon, which carried the red point of a team
+  // pet with something to do.
+  const auto icon = std::find(played.begin(), played.end(), "> tree MainIconUI/RightBottomContainer/BottomPanel/Container/ComputerButton");
+  ASSERT_NE(icon, played.end()) << Joined(played);
+  EXPECT_EQ(*(icon + 1), "ComputerButton [button]") << Joined(played);
+  EXPECT_EQ(*(icon + 2), "  RedSprite [sprite \"Common_RedPoint\"]") << Joined(played);
+  EXPECT_EQ(*(icon + 3), "> click MainIconUI/RightBottomContainer/BottomPanel/Container/ComputerButton");
+  // The kit's pack opened from the bag: the reward screen shows its moss salves and wicker orbs.
+  const auto pack = std::find(played.begin(), played.end(), "> click SelectMutilItemsUI/ConfirmButton");
+  ASSERT_NE(pack, played.end()) << Joined(played);
+  const auto packReward = std::find(pack, played.end(), "> tree RewardUI/RwdItemContainer/RwdScrollView/Grid");
+  ASSERT_NE(packReward, played.end()) << Joined(played);
+  for (const char* cell : {"  590001001 [button]", "  590002001 [button]"}) {
+    EXPECT_NE(std::find(packReward, played.end(), cell), played.end()) << cell << "\n" << Joined(played);
+  }
   // The starter is selected in the team row.
   const auto row = std::find(played.begin(), played.end(), "> tree PetNewUI/PetTeamContainer/TeamPetContainer/ScrollView/Grid/PetButton1");
   ASSERT_NE(row, played.end()) << Joined(played);
@@ -2802,6 +2974,13 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   const auto upStar = std::find(starBefore, played.cend(), std::string("> click PetNewUI/PetContainer/StarContainer/DownContainer/UpStarButton"));
   ASSERT_NE(upStar, played.cend()) << Joined(played);
   EXPECT_NE(shown(upStar, "  StarSprite1 [sprite \"XXXG_hui1\"]"), played.cend()) << Joined(played);
+  // The star moved the team's fight power: its tip shows the gain in green.
+  const auto starTip = std::find(upStar, played.cend(), std::string("> tree FightPowerTipUI/TipContainer if open"));
+  ASSERT_NE(starTip, played.cend()) << Joined(played);
+  const auto starTipEnd = std::find_if(starTip + 1, played.cend(), [](const std::string& l) { return l.starts_with("> "); });
+  EXPECT_NE(std::find_if(starTip, starTipEnd, [](const std::string& l) { return l.starts_with("  AddLabel [label \"[24EF1BFF]+"); }),
+            starTipEnd)
+      << Joined(played);
   EXPECT_EQ(pets.GetTeamPetInfo(1)->star(), 1u);
   const auto feed = std::find(upStar, played.cend(), std::string("> click PetNewUI/PetContainer/TrainContainer/UpLvContainer/RwdItemWidget1"));
   ASSERT_NE(feed, played.cend()) << Joined(played);
@@ -2848,6 +3027,10 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(pets.GetTeamPetInfo(2), nullptr);
   const std::uint64_t second = pets.GetTeamPetInfo(2)->petobjid();
   PetNewUI* screen = PetNewUI::Instance();
+  // The play file ends in the bag; the pet screen opens again through the screen manager.
+  ASSERT_TRUE(ClientPlayWorld().OpenScreen("PetNewUI") == std::nullopt);
+  for (int i = 0; i < 60; ++i) Frame();
+  ASSERT_TRUE(screen->IsVisible());
   screen->SelectPetInfo(ePCT_TeamContainer, 2);
   engine::GameObject* root = screen->GetParentGO();
   ASSERT_TRUE(engine::UIDriver::Click(root->transform()->Find("PetMainContainer/FollowBtn")->gameObject()));
@@ -3338,4 +3521,76 @@ TEST_F(QuickStartTest, ThePlayerCardPreviewsTheRoleWithItsStarterAndItsSlotShows
   Settle();
   EXPECT_FALSE(pets->IsVisible());
   EXPECT_TRUE(card->IsVisible());
+}
+
+// The town's plot against the server: planted from the item picker, a stage per watering once the
+// server's stage time has passed, picked for three
+// berries; a plant of a berry the bag does not hold is refused with nothing taken.
+TEST_F(QuickStartTest, ABerryIsPlantedWateredGrownAndPickedAndOneNotHeldIsRefusedWithNothingTaken) {
+  tweakOptions = [](LocalServerOptions& o) { o.berryStageSeconds = 5; };
+  StartServer(true);
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
+  const auto run = [this](const std::string& text) {
+    PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+    runner.Add(PlayScript::Parse(text));
+    for (int i = 0; i < 20000; ++i) {
+      const PlayRunner::Status status = runner.Tick();
+      if (status != PlayRunner::Status::Running) return status == PlayRunner::Status::Finished ? std::string() : runner.Error();
+      Frame();
+    }
+    return std::string("still running");
+  };
+  constexpr std::uint32_t kPlot = 130001;
+  constexpr std::uint32_t kBerry = 500001;
+  const auto stage = [] {
+    const BerrySoftSoilObject* plot = FindBerrySoftSoil(kPlot);
+    const pb::MsgBerrySoftSoilInfoSync* info = plot != nullptr ? plot->GetBerrySoftSoilInfo() : nullptr;
+    return info != nullptr ? static_cast<int>(info->berrystage()) : -1;
+  };
+  const auto until = [this](const std::function<bool()>& done) {
+    for (int i = 0; i < 1200 && !done(); ++i) Frame();
+    return done();
+  };
+  const std::string buttons = "MainIconUI/MainItemBtnContainer/BerryContainer/";
+  ASSERT_EQ(run("walkto 5 4 101 3000\ndrag \"UI Root/GameJoystick(Clone)/WalkJoystick\" 0 100 30\nframes 10\n"), "") << Joined(played);
+  ASSERT_TRUE(until([&] { return stage() == 0; })) << "the plot stands bare";
+  const std::uint32_t held = ItemMgr::Instance().GetItemNumber(kBerry);
+  ASSERT_GT(held, 0u);
+  ASSERT_EQ(run("click " + buttons + "PlantButton\nwait screen SelectItemUI\nframes 30\n"
+                "click \"SelectItemUI/TopContainer/Scroll View/Grid/0180500001/RwdItemWidget\"\nclick SelectItemUI/ConfirmButton\n"),
+            "")
+      << Joined(played);
+  ASSERT_TRUE(until([&] { return stage() == 1; }));
+  EXPECT_TRUE(until([&] { return ItemMgr::Instance().GetItemNumber(kBerry) == held - 1; }));
+  for (int next = 2; next <= 5; ++next) {
+    ASSERT_EQ(run("wait screen MainIconUI\nframes 10\nclick " + buttons + "WateringButton\nframes 150\n"), "") << next << "\n" << Joined(played);
+    ASSERT_TRUE(until([] { return !BerryMgr::Instance().GetWateringShow().IsWatering(); }));
+    EXPECT_EQ(stage(), next - 1) << "no stage before the server's time";
+    // The server's seconds are the frames': once the stage time is up its once-a-second work
+    // grows the plant (run here too, as these frames outpace the wall clock's timer).
+    for (int i = 0; i < 200; ++i) Frame();
+    server->Game().RunSecond();
+    ASSERT_TRUE(until([&] { return stage() == next; })) << next;
+  }
+  ASSERT_EQ(run("wait screen MainIconUI\nframes 10\nclick " + buttons + "PickButton\nframes 120\nclick SystemTipsUI/Container/NextButton\nframes 30\n"
+                "click SystemTipsUI/Container/NextButton\nframes 30\n"),
+            "")
+      << Joined(played);
+  EXPECT_TRUE(until([&] { return stage() == 0; }));
+  EXPECT_TRUE(until([&] { return ItemMgr::Instance().GetItemNumber(kBerry) == held + 2; }));
+
+  // A berry of the plant table that the bag does not hold, on the second plot within reach.
+  const std::uint32_t after = ItemMgr::Instance().GetItemNumber(kBerry);
+  ASSERT_EQ(ItemMgr::Instance().GetItemNumber(1), 0u);
+  pb::MsgBerrySoftSoilPlantReq req;
+  req.set_berrysoftsoilid(kPlot + 1);
+  req.set_itemcfgid(1);
+  NetMgr::Instance().SendMsg(MSG_BERRYSOFTSOIL_PLANT_REQ, req);
+  for (int i = 0; i < 120; ++i) Frame();
+  const BerrySoftSoilObject* second = FindBerrySoftSoil(kPlot + 1);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second->GetBerrySoftSoilInfo(), nullptr);
+  EXPECT_EQ(second->GetBerrySoftSoilInfo()->berrystage(), 0u);
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kBerry), after);
 }

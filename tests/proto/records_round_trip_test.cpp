@@ -13,11 +13,16 @@
 #include "proto/berry.pb.h"
 #include "proto/bike.pb.h"
 #include "proto/broadcast.pb.h"
+#include "proto/chat.pb.h"
 #include "proto/choose_reward.pb.h"
 #include "proto/common_msg.pb.h"
 #include "proto/common_pet_team.pb.h"
 #include "proto/common_reward.pb.h"
 #include "proto/common_store.pb.h"
+#include "proto/cross_fight_service.pb.h"
+#include "proto/cross_pvp_league.pb.h"
+#include "proto/cross_relay.pb.h"
+#include "proto/cross_server.pb.h"
 #include "proto/cultivate_share.pb.h"
 #include "proto/currency.pb.h"
 #include "proto/evolved_trail.pb.h"
@@ -30,14 +35,19 @@
 #include "proto/level_reward.pb.h"
 #include "proto/log_event.pb.h"
 #include "proto/login.pb.h"
+#include "proto/lottery.pb.h"
+#include "proto/luck_wheel.pb.h"
+#include "proto/mail.pb.h"
 #include "proto/map.pb.h"
 #include "proto/misc.pb.h"
+#include "proto/night_pvp.pb.h"
 #include "proto/npc.pb.h"
 #include "proto/online_time.pb.h"
 #include "proto/pet.pb.h"
 #include "proto/player.pb.h"
 #include "proto/power.pb.h"
 #include "proto/proxy_player.pb.h"
+#include "proto/pvp_league.pb.h"
 #include "proto/quest.pb.h"
 #include "proto/rpg.pb.h"
 #include "proto/rune.pb.h"
@@ -51,6 +61,7 @@
 #include "proto/strength_battle.pb.h"
 #include "proto/test_net.pb.h"
 #include "proto/town_patrol.pb.h"
+#include "proto/treasure.pb.h"
 #include "proto/value.pb.h"
 #include "proto/vask.pb.h"
 #include "tests/proto/wire.h"
@@ -192,6 +203,18 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
       pb::MsgTestNetReq::descriptor()->file(),
       pb::MsgValueInfoSync::descriptor()->file(),
       pb::MsgVaskEventReq::descriptor()->file(),
+      pb::MsgRuneBagSync::descriptor()->file(),
+      pb::MsgLotteryInfoSync::descriptor()->file(),
+      pb::MsgLuckWheelSync::descriptor()->file(),
+      pb::MsgTreasureInfo::descriptor()->file(),
+      pb::MsgPvpLeagueBaseInfoSync::descriptor()->file(),
+      pb::MsgCrossPvpLeagueInfoSync::descriptor()->file(),
+      pb::MsgCrossServerPlayerInfo::descriptor()->file(),
+      pb::MsgCrossServerToGameServer::descriptor()->file(),
+      pb::MsgCrossServerFightEndSync::descriptor()->file(),
+      pb::MsgTalkContent::descriptor()->file(),
+      pb::MailInfo::descriptor()->file(),
+      pb::MsgNightPvpPairInfo::descriptor()->file(),
   };
   auto* factory = google::protobuf::MessageFactory::generated_factory();
   for (const FileDescriptor* file : files) {

@@ -7,6 +7,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "net/protocol_tools.h"
 
 namespace proto_test {
 
@@ -45,6 +48,12 @@ std::string Encode(const T& record) {
   std::string bytes;
   EXPECT_TRUE(record.SerializePartialToString(&bytes));
   return bytes;
+}
+
+// The bytes the client's own codec writes for the record (what goes on the wire).
+inline std::string Wire(const google::protobuf::Message& record) {
+  const std::vector<std::uint8_t> body = ProtocolTools::Encode(record);
+  return std::string(body.begin(), body.end());
 }
 
 template <class T>

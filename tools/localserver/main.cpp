@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/util/developer_token_file.h"
 #include "engine/log/log.h"
 #include "engine/storage/sqlite_settings_store.h"
 #include "tools/localserver/core/items/items_feature.h"
@@ -29,17 +30,6 @@ template <class T>
 bool ParseNumber(std::string_view text, T& out) {
   const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), out);
   return err == std::errc() && end == text.data() + text.size();
-}
-
-// The first line of the file, without its line end; none when it is missing, empty or holds a
-// space (a token is one word of the developer-command line).
-std::optional<std::string> ReadToken(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::string line;
-  if (!in || !std::getline(in, line)) return std::nullopt;
-  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-  if (line.empty() || line.find_first_of(" \t") != std::string::npos) return std::nullopt;
-  return line;
 }
 
 struct OptionRow {
@@ -68,9 +58,12 @@ constexpr OptionRow kOptions[] = {
     {"--encounter-fatigue", "N", "fatigue each wild battle spends (1)"},
     {"--starter-bike", "ID", "the ride a new role owns (the bike table's first row; 0 none)"},
     {"--wanderers", "N", "demo roles no client plays, per scene with a named position (0; at most 99)"},
+    {"--no-demo-friends", "", "wanderers file no friend request, accept none and give no stamina gifts"},
     {"--heal-interval", "SECONDS", "from a free heal until the next one is free (600)"},
     {"--egg-seconds", "SECONDS", "from a full hatch pair until its egg waits (300)"},
     {"--berry-stage-seconds", "SECONDS", "a watered berry plant's growth stage (120)"},
+    {"--fish-bite-seconds", "SECONDS", "the longest wait for a bite after a cast (8)"},
+    {"--fish-hook-seconds", "SECONDS", "how long a bite waits for the pull (5)"},
     {"--drop-respawn-seconds", "SECONDS", "a picked drop stays hidden for its picker (300)"},
     {"--hatch-speed", "N", "egg steps counted per second are multiplied by N (1)"},
     {"--demo-hatch-pair", "SPECIES,SPECIES", "two storage pets a role gets once, male then female"},
@@ -131,6 +124,11 @@ int main(int argc, char** argv) {
       --i;
       continue;
     }
+    if (key == "--no-demo-friends") {
+      options.demoFriends = false;
+      --i;
+      continue;
+    }
     if (i + 1 >= argc) return Usage();
     const std::string_view value = argv[i + 1];
     bool ok = true;
@@ -147,7 +145,7 @@ int main(int argc, char** argv) {
     } else if (key == "--content") {
       options.contentFolder = std::string(value);
     } else if (key == "--developer-token-file") {
-      const auto token = ReadToken(std::string(value));
+      const auto token = DeveloperTokenFile::Read(std::string(value));
       if (!token) ELOG_ERROR("localserver: --developer-token-file {} holds no token on its first line", value);
       ok = token.has_value();
       if (token) options.developerToken = *token;
@@ -190,6 +188,10 @@ int main(int argc, char** argv) {
       ok = ParseNumber(value, options.eggSeconds);
     } else if (key == "--berry-stage-seconds") {
       ok = ParseNumber(value, options.berryStageSeconds);
+    } else if (key == "--fish-bite-seconds") {
+      ok = ParseNumber(value, options.fishBiteSeconds) && options.fishBiteSeconds >= 1;
+    } else if (key == "--fish-hook-seconds") {
+      ok = ParseNumber(value, options.fishHookSeconds) && options.fishHookSeconds >= 1;
     } else if (key == "--drop-respawn-seconds") {
       ok = ParseNumber(value, options.dropRespawnSeconds);
     } else if (key == "--hatch-speed") {

@@ -27,10 +27,9 @@ cp content/tables/sys/PreMessage.txt "$run/res/PreMessage.txt"
 token_file=$run/developer-token
 (umask 077 && od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$token_file")
 
-# A picked drop lies again two seconds later, so that a later run finds the town's drop. The kit
-# tops up the star and training items on every entry too, as later runs spend them again; of the
-# two attack runes, each run's equip puts one on and takes the other off.
-"$build/tools/localserver/localserver" --data "$run/server" --res "$run/res" --content content --developer --developer-token-file "$token_file" --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,3001:1,100000:2,100003:2,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6}" --starter-items "${STARTER_ITEMS-420001:3,423101:6,423111:6,423121:6}" --starter-runes "${STARTER_RUNES-40001:2,40002:1}" --demo-currency "${DEMO_CURRENCY-1:1000,2:80}" --demo-pets "${DEMO_PETS-4:5}" --wanderers "${WANDERERS-3}" --heal-interval "${HEAL_INTERVAL-15}" --drop-respawn-seconds "${DROP_RESPAWN_SECONDS-2}" --egg-seconds "${EGG_SECONDS-1}" --hatch-speed "${HATCH_SPEED-100000}" --demo-hatch-pair "${DEMO_HATCH_PAIR-400,401}" --demo-spare-pet "${DEMO_SPARE_PET-101:2}" ${LOCALSERVER_ARGS:-} >"$run/server.log" 2>&1 &
+source "$(dirname "$0")/quick-start-kit.sh"
+"$build/tools/localserver/localserver" --data "$run/server" --res "$run/res" --content content --developer \
+  --developer-token-file "$token_file" "${quick_start_kit[@]}" ${LOCALSERVER_ARGS:-} >"$run/server.log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
 for _ in $(seq 100); do
@@ -79,10 +78,10 @@ if [ "$road" = first-run.play ]; then
   road_file=$run/first-run.play
   sed "s/\"Wanderer\"/\"$name\"/" content/play/first-run.play >"$road_file"
 fi
-files=(start-up.play "$road" world.play battle.play pets.play stamina.play)
+files=(start-up.play "$road" world.play social.play battle.play pets.play stamina.play)
 echo "== client: ${files[*]}"
 "$build/app/client/client" --backend "$url" --data "$run/client" --developer-token-file "$token_file" --play content/play/start-up.play \
-  --play "$road_file" --play content/play/world.play --play content/play/battle.play --play content/play/pets.play --play content/play/stamina.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
+  --play "$road_file" --play content/play/world.play --play content/play/social.play --play content/play/battle.play --play content/play/pets.play --play content/play/stamina.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 # Each play file as the client's play lines tell it: ran to its end, stopped at a line, or not run.

@@ -77,6 +77,7 @@ TEST_F(FatigueMgrTest, HandlersStayAfterReleaseAndAreNeverDoubled) {
   EXPECT_EQ(infos, 2);
   pb::MsgFatigueGetFatigueRes res;
   res.set_id(2);
+  res.set_isusediamond(false);
   Receive(MSG_FATIGUE_GET_FATIGUE_RES, res);
   EXPECT_EQ(got, (std::vector<std::uint32_t>{2}));
 

@@ -1,5 +1,7 @@
 #include "boot/launch/client_start.h"
 
+#include "boot/launch/bundle_scene_source.h"
+
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -224,7 +226,10 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
                                    (data / "persistent").string(), (data / "cache").string()});
 
   RegisterSceneComponentTypes();
-  engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>(options.contentDir / "scenes"));
+  // Every stage's scene ships in its scene bundle; only the scenes that run before the bundle
+  // update are built into the app.
+  engine::SceneManager::SetSceneSource(std::make_shared<BundleSceneSource>(
+      std::make_shared<engine::DirSceneSource>(options.contentDir / "scenes"), std::set<std::string>{"Link", "Launch", "VaskLaunch"}));
   ConfigUtility::SetTextSource(std::make_shared<DirConfigTextSource>(options.contentDir / "tables"));
   LoopPorts::Get().tables = held->tables;
   if (LoopPorts::Get().net == nullptr) LoopPorts::Get().net = held->net;

@@ -180,7 +180,7 @@ TEST(RuneConfigTest, ShippedTablesLoadInStartUpOrder) {
   }
   EXPECT_EQ(ran, expected);
 
-  EXPECT_EQ(FishAreaConfigMgr::Instance().GetConfig(1)->PetAreaPetCfgMgr.config.Keys(), (std::vector<uint32_t>{3}));
+  EXPECT_EQ(FishAreaConfigMgr::Instance().GetConfig(1)->PetAreaPetCfgMgr.config.Keys(), (std::vector<uint32_t>{10, 11, 12, 13}));
   EXPECT_NE(BerrySoftSoilConfigMgr::Instance().GetConfig(1), nullptr);
   EXPECT_EQ(BerryPlantConfigMgr::Instance().GetConfig(3)->Model, std::nullopt);
   EXPECT_EQ(RuneTypeConfigMgr::Instance().config.Count(), 6u);

@@ -7,12 +7,14 @@
 #include "proto/evolved_trail.pb.h"
 #include "proto/grade.pb.h"
 #include "proto/level_reward.pb.h"
+#include "proto/luck_wheel.pb.h"
 #include "proto/power.pb.h"
 #include "proto/rpg.pb.h"
 #include "proto/shiny_pet_come.pb.h"
 #include "proto/skill_machine.pb.h"
 #include "proto/strength_battle.pb.h"
 #include "proto/town_patrol.pb.h"
+#include "proto/treasure.pb.h"
 
 const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::Files() {
   static const std::vector<const google::protobuf::FileDescriptor*> files{
@@ -29,6 +31,8 @@ const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::F
       pb::MsgPowerInfoSync::descriptor()->file(),
       pb::MsgGradeInfoRes::descriptor()->file(),
       pb::MsgAttrConquestInfoSync::descriptor()->file(),
+      pb::MsgLuckyCatSyncToGameServer::descriptor()->file(),
+      pb::MsgTreasureBaseInfoSync::descriptor()->file(),
   };
   return files;
 }

@@ -4,6 +4,7 @@
 #include <google/protobuf/descriptor.h>
 
 #include "hotfix/hotfix_test_support.h"
+#include "proto/luck_wheel.pb.h"
 #include "proto/town_patrol.pb.h"
 
 namespace {
@@ -35,7 +36,48 @@ function R.Strength(bytes)
 end
 )lua";
 
+// The cross-server and treasure records exist only for scripts: a charge report with a 40-bit
+// player id, and a treasure team and a battle record read from bytes.
+const char* kServerRecords = R"lua(
+local R = hot.class("Hot.ServerRecordScript", { autostart = false })
+function R.Charge()
+  local r = hot.record("pb.MsgLuckyCatUpdatePlayerPayCrossServer")
+  r.atyNumber = 2
+  r.playerId = 1099511627777
+  r.playerName = ""
+  r.chargeId = 6
+  return r
+end
+function R.Teams(bytes)
+  local t = hot.parse("pb.MsgTreasureBaseInfoSync", bytes)
+  return t.snatchCnt .. ":" .. t.atkPetId[1] .. ":" .. t.atkPetId[2] .. ":" .. #t.defendPetId
+end
+function R.Prizes(bytes)
+  local s = hot.parse("pb.MsgLuckyWheelSyncToGameServer", bytes)
+  return s.atyNumber .. ":" .. s.playerDiamondInfo[1].playerName .. ":" .. s.playerDiamondInfo[1].atyRwdId
+end
+)lua";
+
 }  // namespace
+
+TEST_F(HotfixTest, ServerAndTreasureRecordsAreCreatedAndReadByName) {
+  LoadSigned({{"hot_app", BuiltInApp("server_records")}, {"server_records", kServerRecords}});
+  es::ScriptDomain& d = *HotFixedILABMgr::Instance().AppDomain();
+
+  const auto charge =
+      es::FromValue<pb::MsgLuckyCatUpdatePlayerPayCrossServer>(d.InvokeStatic("Hot.ServerRecordScript", "Charge", {}));
+  EXPECT_EQ(charge.atynumber(), 2u);
+  EXPECT_EQ(charge.playerid(), (1ull << 40) + 1);
+  EXPECT_TRUE(charge.has_playername());
+  EXPECT_EQ(charge.chargeid(), 6u);
+
+  // snatchCnt 1, atkPetId 2^33 and 5, no defence team.
+  const es::Value teams[] = {es::Value(std::string("\x08\x01\x10\x00\x18\x80\x80\x80\x80\x20\x18\x05", 12))};
+  EXPECT_EQ(es::FromValue<std::string>(d.InvokeStatic("Hot.ServerRecordScript", "Teams", teams)), "1:8589934592:5:0");
+  // atyNumber 3, one prize of 12 won by "Ivo".
+  const es::Value prizes[] = {es::Value(std::string("\x08\x03\x12\x07\x0a\x03Ivo\x10\x0c", 11))};
+  EXPECT_EQ(es::FromValue<std::string>(d.InvokeStatic("Hot.ServerRecordScript", "Prizes", prizes)), "3:Ivo:12");
+}
 
 TEST_F(HotfixTest, ScriptOnlyRecordsAreCreatedAndReadByName) {
   LoadSigned({{"hot_app", BuiltInApp("records")}, {"records", kRecords}});

@@ -65,3 +65,27 @@ void GameDebugMgr::Start() {
 }
 
 void GameDebugMgr::Update() {}
+
+void GameDebugMgr::RegisterModule(IGameDebugModule* _mdl) {
+  if (_mdl == nullptr || std::find(gameDebugMdlList.begin(), gameDebugMdlList.end(), _mdl) != gameDebugMdlList.end()) return;
+  gameDebugMdlList.push_back(_mdl);
+}
+
+void GameDebugMgr::DrawGUI(IDebugGui& gui) {
+  HOTFIX_VOID(GameDebugMgr, DrawGUI);
+  if (isOpen) {
+    posY = UI_POSY;
+    for (IGameDebugModule* mdl : gameDebugMdlList) {
+      const engine::Rect rect(static_cast<float>(UI_POSX), static_cast<float>(posY), static_cast<float>(UI_WIDTH),
+                              static_cast<float>(UI_HEIGHT));
+      if (gui.Button(rect, mdl->GetMenuName())) {
+        isOpen = false;
+        mdl->SetIsOpen(true);
+      }
+      posY += UI_HEIGHT;
+    }
+  }
+  // A snapshot: a page's button may change the list's pages' state, never the list.
+  const std::vector<IGameDebugModule*> pages = gameDebugMdlList;
+  for (IGameDebugModule* mdl : pages) mdl->DrawGUI(gui);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The debug overlay framework: modules that draw a column of immediate-mode buttons, each module
-// opened from the manager's menu. Nothing draws the overlay in this client; the immediate-mode
-// calls go through IDebugGui, which a developer tool (or a test) provides.
+// opened from the manager's menu. The developer build's assembly makes the manager and registers
+// its pages; the immediate-mode calls go through IDebugGui, which a developer tool (the play
+// driver, a test) provides.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -83,6 +84,12 @@ class GameDebugMgr : public SingletonComponent<GameDebugMgr> {
     isOpen = value;
   }
   const std::vector<IGameDebugModule*>& GetModules() const { return gameDebugMdlList; }
+  // Adds a page to the menu, once; the page must outlive its place in the list (a component of
+  // the manager's object).
+  void RegisterModule(IGameDebugModule* _mdl);
+  // While the menu is open, one button per page (its menu name; a press opens the page and
+  // closes the menu); then every open page.
+  void DrawGUI(IDebugGui& gui);
   engine::Routine TestCO();
 
  protected:

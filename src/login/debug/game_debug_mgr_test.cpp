@@ -99,4 +99,31 @@ TEST_F(GameDebugMgrTest, BackToMainMenuClosesTheModuleAndOpensTheMenu) {
   EXPECT_EQ(cleared, 1);
 }
 
+// The menu lists each registered page once, by menu name down the column from UI_POSY; a press
+// opens that page, which draws in the same pass, and closes the menu.
+TEST_F(GameDebugMgrTest, TheMenuListsItsPagesOnceAndAPressOpensThePageInsteadOfTheMenu) {
+  GameDebugMgr* mgr = GameDebugMgr::Instance();
+  LogDebug* log = Module<LogDebug>();
+  AssetBundleDebug* bundles = Module<AssetBundleDebug>();
+  mgr->RegisterModule(log);
+  mgr->RegisterModule(bundles);
+  mgr->RegisterModule(log);
+  mgr->RegisterModule(nullptr);
+  RecordingGui gui;
+  mgr->DrawGUI(gui);
+  EXPECT_EQ(gui.Captions(), (std::vector<std::string>{"log", "assetbundle"}));
+  EXPECT_FLOAT_EQ(gui.drawn[1].rect.y, 50.0f + 80.0f);
+  gui.drawn.clear();
+  gui.press = "log";
+  mgr->DrawGUI(gui);
+  EXPECT_FALSE(mgr->IsOpen());
+  EXPECT_TRUE(log->IsOpen());
+  EXPECT_FALSE(bundles->IsOpen());
+  EXPECT_EQ(gui.Captions(), (std::vector<std::string>{"log", "assetbundle", "back main menu", "close log", "open log"}));
+  gui.drawn.clear();
+  gui.press.clear();
+  mgr->DrawGUI(gui);
+  EXPECT_EQ(gui.Captions(), (std::vector<std::string>{"back main menu", "close log", "open log"}));
+}
+
 }  // namespace

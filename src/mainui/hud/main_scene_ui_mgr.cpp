@@ -7,6 +7,7 @@
 #include "core/services/co_delegator.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/time/time.h"
 #include "mainui/hud/enter_game_open_ui_mgr.h"
 #include "mainui/hud/hud_utility.h"
@@ -60,6 +61,12 @@ void MainSceneUIMgr::Release() {
 }
 
 void MainSceneUIMgr::OnResourceLoadFinishedAction() {
+  // The head widgets' layer, kept with the UI root across scene loads.
+  if (HudUtility::GetPlayerPanelGO() == nullptr) {
+    engine::GameObject* uiRoot = UIMgr::Instance().GetUIRoot();
+    engine::GameObject* hud = HudUtility::CreateHudGameObject(HudUtility::kHudRootTemplate, uiRoot);
+    if (hud != nullptr && uiRoot == nullptr) engine::DontDestroyOnLoad(hud);
+  }
   if (filling || !mainSceneUIList.empty()) return;
   filling = true;
   CoDelegator::Coroutine(FillMainSceneUIListCO());

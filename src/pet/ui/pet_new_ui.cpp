@@ -13,8 +13,10 @@
 #include "pet/ui/rune/pet_rune_info_module.h"
 #include "pet/ui/star/pet_star_info_module.h"
 #include "pet/ui/train/pet_train_info_module.h"
+#include "rune/manager/rune_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_context_mgr.h"
+#include "ui/ui_framework_hooks.h"
 
 std::map<ePetUITabType, PetNewUI::ModuleMaker>& PetNewUI::Makers() {
   static std::map<ePetUITabType, ModuleMaker> makers{
@@ -72,6 +74,8 @@ void PetNewUI::Init() {
   // Each game entry sets the screen up again; one subscription stays.
   PetMgr::Instance().OnTeamPetInfoSyncAction.Remove(this, &PetNewUI::onTeamInfoUpdate);
   PetMgr::Instance().OnTeamPetInfoSyncAction.Add(this, &PetNewUI::onTeamInfoUpdate);
+  PetScreenPorts::Instance().OnItemSyncAction.Remove(this, &PetNewUI::OnItemSyncAction);
+  PetScreenPorts::Instance().OnItemSyncAction.Add(this, &PetNewUI::OnItemSyncAction);
 }
 
 void PetNewUI::Release() {
@@ -79,6 +83,8 @@ void PetNewUI::Release() {
     PetMgr::Instance().OnTeamPetInfoSyncAction.Remove(this, &PetNewUI::onTeamInfoUpdate);
     PetMgr::Instance().OnBagPetInfoSyncAction.Remove(this, &PetNewUI::onBagInfoUpdate);
   }
+  if (PetScreenPorts::HasInstance()) PetScreenPorts::Instance().OnItemSyncAction.Remove(this, &PetNewUI::OnItemSyncAction);
+  if (RuneMgr::HasInstance()) RuneMgr::Instance().OnRuneUpdateAction.Remove(this, &PetNewUI::OnRuneUpdateAction);
   if (TimeMgr::HasInstance()) TimeMgr::Instance().UnRegisterTimeModule(this);
   BaseUI::Release();
 }
@@ -170,6 +176,11 @@ void PetNewUI::ShowUIInfoModule(ePetUITabType _tabType) {
 void PetNewUI::PlayPetEffect(engine::GameObject* _effect) { petMainInfoContainer->PlayPetEffect(_effect); }
 
 void PetNewUI::UpdateRedSprite() {
+  // The re-skinned edition shows no red points here.
+  if (UIFrameworkHooks::Instance().VaskLaunchRunning()) {
+    isHaveRedPoint = false;
+    return;
+  }
   static constexpr ePetUITabType kRedOrder[] = {ePUITT_BaseInfo, ePUITT_Rune, ePUITT_Star,
                                                 ePUITT_Intimacy, ePUITT_Train, ePUITT_Degree};
   for (const ePetUITabType type : kRedOrder) {
@@ -184,6 +195,7 @@ void PetNewUI::UpdateRedSprite() {
       break;
     }
   }
+  if (const auto& set = PetScreenPorts::Instance().setComputerRedPoint) set(isHaveRedPoint);
 }
 
 void PetNewUI::OnSystemFunctionUpdateAction() {
@@ -233,6 +245,7 @@ void PetNewUI::OnPreOpen() {
   BaseUI::OnPreOpen();
   if (backWidget) backWidget->PreOpen();
   PetMgr::Instance().OnBagPetInfoSyncAction.Add(this, &PetNewUI::onBagInfoUpdate);
+  RuneMgr::Instance().OnRuneUpdateAction.Add(this, &PetNewUI::OnRuneUpdateAction);
   TimeMgr::Instance().RegisterTimeModule(this);
   for (auto& [type, module] : petInfoModuleDict) {
     if (engine::GameObject* go = module->GetParentGO()) go->SetActive(false);
@@ -263,6 +276,7 @@ void PetNewUI::OnPreClose() {
   BaseUI::OnPreClose();
   if (backWidget) backWidget->PreClose();
   PetMgr::Instance().OnBagPetInfoSyncAction.Remove(this, &PetNewUI::onBagInfoUpdate);
+  RuneMgr::Instance().OnRuneUpdateAction.Remove(this, &PetNewUI::OnRuneUpdateAction);
   TimeMgr::Instance().UnRegisterTimeModule(this);
   if (computerContainer) computerContainer->Hide();
   petMainInfoContainer->Clear();

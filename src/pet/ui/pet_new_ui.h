@@ -59,7 +59,7 @@ class PetNewUI : public TBaseUI<PetNewUI>, public ITimeModule {
   PetTabContainer* GetPetTabContainer() const { return petTabContainer.get(); }
   ePetUITabType GetTabType() const { return tabType; }
   ePetUITabType GetLastTabType() const { return lastTabType; }
-  // Whether the main screen's pet icon would carry a red point (none in this edition).
+  // Whether the main screen's pet icon carries a red point: a team pet with something to do.
   bool IsHaveRedPoint() const { return isHaveRedPoint; }
 
   void SelectPetInfo(ePetContainerType _ePCT, std::uint32_t _index);
@@ -75,6 +75,8 @@ class PetNewUI : public TBaseUI<PetNewUI>, public ITimeModule {
   void onTeamInfoUpdate();
   void onBagInfoUpdate();
   void onComputerClosed();
+  void OnItemSyncAction() { UpdateRedSprite(); }
+  void OnRuneUpdateAction(std::uint32_t) { UpdateRedSprite(); }
   void openUIByLast();
   static std::map<ePetUITabType, ModuleMaker>& Makers();
 

@@ -20,6 +20,8 @@
 #include "pet/ui/pet_screens.h"
 #include "pet/ui/skill/pet_skill_info_module.h"
 #include "proto/msg_types.h"
+#include "rune/manager/rune_mgr.h"
+#include "ui/ui_framework_hooks.h"
 #include "ui/ui_context_mgr.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tables/scene_config.h"
@@ -74,6 +76,8 @@ struct LoggingModule : IPetInfoModule {
     IPetInfoModule::Refresh(p);
     log.push_back(name + ".refresh");
   }
+  bool IsHaveRedPoint() override { return red; }
+  bool red = false;
   std::string name;
   std::vector<std::string>& log;
 };
@@ -99,7 +103,9 @@ class PetNewUITest : public NetScreenFixture {
       return panel;
     };
     PetNewUI::RegisterModuleMaker(ePUITT_Degree, [this](engine::GameObject* go) {
-      return std::make_unique<LoggingModule>(go, "degree", log);
+      auto module = std::make_unique<LoggingModule>(go, "degree", log);
+      degreeModule = module.get();
+      return module;
     });
     TimeMgr::Instance().Init();
     PetMgr::Instance().Init();
@@ -137,8 +143,14 @@ class PetNewUITest : public NetScreenFixture {
   std::shared_ptr<Functions> functions = std::make_shared<Functions>();
   std::shared_ptr<Holdings> holdings = std::make_shared<Holdings>();
   Computer* computer = nullptr;
+  LoggingModule* degreeModule = nullptr;
   std::vector<std::string> log;
   PetNewUI* ui = nullptr;
+};
+
+struct Degree : IPetDegreePort {
+  bool IsCanDegree(const pb::MsgPetInfo&) override { return can; }
+  bool can = false;
 };
 
 TEST_F(PetNewUITest, OpensOnTheFirstTeamPetThatIsNoEggAndAnEggOnlyTeamOnSlotOne) {
@@ -450,6 +462,43 @@ TEST_F(PetNewUITest, TheDexButtonFollowsTheDexUnlockThroughSelections) {
   EXPECT_TRUE(button->activeSelf());
   ui->SelectPetInfo(ePCT_TeamContainer, 2);
   EXPECT_TRUE(button->activeSelf());
+}
+
+// The main screen's pet icon follows the team's red points even while the screen is closed: the
+// bag's syncs always recompute them, a rune's change only while the screen is open, and the
+// re-skinned edition shows none.
+TEST_F(PetNewUITest, TheRedPointsFollowTheTeamOnItemAndRuneSyncsAndStayOffInTheReskinnedEdition) {
+  auto degree = std::make_shared<Degree>();
+  PetPorts::Instance().degree = degree;
+  std::vector<bool> icon;
+  PetScreenPorts::Instance().setComputerRedPoint = [&icon](bool red) { icon.push_back(red); };
+  PetTabWidget* degreeTab = ui->GetPetTabContainer()->GetPetTabWidget(ePUITT_Degree);
+  ASSERT_NE(degreeTab, nullptr);
+  ASSERT_NE(degreeModule, nullptr);
+  Team({{1, Pet(11)}});
+  ASSERT_FALSE(icon.empty());
+  EXPECT_FALSE(icon.back());
+  degree->can = true;
+  degreeModule->red = true;
+  PetScreenPorts::Instance().OnItemSyncAction.Invoke();
+  EXPECT_TRUE(icon.back());
+  EXPECT_TRUE(ui->IsHaveRedPoint());
+  EXPECT_TRUE(degreeTab->IsHaveRedSprite());
+  // Closed: a rune's change is not heard.
+  degree->can = false;
+  RuneMgr::Instance().OnRuneUpdateAction.Invoke(1);
+  EXPECT_TRUE(icon.back());
+  Open();
+  degreeModule->red = false;
+  RuneMgr::Instance().OnRuneUpdateAction.Invoke(1);
+  EXPECT_FALSE(icon.back());
+  EXPECT_FALSE(degreeTab->IsHaveRedSprite());
+  degree->can = true;
+  UIFrameworkHooks::Instance().isVaskLaunchRunning = [] { return true; };
+  const std::size_t calls = icon.size();
+  PetScreenPorts::Instance().OnItemSyncAction.Invoke();
+  EXPECT_FALSE(ui->IsHaveRedPoint());
+  EXPECT_EQ(icon.size(), calls);
 }
 
 // The skill tab's two buttons act for a team pet shown on this screen only.

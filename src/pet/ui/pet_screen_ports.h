@@ -13,6 +13,7 @@
 
 #include "config/framework/reward_item.h"
 #include "core/loop/singleton.h"
+#include "core/util/event.h"
 #include "pet/pet_define.h"
 
 namespace engine {
@@ -68,4 +69,8 @@ class PetScreenPorts : public Singleton<PetScreenPorts> {
   std::function<void(engine::GameObject*, const std::string&)> addScriptComponent;
   // Opens the activity screen on a tab (the gift bag's buy button).
   std::function<void(std::int32_t)> showActivityTab;
+  // The red point of the main screen's pet icon.
+  std::function<void(bool)> setComputerRedPoint;
+  // Raised after every item sync of the bag, which lies above the pets.
+  Event<> OnItemSyncAction;
 };

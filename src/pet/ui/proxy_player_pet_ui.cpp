@@ -89,7 +89,11 @@ void ProxyPlayerPetUI::SelectTeamPetInfo(std::uint32_t _index) {
   msgPetInfo = petInfoList[_index - 1];
   unIndex = _index;
   for (auto& [type, module] : petInfoModuleDict) module->Refresh(msgPetInfo);
-  if (petMainInfoContainer) petMainInfoContainer->Refresh(ePCT_TeamContainer, _index, msgPetInfo);
+  if (petMainInfoContainer) {
+    petMainInfoContainer->Refresh(ePCT_TeamContainer, _index, msgPetInfo);
+    // The panel is made hidden; a shown pet shows it.
+    petMainInfoContainer->SetVisible(true);
+  }
   if (teamPetContainer) teamPetContainer->SetSelect(_index);
 }
 

@@ -129,6 +129,7 @@ TEST_F(ProxyPlayerPetUITest, TabsShowTheirModulesAndClosingForgetsThePet) {
   ui->ShowPet(1);
   Frames();
   EXPECT_EQ(ui->GetTabType(), ePUITT_BaseInfo);
+  EXPECT_TRUE(Shown("PetMainContainer"));
   EXPECT_TRUE(Shown("PetContainer/PetInfoContainer"));
   EXPECT_FALSE(Shown("PetContainer/SkillContainer"));
   Tab(2);

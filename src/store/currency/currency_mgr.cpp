@@ -2,19 +2,37 @@
 
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
+#include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
-#include "proto/currency.pb.h"
 #include "proto/msg_types.h"
 
 void CurrencyMgr::Init() {
   HOTFIX_VOID(CurrencyMgr, Init);
-  NetMgr::Instance().RegMsgAction(MSG_CURRENCY_NUMBER_SYNC, this, &CurrencyMgr::OnCurrencyNumberSync);
+  ResetAmounts();
+  LoginMgr::Instance().OnDisConnecAction.Add(this, &CurrencyMgr::OnDisConnecAction);
+  NetMgr& net = NetMgr::Instance();
+  net.RegMsgAction(MSG_CURRENCY_NUMBER_SYNC, this, &CurrencyMgr::OnCurrencyNumberSync);
+  net.RegMsgAction(MSG_CURRENCY_BUY_GOLD_RES, this, &CurrencyMgr::onBuyGoldRes);
+  net.RegMsgAction(MSG_CURRENCYINFO_BASEINFO_SYNC, this, &CurrencyMgr::onBaseInfoSync);
 }
 
 void CurrencyMgr::Release() {
   HOTFIX_VOID(CurrencyMgr, Release);
-  NetMgr::Instance().UnRegMsgAction(MSG_CURRENCY_NUMBER_SYNC, this, &CurrencyMgr::OnCurrencyNumberSync);
+  if (LoginMgr::HasInstance()) LoginMgr::Instance().OnDisConnecAction.Remove(this, &CurrencyMgr::OnDisConnecAction);
+  NetMgr& net = NetMgr::Instance();
+  net.UnRegMsgAction(MSG_CURRENCY_NUMBER_SYNC, this, &CurrencyMgr::OnCurrencyNumberSync);
+  net.UnRegMsgAction(MSG_CURRENCY_BUY_GOLD_RES, this, &CurrencyMgr::onBuyGoldRes);
+  net.UnRegMsgAction(MSG_CURRENCYINFO_BASEINFO_SYNC, this, &CurrencyMgr::onBaseInfoSync);
+}
+
+void CurrencyMgr::ResetAmounts() {
+  currencyDict.clear();
+  // eCT_Cnt is eCT_Stylish: the loop includes it.
+  for (auto t = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold); t <= static_cast<std::uint32_t>(eCurrencyType::eCT_Cnt); ++t) {
+    currencyDict[t] = 0;
+  }
+  buyGoldCnt = 0;
 }
 
 std::uint64_t CurrencyMgr::GetCurrencyNumber(eCurrencyType _type) const {
@@ -32,3 +50,24 @@ void CurrencyMgr::OnCurrencyNumberSync(NetMsgData data) {
   OnCurrencyNumbersStored.Invoke();
   for (const pb::MsgCurrencyNumber& c : sync->currencynumber()) OnCurrencyChangeAction.Invoke(static_cast<eCurrencyType>(c.type()));
 }
+
+void CurrencyMgr::onBuyGoldRes(NetMsgData data) {
+  const auto res = ProtocolTools::ParseFrom<pb::MsgCurrencyBuyGoldRes>(data);
+  if (!res) {
+    ELOG_WARN("currency: unreadable gold purchase answer ignored");
+    return;
+  }
+  OnCurrencyBuyGoldResAction.Invoke(*res);
+}
+
+void CurrencyMgr::onBaseInfoSync(NetMsgData data) {
+  const auto sync = ProtocolTools::ParseFrom<pb::MsgCurrencyInfoBaseInfoSync>(data);
+  if (!sync) {
+    ELOG_WARN("currency: unreadable purchase count ignored");
+    return;
+  }
+  buyGoldCnt = sync->buygoldcnt();
+  OnCurrencyInfoUpdateAction.Invoke();
+}
+
+void CurrencyMgr::OnDisConnecAction() { ResetAmounts(); }

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_template.h"
 #include "ui/effect/effect_template_components.h"
+#include "world/fx/sprite_blink.h"
 
 void RegisterActorTemplateComponents() {
   if (engine::UITemplate::HasComponent("Camera")) return;
@@ -25,6 +26,13 @@ void RegisterActorTemplateComponents() {
       material->SetColor("_Color", color);
       renderer->SetSharedMaterial(std::move(material));
     }
+  });
+  // A pet model's eyes blink by its animation state.
+  engine::UITemplate::RegisterComponent("SpriteBlink", [](engine::GameObject* go, engine::UITemplateFields& f) {
+    auto* blink = go->AddComponent<SpriteBlink>();
+    f.StringList("eyes", blink->eyePaths);
+    f.Bool("isOpen", blink->isOpen);
+    f.Float("speed", blink->speed);
   });
   // Effects' parts (particles, sounds, single-clip animations) come with the effect pools.
   RegisterEffectTemplateComponents();

@@ -129,7 +129,7 @@ TEST_F(ChangeCameraViewTest, NothingWithoutATargetAndTheFirstStepWarmsTheCameraU
 
 TEST(ChangeCameraViewScene, TheTownsAreasSplitTheSquareFromTheFountain) {
   const std::string dir = testsupport::SourceDir().string();
-  std::ifstream in(std::string(dir) + "/content/scenes/world/Scene_Town.scene");
+  std::ifstream in(std::string(dir) + "/content/scenes/main/Scene_Town.scene");
   std::stringstream text;
   text << in.rdbuf();
   ChangeCameraViewControl::RegisterSceneTypes();

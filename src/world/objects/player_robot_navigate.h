@@ -2,7 +2,7 @@
 // A developer's route recorder: while switched on it records the local player's position (on
 // request, and at the switching on and off) as "x,y,z" points apart by ";", each number rounded
 // to two decimals, halves to even; switching it off puts the route on the system clipboard and
-// starts a new one. No code of the client creates it. Lives with its node.
+// starts a new one. The play driver's route command is the one that makes it. Lives with its node.
 #include <string>
 
 #include "engine/core/component.h"

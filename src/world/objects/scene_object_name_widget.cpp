@@ -14,6 +14,7 @@ SceneObjectNameWidget::SceneObjectNameWidget(engine::GameObject* _followGO, eGam
   }
   if (go == nullptr) return;
   parentGO = go;
+  HudUtility::FollowTarget(go, _followGO);
   if (engine::GameObject* label = EngineExtends::FindChildByName(go, "NameLabel")) {
     nameLabel = label->GetComponent<engine::UILabel>();
   }

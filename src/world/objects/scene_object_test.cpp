@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_follow_target.h"
 #include "world/actor/actor_view_host.h"
 #include "world/objects/hud_utility.h"
 #include "world/objects/world_test_support.h"
@@ -14,10 +16,11 @@
 
 void UseContentHudTemplates() {
   HudUtility::SetTemplateSource([](const std::string& name) -> std::optional<std::string> {
-    std::ifstream in(testsupport::SourcePath("content/ui/" + name + ".tpl"), std::ios::binary);
+    std::ifstream in(testsupport::SourcePath("content/resources/hub.bundle/" + name + ".tpl"), std::ios::binary);
     if (!in) return std::nullopt;
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   });
+  if (HudUtility::GetPlayerPanelGO() == nullptr) HudUtility::CreateHudGameObject(HudUtility::kHudRootTemplate, nullptr);
 }
 
 namespace {
@@ -203,6 +206,27 @@ TEST(SceneObjectWidgets, OnlyPlayersAndNpcsGetNodes) {
   }
   SceneObjectNameWidget npc(follow, eGOT_Npc);
   EXPECT_EQ(npc.GetParentGO()->parent(), HudUtility::GetNpcPanelGO());
+}
+
+TEST_F(SceneObjectWidgetTest, BothWidgetsFollowTheHeadThroughTheMainCamera) {
+  engine::GameObject* cameraGO = engine::GameObject::Create("Main Camera");
+  cameraGO->SetTag("MainCamera");
+  engine::Camera* camera = cameraGO->AddComponent<engine::Camera>();
+  SceneObjectNameWidget later(o->GetHeadGameObject(), eGOT_Player);
+  for (engine::GameObject* node : {name->GetParentGO(), title->GetParentGO(), later.GetParentGO()}) {
+    const auto* follow = node->GetComponent<engine::UIFollowTarget>();
+    ASSERT_NE(follow, nullptr) << node->name();
+    EXPECT_EQ(follow->target.Get(), o->GetHeadGameObject()->transform()) << node->name();
+  }
+  EXPECT_EQ(later.GetParentGO()->GetComponent<engine::UIFollowTarget>()->gameCamera.Get(), camera);
+  // The title stands above the name over the same head.
+  o->GetHeadGameObject()->transform()->SetPosition({0, 2, 10});
+  name->GetParentGO()->GetComponent<engine::UIFollowTarget>()->Follow();
+  title->GetParentGO()->GetComponent<engine::UIFollowTarget>()->Follow();
+  const engine::Vector2 at = engine::UIFollowTarget::ScreenPointOf(*name->GetParentGO());
+  const engine::Vector2 badge = engine::UIFollowTarget::ScreenPointOf(*title->GetParentGO());
+  EXPECT_FLOAT_EQ(badge.x, at.x);
+  EXPECT_GT(badge.y, at.y);
 }
 
 }  // namespace

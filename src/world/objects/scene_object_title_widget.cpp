@@ -14,6 +14,7 @@ SceneObjectTitleWidget::SceneObjectTitleWidget(engine::GameObject* _followGO, eG
   engine::GameObject* go = HudUtility::CreateHudGameObject("PlayerTitle", HudUtility::GetPlayerPanelGO());
   if (go == nullptr) return;
   parentGO = go;
+  HudUtility::FollowTarget(go, _followGO);
   if (engine::GameObject* sprite = EngineExtends::FindChildByName(go, "TitleSprite")) {
     titleSprite = sprite->GetComponent<engine::UISprite>();
   }

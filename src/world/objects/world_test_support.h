@@ -75,7 +75,7 @@ class StepperObject : public TestObject {
   std::function<void()> onRun;
 };
 
-// The HUD templates read straight from content/ui.
+// The HUD templates read straight from the content's "Hub" resources, and the HUD root built.
 void UseContentHudTemplates();
 
 class TestNpc : public NpcObject {

@@ -1,5 +1,7 @@
 #include "world/player/player_head_ui.h"
 
+#include "ui/dialog/ui_logic_tool_mgr.h"
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -114,12 +116,19 @@ void PlayerHeadUI::OnVipChangeAction() {
   CheckLoadResource();
   if (!vipNumSprite1 || !vipNumSprite2) return;
   const std::uint32_t vip = MainUIPorts::Instance().GetCurVipType();
+  // The digits' atlas, named by the template, carries each digit's own size.
+  for (engine::UISprite* digit : {vipNumSprite1.Get(), vipNumSprite2.Get()}) {
+    if (digit->atlas == nullptr && !digit->atlasName.empty()) digit->SetAtlas(UILogicToolMgr::Instance().GetAtlas(digit->atlasName));
+  }
   if (vip < 10) {
     vipNumSprite1->spriteName = DigitSprite(vip);
     vipNumSprite2->spriteName.clear();
+    vipNumSprite1->MakePixelPerfect();
   } else {
     vipNumSprite1->spriteName = DigitSprite(vip / 10);
     vipNumSprite2->spriteName = DigitSprite(vip % 10);
+    vipNumSprite1->MakePixelPerfect();
+    vipNumSprite2->MakePixelPerfect();
   }
 }
 

@@ -90,17 +90,26 @@ TEST_F(PlayerHeadUITest, TheBarShowsTheShareOfTheNextLevelAndMaxWhereThereIsNone
   }
 }
 
-TEST_F(PlayerHeadUITest, VipDigitsFillOneOrTwoSprites) {
+TEST_F(PlayerHeadUITest, VipDigitsFillOneOrTwoSpritesSizedToTheirPictures) {
   struct Case {
     std::uint32_t vip;
     const char* first;
     const char* second;
+    std::int32_t firstWidth;  // the narrow one is 10 pixels, the others 16
+    std::int32_t secondWidth;
   };
-  for (const Case c : {Case{9, "HDT_9", ""}, Case{12, "HDT_1", "HDT_2"}, Case{0, "HDT_0", ""}}) {
+  // The second sprite keeps the size it had while it shows nothing.
+  for (const Case c : {Case{12, "HDT_1", "HDT_2", 10, 16}, Case{9, "HDT_9", "", 16, 16}, Case{71, "HDT_7", "HDT_1", 16, 10},
+                       Case{0, "HDT_0", "", 16, 10}}) {
     team->vip = c.vip;
     MainUIPorts::Instance().OnVipChangeAction.Invoke();
-    EXPECT_EQ(Control<engine::UISprite>("Container/VipSprite/Sprite1")->spriteName, c.first) << c.vip;
-    EXPECT_EQ(Control<engine::UISprite>("Container/VipSprite/Sprite2")->spriteName, c.second) << c.vip;
+    const auto* first = Control<engine::UISprite>("Container/VipSprite/Sprite1");
+    const auto* second = Control<engine::UISprite>("Container/VipSprite/Sprite2");
+    EXPECT_EQ(first->spriteName, c.first) << c.vip;
+    EXPECT_EQ(second->spriteName, c.second) << c.vip;
+    EXPECT_TRUE(first->isValid()) << c.vip;
+    EXPECT_EQ(first->width(), c.firstWidth) << c.vip;
+    EXPECT_EQ(second->width(), c.secondWidth) << c.vip;
   }
 }
 

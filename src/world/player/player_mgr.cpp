@@ -1,5 +1,7 @@
 #include "world/player/player_mgr.h"
 
+#include "world/camera/top_down_camera.h"
+
 #include <algorithm>
 
 #include "core/loop/game_process_mgr.h"
@@ -139,6 +141,11 @@ void PlayerMgr::cameraHandle() {
   engine::GameObject* node = player != nullptr ? player->GetGameObject() : nullptr;
   engine::Camera* camera = engine::Camera::main();
   if (node == nullptr || camera == nullptr) return;
+  // A scene with a top-down view hangs its camera under the rig's pivot instead.
+  if (auto* rig = camera->GetComponent<TopDownCamera>()) {
+    if (rig->target.Get() != node->transform()) rig->SetTarget(node);
+    return;
+  }
   engine::SmoothFollow* follow = camera->GetComponent<engine::SmoothFollow>();
   if (follow == nullptr) follow = camera->gameObject()->AddComponent<engine::SmoothFollow>();
   follow->SetTarget(node->transform());

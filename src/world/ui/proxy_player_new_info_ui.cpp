@@ -1,6 +1,7 @@
 #include "world/ui/proxy_player_new_info_ui.h"
 
 #include "config/tools/msg_cfg_tool.h"
+#include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/ui/ui_widget.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr std::uint32_t kToBlackList = 1;
 constexpr const char* kButtons = "RightContainer/ButtonContainer/";
+constexpr const char* kPetItems = "LeftContainer/PetTeamContainer/PetItem";
 
 void Hint(const char* key) { UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMessage(key)); }
 
@@ -42,6 +44,12 @@ void ProxyPlayerNewInfoUI::OnInitUICtrl() {
   tools.SetButtonEvent(root, "BgContainer/CloseButton", [this] { SetVisible(false, false); });
   tools.SetButtonEvent(root, "BgContainer/BlurButton", [this] { SetVisible(false, false); });
   playerInfoContainer = std::make_unique<PlayerInfoContainer>(root);
+  petItemList.clear();
+  for (std::uint32_t i = 1; i <= kTeamPetItems; ++i) {
+    engine::GameObject* item = EngineExtends::FindChildWithPath(root, kPetItems + std::to_string(i));
+    const auto& make = ProxyPlayerScreenHooks::Instance().makeTeamPetItem;
+    petItemList.push_back(item != nullptr && make ? make(item) : nullptr);
+  }
   const std::string buttons = kButtons;
   tools.SetButtonEvent_MsgCallbackResumeNormal(root, buttons + "AddFriendButton", [this] { onAddFriend(); },
                                                MSG_FRIEND_REQUEST_RES, [](NetMsgData) {});
@@ -60,6 +68,18 @@ void ProxyPlayerNewInfoUI::OnPreClose() {
   if (playerInfoContainer) playerInfoContainer->OnPreClose();
   msgRes.reset();
   if (playerInfoContainer) playerInfoContainer->Clear();
+  RefreshPetItems();
+}
+
+void ProxyPlayerNewInfoUI::RefreshPetItems() {
+  for (std::size_t i = 0; i < petItemList.size(); ++i) {
+    if (petItemList[i] == nullptr) continue;
+    if (msgRes && static_cast<int>(i) < msgRes->teampetinfos_size()) {
+      petItemList[i]->Refresh(static_cast<std::uint32_t>(i + 1), &msgRes->teampetinfos(static_cast<int>(i)));
+    } else {
+      petItemList[i]->Clear();
+    }
+  }
 }
 
 bool ProxyPlayerNewInfoUI::IsFriend(std::uint64_t _playerId) const {
@@ -80,6 +100,7 @@ void ProxyPlayerNewInfoUI::OnProxyPlayerInfoResAction(const pb::MsgProxyPlayerIn
     playerInfoContainer->OnPreOpen();
     playerInfoContainer->Refresh(_msg);
   }
+  RefreshPetItems();
   SetVisible(true, false);
 }
 

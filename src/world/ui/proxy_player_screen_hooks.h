@@ -1,18 +1,34 @@
 #pragma once
 // What the other-player screens need of subsystems above the world: the function-unlock service
-// (and its update event, which it raises), the friend lists, the PvP invitation and private chat.
+// (and its update event, which it raises), the friend lists, the PvP invitation and private chat,
+// and the pet items of the information screen's team list.
 // A slot left empty reads as locked, no friends and no invitation or chat: the screens then log
 // the action and send nothing. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "config/tables/achievement_config.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
 
+namespace engine {
+class GameObject;
+}
 namespace pb {
+class MsgPetInfo;
 class MsgProxyPlayerInfoRes;
 }
+
+// One pet of the shown player's team on an item object of the information screen; a tap on an
+// item that holds a pet opens that player's pet team screen on its position.
+class IProxyPlayerPetItem {
+ public:
+  virtual ~IProxyPlayerPetItem() = default;
+  // Position from 1; none empties the item.
+  virtual void Refresh(std::uint32_t _petIndex, const pb::MsgPetInfo* _petInfo) = 0;
+  virtual void Clear() = 0;
+};
 
 class ProxyPlayerScreenHooks : public Singleton<ProxyPlayerScreenHooks> {
  public:
@@ -27,6 +43,8 @@ class ProxyPlayerScreenHooks : public Singleton<ProxyPlayerScreenHooks> {
   std::function<void(std::uint64_t playerId)> invitePlayer;
   // ChatUI.ChatWithPlayer: opens the private chat with the player.
   std::function<void(const pb::MsgProxyPlayerInfoRes&)> chatWithPlayer;
+  // PPInfoUIPetItem on an item object; none leaves the item undrawn.
+  std::function<std::unique_ptr<IProxyPlayerPetItem>(engine::GameObject*)> makeTeamPetItem;
 
   bool IsFunctionUnlock(eFunctionTokenType _type) const { return isFunctionUnlock && isFunctionUnlock(_type); }
 };

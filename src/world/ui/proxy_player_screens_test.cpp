@@ -25,6 +25,15 @@ namespace {
 constexpr const char* kMenu = "UI Root/ProxyPlayerHeadUI/ExpandContainer/";
 constexpr const char* kInfoButtons = "UI Root/ProxyPlayerNewInfoUI/RightContainer/ButtonContainer/";
 
+// A team list item that logs what it is given: (position, pet id), or (0, 0) when emptied.
+using ItemLog = std::vector<std::pair<std::uint32_t, std::uint64_t>>;
+struct Item : IProxyPlayerPetItem {
+  explicit Item(ItemLog* log_) : log(log_) {}
+  void Refresh(std::uint32_t index, const pb::MsgPetInfo* pet) override { log->emplace_back(index, pet ? pet->petobjid() : 0); }
+  void Clear() override { log->emplace_back(0, 0); }
+  ItemLog* log;
+};
+
 pb::MsgProxyPlayerInfoRes InfoRes(std::uint32_t reqType) { return ProxyInfoRes(8041, reqType, "[ff0000]Bramble"); }
 
 // The two screens from their templates, the other-player manager and its information request
@@ -49,6 +58,9 @@ class ProxyPlayerScreensTest : public NetScreenFixture {
     };
     hooks.friendCount = [this] { return friendCount; };
     hooks.isHaveFriend = [this](std::uint64_t id) { return id == friendId; };
+    hooks.makeTeamPetItem = [this](engine::GameObject*) -> std::unique_ptr<IProxyPlayerPetItem> {
+      return std::make_unique<Item>(&itemLog);
+    };
     // As the start-up loads and initialises the screens of the world.
     RegisterActorTemplateComponents();
     for (BaseUI* ui : std::initializer_list<BaseUI*>{ProxyPlayerHeadUI::Instance(), ProxyPlayerNewInfoUI::Instance()}) {
@@ -97,6 +109,7 @@ class ProxyPlayerScreensTest : public NetScreenFixture {
   std::int32_t friendCount = 0;
   std::uint64_t friendId = 0;
   std::vector<std::pair<MsgTypes, std::string>> infoRequests;
+  ItemLog itemLog;
 };
 
 struct LayoutCase {
@@ -177,6 +190,23 @@ TEST_F(ProxyPlayerScreensTest, TheInformationScreenOpensForScreenRequestsAndShow
   clock.StepFrames(20);
   EXPECT_FALSE(ProxyPlayerNewInfoUI::Instance()->GetMsgRes().has_value());
   EXPECT_EQ(name->GetComponent<engine::UILabel>()->text(), "");
+}
+
+// Each item of the team list shows the pet at its position; the rest and, on closing, all are emptied.
+TEST_F(ProxyPlayerScreensTest, TheInformationScreensTeamListShowsThePetsByPositionAndEmptiesOnClose) {
+  ItemLog& log = itemLog;
+  ASSERT_EQ(ProxyPlayerNewInfoUI::Instance()->GetPetItemCount(), 6u);
+  log.clear();
+  pb::MsgProxyPlayerInfoRes res = InfoRes(1);
+  for (std::uint64_t id : {71u, 72u}) res.add_teampetinfos()->set_petobjid(id);
+  Receive(MSG_PROXYPLAYER_INFO_RES, res);
+  clock.StepFrames(20);
+  const ItemLog shown{{1, 71}, {2, 72}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  EXPECT_EQ(log, shown);
+  log.clear();
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/ProxyPlayerNewInfoUI/BgContainer/CloseButton"));
+  clock.StepFrames(20);
+  EXPECT_EQ(log, ItemLog(6, {0, 0}));
 }
 
 struct FriendCase {

@@ -23,8 +23,10 @@
 #include "tools/localserver/core/mainui/choose_reward_feature.h"
 #include "tools/localserver/core/mainui/common_reward_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
+#include "tools/localserver/core/modes/fishing/fishing_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
+#include "tools/localserver/core/npc/npc_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/formation/common_pet_team_feature.h"
 #include "tools/localserver/core/pets/growth/pet_growth_feature.h"
@@ -39,10 +41,14 @@
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/social/friends_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/store/month_card_feature.h"
+#include "tools/localserver/core/store/vip_feature.h"
 #include "tools/localserver/core/stylish/stylish_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
 void RegisterFeatures(ServerContext& ctx) {
+  // The one day change every daily feature counts by.
+  ctx.WatchDayChange();
   // The order is the order of the migrations of a fresh data folder.
   RegisterNetFeature(ctx);
   RegisterLoginFeature(ctx);
@@ -51,6 +57,8 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pet pushes: the dex counts the pets held on entering the world.
   ServerPetDex& dex = RegisterPetDexFeature(ctx, pets);
   WalkHooks& walk = RegisterWalkFeature(ctx);
+  // After the walk feature: the scene's NPCs follow the world entry and every scene change.
+  RegisterNpcFeature(ctx, walk);
   // After the pets: the bag goes out after the pet pushes on entering the world.
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   RegisterPetExchangeFeature(ctx, pets, items);
@@ -66,11 +74,14 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterFunctionTokenFeature(ctx);
   // The currency table, before the features that pay into it.
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
+  // After the currencies and the bag: VIP boxes and card claims pay through them.
+  ServerVip& vip = RegisterVipFeature(ctx, currency, items);
+  RegisterMonthCardFeature(ctx, currency);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
   pets.currency = &currency;
   // After the currencies: purchases pay diamonds; wild battles spend fatigue.
-  ServerStamina& stamina = RegisterStaminaFeature(ctx, currency);
+  ServerStamina& stamina = RegisterStaminaFeature(ctx, currency, vip);
   battles.mayMeetWild = [&stamina](Session& session) { return stamina.Get(session.roleDbid, StaminaKind::Fatigue).value > 0; };
   battles.metWild = [&stamina, &ctx](Session& session) {
     const std::uint32_t held = stamina.Get(session.roleDbid, StaminaKind::Fatigue).value;
@@ -84,9 +95,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies: fashion is bought with them.
   RegisterStylishFeature(ctx, currency);
   // After the walk feature's world entry: the map states follow the scene change.
-  ServerMaps& maps = RegisterMapFeature(ctx, walk, items, dex);
-  // After the maps: the entry gift goes into the currency store they keep.
-  RegisterCommonRewardFeature(ctx, maps);
+  RegisterMapFeature(ctx, walk, items, dex, currency);
+  // After the maps: the entry gift follows their entry pushes.
+  RegisterCommonRewardFeature(ctx, currency);
   // After the pets and the bag it grants into: the welcome offers follow the entry pushes.
   RegisterChooseRewardFeature(ctx, pets, items);
   RegisterPetResetFeature(ctx, pets, items, currency);
@@ -127,6 +138,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // cost from the bag.
   RegisterDropFeature(ctx, walk, items);
   RegisterZoneFeature(ctx, walk, items);
+  // After the walk, the bag and the battles: a rod is chosen through an item use, a cast follows
+  // the walk reports, and a hooked pet is fought.
+  RegisterFishingFeature(ctx, walk, items, pets, battles);
   items.onSkillToPlace.push_back(
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
 }

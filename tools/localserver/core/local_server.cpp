@@ -50,7 +50,7 @@ LocalServer::LocalServer(LocalServerOptions options_, const Extra& extra)
       ctx{options, db, clock, random, tables, sessions, handlers, devCommands, accounts, roles},
       game(ctx),
       backend(options, accounts, roles, clock, {[this] { return game.LoginPort(); }, [this] { return game.GatePort(); }}) {
-  CheckServerTables(options.contentFolder / "tables");
+  CheckServerTables(tables);
   RoleRandom::AddMigrations(db);
   devCommands.Install(handlers);
   AddServerCommands(ctx);

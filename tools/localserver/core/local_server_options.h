@@ -88,6 +88,9 @@ struct LocalServerOptions {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoPets;
   // Demo roles no client plays, per walkable scene (at most 99); 0 is off.
   std::uint32_t wanderers = 0;
+  // With wanderers: the start scene's first wanderer asks each new role to be friends, and
+  // wanderers accept requests at once and give each friend a gift a day.
+  bool demoFriends = true;
   // Seconds from a free heal until the next one is free.
   std::uint32_t healIntervalSeconds = 600;
   // Off, the once-a-second work runs only when a test calls GameServer::RunSecond.
@@ -96,6 +99,9 @@ struct LocalServerOptions {
   std::uint32_t eggSeconds = 300;
   // Seconds a watered berry plant takes to grow one stage.
   std::uint32_t berryStageSeconds = 120;
+  // A bite comes between 1 and fishBiteSeconds after a cast; it waits fishHookSeconds for the pull.
+  std::uint32_t fishBiteSeconds = 8;
+  std::uint32_t fishHookSeconds = 5;
   // Seconds a picked drop stays hidden for the role that picked it.
   std::uint32_t dropRespawnSeconds = 300;
   // Egg steps counted per second are multiplied by this.

@@ -45,7 +45,17 @@
     "XXXG_xiyou",
     "XXXG_shishi",
     "XXXG_chuanshuo",
-    "XXXG_shenhua"
+    "XXXG_shenhua",
+    "HDT_0",
+    "HDT_1",
+    "HDT_2",
+    "HDT_3",
+    "HDT_4",
+    "HDT_5",
+    "HDT_6",
+    "HDT_7",
+    "HDT_8",
+    "HDT_9"
    ],
    "sizes": [
     {
@@ -196,6 +206,56 @@
     {
      "sprite": "XXXG_huang6",
      "width": 134,
+     "height": 24
+    },
+    {
+     "sprite": "HDT_0",
+     "width": 16,
+     "height": 24
+    },
+    {
+     "sprite": "HDT_1",
+     "width": 10,
+     "height": 24
+    },
+    {
+     "sprite": "HDT_2",
+     "width": 16,
+     "height": 24
+    },
+    {
+     "sprite": "HDT_3",
+     "width": 16,
+     "height": 24
+    },
+    {
+     "sprite": "HDT_4",
+     "width": 16,
+     "height": 24
+    },
+    {
+     "sprite": "HDT_5",
+     "width": 16,
+     "height": 24
+    },
+    {
+     "sprite": "HDT_6",
+     "width": 16,
+     "height": 24
+    },
+    {
+     "sprite": "HDT_7",
+     "width": 16,
+     "height": 24
+    },
+    {
+     "sprite": "HDT_8",
+     "width": 16,
+     "height": 24
+    },
+    {
+     "sprite": "HDT_9",
+     "width": 16,
      "height": 24
     }
    ]

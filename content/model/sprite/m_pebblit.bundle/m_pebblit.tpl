@@ -14,6 +14,17 @@
       "SceneIdle",
       "SceneWalk",
       "SceneRun"
+     ],
+     "states": [
+      {
+       "name": "Idle1"
+      }
+     ]
+    },
+    {
+     "type": "SpriteBlink",
+     "eyes": [
+      "Eye"
      ]
     }
    ],
@@ -27,6 +38,25 @@
         0.35,
         0.7,
         0.3,
+        1.0
+       ]
+      }
+     ]
+    },
+    {
+     "name": "Eye",
+     "position": [
+      0,
+      0.9,
+      0.3
+     ],
+     "components": [
+      {
+       "type": "MeshRenderer",
+       "color": [
+        1.0,
+        1.0,
+        1.0,
         1.0
        ]
       }

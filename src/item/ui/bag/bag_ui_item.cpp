@@ -2,6 +2,7 @@
 
 #include "config/tables/world_map_config.h"
 #include "config/tables/item_config.h"
+#include "config/tables/text_config.h"
 #include "core/util/engine_extends.h"
 #include "item/manager/item_mgr.h"
 #include "item/manager/item_tool.h"
@@ -84,6 +85,7 @@ void BagUIItem::setValue(std::uint64_t _value) {
 }
 
 void BagUIItem::Clear() {
+  drawnRow.reset();
   BagItemLook{bgSprite.Get(), itemSprite.Get(), piecesSprite.Get(), littleSignSprite.Get(), itemNameLabel.Get()}.Draw(nullptr, "UI1Atlas");
   if (engine::UILabel* n = numberLabel.Get()) n->SetText("");
   SetActive(numberBg.Get(), false);
@@ -93,10 +95,34 @@ void BagUIItem::Clear() {
   SetActive(redpointSprite.Get(), false);
 }
 
+namespace {
+// A sprite whose atlas was unloaded since it was drawn: a redraw loads the atlas again.
+bool AtlasGone(const engine::UISprite* _sprite) { return _sprite != nullptr && !_sprite->atlasName.empty() && !_sprite->atlas; }
+}  // namespace
+
+bool BagUIItem::ShowsAlready(const BagUIItemInfo& _info, const ItemConfig* _row) const {
+  if (!bagUIItemInfo || !drawnRow || drawnRow.get() != _row || bagUIItemInfo->itemType != _info.itemType ||
+      bagUIItemInfo->itemInfo != _info.itemInfo || bagUIItemInfo->param1 != _info.param1) {
+    return false;
+  }
+  if (drawnAtlasTable != AtlasConfigMgr::Instance().GetLoadVersion() ||
+      drawnVask != UIFrameworkHooks::Instance().VaskLaunchRunning()) {
+    return false;
+  }
+  return !AtlasGone(bgSprite.Get()) && !AtlasGone(itemSprite.Get()) && !AtlasGone(piecesSprite.Get()) &&
+         !AtlasGone(littleSignSprite.Get());
+}
+
 void BagUIItem::Refresh(const BagUIItemInfo& _info) {
   const ItemConfig* itemRow = _info.itemType == eBagUIItemType::eBUIIT_Item && _info.itemInfo
                                   ? ItemConfigMgr::Instance().GetConfig(_info.itemInfo->itemid())
                                   : nullptr;
+  if (itemRow != nullptr && ShowsAlready(_info, itemRow)) {
+    SetCheck(false);
+    UpdateRedpoint();
+    return;
+  }
+  drawnRow.reset();
   if (itemRow != nullptr) {
     // Every part Clear would empty is drawn again here, so the cell goes straight to its new state
     // rather than through the empty one (a full bag refreshes thousands of cells). Only the icon is
@@ -116,6 +142,9 @@ void BagUIItem::Refresh(const BagUIItemInfo& _info) {
     setValue(SortValue(static_cast<std::int32_t>(itemRow->Rank), itemRow->ID));
     SetCheck(false);
     UpdateRedpoint();
+    drawnRow = ItemConfigMgr::Instance().GetSharedConfig(_info.itemInfo->itemid());
+    drawnAtlasTable = AtlasConfigMgr::Instance().GetLoadVersion();
+    drawnVask = UIFrameworkHooks::Instance().VaskLaunchRunning();
     return;
   }
   Clear();

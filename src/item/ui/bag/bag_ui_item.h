@@ -55,10 +55,17 @@ class BagUIItem : public IGridItemValue {
 
  private:
   void setValue(std::uint64_t _value);
+  // Whether the parts already show this item as Refresh would draw it again.
+  bool ShowsAlready(const BagUIItemInfo& _info, const ItemConfig* _row) const;
 
   std::function<void(const BagUIItemInfo&)> onClick;
   std::unique_ptr<BagUIItemInfo> bagUIItemInfo;
   std::uint64_t itemValue = kEmptyValue;
+  // What the parts were last drawn from. Records are replaced whole on a sync and the row is held,
+  // so a refill of a full bag redraws only the cells whose item changed.
+  std::shared_ptr<const ItemConfig> drawnRow;
+  std::uint32_t drawnAtlasTable = 0;
+  bool drawnVask = false;
   engine::ObjectRef<engine::UISprite> bgSprite;
   engine::ObjectRef<engine::UISprite> itemSprite;
   engine::ObjectRef<engine::UISprite> piecesSprite;

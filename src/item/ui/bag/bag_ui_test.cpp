@@ -8,13 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "core/util/engine_extends.h"
 #include "engine/ui/ui_camera.h"
+#include "engine/ui/ui_widget.h"
 #include "item/use/item_use_test_fixture.h"
 #include "config/tables/world_map_config.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "proto/bike.pb.h"
 #include "world/actor/bike_mgr.h"
 #include "proto/function_token.pb.h"
+#include "ui/ui_framework_hooks.h"
 #include "ui/ui_mgr.h"
 #include "ui/widgets/common_tab_container.h"
 
@@ -113,6 +116,46 @@ TEST_F(BagUITest, TheTabListsItsItemsByRankAndIdWithTheFirstSelected) {
   bag->ShowUIByTabType(2);
   EXPECT_EQ(bag->GetTabType(), eBagItemCategory::Consumables);
   EXPECT_EQ(Selected(), 1002u);
+}
+
+// A refill draws again every cell whose item, row, atlas table or launch state changed, and keeps
+// what the other cells show.
+TEST_F(BagUITest, ARefillRedrawsTheCellsWhoseItemChanged) {
+  const auto cell = [this](std::uint32_t id) -> engine::GameObject* {
+    for (const auto& [key, item] : bag->GetItemContainer()->GetItemGrid()->GetAllGridItem()) {
+      if (item->GetBagUIItemInfo() != nullptr && item->GetBagUIItemInfo()->itemInfo->itemid() == id) return item->GetGameObject();
+    }
+    return nullptr;
+  };
+  const auto number = [&](std::uint32_t id) {
+    return EngineExtends::GetChildControl<engine::UILabel>(cell(id), "NumberBgSprite/NumberLabel")->text();
+  };
+  const auto frame = [&](std::uint32_t id) {
+    const auto* bg = EngineExtends::GetChildControl<engine::UISprite>(cell(id), "BgSprite");
+    return bg->atlasName + "/" + bg->spriteName;
+  };
+  Open();
+  ASSERT_NE(cell(1001), nullptr);
+  EXPECT_EQ(number(1001), "3");
+  const std::string white = frame(1001);
+  Bag({{1002, 9}});
+  clock.StepFrames(2);
+  EXPECT_EQ(number(1002), "9");
+  EXPECT_EQ(number(1001), "3");
+  EXPECT_EQ(frame(1001), white);
+  // A new row for a held record: the cell takes its rank.
+  Consumable(1001, eItemUseType::eIUST_ForPet, eItemRank::eIR_Blue, "Salve");
+  Bag({{1003, 2}});
+  clock.StepFrames(2);
+  EXPECT_EQ(cell(1001)->name(), BagUIItem::SortName(BagUIItem::SortValue(static_cast<std::int32_t>(eItemRank::eIR_Blue), 1001)));
+  EXPECT_NE(frame(1001), white);
+  // The launch swaps the frames' atlas for every cell.
+  const std::string blue = frame(1001);
+  UIFrameworkHooks::Instance().isVaskLaunchRunning = [] { return true; };
+  Bag({{1003, 2}});
+  clock.StepFrames(2);
+  EXPECT_NE(frame(1001), blue);
+  UIFrameworkHooks::Instance().isVaskLaunchRunning = nullptr;
 }
 
 TEST_F(BagUITest, TheSelectionSurvivesSyncsWhileHeldAndFallsToTheFirstCell) {

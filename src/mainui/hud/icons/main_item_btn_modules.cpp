@@ -188,7 +188,7 @@ void MainBerryItemBtnModule::onPlantClicked() {
 void MainBerryItemBtnModule::onWateringClicked() {
   if (berrySoftSoilObj == nullptr) return;
   if (!ItemMgr::Instance().IsContainItemType(static_cast<eItemType>(kWateringItemType))) {
-    HintsUI::Instance()->ShowByMsgId("Berry_NoVozurorozer");
+    HintsUI::Instance()->ShowByMsgId("Berry_NoWateringCan");
     return;
   }
   pb::MsgBerrySoftSoilWateringReq req;

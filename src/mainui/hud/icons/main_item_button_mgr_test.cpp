@@ -33,7 +33,7 @@ class MainItemButtonTest : public MainUITest {
   void SetUp() override {
     standIns.emplace_back("MainIconUI", [] { return std::unique_ptr<BaseUI>(new MainIconUI()); });
     MainUITest::SetUp();
-    Messages("Berry_NoVozurorozer\tNo watering can\nLackFatigue_CantFish\tToo tired to fish\n");
+    Messages("Berry_NoWateringCan\tNo watering can\nLackFatigue_CantFish\tToo tired to fish\n");
     ItemConfigMgr::Instance().config.Clear();
     ItemMgr::Instance().Init();
     ui = MainIconUI::Instance();

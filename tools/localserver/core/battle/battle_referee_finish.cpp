@@ -71,7 +71,7 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
     const std::uint32_t gold = kGoldPerLevel * wildLevel;
     f.mutable_finishedrwd()->set_getexp(roleExp);
     if (road != nullptr && road->currency != nullptr &&
-        road->currency->Change(role, {{U(eCurrencyType::eCT_Gold), static_cast<std::int64_t>(gold)}}, &session)) {
+        road->currency->Change(role, {{U(eCurrencyType::eCT_Gold), static_cast<std::int64_t>(gold)}}, "battle gold", &session)) {
       f.mutable_finishedrwd()->set_gold(gold);
     }
     if (const auto drop = DropOf(Field(b, kCampB)->petcfgid());

@@ -192,6 +192,41 @@ TEST_F(BerryTest, APlotIsPlantedGrownOnlyWhenWateredAndPicked) {
   EXPECT_EQ(Answers(), 0u) << "picked once";
 }
 
+// The reach is the server's own: each request from beyond the plot's range (by the position the
+// walk last reported) is refused with nothing taken, and taken again once the role is back.
+TEST_F(BerryTest, RequestsFromBeyondThePlotsReachAreRefusedWithNothingTaken) {
+  const auto away = [this] { client->ReportWalk(101, 16, 20); };
+  const auto near = [this] { client->ReportWalk(101, 5, 7); };
+  near();
+  Plant(kPlot, kBerry);
+  ASSERT_TRUE(client->WaitFor<pb::MsgBerrySoftSoilPlantRes>(MSG_BERRYSOFTSOIL_PLANT_RES).has_value());
+  RoundTrip();
+  away();
+  Water(kPlot);
+  EXPECT_EQ(Answers(), 0u) << "watering from across the town";
+  EXPECT_FALSE(State(kPlot).iswatering());
+  near();
+  for (std::uint32_t stage = 2; stage <= ServerBerries::kRipe; ++stage) {
+    Water(kPlot);
+    ASSERT_TRUE(client->WaitFor<pb::MsgBerrySoftSoilWateringRes>(MSG_BERRYSOFTSOIL_WATERING_RES).has_value()) << stage;
+    Seconds(10);
+  }
+  ASSERT_EQ(State(kPlot).berrystage(), ServerBerries::kRipe);
+  const std::uint32_t berries = bag[kBerry];
+  pushes = 0;
+  away();
+  Pick(kPlot);
+  EXPECT_EQ(Answers(), 0u) << "picking from across the town";
+  EXPECT_EQ(pushes, 0);
+  EXPECT_EQ(bag[kBerry], berries);
+  EXPECT_EQ(State(kPlot).berrystage(), ServerBerries::kRipe);
+  near();
+  Pick(kPlot);
+  ASSERT_TRUE(client->WaitFor<pb::MsgBerrySoftSoilPickBerryRes>(MSG_BERRYSOFTSOIL_PICK_BERRY_RES).has_value());
+  RoundTrip();
+  EXPECT_EQ(bag[kBerry], berries + ServerBerries::kPickYield);
+}
+
 class BerryWithoutSprinklerTest : public BerryTest {
  protected:
   BerryWithoutSprinklerTest() : BerryTest(false) {}

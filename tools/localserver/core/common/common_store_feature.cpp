@@ -86,7 +86,7 @@ std::uint32_t ServerCommonStore::Buy(Session& session, std::uint32_t goodsId, st
   if (why == nullptr) {
     ServerDb::Transaction tx(ctx.db);
     // The currency goes out once everything is stored, so a refusal inside tells the client nothing.
-    if (!currency.Change(role, {{static_cast<std::uint32_t>(*type), -static_cast<std::int64_t>(cost)}}, nullptr)) {
+    if (!currency.Change(role, {{static_cast<std::uint32_t>(*type), -static_cast<std::int64_t>(cost)}}, "common store", nullptr)) {
       why = "too little currency";
     } else if (goods->ItemId != 0 ? !items.Change(role, {ItemChange{goods->ItemId, static_cast<std::int64_t>(buyNumber)}}, &session)
                                   : !pets.Grant(role, goods->PetId, kGoodsPetLevel, &session)) {
@@ -123,7 +123,7 @@ bool ServerCommonStore::Refresh(Session& session, std::uint32_t storeType) {
   if (store == nullptr || !store->IsCanRefresh) {
     why = "the store may not be refreshed";
   } else if (store->RefreshCostDiamond > 0 &&
-             !currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(store->RefreshCostDiamond)}}, nullptr)) {
+             !currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(store->RefreshCostDiamond)}}, "common store refresh", nullptr)) {
     why = "too few diamonds";
   }
   if (why != nullptr) {

@@ -70,7 +70,7 @@ struct HealHandlers {
     {
       ServerDb::Transaction tx(ctx.db);
       if (req.iscostdiamond()) {
-        if (!currency.Change(role, {{diamond, -static_cast<std::int64_t>(price)}}, nullptr)) return;
+        if (!currency.Change(role, {{diamond, -static_cast<std::int64_t>(price)}}, "healing", nullptr)) return;
       } else {
         store.SetNextFree(role, static_cast<std::uint32_t>(std::min<std::uint64_t>(
                                     std::uint64_t{now} + ctx.options.healIntervalSeconds, UINT32_MAX)));

@@ -73,7 +73,7 @@ struct ItemCraft {
       ServerDb::Transaction tx(ctx.db);
       changed = items.Store().Apply(role, bag);
       if (!changed) return false;
-      if (!money.empty() && !currency.Change(role, money, nullptr)) return false;
+      if (!money.empty() && !currency.Change(role, money, "item craft", nullptr)) return false;
       tx.Commit();
     }
     if (!changed->empty()) ServerItems::Push(session, *changed);
@@ -170,13 +170,13 @@ struct ItemCraft {
         ServerDb::Transaction tx(ctx.db);
         changed = items.Store().Apply(role, {{req.itemid(), -static_cast<std::int64_t>(r.need)}});
         if (!changed) break;
-        if (r.goldEach > 0 && !currency.Change(role, {std::pair<std::uint32_t, std::int64_t>{kGold, -static_cast<std::int64_t>(r.goldEach)}}, nullptr)) break;
+        if (r.goldEach > 0 && !currency.Change(role, {std::pair<std::uint32_t, std::int64_t>{kGold, -static_cast<std::int64_t>(r.goldEach)}}, "item craft", nullptr)) break;
         tx.Commit();
       }
       if (!pets.Grant(role, r.made, 1, &session)) {
         // Cannot happen after HasRoom on this thread; give the pieces and gold back all the same.
         items.Store().Apply(role, {{req.itemid(), static_cast<std::int64_t>(r.need)}});
-        if (r.goldEach > 0) currency.Change(role, {std::pair<std::uint32_t, std::int64_t>{kGold, static_cast<std::int64_t>(r.goldEach)}}, nullptr);
+        if (r.goldEach > 0) currency.Change(role, {std::pair<std::uint32_t, std::int64_t>{kGold, static_cast<std::int64_t>(r.goldEach)}}, "item craft", nullptr);
         break;
       }
     }

@@ -210,6 +210,10 @@ class ItemUse {
     const ItemConfig* item = Row<uint32_t, ItemConfig>(ctx, "Item", req.itemid());
     if (item == nullptr) return "the item has no row";
     if (items.Store().Count(role, req.itemid()) < number) return "fewer are held";
+    if (const auto kept = items.keptOnUse.find(static_cast<std::int32_t>(item->ItemType)); kept != items.keptOnUse.end()) {
+      kept->second(session, *item);
+      return std::nullopt;
+    }
     std::vector<ItemChange> changes{{req.itemid(), -static_cast<std::int64_t>(number)}};
     ServerDb::Transaction tx(ctx.db);
     const bool stamina = item->ItemType == eItemType::eIT_Addpower;

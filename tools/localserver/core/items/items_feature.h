@@ -4,6 +4,7 @@
 // records it changed. The demo kit (--demo-items) tops the bag up on each entry into the world.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 
 #include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/core/server/server_context.h"
+
+class ItemConfig;
 
 class ServerItems {
  public:
@@ -27,6 +30,9 @@ class ServerItems {
   static void Push(Session& session, const std::vector<pb::MsgItemInfo>& items);
 
   ItemStore& Store() { return store; }
+  // Item types whose use keeps the item and hands its row to a feature instead (a fishing rod is
+  // chosen, not spent); the use is answered as done.
+  std::map<std::int32_t, std::function<void(Session&, const ItemConfig&)>> keptOnUse;
   // After a stored item use, for each level-up skill that found the pet's four slots full.
   std::vector<std::function<void(std::uint64_t role, std::uint64_t petId, std::uint32_t skillId)>> onSkillToPlace;
   // A stamina item's power, inside the use's transaction: the refusal, none when added (set by the

@@ -5,9 +5,8 @@
 #include "engine/log/log.h"
 #include "proto/common_reward.pb.h"
 #include "proto/msg_types.h"
-#include "tools/localserver/core/map/map_feature.h"
+#include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/server/server_context.h"
-#include "tools/localserver/core/store/currency_store.h"
 
 void SendCommonReward(Session& session, std::uint32_t showType, const std::vector<RewardItem>& rewards) {
   pb::MsgCommonRewardInfoSync sync;
@@ -50,15 +49,14 @@ void SendCommonReward(Session& session, std::uint32_t showType, const std::vecto
   ELOG_INFO("localserver: role {} common reward: {} records, show type {}", session.roleDbid, rewards.size(), showType);
 }
 
-void RegisterCommonRewardFeature(ServerContext& ctx, ServerMaps& maps) {
+void RegisterCommonRewardFeature(ServerContext& ctx, ServerCurrency& currency) {
   const std::uint32_t gold = ctx.options.entryGiftGold;
   if (gold == 0) return;
-  ctx.onEnterWorld.push_back([&maps, gold](Session& session) {
-    if (!maps.Currencies().Add(session.roleDbid, static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), gold)) {
-      ELOG_WARN("localserver: entry gift of role {} refused: gold would pass its range", session.roleDbid);
+  ctx.onEnterWorld.push_back([&currency, gold](Session& session) {
+    if (!currency.Change(session.roleDbid, {{static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), static_cast<std::int64_t>(gold)}},
+                         "entry gift", &session)) {
       return;
     }
-    maps.PushHoldings(session, {});
     SendCommonReward(session, 2, {RewardItem(eRewardItemType::eRTT_Gold, 0u, gold, 0u)});
   });
 }

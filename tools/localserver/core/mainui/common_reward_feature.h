@@ -5,11 +5,11 @@
 #include <vector>
 
 struct ServerContext;
-class ServerMaps;
+class ServerCurrency;
 class Session;
 class RewardItem;
 
 // Sends 186050 listing the rewards with the show type (0 for a grant another screen shows).
 void SendCommonReward(Session& session, std::uint32_t showType, const std::vector<RewardItem>& rewards);
 
-void RegisterCommonRewardFeature(ServerContext& ctx, ServerMaps& maps);
+void RegisterCommonRewardFeature(ServerContext& ctx, ServerCurrency& currency);

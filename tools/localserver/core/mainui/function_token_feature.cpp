@@ -1,5 +1,7 @@
 #include "tools/localserver/core/mainui/function_token_feature.h"
 
+#include <string>
+
 #include "config/tables/achievement_config.h"
 #include "engine/log/log.h"
 #include "proto/function_token.pb.h"
@@ -82,6 +84,14 @@ void ServerFunctionTokens::LevelChanged(Session& session) {
   Send(session, changed, true);
 }
 
+bool ServerFunctionTokens::Open(Session& session, std::uint32_t func) {
+  if (ctx.tables.Get<std::uint32_t, FunctionUnlockConfig>(kUnlockTable).Find(func) == nullptr) return false;
+  const std::map<std::uint32_t, bool> changed{{func, true}};
+  store.Put(session.roleDbid, changed);
+  Send(session, changed, true);
+  return true;
+}
+
 void RegisterFunctionTokenFeature(ServerContext& ctx) {
   FunctionTokenStore::AddMigrations(ctx.db);
   auto& store = ctx.Keep<FunctionTokenStore>(ctx.db);
@@ -89,4 +99,10 @@ void RegisterFunctionTokenFeature(ServerContext& ctx) {
   // First of the entry hooks: the tokens follow the base info.
   ctx.onEnterWorld.insert(ctx.onEnterWorld.begin(), [&tokens](Session& session) { tokens.EnterWorld(session); });
   ctx.onLevelChange.push_back([&tokens](Session& session) { tokens.LevelChanged(session); });
+  static const std::string usage = "openfunc <function>";
+  ctx.devCommands.Add("openfunc", usage, Needs::InWorld, [&tokens](Session& session, const DevCommands::Args& args) {
+    if (args.size() != 1) throw DevCommandError("usage: " + usage);
+    const auto func = static_cast<std::uint32_t>(DevCommands::Number(args, 0, usage));
+    if (!tokens.Open(session, func)) throw DevCommandError("function " + std::to_string(func) + " has no unlock row");
+  });
 }

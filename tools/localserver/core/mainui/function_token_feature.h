@@ -3,7 +3,8 @@
 // table (condition 1, "level at least"; the other conditions stay closed until the features that
 // decide them exist). The last set pushed to a role is kept in the database; entering the world
 // pushes the whole set (122000, isChange false) and a level change pushes only the functions
-// that changed (isChange true).
+// that changed (isChange true). The developer command "openfunc <function>" opens one function
+// until the next entry into the world or level change (a quest-conditioned one, for a play file).
 #include <cstdint>
 #include <map>
 
@@ -31,6 +32,9 @@ class ServerFunctionTokens {
   std::map<std::uint32_t, bool> Derive(std::uint32_t level);
   void EnterWorld(Session& session);
   void LevelChanged(Session& session);
+  // Opens the function for the session's role now (a change push); false for a function the
+  // unlock table does not list.
+  bool Open(Session& session, std::uint32_t func);
 
  private:
   ServerContext& ctx;

@@ -66,4 +66,27 @@ TEST(FunctionTokenFeature, EnteringPushesTheWholeSetAndALevelUpOnlyWhatOpened) {
   EXPECT_EQ(Flags(*sync), level2);
 }
 
+// The developer command opens one listed function at once, as a change push; the next entry
+// derives the set from the level again.
+TEST(FunctionTokenFeature, TheDeveloperCommandOpensOneListedFunctionUntilTheNextEntry) {
+  LocalServerHarness harness;
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  ASSERT_TRUE(anna->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC));
+  for (const char* refused : {"openfunc", "openfunc 9999", "openfunc 1 2"}) Gm(*anna, refused);
+  Gm(*anna, "openfunc 1");
+  const auto sync = anna->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
+  ASSERT_TRUE(sync);
+  EXPECT_TRUE(sync->ischange());
+  EXPECT_EQ(Flags(*sync), (std::map<std::uint32_t, bool>{{1, true}}));
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_FUNCTION_TOKEN_SYNC), 0u);
+  anna.reset();
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-anna", "Anna"));
+  const auto entry = again->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
+  ASSERT_TRUE(entry);
+  EXPECT_FALSE(Flags(*entry).at(1));
+}
+
 }  // namespace

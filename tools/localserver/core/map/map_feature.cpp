@@ -15,6 +15,7 @@
 #include "proto/msg_types.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
+#include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
 namespace {
@@ -105,13 +106,13 @@ std::vector<std::set<std::uint32_t>> ServerMaps::MapPetKinds(const WorldMapConfi
   return out;
 }
 
-bool ServerMaps::Grant(std::uint64_t role, const std::vector<RewardItem>& rewards,
+bool ServerMaps::Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, std::string_view reason,
                        std::vector<pb::MsgItemInfo>& changedItems) {
   std::vector<ItemChange> bag;
   for (const RewardItem& r : rewards) {
     if (r.rwdType == eRewardItemType::eRTT_Gold || r.rwdType == eRewardItemType::eRTT_Diamond) {
       const auto type = r.rwdType == eRewardItemType::eRTT_Gold ? eCurrencyType::eCT_Gold : eCurrencyType::eCT_Diamond;
-      if (!currencies.Add(role, static_cast<std::uint32_t>(type), r.number)) return false;
+      if (!currency.Change(role, {{static_cast<std::uint32_t>(type), static_cast<std::int64_t>(r.number)}}, reason, nullptr)) return false;
     } else if (r.rwdType == eRewardItemType::eRTT_Item && r.number > 0) {
       bag.push_back({r.id, static_cast<std::int64_t>(r.number)});
     }
@@ -124,13 +125,7 @@ bool ServerMaps::Grant(std::uint64_t role, const std::vector<RewardItem>& reward
 }
 
 void ServerMaps::PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems) {
-  pb::MsgCurrencyNumberSync sync;
-  for (const auto& [type, amount] : currencies.List(session.roleDbid)) {
-    pb::MsgCurrencyNumber* c = sync.add_currencynumber();
-    c->set_type(type);
-    c->set_number(amount);
-  }
-  session.Send(MSG_CURRENCY_NUMBER_SYNC, sync);
+  currency.PushAll(session);
   if (!changedItems.empty()) ServerItems::Push(session, changedItems);
 }
 
@@ -168,7 +163,7 @@ void ServerMaps::ClaimMapReward(Session& session, std::uint32_t mapId) {
       ELOG_WARN("localserver: map reward of role {} refused: map {} was claimed already", role, mapId);
       return;
     }
-    if (!Grant(role, rewards, changed)) {
+    if (!Grant(role, rewards, "map reward", changed)) {
       ELOG_WARN("localserver: map reward of role {} refused: the holdings cannot take it", role);
       return;
     }
@@ -208,7 +203,7 @@ void ServerMaps::ClaimNpcStar(Session& session, std::uint32_t mapId, std::uint32
       ELOG_WARN("localserver: NPC star reward {} of map {} refused for role {}: taken already", index, mapId, role);
       return;
     }
-    if (!Grant(role, rewards, changed)) return;
+    if (!Grant(role, rewards, "NPC star reward", changed)) return;
     tx.Commit();
   }
   pb::MsgMapNpcStarGetRewardRes res;
@@ -257,11 +252,10 @@ void ServerMaps::Fly(Session& session, const pb::MsgMapFlyReq& req) {
   walk.moveRole(session, map->FlySceneId, map->FlyPosition);
 }
 
-ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerPetDex& dex) {
+ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerPetDex& dex, ServerCurrency& currency) {
   using L = Session::Listener;
   MapStore::AddMigrations(ctx.db);
-  // The currency table is the currency feature's (core/store), registered before this one.
-  ServerMaps& maps = ctx.Keep<ServerMaps>(ctx, walk, items, dex);
+  ServerMaps& maps = ctx.Keep<ServerMaps>(ctx, walk, items, dex, currency);
   walk.flyRefusal = [&maps](Session& session, std::uint32_t toScene) { return maps.SceneFlyRefusal(session, toScene); };
   // After the walk feature's scene change: the states follow the other world-entry pushes.
   ctx.onEnterWorld.push_back([&maps](Session& session) { maps.SceneEntered(session, session.sceneId, true); });

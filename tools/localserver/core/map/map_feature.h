@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <set>
 #include <vector>
 
@@ -17,8 +18,8 @@
 #include "proto/map.pb.h"
 #include "tools/localserver/core/map/map_store.h"
 #include "tools/localserver/core/server/server_context.h"
-#include "tools/localserver/core/store/currency_store.h"
 
+class ServerCurrency;
 class ServerItems;
 class ServerPetDex;
 class RewardItem;
@@ -27,8 +28,8 @@ struct WalkHooks;
 
 class ServerMaps {
  public:
-  ServerMaps(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_, ServerPetDex& dex_)
-      : ctx(ctx_), walk(walk_), items(items_), dex(dex_), store(ctx_.db), currencies(ctx_.db) {}
+  ServerMaps(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_, ServerPetDex& dex_, ServerCurrency& currency_)
+      : ctx(ctx_), walk(walk_), items(items_), dex(dex_), store(ctx_.db), currency(currency_) {}
 
   // Opens the map of the scene entered; pushes every map's state when one opened (or always).
   void SceneEntered(Session& session, std::uint32_t sceneId, bool pushAlways);
@@ -48,7 +49,6 @@ class ServerMaps {
   std::uint32_t NpcStars(std::uint64_t, std::uint32_t) { return 0; }
 
   MapStore& Store() { return store; }
-  CurrencyStore& Currencies() { return currencies; }
   // The role's currencies, then the changed item records when there are any.
   void PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems);
 
@@ -59,14 +59,15 @@ class ServerMaps {
   void Push(Session& session);
   // Adds the rewards to the currencies and the bag in the caller's transaction; the item records
   // changed go to `changedItems`. False when the bag refuses (nothing granted then).
-  bool Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, std::vector<pb::MsgItemInfo>& changedItems);
+  bool Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, std::string_view reason,
+             std::vector<pb::MsgItemInfo>& changedItems);
 
   ServerContext& ctx;
   WalkHooks& walk;
   ServerItems& items;
   ServerPetDex& dex;
   MapStore store;
-  CurrencyStore currencies;
+  ServerCurrency& currency;
 };
 
-ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerPetDex& dex);
+ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerPetDex& dex, ServerCurrency& currency);

@@ -21,7 +21,6 @@
 #include "proto/misc.pb.h"
 #include "proto/value.pb.h"
 #include "tools/localserver/core/store/currency_feature.h"
-#include "tools/localserver/core/store/currency_store.h"
 
 namespace {
 
@@ -407,12 +406,13 @@ struct PetHandlers {
     {
       ServerDb::Transaction tx(pets.ctx.db);
       RolePets state = store.GetRolePets(role);
-      CurrencyStore currencies(pets.ctx.db);
       if (grid == 0) {
         refusal = "no unlock step in the constants";
       } else if (state.bagCapacity >= PetStore::kBagMax) {
         refusal = "the bag is at its largest";
-      } else if (!currencies.Take(role, static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), cost)) {
+      } else if (pets.currency == nullptr ||
+                 !pets.currency->Change(role, {{static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), -static_cast<std::int64_t>(cost)}},
+                                        "bag unlock", &session)) {
         refusal = "too few diamonds";
       } else {
         state.bagCapacity = std::min(PetStore::kBagMax, state.bagCapacity + grid);
@@ -424,7 +424,6 @@ struct PetHandlers {
       ELOG_WARN("localserver: bag unlock for role {} refused: {}", role, refusal);
     } else {
       pets.PushBagCapacity(session);
-      if (pets.currency != nullptr) pets.currency->PushAll(session);
     }
     session.Send(MSG_PET_BAG_UNLOCK_RES, pb::MsgPetBagUnlockRes());
   }
@@ -518,7 +517,8 @@ void ServerPets::Delete(Session& session, std::uint32_t container, std::uint32_t
   pb::MsgPetDeleteSync push;
   push.mutable_petposinfo()->set_container(container);
   push.mutable_petposinfo()->set_posindex(pos);
-  session.Send(MSG_PET_DELETE_SYNC, push);
+  // Inside a caller's transaction the client hears of it once that commits.
+  ctx.db.AfterCommit([&session, push] { session.Send(MSG_PET_DELETE_SYNC, push); });
   ELOG_INFO("localserver: role {} gave up pet {}", session.roleDbid, pet->info.petobjid());
   for (const auto& hook : onDeleted) hook(session, pet->info.petobjid());
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/tables/pet_config.h"
 #include "config/tables/scene_config.h"
 #include "config/tables/store_config.h"
 #include "config/tables/text_config.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr std::uint32_t kPlayerKind = 0;  // eGOT_Player
 constexpr int kNameDraws = 8;
+// A wanderer's team: one to three pets of these levels.
+constexpr std::uint64_t kMaxTeamPets = 3;
+constexpr std::int64_t kTeamMinLevel = 3;
+constexpr std::int64_t kTeamMaxLevel = 12;
 
 float Horizontal(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -281,6 +286,25 @@ bool ServerProxyPlayers::IsPlayer(std::uint64_t dbid) {
   return ctx.roles.FindByDbid(dbid).has_value() || store.Find(dbid).has_value();
 }
 
+std::vector<pb::MsgPetInfo> ServerProxyPlayers::WandererTeam(const WandererRecord& w) {
+  std::vector<pb::MsgPetInfo> team = store.Team(w.dbid);
+  if (!team.empty()) return team;
+  // Base forms that have a model, so the team screen can show each.
+  std::vector<std::uint32_t> species;
+  for (const auto& [id, row] : ctx.tables.Get<int32_t, PetConfig>("pet")) {
+    if (!row->IsVeyra && !row->IsSurge && row->ResourceName && !row->ResourceName->empty()) species.push_back(static_cast<std::uint32_t>(id));
+  }
+  if (species.empty()) return team;
+  const std::uint64_t count = 1 + ctx.random.Below(w.dbid, kMaxTeamPets);
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const std::uint32_t pick = species[ctx.random.Below(w.dbid, species.size())];
+    const auto level = static_cast<std::uint32_t>(ctx.random.Range(w.dbid, kTeamMinLevel, kTeamMaxLevel));
+    if (auto pet = pets.MakePet(w.dbid, pick, level)) team.push_back(std::move(*pet));
+  }
+  store.SetTeam(w.dbid, team);
+  return team;
+}
+
 void ServerProxyPlayers::OnInfoReq(Session& session, const pb::MsgProxyPlayerInfoReq& req) {
   Wanderers();
   pb::MsgProxyPlayerInfoRes res;
@@ -301,6 +325,7 @@ void ServerProxyPlayers::OnInfoReq(Session& session, const pb::MsgProxyPlayerInf
     *res.mutable_avatarinfo() = w->avatar;
     res.set_headimage(1);
     res.set_isonline(true);
+    for (const pb::MsgPetInfo& pet : WandererTeam(*w)) *res.add_teampetinfos() = pet;
   } else {
     ELOG_WARN("localserver: role {} asked for player {}, who does not exist", session.roleDbid, req.playerid());
     return;

@@ -57,6 +57,8 @@ class ServerProxyPlayers {
   void Leave(Session& session, std::uint32_t sceneId);
   void StepWanderers(std::uint32_t sceneId);
   void MakeWanderers();
+  // Made on the first request for it and kept.
+  std::vector<pb::MsgPetInfo> WandererTeam(const WandererRecord& w);
 
   ServerContext& ctx;
   ServerPets& pets;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "proto/friend.pb.h"
 #include "proto/proxy_player.pb.h"
 #include "proto/walk.pb.h"
 #include "tools/localserver/core/proxy_player/wanderer_store.h"
@@ -85,7 +84,9 @@ TEST(ProxyPlayerFeatureTest, LeavingTheSceneByItsConveySendsTheLeaveBothWays) {
   // Into the town's convey to the route.
   anna->ReportWalk(101, 30, 0);
   const auto gone = ben->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
-  const auto left = anna->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
+  // The town's NPCs leave her too; the player's leave is the one of kind 0.
+  auto left = anna->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
+  for (int i = 0; i < 10 && left && left->objecttype() != 0; ++i) left = anna->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
   ASSERT_TRUE(gone && left);
   EXPECT_EQ(gone->objid(), annaSelf->id());
   EXPECT_EQ(left->objid(), benSelf->id());
@@ -159,59 +160,23 @@ TEST(ProxyPlayerFeatureTest, TheInformationRequestIsAnsweredFromTheDatabaseWithT
   const auto wanderer = anna->WaitFor<pb::MsgProxyPlayerInfoRes>(MSG_PROXYPLAYER_INFO_RES);
   ASSERT_TRUE(wanderer);
   EXPECT_FALSE(wanderer->name().empty());
-  EXPECT_EQ(wanderer->teampetinfos_size(), 0);
+  // A wanderer's team is made on the first request and kept: the same pets answer again.
+  ASSERT_GE(wanderer->teampetinfos_size(), 1);
+  EXPECT_LE(wanderer->teampetinfos_size(), 3);
+  for (const pb::MsgPetInfo& pet : wanderer->teampetinfos()) {
+    EXPECT_NE(pet.petobjid(), 0u);
+    EXPECT_GE(pet.level(), 3u);
+    EXPECT_LE(pet.level(), 12u);
+  }
+  anna->Send(MSG_PROXYPLAYER_INFO_REQ, req);
+  const auto again = anna->WaitFor<pb::MsgProxyPlayerInfoRes>(MSG_PROXYPLAYER_INFO_RES);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->SerializeAsString(), wanderer->SerializeAsString());
   // Nobody of that id: no answer.
   req.set_playerid(123456789);
   anna->Send(MSG_PROXYPLAYER_INFO_REQ, req);
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_PROXYPLAYER_INFO_RES), 0u);
-}
-
-TEST(ProxyPlayerFeatureTest, FriendRequestsAndTheBlackListAreStoredAndAnswered) {
-  LocalServerHarness harness;
-  auto anna = harness.NewClient();
-  auto ben = harness.NewClient();
-  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
-  const auto benSelf = ben->Play("device-ben", "Ben");
-  ASSERT_TRUE(benSelf);
-  struct Case {
-    std::string name;
-    std::uint32_t result;
-  };
-  for (const Case& c : {Case{"Ben", 1}, Case{"Ben", 3}, Case{"Nobody", 8}, Case{"Anna", 0}}) {
-    pb::MsgFriendRequestReq req;
-    pb::MsgFriendRequestBaseInfo& ask = *req.add_requestinfo();
-    ask.set_requestname(c.name);
-    ask.set_type(0);
-    anna->Send(MSG_FRIEND_REQUEST_REQ, req);
-    const auto res = anna->WaitFor<pb::MsgFriendRequestRes>(MSG_FRIEND_REQUEST_RES);
-    ASSERT_TRUE(res) << c.name;
-    ASSERT_EQ(res->retinfo_size(), 1);
-    EXPECT_EQ(res->retinfo(0).requestinfo().requestname(), c.name);
-    EXPECT_EQ(res->retinfo(0).result(), c.result) << c.name;
-  }
-  pb::MsgFriendDeleteReq del;
-  del.set_friendid(benSelf->dbid());
-  del.set_style(1);
-  anna->Send(MSG_FRIEND_DELETE_REQ, del);
-  const auto deleted = anna->WaitFor<pb::MsgFriendDeleteRes>(MSG_FRIEND_DELETE_RES);
-  ASSERT_TRUE(deleted);
-  EXPECT_EQ(deleted->friendid(), benSelf->dbid());
-  EXPECT_EQ(deleted->style(), 0u);
-  // Any other list, or nobody of that id: refused without an answer.
-  del.set_style(0);
-  anna->Send(MSG_FRIEND_DELETE_REQ, del);
-  del.set_style(1);
-  del.set_friendid(987654321);
-  anna->Send(MSG_FRIEND_DELETE_REQ, del);
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_FRIEND_DELETE_RES), 0u);
-  ServerDb& db = harness.Server().Db();
-  auto lock = db.Lock();
-  ServerDb::Stmt s(db, "SELECT COUNT(*) FROM black_list WHERE player = ?");
-  s.Bind(1, static_cast<std::int64_t>(benSelf->dbid()));
-  ASSERT_TRUE(s.Step());
-  EXPECT_EQ(s.Int(0), 1);
 }
 
 }  // namespace

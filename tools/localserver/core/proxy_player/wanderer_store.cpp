@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/log/log.h"
+#include "tools/localserver/core/server/stored_record.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ void WandererStore::AddMigrations(ServerDb& db) {
                   " scene_id INTEGER NOT NULL, slot INTEGER NOT NULL, name TEXT NOT NULL, role_type INTEGER NOT NULL,"
                   " outfit TEXT NOT NULL, x REAL NOT NULL, y REAL NOT NULL, z REAL NOT NULL,"
                   " next_point INTEGER NOT NULL);");
+  // The team as the pets' stored records, comma-separated.
+  db.AddMigration("proxy_player", 2, "ALTER TABLE wanderers ADD COLUMN team TEXT NOT NULL DEFAULT '';");
 }
 
 std::vector<WandererRecord> WandererStore::All() {
@@ -120,5 +123,36 @@ void WandererStore::SetPosition(std::uint64_t dbid, float x, float y, float z, s
       .Bind(3, static_cast<double>(z))
       .Bind(4, static_cast<std::int64_t>(nextPoint))
       .Bind(5, static_cast<std::int64_t>(dbid));
+  s.Run();
+}
+
+std::vector<pb::MsgPetInfo> WandererStore::Team(std::uint64_t dbid) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT team FROM wanderers WHERE dbid = ?");
+  s.Bind(1, static_cast<std::int64_t>(dbid));
+  std::vector<pb::MsgPetInfo> team;
+  if (!s.Step()) return team;
+  std::istringstream in(s.Text(0));
+  std::string part;
+  while (std::getline(in, part, ',')) {
+    pb::MsgPetInfo pet;
+    if (!StoredRecord::Read(part, pet)) {
+      ELOG_WARN("localserver: wanderer {} has an unreadable team pet; it is left out", dbid);
+      continue;
+    }
+    team.push_back(std::move(pet));
+  }
+  return team;
+}
+
+void WandererStore::SetTeam(std::uint64_t dbid, const std::vector<pb::MsgPetInfo>& team) {
+  std::string text;
+  for (const pb::MsgPetInfo& pet : team) {
+    if (!text.empty()) text += ',';
+    text += StoredRecord::Write(pet);
+  }
+  auto lock = db.Lock();
+  Stmt s(db, "UPDATE wanderers SET team = ? WHERE dbid = ?");
+  s.Bind(1, text).Bind(2, static_cast<std::int64_t>(dbid));
   s.Run();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The server's demo players: a few roles per walkable scene that no client plays, kept in the
-// server's database with their names, outfits and where they stand. Any thread.
+// server's database with their names, outfits, pet teams and where they stand. Any thread.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "proto/pet.pb.h"
 #include "proto/player.pb.h"
 #include "tools/localserver/core/server/server_db.h"
 
@@ -44,6 +45,9 @@ class WandererStore {
   std::optional<WandererRecord> FindByName(const std::string& name);
   void Put(const WandererRecord& record);
   void SetPosition(std::uint64_t dbid, float x, float y, float z, std::uint32_t nextPoint);
+  // The wanderer's team in team order; empty until one is given (a wanderer kept before teams were).
+  std::vector<pb::MsgPetInfo> Team(std::uint64_t dbid);
+  void SetTeam(std::uint64_t dbid, const std::vector<pb::MsgPetInfo>& team);
 
  private:
   ServerDb& db;

@@ -69,7 +69,9 @@ TEST(ScenePetFeature, EachSceneAnnouncesItsPetsAndWithdrawsThemOnLeaving) {
     EXPECT_TRUE(town->visible);
     EXPECT_FALSE(town->fights);  // the row does not fight
     WalkToTheRoute(*anna);
-    const auto leave = anna->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
+    // The town's NPCs (kind 1) leave as well.
+    auto leave = anna->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
+    for (int i = 0; i < 10 && leave && leave->objecttype() != 2; ++i) leave = anna->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
     ASSERT_TRUE(leave);
     EXPECT_EQ(leave->objecttype(), 2u);
     EXPECT_EQ(leave->objid(), town->record.id());

@@ -9,6 +9,7 @@
 //     onEnterWorld / onLevelChange / onLeave;
 //   - objects it keeps for the run: auto& store = ctx.Keep<PetStore>(ctx.db).
 // Handlers run on the game server's I/O thread; the backend's thread reaches only the stores.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -65,12 +66,29 @@ struct ServerContext {
   // Once a second on the I/O thread while the server runs; timed work reads ctx.clock, so a
   // late or early call counts the seconds that passed.
   std::vector<std::function<void()>> onSecond{};
+  // Once when the day of the server clock turns in the options' time zone, with the new day's
+  // number (days since 1970 there); run from onSecond (WatchDayChange).
+  std::vector<std::function<void(std::int64_t day)>> onDayChange{};
 
   static void Run(const std::vector<SessionHook>& hooks, Session& session) {
     for (const auto& hook : hooks) hook(session);
   }
   static void Run(const std::vector<std::function<void()>>& hooks) {
     for (const auto& hook : hooks) hook();
+  }
+
+  // Today's number in the options' time zone, the one the day change counts.
+  std::int64_t Today() const {
+    return (static_cast<std::int64_t>(clock.Now()) + options.timeZoneSeconds) / 86400;
+  }
+  // Adds the onSecond step that raises onDayChange when Today() moves on.
+  void WatchDayChange() {
+    onSecond.push_back([this, last = Today()]() mutable {
+      const std::int64_t today = Today();
+      if (today == last) return;
+      last = today;
+      for (const auto& hook : onDayChange) hook(today);
+    });
   }
 
   template <class T, class... Args>

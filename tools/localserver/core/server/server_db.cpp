@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -153,6 +154,15 @@ std::string ServerDb::Stmt::Text(int col) const {
               : std::string();
 }
 
+void ServerDb::AfterCommit(std::function<void()> fn) {
+  auto lock = Lock();
+  if (depth == 0) {
+    fn();
+    return;
+  }
+  afterCommit.emplace_back(depth, std::move(fn));
+}
+
 ServerDb::Transaction::Transaction(ServerDb& db) : db_(db), lock_(db.mutex) {
   name_ = fmt::format("t{}", db_.depth);
   db_.Exec("SAVEPOINT " + name_);
@@ -163,11 +173,19 @@ void ServerDb::Transaction::Commit() {
   db_.Exec("RELEASE " + name_);
   done_ = true;
   --db_.depth;
+  // What the committed savepoint queued now waits on its parent, or runs when it was the outermost.
+  for (auto& [at, fn] : db_.afterCommit) at = std::min(at, db_.depth);
+  if (db_.depth == 0) {
+    auto ready = std::move(db_.afterCommit);
+    db_.afterCommit.clear();
+    for (auto& [at, fn] : ready) fn();
+  }
 }
 
 ServerDb::Transaction::~Transaction() {
   if (done_) return;
   --db_.depth;
+  std::erase_if(db_.afterCommit, [this](const auto& entry) { return entry.first > db_.depth; });
   try {
     db_.Exec("ROLLBACK TO " + name_);
     db_.Exec("RELEASE " + name_);

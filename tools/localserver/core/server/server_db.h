@@ -13,6 +13,7 @@
 // its own transaction can run inside a caller's.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -46,6 +47,9 @@ class ServerDb {
   // Runs sql text (several statements); throws ServerDbError.
   void Exec(const std::string& sql);
   std::int64_t LastInsertId();
+  // Runs fn once the outermost open transaction commits, or at once when none is open; dropped
+  // when the transaction it was queued in rolls back (what it tells has not happened).
+  void AfterCommit(std::function<void()> fn);
   const std::filesystem::path& File() const { return file; }
 
   // One prepared statement, bound by position from 1 and finalised on scope exit. Hold the lock.
@@ -104,4 +108,6 @@ class ServerDb {
   std::unique_ptr<sqlite3, DbCloser> db;
   std::vector<Step> steps;
   std::uint32_t depth = 0;  // open transactions, under the lock
+  // AfterCommit work with the depth it belongs to, under the lock.
+  std::vector<std::pair<std::uint32_t, std::function<void()>>> afterCommit;
 };

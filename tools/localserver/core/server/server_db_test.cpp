@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class ServerDbTest : public ::testing::Test {
@@ -119,6 +122,45 @@ TEST_F(ServerDbTest, TransactionsKeepAllOrNothingAndNest) {
     outer.Commit();
   }
   EXPECT_EQ(Count(db, "notes"), 1);
+}
+
+TEST_F(ServerDbTest, AfterCommitWorkWaitsForTheOutermostCommitAndDiesWithItsRollback) {
+  ServerDb db(file);
+  db.Migrate();
+  std::vector<std::string> ran;
+  db.AfterCommit([&] { ran.push_back("outside"); });
+  EXPECT_EQ(ran, std::vector<std::string>{"outside"});
+  ran.clear();
+  {
+    ServerDb::Transaction outer(db);
+    db.AfterCommit([&] { ran.push_back("outer"); });
+    {
+      ServerDb::Transaction inner(db);
+      db.AfterCommit([&] { ran.push_back("inner kept"); });
+      inner.Commit();
+    }
+    {
+      ServerDb::Transaction inner(db);
+      db.AfterCommit([&] { ran.push_back("inner rolled back"); });
+    }
+    EXPECT_TRUE(ran.empty());
+    outer.Commit();
+  }
+  EXPECT_EQ(ran, (std::vector<std::string>{"outer", "inner kept"}));
+  ran.clear();
+  {
+    ServerDb::Transaction outer(db);
+    {
+      ServerDb::Transaction inner(db);
+      db.AfterCommit([&] { ran.push_back("lost with the outer"); });
+      inner.Commit();
+    }
+  }
+  {
+    ServerDb::Transaction next(db);
+    next.Commit();
+  }
+  EXPECT_TRUE(ran.empty());
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ void ServerTables::CheckFiles() const {
   if (ec) throw std::runtime_error("tables folder " + source.Root().string() + " cannot be read: " + ec.message());
 }
 
-void CheckServerTables(const std::filesystem::path& tablesFolder) {
-  ServerTables t(tablesFolder);
+void CheckServerTables(ServerTables& t) {
   t.CheckFiles();
   t.Preload<std::string, ConstValueConfig>("ConstValue");
   t.Preload<uint32_t, ItemConfig>("Item");

@@ -4,7 +4,7 @@
 // server holds its own copies (never the client's table singletons, which a test running both in
 // one process would share across threads). Any thread.
 //
-//   const auto& items = ctx.tables.Get<int32_t, ItemConfig>("Item");
+//   const auto& items = ctx.tables.Get<uint32_t, ItemConfig>("Item");
 //   if (const auto* row = items.Find(id)) ...
 #include <any>
 #include <filesystem>
@@ -66,7 +66,7 @@ class ServerTables {
 };
 
 // Before the server starts: checks every table file of the folder, then loads the tables the
-// features read; throws naming the file and the line of the first that does not load. The loads
-// are thrown away: the server's own tables load on first use, as the texts in the player's language
-// are picked while a row loads.
-void CheckServerTables(const std::filesystem::path& tablesFolder);
+// features read into `tables`, which serves them for the run; throws naming the file and the line of
+// the first that does not load. The texts in the player's language are picked while a row loads, so
+// the language is set before this.
+void CheckServerTables(ServerTables& tables);

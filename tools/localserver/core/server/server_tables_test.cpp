@@ -98,4 +98,29 @@ TEST(ServerTablesTest, TheServerRefusesToStartOnADamagedTableNamingTheFileAndThe
   EXPECT_EQ(StartOn("Item.txt", [](std::string text) { return text; }), "started");
 }
 
+// The tables checked before the start are the ones the server serves: a file changed after the
+// start is not read again.
+TEST(ServerTablesTest, TheTablesCheckedAtTheStartAreTheOnesServed) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("server-tables-once-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "content");
+  std::filesystem::create_directories(root / "data");
+  std::filesystem::copy(LocalServerHarness::SourceDir() / "content" / "tables", root / "content" / "tables",
+                        std::filesystem::copy_options::recursive);
+  LocalServerOptions options;
+  options.httpPort = options.loginPort = options.gatePort = 0;
+  options.dataFolder = root / "data";
+  options.contentFolder = root / "content";
+  {
+    LocalServer server(options);
+    // The gift bags are read by no feature before a request asks for one.
+    const std::filesystem::path bags = root / "content" / "tables" / "giftbag.txt";
+    std::ofstream(bags, std::ios::binary | std::ios::trunc) << "n\nID\n";
+    const auto* bag = server.Context().tables.Get<uint32_t, GiftBagConfig>("giftbag").Find(1);
+    ASSERT_NE(bag, nullptr) << "the gift bag table was read again after the start";
+    EXPECT_EQ((*bag)->CostDiamond, 60u);
+  }
+  std::filesystem::remove_all(root);
+}
+
 }  // namespace

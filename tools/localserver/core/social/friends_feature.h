@@ -1,21 +1,28 @@
 #pragma once
-// Friend requests and the black list on the game server, per role in the database: a request
-// (114005) names the player asked; it is delivered (result 1) to an existing player other than
-// the asker who was not asked before, else answered with the friend error of the case. A
-// black-list request (114010, style 1) for an existing player puts him on the asker's black list
-// and answers that he leaves the friend list (style 0). I/O thread only.
+// Friends on the game server, per role in the database: the friend list (both directions of a
+// friendship written together), the black list, pending requests, today's stamina gifts with each
+// role's collections of the day, and each role's last offline time. The server decides every
+// rule: list sizes (50 friends, 30 blacked), who may ask whom, one gift and one collection per
+// friend and day, the day's collection limit. A role entering the world gets its lists and the
+// requests waiting for it; its online friends hear when it comes and goes. Wanderers count as
+// online, accept requests at once and give each friend one gift a day; with demo friends on, the
+// first wanderer of the start scene asks each new role to be friends. The day is the server
+// clock's day in its time zone. I/O thread only.
 #include <cstdint>
 
 #include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/social/friend_stamina.h"
 
 class ServerProxyPlayers;
 
-// Friend error codes both ends agree on.
-enum class eFriendError : std::uint32_t {
-  eFE_Error_Unkown = 0,
-  eFE_Error_OK = 1,
-  eFE_Error_ListExisted = 3,
-  eFE_Error_NoThisPlayer = 8,
+class ServerFriends {
+ public:
+  virtual ~ServerFriends() = default;
+  // The stamina store collections add to (the stand-in until one is set); not owned.
+  virtual void SetStamina(FriendStamina& stamina) = 0;
+  // The friend service of a running server, for the features and tests that reach it after
+  // assembly; none before it registered.
+  static ServerFriends* Of(const ServerContext& ctx);
 };
 
-void RegisterFriendsFeature(ServerContext& ctx, ServerProxyPlayers& players);
+ServerFriends& RegisterFriendsFeature(ServerContext& ctx, ServerProxyPlayers& players);

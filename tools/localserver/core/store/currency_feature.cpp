@@ -1,5 +1,6 @@
 #include "tools/localserver/core/store/currency_feature.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/log/log.h"
@@ -8,29 +9,33 @@
 
 std::uint64_t ServerCurrency::Get(std::uint64_t role, std::uint32_t type) { return store.Amount(role, type); }
 
-void ServerCurrency::Set(std::uint64_t role, std::uint32_t type, std::uint64_t number) {
+void ServerCurrency::Set(std::uint64_t role, std::uint32_t type, std::uint64_t number, std::string_view reason) {
+  ServerDb::Transaction tx(ctx.db);
   const std::uint64_t held = store.Amount(role, type);
-  if (number >= held) {
-    store.Add(role, type, number - held);
-  } else {
-    store.Take(role, type, held - number);
-  }
+  // Setting the amount held still makes its row, so the next push names the currency.
+  const bool done = number >= held ? store.Add(role, type, number - held) : store.Take(role, type, held - number);
+  if (!done) return;
+  const std::int64_t delta =
+      number >= held ? static_cast<std::int64_t>(number - held) : -static_cast<std::int64_t>(held - number);
+  if (delta != 0) store.Log(role, type, delta, reason, ctx.clock.Now());
+  tx.Commit();
 }
 
-bool ServerCurrency::Change(std::uint64_t role, const std::vector<std::pair<std::uint32_t, std::int64_t>>& changes,
-                            Session* session) {
+bool ServerCurrency::Change(std::uint64_t role, const Changes& changes, std::string_view reason, Session* session) {
   ServerDb::Transaction tx(ctx.db);
   std::vector<std::uint32_t> types;
   for (const auto& [type, delta] : changes) {
     const std::uint64_t size = delta < 0 ? 0u - static_cast<std::uint64_t>(delta) : static_cast<std::uint64_t>(delta);
     if (!(delta < 0 ? store.Take(role, type, size) : store.Add(role, type, size))) {
-      ELOG_WARN("localserver: currency {} of role {} refused: {} held, change {}", type, role, store.Amount(role, type), delta);
+      ELOG_WARN("localserver: {} refused for role {}: currency {} holds {}, change {}", reason, role, type,
+                store.Amount(role, type), delta);
       return false;
     }
-    types.push_back(type);
+    if (delta != 0) store.Log(role, type, delta, reason, ctx.clock.Now());
+    if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
   }
   tx.Commit();
-  if (session != nullptr) Push(*session, types);
+  if (session != nullptr) ctx.db.AfterCommit([this, session, types] { Push(*session, types); });
   return true;
 }
 
@@ -56,9 +61,13 @@ ServerCurrency& RegisterCurrencyFeature(ServerContext& ctx) {
   ServerCurrency& currency = ctx.Keep<ServerCurrency>(ctx);
   ctx.onEnterWorld.push_back([&currency, &ctx](Session& session) {
     for (const auto& [type, amount] : ctx.options.demoCurrency) {
-      if (currency.Get(session.roleDbid, type) < amount) currency.Set(session.roleDbid, type, amount);
+      if (currency.Get(session.roleDbid, type) < amount) currency.Set(session.roleDbid, type, amount, "demo kit");
     }
     currency.PushAll(session);
+    // No gold purchase is sold here, so today's count stays 0.
+    pb::MsgCurrencyInfoBaseInfoSync base;
+    base.set_buygoldcnt(0);
+    session.Send(MSG_CURRENCYINFO_BASEINFO_SYNC, base);
   });
   ctx.devCommands.Add("currency", "currency <type> <number>", Needs::InWorld,
                       [&currency](Session& session, const DevCommands::Args& args) {
@@ -66,7 +75,8 @@ ServerCurrency& RegisterCurrencyFeature(ServerContext& ctx) {
                         const auto type = DevCommands::Number(args, 0, usage);
                         const auto number = DevCommands::Number(args, 1, usage);
                         if (type <= 0 || number < 0) throw DevCommandError(usage);
-                        currency.Set(session.roleDbid, static_cast<std::uint32_t>(type), static_cast<std::uint64_t>(number));
+                        currency.Set(session.roleDbid, static_cast<std::uint32_t>(type), static_cast<std::uint64_t>(number),
+                                     "developer");
                         currency.PushAll(session);
                       });
   return currency;

@@ -9,6 +9,31 @@ void CurrencyStore::AddMigrations(ServerDb& db) {
                   "CREATE TABLE IF NOT EXISTS currencies ("
                   " role INTEGER NOT NULL, type INTEGER NOT NULL, amount INTEGER NOT NULL,"
                   " PRIMARY KEY (role, type));");
+  db.AddMigration("currencies", 2,
+                  "CREATE TABLE IF NOT EXISTS currency_log ("
+                  " id INTEGER PRIMARY KEY AUTOINCREMENT, role INTEGER NOT NULL, type INTEGER NOT NULL,"
+                  " delta INTEGER NOT NULL, reason TEXT NOT NULL, time INTEGER NOT NULL);"
+                  "CREATE INDEX IF NOT EXISTS currency_log_role ON currency_log (role);");
+}
+
+void CurrencyStore::Log(std::uint64_t role, std::uint32_t type, std::int64_t delta, std::string_view reason,
+                        std::uint32_t time) {
+  auto lock = db.Lock();
+  Stmt s(db, "INSERT INTO currency_log (role, type, delta, reason, time) VALUES (?, ?, ?, ?, ?)");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, delta);
+  s.Bind(4, std::string(reason)).Bind(5, static_cast<std::int64_t>(time));
+  s.Run();
+}
+
+std::vector<CurrencyStore::LogRow> CurrencyStore::LogOf(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT type, delta, reason, time FROM currency_log WHERE role = ? ORDER BY id");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  std::vector<LogRow> out;
+  while (s.Step()) {
+    out.push_back({static_cast<std::uint32_t>(s.Int(0)), s.Int(1), s.Text(2), static_cast<std::uint32_t>(s.Int(3))});
+  }
+  return out;
 }
 
 std::uint64_t CurrencyStore::Amount(std::uint64_t role, std::uint32_t type) {

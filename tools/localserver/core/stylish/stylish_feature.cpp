@@ -199,7 +199,7 @@ void ServerStylish::Buy(Session& session, std::uint32_t storeId) {
   } else {
     const auto type = static_cast<std::uint32_t>((*offer)->CostCurrencyType);
     ServerDb::Transaction tx(ctx.db);
-    if ((*offer)->CostNumber > 0 && !currency.Change(role, {{type, -static_cast<std::int64_t>((*offer)->CostNumber)}}, &session)) {
+    if ((*offer)->CostNumber > 0 && !currency.Change(role, {{type, -static_cast<std::int64_t>((*offer)->CostNumber)}}, "fashion", &session)) {
       error = kLackCurrency;
     } else {
       Stmt s(ctx.db, "INSERT OR IGNORE INTO stylish_owned (role, stylish) VALUES (?, ?)");

@@ -12,6 +12,7 @@
 #include "proto/msg_types.h"
 #include "proto/power.pb.h"
 #include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/store/vip_feature.h"
 
 using Stmt = ServerDb::Stmt;
 
@@ -35,9 +36,6 @@ const CharacterConfig* LevelRow(ServerContext& ctx, std::uint64_t role) {
   const auto level = ctx.roles.Level(role);
   return level ? Row<uint32_t, CharacterConfig>(ctx, "Character", level->first) : nullptr;
 }
-
-// The VIP level of every role until the VIP feature keeps one.
-const VipConfig* VipRow(ServerContext& ctx) { return Row<uint32_t, VipConfig>(ctx, "Vip", 0u); }
 
 std::uint32_t Constant(ServerContext& ctx, const char* key) {
   const ConstValueConfig* row = Row<std::string, ConstValueConfig>(ctx, "ConstValue", std::string(key));
@@ -66,22 +64,29 @@ void Refuse(const char* what, std::uint64_t role, const std::string& why) {
 
 }  // namespace
 
-std::uint32_t ServerStamina::Day() const {
-  const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
-  return static_cast<std::uint32_t>(std::max<std::int64_t>(0, local) / kSecondsPerDay);
-}
+// The day number every daily feature counts by.
+std::uint32_t ServerStamina::Day() const { return static_cast<std::uint32_t>(std::max<std::int64_t>(0, ctx.Today())); }
 
 std::uint32_t ServerStamina::Hour() const {
   const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
   return static_cast<std::uint32_t>((std::max<std::int64_t>(0, local) % kSecondsPerDay) / 3600);
 }
 
+const VipConfig* ServerStamina::VipRow(std::uint64_t role) {
+  try {
+    return Row<uint32_t, VipConfig>(ctx, "Vip", vip.Level(role));
+  } catch (const std::exception& e) {
+    ELOG_WARN("localserver: stamina reads no VIP level: {}", e.what());
+    return nullptr;
+  }
+}
+
 std::uint32_t ServerStamina::Ceiling(std::uint64_t role, StaminaKind kind) {
   const CharacterConfig* level = LevelRow(ctx, role);
   if (level == nullptr) return 0;
   if (kind == StaminaKind::Fatigue) return level->MaxFatigue;
-  const VipConfig* vip = VipRow(ctx);
-  return vip != nullptr ? level->MaxPower + vip->PowerUpLimit : 0u;
+  const VipConfig* row = VipRow(role);
+  return row != nullptr ? level->MaxPower + row->PowerUpLimit : 0u;
 }
 
 std::uint32_t ServerStamina::Interval(std::uint64_t role, StaminaKind kind) {
@@ -264,22 +269,23 @@ void ServerStamina::Second() {
   }
 }
 
-bool ServerStamina::PayDiamonds(std::uint64_t role, std::uint32_t cost) {
+bool ServerStamina::PayDiamonds(std::uint64_t role, std::uint32_t cost, std::string_view reason) {
   if (currency.Get(role, kDiamond) < cost) return false;
-  return currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(cost)}}, nullptr);
+  // The amounts go out after the answer, so no session here.
+  return currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(cost)}}, reason, nullptr);
 }
 
 void ServerStamina::BuyPower(Session& session) {
   const std::uint64_t role = session.roleDbid;
   ServerDb::Transaction tx(ctx.db);
   StaminaRow row = Load(role, StaminaKind::Power, nullptr);
-  const VipConfig* vip = VipRow(ctx);
+  const VipConfig* vipRow = VipRow(role);
   const CharacterConfig* level = LevelRow(ctx, role);
   const PowerBuyConfig* price = PriceRow(ctx, row.buys);
-  if (vip == nullptr || row.buys >= vip->BuyPowerCnt) return Refuse("power purchase", role, "no purchase left today");
+  if (vipRow == nullptr || row.buys >= vipRow->BuyPowerCnt) return Refuse("power purchase", role, "no purchase left today");
   if (price == nullptr) return Refuse("power purchase", role, "no price row");
   if (level == nullptr || row.value >= level->PowerTopLimit) return Refuse("power purchase", role, "at the top limit");
-  if (!PayDiamonds(role, price->CostDiamond)) return Refuse("power purchase", role, "too few diamonds");
+  if (!PayDiamonds(role, price->CostDiamond, "power purchase")) return Refuse("power purchase", role, "too few diamonds");
   row.value += price->GetPower;
   ++row.buys;
   Save(role, StaminaKind::Power, row);
@@ -297,7 +303,7 @@ void ServerStamina::BuyFatigue(Session& session) {
   StaminaRow row = Load(role, StaminaKind::Fatigue, nullptr);
   const std::uint32_t gain = Constant(ctx, "BuyAddFatigue");
   if (row.buys >= Constant(ctx, "DayBuyFatigueMaxNumber")) return Refuse("fatigue purchase", role, "no purchase left today");
-  if (!PayDiamonds(role, Constant(ctx, "BuyFatigueCostDiamond"))) return Refuse("fatigue purchase", role, "too few diamonds");
+  if (!PayDiamonds(role, Constant(ctx, "BuyFatigueCostDiamond"), "fatigue purchase")) return Refuse("fatigue purchase", role, "too few diamonds");
   row.value += gain;
   ++row.buys;
   Save(role, StaminaKind::Fatigue, row);
@@ -320,7 +326,7 @@ void ServerStamina::GetFatigue(Session& session, std::uint32_t id, bool useDiamo
   const std::uint32_t hour = Hour();
   if (useDiamond) {
     if (hour < window->EndTime) return Refuse("fatigue make-up", role, "window " + std::to_string(id) + " has not ended");
-    if (!PayDiamonds(role, window->CostDiamond)) return Refuse("fatigue make-up", role, "too few diamonds");
+    if (!PayDiamonds(role, window->CostDiamond, "fatigue make-up")) return Refuse("fatigue make-up", role, "too few diamonds");
   } else if (hour < window->StartTime || hour >= window->EndTime) {
     return Refuse("fatigue pick-up", role, "window " + std::to_string(id) + " is not open");
   }
@@ -337,12 +343,12 @@ void ServerStamina::GetFatigue(Session& session, std::uint32_t id, bool useDiamo
   if (useDiamond) currency.PushAll(session);
 }
 
-ServerStamina& RegisterStaminaFeature(ServerContext& ctx, ServerCurrency& currency) {
+ServerStamina& RegisterStaminaFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip) {
   ctx.db.AddMigration("stamina", 1,
                       "CREATE TABLE IF NOT EXISTS stamina ("
                       " role INTEGER NOT NULL, kind INTEGER NOT NULL, value INTEGER NOT NULL, anchor INTEGER NOT NULL,"
                       " day INTEGER NOT NULL, buys INTEGER NOT NULL, taken INTEGER NOT NULL, PRIMARY KEY (role, kind));");
-  ServerStamina& stamina = ctx.Keep<ServerStamina>(ctx, currency);
+  ServerStamina& stamina = ctx.Keep<ServerStamina>(ctx, currency, vip);
   ctx.onEnterWorld.push_back([&stamina](Session& session) {
     stamina.PushInfo(session, StaminaKind::Power);
     stamina.PushWindows(session, StaminaKind::Power);

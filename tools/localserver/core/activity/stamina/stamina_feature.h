@@ -3,15 +3,19 @@
 // point began accruing, today's purchases and the daily windows taken. Both come back one point
 // per restore interval of the role's level row, up to the ceiling, from the server clock alone;
 // every read brings the row up to date. A new day (in the server's zone) resets purchases and
-// windows. Purchases pay diamonds through the currency store in one transaction with the gain.
+// windows. Purchases pay diamonds through the currency ledger in one transaction with the gain. The
+// power ceiling and the purchases a day follow the role's VIP level.
 // Runs on the game server's I/O thread.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tools/localserver/core/server/server_context.h"
 
 class ServerCurrency;
+class ServerVip;
+class VipConfig;
 
 enum class StaminaKind : std::uint32_t { Power = 1, Fatigue = 2 };
 
@@ -27,7 +31,7 @@ struct StaminaRow {
 
 class ServerStamina {
  public:
-  ServerStamina(ServerContext& ctx_, ServerCurrency& currency_) : ctx(ctx_), currency(currency_) {}
+  ServerStamina(ServerContext& ctx_, ServerCurrency& currency_, ServerVip& vip_) : ctx(ctx_), currency(currency_), vip(vip_) {}
 
   // Brought up to date with the clock (a new role starts at its ceiling).
   StaminaRow Get(std::uint64_t role, StaminaKind kind);
@@ -58,13 +62,17 @@ class ServerStamina {
   StaminaRow Load(std::uint64_t role, StaminaKind kind, bool* changed);
   void Save(std::uint64_t role, StaminaKind kind, const StaminaRow& row);
   std::uint32_t Interval(std::uint64_t role, StaminaKind kind);
-  // Takes the diamonds of a purchase; false (nothing taken) when too few are held.
-  bool PayDiamonds(std::uint64_t role, std::uint32_t cost);
+  // The role's VIP row; null when the table lacks its level.
+  const VipConfig* VipRow(std::uint64_t role);
+  // Takes the diamonds of a purchase through the ledger with its reason, in the caller's
+  // transaction; false (nothing taken) when too few are held.
+  bool PayDiamonds(std::uint64_t role, std::uint32_t cost, std::string_view reason);
 
   ServerContext& ctx;
   ServerCurrency& currency;
+  ServerVip& vip;
 };
 
 // Registers the table ("stamina"), the world-entry pushes, the purchase and pick-up handlers, the
 // once-a-second pushes and the developer commands "power <n>" and "fatigue <n>".
-ServerStamina& RegisterStaminaFeature(ServerContext& ctx, ServerCurrency& currency);
+ServerStamina& RegisterStaminaFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip);

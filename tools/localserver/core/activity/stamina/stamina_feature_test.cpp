@@ -190,6 +190,30 @@ TEST_F(StaminaFeatureTest, PowerPurchasesFollowEveryRuleAndPayTogether) {
   EXPECT_EQ(Diamonds(), 450u);
 }
 
+// VIP 1 (paid 6): the ceiling 102 + 130 and three purchases a day, at 50, 100 and 150. Every
+// purchase is one row of the currency ledger with its reason.
+TEST_F(StaminaFeatureTest, TheRolesVipLevelRaisesTheCeilingAndThePurchasesADay) {
+  Command("vip paid 6");
+  Advance(360);
+  const auto point = PowerPush();
+  ASSERT_TRUE(point) << "222 is below the VIP 1 ceiling";
+  EXPECT_EQ(point->powerval(), 223u);
+  EXPECT_EQ(point->addlefttime(), 360u);
+  Command("currency 2 1000");
+  (void)Diamonds();
+  for (int i = 0; i < 4; ++i) {
+    client->Send(MSG_POWER_BUY_REQ, pb::MsgPowerBuyReq());
+    EXPECT_EQ(Last<pb::MsgPowerBuyRes>(MSG_POWER_BUY_RES).has_value(), i < 3) << i;
+  }
+  EXPECT_EQ(Diamonds(), 700u);
+  ServerDb& db = harness.Server().Db();
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "SELECT COUNT(*), SUM(delta) FROM currency_log WHERE reason = 'power purchase' AND type = 2");
+  ASSERT_TRUE(s.Step());
+  EXPECT_EQ(s.Int(0), 3);
+  EXPECT_EQ(s.Int(1), -300);
+}
+
 TEST_F(StaminaFeatureTest, FatigueWindowsAndTheMakeUpOnlyAfterItsWindow) {
   Command("currency 2 100");
   EXPECT_EQ(Diamonds(), 100u);

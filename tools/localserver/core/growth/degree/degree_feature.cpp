@@ -75,7 +75,7 @@ struct Step {
       ServerDb::Transaction tx(ctx.db);
       changed = items.Store().Apply(role, bag);
       if (!changed) return false;
-      if (gold != 0 && !currency.Change(role, {{kGold, -static_cast<std::int64_t>(gold)}}, nullptr)) return false;
+      if (gold != 0 && !currency.Change(role, {{kGold, -static_cast<std::int64_t>(gold)}}, "degree", nullptr)) return false;
       pets.Store().Put(role, pet->container, pet->pos, after);
       tx.Commit();
     }
@@ -176,7 +176,7 @@ std::optional<std::string> ServerDegree::Compose(Session& session, const pb::Msg
     ServerDb::Transaction tx(ctx.db);
     changed = items.Store().Apply(role, changes);
     if (!changed) return "the bag changed under it";
-    if (recipe.CostGold != 0 && !currency.Change(role, {{kGold, -static_cast<std::int64_t>(recipe.CostGold)}}, nullptr)) {
+    if (recipe.CostGold != 0 && !currency.Change(role, {{kGold, -static_cast<std::int64_t>(recipe.CostGold)}}, "degree item", nullptr)) {
       return "the gold changed under it";
     }
     tx.Commit();

@@ -169,7 +169,7 @@ std::optional<std::string> ServerHatch::TakeBack(Session& session, std::uint32_t
   if (currency.Get(role, kGold) < cost) return "gold below the price " + std::to_string(cost);
   {
     ServerDb::Transaction tx(ctx.db);
-    if (cost > 0 && !currency.Change(role, {{kGold, -static_cast<std::int64_t>(cost)}}, &session)) return "the gold changed under it";
+    if (cost > 0 && !currency.Change(role, {{kGold, -static_cast<std::int64_t>(cost)}}, "hatch", &session)) return "the gold changed under it";
     pets.Store().Put(role, PetStore::kBag, *pos, *pet);
     SetPlace(role, place, nullptr);
     State state = Load(role);

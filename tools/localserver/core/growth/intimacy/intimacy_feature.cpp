@@ -91,7 +91,7 @@ std::optional<std::string> ServerIntimacy::Wash(Session& session, const pb::MsgP
     KeepHealth(pets.MathTables(), after, pet->info);
     changed = items.Store().Apply(role, taken);
     if (!changed) return "the bag changed under it";
-    if (row->CostGold != 0 && !currency.Change(role, {{kGold, -static_cast<std::int64_t>(row->CostGold)}}, nullptr)) {
+    if (row->CostGold != 0 && !currency.Change(role, {{kGold, -static_cast<std::int64_t>(row->CostGold)}}, "intimacy", nullptr)) {
       return "the gold changed under it";
     }
     pets.Store().Put(role, pet->container, pet->pos, after);
@@ -192,7 +192,7 @@ std::optional<std::string> ServerIntimacy::Convert(Session& session, const pb::M
   {
     ServerDb::Transaction tx(ctx.db);
     if (row->ConvertCostDiamond != 0 &&
-        !currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(row->ConvertCostDiamond)}}, nullptr)) {
+        !currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(row->ConvertCostDiamond)}}, "intimacy inherit", nullptr)) {
       return "the diamonds changed under it";
     }
     pets.Store().Put(role, src->container, src->pos, gives);

@@ -120,14 +120,14 @@ struct NatureHandlers {
     {
       ServerDb::Transaction tx(ctx.db);
       nature = choices[ctx.random.Below(role, choices.size())];
-      if (!currency.Change(role, {{gold, -static_cast<std::int64_t>(wash->CostGold)}}, nullptr)) return;
+      if (!currency.Change(role, {{gold, -static_cast<std::int64_t>(wash->CostGold)}}, "nature draw", &session)) return;
       pending.Set(role, {pet->info.petobjid(), nature});
+      // The material goes with the gold, or neither does.
+      pets.Delete(session, mat.container(), mat.posindex());
       tx.Commit();
     }
     ELOG_INFO("localserver: role {} drew nature {} for pet {} giving up pet {}", role, nature, pet->info.petobjid(),
               material->info.petobjid());
-    pets.Delete(session, mat.container(), mat.posindex());
-    currency.PushAll(session);
     pb::MsgPetChangeCharacteristicDrawRes res;
     res.set_usetype(req.usetype());
     *res.mutable_petposinfo() = pos;

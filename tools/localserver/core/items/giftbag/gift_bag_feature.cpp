@@ -146,7 +146,7 @@ struct GiftBagHandlers {
         {diamond, static_cast<std::int64_t>(row->Diamond) - static_cast<std::int64_t>(row->CostDiamond)}};
     if (row->Gold > 0) money.emplace_back(gold, static_cast<std::int64_t>(row->Gold));
     // The amounts are pushed after the commit, so a refused grant pushes nothing.
-    if (!currency.Change(session.roleDbid, money, nullptr)) return Refuse(session, id, "not enough diamonds");
+    if (!currency.Change(session.roleDbid, money, "gift bag", nullptr)) return Refuse(session, id, "not enough diamonds");
     if (!grants.empty() && !items.Change(session.roleDbid, grants, &session)) {
       return Refuse(session, id, "the bag's items could not be granted");
     }

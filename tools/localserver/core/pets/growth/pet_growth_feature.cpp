@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "tools/localserver/core/pets/growth/pet_growth_feature.h"
 
 #include <algorithm>
@@ -46,7 +48,8 @@ struct PetGrowthHandlers {
   }
 
   // Spends the items and gold and stores the pet in one transaction; false when a spend fails.
-  bool Commit(Session& session, const StoredPet& pet, const std::vector<ItemChange>& spend, std::uint64_t gold) {
+  bool Commit(Session& session, const StoredPet& pet, const std::vector<ItemChange>& spend, std::uint64_t gold,
+              std::string_view reason) {
     const std::uint64_t role = session.roleDbid;
     const std::uint32_t power = pets.TeamFightPower(role);
     std::optional<std::vector<pb::MsgItemInfo>> changed;
@@ -54,7 +57,7 @@ struct PetGrowthHandlers {
       ServerDb::Transaction tx(ctx.db);
       changed = items.Store().Apply(role, spend);
       if (!changed) return false;
-      if (gold != 0 && !currency.Change(role, {{kGold, -static_cast<std::int64_t>(gold)}}, nullptr)) return false;
+      if (gold != 0 && !currency.Change(role, {{kGold, -static_cast<std::int64_t>(gold)}}, reason, nullptr)) return false;
       pets.Store().Put(role, pet.container, pet.pos, pet.info);
       tx.Commit();
     }
@@ -107,7 +110,7 @@ struct PetGrowthHandlers {
       pet->info.set_star(next->Star);
       pet->info.set_substar(next->SubStar);
       KeepHealth(pet->info, before);
-      if (Commit(session, *pet, spend, row->CostGold)) {
+      if (Commit(session, *pet, spend, row->CostGold, "star reinforce")) {
         // The materials were checked above; each goes with its delete push and hooks.
         for (const auto& [container, pos] : materials) pets.Delete(session, container, pos);
         res.set_star(next->Star);
@@ -161,7 +164,7 @@ struct PetGrowthHandlers {
       pet->info.set_star(next->Star);
       pet->info.set_substar(next->SubStar);
       KeepHealth(pet->info, before);
-      if (!Commit(session, *pet, spend, row->CostGold)) refusal = "the spend failed";
+      if (!Commit(session, *pet, spend, row->CostGold, "star up")) refusal = "the spend failed";
     }
     if (refusal != nullptr) {
       ELOG_WARN("localserver: up-star of pet {} for role {} refused: {}", req.petid(), role, refusal);
@@ -218,7 +221,7 @@ struct PetGrowthHandlers {
       train->set_level(after.level);
       train->set_exp(after.exp);
       KeepHealth(pet->info, before);
-      if (!Commit(session, *pet, {{itemId, -static_cast<std::int64_t>(count)}}, 0)) refusal = "the spend failed";
+      if (!Commit(session, *pet, {{itemId, -static_cast<std::int64_t>(count)}}, 0, "training")) refusal = "the spend failed";
     }
     if (refusal != nullptr) {
       ELOG_WARN("localserver: training of stat {} for role {} refused: {}", attr, role, refusal);
@@ -264,7 +267,7 @@ struct PetGrowthHandlers {
       auto* stage = pet->info.mutable_pettraindegreeinfo();
       stage->set_degree(sameDegree ? d : d + 1);
       stage->set_subdegree(sameDegree ? s + 1 : 0);
-      if (!Commit(session, *pet, {}, row->CostGold)) refusal = "the spend failed";
+      if (!Commit(session, *pet, {}, row->CostGold, "break-through")) refusal = "the spend failed";
     }
     if (refusal != nullptr) {
       ELOG_WARN("localserver: training break-through for role {} refused: {}", role, refusal);
@@ -311,7 +314,7 @@ struct PetGrowthHandlers {
     if (refusal == nullptr) {
       ServerDb::Transaction tx(ctx.db);
       changed = items.Store().Apply(role, {{src, -static_cast<std::int64_t>(n)}, {dst, static_cast<std::int64_t>(n)}});
-      if (!changed || (price != 0 && !currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(price)}}, nullptr))) {
+      if (!changed || (price != 0 && !currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(price)}}, "training item switch", nullptr))) {
         refusal = "the spend failed";
       } else {
         tx.Commit();

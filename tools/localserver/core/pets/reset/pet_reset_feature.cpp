@@ -167,7 +167,7 @@ struct PetResetHandlers {
           !currency.Change(role,
                            {{static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), -static_cast<std::int64_t>(price)},
                             {static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), static_cast<std::int64_t>(back.gold)}},
-                           nullptr)) {
+                           "pet reset", nullptr)) {
         return;
       }
       pets.Store().Put(role, pos.container(), pos.posindex(), pet->info);

@@ -1,0 +1,1 @@
+client_bench(berry_plot_bench client_modes)

@@ -1,0 +1,1 @@
+client_bench(fish_area_bench client_modes)

@@ -1,0 +1,1 @@
+client_bench(npc_bench client_npc client_world engine_core)

@@ -1,0 +1,7 @@
+{
+ "name": "Berry_Field1",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

@@ -1,0 +1,7 @@
+{
+ "name": "Berry_Field1_Watering",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

@@ -1,0 +1,7 @@
+{
+ "name": "Berry_Field2",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

@@ -1,0 +1,7 @@
+{
+ "name": "Berry_Field2_Watering",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

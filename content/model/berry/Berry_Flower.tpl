@@ -1,0 +1,7 @@
+{
+ "name": "Berry_Flower",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

@@ -1,0 +1,7 @@
+{
+ "name": "Berry_Growing",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

@@ -1,0 +1,7 @@
+{
+ "name": "Berry_Sprouting",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

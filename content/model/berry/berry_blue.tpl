@@ -1,0 +1,7 @@
+{
+ "name": "berry_blue",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

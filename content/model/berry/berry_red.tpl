@@ -1,0 +1,7 @@
+{
+ "name": "berry_red",
+ "components": [],
+ "children": [
+  {"name": "Body", "components": []}
+ ]
+}

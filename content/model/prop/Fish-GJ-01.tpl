@@ -1,0 +1,7 @@
+{
+ "name": "Fish-GJ-01",
+ "components": [],
+ "children": [
+  {"name": "Fish", "components": [{"type": "Animator", "controller": "fish_rod", "triggers": ["FishStart", "FishShake", "FishEnd"]}]}
+ ]
+}

@@ -1,0 +1,7 @@
+{
+ "name": "Kettle-01",
+ "components": [],
+ "children": [
+  {"name": "Spout", "components": []}
+ ]
+}

@@ -1,0 +1,34 @@
+#include "modules/client_npc_ports.h"
+
+#include <memory>
+
+#include "npc/object/npc_exclamation_mark_widget.h"
+#include "npc/object/npc_model_preview.h"
+#include "npc/object/npc_scene_object.h"
+#include "world/objects/scene_object_factory.h"
+#include "world/preview/model_preview_mgr.h"
+#include "world/walk/npc_in_the_way_hosts.h"
+
+void InstallNpcPorts() {
+  SceneObjectFactory& objects = SceneObjectFactory::Instance();
+  if (!objects.npc) {
+    objects.npc = [](std::uint32_t id, std::shared_ptr<const NpcConfig> row, engine::Vector3 pos) -> std::unique_ptr<NpcObject> {
+      return std::make_unique<NpcSceneObject>(id, std::move(row), pos);
+    };
+  }
+  NpcInTheWayHosts& way = NpcInTheWayHosts::Instance();
+  if (!way.showMark) {
+    // The check's own mark, kept for the run.
+    way.showMark = [](engine::GameObject* head, std::function<void()> done) {
+      static NpcExclamationMarkWidget mark;
+      mark.Show(head, std::move(done));
+    };
+  }
+  ModelPreviewMgr& previews = ModelPreviewMgr::Instance();
+  if (!previews.HasPreviewClass(ePMT_Npc)) {
+    previews.SetPreviewClass(ePMT_Npc, [](engine::GameObject* root) { return std::make_unique<NpcModelPreview>(root); });
+  }
+  if (!previews.HasPreviewClass(ePMT_NpcUpper)) {
+    previews.SetPreviewClass(ePMT_NpcUpper, [](engine::GameObject* root) { return std::make_unique<NpcUpperModelPreview>(root); });
+  }
+}

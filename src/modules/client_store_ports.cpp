@@ -1,0 +1,63 @@
+#include "modules/client_store_ports.h"
+
+#include <memory>
+
+#include "battle/ui/fight_command_ports.h"
+#include "mainui/hud/icons/main_icon_ports.h"
+#include "mainui/hud/main_ui_back_widget.h"
+#include "mainui/main_ui_ports.h"
+#include "net/web/web_role_events.h"
+#include "store/card/month_card_mgr.h"
+#include "store/ui/currency_ui.h"
+#include "store/vip/vip_buy_ui_tool.h"
+#include "store/vip/vip_mgr.h"
+#include "world/player/player_info_ports.h"
+
+namespace {
+
+class VipPort final : public IMainUIVipPort {
+ public:
+  std::uint32_t GetCurVipType() override { return VipMgr::Instance().GetCurVipType(); }
+};
+
+// The VIP push reaches the head panel and the web role sync.
+struct VipChangeRelay {
+  void OnVipChange() {
+    MainUIPorts::Instance().OnVipChangeAction.Invoke();
+    WebRoleEvents::Instance().OnVipChangeAction.Invoke();
+  }
+};
+
+}  // namespace
+
+void InstallStorePorts() {
+  MainUIBackHosts& back = MainUIBackHosts::Instance();
+  if (!back.closeCurrencyUI) {
+    back.closeCurrencyUI = [] {
+      if (CurrencyUI* bar = CurrencyUI::Instance(); bar != nullptr && bar->IsVisible()) bar->SetVisible(false, false);
+    };
+  }
+  if (!back.setCurrencyRightPosition) {
+    back.setCurrencyRightPosition = [] {
+      if (CurrencyUI* bar = CurrencyUI::Instance()) bar->SetRightPosition();
+    };
+  }
+  if (!back.showCurrencyByOtherUI) {
+    back.showCurrencyByOtherUI = [](bool value, eCurrencyUIType type) {
+      if (CurrencyUI* bar = CurrencyUI::Instance()) bar->ShowUIByOtherUI(value, type);
+    };
+  }
+  MainUIPorts& mainUI = MainUIPorts::Instance();
+  if (mainUI.vip == nullptr) mainUI.vip = std::make_shared<VipPort>();
+  // Added again after a reset of the managers, never twice.
+  static VipChangeRelay relay;
+  VipMgr::Instance().OnVipChangeAction.Remove(&relay, &VipChangeRelay::OnVipChange);
+  VipMgr::Instance().OnVipChangeAction.Add(&relay, &VipChangeRelay::OnVipChange);
+  MainIconHosts& icons = MainIconHosts::Instance();
+  if (!icons.showCharge) icons.showCharge = [] { VipBuyUITool::ShowCharge(); };
+  PlayerInfoPorts& info = PlayerInfoPorts::Instance();
+  if (!info.isHaveMonthCard) info.isHaveMonthCard = [](std::uint32_t type) { return MonthCardMgr::Instance().IsHaveMonthCard(type); };
+  if (!info.isHaveForeverCard) info.isHaveForeverCard = [] { return MonthCardMgr::Instance().IsHaveForeverCard(); };
+  FightCommandPorts& commands = FightCommandPorts::Instance();
+  if (!commands.isHaveForeverCard) commands.isHaveForeverCard = [] { return MonthCardMgr::Instance().IsHaveForeverCard(); };
+}

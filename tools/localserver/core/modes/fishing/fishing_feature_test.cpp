@@ -1,0 +1,223 @@
+#include "tools/localserver/core/modes/fishing/fishing_feature.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "proto/fight.pb.h"
+#include "proto/gm_command.pb.h"
+#include "proto/item.pb.h"
+#include "proto/msg_types.h"
+#include "proto/scene_pet.pb.h"
+#include "proto/server_time.pb.h"
+#include "proto/walk.pb.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+constexpr std::uint32_t kReedRod = 110801;    // Param1 1
+constexpr std::uint32_t kWillowRod = 110802;  // Param1 2
+constexpr std::uint32_t kLake = 1;            // fish area row 1, on the route
+constexpr std::uint32_t kRiver = 2;           // fish area row 2, further along the route
+constexpr std::uint32_t kTownPond = 3;        // fish area row 3, in the town
+
+// A role with both rods in the bag, walked onto the route's lake shore; the server's second work
+// runs only when the test says, with a bite 4 s at the most after a cast and 30 s to pull (the
+// server clock is the machine's, shifted: a loaded machine's own seconds must not end a bite early).
+class FishingTest : public ::testing::Test {
+ protected:
+  FishingTest()
+      : harness([](LocalServerOptions& o) {
+          o.secondTimer = false;
+          o.entryGiftGold = 0;
+          o.fishBiteSeconds = 4;
+          o.fishHookSeconds = 30;
+          o.demoItems = {{kReedRod, 1}, {kWillowRod, 1}, {1001, 1}};
+          o.demoPets = {{4, 5}};
+        }) {}
+
+  void SetUp() override {
+    client = harness.NewClient();
+    ASSERT_TRUE(client->Play("device-reed", "Reed"));
+    const auto rod = client->WaitFor<pb::MsgFishInfoSync>(MSG_FISH_INFO_SYNC);
+    ASSERT_TRUE(rod.has_value());
+    EXPECT_EQ(rod->selectrodparam(), 0u) << "a new role holds no rod in hand";
+    DrainBag();
+  }
+  // The bag pushes that arrived so far.
+  void DrainBag() {
+    RoundTrip();
+    while (client->Unread(MSG_ITEM_SYNC) > 0) (void)client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
+  }
+  void Seconds(int n) {
+    for (int i = 0; i < n; ++i) {
+      harness.Server().Clock().Shift(1);
+      harness.Server().Game().RunSecond();
+    }
+    RoundTrip();
+  }
+  void RoundTrip() {
+    while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC);
+    client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
+    ASSERT_TRUE(client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC).has_value());
+  }
+  // Through the town's convey onto the route, then along the shore into the lake's area.
+  void ToTheLake() {
+    client->ReportWalk(101, 30, 0);
+    RoundTrip();
+    harness.Server().Clock().Shift(20);
+    client->ReportWalk(102, 30, 28);
+    RoundTrip();
+  }
+  void UseRod(std::uint32_t item) {
+    pb::MsgUseItemReq req;
+    req.set_itemid(item);
+    req.set_itemnumber(1);
+    client->Send(MSG_USE_ITEM_REQ, req);
+    const auto res = client->WaitFor<pb::MsgUseItemRes>(MSG_USE_ITEM_RES);
+    ASSERT_TRUE(res.has_value());
+    EXPECT_TRUE(res->issuccess());
+    // The rod is not spent: whatever bag push the use sends changes no item.
+    RoundTrip();
+    while (client->Unread(MSG_ITEM_SYNC) > 0) EXPECT_EQ(client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC)->iteminfo_size(), 0);
+  }
+  void Cast(std::uint32_t area) {
+    pb::MsgSceneFishReq req;
+    req.set_fishcfgid(area);
+    client->Send(MSG_SCENE_FISH_REQ, req);
+  }
+  void Pull() { client->Send(MSG_SCENE_FISH_ACTION_REQ, pb::MsgSceneFishActionReq()); }
+  // Whether a cast is out: a pull is answered only then.
+  bool CastOut() {
+    Pull();
+    RoundTrip();
+    const bool answered = client->Unread(MSG_SCENE_FISH_ACTION_RES) > 0;
+    if (answered) (void)client->WaitFor<pb::MsgSceneFishActionRes>(MSG_SCENE_FISH_ACTION_RES);
+    return answered;
+  }
+
+  LocalServerHarness harness;
+  std::unique_ptr<ScriptClient> client;
+};
+
+TEST_F(FishingTest, ARodIsChosenByItsUseKeptInTheBagAndPushedOnTheNextEntry) {
+  UseRod(kWillowRod);
+  const auto rod = client->WaitFor<pb::MsgFishInfoSync>(MSG_FISH_INFO_SYNC);
+  ASSERT_TRUE(rod.has_value());
+  EXPECT_EQ(rod->selectrodparam(), 2u);
+  client.reset();
+  client = harness.NewClient();
+  ASSERT_TRUE(client->Play("device-reed", "Reed"));
+  const auto again = client->WaitFor<pb::MsgFishInfoSync>(MSG_FISH_INFO_SYNC);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->selectrodparam(), 2u);
+}
+
+// Outside the polygon, another scene's area, an unknown row, without a rod and a second cast.
+TEST_F(FishingTest, CastsTheServerRefusesAreNotAnswered) {
+  const auto refused = [this](std::uint32_t area, const char* why) {
+    Cast(area);
+    RoundTrip();
+    EXPECT_EQ(client->Unread(MSG_SCENE_FISH_RES), 0u) << why;
+  };
+  refused(kLake, "the lake lies in another scene");
+  ToTheLake();
+  refused(kLake, "no rod chosen");
+  UseRod(kReedRod);
+  (void)client->WaitFor<pb::MsgFishInfoSync>(MSG_FISH_INFO_SYNC);
+  refused(kTownPond, "the pond lies in the town");
+  refused(kRiver, "the role stands outside the river");
+  refused(999, "no such row");
+  Cast(kLake);
+  const auto res = client->WaitFor<pb::MsgSceneFishRes>(MSG_SCENE_FISH_RES);
+  ASSERT_TRUE(res.has_value());
+  EXPECT_EQ(res->fishcfgid(), kLake);
+  refused(kLake, "a cast is out");
+}
+
+// The bite comes within the longest wait and lasts the hook time; a pull in time lands an item of
+// the reed rod's rows, a late one nothing, and one before the bite nothing.
+TEST_F(FishingTest, TheBiteAndHookWindowsFollowTheServerClock) {
+  UseRod(kReedRod);
+  (void)client->WaitFor<pb::MsgFishInfoSync>(MSG_FISH_INFO_SYNC);
+  ToTheLake();
+  Cast(kLake);
+  ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishRes>(MSG_SCENE_FISH_RES).has_value());
+  RoundTrip();
+  EXPECT_EQ(client->Unread(MSG_SCENE_FISH_HOOK_SYNC), 0u) << "no bite before the first second";
+  int waited = 0;
+  while (client->Unread(MSG_SCENE_FISH_HOOK_SYNC) == 0 && waited < 4) {
+    Seconds(1);
+    ++waited;
+  }
+  ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishHookSync>(MSG_SCENE_FISH_HOOK_SYNC).has_value()) << "no bite within the longest wait";
+  Seconds(4);
+  EXPECT_EQ(client->Unread(MSG_SCENE_FISH_TIMEPASSED_SYNC), 0u) << "the bite still waits";
+  Pull();
+  const auto landed = client->WaitFor<pb::MsgSceneFishActionRes>(MSG_SCENE_FISH_ACTION_RES);
+  ASSERT_TRUE(landed.has_value());
+  EXPECT_FALSE(landed->isnothing());
+  EXPECT_FALSE(landed->isfight());
+  EXPECT_TRUE(landed->itemid() == 110901u || landed->itemid() == 110902u) << landed->itemid();
+  const auto bag = client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
+  ASSERT_TRUE(bag.has_value());
+  EXPECT_EQ(bag->iteminfo(0).itemid(), landed->itemid());
+  EXPECT_FALSE(CastOut()) << "the catch ends the cast";
+
+  // Late: the bite gets away, and a pull after it finds no cast.
+  Cast(kLake);
+  ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishRes>(MSG_SCENE_FISH_RES).has_value());
+  Seconds(4);
+  ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishHookSync>(MSG_SCENE_FISH_HOOK_SYNC).has_value());
+  Seconds(30);
+  ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishTimePassedSync>(MSG_SCENE_FISH_TIMEPASSED_SYNC).has_value());
+  Pull();
+  RoundTrip();
+  EXPECT_EQ(client->Unread(MSG_SCENE_FISH_ACTION_RES), 0u);
+
+  // Early: nothing on the line.
+  Cast(kLake);
+  ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishRes>(MSG_SCENE_FISH_RES).has_value());
+  Pull();
+  const auto early = client->WaitFor<pb::MsgSceneFishActionRes>(MSG_SCENE_FISH_ACTION_RES);
+  ASSERT_TRUE(early.has_value());
+  EXPECT_TRUE(early->isnothing());
+}
+
+// The willow rod's row of the lake is a pet: a pull on its bite starts a wild battle.
+TEST_F(FishingTest, AHookedPetIsFought) {
+  UseRod(kWillowRod);
+  (void)client->WaitFor<pb::MsgFishInfoSync>(MSG_FISH_INFO_SYNC);
+  ToTheLake();
+  Cast(kLake);
+  ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishRes>(MSG_SCENE_FISH_RES).has_value());
+  client->Send(MSG_GM_COMMAND, [] {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand("fish bite");
+    return gm;
+  }());
+  ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishHookSync>(MSG_SCENE_FISH_HOOK_SYNC).has_value());
+  Pull();
+  const auto res = client->WaitFor<pb::MsgSceneFishActionRes>(MSG_SCENE_FISH_ACTION_RES);
+  ASSERT_TRUE(res.has_value());
+  EXPECT_TRUE(res->isfight());
+  const auto begin = client->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+  ASSERT_TRUE(begin.has_value());
+}
+
+// Walking out of the area and leaving the scene end a cast.
+TEST_F(FishingTest, LeavingTheAreaEndsTheCast) {
+  UseRod(kReedRod);
+  (void)client->WaitFor<pb::MsgFishInfoSync>(MSG_FISH_INFO_SYNC);
+  ToTheLake();
+  Cast(kLake);
+  ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishRes>(MSG_SCENE_FISH_RES).has_value());
+  harness.Server().Clock().Shift(5);
+  client->ReportWalk(102, 30, 44);
+  RoundTrip();
+  EXPECT_FALSE(CastOut());
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+# The quick start's kit for the local server, as an argument list: sourced by
+# tools/localserver/quick-start.sh and scripts/soak, so both serve the play files the same items,
+# money, pets and timings. Each value can be set from the environment of the same name.
+# A picked drop lies again two seconds later, so that a later run finds the town's drop. The kit
+# tops up the star and training items on every entry too, as later runs spend them again; of the
+# two attack runes, each run's equip puts one on and takes the other off. A bite comes within
+# three seconds of a cast and waits twenty for the pull; a watered berry plant grows a stage in
+# two seconds.
+quick_start_kit=(
+  --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,11101:1,3001:1,100000:2,100003:2,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6,110801:1}"
+  --starter-items "${STARTER_ITEMS-420001:3,423101:6,423111:6,423121:6}"
+  --starter-runes "${STARTER_RUNES-40001:2,40002:1}"
+  --demo-currency "${DEMO_CURRENCY-1:1000,2:500}"
+  --demo-pets "${DEMO_PETS-4:5}"
+  --wanderers "${WANDERERS-3}"
+  --heal-interval "${HEAL_INTERVAL-15}"
+  --drop-respawn-seconds "${DROP_RESPAWN_SECONDS-2}"
+  --berry-stage-seconds "${BERRY_STAGE_SECONDS-2}"
+  --fish-bite-seconds "${FISH_BITE_SECONDS-3}"
+  --fish-hook-seconds "${FISH_HOOK_SECONDS-20}"
+  --egg-seconds "${EGG_SECONDS-1}"
+  --hatch-speed "${HATCH_SPEED-100000}"
+  --demo-hatch-pair "${DEMO_HATCH_PAIR-400,401}"
+  --demo-spare-pet "${DEMO_SPARE_PET-101:2}"
+)
