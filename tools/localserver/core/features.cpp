@@ -113,7 +113,8 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterItemCraftFeature(ctx, items, pets, currency);
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
-  RegisterFriendsFeature(ctx, players);
+  // A friend's collected gift adds power.
+  RegisterFriendsFeature(ctx, players).SetStamina(ctx.Keep<StaminaFriendGifts>(ctx, stamina));
   // After the pets: the teams are pushed after the pets they name, and hold back their releases.
   RegisterCommonPetTeamFeature(ctx, pets);
   // After the walk feature's world entry: the scene's pets follow the scene change.

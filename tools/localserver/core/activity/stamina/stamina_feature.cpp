@@ -208,6 +208,11 @@ std::optional<std::string> ServerStamina::AddPowerBelowTopLimit(std::uint64_t ro
   return std::nullopt;
 }
 
+bool ServerStamina::AtPowerTopLimit(std::uint64_t role) {
+  const CharacterConfig* level = LevelRow(ctx, role);
+  return level == nullptr || Get(role, StaminaKind::Power).value >= level->PowerTopLimit;
+}
+
 void ServerStamina::PushInfo(Session& session, StaminaKind kind) {
   const StaminaRow row = Get(session.roleDbid, kind);
   const std::uint32_t left = LeftTime(session.roleDbid, kind, row);
@@ -341,6 +346,17 @@ void ServerStamina::GetFatigue(Session& session, std::uint32_t id, bool useDiamo
   PushInfo(session, StaminaKind::Fatigue);
   PushWindows(session, StaminaKind::Fatigue);
   if (useDiamond) currency.PushAll(session);
+}
+
+bool StaminaFriendGifts::Add(std::uint64_t role, std::uint32_t amount) {
+  if (const auto refused = stamina.AddPowerBelowTopLimit(role, amount)) {
+    ELOG_WARN("localserver: role {} collects {} power from a friend: {}", role, amount, *refused);
+    return false;
+  }
+  ctx.db.AfterCommit([this, role] {
+    if (Session* session = ctx.sessions.FindByRole(role)) stamina.PushInfo(*session, StaminaKind::Power);
+  });
+  return true;
 }
 
 ServerStamina& RegisterStaminaFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip) {

@@ -4,7 +4,7 @@
 // per restore interval of the role's level row, up to the ceiling, from the server clock alone;
 // every read brings the row up to date. A new day (in the server's zone) resets purchases and
 // windows. Purchases pay diamonds through the currency ledger in one transaction with the gain. The
-// power ceiling and the purchases a day follow the role's VIP level.
+// power ceiling and the purchases a day follow the role's VIP level. Friends' gifts add power.
 // Runs on the game server's I/O thread.
 #include <cstdint>
 #include <optional>
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/social/friend_stamina.h"
 
 class ServerCurrency;
 class ServerVip;
@@ -44,6 +45,8 @@ class ServerStamina {
   void Set(std::uint64_t role, StaminaKind kind, std::uint32_t value, Session* session);
   // Adds power while the role is below its level's PowerTopLimit; the refusal otherwise. No push.
   std::optional<std::string> AddPowerBelowTopLimit(std::uint64_t role, std::uint32_t n);
+  // Whether power is at or above the level's PowerTopLimit (true without a level row).
+  bool AtPowerTopLimit(std::uint64_t role);
 
   void PushInfo(Session& session, StaminaKind kind);
   void PushWindows(Session& session, StaminaKind kind);
@@ -76,3 +79,16 @@ class ServerStamina {
 // Registers the table ("stamina"), the world-entry pushes, the purchase and pick-up handlers, the
 // once-a-second pushes and the developer commands "power <n>" and "fatigue <n>".
 ServerStamina& RegisterStaminaFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip);
+
+// The friend service's stamina: a collected gift adds power below the top limit, pushed to the
+// role's session once the friend service's transaction committed.
+class StaminaFriendGifts final : public FriendStamina {
+ public:
+  StaminaFriendGifts(ServerContext& ctx_, ServerStamina& stamina_) : ctx(ctx_), stamina(stamina_) {}
+  bool Add(std::uint64_t role, std::uint32_t amount) override;
+  bool IsAtCap(std::uint64_t role) override { return stamina.AtPowerTopLimit(role); }
+
+ private:
+  ServerContext& ctx;
+  ServerStamina& stamina;
+};
