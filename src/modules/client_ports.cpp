@@ -2,6 +2,7 @@
 #include "world/input/input_mgr.h"
 #include "world/sound/sound_mgr.h"
 #include "modules/client_ports.h"
+#include "modules/client_stamina_ports.h"
 #include "modules/client_stage_bundles.h"
 #include "world/sound/sound_test_component.h"
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
@@ -283,6 +284,7 @@ void InstallClientPorts() {
   InstallExtraValueBridge();
   InstallPlayerPorts();
   InstallItemUsePorts();
+  InstallStaminaPorts();
   InstallMainUIPorts();
   InstallIconBarPorts();
   InstallFishingPorts();

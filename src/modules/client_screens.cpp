@@ -63,6 +63,7 @@
 #include "world/player/select_head_image_ui.h"
 #include "world/map/map_ui.h"
 #include "world/map/mini_map_ui.h"
+#include "activity/stamina/stamina_screens.h"
 #include "world/map/world_map_ui.h"
 #include "world/pets/hint/grass_hint_ui.h"
 #include "world/ui/proxy_player_screens.h"
@@ -94,6 +95,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PlayerInfoUI>();
   mgr.RegisterUIType<SelectHeadImageUI>();
   mgr.RegisterUIType<PlayerChangeLvUI>();
+  RegisterStaminaScreens(mgr);
   mgr.RegisterUIType<MainIconUI>();
   mgr.RegisterUIType<ShortcutUI>();
   mgr.RegisterUIType<MapUI>();

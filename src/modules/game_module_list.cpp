@@ -90,6 +90,8 @@
 #include "world/walk/walk_check_npc_in_the_way_mgr.h"
 #include "world/walk/auto_walk_mgr.h"
 #include "world/walk/walk_mgr.h"
+#include "activity/stamina/fatigue_mgr.h"
+#include "activity/stamina/power_mgr.h"
 
 namespace {
 
@@ -157,7 +159,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"CurrencyMgr", Bind<CurrencyMgr>},
     {"ItemMgr", Bind<ItemMgr>},
     {"ItemUseMgr", Bind<ItemUseMgr>},
-    {"PowerMgr", nullptr},
+    {"PowerMgr", Bind<PowerMgr>},
     {"StoreMgr", nullptr},
     {"QuestMgr", nullptr},
     {"QuestAutoWalkMgr", nullptr},
@@ -241,7 +243,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"OnePayMgr", nullptr},
     {"FestivalPayMgr", nullptr},
     {"CrossPvpLeagueMgr", nullptr},
-    {"FatigueMgr", nullptr},
+    {"FatigueMgr", Bind<FatigueMgr>},
     {"OpenGameADMgr", nullptr},
     {"ExpeditionMgr", nullptr},
     {"ExpeditionFightMgr", nullptr},

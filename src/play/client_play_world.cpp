@@ -1,5 +1,7 @@
 #include "play/client_play_world.h"
 
+#include "activity/stamina/fatigue_mgr.h"
+#include "activity/stamina/power_mgr.h"
 #include "config/tables/npc_config.h"
 #include "npc/manager/npc_mgr.h"
 #include "login/debug/game_debug_mgr.h"
@@ -517,6 +519,33 @@ std::vector<std::string> ClientPlayWorld::Vip() {
     lines.push_back(fmt::format("card {} days {} claimed {}", type, card.leftday(), card.istodaygetmonthdiamond() ? 1 : 0));
   }
   lines.push_back(fmt::format("forever {}", cards.IsHaveForeverCard() ? 1 : 0));
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::Stamina(const std::string& kind) {
+  HOTFIX_RET(ClientPlayWorld, Stamina, kind);
+  std::vector<std::string> lines;
+  const auto window = [](std::uint32_t id, bool open, bool passed, bool taken) {
+    return fmt::format("window {}: {}", id, taken ? "taken" : open ? "open" : passed ? "passed" : "not yet");
+  };
+  if (kind == "power") {
+    const PowerMgr& mgr = PowerMgr::Instance();
+    lines.push_back(fmt::format("power {}/{}", mgr.GetCurPowerValue(), mgr.GetMaxPowerValue()));
+    lines.push_back(fmt::format("bought today {}", mgr.GetTodayBuyCnt()));
+    lines.push_back(fmt::format("next point in {}", mgr.GetAddPowerLeftTime()));
+    for (const auto& [id, row] : PowerConfigMgr::Instance().config) {
+      lines.push_back(window(row->ID, mgr.IsInGetPowerTime(row->ID), mgr.IsPassGetPowerTime(row->ID), mgr.IsTimeFreshPowerGet(row->ID)));
+    }
+  } else {
+    const FatigueMgr& mgr = FatigueMgr::Instance();
+    lines.push_back(fmt::format("fatigue {}/{}", mgr.GetCurFatigueValue(), mgr.GetMaxFatigueValue()));
+    lines.push_back(fmt::format("bought today {}", mgr.GetTodayBuyCnt()));
+    lines.push_back(fmt::format("next point in {}", mgr.GetAddFatigueLeftTime()));
+    for (const auto& [id, row] : FatigueConfigMgr::Instance().config) {
+      const std::uint32_t hour = StaminaWindowHour();
+      lines.push_back(window(row->ID, mgr.IsInGetFatigueTime(row->ID), hour >= row->EndTime, mgr.IsTimeFreshFatigueGet(row->ID)));
+    }
+  }
   return lines;
 }
 

@@ -570,6 +570,8 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     case Kind::Activities:
       for (const std::string& line : world->Activities()) output(line);
+    case Kind::Stamina:
+      for (const std::string& line : world->Stamina(command.target)) output(line);
       return true;
     case Kind::Item: {
       if (waited == 0) {

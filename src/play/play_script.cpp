@@ -268,6 +268,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "activities") {
     Arity(words, 1, 1, lineNumber, "activities");
     command.kind = Kind::Activities;
+  } else if (verb == "power" || verb == "fatigue") {
+    Arity(words, 1, 1, lineNumber, verb.c_str());
+    command.kind = Kind::Stamina;
+    command.target = verb;
   } else if (verb == "items") {
     Arity(words, 1, 1, lineNumber, "items");
     command.kind = Kind::Items;

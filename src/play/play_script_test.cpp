@@ -247,6 +247,15 @@ TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {
   EXPECT_EQ(commands[2].args, (std::vector<std::string>{"tobag", "3"}));
 }
 
+TEST(PlayScriptTest, StaminaCommandsNameTheirResourceAndTakeNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("power\nfatigue");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, Kind::Stamina);
+  EXPECT_EQ(commands[0].target, "power");
+  EXPECT_EQ(commands[1].target, "fatigue");
+  EXPECT_THROW(PlayScript::Parse("power 3"), PlayError);
+}
+
 TEST(PlayScriptTest, CurrencyAndVipTakeNoWords) {
   const std::vector<PlayCommand> commands = PlayScript::Parse("currency\nvip");
   ASSERT_EQ(commands.size(), 2u);

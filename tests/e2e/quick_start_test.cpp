@@ -2131,7 +2131,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_EQ(roadFile, run == 1 || run == 4 ? "first-run.play" : "again.play") << "run " << run;
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
-                                    std::string("battle.play"), std::string("pets.play"), std::string("welfare.play")}) {
+                                    std::string("battle.play"), std::string("pets.play"), std::string("stamina.play"), std::string("welfare.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -2151,7 +2151,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "welfare.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "stamina.play", "welfare.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // The town's first wanderer asked each new role to be friends on its first entry; the request
@@ -2428,6 +2428,30 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   // Both caught pets are released at the end, so a next run meets the starter alone.
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr);
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(3), nullptr);
+}
+
+// With no fatigue left a walk through the route's grass meets no wild pet: the server refuses the
+// encounter and the client shows the walk's hint. The fatigue the server pushed reaches the walk
+// through the seam the assembled client installs.
+TEST_F(QuickStartTest, AWalkInTheGrassWithoutFatigueMeetsNothingAndSaysSo) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("fatigue 0");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+  runner.Add(PlayScript::Parse("walkto 32 22 102 3000\nfatigue\nwalkto 36 24 102 3000\nwalkto 32 22 102 3000\ntree HintsUI\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 12000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    if (status == PlayRunner::Status::Running) Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
+  EXPECT_TRUE(Contains(played, "fatigue 0/51")) << Joined(played);
+  EXPECT_FALSE(Contains(played, "road: stage eGS_Fight")) << Joined(played);
+  EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const std::string& l) { return l.find("Too tired to meet wild pets") != std::string::npos; }))
+      << Joined(played);
+  EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Main));
 }
 
 // A first skill that knocks the wild pet out: the wait for the next command phase ends at once,

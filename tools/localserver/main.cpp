@@ -57,6 +57,7 @@ constexpr OptionRow kOptions[] = {
     {"--demo-currency", "TYPE:N,...", "currencies every role is topped up to on each world entry"},
     {"--demo-pets", "SPECIES:LEVEL,...", "pets a role holding none is given on entry, the first as its lead"},
     {"--encounter-reports", "N", "every N-th walk report with steps in a pet area meets a wild pet (3)"},
+    {"--encounter-fatigue", "N", "fatigue each wild battle spends (1)"},
     {"--starter-bike", "ID", "the ride a new role owns (the bike table's first row; 0 none)"},
     {"--wanderers", "N", "demo roles no client plays, per scene with a named position (0; at most 99)"},
     {"--no-demo-friends", "", "wanderers file no friend request, accept none and give no stamina gifts"},
@@ -173,6 +174,8 @@ int main(int argc, char** argv) {
       if (kit) options.starterRunes = *kit;
     } else if (key == "--entry-gift-gold") {
       ok = ParseNumber(value, options.entryGiftGold);
+    } else if (key == "--encounter-fatigue") {
+      ok = ParseNumber(value, options.encounterFatigue);
     } else if (key == "--encounter-reports") {
       ok = ParseNumber(value, options.encounterReports) && options.encounterReports > 0;
     } else if (key == "--starter-bike") {

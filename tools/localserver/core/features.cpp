@@ -1,7 +1,10 @@
 #include "tools/localserver/core/features.h"
 
-#include "tools/localserver/core/activity/lottery/lottery_feature.h"
+#include <algorithm>
+
 #include "tools/localserver/core/activity/activity_feature.h"
+#include "tools/localserver/core/activity/lottery/lottery_feature.h"
+#include "tools/localserver/core/activity/stamina/stamina_feature.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/berry/berry_feature.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
@@ -74,13 +77,25 @@ void RegisterFeatures(ServerContext& ctx) {
   // The currency table, before the features that pay into it.
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // After the currencies and the bag: VIP boxes and card claims pay through them.
-  RegisterVipFeature(ctx, currency, items);
+  ServerVip& vip = RegisterVipFeature(ctx, currency, items);
   RegisterMonthCardFeature(ctx, currency);
   // The activity schedule; the features serving activity claims read its open windows.
   RegisterActivityFeature(ctx);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
   pets.currency = &currency;
+  // After the currencies: purchases pay diamonds; wild battles spend fatigue.
+  ServerStamina& stamina = RegisterStaminaFeature(ctx, currency, vip);
+  battles.mayMeetWild = [&stamina](Session& session) { return stamina.Get(session.roleDbid, StaminaKind::Fatigue).value > 0; };
+  battles.metWild = [&stamina, &ctx](Session& session) {
+    const std::uint32_t held = stamina.Get(session.roleDbid, StaminaKind::Fatigue).value;
+    stamina.Spend(session.roleDbid, StaminaKind::Fatigue, std::min(held, ctx.options.encounterFatigue), &session);
+  };
+  items.addPower = [&stamina](std::uint64_t role, std::uint32_t n) { return stamina.AddPowerBelowTopLimit(role, n); };
+  items.powerAdded = [&stamina](Session& session) { stamina.PushInfo(session, StaminaKind::Power); };
+  ctx.staminaOf = [&stamina](std::uint64_t role) {
+    return std::pair{stamina.Get(role, StaminaKind::Power).value, stamina.Get(role, StaminaKind::Fatigue).value};
+  };
   // After the currencies: fashion is bought with them.
   RegisterStylishFeature(ctx, currency);
   // After the walk feature's world entry: the map states follow the scene change.
@@ -102,7 +117,8 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterItemCraftFeature(ctx, items, pets, currency);
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
-  RegisterFriendsFeature(ctx, players);
+  // A friend's collected gift adds power.
+  RegisterFriendsFeature(ctx, players).SetStamina(ctx.Keep<StaminaFriendGifts>(ctx, stamina));
   // After the pets: the teams are pushed after the pets they name, and hold back their releases.
   RegisterCommonPetTeamFeature(ctx, pets);
   // After the walk feature's world entry: the scene's pets follow the scene change.

@@ -83,6 +83,8 @@ struct LocalServerOptions {
   bool askStarterPet = false;
   // The pet-area walk reports with steps that meet a wild pet (every this many).
   std::uint32_t encounterReports = 3;
+  // Fatigue a wild battle spends (the last points when fewer are held).
+  std::uint32_t encounterFatigue = 1;
   // (species, level) pairs a role holding no pet at all is given on entering the world, the first
   // as its lead; empty is off.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoPets;

@@ -36,6 +36,10 @@ struct BattleRoad {
   std::vector<std::function<void(std::uint64_t role, const pb::MsgPetAddExpTotalInfo& gain)>> onPetExp;
   // Where a won battle's gold is paid; none pays no gold.
   ServerCurrency* currency = nullptr;
+  // Whether the role may meet a wild pet (walk encounters and scene pets), and what a met one
+  // costs it; unset, meeting is free.
+  std::function<bool(Session&)> mayMeetWild;
+  std::function<void(Session&)> metWild;
 };
 
 BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items);

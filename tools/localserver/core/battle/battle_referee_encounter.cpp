@@ -124,6 +124,10 @@ void Referee::OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t 
     ELOG_INFO("localserver: role {} meets no wild pet in area {}: no living team pet", role, area);
     return;
   }
+  if (road->mayMeetWild && !road->mayMeetWild(session)) {
+    ELOG_INFO("localserver: role {} meets no wild pet in area {}: no fatigue left", role, area);
+    return;
+  }
   StoredBattle battle = NewBattle(role);
   std::vector<std::int32_t> weights;
   for (const auto* row : rows) weights.push_back(row->Weight);
@@ -135,6 +139,8 @@ void Referee::OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t 
   const std::uint32_t level = std::max<std::uint32_t>(1, lead->info.level() - 1);
   if (const auto refusal = Begin(session, std::move(battle), rows[*pick]->PetId, level)) {
     ELOG_WARN("localserver: encounter of role {} refused: {}", role, *refusal);
+  } else if (road->metWild) {
+    road->metWild(session);
   }
 }
 

@@ -199,10 +199,12 @@ void SendRoleExpResult(ServerContext& ctx, Session& session, const std::optional
     pb::MsgPlayerChangeLvSync change;
     change.set_fromlv(before->first);
     change.set_tolv(now.first);
-    change.set_frompower(0);
-    change.set_topower(0);
-    change.set_fromfatigue(0);
-    change.set_tofatigue(0);
+    // The values stay; the ceiling rises with the level and they accrue towards it from here.
+    const auto [power, fatigue] = ctx.staminaOf ? ctx.staminaOf(session.roleDbid) : std::pair<std::uint32_t, std::uint32_t>{0, 0};
+    change.set_frompower(power);
+    change.set_topower(power);
+    change.set_fromfatigue(fatigue);
+    change.set_tofatigue(fatigue);
     session.Send(MSG_PLAYER_CHANGE_LV_SYNC, change);
   }
   pb::PlayerBaseInfoSync base;
