@@ -43,6 +43,7 @@
 #include "modules/client_item_ports.h"
 #include "modules/client_fishing_ports.h"
 #include "modules/client_berry_ports.h"
+#include "modules/client_train_ports.h"
 #include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
 #include "modules/client_pet_info_routes.h"
@@ -285,6 +286,7 @@ void InstallClientPorts() {
   InstallIconBarPorts();
   InstallFishingPorts();
   InstallBerryPorts();
+  InstallTrainPorts();
   InstallRewardPorts();
   InstallPetInfoRoutes();
   InstallFightPorts();
