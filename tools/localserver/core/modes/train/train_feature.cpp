@@ -343,6 +343,7 @@ std::optional<std::string> ServerTrain::FightNpc(Session& session, std::uint32_t
   }
   if (battle.team.empty()) return "no living team pet";
   battle.npcPets = NpcPets(role, npcCfgId);
+  if (battle.npcPets.empty()) return "NPC " + std::to_string(npcCfgId) + " has no pet";
   if (!road.startNpc) return "no referee";
   pb::MsgExpeditionFightNpcRes res;
   res.set_npccfgid(npcCfgId);
@@ -429,6 +430,7 @@ std::optional<std::string> ServerTrain::Reset(Session& session) {
   const std::uint64_t role = session.roleDbid;
   Run run = Load(role);
   const std::uint32_t allowed = ConstNumber("ExpeditionDayResetTimes", 1);
+  if (run.difficulty == 0) return "no run is under way";
   if (run.resets >= allowed) return "the " + std::to_string(allowed) + " resets of the day are spent";
   if (run.fightNpc != 0) return "a layer is being fought";
   run.difficulty = 0;

@@ -358,6 +358,7 @@ TEST_F(TrainTest, ALostLayerKeepsTheRunUntilItIsReset) {
   EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_CONTINUE_BATTLE_RES)) << "no living team pet";
 
   for (std::uint32_t reset = 1; reset <= 2; ++reset) {
+    if (reset > 1) Start(*c, {ids[0]});
     c->Send(MSG_EXPEDITION_RESET_REQ, pb::MsgExpeditionResetReq());
     ASSERT_TRUE(c->WaitForFrame(MSG_EXPEDITION_RESET_RES));
     info = c->WaitFor<pb::MsgExpeditionInfoSync>(MSG_EXPEDITION_INFO_SYNC);
@@ -368,6 +369,9 @@ TEST_F(TrainTest, ALostLayerKeepsTheRunUntilItIsReset) {
     ASSERT_TRUE(cleared);
     EXPECT_EQ(cleared->petdata_size(), 0);
   }
+  c->Send(MSG_EXPEDITION_RESET_REQ, pb::MsgExpeditionResetReq());
+  EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_RESET_RES)) << "no run to reset";
+  Start(*c, {ids[0]});
   c->Send(MSG_EXPEDITION_RESET_REQ, pb::MsgExpeditionResetReq());
   EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_RESET_RES)) << "two resets a day";
   // The next day counts afresh.
