@@ -45,6 +45,7 @@
 #include "modules/client_fishing_ports.h"
 #include "modules/client_berry_ports.h"
 #include "modules/client_lottery_ports.h"
+#include "modules/client_train_ports.h"
 #include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
 #include "modules/client_pet_info_routes.h"
@@ -290,6 +291,7 @@ void InstallClientPorts() {
   InstallFishingPorts();
   InstallBerryPorts();
   InstallLotteryPorts();
+  InstallTrainPorts();
   InstallRewardPorts();
   InstallPetInfoRoutes();
   InstallFightPorts();

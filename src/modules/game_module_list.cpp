@@ -58,6 +58,8 @@
 #include "mainui/reward/common_reward_mgr.h"
 #include "modes/berry/berry_mgr.h"
 #include "modes/fishing/fish_mgr.h"
+#include "modes/train/manager/expedition_fight_mgr.h"
+#include "modes/train/manager/expedition_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_train_mgr.h"
@@ -245,8 +247,8 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"CrossPvpLeagueMgr", nullptr},
     {"FatigueMgr", Bind<FatigueMgr>},
     {"OpenGameADMgr", nullptr},
-    {"ExpeditionMgr", nullptr},
-    {"ExpeditionFightMgr", nullptr},
+    {"ExpeditionMgr", Bind<ExpeditionMgr>},
+    {"ExpeditionFightMgr", Bind<ExpeditionFightMgr>},
     {"CommonStoreMgr", Bind<CommonStoreMgr>},
     {"CommonPetTeamMgr", Bind<CommonPetTeamMgr>},
     {"PetDegreeMgr", Bind<PetDegreeMgr>},

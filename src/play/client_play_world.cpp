@@ -78,6 +78,7 @@
 #include "modes/berry/berry_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
+#include "modes/train/manager/expedition_mgr.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -987,6 +988,38 @@ std::vector<std::string> FishingState() {
                       view != nullptr ? view->GetRideCfgId() : 0)};
 }
 
+// The train challenge as the server pushed it: the information line, the run's pets (team in
+// order, then the reserve) and every box.
+std::vector<std::string> TrainState() {
+  const ExpeditionMgr& train = ExpeditionMgr::Instance();
+  const pb::MsgExpeditionInfoSync* info = train.GetExpeditionInfo();
+  if (info == nullptr) return {"train no information"};
+  std::string best;
+  for (const auto layer : info->passmaxlayer()) best += (best.empty() ? "" : " ") + std::to_string(layer);
+  const std::uint32_t resets = ConstValueTool::GetUInValue("ExpeditionDayResetTimes");
+  std::vector<std::string> lines{fmt::format(
+      "train period {} difficulty {} layers {} passed {} resets {} left {} best {}", info->timeperiod(), info->diffculty(),
+      info->curlevel(), info->passdiffculty(), info->todayresetnumber(),
+      resets > info->todayresetnumber() ? resets - info->todayresetnumber() : 0u, best.empty() ? "none" : best)};
+  const auto& team = train.GetPetTeamIdList();
+  if (const pb::MsgExpeditionPetDataSync* pets = train.GetExpeditionPetData()) {
+    for (const std::uint64_t id : team) {
+      const pb::MsgExpeditionPetData* pet = train.GetPetData(id);
+      lines.push_back(fmt::format("team pet {} hp {}", id, pet != nullptr ? pet->curhp() : 0u));
+    }
+    for (const auto& pet : pets->petdata()) {
+      if (std::find(team.begin(), team.end(), pet.petid()) == team.end()) {
+        lines.push_back(fmt::format("reserve pet {} hp {}", pet.petid(), pet.curhp()));
+      }
+    }
+  }
+  for (const auto& box : train.GetBoxInfos()) {
+    lines.push_back(fmt::format("box {} free {} bought {} of {}", box.cfgid(), box.isgetfreeboxrwd() ? "taken" : "open",
+                                box.buyboxrwdcnt(), train.GetBuyBoxMaxCnt()));
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
@@ -995,6 +1028,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"berry", &BerryState},
       {"fishing", &FishingState},
       {"friends", &FriendsState},
+      {"train", &TrainState},
   };
   const auto it = kPrinters.find(feature);
   if (it == kPrinters.end()) {

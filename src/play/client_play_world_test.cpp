@@ -4,8 +4,10 @@
 
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
+#include "proto/expedition.pb.h"
 #include "proto/friend.pb.h"
 #include "proto/msg_types.h"
+#include "modes/train/manager/expedition_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +149,7 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_FALSE(refused);
   const auto lines = world.State("mail", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: berry, fishing, friends)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: berry, fishing, friends, train)"});
   FriendMgr::Instance().Release();
 }
 
@@ -231,3 +233,41 @@ TEST(ClientPlayWorld, ActivitiesListEachEntryWithItsTimesInUtcAndItsRewardGroups
 }
 
 }  // namespace
+
+TEST(ClientPlayWorld, StateTrainPrintsTheInformationTheRunsPetsAndTheBoxes) {
+  ExpeditionMgr& train = ExpeditionMgr::Instance();
+  train.Init();
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("train", refused), std::vector<std::string>{"train no information"});
+  EXPECT_FALSE(refused);
+  pb::MsgExpeditionInfoSync info;
+  info.set_timeperiod(2);
+  info.set_diffculty(1);
+  info.set_curlevel(3);
+  info.set_passdiffculty(0);
+  info.set_todayresetnumber(1);
+  info.add_passmaxlayer(3);
+  info.add_passmaxlayer(0);
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_EXPEDITION_INFO_SYNC, ProtocolTools::Encode(info)));
+  pb::MsgExpeditionPetDataSync pets;
+  pets.add_petteamid(9);
+  pets.add_petteamid(7);
+  for (const auto& [id, hp] : {std::pair{7ull, 0u}, std::pair{9ull, 31u}, std::pair{8ull, 40u}}) {
+    auto* pet = pets.add_petdata();
+    pet->set_petid(id);
+    pet->set_curhp(hp);
+  }
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_EXPEDITION_PETDATA_SYNC, ProtocolTools::Encode(pets)));
+  pb::MsgExpeditionBoxRwdInfoSync boxes;
+  auto* box = boxes.add_getboxrwdinfo();
+  box->set_cfgid(1);
+  box->set_isgetfreeboxrwd(true);
+  box->set_buyboxrwdcnt(0);
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_EXPEDITION_BOXRWD_SYNC, ProtocolTools::Encode(boxes)));
+  // Without the constant table the day's resets read 0, so none is left.
+  EXPECT_EQ(world.State("train", refused),
+            (std::vector<std::string>{"train period 2 difficulty 1 layers 3 passed 0 resets 1 left 0 best 3 0", "team pet 9 hp 31",
+                                      "team pet 7 hp 0", "reserve pet 8 hp 40", "box 1 free taken bought 0 of 0"}));
+  train.Release();
+}

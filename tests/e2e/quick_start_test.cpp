@@ -2131,7 +2131,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_EQ(roadFile, run == 1 || run == 4 ? "first-run.play" : "again.play") << "run " << run;
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
-                                    std::string("battle.play"), std::string("pets.play"), std::string("stamina.play"), std::string("welfare.play")}) {
+                                    std::string("battle.play"), std::string("pets.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("modes.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -2151,9 +2151,16 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "stamina.play", "welfare.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "stamina.play", "welfare.play", "modes.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
+    // The train challenge's first information: a period, no run, nothing passed, resets left.
+    const auto train = std::find(played.begin(), played.end(), "> state train");
+    ASSERT_NE(train, played.end()) << "run " << run;
+    ASSERT_NE(train + 1, played.end()) << "run " << run;
+    EXPECT_TRUE((train + 1)->starts_with("train period ") && (train + 1)->find(" difficulty 0 layers 0 passed 0 ") != std::string::npos &&
+                (train + 1)->find(" left 2 ") != std::string::npos)
+        << "run " << run << ": " << *(train + 1);
     // The town's first wanderer asked each new role to be friends on its first entry; the request
     // waits on every later run, as nothing answers it.
     const auto friends = std::find(played.begin(), played.end(), "> state friends");

@@ -26,6 +26,7 @@
 #include "tools/localserver/core/mainui/common_reward_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
+#include "tools/localserver/core/modes/train/train_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/npc/npc_feature.h"
@@ -148,6 +149,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk, the bag and the battles: a rod is chosen through an item use, a cast follows
   // the walk reports, and a hooked pet is fought.
   RegisterFishingFeature(ctx, walk, items, pets, battles);
+  // After the battles, pets, currencies and bag: a layer is fought through the referee, and its
+  // rewards, sweeps and boxes pay through the ledger and the bag.
+  RegisterTrainFeature(ctx, pets, currency, items, vip, battles);
   items.onSkillToPlace.push_back(
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
 }

@@ -17,6 +17,7 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
   road.startWild = [&referee](Session& session, std::uint32_t species, std::uint32_t level, std::uint32_t scenePetCfgId) {
     return referee.StartWild(session, species, level, scenePetCfgId);
   };
+  road.startNpc = [&referee](Session& session, const NpcBattle& npc) { return referee.StartNpc(session, npc); };
   walk.onAreaReport.push_back([&referee](Session& session, std::uint32_t scene, std::uint32_t area, std::uint32_t steps) {
     referee.OnAreaReport(session, scene, area, steps);
   });

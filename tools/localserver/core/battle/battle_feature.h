@@ -1,5 +1,5 @@
 #pragma once
-// The local battle referee: one wild-pet battle per role at a time, kept in the database after
+// The local battle referee: one wild-pet or NPC battle per role at a time, kept in the database after
 // every step, played from the tables and driven only by the role's commands. A battle starts on
 // every --encounter-reports-th walk report with steps whose stored position stands inside a pet
 // area of the role's scene (the area id the report names is not trusted), or
@@ -14,8 +14,11 @@
 // bag) before the end message names it. The referee's parts are listed in battle_referee.h.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
@@ -27,11 +30,28 @@ inline constexpr std::uint64_t kWildPetOwnerId = 0x7FFFFFFFFFFFFFFFull;
 
 class ServerCurrency;
 class ServerItems;
+// A battle against an NPC: the team pets as given (their carried hit points, in fighting order)
+// against the NPC's pets one after another, in a room of its own type.
+struct NpcBattle {
+  std::uint32_t roomType = 0;
+  std::vector<pb::MsgPetInfo> team;
+  std::vector<pb::MsgPetInfo> npcPets;
+};
+// How an NPC battle ended: won or not, and each team pet's hit points at the end.
+struct NpcBattleEnd {
+  bool won = false;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> hp;
+};
 // What other features start through the referee: a wild-pet battle of the species at the level
 // (against the scene pet row given, 0 for none); the reason when none starts.
 struct BattleRoad {
   std::function<std::optional<std::string>(Session&, std::uint32_t species, std::uint32_t level, std::uint32_t scenePetCfgId)>
       startWild;
+  // The reason when none starts. Its end goes to onNpcEnd of its room type, never to the pet store.
+  std::function<std::optional<std::string>(Session&, const NpcBattle&)> startNpc;
+  // By room type: stores an NPC battle's end in the referee's transaction; what it returns runs
+  // after the end message went out (its pushes).
+  std::map<std::uint32_t, std::function<std::function<void()>(Session&, const NpcBattleEnd&)>> onNpcEnd;
   // After a battle's end is stored, for each pet's experience (with the skills it reached).
   std::vector<std::function<void(std::uint64_t role, const pb::MsgPetAddExpTotalInfo& gain)>> onPetExp;
   // Where a won battle's gold is paid; none pays no gold.

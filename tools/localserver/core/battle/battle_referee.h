@@ -85,6 +85,8 @@ class Referee {
                                        std::uint32_t scenePetCfgId);
   // A hunting-zone battle: the role's trainer against one wild pet, no team pet on the field.
   std::optional<std::string> StartHunting(Session& session, std::uint32_t species, std::uint32_t level);
+  // An NPC battle (BattleRoad::startNpc): the NPC's pets come in one after another.
+  std::optional<std::string> StartNpc(Session& session, const NpcBattle& npc);
   void OnEnter(Session& session);
   void OnEnterWorld(Session& session);
   void OnContinue(Session& session, const pb::MsgFieldPetContinueFightReq& req);
@@ -119,6 +121,10 @@ class Referee {
   static const pb::FightPet* Field(const StoredBattle& b, std::uint32_t camp);
   static pb::FightPet* Field(StoredBattle& b, std::uint32_t camp);
   static void SetField(StoredBattle& b, std::uint32_t bag);
+  // Rooms whose end goes to BattleRoad::onNpcEnd: neither a wild nor a hunting battle.
+  static bool IsNpcRoom(const StoredBattle& b);
+  // The NPC's next living pet comes in for the fainted one (its entry sent); false when none is left.
+  bool NextNpcPet(Session& session, StoredBattle& b);
 
   // Commands and their order.
   std::optional<Action> PlayerAction(StoredBattle& b, const pb::FightCommand& c, std::string& refusal);
