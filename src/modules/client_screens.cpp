@@ -5,6 +5,8 @@
 
 #include "item/ui/bag/bag_ui.h"
 #include "store/ui/currency_ui.h"
+#include "store/ui/mall/buy_item_ui.h"
+#include "store/ui/mall/store_ui.h"
 #include "store/ui/quick_month_card_ui.h"
 #include "pet/growth/degree/degree_screens.h"
 #include "pet/growth/intimacy/intimacy_screens.h"
@@ -123,6 +125,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<GrassHintUI>();
   mgr.RegisterUIType<CurrencyUI>();
   mgr.RegisterUIType<QuickMonthCardUI>();
+  mgr.RegisterUIType<StoreUI>();
+  mgr.RegisterUIType<BuyItemUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();
   mgr.RegisterUIType<PerfectCatchPetUI>();
