@@ -3300,10 +3300,10 @@ TEST_F(QuickStartTest, AnItemRewardsIconOpensTheScreenOfTheWaysToObtainIt) {
     for (const std::int32_t p : w->GetParams()) params += " " + std::to_string(p);
     ways.push_back(std::to_string(static_cast<int>(w->GetAccessType())) + params + (w->IsFunctionOpend() ? " open" : " closed"));
   }
-  // The store leads to a screen not in this build and the trainer's fights are not open to a new
-  // role; the kit holds both items the gift-bag way names, so it opens the bag's choice screen; the
-  // synthesis way opens the piece merge screen.
-  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 closed", "6 1003 closed", "17 3001 open", "17 1001 open", "13 1001 open"}));
+  // The store way opens the store window; the trainer's fights are not open to a new role; the kit
+  // holds both items the gift-bag way names, so it opens the bag's choice screen; the synthesis way
+  // opens the piece merge screen.
+  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 open", "6 1003 closed", "17 3001 open", "17 1001 open", "13 1001 open"}));
   const std::vector<std::string> tree = PlayRunner::Tree(*approach->GetParentGO()->transform()->Find("TopContainer")->gameObject());
   EXPECT_NE(std::find(tree.begin(), tree.end(), "  NewLabel [label \"Rich Moss Salve\"]"), tree.end()) << Joined(tree);
 }

@@ -43,8 +43,10 @@ void ServerStore::EnsureToday(std::uint64_t role) {
   for (const auto& [id, row] : ctx.tables.Get<std::uint32_t, StoreConfig>(kStoreTable)) {
     if (row->DailyRandom != 0) pool.push_back(id);
   }
+  // A choice the rows force takes no draw, so the role's other chances keep their numbers.
+  const bool forced = pool.size() <= kDailyDraws;
   for (std::uint32_t n = 0; n < kDailyDraws && !pool.empty(); ++n) {
-    const auto at = static_cast<std::size_t>(ctx.random.Below(role, pool.size()));
+    const auto at = forced ? std::size_t{0} : static_cast<std::size_t>(ctx.random.Below(role, pool.size()));
     Stmt s(ctx.db, "INSERT INTO store_draws (role, ord, goods) VALUES (?, ?, ?)");
     s.Bind(1, I(role)).Bind(2, static_cast<std::int64_t>(n)).Bind(3, static_cast<std::int64_t>(pool[at]));
     s.Run();

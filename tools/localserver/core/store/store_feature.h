@@ -1,6 +1,7 @@
 #pragma once
 // The daily store: each role's goods drawn for the day (from the store rows marked DailyRandom,
-// kDailyDraws of them, with the role's seeded random sequence, so a restart draws nothing new),
+// kDailyDraws of them, with the role's seeded random sequence, so a restart draws nothing new; no
+// draw is made when the rows are no more than that),
 // today's purchase counts per good and the day of the role's last reset, all in the database. On
 // world entry the role gets the day's goods (116000) and counts (116003); at the server's day
 // change every online role gets the clear (116004), a new draw and counts from 0.

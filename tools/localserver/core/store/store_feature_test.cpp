@@ -103,9 +103,7 @@ TEST_F(StoreFeatureTest, TheEntryTellsTheDrawnGoodsAndCountsAndARestartDrawsNoth
   ASSERT_TRUE(goods.has_value());
   std::vector<std::uint32_t> drawn = Ids(*goods);
   ASSERT_EQ(drawn.size(), ServerStore::kDailyDraws);
-  std::vector<std::uint32_t> sorted = drawn;
-  std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(sorted, (std::vector<std::uint32_t>{5, 6})) << "only rows marked DailyRandom are drawn";
+  EXPECT_EQ(drawn, (std::vector<std::uint32_t>{5, 6})) << "only rows marked DailyRandom, all of them in table order when no more than a day's";
   for (const auto& g : goods->storeiteminfo()) {
     if (g.id() == 6) {
       EXPECT_EQ(g.itemid(), 1002u);
