@@ -6,6 +6,8 @@
 #include "activity/lottery/lottery_screens.h"
 #include "item/ui/bag/bag_ui.h"
 #include "store/ui/currency_ui.h"
+#include "store/ui/mall/buy_item_ui.h"
+#include "store/ui/mall/store_ui.h"
 #include "store/ui/quick_month_card_ui.h"
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
@@ -130,6 +132,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<QuickMonthCardUI>();
   mgr.RegisterUIType<ActivityUI>();
   mgr.RegisterUIType<ActivityDescUI>();
+  mgr.RegisterUIType<StoreUI>();
+  mgr.RegisterUIType<BuyItemUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();
   mgr.RegisterUIType<PerfectCatchPetUI>();

@@ -66,6 +66,7 @@
 #include "pet/select/select_pet_mgr.h"
 #include "store/card/month_card_mgr.h"
 #include "store/currency/currency_mgr.h"
+#include "store/manager/store_mgr.h"
 #include "store/vip/vip_mgr.h"
 #include "ui/effect/effect_pool_mgr.h"
 #include "ui/dialog/brocast_mgr.h"
@@ -162,7 +163,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ItemMgr", Bind<ItemMgr>},
     {"ItemUseMgr", Bind<ItemUseMgr>},
     {"PowerMgr", Bind<PowerMgr>},
-    {"StoreMgr", nullptr},
+    {"StoreMgr", Bind<StoreMgr>},
     {"QuestMgr", nullptr},
     {"QuestAutoWalkMgr", nullptr},
     {"QuestEventMgr", nullptr},

@@ -2131,7 +2131,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_EQ(roadFile, run == 1 || run == 4 ? "first-run.play" : "again.play") << "run " << run;
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
-                                    std::string("battle.play"), std::string("pets.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("modes.play")}) {
+                                    std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("modes.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -2151,7 +2151,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "stamina.play", "welfare.play", "modes.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "modes.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // The train challenge's first information: a period, no run, nothing passed, resets left.
@@ -2175,6 +2175,15 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_EQ(*(skill + 2), "fight select reached") << "run " << run << "\n" << Joined(played);
     // The caught pets were released: the next run's battles meet the starter alone.
     EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr) << "run " << run;
+    // Each run buys two of the store's limited good: its cell shows fewer left today than the limit.
+    const auto good = std::find(played.begin(), played.end(), "> tree StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid/2490001001");
+    ASSERT_NE(good, played.end()) << "run " << run;
+    const auto left = std::find_if(good, played.end(), [](const std::string& l) { return l.find("CanBuyLimitLabel [label \"") != std::string::npos; });
+    ASSERT_NE(left, played.end()) << "run " << run;
+    unsigned piecesLeft = 0;
+    ASSERT_EQ(std::sscanf(left->substr(left->find('"') + 1).c_str(), "%u/99", &piecesLeft), 1) << *left;
+    EXPECT_LT(piecesLeft, 99u) << "run " << run;
+    EXPECT_EQ((99u - piecesLeft) % 2, 0u) << "run " << run;
     engine::InstanceRegistry::ResetAll();
     // An hour between two sittings.
     *frames += 3600 * 60;
@@ -3331,10 +3340,10 @@ TEST_F(QuickStartTest, AnItemRewardsIconOpensTheScreenOfTheWaysToObtainIt) {
     for (const std::int32_t p : w->GetParams()) params += " " + std::to_string(p);
     ways.push_back(std::to_string(static_cast<int>(w->GetAccessType())) + params + (w->IsFunctionOpend() ? " open" : " closed"));
   }
-  // The store leads to a screen not in this build and the trainer's fights are not open to a new
-  // role; the kit holds both items the gift-bag way names, so it opens the bag's choice screen; the
-  // synthesis way opens the piece merge screen.
-  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 closed", "6 1003 closed", "17 3001 open", "17 1001 open", "13 1001 open"}));
+  // The store way opens the store window; the trainer's fights are not open to a new role; the kit
+  // holds both items the gift-bag way names, so it opens the bag's choice screen; the synthesis way
+  // opens the piece merge screen.
+  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 open", "6 1003 closed", "17 3001 open", "17 1001 open", "13 1001 open"}));
   const std::vector<std::string> tree = PlayRunner::Tree(*approach->GetParentGO()->transform()->Find("TopContainer")->gameObject());
   EXPECT_NE(std::find(tree.begin(), tree.end(), "  NewLabel [label \"Rich Moss Salve\"]"), tree.end()) << Joined(tree);
 }

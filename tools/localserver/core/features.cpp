@@ -45,6 +45,7 @@
 #include "tools/localserver/core/social/friends_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/month_card_feature.h"
+#include "tools/localserver/core/store/store_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
 #include "tools/localserver/core/stylish/stylish_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
@@ -133,6 +134,8 @@ void RegisterFeatures(ServerContext& ctx) {
   });
   // After the currencies, the bag and the pets: the common stores take the one and grant into the others.
   RegisterCommonStoreFeature(ctx, currency, items, pets);
+  // After the currencies and the bag: the daily store pays through the one and grants into the other.
+  RegisterStoreFeature(ctx, currency, items);
   RegisterCommonMsgFeature(ctx);
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.
