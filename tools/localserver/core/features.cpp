@@ -20,6 +20,7 @@
 #include "tools/localserver/core/mainui/choose_reward_feature.h"
 #include "tools/localserver/core/mainui/common_reward_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
+#include "tools/localserver/core/npc/npc_functions.h"
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
@@ -55,7 +56,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerPetDex& dex = RegisterPetDexFeature(ctx, pets);
   WalkHooks& walk = RegisterWalkFeature(ctx);
   // After the walk feature: the scene's NPCs follow the world entry and every scene change.
-  RegisterNpcFeature(ctx, walk);
+  ServerNpcs& npcs = RegisterNpcFeature(ctx, walk);
   // After the pets: the bag goes out after the pet pushes on entering the world.
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   RegisterPetExchangeFeature(ctx, pets, items);
@@ -68,7 +69,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pets: an unfinished battle is offered after the team push.
   BattleRoad& battles = RegisterBattleFeature(ctx, pets, walk, dex, items);
   ServerBikes& bikes = RegisterBikesFeature(ctx);
-  RegisterFunctionTokenFeature(ctx);
+  ServerFunctionTokens& tokens = RegisterFunctionTokenFeature(ctx);
   // The currency table, before the features that pay into it.
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // After the currencies and the bag: VIP boxes and card claims pay through them.
@@ -90,7 +91,9 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterDegreeFeature(ctx, pets, items, currency);
   RegisterIntimacyFeature(ctx, pets, items, currency);
   RegisterNatureFeature(ctx, pets, currency);
-  RegisterHealFeature(ctx, pets, currency);
+  const ServerHeal& heal = RegisterHealFeature(ctx, pets, currency);
+  // After the heal, the bag and the function tokens: the NPCs' functions heal, grant and unlock.
+  RegisterNpcFunctions(ctx, npcs, walk, items, heal, tokens);
   // After the pets and the currency: the hatch holds pets, charges gold and enters hatched
   // species in the dex.
   ServerHatch& hatch = RegisterHatchFeature(ctx, pets, currency);
