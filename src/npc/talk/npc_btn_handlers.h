@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/routine/routine.h"
-#include "ui/common/i_npc_btn_handler.h"
+#include "ui/dialog/i_npc_btn_handler.h"
 
 // A handler's screen named through the screen manager: one the client does not have logs one
 // warning (once per name) and the talk just ends.

@@ -16,7 +16,7 @@
 #include "engine/core/object.h"
 #include "hotfix/adaptor/feature_interfaces/i_check_can_fight.h"
 #include "proto/npc.pb.h"
-#include "ui/common/i_npc_btn_handler.h"
+#include "ui/dialog/i_npc_btn_handler.h"
 
 class NpcObject;
 class NpcTalkContent;

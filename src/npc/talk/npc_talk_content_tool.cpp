@@ -65,30 +65,36 @@ const NpcEventTriggerConfig* NpcTalkContentTool::GetNpcForceTalkEventTriggerConf
   return FirstOpen(_npc, eNpcEventType::eNET_ForceTalk, &NpcEventTool::IsForceTalked);
 }
 
-std::string NpcTalkContentTool::ReplaceAll(std::string _text, const std::string& _from, const std::string& _to) {
-  if (_from.empty()) return _text;
-  for (std::size_t at = _text.find(_from); at != std::string::npos; at = _text.find(_from, at + _to.size())) {
-    _text.replace(at, _from.size(), _to);
-  }
-  return _text;
-}
-
 std::string NpcTalkContentTool::TalkContentFilter(const std::string& _line) {
+  // One pass over the line: a filled-in value (a role name holding "{sex}") is never read again.
+  std::vector<std::pair<std::string, std::string>> fills;
   const PlayerMgr& player = PlayerMgr::Instance();
-  std::string line = ReplaceAll(_line, "{PLAYER_NAME}", player.GetRoleName());
-  if (UIFrameworkHooks::Instance().VaskLaunchRunning()) return line;
-  const PetInfoDict& team = PetMgr::Instance().GetTeamAllPetInfo();
-  if (const PetInfoPtr* first = team.Find(1); first != nullptr && *first) {
-    const pb::MsgPetInfo& pet = **first;
-    if (const PetConfig* species = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet.petcfgid()))) {
-      line = ReplaceAll(line, "{NAME}", PetTool::GetPetName(&pet, false));
-      if (!species->Type.empty()) line = ReplaceAll(line, "{ATTRIBUTE}", MsgCfgTool::GetAttributeTypeName(species->Type.front()));
+  fills.emplace_back("{PLAYER_NAME}", player.GetRoleName());
+  if (!UIFrameworkHooks::Instance().VaskLaunchRunning()) {
+    const PetInfoDict& team = PetMgr::Instance().GetTeamAllPetInfo();
+    if (const PetInfoPtr* first = team.Find(1); first != nullptr && *first) {
+      const pb::MsgPetInfo& pet = **first;
+      if (const PetConfig* species = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet.petcfgid()))) {
+        fills.emplace_back("{NAME}", PetTool::GetPetName(&pet, false));
+        if (!species->Type.empty()) fills.emplace_back("{ATTRIBUTE}", MsgCfgTool::GetAttributeTypeName(species->Type.front()));
+      }
+      fills.emplace_back("{CHARACTER}",
+                         MsgCfgTool::GetCharacteristicsTypeName(static_cast<ePetCharacteristicsType>(pet.characterstictype())));
     }
-    line = ReplaceAll(line, "{CHARACTER}",
-                      MsgCfgTool::GetCharacteristicsTypeName(static_cast<ePetCharacteristicsType>(pet.characterstictype())));
+    const bool male = player.GetRoleType() == static_cast<std::int32_t>(ePlayerRoleType::ePST_RoleMale);
+    fills.emplace_back("{sex}", MsgCfgTool::GetMsgByMsgId(male ? "NPCTalk_MaleSex" : "NPCTalk_FemaleSex"));
+    fills.emplace_back("{nickname}", MsgCfgTool::GetMsgByMsgId(male ? "NikeName_MaleSex" : "NikeName_FemaleSex"));
   }
-  const bool male = player.GetRoleType() == static_cast<std::int32_t>(ePlayerRoleType::ePST_RoleMale);
-  line = ReplaceAll(line, "{sex}", MsgCfgTool::GetMsgByMsgId(male ? "NPCTalk_MaleSex" : "NPCTalk_FemaleSex"));
-  line = ReplaceAll(line, "{nickname}", MsgCfgTool::GetMsgByMsgId(male ? "NikeName_MaleSex" : "NikeName_FemaleSex"));
-  return line;
+  std::string out;
+  out.reserve(_line.size());
+  for (std::size_t at = 0; at < _line.size();) {
+    const auto fill = std::find_if(fills.begin(), fills.end(), [&](const auto& f) { return _line.compare(at, f.first.size(), f.first) == 0; });
+    if (fill != fills.end()) {
+      out += fill->second;
+      at += fill->first.size();
+    } else {
+      out += _line[at++];
+    }
+  }
+  return out;
 }

@@ -18,9 +18,7 @@ class NpcTalkContentTool {
   // The first row in table order that is triggered and not yet used; null for none.
   static const NpcEventTriggerConfig* GetNpcGiveItemEventTriggerConfig(const NpcObject* _npc);
   static const NpcEventTriggerConfig* GetNpcForceTalkEventTriggerConfig(const NpcObject* _npc);
-  // Every placeholder replaced as plain text, in a fixed order; the re-skinned edition fills only
-  // the player's name.
+  // Every placeholder replaced as plain text in one pass (what is filled in is never read again);
+  // the re-skinned edition fills only the player's name.
   static std::string TalkContentFilter(const std::string& _line);
-  // Every occurrence of _from in _text replaced by _to (the replacement is never scanned again).
-  static std::string ReplaceAll(std::string _text, const std::string& _from, const std::string& _to);
 };
