@@ -7,8 +7,10 @@
 #include "npc/object/npc_exclamation_mark_widget.h"
 #include "npc/object/npc_model_preview.h"
 #include "npc/object/npc_scene_object.h"
+#include "npc/talk/npc_talk_content_tool.h"
 #include "npc/talk/npc_talk_mgr.h"
 #include "npc/talk/npc_talk_ui.h"
+#include "ui/ui_framework_hooks.h"
 #include "world/objects/scene_object_factory.h"
 #include "world/preview/model_preview_mgr.h"
 #include "world/walk/npc_in_the_way_hosts.h"
@@ -38,6 +40,8 @@ void InstallNpcPorts() {
       ui->Talk(&npc, lines, std::move(done));
     };
   }
+  UIFrameworkHooks& framework = UIFrameworkHooks::Instance();
+  if (!framework.filterTalkLine) framework.filterTalkLine = &NpcTalkContentTool::TalkContentFilter;
   // A tap's walk ends in the talk manager, and so does the main screen's NPC button.
   NpcMgr::Instance().SetTalkStarter(&NpcTalkMgr::Instance());
   MainIconHosts& icons = MainIconHosts::Instance();

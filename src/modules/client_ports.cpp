@@ -100,6 +100,7 @@
 #include "npc/talk/npc_talk_ui.h"
 #include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "world/objects/scene_object_mgr.h"
+#include "world/objects/npc_object.h"
 
 namespace {
 

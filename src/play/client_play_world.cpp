@@ -3,6 +3,7 @@
 #include "config/tables/npc_config.h"
 #include "npc/manager/npc_mgr.h"
 #include "npc/talk/npc_talk_ui.h"
+#include "world/objects/npc_object.h"
 #include "login/debug/game_debug_mgr.h"
 #include "engine/core/clipboard.h"
 #include "engine/time/time.h"
