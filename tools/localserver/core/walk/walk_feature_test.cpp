@@ -187,8 +187,9 @@ TEST(WalkFeatureTest, ThePetAreaOfAPlaceIsTheFirstOfItsSceneWhosePolygonHoldsIt)
 }
 
 TEST(WalkFeatureTest, AnEndedGameConnectionLeavesOneLineSayingWhatItsRoleWasDoing) {
-  LocalServerHarness harness;
+  // Made first, so the server (whose threads log the last connections' ends) stops before it goes.
   engine::log::Capture log;
+  LocalServerHarness harness;
   auto watcher = harness.NewClient();
   ASSERT_TRUE(watcher->Play("device-watcher", "Watcher"));
   const auto waitFor = [&](const std::string& text) {
