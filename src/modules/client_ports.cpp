@@ -99,6 +99,12 @@
 #include "world/pets/scene_pet_object.h"
 #include "world/walk/npc_in_the_way_hosts.h"
 #include "item/manager/item_mgr.h"
+#include "npc/manager/npc_mgr.h"
+#include "npc/talk/npc_talk_mgr.h"
+#include "npc/talk/npc_talk_ui.h"
+#include "pet/growth/hatch/hatch_talk_hosts.h"
+#include "world/objects/scene_object_mgr.h"
+#include "world/objects/npc_object.h"
 
 namespace {
 
@@ -323,9 +329,27 @@ void InstallClientPorts() {
       return std::make_unique<ScenePetObject>(id, eGOT_ScenePet, info);
     };
   }
-  // The hatching NPC functions' talks, until the NPC subsystem's talk framework takes them.
+  // The hatching NPC functions' talks: the NPC talk framework speaks for the scene's NPCs; the
+  // stand-in keeps its own NPC and the three answer screens until they are built.
   static HatchTalkStandIn hatchTalks;
   hatchTalks.Install();
+  {
+    static HatchNpcTalk hatchTalk;
+    static EggNpcTalk eggTalk;
+    static FossileNpcTalk fossilTalk;
+    HatchTalkHosts& hosts = HatchTalkHosts::Instance();
+    hosts.talk = [standIn = hosts.talk](NpcObject* npc, const std::vector<std::string>& lines, std::function<void()> done) {
+      NpcTalkUI* ui = npc != nullptr && SceneObjectMgr::Instance().GetObject(eGOT_Npc, npc->GetID()) == npc ? NpcTalkUI::Instance() : nullptr;
+      if (ui != nullptr) {
+        ui->Talk(npc, lines, std::move(done));
+      } else if (standIn) {
+        standIn(npc, lines, std::move(done));
+      }
+    };
+    NpcTalkMgr::Instance().GetSpecificNpcMgr().SetTalks({&hatchTalk, &eggTalk, &fossilTalk});
+    NpcMgr::Instance().OnNpcCommandResAction.Remove(&fossilTalk, &FossileNpcTalk::onNpcCommandResAction);
+    NpcMgr::Instance().OnNpcCommandResAction.Add(&fossilTalk, &FossileNpcTalk::onNpcCommandResAction);
+  }
   NpcInTheWayHosts& way = NpcInTheWayHosts::Instance();
   if (!way.isContain) way.isContain = [](std::uint32_t id) { return ItemMgr::Instance().IsContain(id); };
   SettingHooks& settings = SettingHooks::Instance();

@@ -70,6 +70,7 @@
 #include "world/pets/hint/grass_hint_ui.h"
 #include "world/ui/proxy_player_screens.h"
 #include "world/pets/scene_pet_talk_ui.h"
+#include "npc/talk/npc_talk_ui.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<GainApproachUI>();
   mgr.RegisterUIType<RewardPreviewUI>();
   RegisterLotteryScreens(mgr);
+  mgr.RegisterUIType<NpcTalkUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

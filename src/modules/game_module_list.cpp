@@ -41,6 +41,8 @@
 #include "net/values/value_mgr.h"
 #include "net/web/web_game_role_info_mgr.h"
 #include "npc/manager/npc_mgr.h"
+#include "npc/talk/movie_talk_mgr.h"
+#include "npc/talk/npc_talk_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/growth/zone/evolve_stone_zone_mgr.h"
 #include "pet/growth/hatch/pet_hatch_mgr.h"
@@ -134,7 +136,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LineUpMgr", Bind<LineUpMgr>},
     {"ShareMgr", nullptr},
     {"NpcMgr", Bind<NpcMgr>},
-    {"NpcTalkMgr", nullptr},
+    {"NpcTalkMgr", Bind<NpcTalkMgr>},
     {"NpcFightMgr", nullptr},
     {"NpcStoreTalkMgr", nullptr},
     {"ScenePetMgr", Bind<ScenePetMgr>},
@@ -150,7 +152,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"MapMgr", Bind<MapMgr>},
     {"TargetSceneObjectMgr", Bind<TargetSceneObjectMgr>},
     {"GrassMgr", Bind<GrassMgr>},
-    {"MovieTalkMgr", nullptr},
+    {"MovieTalkMgr", Bind<MovieTalkMgr>},
     {"PlayerMgr", Bind<PlayerMgr>},
     {"FightMgr", Bind<FightMgr>},
     {"FightStartProcessMgr", Bind<FightStartProcessMgr>},

@@ -160,6 +160,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, fn, f, isVestPack);
   SEAM_SLOT(out, fn, f, isVaskLaunchRunning);
   SEAM_SLOT(out, fn, f, isHotUILoadFinished);
+  SEAM_SLOT(out, fn, f, filterTalkLine);
   SEAM_SLOT(out, fn, f, createScriptUI);
   SEAM_SLOT(out, fn, f, getMainCamera);
   SEAM_SLOT(out, fn, f, setCameraBlur);

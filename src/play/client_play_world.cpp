@@ -4,6 +4,8 @@
 #include "activity/stamina/power_mgr.h"
 #include "config/tables/npc_config.h"
 #include "npc/manager/npc_mgr.h"
+#include "npc/talk/npc_talk_ui.h"
+#include "world/objects/npc_object.h"
 #include "login/debug/game_debug_mgr.h"
 #include "engine/core/clipboard.h"
 #include "engine/time/time.h"
@@ -98,6 +100,10 @@
 #include "ui/tools/player_text.h"
 #include "ui/dialog/redpoint_mgr.h"
 #include "ui/ui_mgr.h"
+#include "core/util/engine_extends.h"
+#include "engine/core/transform.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_widget.h"
 #include "engine/render/camera.h"
 #include "engine/render/smooth_follow.h"
 #include "world/actor/actor_view.h"
@@ -1067,7 +1073,38 @@ std::vector<std::string> ClientPlayWorld::Shows() {
   return lines;
 }
 
+// The talk screen: its speaker, the line shown, the lines left, and the buttons shown with their
+// slots and local positions.
+std::vector<std::string> ClientPlayWorld::TalkScreen() {
+  NpcTalkUI* ui = UIMgr::Instance().IsContainUI("NpcTalkUI") ? NpcTalkUI::Instance() : nullptr;
+  if (ui == nullptr || ui->GetContents().empty()) return {"talk: no talk"};
+  const NpcTalkContent& content = ui->GetContents().front();
+  const NpcObject* npc = content.GetNpcObject();
+  const NpcConfig* row = npc != nullptr ? npc->GetNpcConfig() : nullptr;
+  std::vector<std::string> lines;
+  lines.push_back(fmt::format("talk: npc {} ({}) {}", content.GetNpcId(), row != nullptr ? row->Name.value_or("") : std::string(),
+                              ui->IsVisible() ? "shown" : "hidden"));
+  const engine::UILabel* label = ui->GetTalkLabel();
+  lines.push_back(fmt::format("line {}/{}: {}", content.GetIndex(), content.GetLines().size(), label != nullptr ? label->text() : std::string()));
+  lines.push_back(fmt::format("lines left: {}", content.GetLines().size() - std::min(content.GetIndex(), content.GetLines().size())));
+  const NpcTalkButtonContainer* buttons = ui->GetButtonContainer();
+  std::size_t shown = 0;
+  for (std::uint32_t slot = 1; buttons != nullptr && slot <= NpcTalkButtonContainer::kSlotCount; ++slot) {
+    const engine::UIButton* button = buttons->GetSlotButton(slot);
+    if (button == nullptr || !button->gameObject()->activeInHierarchy()) continue;
+    const engine::Vector3 p = button->gameObject()->transform()->localPosition();
+    const auto* text = EngineExtends::GetChildControl<engine::UILabel>(button->gameObject(), "Label");
+    lines.push_back(fmt::format("button {} at ({:.0f}, {:.0f}, {:.0f}): {}", slot, p.x, p.y, p.z, text != nullptr ? text->text() : std::string()));
+    ++shown;
+  }
+  const engine::UIButton* cancel = buttons != nullptr ? buttons->GetCancelButton() : nullptr;
+  if (cancel != nullptr && cancel->gameObject()->activeInHierarchy()) lines.emplace_back("cancel button");
+  if (shown == 0) lines.emplace_back("no buttons");
+  return lines;
+}
+
 std::vector<std::string> ClientPlayWorld::Talk(const std::vector<std::string>& args, bool& refused) {
+  if (args.empty()) return TalkScreen();
   HatchTalkStandIn* talks = HatchTalkStandIn::Current();
   if (talks == nullptr || args.empty()) {
     refused = true;

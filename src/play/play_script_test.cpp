@@ -237,6 +237,16 @@ TEST(PlayScriptTest, TheNpcListTakesNoWords) {
   EXPECT_THROW(PlayScript::Parse("npcs town"), PlayError);
 }
 
+TEST(PlayScriptTest, TalkAloneReadsTheTalkScreenAndAFunctionTakesAnAnswer) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("talk\ntalk egg yes");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, Kind::Talk);
+  EXPECT_TRUE(commands[0].args.empty());
+  EXPECT_EQ(commands[1].args, (std::vector<std::string>{"egg", "yes"}));
+  EXPECT_THROW(PlayScript::Parse("talk dance"), PlayError);
+  EXPECT_THROW(PlayScript::Parse("talk hatch give now"), PlayError);
+}
+
 TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {
   const std::vector<PlayCommand> commands = PlayScript::Parse("pets\npet rename 1 1 \"Ember Two\"\npet tobag 3");
   ASSERT_EQ(commands.size(), 3u);

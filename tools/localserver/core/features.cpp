@@ -25,6 +25,7 @@
 #include "tools/localserver/core/mainui/choose_reward_feature.h"
 #include "tools/localserver/core/mainui/common_reward_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
+#include "tools/localserver/core/npc/npc_functions.h"
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
 #include "tools/localserver/core/modes/train/train_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
@@ -62,7 +63,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerPetDex& dex = RegisterPetDexFeature(ctx, pets);
   WalkHooks& walk = RegisterWalkFeature(ctx);
   // After the walk feature: the scene's NPCs follow the world entry and every scene change.
-  RegisterNpcFeature(ctx, walk);
+  ServerNpcs& npcs = RegisterNpcFeature(ctx, walk);
   // After the pets: the bag goes out after the pet pushes on entering the world.
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   RegisterPetExchangeFeature(ctx, pets, items);
@@ -75,7 +76,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pets: an unfinished battle is offered after the team push.
   BattleRoad& battles = RegisterBattleFeature(ctx, pets, walk, dex, items);
   ServerBikes& bikes = RegisterBikesFeature(ctx);
-  RegisterFunctionTokenFeature(ctx);
+  ServerFunctionTokens& tokens = RegisterFunctionTokenFeature(ctx);
   // The currency table, before the features that pay into it.
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // After the currencies and the bag: VIP boxes and card claims pay through them.
@@ -111,7 +112,9 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterDegreeFeature(ctx, pets, items, currency);
   RegisterIntimacyFeature(ctx, pets, items, currency);
   RegisterNatureFeature(ctx, pets, currency);
-  RegisterHealFeature(ctx, pets, currency);
+  const ServerHeal& heal = RegisterHealFeature(ctx, pets, currency);
+  // After the heal, the bag and the function tokens: the NPCs' functions heal, grant and unlock.
+  RegisterNpcFunctions(ctx, npcs, walk, items, heal, tokens);
   // After the pets and the currency: the hatch holds pets, charges gold and enters hatched
   // species in the dex.
   ServerHatch& hatch = RegisterHatchFeature(ctx, pets, currency);
