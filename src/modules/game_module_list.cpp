@@ -54,6 +54,7 @@
 #include "mainui/reward/common_reward_mgr.h"
 #include "modes/berry/berry_mgr.h"
 #include "modes/fishing/fish_mgr.h"
+#include "pvp/league/pvp_league_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_train_mgr.h"
@@ -182,7 +183,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LotterySceneMgr", nullptr},
     {"LotteryEggMgr", nullptr},
     {"BrocastMgr", Bind<BrocastMgr>},
-    {"PvpLeagueMgr", nullptr},
+    {"PvpLeagueMgr", Bind<PvpLeagueMgr>},
     {"BikeMgr", Bind<BikeMgr>},
     {"StylishWearMgr", Bind<StylishWearMgr>},
     {"StylishBagMgr", Bind<StylishBagMgr>},

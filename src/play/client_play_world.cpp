@@ -72,6 +72,7 @@
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
 #include "modes/berry/berry_mgr.h"
+#include "pvp/league/pvp_league_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
 #include "pet/heal/heal_mgr.h"
@@ -919,6 +920,25 @@ std::vector<std::string> FishingState() {
                       view != nullptr ? view->GetRideCfgId() : 0)};
 }
 
+// The season, the search counts and the three league teams with their pets' names.
+std::vector<std::string> LeagueState() {
+  const PvpLeagueMgr& league = PvpLeagueMgr::Instance();
+  std::vector<std::string> lines;
+  lines.push_back(fmt::format("league season {} {} points {} wins {} losses {} rank {}", league.GetSeasonConfigId(),
+                              league.GetSeasonInfoSync() == nullptr ? "none"
+                              : league.IsInSeasonTime()             ? "open"
+                                                                    : "closed",
+                              league.GetPoint(), league.GetWinNumber(), league.GetLoseNumber(), league.GetRankIndex()));
+  for (std::int32_t team = 0; team < PvpLeagueMgr::kTeamCount; ++team) {
+    std::string names;
+    for (const pb::MsgPetInfo& pet : league.GetTeamPetList(team)) {
+      names += fmt::format(" {}:{}", pet.petobjid(), SpeciesName(pet.petcfgid()));
+    }
+    lines.push_back(fmt::format("team {}{}", team, names.empty() ? " empty" : names));
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
@@ -927,6 +947,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"berry", &BerryState},
       {"fishing", &FishingState},
       {"friends", &FriendsState},
+      {"league", &LeagueState},
   };
   const auto it = kPrinters.find(feature);
   if (it == kPrinters.end()) {
