@@ -930,11 +930,10 @@ std::vector<std::string> LeagueState() {
                                                                     : "closed",
                               league.GetPoint(), league.GetWinNumber(), league.GetLoseNumber(), league.GetRankIndex()));
   for (std::int32_t team = 0; team < PvpLeagueMgr::kTeamCount; ++team) {
-    std::string names;
-    for (const pb::MsgPetInfo& pet : league.GetTeamPetList(team)) {
-      names += fmt::format(" {}:{}", pet.petobjid(), SpeciesName(pet.petcfgid()));
-    }
-    lines.push_back(fmt::format("team {}{}", team, names.empty() ? " empty" : names));
+    const std::vector<pb::MsgPetInfo> pets = league.GetTeamPetList(team);
+    std::string line = pets.empty() ? fmt::format("team {} empty", team) : fmt::format("team {} holds {}:", team, pets.size());
+    for (const pb::MsgPetInfo& pet : pets) line += fmt::format(" {}", SpeciesName(pet.petcfgid()));
+    lines.push_back(line);
   }
   return lines;
 }

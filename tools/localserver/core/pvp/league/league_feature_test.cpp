@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "proto/gm.pb.h"
+#include "battle/define/fight_define.h"
+#include "proto/fight.pb.h"
+#include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "proto/pvp_league.pb.h"
@@ -183,7 +187,10 @@ TEST(LeagueFeature, TeamsSearchesAndTheDailyCountRefuseWithCodesTwoToFour) {
     ServerDb& db = harness.Server().Db();
     auto lock = db.Lock();
     db.Exec("DELETE FROM league_teams WHERE pos = 1");
-    db.Exec("UPDATE league_roles SET fights_today = 10");
+    // Ten fights today (the shipped number): today by the server's clock, in its zone (UTC here).
+    const auto today = std::to_string(static_cast<std::int64_t>(std::time(nullptr)) / 86400);
+    db.Exec("INSERT OR REPLACE INTO league_roles (role, season, point, wins, losses, fight_day, fights_today)"
+            " SELECT role, 1, 0, 0, 0, " + today + ", 10 FROM league_teams LIMIT 1");
   }
   EXPECT_EQ(Search(anna), 4u) << "today's fights used";
 }
@@ -199,21 +206,194 @@ TEST(LeagueFeature, SearchersOfOtherAccountsPairFirstComeFirstServed) {
   EXPECT_EQ(Search(anna), 0u);
   EXPECT_EQ(Cancel(anna), 0u);
 
-  // The first two searchers meet; the third waits. Once matched, a cancel and a new search are
-  // refused.
+  // The first two searchers meet in a battle; the third waits. Once matched, a cancel and a new
+  // search are refused.
   EXPECT_EQ(Search(anna), 0u);
   EXPECT_EQ(Search(ben), 0u);
   EXPECT_EQ(Search(cara), 0u);
+  for (Player* p : {&anna, &ben}) {
+    const auto begin = (*p)->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+    ASSERT_TRUE(begin);
+    EXPECT_EQ(begin->roomtype(), 101u);
+    EXPECT_EQ(begin->fightpets_size(), 2);
+  }
   EXPECT_EQ(Cancel(anna), 1u);
   EXPECT_EQ(Cancel(ben), 1u);
   EXPECT_EQ(Search(ben), 3u);
   EXPECT_EQ(Cancel(cara), 0u);
+}
 
-  // Leaving ends the match: the one left behind may search again.
-  ben->Close();
-  ASSERT_TRUE(ben->WaitClosed());
-  for (int i = 0; i < 50 && Search(anna) != 0u; ++i) anna->Pump();
-  EXPECT_EQ(Cancel(anna), 0u);
+// A server clock the test moves; the referee's second step reads it.
+struct TestClock {
+  std::shared_ptr<std::atomic<std::uint32_t>> now = std::make_shared<std::atomic<std::uint32_t>>(1'800'000'000u);
+  void Use(LocalServerOptions& o) const {
+    o.clockSource = [t = now] { return t->load(); };
+  }
+};
+
+void Use(ScriptClient& c, eFightCommandType type, std::uint32_t param1) {
+  pb::FightUseCommand use;
+  auto& cmd = *use.mutable_command();
+  cmd.set_fightposindex(1);
+  cmd.set_commandtype(static_cast<std::uint32_t>(type));
+  cmd.set_targetfightposindex(1);
+  cmd.set_param1(param1);
+  cmd.set_param2(0);
+  cmd.set_param3(0);
+  c.Send(MSG_FIGHT_USE_COMMAND, use);
+}
+
+// Anna and Ben matched into a league battle, both in the battle scene with the first command state
+// read. Anna has one team pet, Ben two.
+struct Duel {
+  TestClock clock;
+  std::unique_ptr<LocalServerHarness> harness;
+  Player anna, ben;
+  void Start(std::uint32_t annaPoint = 0) {
+    harness = std::make_unique<LocalServerHarness>([this](LocalServerOptions& o) {
+      ThreePets(o);
+      clock.Use(o);
+    });
+    anna = Enter(*harness, "Anna");
+    ben = Enter(*harness, "Ben");
+    ASSERT_EQ(Add(anna, 0, anna.pets[0]), anna.pets[0]);
+    ASSERT_EQ(Add(ben, 0, ben.pets[0]), ben.pets[0]);
+    ASSERT_EQ(Add(ben, 0, ben.pets[1]), ben.pets[1]);
+    if (annaPoint != 0) {
+      ServerDb& db = harness->Server().Db();
+      auto lock = db.Lock();
+      db.Exec("INSERT INTO league_roles (role, season, point, wins, losses, fight_day, fights_today) SELECT role, 1, " +
+              std::to_string(annaPoint) + ", 0, 0, 0, 0 FROM league_teams WHERE pet = " + std::to_string(anna.pets[0]));
+    }
+    ASSERT_EQ(Search(anna), 0u);
+    ASSERT_EQ(Search(ben), 0u);
+    for (Player* p : {&anna, &ben}) {
+      ASSERT_TRUE((*p)->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+      (*p)->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+      ASSERT_TRUE((*p)->WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED));
+      const auto state = (*p)->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+      ASSERT_TRUE(state);
+      EXPECT_EQ(state->leftseconds(), 30u);
+    }
+  }
+  // The end messages of both and the league state pushed after them.
+  void ExpectEnd(Player& winner, Player& loser, std::uint32_t winnerPoint, std::uint32_t loserPoint) {
+    const auto won = winner->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->fightresult(), static_cast<std::uint32_t>(ePlayerFightResult::ePFR_Win));
+    ASSERT_EQ(won->finishedrwd().atythingrwditem_size(), 1);
+    EXPECT_EQ(won->finishedrwd().atythingrwditem(0).thingparam2(), 20u);
+    const auto base = winner->WaitFor<pb::MsgPvpLeagueBaseInfoSync>(MSG_PVPLEAGUE_BASEINFO_SYNC);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->point(), winnerPoint);
+    EXPECT_EQ(base->winnumber(), 1u);
+    EXPECT_EQ(base->losenumber(), 0u);
+    if (loser.client && loser->IsConnected()) {
+      const auto lost = loser->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+      ASSERT_TRUE(lost);
+      EXPECT_EQ(lost->fightresult(), static_cast<std::uint32_t>(ePlayerFightResult::ePFR_Lose));
+      const auto lbase = loser->WaitFor<pb::MsgPvpLeagueBaseInfoSync>(MSG_PVPLEAGUE_BASEINFO_SYNC);
+      ASSERT_TRUE(lbase);
+      EXPECT_EQ(lbase->point(), loserPoint);
+      EXPECT_EQ(lbase->losenumber(), 1u);
+    }
+    ServerDb& db = harness->Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "SELECT SUM(fights_today), SUM(wins), SUM(losses) FROM league_roles");
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.Int(0), 2);
+    EXPECT_EQ(s.Int(1), 1);
+    EXPECT_EQ(s.Int(2), 1);
+    ServerDb::Stmt open(db, "SELECT COUNT(*) FROM battles");
+    ASSERT_TRUE(open.Step());
+    EXPECT_EQ(open.Int(0), 0);
+  }
+  // Moves the clock on and waits for the referee's second step to see it.
+  void Pass(std::uint32_t seconds, Player& waiter, MsgTypes type) {
+    *clock.now += seconds;
+    for (int i = 0; i < 30 && waiter->Unread(type) == 0; ++i) waiter->Pump(20);
+  }
+};
+
+TEST(LeagueBattle, ARoundWaitsForBothCommandsAndAChatPickReachesBoth) {
+  Duel d;
+  d.Start();
+  Use(*d.anna.client, eFightCommandType::eFCT_Battle, 1);
+  EXPECT_TRUE(d.anna->WaitForFrame(MSG_FIGHT_WAITING_COMMAND_SYNC));
+  d.ben->Pump();
+  EXPECT_EQ(d.ben->Unread(MSG_FIGHT_COMMAND_RESULT_SYNC), 0u);
+  // A second command in the same round is refused with an empty result.
+  Use(*d.anna.client, eFightCommandType::eFCT_Battle, 1);
+  const auto refused = d.anna->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->commendresults_size(), 0);
+
+  Use(*d.ben.client, eFightCommandType::eFCT_Battle, 1);
+  for (Player* p : {&d.anna, &d.ben}) {
+    const auto results = (*p)->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
+    ASSERT_TRUE(results);
+    EXPECT_GE(results->commendresults_size(), 1);
+  }
+
+  pb::MsgFightSendEmojiReq pick;
+  pick.set_emoji(7);
+  d.ben->Send(MSG_FIGHT_SEND_EMOJI_REQ, pick);
+  for (Player* p : {&d.anna, &d.ben}) {
+    const auto relayed = (*p)->WaitFor<pb::MsgFightSendEmojiRes>(MSG_FIGHT_SEND_EMOJI_RES);
+    ASSERT_TRUE(relayed);
+    EXPECT_EQ(relayed->emoji(), 7u);
+  }
+  pick.set_emoji(99);
+  d.ben->Send(MSG_FIGHT_SEND_EMOJI_REQ, pick);
+  d.anna->Pump();
+  EXPECT_EQ(d.anna->Unread(MSG_FIGHT_SEND_EMOJI_RES), 0u);
+}
+
+TEST(LeagueBattle, ARunOutCountdownPlaysTheFirstUsableSkill) {
+  Duel d;
+  d.Start();
+  Use(*d.anna.client, eFightCommandType::eFCT_Battle, 1);
+  ASSERT_TRUE(d.anna->WaitForFrame(MSG_FIGHT_WAITING_COMMAND_SYNC));
+  d.Pass(31, d.ben, MSG_FIGHT_COMMAND_RESULT_SYNC);
+  const auto results = d.ben->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
+  ASSERT_TRUE(results);
+  bool benActed = false;
+  for (const auto& r : results->commendresults()) {
+    if (r.camptype() == 2) {
+      benActed = true;
+      EXPECT_EQ(r.command().param1(), 1u);
+    }
+  }
+  EXPECT_TRUE(benActed);
+}
+
+TEST(LeagueBattle, ASurrenderLosesAndPointsNeverGoBelowZero) {
+  Duel d;
+  d.Start(4);
+  Use(*d.anna.client, eFightCommandType::eFCT_RunAway, 0);
+  d.ExpectEnd(d.ben, d.anna, 15, 0);
+}
+
+TEST(LeagueBattle, AConnectionAwayPastTheGraceLosesAndOneBackWithinItResumes) {
+  Duel d;
+  d.Start();
+  // Back within the grace: the battle is offered again as it stands.
+  d.anna->Close();
+  ASSERT_TRUE(d.anna->WaitClosed());
+  *d.clock.now += 10;
+  Player back = Enter(*d.harness, "Anna");
+  const auto again = back->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->roomtype(), 101u);
+  back->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+  ASSERT_TRUE(back->WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED));
+
+  // Away past the grace: the one away loses.
+  back->Close();
+  ASSERT_TRUE(back->WaitClosed());
+  d.Pass(31, d.ben, MSG_FIGHT_FINISHED);
+  Player gone;
+  d.ExpectEnd(d.ben, gone, 15, 0);
 }
 
 }  // namespace
