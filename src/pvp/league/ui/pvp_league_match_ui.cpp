@@ -24,13 +24,11 @@ const std::string kCrossMatchHandler = "CrossPvpLeagueMatchHandler";
 
 // ---- match screen ----
 
-PvpLeagueMatchUI::PvpLeagueMatchUI() : curType(DemangledTypeName(typeid(NormalPvpLeagueMatchHandler))) {}
-PvpLeagueMatchUI::~PvpLeagueMatchUI() = default;
-
-void PvpLeagueMatchUI::Init() {
-  BaseUI::Init();
-  RegMatchHandler(DemangledTypeName(typeid(NormalPvpLeagueMatchHandler)), std::make_shared<NormalPvpLeagueMatchHandler>(this));
+PvpLeagueMatchUI::PvpLeagueMatchUI() : curType(DemangledTypeName(typeid(NormalPvpLeagueMatchHandler))) {
+  // The same-server handler is there from the screen's creation; other leagues add theirs.
+  RegMatchHandler(curType, std::make_shared<NormalPvpLeagueMatchHandler>(this));
 }
+PvpLeagueMatchUI::~PvpLeagueMatchUI() = default;
 
 void PvpLeagueMatchUI::ShowUI(const std::string& _handlerType, std::vector<std::any> _args) {
   curType = _handlerType;
@@ -124,14 +122,10 @@ void PvpLeagueMatchUI::RefreshPlayerPanel(std::uint32_t _headImage, std::uint32_
 
 // ---- waiting screen ----
 
-PvpLeagueMatchWaitingUI::PvpLeagueMatchWaitingUI() : curType(DemangledTypeName(typeid(NormalPvpLeagueWaitingHandler))) {}
-PvpLeagueMatchWaitingUI::~PvpLeagueMatchWaitingUI() = default;
-
-void PvpLeagueMatchWaitingUI::Init() {
-  BaseUI::Init();
-  RegisterWaitingHandle(DemangledTypeName(typeid(NormalPvpLeagueWaitingHandler)), std::make_shared<NormalPvpLeagueWaitingHandler>());
-  for (auto& [type, handler] : pvpWaitingHandlerDict) handler->Init();
+PvpLeagueMatchWaitingUI::PvpLeagueMatchWaitingUI() : curType(DemangledTypeName(typeid(NormalPvpLeagueWaitingHandler))) {
+  RegisterWaitingHandle(curType, std::make_shared<NormalPvpLeagueWaitingHandler>());
 }
+PvpLeagueMatchWaitingUI::~PvpLeagueMatchWaitingUI() = default;
 
 void PvpLeagueMatchWaitingUI::Release() {
   BaseUI::Release();
@@ -155,6 +149,8 @@ IPvpLeagueWaitingHandler* PvpLeagueMatchWaitingUI::getWaitingHandle() const {
 }
 
 void PvpLeagueMatchWaitingUI::OnInitUICtrl() {
+  // Set up with the enter-game screens, so the handlers follow the searches from then on.
+  for (auto& [type, handler] : pvpWaitingHandlerDict) handler->Init();
   pointLabel = GetChildControl<engine::UILabel>("ContentContainer/MatchTitleLabel/PointLabel");
   giveUpButton = EngineExtends::FindChildWithPath(parentGO.Get(), "GiveupButton");
   UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(parentGO.Get(), "GiveupButton", [this] { OnGiveUpClicked(); },

@@ -58,7 +58,6 @@ class PvpLeagueMatchUI : public TBaseUI<PvpLeagueMatchUI> {
   void RefreshPlayerPanel(std::uint32_t _headImage, std::uint32_t _wins, std::uint32_t _losses, std::uint32_t _fightPower,
                           std::optional<std::uint32_t> _grade);
 
-  void Init() override;
   void OnInitUICtrl() override;
   void OnPreOpen() override;
   void OnPreClose() override;
@@ -106,7 +105,6 @@ class PvpLeagueMatchWaitingUI : public TBaseUI<PvpLeagueMatchWaitingUI>, public 
   engine::UILabel* GetPointLabel() const { return pointLabel.Get(); }
   void OnGiveUpClicked();
 
-  void Init() override;
   void OnInitUICtrl() override;
   void OnPreOpen() override;
   void OnPreClose() override;
