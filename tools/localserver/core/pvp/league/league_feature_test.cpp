@@ -308,10 +308,13 @@ struct Duel {
     ASSERT_TRUE(open.Step());
     EXPECT_EQ(open.Int(0), 0);
   }
-  // Moves the clock on and waits for the referee's second step to see it.
+  // Moves the clock on and waits for the referee's second step to see it; again while nothing
+  // came, since the server may take the step before it has heard of a closed connection.
   void Pass(std::uint32_t seconds, Player& waiter, MsgTypes type) {
-    *clock.now += seconds;
-    for (int i = 0; i < 30 && waiter->Unread(type) == 0; ++i) waiter->Pump(20);
+    for (int tries = 0; tries < 5 && waiter->Unread(type) == 0; ++tries) {
+      *clock.now += seconds;
+      for (int i = 0; i < 30 && waiter->Unread(type) == 0; ++i) waiter->Pump(20);
+    }
   }
 };
 
