@@ -1,5 +1,8 @@
 #include "pet/math/pet_growth_tools.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "config/tables/item_config.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tables/pet_star_config.h"
@@ -12,25 +15,56 @@
 
 namespace {
 
+// The rows of a table by a key of their own (the first or the last row of each key in table
+// order), rebuilt whenever the table changed: the maths looks them up for every attribute of every
+// pet in a list. One per thread, as the server's thread and the client's read tables of their own.
+template <class Row>
+class RowIndex {
+ public:
+  enum class Keep { First, Last };
+
+  template <class K, class KeyOf>
+  const Row* Find(const ConfigTable<K, Row>* table, std::uint64_t key, Keep keep, KeyOf keyOf) {
+    if (table == nullptr) return nullptr;
+    if (table != table_ || table->Changes() != stamp_) {
+      rows_.clear();
+      for (const auto& [k, row] : *table) {
+        const auto [it, fresh] = rows_.try_emplace(keyOf(*row), row.get());
+        if (!fresh && keep == Keep::Last) it->second = row.get();
+      }
+      table_ = table;
+      stamp_ = table->Changes();
+    }
+    const auto it = rows_.find(key);
+    return it == rows_.end() ? nullptr : it->second;
+  }
+
+ private:
+  const void* table_ = nullptr;
+  std::uint64_t stamp_ = 0;
+  std::unordered_map<std::uint64_t, const Row*> rows_;
+};
+
 // The promotion row of the degree: the last row of that advancement level, as the table tool reads it.
 const PetAdvancedPromotionConfig* Promotion(std::uint32_t degree) {
-  const PetAdvancedPromotionConfig* found = nullptr;
-  if (const auto* promotions = PetMathTables::Current().promotions) {
-    for (const auto& [key, row] : *promotions) {
-      if (row->AdvancedLevel == degree) found = row.get();
-    }
-  }
-  return found;
+  thread_local RowIndex<PetAdvancedPromotionConfig> index;
+  return index.Find(PetMathTables::Current().promotions, degree, RowIndex<PetAdvancedPromotionConfig>::Keep::Last,
+                    [](const PetAdvancedPromotionConfig& r) { return static_cast<std::uint64_t>(r.AdvancedLevel); });
 }
 
-// The first row in table order that matches, or null.
-template <class K, class V, class Pred>
-const V* FirstRow(const ConfigTable<K, V>* table, Pred matches) {
-  if (table == nullptr) return nullptr;
-  for (const auto& [key, row] : *table) {
-    if (matches(*row)) return row.get();
-  }
-  return nullptr;
+// The first star row of the star and sub-star.
+const PetStarConfig* StarRow(std::uint32_t star, std::uint32_t subStar) {
+  thread_local RowIndex<PetStarConfig> index;
+  const auto key = [](std::uint64_t s, std::uint64_t sub) { return s << 32 | sub; };
+  return index.Find(PetMathTables::Current().stars, key(star, subStar), RowIndex<PetStarConfig>::Keep::First,
+                    [&key](const PetStarConfig& r) { return key(static_cast<std::uint32_t>(r.Star), static_cast<std::uint32_t>(r.SubStar)); });
+}
+
+// The first training row of the level.
+const PetTrainConfig* TrainRow(std::uint32_t level) {
+  thread_local RowIndex<PetTrainConfig> index;
+  return index.Find(PetMathTables::Current().training, level, RowIndex<PetTrainConfig>::Keep::First,
+                    [](const PetTrainConfig& r) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(r.TrainLv)); });
 }
 
 float Weight(eFightMathConstType type) { return FightMathValue::GetMathValue(type); }
@@ -49,8 +83,7 @@ std::uint32_t WeightedBonus(ePetValueType t, float weight, eFightMathConstType t
 std::uint32_t PetStarTool::GetPetStarValue(ePetValueType _ePVT, float _baseValue, std::uint32_t _star,
                                            std::uint32_t _subStar) {
   HOTFIX_STATIC_RET(PetStarTool, GetPetStarValue, static_cast<std::int32_t>(_ePVT), _baseValue, _star, _subStar);
-  const PetStarConfig* row =
-      FirstRow(PetMathTables::Current().stars, [&](const PetStarConfig& r) { return r.Star == _star && r.SubStar == _subStar; });
+  const PetStarConfig* row = StarRow(_star, _subStar);
   if (row == nullptr) return 0;
   return WeightedBonus(_ePVT, row->TotalWeight, eFMCT_StarTransitionWeight, eFMCT_HpStarIncrement, _baseValue);
 }
@@ -68,8 +101,7 @@ std::uint32_t PetTrainTool::GetTrainValue(ePetValueType _ePVT, std::uint32_t _tr
                                           const pb::MsgPetTrainInfo* _trainInfo) {
   HOTFIX_STATIC_RET(PetTrainTool, GetTrainValue, static_cast<std::int32_t>(_ePVT), _trainRank, _baseValue, _trainInfo);
   if (_trainInfo == nullptr) return 0;
-  const PetTrainConfig* row =
-      FirstRow(PetMathTables::Current().training, [&](const PetTrainConfig& r) { return r.TrainLv == _trainInfo->level(); });
+  const PetTrainConfig* row = TrainRow(_trainInfo->level());
   if (row == nullptr) return 0;
   const std::uint32_t value =
       WeightedBonus(_ePVT, row->TotalWeight, eFMCT_TrainTransitionWeight, eFMCT_HpTrainIncrement, _baseValue);
