@@ -42,6 +42,7 @@
 #include "modules/client_common_store_ports.h"
 #include "modules/client_npc_ports.h"
 #include "modules/client_item_ports.h"
+#include "modules/client_league_ports.h"
 #include "modules/client_fishing_ports.h"
 #include "modules/client_berry_ports.h"
 #include "modules/client_lottery_ports.h"
@@ -305,6 +306,7 @@ void InstallClientPorts() {
   InstallStorePorts();
   InstallActivityPorts();
   InstallNpcPorts();
+  InstallLeaguePorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();
   if (!fly.isMapOpen) fly.isMapOpen = [](std::uint32_t id) { return MapMgr::Instance().IsOpen(id); };

@@ -43,6 +43,7 @@
 #include "mainui/approach/gain_approach_ui.h"
 #include "mainui/hud/describe_ui.h"
 #include "mainui/hud/hints_ui.h"
+#include "pvp/league/ui/pvp_league_match_ui.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/shortcut/shortcut_ui.h"
 #include "mainui/reward/choose_reward_ui.h"
@@ -151,6 +152,10 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<RewardPreviewUI>();
   RegisterLotteryScreens(mgr);
   mgr.RegisterUIType<NpcTalkUI>();
+  mgr.RegisterUIType<PvpLeagueMatchUI>();
+  mgr.RegisterUIType<PvpLeagueMatchWaitingUI>();
+  mgr.RegisterUIType<PvpLeagueMatchSuccessUI>();
+  mgr.RegisterUIType<PvpLeagueReadyUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

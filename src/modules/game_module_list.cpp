@@ -62,6 +62,7 @@
 #include "modes/fishing/fish_mgr.h"
 #include "modes/train/manager/expedition_fight_mgr.h"
 #include "modes/train/manager/expedition_mgr.h"
+#include "pvp/league/pvp_league_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_train_mgr.h"
@@ -193,7 +194,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LotterySceneMgr", Bind<LotterySceneMgr>},
     {"LotteryEggMgr", Bind<LotteryEggMgr>},
     {"BrocastMgr", Bind<BrocastMgr>},
-    {"PvpLeagueMgr", nullptr},
+    {"PvpLeagueMgr", Bind<PvpLeagueMgr>},
     {"BikeMgr", Bind<BikeMgr>},
     {"StylishWearMgr", Bind<StylishWearMgr>},
     {"StylishBagMgr", Bind<StylishBagMgr>},

@@ -78,6 +78,7 @@
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
 #include "modes/berry/berry_mgr.h"
+#include "pvp/league/pvp_league_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
 #include "modes/train/manager/expedition_mgr.h"
@@ -1026,6 +1027,24 @@ std::vector<std::string> TrainState() {
   return lines;
 }
 
+// The season, the search counts and the three league teams with their pets' names.
+std::vector<std::string> LeagueState() {
+  const PvpLeagueMgr& league = PvpLeagueMgr::Instance();
+  std::vector<std::string> lines;
+  lines.push_back(fmt::format("league season {} {} points {} wins {} losses {} rank {}", league.GetSeasonConfigId(),
+                              league.GetSeasonInfoSync() == nullptr ? "none"
+                              : league.IsInSeasonTime()             ? "open"
+                                                                    : "closed",
+                              league.GetPoint(), league.GetWinNumber(), league.GetLoseNumber(), league.GetRankIndex()));
+  for (std::int32_t team = 0; team < PvpLeagueMgr::kTeamCount; ++team) {
+    const std::vector<pb::MsgPetInfo> pets = league.GetTeamPetList(team);
+    std::string line = pets.empty() ? fmt::format("team {} empty", team) : fmt::format("team {} holds {}:", team, pets.size());
+    for (const pb::MsgPetInfo& pet : pets) line += fmt::format(" {}", SpeciesName(pet.petcfgid()));
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
@@ -1035,6 +1054,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"fishing", &FishingState},
       {"friends", &FriendsState},
       {"train", &TrainState},
+      {"league", &LeagueState},
   };
   const auto it = kPrinters.find(feature);
   if (it == kPrinters.end()) {

@@ -6,6 +6,8 @@
 #include "net/protocol_tools.h"
 #include "proto/expedition.pb.h"
 #include "proto/friend.pb.h"
+#include "proto/pvp_league.pb.h"
+#include "pvp/league/pvp_league_mgr.h"
 #include "proto/msg_types.h"
 #include "modes/train/manager/expedition_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
@@ -149,13 +151,36 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_FALSE(refused);
   const auto lines = world.State("mail", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: berry, fishing, friends, train)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: berry, fishing, friends, train, league)"});
   FriendMgr::Instance().Release();
 }
 
 template <class R>
 void Receive(MsgTypes type, const R& record) {
   NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, ProtocolTools::Encode(record)));
+}
+
+TEST(ClientPlayWorld, StateLeaguePrintsTheSeasonTheCountsAndTheTeams) {
+  PvpLeagueMgr::Instance().Init();
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("league", refused),
+            (std::vector<std::string>{"league season 0 none points 0 wins 0 losses 0 rank 0", "team 0 empty", "team 1 empty",
+                                      "team 2 empty"}));
+  pb::MsgPvpLeagueBaseInfoSync base;
+  base.set_point(25);
+  base.set_seasoncfgid(1);
+  base.set_enterticket(0);
+  base.set_tickettime(0);
+  base.set_todaybuyticketcnt(0);
+  base.set_winnumber(2);
+  base.set_losenumber(1);
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_PVPLEAGUE_BASEINFO_SYNC, ProtocolTools::Encode(base)));
+  const auto lines = world.State("league", refused);
+  EXPECT_FALSE(refused);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "league season 1 none points 25 wins 2 losses 1 rank 0");
+  PvpLeagueMgr::Instance().Release();
 }
 
 TEST(ClientPlayWorld, CurrencyAndVipListWhatIsHeldInTypeOrder) {

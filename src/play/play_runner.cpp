@@ -152,6 +152,25 @@ bool PlayRunner::Wait(const PlayCommand& command, bool reached, const std::strin
 
 engine::GameObject* PlayRunner::Resolve(const std::string& path) {
   if (path == "player") return world->PlayerNode();
+  // "#n" stands for the n-th active child in sibling order (from 1), for lists whose items are
+  // named by data the file cannot know.
+  if (const std::size_t mark = path.find("/#"); mark != std::string::npos) {
+    engine::GameObject* parent = Resolve(path.substr(0, mark));
+    const std::size_t end = path.find('/', mark + 1);
+    const std::string number = path.substr(mark + 2, end == std::string::npos ? std::string::npos : end - mark - 2);
+    if (parent == nullptr || number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit)) return nullptr;
+    std::size_t wanted = std::stoul(number);
+    engine::GameObject* found = nullptr;
+    for (engine::Transform* child : parent->transform()->children()) {
+      if (child->gameObject()->activeSelf() && --wanted == 0) {
+        found = child->gameObject();
+        break;
+      }
+    }
+    if (found == nullptr || end == std::string::npos) return found;
+    engine::Transform* t = found->transform()->Find(std::string_view(path).substr(end + 1));
+    return t != nullptr ? t->gameObject() : nullptr;
+  }
   const std::size_t slash = path.find('/');
   if (engine::GameObject* screen = world->ScreenRoot(path.substr(0, slash))) {
     if (slash == std::string::npos) return screen;

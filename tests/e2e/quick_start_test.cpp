@@ -3709,3 +3709,52 @@ TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServe
   }
 }
 
+// Two players' processes on free ports, each with its own data folder: a new role each, then the
+// league step of league.play; the server matches them, the battle runs on auto, and each prints
+// one win or one loss while the server stores one of each.
+TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
+  const fs::path source = SourceDir();
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  const std::string inTheWorld = "wait stage eGS_Main 3000\n";
+  const std::size_t end = firstRun.find(inTheWorld);
+  ASSERT_NE(end, std::string::npos);
+  const std::string road = firstRun.substr(0, end + inTheWorld.size()) + "frames 120\n";
+  std::vector<std::unique_ptr<ClientProcess>> clients;
+  for (const std::string name : {"Wanderer", "Rambler"}) {
+    const fs::path folder = root / ("client-" + name);
+    fs::create_directories(folder);
+    std::string play = road;
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
+    WriteText(folder / "road.play", play);
+    clients.push_back(std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / "road.play").string(),
+                                 "--play", (source / "content/play/league.play").string(), "--frames", "40000"},
+        folder / "client.log"));
+    ASSERT_TRUE(clients.back()->Started()) << ClientProcess::Executable();
+  }
+  int wins = 0;
+  int losses = 0;
+  for (const auto& client : clients) {
+    ASSERT_EQ(client->Wait(), 0) << client->Output();
+    const std::string out = client->Output();
+    EXPECT_NE(out.find("play: league.play ran to its end"), std::string::npos) << out;
+    const std::size_t last = out.rfind("league season 1 open");
+    ASSERT_NE(last, std::string::npos) << out;
+    const std::string line = out.substr(last, out.find('\n', last) - last);
+    if (line.find("wins 1 losses 0") != std::string::npos) ++wins;
+    if (line.find("wins 0 losses 1") != std::string::npos) ++losses;
+  }
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(losses, 1);
+  ServerDb& db = server->Db();
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "SELECT SUM(wins), SUM(losses), SUM(fights_today), COUNT(*) FROM league_roles");
+  ASSERT_TRUE(s.Step());
+  EXPECT_EQ(s.Int(0), 1);
+  EXPECT_EQ(s.Int(1), 1);
+  EXPECT_EQ(s.Int(2), 2);
+  EXPECT_EQ(s.Int(3), 2);
+}

@@ -4,6 +4,7 @@
 // connection that first sends "developer <the file's first line>".
 // The backend cipher pair comes from the settings WEB_REQ_AES_KEY and WEB_REQ_AES_IV in
 // <data>/settings.db, the same settings the client reads.
+#include <algorithm>
 #include <pthread.h>
 
 #include <csignal>
@@ -71,6 +72,9 @@ constexpr OptionRow kOptions[] = {
     {"--demo-hatch-pair", "SPECIES,SPECIES", "two storage pets a role gets once, male then female"},
     {"--demo-spare-pet", "SPECIES:LEVEL", "a storage pet put in on each later entry while there is room"},
     {"--open-functions", "ID,...", "functions open for every role whatever its level (none)"},
+    {"--league-windows", "START:END,...", "the league's daily windows, seconds of the server day (open all day)"},
+    {"--pvp-round-seconds", "SECONDS", "a side's time for its command in a battle between two players (30)"},
+    {"--pvp-reconnect-grace", "SECONDS", "how long a player's connection may be away from such a battle (30)"},
     {"--time-zone-seconds", "N", "the server's time zone, seconds east of UTC (0)"},
     {"--entry-gift-gold", "N", "gold added and announced on each world entry (10; 0 is off)"},
     {"--developer", "", "accept developer commands"},
@@ -219,6 +223,15 @@ int main(int argc, char** argv) {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value() && kit->size() == 1;
       if (ok) options.demoSparePet = kit->front();
+    } else if (key == "--pvp-round-seconds") {
+      ok = ParseNumber(value, options.pvpRoundSeconds) && options.pvpRoundSeconds > 0;
+    } else if (key == "--pvp-reconnect-grace") {
+      ok = ParseNumber(value, options.pvpReconnectGrace);
+    } else if (key == "--league-windows") {
+      const auto windows = ParseDemoItems(value);
+      ok = windows.has_value() && std::all_of(windows->begin(), windows->end(),
+                                              [](const auto& w) { return w.first <= w.second && w.second < 86400; });
+      if (ok) options.leagueWindows = *windows;
     } else if (key == "--demo-pets") {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();

@@ -117,4 +117,11 @@ struct LocalServerOptions {
   // entry after its first while the storage has room, so a nature draw finds a material pet;
   // none is off.
   std::optional<std::pair<std::uint32_t, std::uint32_t>> demoSparePet;
+  // The league's daily windows, seconds of the server day with both ends included; empty is open
+  // all day.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> leagueWindows;
+  // A side of a battle between two roles: seconds to give its command before its first usable
+  // skill is played for it, and seconds its connection may be away before it loses.
+  std::uint32_t pvpRoundSeconds = 30;
+  std::uint32_t pvpReconnectGrace = 30;
 };

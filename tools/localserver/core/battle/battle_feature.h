@@ -1,5 +1,6 @@
 #pragma once
-// The local battle referee: one wild-pet or NPC battle per role at a time, kept in the database after
+// The local battle referee: one battle per role at a time (a wild pet's, an NPC's, or one between
+// two roles through startPlayerBattle: see battle_referee_player.cpp), kept in the database after
 // every step, played from the tables and driven only by the role's commands. A battle starts on
 // every --encounter-reports-th walk report with steps whose stored position stands inside a pet
 // area of the role's scene (the area id the report names is not trusted), or
@@ -41,6 +42,14 @@ struct NpcBattle {
 struct NpcBattleEnd {
   bool won = false;
   std::vector<std::pair<std::uint64_t, std::uint32_t>> hp;
+
+// How a battle between two roles ended.
+struct PlayerBattleEnd {
+  std::uint32_t kind = 0;
+  std::uint64_t winner = 0;
+  std::uint64_t loser = 0;
+  bool surrender = false;
+  bool offline = false;
 };
 // What other features start through the referee: a wild-pet battle of the species at the level
 // (against the scene pet row given, 0 for none); the reason when none starts.
@@ -60,6 +69,18 @@ struct BattleRoad {
   // costs it; unset, meeting is free.
   std::function<bool(Session&)> mayMeetWild;
   std::function<void(Session&)> metWild;
+  // A battle between two roles in the world (room type `kind`), each fielding the held pets of
+  // its list in order (an empty list: its team) at full hit points and power points; the
+  // reason when none starts.
+  std::function<std::optional<std::string>(Session& a, Session& b, std::uint32_t kind, const std::vector<std::uint64_t>& petsA,
+                                           const std::vector<std::uint64_t>& petsB)>
+      startPlayerBattle;
+  // At the end of a battle between two roles, inside the end's transaction: the league store
+  // points (currency 3) the role earns by it, paid and named in its end message.
+  std::function<std::uint32_t(const PlayerBattleEnd& end, std::uint64_t role)> playerBattleStorePoints;
+  // Inside the end's transaction, and after both end messages went out.
+  std::vector<std::function<void(const PlayerBattleEnd&)>> onPlayerBattleEnd;
+  std::vector<std::function<void(const PlayerBattleEnd&)>> afterPlayerBattleEnd;
 };
 
 BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items);

@@ -247,6 +247,8 @@ bool Referee::NextNpcPet(Session& session, StoredBattle& b) {
 }
 
 void Referee::OnEnter(Session& session) {
+  std::size_t side = 0;
+  if (PlayerRoom* room = RoomOf(session.roleDbid, &side)) return PlayerEnter(session, *room, side);
   auto battle = store.Find(session.roleDbid);
   if (!battle || battle->phase != BattlePhase::Entering) {
     ELOG_WARN("localserver: enter-scene request of role {} refused: no battle waits for it", session.roleDbid);
@@ -259,8 +261,25 @@ void Referee::OnEnter(Session& session) {
 }
 
 void Referee::OnEnterWorld(Session& session) {
+  std::size_t side = 0;
+  if (PlayerRoom* room = RoomOf(session.roleDbid, &side)) {
+    // Back within the grace: the battle is offered again as it stands.
+    room->sessions[side] = session.Id();
+    room->awaySince[side].reset();
+    room->entered[side] = false;
+    ELOG_INFO("localserver: role {} is back in battle {}", session.roleDbid, room->battle.counter);
+    SendBegin(session, room->battle);
+    return;
+  }
   auto battle = store.Find(session.roleDbid);
   if (!battle) return;
+  if (battle->begin.roomtype() == kRoomPvpLeague) {
+    // A battle between two roles does not outlive the server that ran it.
+    ELOG_INFO("localserver: battle {} of role {} between two players ended with the server; dropped", battle->counter,
+              session.roleDbid);
+    store.Remove(session.roleDbid);
+    return;
+  }
   battle->phase = BattlePhase::Offered;
   store.Put(session.roleDbid, *battle);
   const pb::FightPet& wild = *Field(*battle, kCampB);
