@@ -86,6 +86,7 @@ TEST(GuildRecordGolden, EncodesAsTabled) {
        },
        "0a 0c 0a 02 41 62 10 01 1a 00 20 01 28 0c"},
       {"empty member list", [] { return Encode(pb::MsgConsortiaMemberListSync()); }, ""},
+      {"no guild, no base information", [] { return Encode(pb::MsgConsortiaBaseInfoSync()); }, ""},
       {"dissolve request is empty", [] { return Encode(pb::MsgConsortiaDissolveConsortiaReq()); }, ""},
       {"dissolve answer is empty", [] { return Encode(pb::MsgConsortiaDissolveConsortiaRes()); }, ""},
       {"quit request is empty", [] { return Encode(pb::MsgConsortiaQuitConsortiaReq()); }, ""},
@@ -159,7 +160,7 @@ void Fill(google::protobuf::Message& m, std::uint32_t seed) {
 
 TEST(GuildRecordRoundTrip, EveryRecord) {
   const auto* file = pb::MsgConsortiaBaseInfo::descriptor()->file();
-  EXPECT_EQ(file->message_type_count(), 35);
+  EXPECT_EQ(file->message_type_count(), 36);
   auto* factory = google::protobuf::MessageFactory::generated_factory();
   for (int i = 0; i < file->message_type_count(); ++i) {
     const auto* type = file->message_type(i);

@@ -49,6 +49,14 @@ std::string Sql(const char* head, const char* tail) { return std::string(head) +
 
 }  // namespace
 
+// The applicant and the time of the application: what the applications push shows of it, so a
+// handler names the application it saw and a newer one is not answered by mistake.
+std::string GuildApplicationRow::Key() const { return std::to_string(role) + ":" + std::to_string(time); }
+
+namespace {
+
+}  // namespace
+
 void GuildStore::AddMigrations(ServerDb& db) {
   db.AddMigration("guild", 1,
                   "CREATE TABLE IF NOT EXISTS guilds ("
@@ -276,6 +284,7 @@ GuildCode ServerGuilds::Create(Session& session, const std::string& name, std::u
   ELOG_INFO("localserver: role {} founded guild {} \"{}\"", role, *id, name);
   *created = *id;
   PushStanding(role);
+  PushBaseInfo(*id);
   PushMembers(role, *id);
   return GuildCode::Ok;
 }
@@ -349,6 +358,7 @@ GuildCode ServerGuilds::Quit(Session& session) {
   ELOG_INFO("localserver: role {} left guild {}", role, guild);
   TellLeft(guild, role, kLeftByQuit);
   PushStanding(role);
+  PushBaseInfo(guild);
   return GuildCode::Ok;
 }
 
@@ -372,7 +382,7 @@ GuildCode ServerGuilds::Accept(Session& session, std::uint64_t applicant, const 
   if (!actor->duty->Accept) return Refuse("accept", role, GuildCode::NoRight, "the office may not accept");
   const std::uint64_t guild = actor->member.guild;
   const auto app = store.Application(guild, applicant);
-  if (!app || std::to_string(app->id) != key) return Refuse("accept", role, GuildCode::NoApplication, "no such open application");
+  if (!app || app->Key() != key) return Refuse("accept", role, GuildCode::NoApplication, "no such open application");
   if (store.Member(applicant)) return Refuse("accept", role, GuildCode::TargetInGuild, "the applicant is in a guild");
   const auto row = store.Guild(guild);
   if (store.Members(guild).size() >= Capacity(row->level)) return Refuse("accept", role, GuildCode::Full, "the guild is full");
@@ -388,7 +398,7 @@ GuildCode ServerGuilds::Reject(Session& session, std::uint64_t applicant, const 
   if (!actor->duty->Accept) return Refuse("reject", role, GuildCode::NoRight, "the office may not answer applications");
   const std::uint64_t guild = actor->member.guild;
   const auto app = store.Application(guild, applicant);
-  if (!app || std::to_string(app->id) != key) return Refuse("reject", role, GuildCode::NoApplication, "no such open application");
+  if (!app || app->Key() != key) return Refuse("reject", role, GuildCode::NoApplication, "no such open application");
   store.RemoveApplication(app->id);
   TellApplicationHandled(role, *app, kApplicationRejected);
   PushApplications(guild);
@@ -420,6 +430,7 @@ GuildCode ServerGuilds::Dismiss(Session& session, std::uint64_t target) {
   ELOG_INFO("localserver: role {} dismissed role {} from guild {}", role, target, actor->member.guild);
   TellLeft(actor->member.guild, target, kLeftByDismissal);
   PushStanding(target);
+  PushBaseInfo(actor->member.guild);
   return GuildCode::Ok;
 }
 
@@ -466,6 +477,7 @@ GuildCode ServerGuilds::Grant(Session& session, std::uint64_t target, std::uint3
     PushStanding(c.targetplayerid());
   }
   PushApplications(actor->member.guild);
+  if (handOver) PushBaseInfo(actor->member.guild);
   return GuildCode::Ok;
 }
 
@@ -541,6 +553,42 @@ void ServerGuilds::PushStanding(std::uint64_t role) {
   session->Send(MSG_CONSORTIAPLAYER_BASE_SYNC, sync);
 }
 
+void ServerGuilds::PushBaseInfo(std::uint64_t guildId, std::uint64_t onlyRole) {
+  const auto guild = store.Guild(guildId);
+  if (!guild) return;
+  const auto members = store.Members(guildId);
+  pb::MsgConsortiaBaseInfoSync sync;
+  pb::MsgConsortiaBaseInfo& info = *sync.mutable_baseinfo();
+  info.set_consortiaid(guild->id);
+  info.set_icon(guild->icon);
+  info.set_name(guild->name);
+  info.set_describe(guild->describe);
+  info.set_entertype(guild->enterType);
+  info.set_enterlevel(guild->enterLevel);
+  info.set_curmembercnt(static_cast<std::uint32_t>(members.size()));
+  info.set_consortialv(guild->level);
+  info.set_consortiaexp(guild->exp);
+  info.set_rankindex(0);
+  info.set_consortiastyle(guild->style);
+  std::uint32_t online = 0;
+  std::uint32_t power = 0;
+  for (const auto& m : members) {
+    if (ctx.sessions.FindByRole(m.role) != nullptr) ++online;
+    power += pets.TeamFightPower(m.role);
+    if (m.duty == ConsortiaDutyTool::kChairman) {
+      info.set_chairmanid(m.role);
+      const auto record = ctx.roles.FindByDbid(m.role);
+      info.set_chairmanname(record ? record->name : "");
+    }
+  }
+  info.set_onlinecnt(online);
+  info.set_fightpower(power);
+  for (const auto& m : members) {
+    if (onlyRole != 0 && m.role != onlyRole) continue;
+    if (Session* s = ctx.sessions.FindByRole(m.role)) s->Send(MSG_CONSORTIA_BASEINFO_SYNC, sync);
+  }
+}
+
 void ServerGuilds::PushMembers(std::uint64_t role, std::uint64_t guild) {
   Session* session = ctx.sessions.FindByRole(role);
   if (session == nullptr) return;
@@ -584,6 +632,7 @@ void ServerGuilds::AddMember(std::uint64_t guild, std::uint64_t role, std::uint3
   }
   ELOG_INFO("localserver: role {} joined guild {}", role, guild);
   PushStanding(role);
+  PushBaseInfo(guild);
   PushMembers(role, guild);
   pb::MsgConsortiaAddMemberSync added;
   *added.mutable_memberinfo() = MemberInfo(row);
@@ -604,7 +653,7 @@ void ServerGuilds::TellApplicationHandled(std::uint64_t handler, const GuildAppl
   sync.set_handleplayerid(handler);
   *sync.mutable_applyerinfo() = ApplyerInfo(app);
   sync.set_handlecode(code);
-  sync.set_guidkey(std::to_string(app.id));
+  sync.set_guidkey(app.Key());
   std::vector<Session*> to = Handlers(app.guild);
   if (Session* s = ctx.sessions.FindByRole(app.role); s != nullptr && std::find(to.begin(), to.end(), s) == to.end()) {
     to.push_back(s);
@@ -616,6 +665,7 @@ void ServerGuilds::EnterWorld(Session& session) {
   PushStanding(session.roleDbid);
   const auto actor = ActorOf(session.roleDbid);
   if (!actor) return;
+  PushBaseInfo(actor->member.guild, session.roleDbid);
   PushMembers(session.roleDbid, actor->member.guild);
   if (actor->duty->Accept) {
     pb::MsgConsortiaApplyerInfoSync sync;

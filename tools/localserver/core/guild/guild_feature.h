@@ -68,6 +68,9 @@ struct GuildApplicationRow {
   std::uint64_t role = 0;
   std::string joinString;
   std::uint32_t time = 0;
+
+  // The application's text key ("<role>:<time>").
+  std::string Key() const;
 };
 
 class GuildStore {
@@ -149,6 +152,8 @@ class ServerGuilds {
   pb::MsgConsortiaApplyerInfo ApplyerInfo(const GuildApplicationRow& row);
   void PushStanding(std::uint64_t role);
   void PushMembers(std::uint64_t role, std::uint64_t guild);
+  // The guild's base information to each member online (to the role alone when given).
+  void PushBaseInfo(std::uint64_t guild, std::uint64_t onlyRole = 0);
   void PushApplications(std::uint64_t guild);
   // The roles online in the guild, less one.
   std::vector<Session*> Online(std::uint64_t guild, std::uint64_t except = 0);

@@ -124,7 +124,7 @@ class GuildTest : public ::testing::Test {
   }
   std::string Key(std::uint64_t guild, std::uint64_t role) {
     const auto app = GuildStore(harness.Server().Db()).Application(guild, role);
-    return app ? std::to_string(app->id) : "";
+    return app ? app->Key() : "";
   }
 
   LocalServerHarness harness;
@@ -290,6 +290,34 @@ TEST_F(GuildTest, StandingAndMembersArriveOnWorldEntry) {
   const auto list = again.client->WaitFor<pb::MsgConsortiaMemberListSync>(MSG_CONSORTIA_MEMBER_LIST_SYNC);
   ASSERT_TRUE(list);
   EXPECT_EQ(list->memberlist_size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// With --demo-role-level a role enters at that level at least, so it meets a guild's entry level.
+TEST(GuildEntryLevel, TheDemoLevelRaisesARoleOnEntryAndTheEntryLevelHolds) {
+  for (const std::uint32_t demo : {0u, 12u}) {
+    SCOPED_TRACE(demo);
+    LocalServerHarness harness([demo](LocalServerOptions& o) { o.demoRoleLevel = demo; });
+    Member chair{harness.NewClient()}, asker{harness.NewClient()};
+    ASSERT_TRUE(chair.client->Play("device-chair", "Chair"));
+    const auto self = asker.client->Play("device-asker", "Asker");
+    ASSERT_TRUE(self);
+    EXPECT_EQ(harness.Server().Roles().Level(self->dbid())->first, demo == 0 ? 1u : 12u);
+    pb::MsgConsortiaCreateConsortiaReq req;
+    auto* info = req.mutable_createinfo();
+    info->set_name("High Hall");
+    info->set_icon(1);
+    info->set_describe("");
+    info->set_entertype(ServerGuilds::kEnterOpen);
+    info->set_enterlevel(12);
+    chair.client->Send(MSG_CONSORTIA_CREATE_CONSORTIA_REQ, req);
+    const auto created = chair.client->WaitFor<pb::MsgConsortiaCreateConsortiaRes>(MSG_CONSORTIA_CREATE_CONSORTIA_RES);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(asker.Join(created->consortiaid()), static_cast<std::uint32_t>(demo == 0 ? C::LevelTooLow : C::Ok));
+  }
 }
 
 }  // namespace
