@@ -39,6 +39,7 @@
 #include "modules/client_player_ports.h"
 #include "modules/client_fight_ports.h"
 #include "modules/client_common_store_ports.h"
+#include "modules/client_guild_ports.h"
 #include "modules/client_npc_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_fishing_ports.h"
@@ -289,6 +290,7 @@ void InstallClientPorts() {
   InstallPetInfoRoutes();
   InstallFightPorts();
   InstallCommonStorePorts();
+  InstallGuildPorts();
   InstallStorePorts();
   InstallNpcPorts();
   WorldEntry::Instance().Install();

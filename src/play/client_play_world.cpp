@@ -71,6 +71,7 @@
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
+#include "guild/script/consortia_scripts.h"
 #include "modes/berry/berry_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
@@ -919,6 +920,19 @@ std::vector<std::string> FishingState() {
                       view != nullptr ? view->GetRideCfgId() : 0)};
 }
 
+// The guild the script holds: the standing, the guild, the player's office and each member.
+std::vector<std::string> GuildState() {
+  ConsortiaMgrScript& mgr = ConsortiaMgrScript::Instance();
+  if (!mgr.IsJoinedConsortia()) return {"guild: not joined"};
+  const auto office = [](std::uint32_t duty) { return fmt::format("{} ({})", ConsortiaToolScript::GetDutyString(duty), duty); };
+  std::vector<std::string> lines{fmt::format("guild: joined id {} name \"{}\" level {} office {}", mgr.GetConsortiaId(),
+                                             mgr.GetConsortiaName(), mgr.GetConsortiaLv(), office(mgr.GetDuty()))};
+  const pb::MsgConsortiaMemberListSync list = ConsortiaMemberModuleScript::Instance().GetMemberList();
+  lines.push_back(fmt::format("members {}", list.memberlist_size()));
+  for (const auto& m : list.memberlist()) lines.push_back(fmt::format("member {} \"{}\" office {}", m.playerid(), m.name(), office(m.duty())));
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
@@ -927,6 +941,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"berry", &BerryState},
       {"fishing", &FishingState},
       {"friends", &FriendsState},
+      {"guild", &GuildState},
   };
   const auto it = kPrinters.find(feature);
   if (it == kPrinters.end()) {
