@@ -923,8 +923,9 @@ std::vector<std::string> FishingState() {
 // The guild the script holds: the standing, the guild, the player's office and each member.
 std::vector<std::string> GuildState() {
   ConsortiaMgrScript& mgr = ConsortiaMgrScript::Instance();
-  if (!mgr.IsJoinedConsortia()) return {"guild: not joined"};
-  const auto office = [](std::uint32_t duty) { return fmt::format("{} ({})", ConsortiaToolScript::GetDutyString(duty), duty); };
+  if (!mgr.IsJoinedConsortia()) return {"guild: none"};
+  static constexpr const char* kOffices[] = {"none", "chairman", "vice-chairman", "elder", "member"};
+  const auto office = [](std::uint32_t duty) { return duty < 5 ? std::string(kOffices[duty]) : std::to_string(duty); };
   std::vector<std::string> lines{fmt::format("guild: joined id {} name \"{}\" level {} office {}", mgr.GetConsortiaId(),
                                              mgr.GetConsortiaName(), mgr.GetConsortiaLv(), office(mgr.GetDuty()))};
   const pb::MsgConsortiaMemberListSync list = ConsortiaMemberModuleScript::Instance().GetMemberList();

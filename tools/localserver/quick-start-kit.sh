@@ -5,9 +5,8 @@
 # tops up the star and training items on every entry too, as later runs spend them again; of the
 # two attack runes, each run's equip puts one on and takes the other off. A bite comes within
 # three seconds of a cast and waits twenty for the pull; a watered berry plant grows a stage in
-# two seconds. Every role stands at level 12 at least, so the guild and challenge icons are open.
+# two seconds.
 quick_start_kit=(
-  --demo-role-level "${DEMO_ROLE_LEVEL-12}"
   --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,11101:1,3001:1,100000:2,100003:2,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6,110801:1}"
   --starter-items "${STARTER_ITEMS-420001:3,423101:6,423111:6,423121:6}"
   --starter-runes "${STARTER_RUNES-40001:2,40002:1}"

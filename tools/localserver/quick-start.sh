@@ -70,6 +70,7 @@ if [ "${PLAY:-}" = --console ]; then
   exit "$status"
 fi
 road_file=content/play/$road
+guild_file=content/play/guild.play
 if [ "$road" = first-run.play ]; then
   # Role names are unique on the server, which may hold the role of a device folder deleted since:
   # the server names the first free one of the form (Wanderer, Wanderer2, ...).
@@ -77,11 +78,14 @@ if [ "$road" = first-run.play ]; then
   [[ "$name" =~ ^Wanderer[0-9]*$ ]] || { echo "== the server named no role ($name)"; exit 1; }
   road_file=$run/first-run.play
   sed "s/\"Wanderer\"/\"$name\"/" content/play/first-run.play >"$road_file"
+  # The new role founds a guild of its own name, which no other role's guild holds.
+  guild_file=$run/guild.play
+  sed "s/\"Wanderer\"/\"$name\"/" content/play/guild.play >"$guild_file"
 fi
 files=(start-up.play "$road" world.play social.play battle.play pets.play guild.play)
 echo "== client: ${files[*]}"
 "$build/app/client/client" --backend "$url" --data "$run/client" --developer-token-file "$token_file" --play content/play/start-up.play \
-  --play "$road_file" --play content/play/world.play --play content/play/social.play --play content/play/battle.play --play content/play/pets.play --play content/play/guild.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
+  --play "$road_file" --play content/play/world.play --play content/play/social.play --play content/play/battle.play --play content/play/pets.play --play "$guild_file" --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 # Each play file as the client's play lines tell it: ran to its end, stopped at a line, or not run.
