@@ -93,7 +93,10 @@ class Results {
     std::map<std::string, std::pair<double, int>> sums;
     for (const nlohmann::json& b : doc["benchmarks"]) {
       const std::string name = b.value("run_name", b.value("name", ""));
-      const double seconds = ToSeconds(b.value("cpu_time", 0.0), b.value("time_unit", "ns"));
+      // A benchmark on manual time reports the processor time it measured itself (another
+      // thread's, say) as its time.
+      const bool manual = name.ends_with("/manual_time");
+      const double seconds = ToSeconds(b.value(manual ? "real_time" : "cpu_time", 0.0), b.value("time_unit", "ns"));
       if (b.value("run_type", "iteration") == "aggregate") {
         if (b.value("aggregate_name", "") == "median") it->second[name + "/median"] = seconds;
         continue;

@@ -8,6 +8,9 @@
   {
    "type": "BaseUIInfo",
    "groupType": "Modal"
+  },
+  {
+   "type": "TweenCtrl"
   }
  ],
  "children": [
@@ -3222,6 +3225,35 @@
     },
     {
      "type": "UIButton"
+    },
+    {
+     "type": "ScaleTexcoord"
+    },
+    {
+     "type": "TweenScale",
+     "from": [
+      1,
+      1,
+      1
+     ],
+     "to": [
+      1.08,
+      1.08,
+      1
+     ],
+     "duration": 0.4,
+     "curve": [
+      0,
+      0,
+      0.5,
+      1,
+      1,
+      0
+     ]
+    },
+    {
+     "type": "TweenLoopDelay",
+     "loopIntervalSeconds": 1.5
     }
    ],
    "position": [

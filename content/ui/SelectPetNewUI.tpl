@@ -393,6 +393,13 @@
            "type": "UITexture",
            "width": 180,
            "height": 180
+          },
+          {
+           "type": "AutoScaler",
+           "changeColor": true,
+           "MinScale": 0.8,
+           "MaxHeight": 40,
+           "StandardDistance": 440
           }
          ],
          "position": [
@@ -440,11 +447,18 @@
            "type": "UITexture",
            "width": 180,
            "height": 180
+          },
+          {
+           "type": "AutoScaler",
+           "changeColor": true,
+           "MinScale": 0.8,
+           "MaxHeight": 40,
+           "StandardDistance": 440
           }
          ],
          "position": [
           0,
-          20,
+          0,
           0
          ]
         },
@@ -487,6 +501,13 @@
            "type": "UITexture",
            "width": 180,
            "height": 180
+          },
+          {
+           "type": "AutoScaler",
+           "changeColor": true,
+           "MinScale": 0.8,
+           "MaxHeight": 40,
+           "StandardDistance": 440
           }
          ],
          "position": [

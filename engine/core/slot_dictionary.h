@@ -4,6 +4,7 @@
 // slot at the end. So without removals the order is insertion order; after removals an insertion
 // fills the newest hole first. Lookups go through a hash index: open addressing over slot numbers,
 // so lookups divide nothing and insertions allocate no nodes.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -11,6 +12,13 @@
 #include <vector>
 
 namespace engine {
+
+// A number no earlier change of any dictionary has had: a cache keyed by it cannot mistake a
+// dictionary refilled (or made anew in the place of another) for the one it was built from.
+inline std::uint64_t NextChangeStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
 class SlotDictionary {
@@ -53,16 +61,22 @@ class SlotDictionary {
 
   SlotDictionary() = default;
   SlotDictionary(const SlotDictionary&) = default;
-  SlotDictionary& operator=(const SlotDictionary&) = default;
+  // An assignment is a change of its own (the copy does not take the source's stamp).
+  SlotDictionary& operator=(const SlotDictionary& o) {
+    if (this != &o) *this = SlotDictionary(o);
+    return *this;
+  }
   // The source is left empty.
   SlotDictionary(SlotDictionary&& o) noexcept
       : slots_(std::move(o.slots_)),
         buckets_(std::move(o.buckets_)),
         count_(std::exchange(o.count_, 0)),
         shift_(std::exchange(o.shift_, 32)),
-        freeHead_(std::exchange(o.freeHead_, -1)) {
+        freeHead_(std::exchange(o.freeHead_, -1)),
+        changes_(NextChangeStamp()) {
     o.slots_.clear();
     o.buckets_.clear();
+    o.changes_ = NextChangeStamp();
   }
   SlotDictionary& operator=(SlotDictionary&& o) noexcept {
     if (this != &o) {
@@ -73,6 +87,8 @@ class SlotDictionary {
       freeHead_ = std::exchange(o.freeHead_, -1);
       o.slots_.clear();
       o.buckets_.clear();
+      changes_ = NextChangeStamp();
+      o.changes_ = NextChangeStamp();
     }
     return *this;
   }
@@ -83,6 +99,10 @@ class SlotDictionary {
   const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
 
   std::size_t Count() const { return count_; }
+  // The stamp of the last addition, replacement through Set, removal or clear (0 before any; not
+  // changes made through the references Find and [] hand out): what caches built on the entries
+  // compare.
+  std::uint64_t Changes() const { return changes_; }
   bool Empty() const { return count_ == 0; }
 
   bool ContainsKey(const K& key) const { return FindBucket(key, Mix(key)) != kNone; }
@@ -107,6 +127,7 @@ class SlotDictionary {
   V& Set(const K& key, V value) {
     if (V* v = Find(key)) {
       *v = std::move(value);
+      changes_ = NextChangeStamp();
       return *v;
     }
     return Insert(key, std::move(value));
@@ -125,6 +146,7 @@ class SlotDictionary {
     slots_[slot].entry.reset();
     slots_[slot].nextFree = freeHead_;
     freeHead_ = slot;
+    changes_ = NextChangeStamp();
     return true;
   }
 
@@ -134,6 +156,7 @@ class SlotDictionary {
     shift_ = 32;
     slots_.clear();
     freeHead_ = -1;
+    changes_ = NextChangeStamp();
   }
 
   std::vector<K> Keys() const {
@@ -163,6 +186,7 @@ class SlotDictionary {
     }
     slots_[slot].entry.emplace(key, std::move(value));
     InsertBucket(Mix(key), slot);
+    changes_ = NextChangeStamp();
     return slots_[slot].entry->second;
   }
 
@@ -231,6 +255,7 @@ class SlotDictionary {
   std::size_t count_ = 0;
   std::uint32_t shift_ = 32;
   std::int32_t freeHead_ = -1;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

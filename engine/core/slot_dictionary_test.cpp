@@ -105,4 +105,40 @@ TEST(SlotDictionary, StringKeysAreFoundByValue) {
   EXPECT_EQ(d.Count(), 100u);
 }
 
+TEST(SlotDictionary, EveryChangeTakesAStampNoDictionaryHadBefore) {
+  engine::SlotDictionary<int, std::string> d;
+  EXPECT_EQ(d.Changes(), 0u);
+  std::vector<std::uint64_t> stamps;
+  const auto stamp = [&](const char* what) {
+    EXPECT_TRUE(stamps.empty() || d.Changes() > stamps.back()) << what;
+    stamps.push_back(d.Changes());
+  };
+  d.Add(1, "a");
+  stamp("add");
+  EXPECT_FALSE(d.Add(1, "b"));
+  EXPECT_EQ(d.Changes(), stamps.back()) << "a refused add changes nothing";
+  d.Set(1, "b");
+  stamp("set");
+  d[2];
+  stamp("[] adding");
+  d[2] = "c";
+  EXPECT_EQ(d.Changes(), stamps.back()) << "a write through the reference is not seen";
+  d.Remove(2);
+  stamp("remove");
+  EXPECT_FALSE(d.Remove(2));
+  EXPECT_EQ(d.Changes(), stamps.back());
+  d.Clear();
+  stamp("clear");
+  // The same keys refilled into a fresh dictionary in the old one's place: a new stamp.
+  d = engine::SlotDictionary<int, std::string>();
+  stamp("move assignment");
+  d.Add(1, "a");
+  stamp("refill");
+  engine::SlotDictionary<int, std::string> other;
+  other.Add(1, "a");
+  EXPECT_GT(other.Changes(), d.Changes());
+  d = other;
+  stamp("copy assignment");
+}
+
 }  // namespace

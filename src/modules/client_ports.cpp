@@ -364,6 +364,7 @@ void InstallClientPorts() {
   // The visual components scene content attaches, their shaders, and the main camera's blur.
   RegisterFxShaders();
   RegisterFxSceneComponents();
+  RegisterFxTemplateComponents();
   Sound_Test::RegisterSceneType();
   if (!helper.addMotionBlur) {
     helper.addMotionBlur = [](engine::GameObject* cam) -> engine::Behaviour* {

@@ -10,8 +10,10 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/animation.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
@@ -54,6 +56,13 @@ void TreeLines(const engine::GameObject& go, int depth, std::vector<std::string>
     line += fmt::format(" [texture offset {:.3f} {:.3f}]", offset.x, offset.y);
   } else if (const auto* particles = go.GetComponent<engine::ParticleSystem>()) {
     line += fmt::format(" [particles{}, delay x{:g}]", particles->isPlaying() ? " playing" : "", particles->startDelayMultiplier);
+  } else if (const auto* animation = go.GetComponent<engine::Animation>()) {
+    line += fmt::format(" [animation played {}]", animation->playCount());
+  } else if (const auto* projector = go.GetComponent<engine::Projector>()) {
+    // What the projector throws: a blob shadow shows its render texture here once it runs.
+    const auto texture = projector->material ? projector->material->mainTexture() : nullptr;
+    const auto* target = dynamic_cast<const engine::RenderTexture*>(texture.get());
+    line += target != nullptr ? " [projects " + Quoted(target->name) + "]" : std::string(texture ? " [projects a picture]" : " [projects nothing]");
   }
   out.push_back(std::move(line));
   for (const engine::Transform* child : go.transform()->children()) TreeLines(*child->gameObject(), depth + 1, out);

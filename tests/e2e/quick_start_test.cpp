@@ -468,7 +468,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(scene, played.end());
   EXPECT_EQ(*(scene + 1), "scene 101 Town Scene_Town");
   // The town's scenery runs its effects: the water scrolls between the two looks, the sign shows
-  // a frame of its 4 x 2 sheet, the spray plays with its delay stretched by the scenery's half second.
+  // a frame of its 4 x 2 sheet, the spray plays with its delay stretched by the scenery's half second,
+  // the fountain's blob shadow throws its own render texture and the bell has swung once, late.
   const auto sceneryBelow = [&](std::vector<std::string>::const_iterator look) {
     return std::vector<std::string>(look + 1, std::find_if(look + 1, played.cend(), [](const std::string& l) { return l.starts_with("> "); }));
   };
@@ -478,8 +479,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(secondLook, played.cend()) << Joined(played);
   const std::vector<std::string> sceneryBefore = sceneryBelow(firstLook);
   const std::vector<std::string> sceneryLater = sceneryBelow(secondLook);
-  ASSERT_EQ(sceneryBefore.size(), 7u) << Joined(sceneryBefore);
-  ASSERT_EQ(sceneryLater.size(), 7u) << Joined(sceneryLater);
+  ASSERT_EQ(sceneryBefore.size(), 9u) << Joined(sceneryBefore);
+  ASSERT_EQ(sceneryLater.size(), 9u) << Joined(sceneryLater);
   const auto offsetOf = [](const std::string& line, const char* name) {
     float x = -1.0f, y = -1.0f;
     EXPECT_EQ(std::sscanf(line.c_str(), (std::string("  ") + name + " [texture offset %f %f]").c_str(), &x, &y), 2) << line;
@@ -494,6 +495,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_FLOAT_EQ(std::fmod(sign.y, 0.5f), 0.0f) << sceneryLater[3];
   EXPECT_EQ(sceneryLater[4], "  Pinwheel");
   EXPECT_EQ(sceneryLater[6], "    Spray [particles playing, delay x1.5]");
+  EXPECT_EQ(sceneryLater[7], "  FountainShadow [projects \"ShadowProjector\"]");
+  EXPECT_EQ(sceneryLater[8], "  BellTower [animation played 1]");
   // The main-scene screens of this build over the world, and the head panel of a new role (VIP 0).
   const auto waited = std::find(played.begin(), played.end(), "> wait screen PlayerHeadUI 600");
   ASSERT_NE(waited, played.end());

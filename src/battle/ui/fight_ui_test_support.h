@@ -15,6 +15,7 @@
 #include "engine/storage/storage.h"
 #include "engine/time/frame_driver.h"
 #include "ui/ui_mgr.h"
+#include "world/fx/fx_scene_components.h"
 
 namespace fight_ui_test {
 
@@ -29,6 +30,7 @@ class FightUITest : public fight_test::FightTest {
     engine::storage::Storage::Settings().SetString(LocalSave::MIXING_KEYS_SETTING, mixing);
     engine::GameObject::Create("UI Root");
     RegisterFightScreens(UIMgr::Instance());
+    RegisterFxTemplateComponents();  // as the assembled client does: the screens' art attaches them
     UIMgr& mgr = UIMgr::Instance();
     mgr.Init();
     mgr.SetInited();

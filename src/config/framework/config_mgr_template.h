@@ -2,6 +2,7 @@
 // The generic table: one instance per key kind and row class, loaded from its table file and
 // looked up by key. Named tables are aliases of it (`using MessageConfigMgr = ...`), so Instance
 // always yields this one object.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -40,16 +41,17 @@ class ConfigMgrTemplate : public Singleton<ConfigMgrTemplate<K, V>> {
   }
   void Clear() {
     config.Clear();
-    ++loadVersion_;
+    loadVersion_ = engine::NextChangeStamp();
   }
 
-  // Changes with every load or clear; a cache derived from the rows compares it (ConfigDerived).
-  uint32_t GetLoadVersion() const { return loadVersion_; }
+  // Changes with every load or clear and with every row added, replaced or removed; a cache
+  // derived from the rows compares it (ConfigDerived).
+  uint32_t GetLoadVersion() const { return static_cast<uint32_t>(std::max(loadVersion_, config.Changes())); }
 
   ConfigTable<K, V> config;
 
  private:
-  uint32_t loadVersion_ = 0;
+  std::uint64_t loadVersion_ = 0;  // the change stamp of the last load or clear
 };
 
 // Out of the class body, so CONFIG_MGR_TEMPLATE_EXTERN keeps it out of the files that only call it.
@@ -57,8 +59,8 @@ template <ConfigKey K, class V>
 void ConfigMgrTemplate<K, V>::Init(const std::string& _configPath, const std::string& _assetName) {
   // Whatever happens to the rows, caches built on them must be rebuilt.
   struct Bump {
-    uint32_t& version;
-    ~Bump() { ++version; }
+    std::uint64_t& version;
+    ~Bump() { version = engine::NextChangeStamp(); }
   } bump{loadVersion_};
   ConfigUtility::LoadConfig<K, V>(_configPath, _assetName, config, _configPath);
 }

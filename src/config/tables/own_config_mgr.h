@@ -2,6 +2,7 @@
 // Base of the tables held by a manager of their own (a singleton with lookups beyond the generic
 // table's): the rows, the key lookups, the load version that derived caches compare, and the
 // load from a bundle path and asset.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,8 +27,8 @@ class OwnConfigMgr : public Singleton<Derived> {
     const std::shared_ptr<V>* row = config.Find(key);
     return row == nullptr ? nullptr : *row;
   }
-  // Changes with every load or clear.
-  uint32_t GetLoadVersion() const { return loadVersion_; }
+  // Changes with every load or clear and with every row added, replaced or removed.
+  uint32_t GetLoadVersion() const { return static_cast<uint32_t>(std::max(loadVersion_, config.Changes())); }
 
   ConfigTable<K, V> config;
 
@@ -37,17 +38,17 @@ class OwnConfigMgr : public Singleton<Derived> {
   // error on.
   bool LoadTable(const std::string& _configPath, const std::string& _assetName) {
     struct Bump {
-      uint32_t& version;
-      ~Bump() { ++version; }
+      std::uint64_t& version;
+      ~Bump() { version = engine::NextChangeStamp(); }
     } bump{loadVersion_};
     return ConfigUtility::LoadConfig<K, V>(_configPath, _assetName, config,
                                            _assetName.empty() ? _configPath : _assetName);
   }
   void ClearTable() {
     config.Clear();
-    ++loadVersion_;
+    loadVersion_ = engine::NextChangeStamp();
   }
 
  private:
-  uint32_t loadVersion_ = 0;
+  std::uint64_t loadVersion_ = 0;  // the change stamp of the last load or clear
 };

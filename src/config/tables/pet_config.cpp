@@ -145,7 +145,7 @@ void PetConfigMgr::Init() {
   struct Rebuild {
     PetConfigMgr& mgr;
     ~Rebuild() {
-      ++mgr.loadVersion_;
+      mgr.loadVersion_ = engine::NextChangeStamp();
       mgr.BuildTieIndex();
     }
   } rebuild{*this};

@@ -1,5 +1,6 @@
 #pragma once
 // Pet species and forms, the dex order built from them, model-preview placement and the myth set.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -270,10 +271,11 @@ class PetConfigMgr : public Singleton<PetConfigMgr> {
   // The last row whose model is the name.
   const PetConfig* GetConfigByModelName(std::string_view _modelName) const;
 
-  // Changes with every load; the dex index and other caches built on the rows compare it.
+  // Changes with every load and with every row added, replaced or removed; the dex index and
+  // other caches built on the rows compare it.
   uint32_t GetLoadVersion() const {
     HOTFIX_RET(PetConfigMgr, GetLoadVersion);
-    return loadVersion_;
+    return static_cast<uint32_t>(std::max(loadVersion_, config.Changes()));
   }
 
   ConfigTable<int32_t, PetConfig> config;
@@ -281,7 +283,7 @@ class PetConfigMgr : public Singleton<PetConfigMgr> {
 
  private:
   void BuildTieIndex();
-  uint32_t loadVersion_ = 0;
+  std::uint64_t loadVersion_ = 0;  // the change stamp of the last load or clear
 };
 
 // Every species row in dex order (dex number, then id), and the groups of rows sharing a dex number.

@@ -22,6 +22,7 @@
 #include "pet/select/select_pet_screens.h"
 #include "proto/pet.pb.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "world/fx/fx_scene_components.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ class SelectPetTest : public NetScreenFixture {
  protected:
   void SetUp() override {
     RegisterSelectPetScreens(UIMgr::Instance());
+    RegisterFxTemplateComponents();  // as the assembled client does: the starters' row attaches them
     UILogicToolMgr::Instance().Init();
     NetScreenFixture::SetUp();
     // Three starters with chains of three, two and one stage; 2 and 3 follow 101, 5 follows 104.

@@ -1,6 +1,7 @@
 #include "pet/tools/pet_skill_tool.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "config/tables/item_config.h"
@@ -15,15 +16,24 @@ bool Holds(const std::vector<std::int32_t>& list, std::uint32_t skillId) {
   return std::find(list.begin(), list.end(), static_cast<std::int32_t>(skillId)) != list.end();
 }
 
+// The skills a technical machine of the item table teaches, rebuilt whenever the table's rows
+// change (a load, or rows added or removed without one).
+const std::unordered_set<std::uint32_t>& TaughtByItems() {
+  static ConfigDerived<std::unordered_set<std::uint32_t>> taught;
+  return taught.Get(ItemConfigMgr::Instance().GetLoadVersion(), [] {
+    std::unordered_set<std::uint32_t> skills;
+    for (const auto& [id, row] : ItemConfigMgr::Instance().config) {
+      if (row->ItemType == eItemType::eIT_TM) skills.insert(static_cast<std::uint32_t>(row->Param1));
+    }
+    return skills;
+  });
+}
+
 }  // namespace
 
 bool PetSkillTool::IsHaveSkillItem(std::uint32_t _skillId) {
   HOTFIX_STATIC_RET(PetSkillTool, IsHaveSkillItem, _skillId);
-  // Read from the table on every call: a kept copy went stale when rows were added without a reload.
-  for (const auto& [id, row] : ItemConfigMgr::Instance().config) {
-    if (row->ItemType == eItemType::eIT_TM && static_cast<std::uint32_t>(row->Param1) == _skillId) return true;
-  }
-  return false;
+  return TaughtByItems().contains(_skillId);
 }
 
 bool PetSkillTool::CheckIsPetCanLearnSkillNoCheckEvolution(std::uint32_t _petCfgId, std::uint32_t _skillId) {

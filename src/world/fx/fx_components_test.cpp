@@ -19,8 +19,10 @@
 #include "engine/render/texture2d.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_template.h"
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_widget.h"
+#include "world/fx/fx_scene_components.h"
 #include "world/fx/material_animators.h"
 #include "world/fx/motion_blur_effects.h"
 #include "world/fx/motion_components.h"
@@ -414,6 +416,32 @@ TEST(LogoAdapter, ComparesTheScreenWithTheDesignAspect) {
     engine::Screen::SetResolution(c.w, c.h);
     EXPECT_NEAR(engine::GameObject::Create("Logo")->AddComponent<LogoAdapter>()->adaptScale, c.scale, 1e-4f) << c.w;
   }
+}
+
+TEST(FxTemplates, ScreenTemplatesAttachTheComponentsWithTheirFields) {
+  RegisterFxTemplateComponents();
+  engine::ManualClock clock(0.1f);
+  engine::GameObject* root = engine::UITemplate::Instantiate(R"({"name": "Card",
+      "components": [{"type": "TweenCtrl"}, {"type": "AddChildRenderSort", "layerName": "UI", "order": 4},
+                     {"type": "LogoAdapter", "ratioX": 0.5}],
+      "children": [{"name": "Pet", "position": [300, 0, 0],
+                    "components": [{"type": "AutoScaler", "changeColor": false, "MinScale": 0.5, "StandardDistance": 300},
+                                   {"type": "TweenLoopDelay", "loopIntervalSeconds": 2}, {"type": "ScaleTexcoord"}]},
+                   {"name": "Glow", "components": [{"type": "AnimationDelay", "delayTime": 0.3}]}]})",
+                                                               nullptr, "test");
+  ASSERT_NE(root, nullptr);
+  clock.Step();
+  engine::GameObject* pet = root->transform()->Find("Pet")->gameObject();
+  EXPECT_FLOAT_EQ(pet->GetComponent<TweenLoopDelay>()->loopIntervalSeconds, 2.0f);
+  EXPECT_FLOAT_EQ(pet->transform()->localScale().x, 0.5f);  // at full distance
+  EXPECT_FALSE(pet->GetComponent<AutoScaler>()->widgetList.has_value());
+  EXPECT_NE(pet->GetComponent<ScaleTexcoord>(), nullptr);
+  EXPECT_FLOAT_EQ(root->transform()->Find("Glow")->gameObject()->GetComponent<AnimationDelay>()->delayTime, 0.3f);
+  EXPECT_EQ(root->GetComponent<AddChildRenderSort>()->order, 4);
+  EXPECT_FLOAT_EQ(root->GetComponent<LogoAdapter>()->ratioX, 0.5f);
+  EXPECT_NE(root->GetComponent<TweenCtrl>(), nullptr);
+  // A misspelt field is refused like any template's.
+  EXPECT_TRUE(engine::UITemplate::Check(R"({"name": "X", "components": [{"type": "TweenLoopDelay", "loopInterval": 2}]})"));
 }
 
 }  // namespace

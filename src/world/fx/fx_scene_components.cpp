@@ -8,11 +8,14 @@
 
 #include "core/util/mesh_sorting_order.h"
 #include "engine/core/game_object.h"
+#include "engine/render/animation.h"
 #include "engine/render/material.h"
+#include "engine/render/projector.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/scene/scene_data.h"
+#include "engine/ui/ui_template.h"
 #include "world/fx/material_animators.h"
 #include "world/fx/motion_blur_effects.h"
 #include "world/fx/motion_components.h"
@@ -201,5 +204,52 @@ void RegisterFxSceneComponents() {
     c->startDelay = FxFloat(f, "startDelay", c->startDelay);
     c->startLifetime = FxFloat(f, "startLifetime", c->startLifetime);
     c->loop = FxBool(f, "loop", c->loop);
+  });
+  // The single-clip animation `AnimationDelay` starts, and the projector `ShadowProjector` throws
+  // its texture through.
+  SceneComponentTypes::Register("Animation", [](engine::GameObject& go, const Json& f) {
+    auto* c = go.AddComponent<engine::Animation>();
+    if (f.contains("clip") || f.contains("length")) c->clip = engine::AnimationClip{FxText(f, "clip", ""), FxFloat(f, "length", 0.0f)};
+  });
+  SceneComponentTypes::Register("Projector", [](engine::GameObject& go, const Json& f) {
+    auto* c = go.AddComponent<engine::Projector>();
+    c->orthographic = FxBool(f, "orthographic", c->orthographic);
+    c->orthographicSize = FxFloat(f, "orthographicSize", c->orthographicSize);
+    c->farClipPlane = FxFloat(f, "farClipPlane", c->farClipPlane);
+    c->material = std::make_shared<engine::Material>(FxText(f, "shader", "Projector/Multiply"));
+  });
+}
+
+void RegisterFxTemplateComponents() {
+  using engine::UITemplate;
+  using Fields = engine::UITemplateFields;
+  if (UITemplate::HasComponent("AutoScaler")) return;
+  UITemplate::RegisterComponent("ScaleTexcoord", [](engine::GameObject* go, Fields&) { go->AddComponent<ScaleTexcoord>(); });
+  UITemplate::RegisterComponent("AutoScaler", [](engine::GameObject* go, Fields& f) {
+    auto* c = go->AddComponent<AutoScaler>();
+    f.Bool("changeColor", c->changeColor);
+    f.Colour("blackColor", c->blackColor);
+    f.Vec3("CenterPoint", c->CenterPoint);
+    f.Float("MaxScale", c->MaxScale);
+    f.Float("MinScale", c->MinScale);
+    f.Float("MaxHeight", c->MaxHeight);
+    f.Float("StandardDistance", c->StandardDistance);
+  });
+  UITemplate::RegisterComponent("AnimationDelay", [](engine::GameObject* go, Fields& f) {
+    f.Float("delayTime", go->AddComponent<AnimationDelay>()->delayTime);
+  });
+  UITemplate::RegisterComponent("TweenLoopDelay", [](engine::GameObject* go, Fields& f) {
+    f.Float("loopIntervalSeconds", go->AddComponent<TweenLoopDelay>()->loopIntervalSeconds);
+  });
+  UITemplate::RegisterComponent("TweenCtrl", [](engine::GameObject* go, Fields&) { go->AddComponent<TweenCtrl>(); });
+  UITemplate::RegisterComponent("AddChildRenderSort", [](engine::GameObject* go, Fields& f) {
+    auto* c = go->AddComponent<AddChildRenderSort>();
+    f.String("layerName", c->layerName);
+    f.Int("order", c->order);
+  });
+  UITemplate::RegisterComponent("LogoAdapter", [](engine::GameObject* go, Fields& f) {
+    auto* c = go->AddComponent<LogoAdapter>();
+    f.Float("ratioX", c->ratioX);
+    f.Float("ratioY", c->ratioY);
   });
 }

@@ -6,8 +6,15 @@
 // "RotateUtility", "ParticleDelay", "AnimationDelay", "TweenLoopDelay", "TweenCtrl",
 // "MeshSortingOrder", "AddChildRenderSort", "LogoAdapter" and "ExampleScript". Vectors are
 // arrays of numbers, colours [r, g, b, a]. Also "MeshRenderer" ("shader", "texture") and
-// "ParticleSystem" ("duration", "startDelay", "startLifetime", "loop") for the scenery they drive.
+// "ParticleSystem" ("duration", "startDelay", "startLifetime", "loop") for the scenery they drive,
+// "Animation" ("clip", "length") and "Projector" ("orthographic",
+// "orthographicSize", "farClipPlane", "shader").
 void RegisterFxSceneComponents();
+
+// The same components where screen templates attach them: "ScaleTexcoord", "AutoScaler",
+// "AnimationDelay", "TweenLoopDelay", "TweenCtrl", "AddChildRenderSort" and "LogoAdapter", with
+// the fields named as above.
+void RegisterFxTemplateComponents();
 
 // The effect shaders the client's content ships, made known to the device by name.
 void RegisterFxShaders();

@@ -1,5 +1,8 @@
 #include "tools/localserver/core/game_server.h"
 
+#include <pthread.h>
+#include <time.h>
+
 #include <array>
 #include <deque>
 #include <future>
@@ -177,6 +180,14 @@ void GameServer::DropGateConnections() {
     ctx.sessions.CloseAll(Session::Listener::Gate);
     ELOG_INFO("localserver: gateway connections dropped");
   });
+}
+
+double GameServer::IoCpuSeconds() {
+  if (!thread.joinable()) return 0.0;
+  clockid_t clock{};
+  timespec used{};
+  if (pthread_getcpuclockid(thread.native_handle(), &clock) != 0 || clock_gettime(clock, &used) != 0) return 0.0;
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
 }
 
 std::vector<SessionEntry> GameServer::SessionEntries() {

@@ -44,6 +44,8 @@ class GameServer {
   std::uint32_t LoginConnections() const { return loginConnections; }
   std::uint32_t GateConnections() const { return gateConnections; }
   std::uint32_t AcceptFailures() const { return acceptFailures; }
+  // The processor time the I/O thread has used so far, in seconds (any thread; 0 when not running).
+  double IoCpuSeconds();
   // The sessions connected now, read on the I/O thread (any other thread; empty when not running).
   std::vector<SessionEntry> SessionEntries();
 

@@ -98,6 +98,13 @@ void ScriptClient::Pump(int waits) {
   Take();
 }
 
+void ScriptClient::Forget() {
+  Take();
+  seen.clear();
+  read.clear();
+  arrivals.clear();
+}
+
 std::size_t ScriptClient::Unread(MsgTypes type) {
   Take();
   const auto key = static_cast<std::uint32_t>(type);

@@ -55,6 +55,9 @@ class ScriptClient {
   std::optional<std::vector<std::uint8_t>> WaitForFrame(MsgTypes type);
   // Lets the I/O settle a little: what arrives meanwhile is kept.
   void Pump(int waits = 5);
+  // Takes what has arrived and drops every frame received so far, read or not (long runs that
+  // need none of them).
+  void Forget();
   std::size_t Unread(MsgTypes type);
   // The types of every frame received so far, in arrival order (for tests of push order).
   const std::vector<std::uint32_t>& Arrivals() const { return arrivals; }

@@ -7,8 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/source_tree.h"
-
 LocalServerHarness::LocalServerHarness(Tweak tweak_, LocalServer::Extra extra_)
     : tweak(std::move(tweak_)), extra(std::move(extra_)) {
   static std::atomic<int> made{0};
@@ -24,7 +22,7 @@ LocalServerHarness::~LocalServerHarness() {
   std::filesystem::remove_all(root, ec);
 }
 
-std::filesystem::path LocalServerHarness::SourceDir() { return testsupport::SourceDir(); }
+std::filesystem::path LocalServerHarness::SourceDir() { return LOCALSERVER_SOURCE_DIR; }
 
 void LocalServerHarness::UseConstants(LocalServerOptions& options, const std::map<std::string, std::string>& constants) {
   namespace fs = std::filesystem;

@@ -9,6 +9,11 @@
     "Star3"
    ],
    "delay": 0.3
+  },
+  {
+   "type": "AddChildRenderSort",
+   "layerName": "Default",
+   "order": 10
   }
  ],
  "children": [
@@ -62,6 +67,34 @@
     0
    ],
    "active": false
+  },
+  {
+   "name": "Glow",
+   "components": [
+    {
+     "type": "MeshRenderer",
+     "color": [
+      1.0,
+      0.95,
+      0.6,
+      0.8
+     ]
+    },
+    {
+     "type": "Animation",
+     "clip": "winstar_glow",
+     "length": 0.6
+    },
+    {
+     "type": "AnimationDelay",
+     "delayTime": 0.9
+    }
+   ],
+   "position": [
+    0,
+    200,
+    0
+   ]
   }
  ]
 }

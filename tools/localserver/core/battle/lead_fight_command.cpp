@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::uint32_t kMostAboveLead = 10;
-
 // A wild pet of the species at the level as the weakest one met of the nature: every individual
 // value 0.
 pb::MsgPetInfo WeakestWild(std::uint32_t species, std::uint32_t level, std::uint32_t nature) {
@@ -78,7 +76,9 @@ void RegisterLeadFightCommand(ServerContext& ctx, ServerPets& pets, BattleRoad& 
     if (lead == team.end()) throw DevCommandError("the role has no living team pet");
     const PetMathTables::Scope scope(pets.MathTables());
     const std::uint32_t from = lead->info.level() > 1 ? lead->info.level() - 1 : 1;
-    const std::uint32_t to = std::min<std::uint32_t>(ePetConstDef::ePCD_MaxLevel, lead->info.level() + kMostAboveLead);
+    // Up to the highest level: a lead trained over many runs can take a wild pet ten levels above
+    // it in one hit, and the lowest level that outlasts the hit is still the one chosen.
+    const std::uint32_t to = ePetConstDef::ePCD_MaxLevel;
     // Whatever nature the wild pet draws.
     std::vector<std::uint32_t> natures;
     if (const auto* rows = pets.MathTables().natures) {

@@ -18,8 +18,8 @@ void Gm(ScriptClient& c, const std::string& line) {
 }
 
 // The battle the command starts for a lead outlasts the lead's first skill, for leads of several
-// species and levels; its wild pet is of the species, from the lead's level less one to ten above
-// it.
+// species and levels; its wild pet is of the species, from the lead's level less one up, no
+// higher than it needs to be.
 TEST(LeadFightCommandTest, TheWildPetOutlastsTheLeadsFirstSkill) {
   LocalServerHarness harness{[](LocalServerOptions&) {}};
   const struct {

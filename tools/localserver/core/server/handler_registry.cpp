@@ -17,6 +17,7 @@ bool HandlerRegistry::Has(Session::Listener listener, MsgTypes type) const {
 }
 
 bool HandlerRegistry::Dispatch(Session& session, MsgTypes type, Frame frame) {
+  dispatched.fetch_add(1, std::memory_order_relaxed);
   const Key key{session.GetListener(), static_cast<std::uint32_t>(type)};
   const auto it = handlers.find(key);
   if (it == handlers.end()) {

@@ -8,6 +8,7 @@
 // (with a log line) a message that comes before the session got that far. A handler that throws
 // closes only its own connection. A type nobody handles is logged once per listener and type and
 // answered with nothing, as the real server does.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -67,6 +68,8 @@ class HandlerRegistry {
 
   // False when the session must close (its handler failed).
   bool Dispatch(Session& session, MsgTypes type, Frame frame);
+  // Messages dispatched so far, handled or not (read from any thread).
+  std::uint64_t Dispatched() const { return dispatched.load(std::memory_order_relaxed); }
   bool Has(Session::Listener listener, MsgTypes type) const;
 
  private:
@@ -77,4 +80,5 @@ class HandlerRegistry {
   using Key = std::pair<Session::Listener, std::uint32_t>;
   std::map<Key, Entry> handlers;
   std::set<Key> reportedUnknown;
+  std::atomic<std::uint64_t> dispatched{0};
 };
