@@ -40,6 +40,7 @@
 #include "modules/client_player_ports.h"
 #include "modules/client_fight_ports.h"
 #include "modules/client_common_store_ports.h"
+#include "modules/client_guild_ports.h"
 #include "modules/client_npc_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_league_ports.h"
@@ -303,6 +304,7 @@ void InstallClientPorts() {
   InstallPetInfoRoutes();
   InstallFightPorts();
   InstallCommonStorePorts();
+  InstallGuildPorts();
   InstallStorePorts();
   InstallActivityPorts();
   InstallNpcPorts();

@@ -77,6 +77,7 @@
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
+#include "guild/script/consortia_scripts.h"
 #include "modes/berry/berry_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
@@ -1042,6 +1043,21 @@ std::vector<std::string> LeagueState() {
     for (const pb::MsgPetInfo& pet : pets) line += fmt::format(" {}", SpeciesName(pet.petcfgid()));
     lines.push_back(line);
   }
+  }
+  return lines;
+}
+
+// The guild the script holds: the standing, the guild, the player's office and each member.
+std::vector<std::string> GuildState() {
+  ConsortiaMgrScript& mgr = ConsortiaMgrScript::Instance();
+  if (!mgr.IsJoinedConsortia()) return {"guild: none"};
+  static constexpr const char* kOffices[] = {"none", "chairman", "vice-chairman", "elder", "member"};
+  const auto office = [](std::uint32_t duty) { return duty < 5 ? std::string(kOffices[duty]) : std::to_string(duty); };
+  std::vector<std::string> lines{fmt::format("guild: joined id {} name \"{}\" level {} office {}", mgr.GetConsortiaId(),
+                                             mgr.GetConsortiaName(), mgr.GetConsortiaLv(), office(mgr.GetDuty()))};
+  const pb::MsgConsortiaMemberListSync list = ConsortiaMemberModuleScript::Instance().GetMemberList();
+  lines.push_back(fmt::format("members {}", list.memberlist_size()));
+  for (const auto& m : list.memberlist()) lines.push_back(fmt::format("member {} \"{}\" office {}", m.playerid(), m.name(), office(m.duty())));
   return lines;
 }
 
@@ -1055,6 +1071,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"friends", &FriendsState},
       {"train", &TrainState},
       {"league", &LeagueState},
+      {"guild", &GuildState},
   };
   const auto it = kPrinters.find(feature);
   if (it == kPrinters.end()) {

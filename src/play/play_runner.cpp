@@ -136,6 +136,12 @@ void PlayRunner::Fail(const PlayCommand& command, const std::string& why) {
 }
 
 bool PlayRunner::SkippedClosed(const PlayCommand& command) {
+  if (command.ifShown) {
+    const engine::GameObject* go = Resolve(command.target);
+    if (go != nullptr && go->activeInHierarchy()) return false;
+    output("skipped: " + command.target + " is not shown");
+    return true;
+  }
   if (!command.ifOpen) return false;
   const std::string screen = command.target.substr(0, command.target.find('/'));
   if (world->ScreenRoot(screen) != nullptr) return false;
@@ -298,6 +304,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       engine::UIDriver::EndDrag();
       return true;
     case Kind::Type: {
+      if (SkippedClosed(command)) return true;
       engine::GameObject* go = Resolve(command.target);
       if (go == nullptr) Fail(command, "no widget at that path");
       auto* input = go->GetComponent<engine::UIInput>();

@@ -102,6 +102,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
       words.back() == "open") {
     command.ifOpen = true;
     words.resize(words.size() - 2);
+  } else if ((words[0] == "tree" || words[0] == "click" || words[0] == "type") && words.size() >= 4 &&
+             words[words.size() - 2] == "if" && words.back() == "shown") {
+    command.ifShown = true;
+    words.resize(words.size() - 2);
   }
   command.line = lineNumber;
   command.source = Printable(Trim(line));
@@ -115,11 +119,11 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Open;
     command.target = words[1];
   } else if (verb == "tree") {
-    Arity(words, 2, 2, lineNumber, "tree <screen|path> [if open]");
+    Arity(words, 2, 2, lineNumber, "tree <screen|path> [if open|if shown]");
     command.kind = Kind::Tree;
     command.target = words[1];
   } else if (verb == "click") {
-    static constexpr const char* kUsage = "click <path> [<x> <y>] [if open]";
+    static constexpr const char* kUsage = "click <path> [<x> <y>] [if open|if shown]";
     Arity(words, 2, 4, lineNumber, kUsage);
     if (words.size() == 3) Fail(lineNumber, fmt::format("usage: {}", kUsage));
     command.kind = Kind::Click;
@@ -157,7 +161,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.dy = Pixels(words[3], lineNumber);
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the hold") : 0;
   } else if (verb == "type") {
-    Arity(words, 3, 5, lineNumber, "type <path> <text> [replace] [leave]");
+    Arity(words, 3, 5, lineNumber, "type <path> <text> [replace] [leave] [if shown]");
     command.kind = Kind::Type;
     command.target = words[1];
     command.text = words[2];

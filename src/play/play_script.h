@@ -96,6 +96,9 @@ struct PlayCommand {
   bool down = true;
   // tree, click: skipped while the screen the path starts at is not open.
   bool ifOpen = false;
+  // tree, click, type: skipped while the path's widget is not shown (its screen closed, the
+  // widget missing or hidden): for a panel that shows only on some runs.
+  bool ifShown = false;
   // drag: the pixels moved; click: the offset from the widget's centre, when `offset` is set.
   bool offset = false;
   float dx = 0.0f;

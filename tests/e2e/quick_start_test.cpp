@@ -2130,8 +2130,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     }
     EXPECT_EQ(roadFile, run == 1 || run == 4 ? "first-run.play" : "again.play") << "run " << run;
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
+    std::string roleName;
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
-                                    std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("modes.play")}) {
+                                    std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -2141,6 +2142,13 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
         const std::size_t at = text.find("\"Wanderer\"");
         ASSERT_NE(at, std::string::npos);
         text.replace(at + 1, 8, name->body);
+        roleName = name->body;
+      }
+      // The new role founds a guild of its own name, as the quick start has it.
+      if (file == "guild.play" && !roleName.empty()) {
+        const std::size_t at = text.find("\"Wanderer\"");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + 1, 8, roleName);
       }
       runner.AddFile(PlayScript::Parse(text), file);
     }
@@ -2151,7 +2159,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "modes.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // The train challenge's first information: a period, no run, nothing passed, resets left.

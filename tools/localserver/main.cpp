@@ -53,6 +53,7 @@ constexpr OptionRow kOptions[] = {
     {"--server-data", "DIR", "what only the server sees, its activity schedule (tools/localserver/data)"},
     {"--seed", "N", "the start of every role's random sequence (1)"},
     {"--demo-items", "ID:N,...", "items every role's bag is topped up to on each world entry"},
+    {"--demo-role-level", "N", "a role below level N is raised to it on each world entry (0 off)"},
     {"--starter-items", "ID:N,...", "items a new role's bag gets once, on its first world entry"},
     {"--starter-runes", "ROW:N,...", "runes of those rune rows a new role gets once"},
     {"--demo-currency", "TYPE:N,...", "currencies every role is topped up to on each world entry"},
@@ -160,6 +161,8 @@ int main(int argc, char** argv) {
       if (token) options.developerToken = *token;
     } else if (key == "--seed") {
       ok = ParseNumber(value, options.seed);
+    } else if (key == "--demo-role-level") {
+      ok = ParseNumber(value, options.demoRoleLevel);
     } else if (key == "--demo-items") {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();

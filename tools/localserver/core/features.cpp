@@ -19,6 +19,7 @@
 #include "tools/localserver/core/items/drop/drop_feature.h"
 #include "tools/localserver/core/items/giftbag/gift_bag_feature.h"
 #include "tools/localserver/core/growth/zone/zone_feature.h"
+#include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
@@ -137,9 +138,13 @@ void RegisterFeatures(ServerContext& ctx) {
     }
   });
   // After the currencies, the bag and the pets: the common stores take the one and grant into the others.
-  RegisterCommonStoreFeature(ctx, currency, items, pets);
+  ServerCommonStore& commonStore = RegisterCommonStoreFeature(ctx, currency, items, pets);
   // After the currencies and the bag: the daily store pays through the one and grants into the other.
   RegisterStoreFeature(ctx, currency, items);
+  // After the role, pets and common stores: members show their pets, and the guild goods ask the
+  // guild's level.
+  ServerGuilds& guilds = RegisterGuildFeature(ctx, pets);
+  commonStore.guildLevel = [&guilds](std::uint64_t role) { return guilds.GuildLevel(role); };
   RegisterCommonMsgFeature(ctx);
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.

@@ -68,6 +68,9 @@ struct LocalServerOptions {
   // Gold added on every entry into the world and announced for the fly-out; 0 is off.
   std::uint32_t entryGiftGold = 10;
 
+  // A role below this level is raised to it on entering the world; 0 is off.
+  std::uint32_t demoRoleLevel = 0;
+
   // (item id, count) pairs every role's bag is topped up to on entering the world; empty is off.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoItems;
   // (item id, count) pairs a new role's bag is given once, on its first entry into the world (the
