@@ -1043,7 +1043,6 @@ std::vector<std::string> LeagueState() {
     for (const pb::MsgPetInfo& pet : pets) line += fmt::format(" {}", SpeciesName(pet.petcfgid()));
     lines.push_back(line);
   }
-  }
   return lines;
 }
 

@@ -42,6 +42,7 @@ struct NpcBattle {
 struct NpcBattleEnd {
   bool won = false;
   std::vector<std::pair<std::uint64_t, std::uint32_t>> hp;
+};
 
 // How a battle between two roles ended.
 struct PlayerBattleEnd {
