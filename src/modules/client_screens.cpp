@@ -43,7 +43,10 @@
 #include "mainui/approach/gain_approach_ui.h"
 #include "mainui/hud/describe_ui.h"
 #include "mainui/hud/hints_ui.h"
+#include "pvp/grade/pvp_grade_screens.h"
+#include "pvp/league/ui/league_enter_ui.h"
 #include "pvp/league/ui/pvp_league_match_ui.h"
+#include "pvp/league/ui/pvp_league_ui.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/shortcut/shortcut_ui.h"
 #include "mainui/reward/choose_reward_ui.h"
@@ -156,6 +159,10 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PvpLeagueMatchWaitingUI>();
   mgr.RegisterUIType<PvpLeagueMatchSuccessUI>();
   mgr.RegisterUIType<PvpLeagueReadyUI>();
+  mgr.RegisterUIType<LeagueEnterUI>();
+  mgr.RegisterUIType<PvpLeagueUI>();
+  mgr.RegisterUIType<PvpGradeBoxRewardUI>();
+  mgr.RegisterUIType<SeasonPvpRewardUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();
