@@ -66,6 +66,7 @@
 #include "world/player/player_head_ui.h"
 #include "world/player/player_change_lv_ui.h"
 #include "world/player/player_info_ui.h"
+#include "world/player/player_title_info_ui.h"
 #include "world/player/select_head_image_ui.h"
 #include "world/map/map_ui.h"
 #include "world/map/mini_map_ui.h"
@@ -163,6 +164,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PvpLeagueUI>();
   mgr.RegisterUIType<PvpGradeBoxRewardUI>();
   mgr.RegisterUIType<SeasonPvpRewardUI>();
+  mgr.RegisterUIType<PlayerTitleInfoUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

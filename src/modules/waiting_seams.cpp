@@ -14,7 +14,7 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PlayerInfoPorts.getArenaGrade", "arena and ranking (ArenaTool.GetArenaGrade)"},
       {"PlayerInfoPorts.setArenaGradeSprite", "arena and ranking (ArenaTool.SetGradeSprite)"},
       {"PlayerInfoPorts.isGrowthFundBuyed", "shop layer (GrowthFundMgr.IsBuyed)"},
-      {"PlayerInfoPorts.openTitleUI", "PvP league and arena (the title screen PlayerTitleInfoUI with their title lists)"},
+      {"PlayerTitleListFactories.arenaTitleList", "arena screens (ArenaTitleInfoContainer, the title screen's arena tab)"},
       {"DebugHooks.startGuide", "tutorial guide (NormalGuideModule)"},
       {"SettingHooks.openRedeemCodeUI", "shop layer (redeem code screen)"},
       {"ProxyPlayerScreenHooks.invitePlayer", "arena and PvP invitations (InvitePvpMgr.InvitePlayer)"},

@@ -85,7 +85,14 @@ void PvpGradeBoxRewardWidget::Refresh(const PvpGradeRwdConfig& _config) {
   if (engine::UILabel* l = titleLabel.Get()) l->SetText(grade->GradeName.value_or(std::string()));
   const PvpGradeMgr& mgr = PvpGradeMgr::Instance();
   const pb::MsgGradeInfoRes* record = mgr.GetCurrentGradeInfo(_config.LeagueType);
-  if (record == nullptr) return;
+  if (record == nullptr) {
+    // Nothing to judge the box by: only its title shows.
+    Show(getButton.Get(), false);
+    Show(grayButton.Get(), false);
+    Show(alreadyGetObj.Get(), false);
+    SetVisible(true);
+    return;
+  }
   const bool claimed = mgr.IsGetRwd(_config.ID);
   const bool reached = record->grade() >= grade->Grade;
   Show(getButton.Get(), reached && !claimed);
