@@ -4,7 +4,9 @@
 
 #include "pet/formation/common_formation_hosts.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "store/ui/currency_bar_hosts.h"
 #include "pvp/league/ui/pvp_league_sort_container.h"
+#include "pvp/league/ui/pvp_ticket_info_ui.h"
 #include "pvp/league/ui/pvp_title_info_container.h"
 #include "world/player/player_info_ports.h"
 #include "world/player/player_title_info_ui.h"
@@ -39,6 +41,12 @@ void InstallLeaguePorts() {
   if (!player.openTitleUI) {
     player.openTitleUI = [] {
       if (PlayerTitleInfoUI* ui = PlayerTitleInfoUI::Instance()) ui->ShowUI();
+    };
+  }
+  CurrencyBarHosts& bar = CurrencyBarHosts::Instance();
+  if (!bar.showPvpTicketInfo) {
+    bar.showPvpTicketInfo = [](engine::Vector3 pos) {
+      if (PvpTicketInfoUI* info = PvpTicketInfoUI::Instance()) info->Show(pos.x, pos.y, pos.z);
     };
   }
   PlayerTitleListFactories& titles = PlayerTitleListFactories::Instance();

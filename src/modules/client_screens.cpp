@@ -47,6 +47,7 @@
 #include "pvp/league/ui/league_enter_ui.h"
 #include "pvp/league/ui/pvp_league_match_ui.h"
 #include "pvp/league/ui/pvp_league_ui.h"
+#include "pvp/league/ui/pvp_ticket_info_ui.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/shortcut/shortcut_ui.h"
 #include "mainui/reward/choose_reward_ui.h"
@@ -165,6 +166,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PvpGradeBoxRewardUI>();
   mgr.RegisterUIType<SeasonPvpRewardUI>();
   mgr.RegisterUIType<PlayerTitleInfoUI>();
+  mgr.RegisterUIType<PvpTicketInfoUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

@@ -86,7 +86,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"RewardFlyEventRoutes.openServAtyReward", "activities (OpenServMgr.OnGetAtyRewardAction)"},
       {"RewardFlyEventRoutes.openServPoint", "activities (OpenServMgr.OnGetPointRewardAction)"},
       {"CurrencyBarHosts.getPvpTicket", "PvP league (PvpLeagueMgr, the tickets held)"},
-      {"CurrencyBarHosts.showPvpTicketInfo", "PvP league (the ticket info pop-up)"},
       {"CurrencyBarHosts.showBuyGold", "shop layer (the gold purchase dialog)"},
       {"NpcEventHosts.isQuestAcceped", "quests (QuestMgr.IsQuestAcceped)"},
       {"NpcEventHosts.isMainQuestFinished", "quests (QuestMgr.IsMainQuestFinished)"},

@@ -27,6 +27,11 @@
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/league/ui/league_enter_ui.h"
 #include "pvp/league/ui/pvp_league_ui.h"
+#include "pvp/league/ui/pvp_ticket_info_ui.h"
+#include "pvp/league/ui/pvp_title_info_container.h"
+#include "world/player/player_grade_widgets.h"
+#include "world/player/player_title_info_ui.h"
+#include "engine/core/transform.h"
 
 namespace league_home_test {
 
@@ -42,11 +47,14 @@ class LeagueHomeTest : public NetScreenFixture {
   void SetUp() override {
     UIMgr::Instance().RegisterUIType<LeagueEnterUI>();
     UIMgr::Instance().RegisterUIType<PvpLeagueUI>();
+    UIMgr::Instance().RegisterUIType<PvpTicketInfoUI>();
+    UIMgr::Instance().RegisterUIType<PlayerTitleInfoUI>();
     NetScreenFixture::SetUp();
     clock.Step(0.01f);
     ServerTimeMgr::Instance().SetClockSource([] { return LocalClockReading{1'700'000'000'000, 0}; });
     pet_widget_test::FillTables();
-    Messages("PvpLeagueUI_0\tplace {0}\nCrossServPvpUI_2\tpoints {0}\nPvpLeagueUI_2\t{0} of {1} left\n");
+    Messages("PvpLeagueUI_0\tplace {0}\nCrossServPvpUI_2\tpoints {0}\nPvpLeagueUI_2\t{0} of {1} left\n"
+             "PvpTicket_Desc\t{0} fights a day\nArenaTitleInfoContainer_0\tnot held\n");
     ConfigUtility::FilleConfig<uint32_t, FunctionUnlockConfig>(
         "n\nFunction\tSystemName\tUnlockCondition\tConditionNum\tUnlockReminder\n"
         "17\tArena\t1\t20\tArena at level 20\n18\tLeague\t1\t10\tLeague at level 10\n"
@@ -61,6 +69,7 @@ class LeagueHomeTest : public NetScreenFixture {
     grade.Init();
   }
   void TearDown() override {
+    PlayerTitleListFactories::Instance().leagueTitleList = nullptr;
     grade.Release();
     league.Release();
     FunctionTokenMgr::Instance().Release();
@@ -288,6 +297,59 @@ TEST_F(LeagueHomeTest, TeamSlotsShowTheTeamAndStayVisibleAndTheStartSendsTeamZer
     EXPECT_EQ(slots[i]->GetPetInfo().has_value(), i < 2) << i;
     EXPECT_TRUE(Child(ui, "DownContainer/PetItem/Grid/PetButton" + std::to_string(i + 1))->activeSelf()) << i;
   }
+}
+
+TEST_F(LeagueHomeTest, TheTicketPopUpStandsWhereAskedTellsTheDailyFightsAndClosesOnItsBlur) {
+  PvpTicketInfoUI* ui = PvpTicketInfoUI::Instance();
+  ui->Show(120.0f, -40.0f, 0.0f);
+  Steps();
+  ASSERT_TRUE(ui->IsVisible());
+  const engine::Vector3 at = Child(ui, "Container")->transform()->localPosition();
+  EXPECT_FLOAT_EQ(at.x, 120.0f);
+  EXPECT_FLOAT_EQ(at.y, -40.0f);
+  EXPECT_EQ(Text(ui, "Container/DescLabel"), "5 fights a day");
+  Child(ui, "BlurButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  Steps();
+  EXPECT_FALSE(ui->IsVisible());
+}
+
+TEST_F(LeagueHomeTest, ThePvpTitleListMarksTitlesAboveTheHighestHeldAsUnownedAndRefusesThem) {
+  // No PvP title held yet: every title is unowned, hidden in the owned-only view, and picking one hints.
+  PvpTitleInfoContainer* list = nullptr;
+  std::vector<ePlayerTitleType> chosen;
+  struct Holder : IPlayerTitleList {
+    std::unique_ptr<PvpTitleInfoContainer> container;
+    void Refresh() override {}
+  };
+  PlayerTitleListFactories::Instance().leagueTitleList = [&](engine::GameObject* go) -> std::unique_ptr<IPlayerTitleList> {
+    auto holder = std::make_unique<Holder>();
+    holder->container = std::make_unique<PvpTitleInfoContainer>(go, nullptr, [&](ePlayerTitleType t) { chosen.push_back(t); });
+    list = holder->container.get();
+    return holder;
+  };
+  PlayerTitleInfoUI* ui = PlayerTitleInfoUI::Instance();
+  ui->ShowUI();
+  Steps();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetTitleItems().size(), 10u);
+  const std::string grid = "LeagueContainer/LeftContainer/TitlesContainer/ScrollView/Grid/TitleValueWidget";
+  for (const bool onlyOwned : {false, true}) {
+    list->Refresh(onlyOwned);
+    for (int i = 1; i <= 10; ++i) {
+      EXPECT_EQ(Child(ui, grid + std::to_string(i))->activeSelf(), !onlyOwned) << i;
+      EXPECT_TRUE(Child(ui, grid + std::to_string(i) + "/UnHaveTitleSprite")->activeSelf()) << i;
+      EXPECT_FALSE(Child(ui, grid + std::to_string(i) + "/HaveTitleSprite")->activeSelf()) << i;
+    }
+  }
+  list->onClickPlayerTitle(static_cast<ePlayerTitleType>(5));
+  EXPECT_TRUE(chosen.empty());
+  ASSERT_FALSE(hints.empty());
+  EXPECT_EQ(hints.back(), "not held");
+  EXPECT_FALSE(list->IsShowNow());
+  list->SetShowTitleState(true);
+  EXPECT_TRUE(list->IsShowNow());
+  list->SetShowTitleState(false);
+  EXPECT_FALSE(list->IsShowNow());
 }
 
 }  // namespace league_home_test
