@@ -1581,6 +1581,13 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // depends on when the token push lands: only its first opening is compared.
   const auto notice = std::find(opened.begin(), opened.end(), "open FunctionNoticeUI");
   if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
+  // The nature the server draws comes from the role's random sequence, which other features share:
+  // the fight-power tip after the nature step shows only when the drawn nature raised the lead's
+  // fight power (the intimacy step's tip above always shows).
+  if (const auto picker = std::find(opened.begin(), opened.end(), "open CommonPetSelectUI");
+      picker != opened.end() && picker + 1 != opened.end() && *(picker + 1) == "open FightPowerTipUI") {
+    opened.erase(picker + 1);
+  }
   // The entry gift's fly-out opens before the head panel; the free heal's tip comes before the
   // potion's picker.
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
@@ -1593,8 +1600,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
                                               "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The nature step: the pet screen, the nature screen, the picker.
                                               "open PetNewUI", "open CurrencyUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
-                                              "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI"}));
+                                              "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"}))
+      << Joined(opened);
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
