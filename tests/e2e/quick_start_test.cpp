@@ -146,9 +146,9 @@
 #include "ui/ui_mgr.h"
 #include "tests/support/source_tree.h"
 #include "activity/lottery/lottery_activity_ports.h"
+#include "activity/manager/activity_tool.h"
 #include "activity/lottery/lottery_reward_ui.h"
 #include "activity/lottery/lottery_scene_mgr.h"
-#include "tools/localserver/core/activity/lottery/egg_machines.h"
 #include "tools/localserver/core/items/item_store.h"
 
 namespace {
@@ -2106,6 +2106,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.demoItems.insert(kit.demoItems.end(), kit.starterItems.begin(), kit.starterItems.end());
   kit.starterRunes = {{40001, 2}, {40002, 1}};
   kit.healIntervalSeconds = 15;
+  // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw.
+  kit.openFunctions = {44};
+  kit.demoCurrency.emplace_back(5, 100);
   // As the quick start's server, it takes developer commands only from the client handed its token.
   kit.developerToken = "quick-start-token";
   const auto frames = std::make_shared<std::atomic<std::uint64_t>>(0);
@@ -2131,7 +2134,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_EQ(roadFile, run == 1 || run == 4 ? "first-run.play" : "again.play") << "run " << run;
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
-                                    std::string("battle.play"), std::string("pets.play"), std::string("welfare.play")}) {
+                                    std::string("battle.play"), std::string("pets.play"), std::string("welfare.play"),
+                                    std::string("lottery.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -2151,7 +2155,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "welfare.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "welfare.play", "lottery.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // The town's first wanderer asked each new role to be friends on its first entry; the request
@@ -3584,31 +3588,20 @@ TEST_F(QuickStartTest, ABerryIsPlantedWateredGrownAndPickedAndOneNotHeldIsRefuse
 }
 
 // The egg screen's one-draw button, through the server's draw, to the reward screen and the thing
-// in the server's bag. The egg machines' activity information is handed over as the activities
-// subsystem will: from the server's schedule.
+// in the server's bag; the egg machines' activity information comes from the server's schedule.
 TEST_F(QuickStartTest, AnEggDrawGoesFromTheEggScreenThroughTheServerToTheRewardScreen) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
-  LotteryActivityPorts& ports = LotteryActivityPorts::Instance();
-  ports.getActivityInfo = [](std::uint32_t type) -> std::optional<LotteryActivityInfo> {
-    const EggMachine* m = FindEggMachine(type);
-    if (m == nullptr) return std::nullopt;
-    return LotteryActivityInfo{m->isOpen, static_cast<float>(m->param1), static_cast<float>(m->param2), 0, 0};
-  };
-  ports.getAtyThingToRewardItem = [](const pb::MsgActivityThingRewardItem& t) -> std::optional<RewardItem> {
-    switch (t.atythingrwdtype()) {
-      case 1: return RewardItem(eRewardItemType::eRTT_Gold, 0, t.thingparam1(), 0);
-      case 5: return RewardItem(eRewardItemType::eRTT_Pet, t.thingparam1(), 1, 0);
-      case 6: return RewardItem(eRewardItemType::eRTT_Item, t.thingparam1(), t.thingparam2(), 0);
-      default: return std::nullopt;
-    }
-  };
   const auto until = [this](const std::function<bool()>& done) {
     for (int i = 0; i < 1200 && !done(); ++i) Frame();
     return done();
   };
   const auto role = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
   ASSERT_TRUE(role.has_value());
+  const auto machine = LotteryActivityPorts::Instance().Info(lottery_activity::eATYT_PetLotteryEgg);
+  ASSERT_TRUE(machine.has_value()) << "the pet egg is an activity of the server's list";
+  EXPECT_TRUE(machine->isOpen);
+  EXPECT_GT(machine->param1, 0.0f);
   BaseUI* egg = UIMgr::Instance().GetUI("LotteryEggUI");
   ASSERT_NE(egg, nullptr);
   egg->SetVisible(true, false);
@@ -3627,9 +3620,7 @@ TEST_F(QuickStartTest, AnEggDrawGoesFromTheEggScreenThroughTheServerToTheRewardS
     EXPECT_GE(ItemStore(server->Db()).Count(role->dbid, thing.thingparam1()), thing.thingparam2()) << "in the server's bag";
   }
   ASSERT_TRUE(until([&] { return reward->GetOneWidget()->GetRewardItem().has_value(); }));
-  EXPECT_EQ(ports.ThingToRewardItem(thing), reward->GetOneWidget()->GetRewardItem());
-  ports.getActivityInfo = nullptr;
-  ports.getAtyThingToRewardItem = nullptr;
+  EXPECT_EQ(ActivityTool::GetAtyThingToRewardItem(thing), reward->GetOneWidget()->GetRewardItem());
 }
 // The activity centre in the assembled client: the server's shipped schedule as the client holds
 // it, the welfare icon's window with the welfare tabs of the open activities in the strip's order

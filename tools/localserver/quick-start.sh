@@ -78,10 +78,10 @@ if [ "$road" = first-run.play ]; then
   road_file=$run/first-run.play
   sed "s/\"Wanderer\"/\"$name\"/" content/play/first-run.play >"$road_file"
 fi
-files=(start-up.play "$road" world.play social.play battle.play pets.play welfare.play)
+files=(start-up.play "$road" world.play social.play battle.play pets.play welfare.play lottery.play)
 echo "== client: ${files[*]}"
 "$build/app/client/client" --backend "$url" --data "$run/client" --developer-token-file "$token_file" --play content/play/start-up.play \
-  --play "$road_file" --play content/play/world.play --play content/play/social.play --play content/play/battle.play --play content/play/pets.play --play content/play/welfare.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
+  --play "$road_file" --play content/play/world.play --play content/play/social.play --play content/play/battle.play --play content/play/pets.play --play content/play/welfare.play --play content/play/lottery.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 # Each play file as the client's play lines tell it: ran to its end, stopped at a line, or not run.
