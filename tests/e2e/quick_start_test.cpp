@@ -1583,7 +1583,7 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
   // The entry gift's fly-out opens before the head panel; the free heal's tip comes before the
   // potion's picker.
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
+  std::vector<std::string> expected{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
                                               "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The degree tab, only looked at; then the intimacy step, with the
@@ -1594,7 +1594,24 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
                                               // The nature step: the pet screen, the nature screen, the picker.
                                               "open PetNewUI", "open CurrencyUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
                                               "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI"}));
+                                              "open ShortcutUI"};
+  // The nature step's tip comes only when the drawn nature moves the lead's fight power. Which
+  // nature is drawn follows the role's random sequence, which every feature drawing for the role
+  // moves on (the lottery's card on the first entry, for one): the lead's lines before and after
+  // the step tell.
+  std::vector<std::string> leadLines;
+  for (const std::string& l : played) {
+    if (l.starts_with("team 1: ")) leadLines.push_back(l);
+  }
+  ASSERT_GE(leadLines.size(), 2u) << Joined(played);
+  const auto fightPower = [](const std::string& line) {
+    const std::size_t at = line.find(" fp ") + 4;
+    return line.substr(at, line.find(' ', at) - at);
+  };
+  const std::string& beforeNature = leadLines[leadLines.size() - 2];
+  const std::string& afterNature = leadLines.back();
+  if (fightPower(beforeNature) == fightPower(afterNature)) expected.erase(expected.end() - 6);
+  EXPECT_EQ(opened, expected) << beforeNature << "\n" << afterNature;
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
