@@ -6,6 +6,7 @@ local HotApp = hot.class("Hot.HotApp", {
 
 function HotApp:ctor()
   self.modules = {}
+  for _, m in ipairs(require("guild/guild_modules")) do table.insert(self.modules, m) end
 end
 
 function HotApp.Init()
@@ -14,7 +15,7 @@ function HotApp.Init()
   app:InitModules()
 end
 
--- The built-in assembly carries no feature modules of its own; a fetched one adds them here.
+-- Each module's Init once, in order; a fetched assembly adds its own modules to the list.
 function HotApp:InitModules()
   for _, m in ipairs(self.modules) do
     if m.Init then m:Init() end

@@ -4,11 +4,13 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "core/loop/loop_ports.h"
 #include "engine/log/log.h"
+#include "guild/script/consortia_scripts.h"
 #include "login/login_host.h"
 #include "login/login_mgr.h"
 #include "login/login_process_module.h"
 #include "login/ui/select_login_ui.h"
 #include "modules/client_boxes.h"
+#include "world/player/player_mgr.h"
 #include "net/web/php_url_mgr.h"
 #include "net/web/web_req.h"
 #include "ui/dialog/message_box_ui.h"
@@ -106,4 +108,20 @@ std::string ClientChannelHost::GetChannelPayNotifyUrl() const {
 void ClientChannelHost::ReqNuskOrderNotify(const std::string& gameOrder, const std::string& channelOrderNo) {
   HOTFIX_VOID(ClientChannelHost, ReqNuskOrderNotify, gameOrder, channelOrderNo);
   WebReqNuskOrderNotify::Req(gameOrder, channelOrderNo, nullptr);
+}
+
+PlovFramework::SDKChannelConsortiaInfo ClientChannelHost::GetConsortiaInfo() const {
+  HOTFIX_RET(ClientChannelHost, GetConsortiaInfo);
+  PlovFramework::SDKChannelConsortiaInfo info;
+  info.joined = ConsortiaMgrScript::Instance().IsJoinedConsortia();
+  if (!info.joined) return info;
+  if (const auto base = ConsortiaMgrScript::Instance().GetConsortiaBaseInfo()) {
+    info.consortiaId = base->consortiaid();
+    info.consortiaName = base->name();
+  }
+  if (const auto self = ConsortiaMemberModuleScript::Instance().GetMember(PlayerMgr::Instance().GetDBID())) {
+    info.duty = self->duty();
+    info.dutyString = ConsortiaToolScript::GetDutyString(info.duty);
+  }
+  return info;
 }

@@ -18,6 +18,8 @@ class ClientChannelHost final : public PlovFramework::ISDKChannelHost {
   std::string GetConfigMessage(const std::string& key) const override;
   std::optional<TirqPHPReturn_GameServerInfoItem> GetSelectGateServerInfo() const override;
   bool IsVaskEdition() const override;
+  // The player's guild for the role report, from the guild script.
+  PlovFramework::SDKChannelConsortiaInfo GetConsortiaInfo() const override;
   void RaiseSDKLoginSuccess() override;
   void ShowSelectLoginUI() override;
   std::string GetChannelPayNotifyUrl() const override;

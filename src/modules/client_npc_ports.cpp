@@ -2,9 +2,15 @@
 
 #include <memory>
 
+#include "mainui/hud/icons/main_icon_ports.h"
+#include "npc/manager/npc_mgr.h"
 #include "npc/object/npc_exclamation_mark_widget.h"
 #include "npc/object/npc_model_preview.h"
 #include "npc/object/npc_scene_object.h"
+#include "npc/talk/npc_talk_content_tool.h"
+#include "npc/talk/npc_talk_mgr.h"
+#include "npc/talk/npc_talk_ui.h"
+#include "ui/ui_framework_hooks.h"
 #include "world/objects/scene_object_factory.h"
 #include "world/preview/model_preview_mgr.h"
 #include "world/walk/npc_in_the_way_hosts.h"
@@ -22,6 +28,26 @@ void InstallNpcPorts() {
     way.showMark = [](engine::GameObject* head, std::function<void()> done) {
       static NpcExclamationMarkWidget mark;
       mark.Show(head, std::move(done));
+    };
+  }
+  if (!way.talk) {
+    way.talk = [](NpcObject& npc, const std::vector<std::string>& lines, std::function<void()> done) {
+      NpcTalkUI* ui = NpcTalkUI::Instance();
+      if (ui == nullptr) {
+        if (done) done();
+        return;
+      }
+      ui->Talk(&npc, lines, std::move(done));
+    };
+  }
+  UIFrameworkHooks& framework = UIFrameworkHooks::Instance();
+  if (!framework.filterTalkLine) framework.filterTalkLine = &NpcTalkContentTool::TalkContentFilter;
+  // A tap's walk ends in the talk manager, and so does the main screen's NPC button.
+  NpcMgr::Instance().SetTalkStarter(&NpcTalkMgr::Instance());
+  MainIconHosts& icons = MainIconHosts::Instance();
+  if (!icons.talkToNpc) {
+    icons.talkToNpc = [](SceneObject* object) {
+      if (auto* npc = dynamic_cast<NpcObject*>(object)) NpcTalkMgr::Instance().TalkToNpc(*npc, true);
     };
   }
   ModelPreviewMgr& previews = ModelPreviewMgr::Instance();

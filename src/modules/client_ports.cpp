@@ -2,6 +2,7 @@
 #include "world/input/input_mgr.h"
 #include "world/sound/sound_mgr.h"
 #include "modules/client_ports.h"
+#include "modules/client_stamina_ports.h"
 #include "modules/client_stage_bundles.h"
 #include "world/sound/sound_test_component.h"
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
@@ -39,11 +40,14 @@
 #include "modules/client_player_ports.h"
 #include "modules/client_fight_ports.h"
 #include "modules/client_common_store_ports.h"
+#include "modules/client_guild_ports.h"
 #include "modules/client_npc_ports.h"
 #include "modules/client_item_ports.h"
+#include "modules/client_league_ports.h"
 #include "modules/client_fishing_ports.h"
 #include "modules/client_berry_ports.h"
 #include "modules/client_lottery_ports.h"
+#include "modules/client_train_ports.h"
 #include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
 #include "modules/client_pet_info_routes.h"
@@ -97,6 +101,12 @@
 #include "world/pets/scene_pet_object.h"
 #include "world/walk/npc_in_the_way_hosts.h"
 #include "item/manager/item_mgr.h"
+#include "npc/manager/npc_mgr.h"
+#include "npc/talk/npc_talk_mgr.h"
+#include "npc/talk/npc_talk_ui.h"
+#include "pet/growth/hatch/hatch_talk_hosts.h"
+#include "world/objects/scene_object_mgr.h"
+#include "world/objects/npc_object.h"
 
 namespace {
 
@@ -283,18 +293,22 @@ void InstallClientPorts() {
   InstallExtraValueBridge();
   InstallPlayerPorts();
   InstallItemUsePorts();
+  InstallStaminaPorts();
   InstallMainUIPorts();
   InstallIconBarPorts();
   InstallFishingPorts();
   InstallBerryPorts();
   InstallLotteryPorts();
+  InstallTrainPorts();
   InstallRewardPorts();
   InstallPetInfoRoutes();
   InstallFightPorts();
   InstallCommonStorePorts();
+  InstallGuildPorts();
   InstallStorePorts();
   InstallActivityPorts();
   InstallNpcPorts();
+  InstallLeaguePorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();
   if (!fly.isMapOpen) fly.isMapOpen = [](std::uint32_t id) { return MapMgr::Instance().IsOpen(id); };
@@ -319,9 +333,27 @@ void InstallClientPorts() {
       return std::make_unique<ScenePetObject>(id, eGOT_ScenePet, info);
     };
   }
-  // The hatching NPC functions' talks, until the NPC subsystem's talk framework takes them.
+  // The hatching NPC functions' talks: the NPC talk framework speaks for the scene's NPCs; the
+  // stand-in keeps its own NPC and the three answer screens until they are built.
   static HatchTalkStandIn hatchTalks;
   hatchTalks.Install();
+  {
+    static HatchNpcTalk hatchTalk;
+    static EggNpcTalk eggTalk;
+    static FossileNpcTalk fossilTalk;
+    HatchTalkHosts& hosts = HatchTalkHosts::Instance();
+    hosts.talk = [standIn = hosts.talk](NpcObject* npc, const std::vector<std::string>& lines, std::function<void()> done) {
+      NpcTalkUI* ui = npc != nullptr && SceneObjectMgr::Instance().GetObject(eGOT_Npc, npc->GetID()) == npc ? NpcTalkUI::Instance() : nullptr;
+      if (ui != nullptr) {
+        ui->Talk(npc, lines, std::move(done));
+      } else if (standIn) {
+        standIn(npc, lines, std::move(done));
+      }
+    };
+    NpcTalkMgr::Instance().GetSpecificNpcMgr().SetTalks({&hatchTalk, &eggTalk, &fossilTalk});
+    NpcMgr::Instance().OnNpcCommandResAction.Remove(&fossilTalk, &FossileNpcTalk::onNpcCommandResAction);
+    NpcMgr::Instance().OnNpcCommandResAction.Add(&fossilTalk, &FossileNpcTalk::onNpcCommandResAction);
+  }
   NpcInTheWayHosts& way = NpcInTheWayHosts::Instance();
   if (!way.isContain) way.isContain = [](std::uint32_t id) { return ItemMgr::Instance().IsContain(id); };
   SettingHooks& settings = SettingHooks::Instance();

@@ -6,6 +6,8 @@
 #include "activity/lottery/lottery_screens.h"
 #include "item/ui/bag/bag_ui.h"
 #include "store/ui/currency_ui.h"
+#include "store/ui/mall/buy_item_ui.h"
+#include "store/ui/mall/store_ui.h"
 #include "store/ui/quick_month_card_ui.h"
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
@@ -41,6 +43,7 @@
 #include "mainui/approach/gain_approach_ui.h"
 #include "mainui/hud/describe_ui.h"
 #include "mainui/hud/hints_ui.h"
+#include "pvp/league/ui/pvp_league_match_ui.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/shortcut/shortcut_ui.h"
 #include "mainui/reward/choose_reward_ui.h"
@@ -63,10 +66,12 @@
 #include "world/player/select_head_image_ui.h"
 #include "world/map/map_ui.h"
 #include "world/map/mini_map_ui.h"
+#include "activity/stamina/stamina_screens.h"
 #include "world/map/world_map_ui.h"
 #include "world/pets/hint/grass_hint_ui.h"
 #include "world/ui/proxy_player_screens.h"
 #include "world/pets/scene_pet_talk_ui.h"
+#include "npc/talk/npc_talk_ui.h"
 
 namespace {
 
@@ -94,6 +99,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PlayerInfoUI>();
   mgr.RegisterUIType<SelectHeadImageUI>();
   mgr.RegisterUIType<PlayerChangeLvUI>();
+  RegisterStaminaScreens(mgr);
   mgr.RegisterUIType<MainIconUI>();
   mgr.RegisterUIType<ShortcutUI>();
   mgr.RegisterUIType<MapUI>();
@@ -128,6 +134,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<QuickMonthCardUI>();
   mgr.RegisterUIType<ActivityUI>();
   mgr.RegisterUIType<ActivityDescUI>();
+  mgr.RegisterUIType<StoreUI>();
+  mgr.RegisterUIType<BuyItemUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();
   mgr.RegisterUIType<PerfectCatchPetUI>();
@@ -143,6 +151,11 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<GainApproachUI>();
   mgr.RegisterUIType<RewardPreviewUI>();
   RegisterLotteryScreens(mgr);
+  mgr.RegisterUIType<NpcTalkUI>();
+  mgr.RegisterUIType<PvpLeagueMatchUI>();
+  mgr.RegisterUIType<PvpLeagueMatchWaitingUI>();
+  mgr.RegisterUIType<PvpLeagueMatchSuccessUI>();
+  mgr.RegisterUIType<PvpLeagueReadyUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

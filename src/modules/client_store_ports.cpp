@@ -3,14 +3,20 @@
 #include <memory>
 
 #include "battle/ui/fight_command_ports.h"
+#include "item/stylish/stylish_ui_tool.h"
+#include "mainui/approach/approach_ports.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
 #include "net/web/web_role_events.h"
 #include "store/card/month_card_mgr.h"
+#include "store/manager/store_tool.h"
+#include "store/ui/mall/buy_item_ui.h"
+#include "store/ui/mall/store_ui.h"
 #include "store/ui/currency_ui.h"
 #include "store/vip/vip_buy_ui_tool.h"
 #include "store/vip/vip_mgr.h"
+#include "ui/common/common_store_hosts.h"
 #include "world/player/player_info_ports.h"
 
 namespace {
@@ -60,4 +66,28 @@ void InstallStorePorts() {
   if (!info.isHaveForeverCard) info.isHaveForeverCard = [] { return MonthCardMgr::Instance().IsHaveForeverCard(); };
   FightCommandPorts& commands = FightCommandPorts::Instance();
   if (!commands.isHaveForeverCard) commands.isHaveForeverCard = [] { return MonthCardMgr::Instance().IsHaveForeverCard(); };
+  ApproachPorts& approach = ApproachPorts::Instance();
+  if (!approach.showStoreBySecretCategoryTab) {
+    approach.showStoreBySecretCategoryTab = [](std::int32_t tab) {
+      if (StoreUI* store = StoreUI::Instance()) store->ShowUIBySecretCategoryTab(static_cast<std::uint32_t>(tab));
+    };
+  }
+  if (!approach.showStoreByCategoryType) {
+    approach.showStoreByCategoryType = [](std::int32_t category) {
+      if (StoreUI* store = StoreUI::Instance()) store->ShowUIByCategoryType(static_cast<eStoreCategoryType>(category));
+    };
+  }
+  StylishUnlockPorts& stylish = StylishUnlockPorts::Instance();
+  if (!stylish.isStoreUnlock) stylish.isStoreUnlock = [](eStoreUnlockType type, std::uint32_t param1) { return StoreTool::IsStoreUnlock(type, param1); };
+  CommonStoreHosts& commonStore = CommonStoreHosts::Instance();
+  if (!commonStore.showBuyItemModule) {
+    commonStore.showBuyItemModule = [](std::shared_ptr<IBuyItemModule> module) {
+      if (BuyItemUI* dialog = BuyItemUI::Instance()) dialog->ShowBuyItemModule(std::move(module));
+    };
+  }
+  if (!commonStore.closeBuyItemUI) {
+    commonStore.closeBuyItemUI = [] {
+      if (BuyItemUI* dialog = BuyItemUI::Instance(); dialog != nullptr && dialog->IsVisible()) dialog->SetVisible(false, false);
+    };
+  }
 }

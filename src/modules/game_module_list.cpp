@@ -41,6 +41,8 @@
 #include "net/values/value_mgr.h"
 #include "net/web/web_game_role_info_mgr.h"
 #include "npc/manager/npc_mgr.h"
+#include "npc/talk/movie_talk_mgr.h"
+#include "npc/talk/npc_talk_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
 #include "pet/growth/zone/evolve_stone_zone_mgr.h"
 #include "pet/growth/hatch/pet_hatch_mgr.h"
@@ -58,12 +60,16 @@
 #include "mainui/reward/common_reward_mgr.h"
 #include "modes/berry/berry_mgr.h"
 #include "modes/fishing/fish_mgr.h"
+#include "modes/train/manager/expedition_fight_mgr.h"
+#include "modes/train/manager/expedition_mgr.h"
+#include "pvp/league/pvp_league_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_train_mgr.h"
 #include "pet/select/select_pet_mgr.h"
 #include "store/card/month_card_mgr.h"
 #include "store/currency/currency_mgr.h"
+#include "store/manager/store_mgr.h"
 #include "store/vip/vip_mgr.h"
 #include "ui/effect/effect_pool_mgr.h"
 #include "ui/dialog/brocast_mgr.h"
@@ -90,6 +96,8 @@
 #include "world/walk/walk_check_npc_in_the_way_mgr.h"
 #include "world/walk/auto_walk_mgr.h"
 #include "world/walk/walk_mgr.h"
+#include "activity/stamina/fatigue_mgr.h"
+#include "activity/stamina/power_mgr.h"
 
 namespace {
 
@@ -129,7 +137,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LineUpMgr", Bind<LineUpMgr>},
     {"ShareMgr", nullptr},
     {"NpcMgr", Bind<NpcMgr>},
-    {"NpcTalkMgr", nullptr},
+    {"NpcTalkMgr", Bind<NpcTalkMgr>},
     {"NpcFightMgr", nullptr},
     {"NpcStoreTalkMgr", nullptr},
     {"ScenePetMgr", Bind<ScenePetMgr>},
@@ -145,7 +153,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"MapMgr", Bind<MapMgr>},
     {"TargetSceneObjectMgr", Bind<TargetSceneObjectMgr>},
     {"GrassMgr", Bind<GrassMgr>},
-    {"MovieTalkMgr", nullptr},
+    {"MovieTalkMgr", Bind<MovieTalkMgr>},
     {"PlayerMgr", Bind<PlayerMgr>},
     {"FightMgr", Bind<FightMgr>},
     {"FightStartProcessMgr", Bind<FightStartProcessMgr>},
@@ -157,8 +165,8 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"CurrencyMgr", Bind<CurrencyMgr>},
     {"ItemMgr", Bind<ItemMgr>},
     {"ItemUseMgr", Bind<ItemUseMgr>},
-    {"PowerMgr", nullptr},
-    {"StoreMgr", nullptr},
+    {"PowerMgr", Bind<PowerMgr>},
+    {"StoreMgr", Bind<StoreMgr>},
     {"QuestMgr", nullptr},
     {"QuestAutoWalkMgr", nullptr},
     {"QuestEventMgr", nullptr},
@@ -186,7 +194,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LotterySceneMgr", Bind<LotterySceneMgr>},
     {"LotteryEggMgr", Bind<LotteryEggMgr>},
     {"BrocastMgr", Bind<BrocastMgr>},
-    {"PvpLeagueMgr", nullptr},
+    {"PvpLeagueMgr", Bind<PvpLeagueMgr>},
     {"BikeMgr", Bind<BikeMgr>},
     {"StylishWearMgr", Bind<StylishWearMgr>},
     {"StylishBagMgr", Bind<StylishBagMgr>},
@@ -241,10 +249,10 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"OnePayMgr", nullptr},
     {"FestivalPayMgr", nullptr},
     {"CrossPvpLeagueMgr", nullptr},
-    {"FatigueMgr", nullptr},
+    {"FatigueMgr", Bind<FatigueMgr>},
     {"OpenGameADMgr", nullptr},
-    {"ExpeditionMgr", nullptr},
-    {"ExpeditionFightMgr", nullptr},
+    {"ExpeditionMgr", Bind<ExpeditionMgr>},
+    {"ExpeditionFightMgr", Bind<ExpeditionFightMgr>},
     {"CommonStoreMgr", Bind<CommonStoreMgr>},
     {"CommonPetTeamMgr", Bind<CommonPetTeamMgr>},
     {"PetDegreeMgr", Bind<PetDegreeMgr>},

@@ -22,6 +22,7 @@
 #include "mainui/hud/main_scene_ui_mgr.h"
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
+#include "store/manager/store_tool.h"
 #include "store/ui/currency_bar_hosts.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/reward/reward_event_handler.h"
@@ -159,6 +160,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, fn, f, isVestPack);
   SEAM_SLOT(out, fn, f, isVaskLaunchRunning);
   SEAM_SLOT(out, fn, f, isHotUILoadFinished);
+  SEAM_SLOT(out, fn, f, filterTalkLine);
   SEAM_SLOT(out, fn, f, createScriptUI);
   SEAM_SLOT(out, fn, f, getMainCamera);
   SEAM_SLOT(out, fn, f, setCameraBlur);
@@ -432,6 +434,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), playerAvatarInfo);
   SEAM_SLOT(out, "PerfectCatchPorts", PerfectCatchPorts::Instance(), showItemSelect);
   SEAM_SLOT(out, "StylishUnlockPorts", StylishUnlockPorts::Instance(), isStoreUnlock);
+  SEAM_SLOT(out, "StorePorts", StorePorts::Instance(), isPassedGym);
   SEAM_SLOT(out, "StylishUnlockPorts", StylishUnlockPorts::Instance(), isNpcTalked);
   const FightUIPanelHosts& fightPanels = FightUIPanelHosts::Instance();
   const char* fp = "FightUIPanelHosts";

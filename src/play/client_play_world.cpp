@@ -1,7 +1,11 @@
 #include "play/client_play_world.h"
 
+#include "activity/stamina/fatigue_mgr.h"
+#include "activity/stamina/power_mgr.h"
 #include "config/tables/npc_config.h"
 #include "npc/manager/npc_mgr.h"
+#include "npc/talk/npc_talk_ui.h"
+#include "world/objects/npc_object.h"
 #include "login/debug/game_debug_mgr.h"
 #include "engine/core/clipboard.h"
 #include "engine/time/time.h"
@@ -73,9 +77,12 @@
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
+#include "guild/script/consortia_scripts.h"
 #include "modes/berry/berry_mgr.h"
+#include "pvp/league/pvp_league_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
+#include "modes/train/manager/expedition_mgr.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -95,6 +102,10 @@
 #include "ui/tools/player_text.h"
 #include "ui/dialog/redpoint_mgr.h"
 #include "ui/ui_mgr.h"
+#include "core/util/engine_extends.h"
+#include "engine/core/transform.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_widget.h"
 #include "engine/render/camera.h"
 #include "engine/render/smooth_follow.h"
 #include "world/actor/actor_view.h"
@@ -517,6 +528,33 @@ std::vector<std::string> ClientPlayWorld::Vip() {
     lines.push_back(fmt::format("card {} days {} claimed {}", type, card.leftday(), card.istodaygetmonthdiamond() ? 1 : 0));
   }
   lines.push_back(fmt::format("forever {}", cards.IsHaveForeverCard() ? 1 : 0));
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::Stamina(const std::string& kind) {
+  HOTFIX_RET(ClientPlayWorld, Stamina, kind);
+  std::vector<std::string> lines;
+  const auto window = [](std::uint32_t id, bool open, bool passed, bool taken) {
+    return fmt::format("window {}: {}", id, taken ? "taken" : open ? "open" : passed ? "passed" : "not yet");
+  };
+  if (kind == "power") {
+    const PowerMgr& mgr = PowerMgr::Instance();
+    lines.push_back(fmt::format("power {}/{}", mgr.GetCurPowerValue(), mgr.GetMaxPowerValue()));
+    lines.push_back(fmt::format("bought today {}", mgr.GetTodayBuyCnt()));
+    lines.push_back(fmt::format("next point in {}", mgr.GetAddPowerLeftTime()));
+    for (const auto& [id, row] : PowerConfigMgr::Instance().config) {
+      lines.push_back(window(row->ID, mgr.IsInGetPowerTime(row->ID), mgr.IsPassGetPowerTime(row->ID), mgr.IsTimeFreshPowerGet(row->ID)));
+    }
+  } else {
+    const FatigueMgr& mgr = FatigueMgr::Instance();
+    lines.push_back(fmt::format("fatigue {}/{}", mgr.GetCurFatigueValue(), mgr.GetMaxFatigueValue()));
+    lines.push_back(fmt::format("bought today {}", mgr.GetTodayBuyCnt()));
+    lines.push_back(fmt::format("next point in {}", mgr.GetAddFatigueLeftTime()));
+    for (const auto& [id, row] : FatigueConfigMgr::Instance().config) {
+      const std::uint32_t hour = StaminaWindowHour();
+      lines.push_back(window(row->ID, mgr.IsInGetFatigueTime(row->ID), hour >= row->EndTime, mgr.IsTimeFreshFatigueGet(row->ID)));
+    }
+  }
   return lines;
 }
 
@@ -958,6 +996,70 @@ std::vector<std::string> FishingState() {
                       view != nullptr ? view->GetRideCfgId() : 0)};
 }
 
+// The train challenge as the server pushed it: the information line, the run's pets (team in
+// order, then the reserve) and every box.
+std::vector<std::string> TrainState() {
+  const ExpeditionMgr& train = ExpeditionMgr::Instance();
+  const pb::MsgExpeditionInfoSync* info = train.GetExpeditionInfo();
+  if (info == nullptr) return {"train no information"};
+  std::string best;
+  for (const auto layer : info->passmaxlayer()) best += (best.empty() ? "" : " ") + std::to_string(layer);
+  const std::uint32_t resets = ConstValueTool::GetUInValue("ExpeditionDayResetTimes");
+  std::vector<std::string> lines{fmt::format(
+      "train period {} difficulty {} layers {} passed {} resets {} left {} best {}", info->timeperiod(), info->diffculty(),
+      info->curlevel(), info->passdiffculty(), info->todayresetnumber(),
+      resets > info->todayresetnumber() ? resets - info->todayresetnumber() : 0u, best.empty() ? "none" : best)};
+  const auto& team = train.GetPetTeamIdList();
+  if (const pb::MsgExpeditionPetDataSync* pets = train.GetExpeditionPetData()) {
+    for (const std::uint64_t id : team) {
+      const pb::MsgExpeditionPetData* pet = train.GetPetData(id);
+      lines.push_back(fmt::format("team pet {} hp {}", id, pet != nullptr ? pet->curhp() : 0u));
+    }
+    for (const auto& pet : pets->petdata()) {
+      if (std::find(team.begin(), team.end(), pet.petid()) == team.end()) {
+        lines.push_back(fmt::format("reserve pet {} hp {}", pet.petid(), pet.curhp()));
+      }
+    }
+  }
+  for (const auto& box : train.GetBoxInfos()) {
+    lines.push_back(fmt::format("box {} free {} bought {} of {}", box.cfgid(), box.isgetfreeboxrwd() ? "taken" : "open",
+                                box.buyboxrwdcnt(), train.GetBuyBoxMaxCnt()));
+  }
+  return lines;
+}
+
+// The season, the search counts and the three league teams with their pets' names.
+std::vector<std::string> LeagueState() {
+  const PvpLeagueMgr& league = PvpLeagueMgr::Instance();
+  std::vector<std::string> lines;
+  lines.push_back(fmt::format("league season {} {} points {} wins {} losses {} rank {}", league.GetSeasonConfigId(),
+                              league.GetSeasonInfoSync() == nullptr ? "none"
+                              : league.IsInSeasonTime()             ? "open"
+                                                                    : "closed",
+                              league.GetPoint(), league.GetWinNumber(), league.GetLoseNumber(), league.GetRankIndex()));
+  for (std::int32_t team = 0; team < PvpLeagueMgr::kTeamCount; ++team) {
+    const std::vector<pb::MsgPetInfo> pets = league.GetTeamPetList(team);
+    std::string line = pets.empty() ? fmt::format("team {} empty", team) : fmt::format("team {} holds {}:", team, pets.size());
+    for (const pb::MsgPetInfo& pet : pets) line += fmt::format(" {}", SpeciesName(pet.petcfgid()));
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The guild the script holds: the standing, the guild, the player's office and each member.
+std::vector<std::string> GuildState() {
+  ConsortiaMgrScript& mgr = ConsortiaMgrScript::Instance();
+  if (!mgr.IsJoinedConsortia()) return {"guild: none"};
+  static constexpr const char* kOffices[] = {"none", "chairman", "vice-chairman", "elder", "member"};
+  const auto office = [](std::uint32_t duty) { return duty < 5 ? std::string(kOffices[duty]) : std::to_string(duty); };
+  std::vector<std::string> lines{fmt::format("guild: joined id {} name \"{}\" level {} office {}", mgr.GetConsortiaId(),
+                                             mgr.GetConsortiaName(), mgr.GetConsortiaLv(), office(mgr.GetDuty()))};
+  const pb::MsgConsortiaMemberListSync list = ConsortiaMemberModuleScript::Instance().GetMemberList();
+  lines.push_back(fmt::format("members {}", list.memberlist_size()));
+  for (const auto& m : list.memberlist()) lines.push_back(fmt::format("member {} \"{}\" office {}", m.playerid(), m.name(), office(m.duty())));
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
@@ -966,6 +1068,9 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"berry", &BerryState},
       {"fishing", &FishingState},
       {"friends", &FriendsState},
+      {"train", &TrainState},
+      {"league", &LeagueState},
+      {"guild", &GuildState},
   };
   const auto it = kPrinters.find(feature);
   if (it == kPrinters.end()) {
@@ -1004,7 +1109,38 @@ std::vector<std::string> ClientPlayWorld::Shows() {
   return lines;
 }
 
+// The talk screen: its speaker, the line shown, the lines left, and the buttons shown with their
+// slots and local positions.
+std::vector<std::string> ClientPlayWorld::TalkScreen() {
+  NpcTalkUI* ui = UIMgr::Instance().IsContainUI("NpcTalkUI") ? NpcTalkUI::Instance() : nullptr;
+  if (ui == nullptr || ui->GetContents().empty()) return {"talk: no talk"};
+  const NpcTalkContent& content = ui->GetContents().front();
+  const NpcObject* npc = content.GetNpcObject();
+  const NpcConfig* row = npc != nullptr ? npc->GetNpcConfig() : nullptr;
+  std::vector<std::string> lines;
+  lines.push_back(fmt::format("talk: npc {} ({}) {}", content.GetNpcId(), row != nullptr ? row->Name.value_or("") : std::string(),
+                              ui->IsVisible() ? "shown" : "hidden"));
+  const engine::UILabel* label = ui->GetTalkLabel();
+  lines.push_back(fmt::format("line {}/{}: {}", content.GetIndex(), content.GetLines().size(), label != nullptr ? label->text() : std::string()));
+  lines.push_back(fmt::format("lines left: {}", content.GetLines().size() - std::min(content.GetIndex(), content.GetLines().size())));
+  const NpcTalkButtonContainer* buttons = ui->GetButtonContainer();
+  std::size_t shown = 0;
+  for (std::uint32_t slot = 1; buttons != nullptr && slot <= NpcTalkButtonContainer::kSlotCount; ++slot) {
+    const engine::UIButton* button = buttons->GetSlotButton(slot);
+    if (button == nullptr || !button->gameObject()->activeInHierarchy()) continue;
+    const engine::Vector3 p = button->gameObject()->transform()->localPosition();
+    const auto* text = EngineExtends::GetChildControl<engine::UILabel>(button->gameObject(), "Label");
+    lines.push_back(fmt::format("button {} at ({:.0f}, {:.0f}, {:.0f}): {}", slot, p.x, p.y, p.z, text != nullptr ? text->text() : std::string()));
+    ++shown;
+  }
+  const engine::UIButton* cancel = buttons != nullptr ? buttons->GetCancelButton() : nullptr;
+  if (cancel != nullptr && cancel->gameObject()->activeInHierarchy()) lines.emplace_back("cancel button");
+  if (shown == 0) lines.emplace_back("no buttons");
+  return lines;
+}
+
 std::vector<std::string> ClientPlayWorld::Talk(const std::vector<std::string>& args, bool& refused) {
+  if (args.empty()) return TalkScreen();
   HatchTalkStandIn* talks = HatchTalkStandIn::Current();
   if (talks == nullptr || args.empty()) {
     refused = true;

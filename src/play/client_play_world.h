@@ -35,6 +35,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Currency() override;
   std::vector<std::string> Vip() override;
   std::vector<std::string> Activities() override;
+  std::vector<std::string> Stamina(const std::string& kind) override;
   std::optional<std::string> ItemRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> ItemAnswer() override { return itemAnswer; }
   // The purchase goes through the SDK logic's pay manager; it has reached the SDK once the
@@ -63,6 +64,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<engine::GameObject*> TapButton(const std::string& kind, std::uint32_t id, std::string& why) override;
   // Through the hatching talks' stand-in; each line said as "npc: <line>".
   std::vector<std::string> Talk(const std::vector<std::string>& args, bool& refused) override;
+  std::vector<std::string> TalkScreen();
   // The battle manager's current room.
   std::vector<std::string> Fight() override;
   std::string FightAction(const std::vector<std::string>& args, bool& refused) override;

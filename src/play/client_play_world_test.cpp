@@ -4,8 +4,12 @@
 
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
+#include "proto/expedition.pb.h"
 #include "proto/friend.pb.h"
+#include "proto/pvp_league.pb.h"
+#include "pvp/league/pvp_league_mgr.h"
 #include "proto/msg_types.h"
+#include "modes/train/manager/expedition_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
 
 #include <gtest/gtest.h>
@@ -147,13 +151,36 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_FALSE(refused);
   const auto lines = world.State("mail", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: berry, fishing, friends)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: berry, fishing, friends, guild, league, train)"});
   FriendMgr::Instance().Release();
 }
 
 template <class R>
 void Receive(MsgTypes type, const R& record) {
   NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, ProtocolTools::Encode(record)));
+}
+
+TEST(ClientPlayWorld, StateLeaguePrintsTheSeasonTheCountsAndTheTeams) {
+  PvpLeagueMgr::Instance().Init();
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("league", refused),
+            (std::vector<std::string>{"league season 0 none points 0 wins 0 losses 0 rank 0", "team 0 empty", "team 1 empty",
+                                      "team 2 empty"}));
+  pb::MsgPvpLeagueBaseInfoSync base;
+  base.set_point(25);
+  base.set_seasoncfgid(1);
+  base.set_enterticket(0);
+  base.set_tickettime(0);
+  base.set_todaybuyticketcnt(0);
+  base.set_winnumber(2);
+  base.set_losenumber(1);
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_PVPLEAGUE_BASEINFO_SYNC, ProtocolTools::Encode(base)));
+  const auto lines = world.State("league", refused);
+  EXPECT_FALSE(refused);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "league season 1 none points 25 wins 2 losses 1 rank 0");
+  PvpLeagueMgr::Instance().Release();
 }
 
 TEST(ClientPlayWorld, CurrencyAndVipListWhatIsHeldInTypeOrder) {
@@ -231,3 +258,41 @@ TEST(ClientPlayWorld, ActivitiesListEachEntryWithItsTimesInUtcAndItsRewardGroups
 }
 
 }  // namespace
+
+TEST(ClientPlayWorld, StateTrainPrintsTheInformationTheRunsPetsAndTheBoxes) {
+  ExpeditionMgr& train = ExpeditionMgr::Instance();
+  train.Init();
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("train", refused), std::vector<std::string>{"train no information"});
+  EXPECT_FALSE(refused);
+  pb::MsgExpeditionInfoSync info;
+  info.set_timeperiod(2);
+  info.set_diffculty(1);
+  info.set_curlevel(3);
+  info.set_passdiffculty(0);
+  info.set_todayresetnumber(1);
+  info.add_passmaxlayer(3);
+  info.add_passmaxlayer(0);
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_EXPEDITION_INFO_SYNC, ProtocolTools::Encode(info)));
+  pb::MsgExpeditionPetDataSync pets;
+  pets.add_petteamid(9);
+  pets.add_petteamid(7);
+  for (const auto& [id, hp] : {std::pair{7ull, 0u}, std::pair{9ull, 31u}, std::pair{8ull, 40u}}) {
+    auto* pet = pets.add_petdata();
+    pet->set_petid(id);
+    pet->set_curhp(hp);
+  }
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_EXPEDITION_PETDATA_SYNC, ProtocolTools::Encode(pets)));
+  pb::MsgExpeditionBoxRwdInfoSync boxes;
+  auto* box = boxes.add_getboxrwdinfo();
+  box->set_cfgid(1);
+  box->set_isgetfreeboxrwd(true);
+  box->set_buyboxrwdcnt(0);
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_EXPEDITION_BOXRWD_SYNC, ProtocolTools::Encode(boxes)));
+  // Without the constant table the day's resets read 0, so none is left.
+  EXPECT_EQ(world.State("train", refused),
+            (std::vector<std::string>{"train period 2 difficulty 1 layers 3 passed 0 resets 1 left 0 best 3 0", "team pet 9 hp 31",
+                                      "team pet 7 hp 0", "reserve pet 8 hp 40", "box 1 free taken bought 0 of 0"}));
+  train.Release();
+}

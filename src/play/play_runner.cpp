@@ -136,6 +136,12 @@ void PlayRunner::Fail(const PlayCommand& command, const std::string& why) {
 }
 
 bool PlayRunner::SkippedClosed(const PlayCommand& command) {
+  if (command.ifShown) {
+    const engine::GameObject* go = Resolve(command.target);
+    if (go != nullptr && go->activeInHierarchy()) return false;
+    output("skipped: " + command.target + " is not shown");
+    return true;
+  }
   if (!command.ifOpen) return false;
   const std::string screen = command.target.substr(0, command.target.find('/'));
   if (world->ScreenRoot(screen) != nullptr) return false;
@@ -152,6 +158,25 @@ bool PlayRunner::Wait(const PlayCommand& command, bool reached, const std::strin
 
 engine::GameObject* PlayRunner::Resolve(const std::string& path) {
   if (path == "player") return world->PlayerNode();
+  // "#n" stands for the n-th active child in sibling order (from 1), for lists whose items are
+  // named by data the file cannot know.
+  if (const std::size_t mark = path.find("/#"); mark != std::string::npos) {
+    engine::GameObject* parent = Resolve(path.substr(0, mark));
+    const std::size_t end = path.find('/', mark + 1);
+    const std::string number = path.substr(mark + 2, end == std::string::npos ? std::string::npos : end - mark - 2);
+    if (parent == nullptr || number.empty() || !std::all_of(number.begin(), number.end(), ::isdigit)) return nullptr;
+    std::size_t wanted = std::stoul(number);
+    engine::GameObject* found = nullptr;
+    for (engine::Transform* child : parent->transform()->children()) {
+      if (child->gameObject()->activeSelf() && --wanted == 0) {
+        found = child->gameObject();
+        break;
+      }
+    }
+    if (found == nullptr || end == std::string::npos) return found;
+    engine::Transform* t = found->transform()->Find(std::string_view(path).substr(end + 1));
+    return t != nullptr ? t->gameObject() : nullptr;
+  }
   const std::size_t slash = path.find('/');
   if (engine::GameObject* screen = world->ScreenRoot(path.substr(0, slash))) {
     if (slash == std::string::npos) return screen;
@@ -279,6 +304,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       engine::UIDriver::EndDrag();
       return true;
     case Kind::Type: {
+      if (SkippedClosed(command)) return true;
       engine::GameObject* go = Resolve(command.target);
       if (go == nullptr) Fail(command, "no widget at that path");
       auto* input = go->GetComponent<engine::UIInput>();
@@ -570,6 +596,8 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     case Kind::Activities:
       for (const std::string& line : world->Activities()) output(line);
+    case Kind::Stamina:
+      for (const std::string& line : world->Stamina(command.target)) output(line);
       return true;
     case Kind::Item: {
       if (waited == 0) {

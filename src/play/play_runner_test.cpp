@@ -645,3 +645,20 @@ TEST_F(PlayRunnerTest, TheTerminalReportsBadLinesAndFailuresAndGoesOn) {
 }
 
 }  // namespace
+
+TEST_F(PlayRunnerTest, AHashSegmentClicksTheNthActiveChildOfAList) {
+  GameObject* list = GameObject::Create("Grid", screen);
+  std::vector<std::string> picked;
+  for (const char* name : {"000420", "000117", "000950"}) {
+    Touchable(name, list)->onClick.Add([&picked, name](GameObject*) { picked.emplace_back(name); });
+  }
+  // A hidden item does not count.
+  list->transform()->GetChild(0)->gameObject()->SetActive(false);
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("click LoginUI/Grid/#1\nclick LoginUI/Grid/#2"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(picked, (std::vector<std::string>{"000117", "000950"}));
+  PlayRunner past = Runner();
+  past.Add(PlayScript::Parse("click LoginUI/Grid/#3"));
+  EXPECT_EQ(RunAll(past), PlayRunner::Status::Failed);
+}

@@ -102,6 +102,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
       words.back() == "open") {
     command.ifOpen = true;
     words.resize(words.size() - 2);
+  } else if ((words[0] == "tree" || words[0] == "click" || words[0] == "type") && words.size() >= 4 &&
+             words[words.size() - 2] == "if" && words.back() == "shown") {
+    command.ifShown = true;
+    words.resize(words.size() - 2);
   }
   command.line = lineNumber;
   command.source = Printable(Trim(line));
@@ -115,11 +119,11 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Open;
     command.target = words[1];
   } else if (verb == "tree") {
-    Arity(words, 2, 2, lineNumber, "tree <screen|path> [if open]");
+    Arity(words, 2, 2, lineNumber, "tree <screen|path> [if open|if shown]");
     command.kind = Kind::Tree;
     command.target = words[1];
   } else if (verb == "click") {
-    static constexpr const char* kUsage = "click <path> [<x> <y>] [if open]";
+    static constexpr const char* kUsage = "click <path> [<x> <y>] [if open|if shown]";
     Arity(words, 2, 4, lineNumber, kUsage);
     if (words.size() == 3) Fail(lineNumber, fmt::format("usage: {}", kUsage));
     command.kind = Kind::Click;
@@ -157,7 +161,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.dy = Pixels(words[3], lineNumber);
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the hold") : 0;
   } else if (verb == "type") {
-    Arity(words, 3, 5, lineNumber, "type <path> <text> [replace] [leave]");
+    Arity(words, 3, 5, lineNumber, "type <path> <text> [replace] [leave] [if shown]");
     command.kind = Kind::Type;
     command.target = words[1];
     command.text = words[2];
@@ -268,6 +272,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "activities") {
     Arity(words, 1, 1, lineNumber, "activities");
     command.kind = Kind::Activities;
+  } else if (verb == "power" || verb == "fatigue") {
+    Arity(words, 1, 1, lineNumber, verb.c_str());
+    command.kind = Kind::Stamina;
+    command.target = verb;
   } else if (verb == "items") {
     Arity(words, 1, 1, lineNumber, "items");
     command.kind = Kind::Items;
@@ -321,8 +329,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     if (words.size() >= 4) command.scene = SceneId(words[3], lineNumber);
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "talk") {
-    Arity(words, 2, 3, lineNumber, "talk hatch|egg|fossil [answer]");
-    if (words[1] != "hatch" && words[1] != "egg" && words[1] != "fossil") Fail(lineNumber, "unknown NPC function '" + words[1] + "'");
+    Arity(words, 1, 3, lineNumber, "talk [hatch|egg|fossil [answer]]");
+    if (words.size() > 1 && words[1] != "hatch" && words[1] != "egg" && words[1] != "fossil") {
+      Fail(lineNumber, "unknown NPC function '" + words[1] + "'");
+    }
     command.kind = Kind::Talk;
     command.args.assign(words.begin() + 1, words.end());
   } else if (verb == "zone") {

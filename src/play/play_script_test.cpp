@@ -110,6 +110,12 @@ TEST(PlayScriptTest, EachCommandParsesWithItsArguments) {
   EXPECT_FALSE(later[3].ifOpen);
   EXPECT_EQ(later[4].target, "LevelUI|ResultUI");
   EXPECT_EQ(later[4].frames, 300);
+  // A panel shown on some runs only: its steps are skipped while it is hidden.
+  const std::vector<PlayCommand> shown = PlayScript::Parse("type UI/Panel/Input \"Oak\" if shown\nclick UI/Panel/Ok if shown");
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(shown[0].ifShown && !shown[0].ifOpen);
+  EXPECT_EQ(shown[0].text, "Oak");
+  EXPECT_TRUE(shown[1].ifShown && !shown[1].offset);
   EXPECT_EQ(later[5].kind, Kind::Dev);
   EXPECT_EQ(later[5].text, "fightlead 14");
   EXPECT_EQ(later[6].args, (std::vector<std::string>{"release", "1", "3"}));
@@ -125,10 +131,10 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
     const char* message;
   } cases[] = {
       {"fly away", "line 1: unknown command 'fly'"},
-      {"screens\n\nclick", "line 3: usage: click <path> [<x> <y>] [if open]"},
-      {"click a b", "line 1: usage: click <path> [<x> <y>] [if open]"},
-      {"click a if shown", "line 1: click needs a number for the offset, not 'if'"},
-      {"tree a if", "line 1: usage: tree <screen|path> [if open]"},
+      {"screens\n\nclick", "line 3: usage: click <path> [<x> <y>] [if open|if shown]"},
+      {"click a b", "line 1: usage: click <path> [<x> <y>] [if open|if shown]"},
+      {"click a if seen", "line 1: click needs a number for the offset, not 'if'"},
+      {"tree a if", "line 1: usage: tree <screen|path> [if open|if shown]"},
       {"dev", "line 1: usage: dev <developer command>"},
       {"pet release 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, "
                         "rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, release <c> <pos>, screen, heal)"},
@@ -145,7 +151,7 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"drag a 1", "line 1: usage: drag <path> <dx> <dy> [frames]"},
       {"drag a 1 2 soon", "line 1: the hold must be a whole number of frames, not 'soon'"},
       {"drag a 1 far", "line 1: drag needs a number of pixels, not 'far'"},
-      {"type a", "line 1: usage: type <path> <text> [replace] [leave]"},
+      {"type a", "line 1: usage: type <path> <text> [replace] [leave] [if shown]"},
       {"type a b over", "line 1: type ends with 'replace', 'leave' or nothing, not 'over'"},
       {"type a \"open", "line 1: a quote is not closed"},
       {"wait screen", "line 1: usage: wait screen|stage|fight|objects <name> [frames]"},
@@ -237,6 +243,16 @@ TEST(PlayScriptTest, TheNpcListTakesNoWords) {
   EXPECT_THROW(PlayScript::Parse("npcs town"), PlayError);
 }
 
+TEST(PlayScriptTest, TalkAloneReadsTheTalkScreenAndAFunctionTakesAnAnswer) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("talk\ntalk egg yes");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, Kind::Talk);
+  EXPECT_TRUE(commands[0].args.empty());
+  EXPECT_EQ(commands[1].args, (std::vector<std::string>{"egg", "yes"}));
+  EXPECT_THROW(PlayScript::Parse("talk dance"), PlayError);
+  EXPECT_THROW(PlayScript::Parse("talk hatch give now"), PlayError);
+}
+
 TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {
   const std::vector<PlayCommand> commands = PlayScript::Parse("pets\npet rename 1 1 \"Ember Two\"\npet tobag 3");
   ASSERT_EQ(commands.size(), 3u);
@@ -245,6 +261,15 @@ TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {
   EXPECT_EQ(commands[1].args, (std::vector<std::string>{"rename", "1", "1", "Ember Two"}));
   EXPECT_EQ(commands[1].frames, PlayCommand::kDefaultWaitFrames);
   EXPECT_EQ(commands[2].args, (std::vector<std::string>{"tobag", "3"}));
+}
+
+TEST(PlayScriptTest, StaminaCommandsNameTheirResourceAndTakeNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("power\nfatigue");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, Kind::Stamina);
+  EXPECT_EQ(commands[0].target, "power");
+  EXPECT_EQ(commands[1].target, "fatigue");
+  EXPECT_THROW(PlayScript::Parse("power 3"), PlayError);
 }
 
 TEST(PlayScriptTest, CurrencyAndVipTakeNoWords) {

@@ -1,4 +1,4 @@
-// The currency, charge, VIP, card and fatigue records on the wire, written out by hand.
+// The currency, charge, VIP, card, fatigue and daily store records on the wire, written out by hand.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -9,6 +9,7 @@
 #include "proto/charge.pb.h"
 #include "proto/currency.pb.h"
 #include "proto/fatigue.pb.h"
+#include "proto/store.pb.h"
 
 namespace {
 
@@ -167,3 +168,24 @@ TEST(StoreRecordsTest, NearFloatsAndStrayTagsSurvive) {
 }
 
 }  // namespace
+
+TEST(StoreRecordsTest, TheDailyStoreRecordsReadAsTabled) {
+  pb::MsgStoreDailyInfoClearSync clear;
+  EXPECT_TRUE(clear.ParseFromString(std::string())) << "the clear has no payload";
+  pb::MsgStoreBuyItemRes refused;
+  ASSERT_TRUE(refused.ParseFromString(Bytes({0x08, 0x05, 0x10, 0x02, 0x18, 0x03})));
+  EXPECT_EQ(refused.id(), 5u);
+  EXPECT_EQ(refused.buycnt(), 2u);
+  EXPECT_EQ(refused.errorcode(), 3u);
+  pb::MsgStoreAtyDisacountRes discount;
+  ASSERT_TRUE(discount.ParseFromString(Bytes({0x08, 0x01})));
+  EXPECT_EQ(discount.isinatytime(), 1u);
+  EXPECT_EQ(discount.discount(), 0u);
+  pb::MsgStoreDailyItemInfoSync goods;
+  auto* g = goods.add_storeiteminfo();
+  g->set_id(6);
+  g->set_itemid(1002);
+  g->set_storetype(1);
+  g->set_price(150);
+  EXPECT_EQ(goods.SerializeAsString(), Bytes({0x0a, 0x0a, 0x08, 0x06, 0x10, 0xea, 0x07, 0x18, 0x01, 0x20, 0x96, 0x01}));
+}

@@ -45,6 +45,9 @@ class UIFrameworkHooks : public Singleton<UIFrameworkHooks> {
   std::function<bool()> isVaskLaunchRunning;
   // The hot-loaded application's "IsUILoadFinished" field.
   std::function<bool()> isHotUILoadFinished;
+  // NpcTalkContentTool.TalkContentFilter: a talk line with its placeholders filled; unset, the
+  // line as it stands.
+  std::function<std::string(const std::string&)> filterTalkLine;
   // A screen class written as script code, by type name; null when there is none.
   std::function<std::unique_ptr<BaseUI>(const std::string&)> createScriptUI;
   // The main camera, and its full-screen blur switched on or off.

@@ -2150,8 +2150,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     }
     EXPECT_EQ(roadFile, run == 1 || run == 4 ? "first-run.play" : "again.play") << "run " << run;
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
+    std::string roleName;
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
-                                    std::string("battle.play"), std::string("pets.play"), std::string("welfare.play"),
+                                    std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play"),
                                     std::string("lottery.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
@@ -2162,6 +2163,13 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
         const std::size_t at = text.find("\"Wanderer\"");
         ASSERT_NE(at, std::string::npos);
         text.replace(at + 1, 8, name->body);
+        roleName = name->body;
+      }
+      // The new role founds a guild of its own name, as the quick start has it.
+      if (file == "guild.play" && !roleName.empty()) {
+        const std::size_t at = text.find("\"Wanderer\"");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + 1, 8, roleName);
       }
       runner.AddFile(PlayScript::Parse(text), file);
     }
@@ -2172,9 +2180,16 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "welfare.play", "lottery.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
+    // The train challenge's first information: a period, no run, nothing passed, resets left.
+    const auto train = std::find(played.begin(), played.end(), "> state train");
+    ASSERT_NE(train, played.end()) << "run " << run;
+    ASSERT_NE(train + 1, played.end()) << "run " << run;
+    EXPECT_TRUE((train + 1)->starts_with("train period ") && (train + 1)->find(" difficulty 0 layers 0 passed 0 ") != std::string::npos &&
+                (train + 1)->find(" left 2 ") != std::string::npos)
+        << "run " << run << ": " << *(train + 1);
     // The town's first wanderer asked each new role to be friends on its first entry; the request
     // waits on every later run, as nothing answers it.
     const auto friends = std::find(played.begin(), played.end(), "> state friends");
@@ -2189,6 +2204,15 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_EQ(*(skill + 2), "fight select reached") << "run " << run << "\n" << Joined(played);
     // The caught pets were released: the next run's battles meet the starter alone.
     EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr) << "run " << run;
+    // Each run buys two of the store's limited good: its cell shows fewer left today than the limit.
+    const auto good = std::find(played.begin(), played.end(), "> tree StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid/2490001001");
+    ASSERT_NE(good, played.end()) << "run " << run;
+    const auto left = std::find_if(good, played.end(), [](const std::string& l) { return l.find("CanBuyLimitLabel [label \"") != std::string::npos; });
+    ASSERT_NE(left, played.end()) << "run " << run;
+    unsigned piecesLeft = 0;
+    ASSERT_EQ(std::sscanf(left->substr(left->find('"') + 1).c_str(), "%u/99", &piecesLeft), 1) << *left;
+    EXPECT_LT(piecesLeft, 99u) << "run " << run;
+    EXPECT_EQ((99u - piecesLeft) % 2, 0u) << "run " << run;
     engine::InstanceRegistry::ResetAll();
     // An hour between two sittings.
     *frames += 3600 * 60;
@@ -2449,6 +2473,30 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   // Both caught pets are released at the end, so a next run meets the starter alone.
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr);
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(3), nullptr);
+}
+
+// With no fatigue left a walk through the route's grass meets no wild pet: the server refuses the
+// encounter and the client shows the walk's hint. The fatigue the server pushed reaches the walk
+// through the seam the assembled client installs.
+TEST_F(QuickStartTest, AWalkInTheGrassWithoutFatigueMeetsNothingAndSaysSo) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error;
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("fatigue 0");
+  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+  runner.Add(PlayScript::Parse("walkto 32 22 102 3000\nfatigue\nwalkto 36 24 102 3000\nwalkto 32 22 102 3000\ntree HintsUI\n"));
+  PlayRunner::Status status = PlayRunner::Status::Running;
+  for (int i = 0; i < 12000 && status == PlayRunner::Status::Running; ++i) {
+    status = runner.Tick();
+    if (status == PlayRunner::Status::Running) Frame();
+  }
+  ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
+  EXPECT_TRUE(Contains(played, "fatigue 0/51")) << Joined(played);
+  EXPECT_FALSE(Contains(played, "road: stage eGS_Fight")) << Joined(played);
+  EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const std::string& l) { return l.find("Too tired to meet wild pets") != std::string::npos; }))
+      << Joined(played);
+  EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Main));
 }
 
 // A first skill that knocks the wild pet out: the wait for the next command phase ends at once,
@@ -3321,10 +3369,10 @@ TEST_F(QuickStartTest, AnItemRewardsIconOpensTheScreenOfTheWaysToObtainIt) {
     for (const std::int32_t p : w->GetParams()) params += " " + std::to_string(p);
     ways.push_back(std::to_string(static_cast<int>(w->GetAccessType())) + params + (w->IsFunctionOpend() ? " open" : " closed"));
   }
-  // The store leads to a screen not in this build and the trainer's fights are not open to a new
-  // role; the kit holds both items the gift-bag way names, so it opens the bag's choice screen; the
-  // synthesis way opens the piece merge screen.
-  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 closed", "6 1003 closed", "17 3001 open", "17 1001 open", "13 1001 open"}));
+  // The store way opens the store window; the trainer's fights are not open to a new role; the kit
+  // holds both items the gift-bag way names, so it opens the bag's choice screen; the synthesis way
+  // opens the piece merge screen.
+  EXPECT_EQ(ways, (std::vector<std::string>{"2 5 open", "6 1003 closed", "17 3001 open", "17 1001 open", "13 1001 open"}));
   const std::vector<std::string> tree = PlayRunner::Tree(*approach->GetParentGO()->transform()->Find("TopContainer")->gameObject());
   EXPECT_NE(std::find(tree.begin(), tree.end(), "  NewLabel [label \"Rich Moss Salve\"]"), tree.end()) << Joined(tree);
 }
@@ -3677,3 +3725,52 @@ TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServe
   }
 }
 
+// Two players' processes on free ports, each with its own data folder: a new role each, then the
+// league step of league.play; the server matches them, the battle runs on auto, and each prints
+// one win or one loss while the server stores one of each.
+TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
+  const fs::path source = SourceDir();
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  const std::string inTheWorld = "wait stage eGS_Main 3000\n";
+  const std::size_t end = firstRun.find(inTheWorld);
+  ASSERT_NE(end, std::string::npos);
+  const std::string road = firstRun.substr(0, end + inTheWorld.size()) + "frames 120\n";
+  std::vector<std::unique_ptr<ClientProcess>> clients;
+  for (const std::string name : {"Wanderer", "Rambler"}) {
+    const fs::path folder = root / ("client-" + name);
+    fs::create_directories(folder);
+    std::string play = road;
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
+    WriteText(folder / "road.play", play);
+    clients.push_back(std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / "road.play").string(),
+                                 "--play", (source / "content/play/league.play").string(), "--frames", "40000"},
+        folder / "client.log"));
+    ASSERT_TRUE(clients.back()->Started()) << ClientProcess::Executable();
+  }
+  int wins = 0;
+  int losses = 0;
+  for (const auto& client : clients) {
+    ASSERT_EQ(client->Wait(), 0) << client->Output();
+    const std::string out = client->Output();
+    EXPECT_NE(out.find("play: league.play ran to its end"), std::string::npos) << out;
+    const std::size_t last = out.rfind("league season 1 open");
+    ASSERT_NE(last, std::string::npos) << out;
+    const std::string line = out.substr(last, out.find('\n', last) - last);
+    if (line.find("wins 1 losses 0") != std::string::npos) ++wins;
+    if (line.find("wins 0 losses 1") != std::string::npos) ++losses;
+  }
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(losses, 1);
+  ServerDb& db = server->Db();
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "SELECT SUM(wins), SUM(losses), SUM(fights_today), COUNT(*) FROM league_roles");
+  ASSERT_TRUE(s.Step());
+  EXPECT_EQ(s.Int(0), 1);
+  EXPECT_EQ(s.Int(1), 1);
+  EXPECT_EQ(s.Int(2), 2);
+  EXPECT_EQ(s.Int(3), 2);
+}

@@ -11,6 +11,7 @@
 #include "proto/activity.pb.h"
 #include "proto/attr_conquest.pb.h"
 #include "proto/berry.pb.h"
+#include "proto/expedition.pb.h"
 #include "proto/bike.pb.h"
 #include "proto/broadcast.pb.h"
 #include "proto/chat.pb.h"
@@ -215,6 +216,7 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
       pb::MsgTalkContent::descriptor()->file(),
       pb::MailInfo::descriptor()->file(),
       pb::MsgNightPvpPairInfo::descriptor()->file(),
+      pb::MsgExpeditionInfoSync::descriptor()->file(),
   };
   auto* factory = google::protobuf::MessageFactory::generated_factory();
   for (const FileDescriptor* file : files) {

@@ -4,6 +4,7 @@
 // connection that first sends "developer <the file's first line>".
 // The backend cipher pair comes from the settings WEB_REQ_AES_KEY and WEB_REQ_AES_IV in
 // <data>/settings.db, the same settings the client reads.
+#include <algorithm>
 #include <pthread.h>
 
 #include <csignal>
@@ -52,11 +53,13 @@ constexpr OptionRow kOptions[] = {
     {"--server-data", "DIR", "what only the server sees, its activity schedule (tools/localserver/data)"},
     {"--seed", "N", "the start of every role's random sequence (1)"},
     {"--demo-items", "ID:N,...", "items every role's bag is topped up to on each world entry"},
+    {"--demo-role-level", "N", "a role below level N is raised to it on each world entry (0 off)"},
     {"--starter-items", "ID:N,...", "items a new role's bag gets once, on its first world entry"},
     {"--starter-runes", "ROW:N,...", "runes of those rune rows a new role gets once"},
     {"--demo-currency", "TYPE:N,...", "currencies every role is topped up to on each world entry"},
     {"--demo-pets", "SPECIES:LEVEL,...", "pets a role holding none is given on entry, the first as its lead"},
     {"--encounter-reports", "N", "every N-th walk report with steps in a pet area meets a wild pet (3)"},
+    {"--encounter-fatigue", "N", "fatigue each wild battle spends (1)"},
     {"--starter-bike", "ID", "the ride a new role owns (the bike table's first row; 0 none)"},
     {"--wanderers", "N", "demo roles no client plays, per scene with a named position (0; at most 99)"},
     {"--no-demo-friends", "", "wanderers file no friend request, accept none and give no stamina gifts"},
@@ -70,6 +73,9 @@ constexpr OptionRow kOptions[] = {
     {"--demo-hatch-pair", "SPECIES,SPECIES", "two storage pets a role gets once, male then female"},
     {"--demo-spare-pet", "SPECIES:LEVEL", "a storage pet put in on each later entry while there is room"},
     {"--open-functions", "ID,...", "functions open for every role whatever its level (none)"},
+    {"--league-windows", "START:END,...", "the league's daily windows, seconds of the server day (open all day)"},
+    {"--pvp-round-seconds", "SECONDS", "a side's time for its command in a battle between two players (30)"},
+    {"--pvp-reconnect-grace", "SECONDS", "how long a player's connection may be away from such a battle (30)"},
     {"--time-zone-seconds", "N", "the server's time zone, seconds east of UTC (0)"},
     {"--entry-gift-gold", "N", "gold added and announced on each world entry (10; 0 is off)"},
     {"--developer", "", "accept developer commands"},
@@ -155,6 +161,8 @@ int main(int argc, char** argv) {
       if (token) options.developerToken = *token;
     } else if (key == "--seed") {
       ok = ParseNumber(value, options.seed);
+    } else if (key == "--demo-role-level") {
+      ok = ParseNumber(value, options.demoRoleLevel);
     } else if (key == "--demo-items") {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();
@@ -173,6 +181,8 @@ int main(int argc, char** argv) {
       if (kit) options.starterRunes = *kit;
     } else if (key == "--entry-gift-gold") {
       ok = ParseNumber(value, options.entryGiftGold);
+    } else if (key == "--encounter-fatigue") {
+      ok = ParseNumber(value, options.encounterFatigue);
     } else if (key == "--encounter-reports") {
       ok = ParseNumber(value, options.encounterReports) && options.encounterReports > 0;
     } else if (key == "--starter-bike") {
@@ -216,6 +226,15 @@ int main(int argc, char** argv) {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value() && kit->size() == 1;
       if (ok) options.demoSparePet = kit->front();
+    } else if (key == "--pvp-round-seconds") {
+      ok = ParseNumber(value, options.pvpRoundSeconds) && options.pvpRoundSeconds > 0;
+    } else if (key == "--pvp-reconnect-grace") {
+      ok = ParseNumber(value, options.pvpReconnectGrace);
+    } else if (key == "--league-windows") {
+      const auto windows = ParseDemoItems(value);
+      ok = windows.has_value() && std::all_of(windows->begin(), windows->end(),
+                                              [](const auto& w) { return w.first <= w.second && w.second < 86400; });
+      if (ok) options.leagueWindows = *windows;
     } else if (key == "--demo-pets") {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();

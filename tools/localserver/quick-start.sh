@@ -70,6 +70,7 @@ if [ "${PLAY:-}" = --console ]; then
   exit "$status"
 fi
 road_file=content/play/$road
+guild_file=content/play/guild.play
 if [ "$road" = first-run.play ]; then
   # Role names are unique on the server, which may hold the role of a device folder deleted since:
   # the server names the first free one of the form (Wanderer, Wanderer2, ...).
@@ -77,13 +78,40 @@ if [ "$road" = first-run.play ]; then
   [[ "$name" =~ ^Wanderer[0-9]*$ ]] || { echo "== the server named no role ($name)"; exit 1; }
   road_file=$run/first-run.play
   sed "s/\"Wanderer\"/\"$name\"/" content/play/first-run.play >"$road_file"
+  # The new role founds a guild of its own name, which no other role's guild holds.
+  guild_file=$run/guild.play
+  sed "s/\"Wanderer\"/\"$name\"/" content/play/guild.play >"$guild_file"
 fi
-files=(start-up.play "$road" world.play social.play battle.play pets.play welfare.play lottery.play)
+# The rival: a second headless client with its own data folder and role, for the play steps that
+# need another player (rival.play); it runs beside the main client and stops when that one ends.
+rival_road=first-run.play
+if [ -s "$run/rival/device-id" ]; then
+  [ "$(ask /quick-start/road "$(head -n 1 "$run/rival/device-id")")" = again ] && rival_road=again.play
+fi
+rival_road_file=content/play/$rival_road
+if [ "$rival_road" = first-run.play ]; then
+  rival_name=$(ask /quick-start/name Rival)
+  [[ "$rival_name" =~ ^Rival[0-9]*$ ]] || { echo "== the server named no rival role ($rival_name)"; exit 1; }
+  rival_road_file=$run/rival-first-run.play
+  sed "s/\"Wanderer\"/\"$rival_name\"/" content/play/first-run.play >"$rival_road_file"
+fi
+echo "== rival: start-up.play $rival_road rival.play"
+"$build/app/client/client" --backend "$url" --data "$run/rival" --developer-token-file "$token_file" --play content/play/start-up.play \
+  --play "$rival_road_file" --play content/play/rival.play --frames 90000 >"$run/rival.log" 2>&1 &
+rival=$!
+trap 'kill $rival 2>/dev/null || true; wait $rival 2>/dev/null || true; kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
+files=(start-up.play "$road" world.play social.play battle.play pets.play shop.play league.play stamina.play welfare.play guild.play modes.play lottery.play)
 echo "== client: ${files[*]}"
 "$build/app/client/client" --backend "$url" --data "$run/client" --developer-token-file "$token_file" --play content/play/start-up.play \
-  --play "$road_file" --play content/play/world.play --play content/play/social.play --play content/play/battle.play --play content/play/pets.play --play content/play/welfare.play --play content/play/lottery.play --frames 36000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
+  --play "$road_file" --play content/play/world.play --play content/play/social.play --play content/play/battle.play --play content/play/pets.play \
+  --play content/play/shop.play --play content/play/league.play --play content/play/stamina.play --play content/play/welfare.play \
+  --play "$guild_file" --play content/play/modes.play --play content/play/lottery.play --frames 60000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
+# The rival stops with the main client; its league lines follow.
+kill $rival 2>/dev/null || true
+wait $rival 2>/dev/null || true
+grep -E '^league |^team |^play: rival.play' "$run/rival.log" | sed 's/^/rival: /' || true
 # Each play file as the client's play lines tell it: ran to its end, stopped at a line, or not run.
 for file in "${files[@]}"; do
   if grep -q "^play: $file ran to its end\$" "$run/client.log"; then

@@ -34,7 +34,10 @@ void FightCameraCtrl::ResetTrigger(const std::string& _name) {
 }
 
 float FightCameraCtrl::GetAnimationTime(const std::string& _name) const {
-  return AnimatorTool::GetAnimationTime(cameraAnimator.Get(), _name);
+  // A battle scene without its camera animator plays its camera steps at once, as the other
+  // camera calls do, instead of reading a clip that is not there.
+  const engine::Animator* a = cameraAnimator.Get();
+  return a != nullptr ? AnimatorTool::GetAnimationTime(a, _name) : 0.0f;
 }
 
 void FightCameraCtrl::SetSpeed(float _speed) {

@@ -1,4 +1,5 @@
 #include "battle/res/fight_camera_ctrl.h"
+#include "engine/core/world.h"
 
 #include <gtest/gtest.h>
 
@@ -110,3 +111,10 @@ TEST_F(FightCameraCtrlTest, CameraEffectsSitUnderTheEffectPointAndFollowIt) {
 }
 
 }  // namespace
+
+TEST_F(FightCameraCtrlTest, ASceneWithoutTheCameraAnimatorGivesEveryClipNoTime) {
+  engine::DestroyImmediate(animator);
+  FightCameraCtrl ctrl = Make(1920, 1080);
+  EXPECT_FLOAT_EQ(ctrl.GetAnimationTime("SkillZoom"), 0.0f);
+  ctrl.SetTrigger("SkillZoom");
+}

@@ -18,6 +18,7 @@
 #include "core/services/local_save_def.h"
 #include "core/util/engine_extends.h"
 #include "engine/log/log.h"
+#include "guild/script/consortia_scripts.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_widget.h"
 #include "hotfix/model/il_object_model.h"
@@ -344,18 +345,8 @@ void FightUI::RefreshPetInfo(const PetObject* _pet) {
 }
 
 std::optional<std::int32_t> FightUI::GetConsortiaBossCombatRound(std::uint32_t _bossId) {
-  ILObjectModel* mgr = ILObjectModel::GetSingleInstance("ConsortiaBossConfigMgr", true);
-  if (mgr == nullptr) return std::nullopt;
-  try {
-    ILObjectModel::Value row;
-    const ILObjectModel::Value arg(_bossId);
-    if (!mgr->InvokeSingleArg<ILObjectModel::Value>("GetConfig", arg, row) || row.IsNil()) return std::nullopt;
-    return ILObjectModelExtensions::AsILModel(row).GetFieldValue<std::int32_t>("CombatRound");
-  } catch (const std::exception& e) {
-    // A script row without the field is the guild code's fault; the label keeps its text.
-    ELOG_WARN("battle screen: guild boss {} row unreadable: {}", _bossId, e.what());
-    return std::nullopt;
-  }
+  // A missing row or field leaves the label its text.
+  return ConsortiaBossConfigMgrScript::Instance().GetCombatRound(_bossId);
 }
 
 void FightUI::RefreshRoundLabel(const FightRoom* _room) {

@@ -37,6 +37,7 @@
 #include "engine/time/frame_driver.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
+#include "proto/store.pb.h"
 #include "proto/stylish.pb.h"
 #include "ui/base_ui.h"
 #include "ui/dialog/confirm_box_ui.h"
@@ -278,6 +279,7 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (type == MSG_DROPITEM_PICKITEM_REQ) record("sent drop pick");
       if (type == MSG_EVOLVESTONEZONE_ENTER_REQ) record("sent zone enter");
       if (type == MSG_EVOLVESTONEZONE_EXIT_REQ) record("sent zone exit");
+      if (type == MSG_STORE_BUY_ITEM_REQ) record("sent store buy");
     });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received fashion owned"); });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received fashion bought"); });
@@ -306,6 +308,12 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     NetMgr::Instance().RegMsgAction(MSG_DROPITEM_PICKITEM_RES, [record](NetMsgData) { record("received drop picked"); });
     NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_ENTER_RES, [record](NetMsgData) { record("received zone entered"); });
     NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_EXIT_RES, [record](NetMsgData) { record("received zone left"); });
+    NetMgr::Instance().RegMsgAction(MSG_STORE_BUY_ITEM_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgStoreBuyItemRes>(data);
+      record(fmt::format("received store bought code {}", res ? res->errorcode() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_STORE_BUY_ITEM_INFO_SYNC, [record](NetMsgData) { record("received store counts"); });
+    NetMgr::Instance().RegMsgAction(MSG_CURRENCY_NUMBER_SYNC, [record](NetMsgData) { record("received currency amounts"); });
     NetMgr::Instance().RegMsgAction(MSG_FIGHT_COMMAND_RESULT_SYNC,
                                     [record](NetMsgData) { record("received battle command result"); });
     // The start-up states have no event of their own: the state at the head of the queue is

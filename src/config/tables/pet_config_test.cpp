@@ -283,7 +283,7 @@ TEST(PetTablesStartUpTest, ShippedTablesLoadInStartUpOrder) {
   }
   EXPECT_EQ(ran, ours);
 
-  EXPECT_EQ(CharacterConfig::MAX_LV, 10u);
+  EXPECT_EQ(CharacterConfig::MAX_LV, 20u);
   ASSERT_NE(PetConfigMgr::Instance().GetConfig(104), nullptr);
   EXPECT_EQ(PetConfigMgr::Instance().GetConfig(104)->Name, "Kindlamb");
   EXPECT_EQ(PetConfig::MaxPetDexNumber, 110u);

@@ -6,6 +6,7 @@
 #include "proto/cultivate_share.pb.h"
 #include "proto/evolved_trail.pb.h"
 #include "proto/grade.pb.h"
+#include "proto/guild.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/luck_wheel.pb.h"
 #include "proto/power.pb.h"
@@ -33,6 +34,7 @@ const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::F
       pb::MsgAttrConquestInfoSync::descriptor()->file(),
       pb::MsgLuckyCatSyncToGameServer::descriptor()->file(),
       pb::MsgTreasureBaseInfoSync::descriptor()->file(),
+      pb::MsgConsortiaPlayerBaseSync::descriptor()->file(),
   };
   return files;
 }

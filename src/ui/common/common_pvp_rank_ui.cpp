@@ -12,7 +12,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_widget.h"
-#include "hotfix/app/il_app.h"
+#include "guild/script/consortia_scripts.h"
 #include "hotfix/model/il_object_model.h"
 #include "ui/common/common_pvp_rank_hosts.h"
 #include "ui/dialog/common_ui_tool.h"
@@ -27,17 +27,6 @@ using widget_tools::SetText;
 
 std::string RankText(std::uint32_t rank) { return rank == 0 ? MsgCfgTool::GetMsgByMsgId("PlayerNoInRank") : std::to_string(rank); }
 
-// A method of a script singleton answering an unsigned number; 0 without the script.
-std::uint32_t AskScript(const char* type, const char* method) {
-  ILObjectModel* model = ILObjectModel::GetSingleInstance(type, true);
-  if (model == nullptr) return 0;
-  try {
-    return model->GetMethodReturn<std::uint32_t>(method);
-  } catch (const std::exception& e) {
-    ELOG_WARN("rank screen: {}.{} failed: {}", type, method, e.what());
-    return 0;
-  }
-}
 
 }  // namespace
 
@@ -188,13 +177,13 @@ void CommonPvpSelfRankContanier::RefreshHonorPvp() {
 }
 
 void CommonPvpSelfRankContanier::RefreshConsortiaGym() {
-  show(Title::Score, PlayerMgr::Instance().GetRoleName(), AskScript("ConsortiaGymModule", "GetPlayerRankIndex"),
-       std::to_string(AskScript("ConsortiaGymModule", "GetPlayerRankPoint")), true, true, kShortCentre, kShortSize);
+  show(Title::Score, PlayerMgr::Instance().GetRoleName(), ConsortiaGymModuleScript::Instance().GetPlayerRankIndex(),
+       std::to_string(ConsortiaGymModuleScript::Instance().GetPlayerRankPoint()), true, true, kShortCentre, kShortSize);
 }
 
 void CommonPvpSelfRankContanier::RefreshLendaryCome() {
-  show(Title::Damage, PlayerMgr::Instance().GetRoleName(), AskScript("LendaryComeMgr", "GetPlayerRankIndex"),
-       std::to_string(AskScript("LendaryComeMgr", "GetPlayerDamage")), true, true, kShortCentre, kShortSize);
+  show(Title::Damage, PlayerMgr::Instance().GetRoleName(), LendaryComeMgrScript::Instance().GetPlayerRankIndex(),
+       std::to_string(LendaryComeMgrScript::Instance().GetPlayerDamage()), true, true, kShortCentre, kShortSize);
 }
 
 // ---- the screen
@@ -266,17 +255,11 @@ void CommonPvpRankUI::OnInitUICtrl() {
   own(cCrossFightType::eCFT_Arena, hosts.arenaHandler);
   own(cCrossFightType::eCFT_HonorPvp, hosts.honorPvpHandler);
   const auto script = [this](std::int32_t type, const char* name) {
-    try {
-      const engine::script::Value args[] = {engine::script::ToValue(this), engine::script::ToValue(&rankItemList)};
-      if (ICommonPvpRankUIHandler* handler = ILApp::Instance().CreateILObject<ICommonPvpRankUIHandler*>(name, args)) handlerDict[type] = handler;
-    } catch (const std::exception& e) {
-      ELOG_INFO("rank screen: no script handler {} ({})", name, e.what());
-    } catch (...) {
-      ELOG_INFO("rank screen: no script handler {}", name);
-    }
+    const engine::script::Value args[] = {engine::script::ToValue(this), engine::script::ToValue(&rankItemList)};
+    if (ICommonPvpRankUIHandler* handler = ConsortiaRankHandlers::Create(name, args)) handlerDict[type] = handler;
   };
-  script(cCrossFightType::eCFT_LendaryCome, "LendaryDamagerRankUIHandler");
-  script(cCrossFightType::eCFT_ConsortiaGym, "ConsortiaGymRankUIHandler");
+  script(cCrossFightType::eCFT_LendaryCome, ConsortiaRankHandlers::kLendaryDamager);
+  script(cCrossFightType::eCFT_ConsortiaGym, ConsortiaRankHandlers::kGym);
   if (engine::GameObject* pets = rivalPetContainer.Get()) pets->SetActive(false);
 }
 

@@ -14,7 +14,7 @@
 #include "engine/ui/ui_widget.h"
 #include "world/objects/i_specific_npc_talk.h"
 #include "ui/common/i_chat_ui_module.h"
-#include "ui/common/i_npc_btn_handler.h"
+#include "ui/dialog/i_npc_btn_handler.h"
 #include "ui/dialog/dialog_test_support.h"
 #include "ui/ui_framework_hooks.h"
 #include "ui/widgets/i_arene_new_ui_module.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_typewriter.h"
 #include "engine/ui/ui_widget.h"
 #include "net/manager/server_time_mgr.h"
+#include "ui/ui_framework_hooks.h"
 #include "ui/dialog/common_rule_ui.h"
 #include "ui/dialog/confirm_box_ui.h"
 #include "ui/dialog/dialog_test_support.h"
@@ -117,8 +118,11 @@ TEST_F(DialogsTest, TipsAtTheBottomFinishOneFrameAfterTheHideAndRepelOffersTheFi
   EXPECT_FALSE(Shown(tips->GetParentGO(), "ButtonContainer"));
   clock.StepFrames(3);
   EXPECT_EQ(tips->GetTalkWidget()->infoLabel()->text(), "one");
+  // Lines go through the talk line filter (the NPC talk's placeholders).
+  UIFrameworkHooks::Instance().filterTalkLine = [](const std::string& line) { return "[" + line + "]"; };
   tips->ShowTips({"replaced"}, [&] { finished += 10; }, true);
-  EXPECT_EQ(tips->GetTalkWidget()->infoLabel()->text(), "replaced");
+  UIFrameworkHooks::Instance().filterTalkLine = nullptr;
+  EXPECT_EQ(tips->GetTalkWidget()->infoLabel()->text(), "[replaced]");
   ASSERT_TRUE(engine::UIDriver::Click("UI Root/SystemTipsUI/Container/NextButton"));
   clock.Step();  // the widget's own frame
   EXPECT_FALSE(tips->IsVisible());

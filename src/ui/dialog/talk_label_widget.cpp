@@ -8,6 +8,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_typewriter.h"
 #include "engine/ui/ui_widget.h"
+#include "ui/ui_framework_hooks.h"
 
 TalkLabelWidget::TalkLabelWidget(engine::GameObject* go) : root_(go) {
   infoLabel_ = EngineExtends::GetChildControl<engine::UILabel>(go, "InfoLabel");
@@ -46,7 +47,8 @@ void TalkLabelWidget::Clear() {
 
 void TalkLabelWidget::ShowLine(const std::string& line) {
   if (typeWriterEffect_) typeWriterEffect_->ResetToBeginning();
-  if (infoLabel_) infoLabel_->SetText(line);
+  const auto& filter = UIFrameworkHooks::Instance().filterTalkLine;
+  if (infoLabel_) infoLabel_->SetText(filter ? filter(line) : line);
 }
 
 void TalkLabelWidget::OnNext() {

@@ -1,7 +1,8 @@
 #pragma once
-// Lines of text shown one at a time on "InfoLabel", each typed out by the label's typewriter; each
-// click of "NextButton" shows the next, and a click after the last hides the widget and runs the
-// finished action one frame later.
+// Lines of text shown one at a time on "InfoLabel" with their placeholders filled (the talk line
+// filter of UIFrameworkHooks), each typed out by the label's typewriter; each click of
+// "NextButton" shows the next, and a click after the last hides the widget and runs the finished
+// action one frame later.
 #include <cstddef>
 #include <functional>
 #include <string>

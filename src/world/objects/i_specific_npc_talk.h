@@ -11,6 +11,26 @@
 
 class NpcObject;
 
+// The NPC functions a talk response lists.
+enum eNpcSysFlag : std::uint32_t {
+  eNSF_None = 0,
+  eNSF_JLNurse = 1,
+  eNSF_BikeStore = 2,
+  eNSF_HairStore = 3,
+  eNSF_StylishStore = 4,
+  eNSF_ItemStore = 5,
+  eNSF_Arena = 6,
+  eNSF_HunterZone = 7,
+  eNSF_EvolveStoneRep = 8,
+  eNSF_GoldRep = 9,
+  eNSF_PvpLeague = 10,
+  eNSF_Hatch = 11,
+  eNSF_Egg = 12,
+  eNSF_Convey = 13,
+  eNSF_NpcFossil = 14,
+  eNSF_Cnt = 14,
+};
+
 class ISpecificNpcTalk {
  public:
   virtual ~ISpecificNpcTalk() { unsubscribe(); }

@@ -1,7 +1,10 @@
 #include "tools/localserver/core/features.h"
 
-#include "tools/localserver/core/activity/lottery/lottery_feature.h"
+#include <algorithm>
+
 #include "tools/localserver/core/activity/activity_feature.h"
+#include "tools/localserver/core/activity/lottery/lottery_feature.h"
+#include "tools/localserver/core/activity/stamina/stamina_feature.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/berry/berry_feature.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
@@ -16,13 +19,16 @@
 #include "tools/localserver/core/items/drop/drop_feature.h"
 #include "tools/localserver/core/items/giftbag/gift_bag_feature.h"
 #include "tools/localserver/core/growth/zone/zone_feature.h"
+#include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
 #include "tools/localserver/core/mainui/choose_reward_feature.h"
 #include "tools/localserver/core/mainui/common_reward_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
+#include "tools/localserver/core/npc/npc_functions.h"
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
+#include "tools/localserver/core/modes/train/train_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/npc/npc_feature.h"
@@ -34,6 +40,7 @@
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/pets/reset/pet_reset_feature.h"
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
+#include "tools/localserver/core/pvp/league/league_feature.h"
 #include "tools/localserver/core/scene_pet/scene_pet_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
@@ -41,6 +48,7 @@
 #include "tools/localserver/core/social/friends_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/month_card_feature.h"
+#include "tools/localserver/core/store/store_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
 #include "tools/localserver/core/stylish/stylish_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
@@ -57,7 +65,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerPetDex& dex = RegisterPetDexFeature(ctx, pets);
   WalkHooks& walk = RegisterWalkFeature(ctx);
   // After the walk feature: the scene's NPCs follow the world entry and every scene change.
-  RegisterNpcFeature(ctx, walk);
+  ServerNpcs& npcs = RegisterNpcFeature(ctx, walk);
   // After the pets: the bag goes out after the pet pushes on entering the world.
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   RegisterPetExchangeFeature(ctx, pets, items);
@@ -70,17 +78,29 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pets: an unfinished battle is offered after the team push.
   BattleRoad& battles = RegisterBattleFeature(ctx, pets, walk, dex, items);
   ServerBikes& bikes = RegisterBikesFeature(ctx);
-  RegisterFunctionTokenFeature(ctx);
+  ServerFunctionTokens& tokens = RegisterFunctionTokenFeature(ctx);
   // The currency table, before the features that pay into it.
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // After the currencies and the bag: VIP boxes and card claims pay through them.
-  RegisterVipFeature(ctx, currency, items);
+  ServerVip& vip = RegisterVipFeature(ctx, currency, items);
   RegisterMonthCardFeature(ctx, currency);
   // The activity schedule; the features serving activity claims read its open windows.
   ServerActivities& activities = RegisterActivityFeature(ctx);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
   pets.currency = &currency;
+  // After the currencies: purchases pay diamonds; wild battles spend fatigue.
+  ServerStamina& stamina = RegisterStaminaFeature(ctx, currency, vip);
+  battles.mayMeetWild = [&stamina](Session& session) { return stamina.Get(session.roleDbid, StaminaKind::Fatigue).value > 0; };
+  battles.metWild = [&stamina, &ctx](Session& session) {
+    const std::uint32_t held = stamina.Get(session.roleDbid, StaminaKind::Fatigue).value;
+    stamina.Spend(session.roleDbid, StaminaKind::Fatigue, std::min(held, ctx.options.encounterFatigue), &session);
+  };
+  items.addPower = [&stamina](std::uint64_t role, std::uint32_t n) { return stamina.AddPowerBelowTopLimit(role, n); };
+  items.powerAdded = [&stamina](Session& session) { stamina.PushInfo(session, StaminaKind::Power); };
+  ctx.staminaOf = [&stamina](std::uint64_t role) {
+    return std::pair{stamina.Get(role, StaminaKind::Power).value, stamina.Get(role, StaminaKind::Fatigue).value};
+  };
   // After the currencies: fashion is bought with them.
   RegisterStylishFeature(ctx, currency);
   // After the walk feature's world entry: the map states follow the scene change.
@@ -94,7 +114,9 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterDegreeFeature(ctx, pets, items, currency);
   RegisterIntimacyFeature(ctx, pets, items, currency);
   RegisterNatureFeature(ctx, pets, currency);
-  RegisterHealFeature(ctx, pets, currency);
+  const ServerHeal& heal = RegisterHealFeature(ctx, pets, currency);
+  // After the heal, the bag and the function tokens: the NPCs' functions heal, grant and unlock.
+  RegisterNpcFunctions(ctx, npcs, walk, items, heal, tokens);
   // After the pets and the currency: the hatch holds pets, charges gold and enters hatched
   // species in the dex.
   ServerHatch& hatch = RegisterHatchFeature(ctx, pets, currency);
@@ -102,7 +124,8 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterItemCraftFeature(ctx, items, pets, currency);
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
-  RegisterFriendsFeature(ctx, players);
+  // A friend's collected gift adds power.
+  RegisterFriendsFeature(ctx, players).SetStamina(ctx.Keep<StaminaFriendGifts>(ctx, stamina));
   // After the pets: the teams are pushed after the pets they name, and hold back their releases.
   RegisterCommonPetTeamFeature(ctx, pets);
   // After the walk feature's world entry: the scene's pets follow the scene change.
@@ -115,7 +138,13 @@ void RegisterFeatures(ServerContext& ctx) {
     }
   });
   // After the currencies, the bag and the pets: the common stores take the one and grant into the others.
-  RegisterCommonStoreFeature(ctx, currency, items, pets);
+  ServerCommonStore& commonStore = RegisterCommonStoreFeature(ctx, currency, items, pets);
+  // After the currencies and the bag: the daily store pays through the one and grants into the other.
+  RegisterStoreFeature(ctx, currency, items);
+  // After the role, pets and common stores: members show their pets, and the guild goods ask the
+  // guild's level.
+  ServerGuilds& guilds = RegisterGuildFeature(ctx, pets);
+  commonStore.guildLevel = [&guilds](std::uint64_t role) { return guilds.GuildLevel(role); };
   RegisterCommonMsgFeature(ctx);
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.
@@ -132,6 +161,11 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk, the bag and the battles: a rod is chosen through an item use, a cast follows
   // the walk reports, and a hooked pet is fought.
   RegisterFishingFeature(ctx, walk, items, pets, battles);
+  // After the battles, pets, currencies and bag: a layer is fought through the referee, and its
+  // rewards, sweeps and boxes pay through the ledger and the bag.
+  RegisterTrainFeature(ctx, pets, currency, items, vip, battles);
   items.onSkillToPlace.push_back(
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
+  // After the pets, the currencies and the battles: the league's teams name held pets.
+  RegisterLeagueFeature(ctx, pets, battles);
 }

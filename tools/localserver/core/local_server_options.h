@@ -68,6 +68,9 @@ struct LocalServerOptions {
   // Gold added on every entry into the world and announced for the fly-out; 0 is off.
   std::uint32_t entryGiftGold = 10;
 
+  // A role below this level is raised to it on entering the world; 0 is off.
+  std::uint32_t demoRoleLevel = 0;
+
   // (item id, count) pairs every role's bag is topped up to on entering the world; empty is off.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoItems;
   // (item id, count) pairs a new role's bag is given once, on its first entry into the world (the
@@ -83,6 +86,8 @@ struct LocalServerOptions {
   bool askStarterPet = false;
   // The pet-area walk reports with steps that meet a wild pet (every this many).
   std::uint32_t encounterReports = 3;
+  // Fatigue a wild battle spends (the last points when fewer are held).
+  std::uint32_t encounterFatigue = 1;
   // (species, level) pairs a role holding no pet at all is given on entering the world, the first
   // as its lead; empty is off.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoPets;
@@ -115,4 +120,11 @@ struct LocalServerOptions {
   // entry after its first while the storage has room, so a nature draw finds a material pet;
   // none is off.
   std::optional<std::pair<std::uint32_t, std::uint32_t>> demoSparePet;
+  // The league's daily windows, seconds of the server day with both ends included; empty is open
+  // all day.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> leagueWindows;
+  // A side of a battle between two roles: seconds to give its command before its first usable
+  // skill is played for it, and seconds its connection may be away before it loses.
+  std::uint32_t pvpRoundSeconds = 30;
+  std::uint32_t pvpReconnectGrace = 30;
 };

@@ -4,6 +4,7 @@
 #include "config/tables/scene_config.h"
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
+#include "guild/script/consortia_scripts.h"
 #include "item/manager/item_mgr.h"
 #include "mainui/hud/hints_ui.h"
 #include "mainui/hud/icons/main_icon_ports.h"
@@ -144,7 +145,8 @@ void MainBottomIconContainer::onIconClicked(eMainBottomIconItemType _type) {
     case T::eMBIIT_Team: MainIconScreenOpener::Open("PetTeamUI"); break;
     case T::eMBIIT_Consortia:
       if (FunctionTokenMgr::Instance().IsOpenSysFunc(static_cast<eFunctionTokenType>(kConsortiaFunction))) {
-        MainIconScreenOpener::Open("ConsortiaUI");
+        // The guild is script code: without its entry the function is not open yet.
+        if (!ConsortiaToolScript::EnterConsorita()) HintsUI::Instance()->ShowByMsgId("SystemNoOpen");
       } else if (auto row = FunctionUnlockConfigMgr::Instance().GetConfig(kConsortiaFunction)) {
         HintsUI::Instance()->ShowString(row->UnlockReminder.value_or(""));
       }

@@ -9,7 +9,6 @@
 #include "world/objects/i_specific_npc_talk.h"
 #include "proto/hatch.pb.h"
 
-enum eNpcSysFlag : std::uint32_t { eNSF_Hatch = 11, eNSF_Egg = 12, eNSF_NpcFossil = 14 };
 enum eNpcCommandType : std::uint32_t { eNCT_GiveNpcItem = 7 };
 
 namespace hatch_talk {

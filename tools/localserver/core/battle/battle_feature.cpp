@@ -17,6 +17,7 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
   road.startWild = [&referee](Session& session, std::uint32_t species, std::uint32_t level, std::uint32_t scenePetCfgId) {
     return referee.StartWild(session, species, level, scenePetCfgId);
   };
+  road.startNpc = [&referee](Session& session, const NpcBattle& npc) { return referee.StartNpc(session, npc); };
   walk.onAreaReport.push_back([&referee](Session& session, std::uint32_t scene, std::uint32_t area, std::uint32_t steps) {
     referee.OnAreaReport(session, scene, area, steps);
   });
@@ -37,12 +38,15 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
                                               res.set_fightposindex(r.fightposindex());
                                               s.Send(MSG_FIGHT_SURGE_RES, res);
                                             });
-  // Chat picks belong to player battles, which this server does not hold: every pick is refused.
+  // Chat picks belong to battles between two players; anywhere else they are refused.
   ctx.handlers.Handle<pb::MsgFightSendEmojiReq>(L::Gate, MSG_FIGHT_SEND_EMOJI_REQ, Needs::InWorld,
-                                                [](Session& s, const pb::MsgFightSendEmojiReq& r) {
-                                                  ELOG_WARN("localserver: chat pick {} of role {} refused: not in a player battle",
-                                                            r.emoji(), s.roleDbid);
-                                                });
+                                                [&referee](Session& s, const pb::MsgFightSendEmojiReq& r) { referee.OnEmoji(s, r); });
+  road.startPlayerBattle = [&referee](Session& a, Session& b, std::uint32_t kind, const std::vector<std::uint64_t>& petsA,
+                                      const std::vector<std::uint64_t>& petsB) {
+    return referee.StartPlayer(a, b, kind, petsA, petsB);
+  };
+  ctx.onLeave.push_back([&referee](Session& s) { referee.OnLeave(s); });
+  ctx.onSecond.push_back([&referee] { referee.OnSecond(); });
   ctx.handlers.Handle<pb::MsgFieldPetContinueFightReq>(
       L::Gate, MSG_FIELDPET_CONTINUEFIGHT_REQ, Needs::InWorld,
       [&referee](Session& s, const pb::MsgFieldPetContinueFightReq& r) { referee.OnContinue(s, r); });

@@ -1,5 +1,6 @@
 #pragma once
-// The local battle referee: one wild-pet battle per role at a time, kept in the database after
+// The local battle referee: one battle per role at a time (a wild pet's, an NPC's, or one between
+// two roles through startPlayerBattle: see battle_referee_player.cpp), kept in the database after
 // every step, played from the tables and driven only by the role's commands. A battle starts on
 // every --encounter-reports-th walk report with steps whose stored position stands inside a pet
 // area of the role's scene (the area id the report names is not trusted), or
@@ -14,8 +15,11 @@
 // bag) before the end message names it. The referee's parts are listed in battle_referee.h.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
@@ -27,15 +31,57 @@ inline constexpr std::uint64_t kWildPetOwnerId = 0x7FFFFFFFFFFFFFFFull;
 
 class ServerCurrency;
 class ServerItems;
+// A battle against an NPC: the team pets as given (their carried hit points, in fighting order)
+// against the NPC's pets one after another, in a room of its own type.
+struct NpcBattle {
+  std::uint32_t roomType = 0;
+  std::vector<pb::MsgPetInfo> team;
+  std::vector<pb::MsgPetInfo> npcPets;
+};
+// How an NPC battle ended: won or not, and each team pet's hit points at the end.
+struct NpcBattleEnd {
+  bool won = false;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> hp;
+};
+
+// How a battle between two roles ended.
+struct PlayerBattleEnd {
+  std::uint32_t kind = 0;
+  std::uint64_t winner = 0;
+  std::uint64_t loser = 0;
+  bool surrender = false;
+  bool offline = false;
+};
 // What other features start through the referee: a wild-pet battle of the species at the level
 // (against the scene pet row given, 0 for none); the reason when none starts.
 struct BattleRoad {
   std::function<std::optional<std::string>(Session&, std::uint32_t species, std::uint32_t level, std::uint32_t scenePetCfgId)>
       startWild;
+  // The reason when none starts. Its end goes to onNpcEnd of its room type, never to the pet store.
+  std::function<std::optional<std::string>(Session&, const NpcBattle&)> startNpc;
+  // By room type: stores an NPC battle's end in the referee's transaction; what it returns runs
+  // after the end message went out (its pushes).
+  std::map<std::uint32_t, std::function<std::function<void()>(Session&, const NpcBattleEnd&)>> onNpcEnd;
   // After a battle's end is stored, for each pet's experience (with the skills it reached).
   std::vector<std::function<void(std::uint64_t role, const pb::MsgPetAddExpTotalInfo& gain)>> onPetExp;
   // Where a won battle's gold is paid; none pays no gold.
   ServerCurrency* currency = nullptr;
+  // Whether the role may meet a wild pet (walk encounters and scene pets), and what a met one
+  // costs it; unset, meeting is free.
+  std::function<bool(Session&)> mayMeetWild;
+  std::function<void(Session&)> metWild;
+  // A battle between two roles in the world (room type `kind`), each fielding the held pets of
+  // its list in order (an empty list: its team) at full hit points and power points; the
+  // reason when none starts.
+  std::function<std::optional<std::string>(Session& a, Session& b, std::uint32_t kind, const std::vector<std::uint64_t>& petsA,
+                                           const std::vector<std::uint64_t>& petsB)>
+      startPlayerBattle;
+  // At the end of a battle between two roles, inside the end's transaction: the league store
+  // points (currency 3) the role earns by it, paid and named in its end message.
+  std::function<std::uint32_t(const PlayerBattleEnd& end, std::uint64_t role)> playerBattleStorePoints;
+  // Inside the end's transaction, and after both end messages went out.
+  std::vector<std::function<void(const PlayerBattleEnd&)>> onPlayerBattleEnd;
+  std::vector<std::function<void(const PlayerBattleEnd&)>> afterPlayerBattleEnd;
 };
 
 BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items);

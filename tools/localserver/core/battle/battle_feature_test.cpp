@@ -18,6 +18,7 @@
 #include "proto/pet.pb.h"
 #include "proto/shiny_pet_come.pb.h"
 #include "proto/walk.pb.h"
+#include "proto/fatigue.pb.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -806,6 +807,26 @@ TEST_F(BattleFeatureTest, AChatPickOutsideAPlayerBattleIsRefusedWithoutAnAnswer)
   EXPECT_EQ(c->Unread(MSG_FIGHT_SEND_EMOJI_RES), 0u);
   EXPECT_TRUE(log.Contains("localserver: chat pick 6 of role " + std::to_string(roleId) + " refused: not in a player battle"))
       << log.Lines().size();
+}
+
+// A wild battle needs fatigue above 0 and spends one point; the walk reports meet nothing without.
+TEST_F(BattleFeatureTest, AnEncounterNeedsFatigueAndSpendsIt) {
+  auto c = Player("Tess", {{1, 6}});
+  ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  c->ReportWalk(101, 30, 0, 0, 0);  // the convey to the route
+  ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  Gm(*c, "fatigue 0");
+  for (int i = 0; i < 6; ++i) c->ReportWalk(102, 40 + i % 3, 32, 2, 1);
+  c->Pump();
+  EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u) << "no fatigue, no encounter";
+  Gm(*c, "fatigue 2");
+  c->Pump();
+  while (c->Unread(MSG_FATIGUE_INFO_SYNC) > 0) (void)c->WaitFor<pb::MsgFatigueInfoSync>(MSG_FATIGUE_INFO_SYNC);
+  for (int i = 0; i < 3; ++i) c->ReportWalk(102, 40 + i, 32, 2, 1);
+  ASSERT_TRUE(c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  const auto spent = c->WaitFor<pb::MsgFatigueInfoSync>(MSG_FATIGUE_INFO_SYNC);
+  ASSERT_TRUE(spent);
+  EXPECT_EQ(spent->fatigueval(), 1u);
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 //   battle_referee_round.cpp      the round: skills with their hit and damage, potions
 //   battle_referee_catch.cpp      prepared catches, hunting battles and thrown balls
 //   battle_referee_finish.cpp     the end: experience, learned skills and rewards
+//   battle_referee_player.cpp     battles between two roles: both commands per round, the
+//                                 countdown, surrender, a lost connection and the chat picks
 // Each step reads the stored battle and stores it again before it answers. Runs on the game
 // server's I/O thread.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +35,9 @@ inline constexpr std::uint32_t kCampA = 1;
 inline constexpr std::uint32_t kCampB = 2;
 inline constexpr std::uint32_t kRoomFieldPet = 1;
 inline constexpr std::uint32_t kRoomHunting = 4;
+inline constexpr std::uint32_t kRoomPvpLeague = 101;
+// The chat picks of a battle: five pictures, then nine phrases.
+inline constexpr std::uint32_t kChatPicks = 14;
 // Mud raises a hunting battle's catch odds, bait lowers them, within these bounds (percent).
 inline constexpr std::uint32_t kMudOdds = 25;
 inline constexpr std::uint32_t kBaitOdds = 10;
@@ -71,6 +78,22 @@ struct Action {
   std::uint32_t slot = 0;
 };
 
+// A battle between two roles while it runs: the stored battle (kept under both roles), and per
+// side (0 camp A, 1 camp B) its role, session, the command it gave this round, whether it entered
+// the battle scene, whether it picks a replacement, when its countdown runs out and since when its
+// connection is away.
+struct PlayerRoom {
+  std::uint32_t kind = 0;
+  std::array<std::uint64_t, 2> roles{};
+  std::array<std::uint32_t, 2> sessions{};
+  StoredBattle battle;
+  std::array<std::optional<Action>, 2> pending{};
+  std::array<bool, 2> entered{};
+  std::array<bool, 2> choosing{};
+  std::array<std::uint32_t, 2> deadline{};
+  std::array<std::optional<std::uint32_t>, 2> awaySince{};
+};
+
 class Referee {
  public:
   Referee(ServerContext& ctx_, ServerPets& pets_, ServerPetDex& dex_, ServerItems& items_)
@@ -85,6 +108,8 @@ class Referee {
                                        std::uint32_t scenePetCfgId);
   // A hunting-zone battle: the role's trainer against one wild pet, no team pet on the field.
   std::optional<std::string> StartHunting(Session& session, std::uint32_t species, std::uint32_t level);
+  // An NPC battle (BattleRoad::startNpc): the NPC's pets come in one after another.
+  std::optional<std::string> StartNpc(Session& session, const NpcBattle& npc);
   void OnEnter(Session& session);
   void OnEnterWorld(Session& session);
   void OnContinue(Session& session, const pb::MsgFieldPetContinueFightReq& req);
@@ -99,9 +124,35 @@ class Referee {
   // nothing and takes nothing.
   void OnPerfectCatch(Session& session, const pb::MsgPerfectCatchPetUseItemReq& req);
 
+  // Battles between two roles.
+  std::optional<std::string> StartPlayer(Session& a, Session& b, std::uint32_t kind, const std::vector<std::uint64_t>& petsA,
+                                         const std::vector<std::uint64_t>& petsB);
+  // The room the role fights in and its side; null when none.
+  PlayerRoom* RoomOf(std::uint64_t role, std::size_t* side = nullptr);
+  void OnEmoji(Session& session, const pb::MsgFightSendEmojiReq& req);
+  void OnLeave(Session& session);
+  // Runs the countdowns and the reconnect grace.
+  void OnSecond();
+
   BattleRoad* road = nullptr;
 
  private:
+  // Battles between two roles.
+  void PlayerEnter(Session& session, PlayerRoom& room, std::size_t side);
+  void PlayerCommand(Session& session, PlayerRoom& room, std::size_t side, const pb::FightCommand& c);
+  void PlayerDeathChoose(PlayerRoom& room, std::size_t side, std::uint32_t bag);
+  // The side's first skill with power points left, else the fallback skill.
+  Action DefaultAction(PlayerRoom& room, std::size_t side);
+  void ResolvePlayerRound(PlayerRoom& room);
+  void NextPlayerRound(PlayerRoom& room);
+  void FinishPlayer(PlayerRoom& room, std::size_t loser, bool surrender, bool offline);
+  void SendSide(PlayerRoom& room, std::size_t side, MsgTypes type, const google::protobuf::Message& msg);
+  void SendBoth(PlayerRoom& room, MsgTypes type, const google::protobuf::Message& msg);
+  void SendPlayerCommandState(PlayerRoom& room, std::size_t side);
+  void StoreRoom(PlayerRoom& room);
+  static void SetFieldOf(StoredBattle& b, std::uint32_t camp, std::uint32_t bag);
+  static bool HasReserve(const StoredBattle& b, std::uint64_t role);
+
   // Encounter and line-up.
   // The pet area of the scene under the role's stored position; 0 outside every area.
   std::uint32_t PetAreaUnderRole(std::uint64_t role, std::uint32_t scene);
@@ -119,6 +170,10 @@ class Referee {
   static const pb::FightPet* Field(const StoredBattle& b, std::uint32_t camp);
   static pb::FightPet* Field(StoredBattle& b, std::uint32_t camp);
   static void SetField(StoredBattle& b, std::uint32_t bag);
+  // Rooms whose end goes to BattleRoad::onNpcEnd: neither a wild nor a hunting battle.
+  static bool IsNpcRoom(const StoredBattle& b);
+  // The NPC's next living pet comes in for the fainted one (its entry sent); false when none is left.
+  bool NextNpcPet(Session& session, StoredBattle& b);
 
   // Commands and their order.
   std::optional<Action> PlayerAction(StoredBattle& b, const pb::FightCommand& c, std::string& refusal);
@@ -170,6 +225,7 @@ class Referee {
   ServerPetDex& dex;
   ServerItems& items;
   BattleStore store;
+  std::vector<std::unique_ptr<PlayerRoom>> rooms;
 };
 
 }  // namespace battle_referee

@@ -36,6 +36,8 @@ pb::FightCommand Command(std::uint32_t type, std::uint32_t target, std::uint32_t
 void Referee::OnCommand(Session& session, const pb::FightUseCommand& req) {
   const std::uint64_t role = session.roleDbid;
   const pb::FightCommand& c = req.command();
+  std::size_t side = 0;
+  if (PlayerRoom* room = RoomOf(role, &side)) return PlayerCommand(session, *room, side, c);
   auto battle = store.Find(role);
   // A refused command is still answered: an empty result releases the client's command buttons.
   if (!battle || battle->phase != BattlePhase::Command) {
@@ -56,6 +58,8 @@ void Referee::OnCommand(Session& session, const pb::FightUseCommand& req) {
 
 void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& req) {
   const std::uint64_t role = session.roleDbid;
+  std::size_t side = 0;
+  if (PlayerRoom* room = RoomOf(role, &side)) return PlayerDeathChoose(*room, side, req.posmap().bagpos());
   auto battle = store.Find(role);
   const std::uint32_t bag = req.posmap().bagpos();
   const char* refusal = nullptr;

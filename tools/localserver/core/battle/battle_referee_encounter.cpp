@@ -124,6 +124,10 @@ void Referee::OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t 
     ELOG_INFO("localserver: role {} meets no wild pet in area {}: no living team pet", role, area);
     return;
   }
+  if (road->mayMeetWild && !road->mayMeetWild(session)) {
+    ELOG_INFO("localserver: role {} meets no wild pet in area {}: no fatigue left", role, area);
+    return;
+  }
   StoredBattle battle = NewBattle(role);
   std::vector<std::int32_t> weights;
   for (const auto* row : rows) weights.push_back(row->Weight);
@@ -135,6 +139,8 @@ void Referee::OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t 
   const std::uint32_t level = std::max<std::uint32_t>(1, lead->info.level() - 1);
   if (const auto refusal = Begin(session, std::move(battle), rows[*pick]->PetId, level)) {
     ELOG_WARN("localserver: encounter of role {} refused: {}", role, *refusal);
+  } else if (road->metWild) {
+    road->metWild(session);
   }
 }
 
@@ -178,7 +184,71 @@ std::optional<std::string> Referee::StartHunting(Session& session, std::uint32_t
   return std::nullopt;
 }
 
+std::optional<std::string> Referee::StartNpc(Session& session, const NpcBattle& npc) {
+  const std::uint64_t role = session.roleDbid;
+  if (store.Find(role)) return "a battle is open";
+  if (npc.npcPets.empty()) return "the NPC has no pet";
+  const auto lead = std::find_if(npc.team.begin(), npc.team.end(), [](const pb::MsgPetInfo& p) { return Alive(p); });
+  if (lead == npc.team.end()) return "no living team pet";
+  const PetMathTables::Scope scope(pets.MathTables());
+  StoredBattle battle = NewBattle(role);
+  pb::FightBegin& b = battle.begin;
+  b.set_roomtype(npc.roomType);
+  b.set_battletype(kBattleNormal);
+  b.set_monsternumbertype(kOnePerSide);
+  b.set_playernumbertype(kOnePerSide);
+  std::uint32_t leadBag = 0;
+  for (std::size_t i = 0; i < npc.team.size(); ++i) {
+    const auto bag = static_cast<std::uint32_t>(i + 1);
+    *b.add_fightpets() = FightPetOf(npc.team[i], role, bag);
+    if (leadBag == 0 && Alive(npc.team[i])) leadBag = bag;
+  }
+  for (std::size_t i = 0; i < npc.npcPets.size(); ++i) {
+    pb::FightPet& p = *b.add_fightpets();
+    p = FightPetOf(npc.npcPets[i], kWildPetOwnerId, static_cast<std::uint32_t>(i + 1));
+    p.set_hp(p.maxhp());
+  }
+  *b.mutable_campainfo() = Camp(role, leadBag);
+  *b.mutable_campbinfo() = Camp(kWildPetOwnerId, 1);
+  b.set_weathertype(kWeather);
+  battle.fought = {lead->petobjid()};
+  battle.phase = BattlePhase::Entering;
+  {
+    ServerDb::Transaction tx(ctx.db);
+    store.SetCounter(role, battle.counter + 1);
+    store.Put(role, battle);
+    tx.Commit();
+  }
+  ELOG_INFO("localserver: role {} meets an NPC with {} pets in room {} (battle {})", role, npc.npcPets.size(), npc.roomType,
+            battle.counter);
+  SendBegin(session, battle);
+  return std::nullopt;
+}
+
+bool Referee::IsNpcRoom(const StoredBattle& b) {
+  return b.begin.roomtype() != kRoomFieldPet && b.begin.roomtype() != kRoomHunting;
+}
+
+bool Referee::NextNpcPet(Session& session, StoredBattle& b) {
+  if (!IsNpcRoom(b)) return false;
+  for (const pb::FightPet& p : b.begin.fightpets()) {
+    if (p.ownplayerid() != kWildPetOwnerId || p.hp() == 0) continue;
+    b.begin.mutable_campbinfo()->mutable_posmap(0)->set_bagpos(p.bagpetindex());
+    b.wildSlot = 1;
+    pb::FightPetDeathChooseRes res;
+    res.set_camptype(kCampB);
+    res.mutable_posmap()->set_fightpos(1);
+    res.mutable_posmap()->set_bagpos(p.bagpetindex());
+    *res.mutable_petchangeinfo() = EntryOf(p);
+    session.Send(MSG_FIGHT_PET_DEATH_CHOOSE_RES, res);
+    return true;
+  }
+  return false;
+}
+
 void Referee::OnEnter(Session& session) {
+  std::size_t side = 0;
+  if (PlayerRoom* room = RoomOf(session.roleDbid, &side)) return PlayerEnter(session, *room, side);
   auto battle = store.Find(session.roleDbid);
   if (!battle || battle->phase != BattlePhase::Entering) {
     ELOG_WARN("localserver: enter-scene request of role {} refused: no battle waits for it", session.roleDbid);
@@ -191,8 +261,25 @@ void Referee::OnEnter(Session& session) {
 }
 
 void Referee::OnEnterWorld(Session& session) {
+  std::size_t side = 0;
+  if (PlayerRoom* room = RoomOf(session.roleDbid, &side)) {
+    // Back within the grace: the battle is offered again as it stands.
+    room->sessions[side] = session.Id();
+    room->awaySince[side].reset();
+    room->entered[side] = false;
+    ELOG_INFO("localserver: role {} is back in battle {}", session.roleDbid, room->battle.counter);
+    SendBegin(session, room->battle);
+    return;
+  }
   auto battle = store.Find(session.roleDbid);
   if (!battle) return;
+  if (battle->begin.roomtype() == kRoomPvpLeague) {
+    // A battle between two roles does not outlive the server that ran it.
+    ELOG_INFO("localserver: battle {} of role {} between two players ended with the server; dropped", battle->counter,
+              session.roleDbid);
+    store.Remove(session.roleDbid);
+    return;
+  }
   battle->phase = BattlePhase::Offered;
   store.Put(session.roleDbid, *battle);
   const pb::FightPet& wild = *Field(*battle, kCampB);

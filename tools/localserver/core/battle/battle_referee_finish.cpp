@@ -4,6 +4,7 @@
 #include "tools/localserver/core/battle/battle_referee.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -35,8 +36,21 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   std::vector<std::pair<std::uint32_t, std::uint32_t>> changed;
   const std::uint32_t powerBefore = pets.TeamFightPower(role);
   ServerDb::Transaction tx(ctx.db);
+  const bool npcRoom = IsNpcRoom(b);
+  std::function<void()> afterNpcEnd;
+  if (npcRoom) {
+    // The NPC battle's owner keeps the team's hit points; the pet store and the wild rewards stay out of it.
+    NpcBattleEnd end{won, {}};
+    for (const pb::FightPet& p : b.begin.fightpets()) {
+      if (p.ownplayerid() == role) end.hp.emplace_back(p.petobjid(), p.hp());
+    }
+    if (road != nullptr) {
+      const auto hook = road->onNpcEnd.find(b.begin.roomtype());
+      if (hook != road->onNpcEnd.end()) afterNpcEnd = hook->second(session, end);
+    }
+  }
   for (const pb::FightPet& p : b.begin.fightpets()) {
-    if (p.ownplayerid() != role) continue;
+    if (npcRoom || p.ownplayerid() != role) continue;
     auto held = pets.Store().At(role, PetStore::kTeam, p.bagpetindex());
     if (!held || held->info.petobjid() != p.petobjid()) continue;
     pb::MsgPetInfo& info = held->info;
@@ -65,7 +79,7 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
     break;
   }
   std::optional<std::pair<std::uint32_t, std::uint64_t>> roleBefore, roleNow;
-  if (won) {
+  if (won && !npcRoom) {
     const std::uint32_t roleExp = kRoleExpPerLevel * wildLevel;
     f.set_addexp(roleExp);
     const std::uint32_t gold = kGoldPerLevel * wildLevel;
@@ -104,6 +118,7 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
     if (const auto held = pets.FindPet(role, gain.petid())) pets.LevelChanged(session, held->container, held->pos);
   }
   if (roleNow) SendRoleExpResult(ctx, session, roleBefore, *roleNow);
+  if (afterNpcEnd) afterNpcEnd();
 }
 
 std::optional<std::pair<std::uint32_t, std::uint32_t>> Referee::DropOf(std::uint32_t species) {

@@ -128,7 +128,7 @@ void Referee::ResolveRound(Session& session, StoredBattle& b, const Action& mine
   session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, results);
   if (ranAway) return Finish(session, b, ePlayerFightResult::ePFR_RunAway);
   if (caught) return Finish(session, b, ePlayerFightResult::ePFR_CatchPet, &*caught);
-  if (Field(b, kCampB)->hp() == 0) return Finish(session, b, ePlayerFightResult::ePFR_Win);
+  if (Field(b, kCampB)->hp() == 0 && !NextNpcPet(session, b)) return Finish(session, b, ePlayerFightResult::ePFR_Win);
   if (Field(b, kCampA)->hp() == 0) {
     const bool reserve = std::any_of(b.begin.fightpets().begin(), b.begin.fightpets().end(), [&](const pb::FightPet& p) {
       return p.ownplayerid() == role && p.hp() > 0;

@@ -71,8 +71,8 @@ std::uint32_t ServerCommonStore::Buy(Session& session, std::uint32_t goodsId, st
     why = "the store sells for no currency";
   } else if (goods->ItemId == 0 && goods->PetId == 0) {
     why = "the goods name nothing";
-  } else if (goods->UnlockConsortiaLevel != 0) {
-    why = "the role's guild level is below the goods' (the server keeps no guilds)";
+  } else if (goods->UnlockConsortiaLevel != 0 && (!guildLevel || guildLevel(role) < goods->UnlockConsortiaLevel)) {
+    why = "the role's guild level is below the goods'";
   } else if (goods->DayBuyCnt != 0 && bought > goods->DayBuyCnt) {
     why = "over the daily limit";
   } else if (cost > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ||

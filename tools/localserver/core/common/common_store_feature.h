@@ -3,11 +3,12 @@
 // priced in the kind's currency. Today's purchase counts (by UTC day) and the refreshes asked for
 // live in the server's database. A goods request (210000) answers the list with today's counts;
 // a buy (210002) is checked here again (known goods, a count, the store's currency, the daily
-// limit, and the guild level, which no role reaches: the server keeps no guilds), takes the
+// limit, and the level of the role's guild, asked through guildLevel), takes the
 // currency, grants the goods and answers with the count bought (0 for a refusal, which is
 // logged); a refresh (210004) of a store that may be refreshed takes its diamonds, counts the
 // refresh and answers with the store's list. Any thread.
 #include <cstdint>
+#include <functional>
 
 #include "proto/common_store.pb.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -31,6 +32,9 @@ class ServerCommonStore {
 
   std::uint32_t TodayCount(std::uint64_t role, std::uint32_t goodsId);
   std::uint32_t RefreshCount(std::uint64_t role, std::uint32_t storeType);
+
+  // The level of the role's guild, 0 in none (set by the guild feature; unset, no role has one).
+  std::function<std::uint32_t(std::uint64_t role)> guildLevel;
 
  private:
   std::int64_t Today() const;

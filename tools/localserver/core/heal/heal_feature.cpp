@@ -132,7 +132,7 @@ void HealStore::SetNextFree(std::uint64_t role, std::uint32_t at) {
   s.Run();
 }
 
-void RegisterHealFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency) {
+ServerHeal& RegisterHealFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency) {
   HealStore::AddMigrations(ctx.db);
   auto& store = ctx.Keep<HealStore>(ctx.db);
   auto& h = ctx.Keep<HealHandlers>(HealHandlers{ctx, pets, currency, store});
@@ -142,4 +142,14 @@ void RegisterHealFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& c
                                           [&h](Session& s, const pb::MsgHealHealReq& r) { h.Heal(s, r); });
   ctx.handlers.Handle<pb::MsgHealFlyJLCenterReq>(L::Gate, MSG_HEAL_FLY_JLCENTER_REQ, Needs::InWorld,
                                                  [&h](Session& s, const pb::MsgHealFlyJLCenterReq&) { h.FlyToCentre(s); });
+  return ctx.Keep<ServerHeal>([&h](Session& session) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> changed;
+    {
+      ServerDb::Transaction tx(h.ctx.db);
+      changed = h.HealTeam(session.roleDbid);
+      tx.Commit();
+    }
+    ELOG_INFO("localserver: role {} restored {} team pets at a healer", session.roleDbid, changed.size());
+    h.pets.SyncPositions(session, changed);
+  });
 }

@@ -6,6 +6,7 @@
 // point; the first row, the town's, for a scene without a row). Refused heals get no answer, only
 // a log line. Any thread.
 #include <cstdint>
+#include <functional>
 
 #include "tools/localserver/core/server/server_context.h"
 
@@ -26,4 +27,15 @@ class HealStore {
   ServerDb& db;
 };
 
-void RegisterHealFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency);
+// The team restore other features offer (the healer NPC): every team pet to full, free, the free
+// heal time left as it is, and the changed pets pushed.
+class ServerHeal {
+ public:
+  explicit ServerHeal(std::function<void(Session&)> restore_) : restore(std::move(restore_)) {}
+  void Restore(Session& session) const { restore(session); }
+
+ private:
+  std::function<void(Session&)> restore;
+};
+
+ServerHeal& RegisterHealFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency);

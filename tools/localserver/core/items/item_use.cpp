@@ -216,6 +216,11 @@ class ItemUse {
     }
     std::vector<ItemChange> changes{{req.itemid(), -static_cast<std::int64_t>(number)}};
     ServerDb::Transaction tx(ctx.db);
+    const bool stamina = item->ItemType == eItemType::eIT_Addpower;
+    if (stamina) {
+      if (!items.addPower) return "no stamina is kept";
+      if (auto bad = items.addPower(role, PetMath::Trunc(item->Param1) * number)) return bad;
+    }
     switch (item->UseType) {
       case eItemUseType::eIUST_CantUse:
       case eItemUseType::eIUST_FightUse:
@@ -241,6 +246,7 @@ class ItemUse {
     if (!changed) return "the bag cannot take the change";
     tx.Commit();
     bagChanges = *changed;
+    if (stamina && items.powerAdded) items.powerAdded(session);
     const auto offered = [&](std::uint64_t petId, const pb::MsgPetLearnSkillInfoList& list) {
       for (const auto& learnt : list.skillinfo()) {
         if (!learnt.isneedreplace()) continue;

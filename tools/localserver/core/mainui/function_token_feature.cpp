@@ -55,11 +55,25 @@ void FunctionTokenStore::Put(std::uint64_t role, const std::map<std::uint32_t, b
   tx.Commit();
 }
 
-std::map<std::uint32_t, bool> ServerFunctionTokens::Derive(std::uint32_t level) {
+std::map<std::uint32_t, bool> ServerFunctionTokens::Derive(std::uint32_t level, std::uint64_t role) {
   std::map<std::uint32_t, bool> flags;
   for (const auto& [func, row] : ctx.tables.Get<std::uint32_t, FunctionUnlockConfig>(kUnlockTable)) {
-    flags[func] = (row->UnlockCondition == static_cast<std::uint32_t>(eFunctionUnlockType::eFUT_Level) && level >= row->ConditionNum) ||
-                  std::find(ctx.options.openFunctions.begin(), ctx.options.openFunctions.end(), func) != ctx.options.openFunctions.end();
+    switch (static_cast<eFunctionUnlockType>(row->UnlockCondition)) {
+      case eFunctionUnlockType::eFUT_Level:
+        flags[func] = level >= row->ConditionNum;
+        break;
+      case eFunctionUnlockType::eFUT_TalkWithNpc:
+        flags[func] = facts != nullptr && role != 0 && facts->HasTalkedWithNpc(role, row->ConditionNum);
+        break;
+      case eFunctionUnlockType::eFUT_ForceTalk:
+        flags[func] = facts != nullptr && role != 0 && facts->HasForceTalked(role, row->ConditionNum);
+        break;
+      default:
+        flags[func] = false;
+    }
+    if (std::find(ctx.options.openFunctions.begin(), ctx.options.openFunctions.end(), func) != ctx.options.openFunctions.end()) {
+      flags[func] = true;
+    }
   }
   return flags;
 }
@@ -67,7 +81,7 @@ std::map<std::uint32_t, bool> ServerFunctionTokens::Derive(std::uint32_t level) 
 void ServerFunctionTokens::EnterWorld(Session& session) {
   const auto level = ctx.roles.Level(session.roleDbid);
   if (!level) return;
-  const std::map<std::uint32_t, bool> flags = Derive(level->first);
+  const std::map<std::uint32_t, bool> flags = Derive(level->first, session.roleDbid);
   store.Put(session.roleDbid, flags);
   Send(session, flags, false);
 }
@@ -77,7 +91,7 @@ void ServerFunctionTokens::LevelChanged(Session& session) {
   if (!level) return;
   const std::map<std::uint32_t, bool> pushed = store.Pushed(session.roleDbid);
   std::map<std::uint32_t, bool> changed;
-  for (const auto& [func, open] : Derive(level->first)) {
+  for (const auto& [func, open] : Derive(level->first, session.roleDbid)) {
     const auto it = pushed.find(func);
     if (it == pushed.end() || it->second != open) changed[func] = open;
   }
@@ -94,7 +108,7 @@ bool ServerFunctionTokens::Open(Session& session, std::uint32_t func) {
   return true;
 }
 
-void RegisterFunctionTokenFeature(ServerContext& ctx) {
+ServerFunctionTokens& RegisterFunctionTokenFeature(ServerContext& ctx) {
   FunctionTokenStore::AddMigrations(ctx.db);
   auto& store = ctx.Keep<FunctionTokenStore>(ctx.db);
   auto& tokens = ctx.Keep<ServerFunctionTokens>(ctx, store);
@@ -107,4 +121,5 @@ void RegisterFunctionTokenFeature(ServerContext& ctx) {
     const auto func = static_cast<std::uint32_t>(DevCommands::Number(args, 0, usage));
     if (!tokens.Open(session, func)) throw DevCommandError("function " + std::to_string(func) + " has no unlock row");
   });
+  return tokens;
 }

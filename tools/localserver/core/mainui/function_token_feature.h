@@ -1,7 +1,8 @@
 #pragma once
 // Function tokens: each role's open functions, derived from its level and the function-unlock
-// table (condition 1, "level at least"; the other conditions stay closed until the features that
-// decide them exist). The last set pushed to a role is kept in the database; entering the world
+// table (condition 1, "level at least"; conditions 3, "talked with the NPC", and 7, "held the
+// NPC's forced talk", from the NPC records; the other conditions stay closed until the features
+// that decide them exist). The last set pushed to a role is kept in the database; entering the world
 // pushes the whole set (122000, isChange false) and a level change pushes only the functions
 // that changed (isChange true). The developer command "openfunc <function>" opens one function
 // until the next entry into the world or level change (a quest-conditioned one, for a play file).
@@ -24,14 +25,26 @@ class FunctionTokenStore {
   ServerDb& db;
 };
 
+// What other features record that the unlock conditions read; ConditionNum is the NPC's table id.
+class IFunctionTokenFacts {
+ public:
+  virtual ~IFunctionTokenFacts() = default;
+  virtual bool HasTalkedWithNpc(std::uint64_t role, std::uint32_t npcCfgId) = 0;
+  virtual bool HasForceTalked(std::uint64_t role, std::uint32_t npcCfgId) = 0;
+};
+
 class ServerFunctionTokens {
  public:
   ServerFunctionTokens(ServerContext& ctx_, FunctionTokenStore& store_) : ctx(ctx_), store(store_) {}
 
-  // The flag of every function of the unlock table at that level.
-  std::map<std::uint32_t, bool> Derive(std::uint32_t level);
+  // The flag of every function of the unlock table at that level (and for the role's records,
+  // when facts are given).
+  std::map<std::uint32_t, bool> Derive(std::uint32_t level, std::uint64_t role = 0);
   void EnterWorld(Session& session);
   void LevelChanged(Session& session);
+  // A recorded fact changed: pushes the functions that changed with it.
+  void FactsChanged(Session& session) { LevelChanged(session); }
+  IFunctionTokenFacts* facts = nullptr;
   // Opens the function for the session's role now (a change push); false for a function the
   // unlock table does not list.
   bool Open(Session& session, std::uint32_t func);
@@ -41,4 +54,4 @@ class ServerFunctionTokens {
   FunctionTokenStore& store;
 };
 
-void RegisterFunctionTokenFeature(ServerContext& ctx);
+ServerFunctionTokens& RegisterFunctionTokenFeature(ServerContext& ctx);

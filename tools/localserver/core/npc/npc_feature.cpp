@@ -50,6 +50,13 @@ std::vector<std::uint32_t> NpcTriggerStore::Used(std::uint64_t role) {
   return out;
 }
 
+bool NpcTriggerStore::IsUsed(std::uint64_t role, std::uint32_t triggerId) {
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "SELECT 1 FROM npc_used_triggers WHERE role = ? AND trigger_id = ?");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(triggerId));
+  return s.Step();
+}
+
 pb::MsgNpcStatusSync ServerNpcs::Status(const Session& session, std::uint32_t tableId) {
   pb::MsgNpcStatusSync status;
   status.set_npcid(ObjectId(tableId));

@@ -15,6 +15,7 @@
 
 #include "config/framework/config_base.h"
 #include "engine/core/math.h"
+#include "proto/msg_types.h"
 #include "proto/npc.pb.h"
 #include "tools/localserver/core/server/server_context.h"
 
@@ -35,6 +36,8 @@ enum class NpcRefusal : std::uint32_t {
   kNone = 0,
   kUnknownCommand = 1,  // no feature handles the command yet
   kNoSuchNpc = 2,       // not an NPC of the role's scene
+  kNotOffered = 1,      // the NPC does not offer that function
+  kTriggerRefused = 3,  // not that NPC's trigger row of the command's kind, or used already
 };
 
 // The trigger rows each role has used up (gifts taken, forced talks held).
@@ -46,6 +49,7 @@ class NpcTriggerStore {
 
   void Use(std::uint64_t role, std::uint32_t triggerId);
   std::vector<std::uint32_t> Used(std::uint64_t role);
+  bool IsUsed(std::uint64_t role, std::uint32_t triggerId);
 
  private:
   ServerDb& db;
@@ -70,6 +74,8 @@ class ServerNpcs {
   // The features that carry out NPC commands register them here by command type.
   std::unordered_map<std::uint32_t, Command> commands;
   NpcTriggerStore& Triggers() { return triggers; }
+  // The NPC's status again (after a trigger row was used).
+  void PushStatus(Session& session, std::uint32_t tableId) { session.Send(MSG_NPC_STATUS_SYNC, Status(session, tableId)); }
 
  private:
   pb::MsgNpcStatusSync Status(const Session& session, std::uint32_t tableId);

@@ -47,11 +47,11 @@ TEST(NpcFeature, TheTownsNpcsLeaveThroughTheConveyAndTheRoutesTrainerIsAnnounced
   LocalServerHarness harness;
   auto anna = harness.NewClient();
   ASSERT_TRUE(anna->Play("device-anna", "Anna"));
-  const auto town = Announcements(*anna, 3);
-  ASSERT_EQ(town.size(), 3u);
-  const std::uint32_t ids[] = {101001, 101002, 200001};
-  const std::uint32_t rows[] = {1001, 1002, 100001};
-  for (std::size_t i = 0; i < 3; ++i) {
+  const auto town = Announcements(*anna, 4);
+  ASSERT_EQ(town.size(), 4u);
+  const std::uint32_t ids[] = {101001, 101002, 200001, 101005};
+  const std::uint32_t rows[] = {1001, 1002, 100001, 1005};
+  for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(town[i].record.id(), ids[i]);
     EXPECT_EQ(town[i].record.cfgid(), rows[i]);
     EXPECT_EQ(town[i].status.npcid(), ids[i]);
@@ -65,8 +65,8 @@ TEST(NpcFeature, TheTownsNpcsLeaveThroughTheConveyAndTheRoutesTrainerIsAnnounced
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_NPC_OBJECT_SYNC), 0u);
 
-  // A command for an NPC of the scene that no feature carries out yet, and one for the route's
-  // trainer while the role stands in the town.
+  // A command for an NPC of the scene that does not offer it, and one for the route's trainer
+  // while the role stands in the town.
   const auto unknown = Command(*anna, 101001, 2);
   ASSERT_TRUE(unknown);
   EXPECT_EQ(unknown->errorcode(), 1u);
@@ -82,7 +82,7 @@ TEST(NpcFeature, TheTownsNpcsLeaveThroughTheConveyAndTheRoutesTrainerIsAnnounced
   // Through the convey: the town's NPCs leave before the route's trainer is announced.
   anna->ReportWalk(101, 30, 0);
   std::vector<std::uint32_t> left;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     const auto leave = anna->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
     ASSERT_TRUE(leave);
     if (leave->objecttype() == 1) left.push_back(leave->objid());

@@ -199,10 +199,12 @@ void SendRoleExpResult(ServerContext& ctx, Session& session, const std::optional
     pb::MsgPlayerChangeLvSync change;
     change.set_fromlv(before->first);
     change.set_tolv(now.first);
-    change.set_frompower(0);
-    change.set_topower(0);
-    change.set_fromfatigue(0);
-    change.set_tofatigue(0);
+    // The values stay; the ceiling rises with the level and they accrue towards it from here.
+    const auto [power, fatigue] = ctx.staminaOf ? ctx.staminaOf(session.roleDbid) : std::pair<std::uint32_t, std::uint32_t>{0, 0};
+    change.set_frompower(power);
+    change.set_topower(power);
+    change.set_fromfatigue(fatigue);
+    change.set_tofatigue(fatigue);
     session.Send(MSG_PLAYER_CHANGE_LV_SYNC, change);
   }
   pb::PlayerBaseInfoSync base;
@@ -212,8 +214,30 @@ void SendRoleExpResult(ServerContext& ctx, Session& session, const std::optional
   if (levelled) ServerContext::Run(ctx.onLevelChange, session);
 }
 
+// The experience that lifts the role from its level to `target`, through the role's own level
+// change; nothing for a role at or above it.
+static void RaiseToDemoLevel(ServerContext& ctx, Session& session, std::uint32_t target) {
+  const auto now = ctx.roles.Level(session.roleDbid);
+  if (!now || now->first >= target) return;
+  const auto& levels = ctx.tables.Get<uint32_t, CharacterConfig>("Character");
+  std::uint64_t need = 0;
+  for (std::uint32_t lv = now->first; lv < target; ++lv) {
+    const auto* row = levels.Find(lv);
+    if (row == nullptr) break;
+    need += (*row)->Exp;
+  }
+  need = need > now->second ? need - now->second : 0;
+  if (need == 0) return;
+  const auto raised = ctx.roles.AddExp(session.roleDbid, need, levels);
+  if (raised) ELOG_INFO("localserver: role {} raised from level {} to {}", session.roleDbid, now->first, raised->first);
+}
+
 void RegisterRoleFeature(ServerContext& ctx) {
   RoleStore::AddMigrations(ctx.db);
+  // Before the self-info, so the role enters at that level and every entry push follows it.
+  if (ctx.options.demoRoleLevel != 0) {
+    ctx.beforeSelfInfo.push_back([&ctx](Session& session) { RaiseToDemoLevel(ctx, session, ctx.options.demoRoleLevel); });
+  }
   ObjectIds& ids = ctx.Keep<ObjectIds>();
   ctx.finishEnterWorld = [&ctx](Session& session) { FinishEnterWorld(ctx, session); };
   ctx.onVerified.push_back([&ctx, &ids](Session& session) {

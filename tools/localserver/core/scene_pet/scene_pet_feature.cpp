@@ -105,10 +105,15 @@ ScenePetRefusal ServerScenePets::Command(Session& session, std::uint32_t objId, 
   // No gym is kept on this server yet, so none counts as finished.
   if (row->GymIdLimit != 0) return ScenePetRefusal::kGymLocked;
   if (!road.startWild) return ScenePetRefusal::kBattleRefused;
+  if (road.mayMeetWild && !road.mayMeetWild(session)) {
+    ELOG_INFO("localserver: role {} cannot fight scene pet {}: no fatigue left", session.roleDbid, objId);
+    return ScenePetRefusal::kBattleRefused;
+  }
   if (const auto refusal = road.startWild(session, row->PetId, level, row->ID)) {
     ELOG_WARN("localserver: fight of role {} with scene pet {} refused: {}", session.roleDbid, objId, *refusal);
     return ScenePetRefusal::kBattleRefused;
   }
+  if (road.metWild) road.metWild(session);
   ELOG_INFO("localserver: role {} fights scene pet {} (species {})", session.roleDbid, objId, row->PetId);
   return ScenePetRefusal::kNone;
 }

@@ -56,6 +56,9 @@ struct ServerContext {
   // What a role wears, for the records that carry its look (set by the fashion feature); without
   // it those records go out bare.
   std::function<pb::MsgPlayerAvatarInfo(std::uint64_t role)> wornAvatar{};
+  // A role's power and fatigue now, for the level-change push (set by the stamina feature);
+  // without it the push carries 0 for both.
+  std::function<std::pair<std::uint32_t, std::uint32_t>(std::uint64_t role)> staminaOf{};
   // The role of an in-world session changed level (after its base info went out).
   std::vector<SessionHook> onLevelChange{};
   // A session's connection ended.

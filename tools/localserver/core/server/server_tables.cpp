@@ -6,6 +6,7 @@
 #include "config/framework/config_cut_check.h"
 #include "config/tables/achievement_config.h"
 #include "config/tables/character_config.h"
+#include "config/tables/expedition_config.h"
 #include "config/tables/fish_area_config.h"
 #include "config/tables/gym_config.h"
 #include "config/tables/item_config.h"
@@ -81,6 +82,10 @@ void CheckServerTables(ServerTables& t) {
   t.Preload<std::uint32_t, CommonStoreItemConfig>("commonstoreitem");
   t.Preload<std::uint32_t, ScenePositionConfig>("healcentre");
   t.Preload<uint32_t, BerryPlantConfig>("berryplant");
+  t.Preload<uint32_t, ExpeditionConfig>("expedition/expedition");
+  t.Preload<uint32_t, ExpeditionNpcConfig>("expedition/expeditionnpc");
+  t.Preload<uint32_t, ExpeditionNpcPetConfig>("expedition/expeditionnpcpet");
+  t.Preload<uint32_t, ExpeditionRwdBoxConfig>("expedition/ExpeditionRwdBox");
   t.Preload<uint32_t, ItemSynthesisConfig>("ItemSynthesis");
   t.Preload<uint32_t, ItemConvertConfig>("ItemConversion");
   t.Preload<ePetAbilityType, PetAbilityConfig>("PetAbility");

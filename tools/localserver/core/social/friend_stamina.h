@@ -11,10 +11,3 @@ class FriendStamina {
   virtual bool Add(std::uint64_t role, std::uint32_t amount) = 0;
   virtual bool IsAtCap(std::uint64_t role) = 0;
 };
-
-// Until the stamina store exists: every collection is refused, with one log line each.
-class FriendStaminaStandIn final : public FriendStamina {
- public:
-  bool Add(std::uint64_t role, std::uint32_t amount) override;
-  bool IsAtCap(std::uint64_t role) override;
-};

@@ -16,13 +16,6 @@
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/core/proxy_player/wanderer_store.h"
 
-bool FriendStaminaStandIn::Add(std::uint64_t role, std::uint32_t amount) {
-  ELOG_WARN("localserver: role {} collects {} stamina from a friend: no stamina store yet, refused", role, amount);
-  return false;
-}
-
-bool FriendStaminaStandIn::IsAtCap(std::uint64_t) { return false; }
-
 namespace {
 
 using Stmt = ServerDb::Stmt;
@@ -393,7 +386,7 @@ class Friends final : public ServerFriends {
       const std::optional<bool> gift = store.AreFriends(role, f) ? store.Gift(today, f, role) : std::nullopt;
       if (!gift || *gift || count >= limit) continue;
       ServerDb::Transaction tx(ctx.db);
-      if (stamina->IsAtCap(role) || !stamina->Add(role, each)) continue;
+      if (stamina == nullptr || stamina->IsAtCap(role) || !stamina->Add(role, each)) continue;
       store.Collect(today, f, role);
       store.SetCollections(role, today, count + 1);
       tx.Commit();
@@ -552,8 +545,8 @@ class Friends final : public ServerFriends {
   ServerContext& ctx;
   ServerProxyPlayers& players;
   FriendStore store;
-  FriendStaminaStandIn standIn;
-  FriendStamina* stamina = &standIn;
+  // Set when the server is assembled; none refuses every collection.
+  FriendStamina* stamina = nullptr;
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ class ServerProxyPlayers;
 class ServerFriends {
  public:
   virtual ~ServerFriends() = default;
-  // The stamina store collections add to (the stand-in until one is set); not owned.
+  // The stamina store collections add to; not owned.
   virtual void SetStamina(FriendStamina& stamina) = 0;
   // The friend service of a running server, for the features and tests that reach it after
   // assembly; none before it registered.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/log.h"
 #include "proto/friend.pb.h"
+#include "proto/power.pb.h"
 #include "proto/value.pb.h"
 #include "tools/localserver/core/proxy_player/wanderer_store.h"
 #include "tools/localserver/testing/server_harness.h"
@@ -289,14 +289,13 @@ TEST(FriendsFeatureTest, GiftsAreGivenAndCollectedOncePerFriendAndDay) {
   cara->Send(MSG_FRIEND_SEND_POWER_REQ, WithIds<pb::MsgFriendSendPowerReq>({ben.id}));
   ASSERT_TRUE(cara->WaitFor<pb::MsgFriendSendPowerRes>(MSG_FRIEND_SEND_POWER_RES));
 
-  // Without a stamina store every collection is refused.
+  // The stamina store refuses a collection while the role's power is at its top limit (999).
   {
-    engine::log::Capture log;
+    Exec(harness, "UPDATE stamina SET value = 999 WHERE kind = 1 AND role = " + std::to_string(ben.id));
     ben->Send(MSG_FRIEND_GET_POWER_REQ, WithIds<pb::MsgFriendGetPowerReq>({anna.id}));
     const auto got = ben->WaitFor<pb::MsgFriendGetPowerRes>(MSG_FRIEND_GET_POWER_RES);
     ASSERT_TRUE(got);
     EXPECT_EQ(got->friendid_size(), 0);
-    EXPECT_TRUE(log.Contains("no stamina store yet"));
   }
 
   FakeStamina stamina;
@@ -351,6 +350,26 @@ TEST(FriendsFeatureTest, GiftsAreGivenAndCollectedOncePerFriendAndDay) {
   ASSERT_TRUE(got);
   EXPECT_EQ(Ids(got->friendid()), std::vector<std::uint64_t>{anna.id});
   EXPECT_EQ(stamina.added.load(), 4u);
+}
+
+// A collected gift is power in the stamina store, pushed to the collector.
+TEST(FriendsFeatureTest, ACollectedGiftAddsPowerInTheStaminaStore) {
+  LocalServerHarness harness([](LocalServerOptions& o) { LocalServerHarness::UseConstants(o, {{"EachFriendDrawPower", "2"}}); });
+  Role anna = Enter(harness, "Anna");
+  Role ben = Enter(harness, "Ben");
+  MakeFriends(anna, ben, "Ben");
+  anna->Send(MSG_FRIEND_SEND_POWER_REQ, WithIds<pb::MsgFriendSendPowerReq>({ben.id}));
+  ASSERT_TRUE(anna->WaitFor<pb::MsgFriendSendPowerRes>(MSG_FRIEND_SEND_POWER_RES));
+  ASSERT_TRUE(ben->WaitFor<pb::MsgFriendInfoSync>(MSG_FRIEND_INFO_SYNC));
+  Drain<pb::MsgPowerInfoSync>(*ben.client, MSG_POWER_INFO_SYNC);
+  ben->Send(MSG_FRIEND_GET_POWER_REQ, WithIds<pb::MsgFriendGetPowerReq>({anna.id}));
+  const auto got = ben->WaitFor<pb::MsgFriendGetPowerRes>(MSG_FRIEND_GET_POWER_RES);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(Ids(got->friendid()), std::vector<std::uint64_t>{anna.id});
+  const auto power = Drain<pb::MsgPowerInfoSync>(*ben.client, MSG_POWER_INFO_SYNC);
+  ASSERT_EQ(power.size(), 1u);
+  EXPECT_EQ(power[0].powerval(), 224u) << "a new role's ceiling of 222 and the gift";
+  EXPECT_EQ(Count(harness, "SELECT value FROM stamina WHERE kind = 1 AND role = " + std::to_string(ben.id)), 224);
 }
 
 TEST(FriendsFeatureTest, TheBlackListEndsTheFriendshipOnBothSides) {

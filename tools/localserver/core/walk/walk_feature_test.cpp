@@ -187,8 +187,10 @@ TEST(WalkFeatureTest, ThePetAreaOfAPlaceIsTheFirstOfItsSceneWhosePolygonHoldsIt)
 }
 
 TEST(WalkFeatureTest, AnEndedGameConnectionLeavesOneLineSayingWhatItsRoleWasDoing) {
-  LocalServerHarness harness;
+  // Made before the server and so removed after it: the server's thread logs the watcher's end
+  // while the test tears down.
   engine::log::Capture log;
+  LocalServerHarness harness;
   auto watcher = harness.NewClient();
   ASSERT_TRUE(watcher->Play("device-watcher", "Watcher"));
   const auto waitFor = [&](const std::string& text) {

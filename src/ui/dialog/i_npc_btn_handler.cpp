@@ -1,4 +1,4 @@
-#include "ui/common/i_npc_btn_handler.h"
+#include "ui/dialog/i_npc_btn_handler.h"
 
 #include "core/util/engine_extends.h"
 #include "engine/ui/ui_button.h"

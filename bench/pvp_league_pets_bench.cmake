@@ -1,0 +1,1 @@
+client_bench(pvp_league_pets_bench client_pvp)

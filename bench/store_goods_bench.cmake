@@ -1,0 +1,1 @@
+client_bench(store_goods_bench client_store_mall)

@@ -1,0 +1,8 @@
+-- The guild's modules in the order HotApp initialises them.
+local services = require("guild/consortia_modules")
+return {
+  require("guild/consortia_mgr"),
+  require("guild/consortia_member_module"),
+  services[1],
+  services[2],
+}

@@ -1,0 +1,992 @@
+{
+ "name": "ConsortiaUI",
+ "components": [
+  {
+   "type": "UIPanel",
+   "depth": 0
+  },
+  {
+   "type": "BaseUIInfo",
+   "groupType": "Center"
+  }
+ ],
+ "children": [
+  {
+   "name": "BgSprite",
+   "components": [
+    {
+     "type": "UISprite",
+     "width": 1400,
+     "height": 860
+    }
+   ]
+  },
+  {
+   "name": "TitleLabel",
+   "components": [
+    {
+     "type": "UILabel",
+     "text": "Guild",
+     "width": 300,
+     "height": 50
+    }
+   ],
+   "position": [
+    0,
+    380,
+    0
+   ]
+  },
+  {
+   "name": "CloseButton",
+   "position": [
+    640,
+    380,
+    0
+   ],
+   "components": [
+    {
+     "type": "UISprite",
+     "width": 160,
+     "height": 56
+    },
+    {
+     "type": "UICollider"
+    },
+    {
+     "type": "UIButton"
+    }
+   ],
+   "children": [
+    {
+     "name": "Label",
+     "components": [
+      {
+       "type": "UILabel",
+       "text": "X",
+       "width": 150,
+       "height": 40
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "CreatePanel",
+   "position": [
+    -300,
+    0,
+    0
+   ],
+   "components": [
+    {
+     "type": "UIWidget",
+     "width": 1200,
+     "height": 700
+    }
+   ],
+   "children": [
+    {
+     "name": "TitleLabel",
+     "components": [
+      {
+       "type": "UILabel",
+       "text": "Found a guild",
+       "width": 400,
+       "height": 40
+      }
+     ],
+     "position": [
+      0,
+      80,
+      0
+     ]
+    },
+    {
+     "name": "NameInput",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 360,
+       "height": 56
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIInput",
+       "label": "Label",
+       "defaultText": ""
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 340,
+         "height": 46
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "ConfirmButton",
+     "position": [
+      0,
+      -80,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 160,
+       "height": 56
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "Found",
+         "width": 150,
+         "height": 40
+        }
+       ]
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "JoinPanel",
+   "position": [
+    300,
+    0,
+    0
+   ],
+   "components": [
+    {
+     "type": "UIWidget",
+     "width": 1200,
+     "height": 700
+    }
+   ],
+   "children": [
+    {
+     "name": "TitleLabel",
+     "components": [
+      {
+       "type": "UILabel",
+       "text": "Join a guild by its id",
+       "width": 400,
+       "height": 40
+      }
+     ],
+     "position": [
+      0,
+      80,
+      0
+     ]
+    },
+    {
+     "name": "IdInput",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 360,
+       "height": 56
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIInput",
+       "label": "Label",
+       "defaultText": ""
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 340,
+         "height": 46
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "ConfirmButton",
+     "position": [
+      0,
+      -80,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 160,
+       "height": 56
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "Join",
+         "width": 150,
+         "height": 40
+        }
+       ]
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "GuildPanel",
+   "position": [
+    0,
+    0,
+    0
+   ],
+   "components": [
+    {
+     "type": "UIWidget",
+     "width": 1200,
+     "height": 700
+    }
+   ],
+   "children": [
+    {
+     "name": "Tabs",
+     "position": [
+      0,
+      300,
+      0
+     ],
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 900,
+       "height": 60
+      }
+     ],
+     "children": [
+      {
+       "name": "InfoTab",
+       "position": [
+        -300,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Info",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "MembersTab",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Members",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "ApplicationsTab",
+       "position": [
+        300,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Applications",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "InfoPanel",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 1200,
+       "height": 700
+      }
+     ],
+     "children": [
+      {
+       "name": "NameLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 400,
+         "height": 40
+        }
+       ],
+       "position": [
+        0,
+        180,
+        0
+       ]
+      },
+      {
+       "name": "LevelLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 200,
+         "height": 40
+        }
+       ],
+       "position": [
+        0,
+        120,
+        0
+       ]
+      },
+      {
+       "name": "IdLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 200,
+         "height": 40
+        }
+       ],
+       "position": [
+        0,
+        60,
+        0
+       ]
+      },
+      {
+       "name": "CountLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 200,
+         "height": 40
+        }
+       ],
+       "position": [
+        0,
+        0,
+        0
+       ]
+      },
+      {
+       "name": "DutyLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 200,
+         "height": 40
+        }
+       ],
+       "position": [
+        0,
+        -60,
+        0
+       ]
+      },
+      {
+       "name": "QuitButton",
+       "position": [
+        -120,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Leave",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "DissolveButton",
+       "position": [
+        120,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Dissolve",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "MembersPanel",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 1200,
+       "height": 700
+      }
+     ],
+     "children": [
+      {
+       "name": "ListLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 900,
+         "height": 400
+        }
+       ],
+       "position": [
+        0,
+        80,
+        0
+       ]
+      },
+      {
+       "name": "TargetInput",
+       "position": [
+        -300,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 360,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIInput",
+         "label": "Label",
+         "defaultText": ""
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 340,
+           "height": 46
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "DismissButton",
+       "position": [
+        -60,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Dismiss",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PromoteButton",
+       "position": [
+        110,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Elder",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "WithdrawButton",
+       "position": [
+        280,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Member",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "HandOverButton",
+       "position": [
+        450,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Hand over",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "InviteButton",
+       "position": [
+        -60,
+        -270,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Invite",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "ApplicationsPanel",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 1200,
+       "height": 700
+      }
+     ],
+     "children": [
+      {
+       "name": "ListLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 900,
+         "height": 400
+        }
+       ],
+       "position": [
+        0,
+        80,
+        0
+       ]
+      },
+      {
+       "name": "TargetInput",
+       "position": [
+        -300,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 360,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIInput",
+         "label": "Label",
+         "defaultText": ""
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 340,
+           "height": 46
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "AcceptButton",
+       "position": [
+        -60,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Accept",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "RejectButton",
+       "position": [
+        110,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Reject",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "RejectAllButton",
+       "position": [
+        280,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Reject all",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      }
+     ]
+    }
+   ]
+  }
+ ]
+}

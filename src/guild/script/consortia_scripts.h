@@ -1,0 +1,147 @@
+#pragma once
+// The guild's script types as the compiled client sees them: one accessor per type, each over
+// its script singleton (ScriptSingleton) and answering the empty account's value (not joined,
+// level 0, no name, place 0, no record) whenever the script or the method is missing. The screens
+// are reached through the screen manager first, so asking one creates its script screen.
+// Main thread.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/loop/singleton.h"
+#include "engine/script/script_value.h"
+#include "guild/script/script_singleton.h"
+#include "proto/guild.pb.h"
+
+namespace engine {
+class UISprite;
+}
+class ICommonPvpRankUIHandler;
+
+class ConsortiaMgrScript : public Singleton<ConsortiaMgrScript> {
+ public:
+  bool IsJoinedConsortia() { return s.Bool("IsJoinedConsortia"); }
+  // None without a guild and until the guild's information is known.
+  std::optional<pb::MsgConsortiaBaseInfo> GetConsortiaBaseInfo() { return s.Record<pb::MsgConsortiaBaseInfo>("GetConsortiaBaseInfo"); }
+  std::int32_t GetConsortiaLv() { return static_cast<std::int32_t>(s.Integer("GetConsortiaLv")); }
+  // The empty text without a guild.
+  std::string GetConsortiaName() { return s.Text("GetConsortiaName"); }
+  // The guild's id and the player's office; 0 without a guild.
+  std::uint64_t GetConsortiaId() { return static_cast<std::uint64_t>(s.Integer("GetConsortiaId")); }
+  std::uint32_t GetDuty() { return static_cast<std::uint32_t>(s.Integer("GetDuty")); }
+
+ private:
+  ScriptSingleton s{"ConsortiaMgr"};
+};
+
+class ConsortiaMemberModuleScript : public Singleton<ConsortiaMemberModuleScript> {
+ public:
+  std::optional<pb::MsgConsortiaMemberItemInfo> GetMember(std::uint64_t playerId);
+  // Every member in the guild's order; empty without a guild.
+  pb::MsgConsortiaMemberListSync GetMemberList() {
+    return s.Record<pb::MsgConsortiaMemberListSync>("GetMemberList").value_or(pb::MsgConsortiaMemberListSync());
+  }
+
+ private:
+  ScriptSingleton s{"ConsortiaMemberModule"};
+};
+
+class ConsortiaCommonModuleScript : public Singleton<ConsortiaCommonModuleScript> {
+ public:
+  bool IsJoinConsortia() { return s.Bool("IsJoinConsortia"); }
+
+ private:
+  ScriptSingleton s{"ConsortiaCommonModule"};
+};
+
+class ConsortiaProxyModuleScript : public Singleton<ConsortiaProxyModuleScript> {
+ public:
+  // Whether the script took the request.
+  bool GetConsortiaInfoReq(std::uint64_t consortiaId);
+
+ private:
+  ScriptSingleton s{"ConsortiaProxyModule"};
+};
+
+class ConsortiaQuestModuleScript : public Singleton<ConsortiaQuestModuleScript> {
+ public:
+  // The script's quest object, nil when there is none.
+  engine::script::Value GetQuestInfo(std::uint32_t questId);
+
+ private:
+  ScriptSingleton s{"ConsortiaQuestModule"};
+};
+
+class ConsortiaGymModuleScript : public Singleton<ConsortiaGymModuleScript> {
+ public:
+  std::uint32_t GetPlayerRankIndex() { return static_cast<std::uint32_t>(s.Integer("GetPlayerRankIndex")); }
+  std::uint32_t GetPlayerRankPoint() { return static_cast<std::uint32_t>(s.Integer("GetPlayerRankPoint")); }
+
+ private:
+  ScriptSingleton s{"ConsortiaGymModule"};
+};
+
+class ConsortiaBossConfigMgrScript : public Singleton<ConsortiaBossConfigMgrScript> {
+ public:
+  // The rounds of the boss's battle (its row's CombatRound); none without the row or the field.
+  std::optional<std::int32_t> GetCombatRound(std::uint32_t bossId);
+
+ private:
+  ScriptSingleton s{"ConsortiaBossConfigMgr"};
+};
+
+class LendaryComeMgrScript : public Singleton<LendaryComeMgrScript> {
+ public:
+  std::uint32_t GetPlayerRankIndex() { return static_cast<std::uint32_t>(s.Integer("GetPlayerRankIndex")); }
+  std::uint32_t GetPlayerDamage() { return static_cast<std::uint32_t>(s.Integer("GetPlayerDamage")); }
+
+ private:
+  ScriptSingleton s{"LendaryComeMgr"};
+};
+
+class FixManagerScript : public Singleton<FixManagerScript> {
+ public:
+  // Whether the script opened the function's screen.
+  bool OpenUIByFunctionTokenType(std::int32_t functionTokenType);
+
+ private:
+  ScriptSingleton s{"FixManager"};
+};
+
+// The script screens the compiled client opens.
+class ConsortiaScreensScript : public Singleton<ConsortiaScreensScript> {
+ public:
+  // ConsortiaUI on its tab (a member of eConsortiaTabType, "Info" unless told).
+  bool ShowConsortiaTab(const std::string& tab = "Info");
+  bool ShowDonation();
+  bool ShowForestBattle();
+  bool ShowDetective();
+
+ private:
+  bool Screen(ScriptSingleton& screen, const char* method, std::span<const engine::script::Value> args);
+
+  ScriptSingleton consortiaUI{"ConsortiaUI"};
+  ScriptSingleton donationUI{"ConsortiaDonationUI"};
+  ScriptSingleton forestBattleUI{"ForestBattleUI"};
+  ScriptSingleton detectiveUI{"DetectiveUI"};
+};
+
+// The static ConsortiaTool.
+class ConsortiaToolScript {
+ public:
+  // Whether the script entered the guild; false without the script or its method.
+  static bool EnterConsorita();
+  // The office's name; the empty text without the script.
+  static std::string GetDutyString(std::uint32_t duty);
+  static bool SetDadgeIcon(engine::UISprite* sprite, std::int32_t badge);
+  static void GetConsortiaHonor(const pb::MsgConsortiaBaseInfo& info);
+};
+
+// The rank screen's two script list handlers, made by name.
+class ConsortiaRankHandlers {
+ public:
+  static constexpr const char* kGym = "ConsortiaGymRankUIHandler";
+  static constexpr const char* kLendaryDamager = "LendaryDamagerRankUIHandler";
+  // The new script handler, null (logged once) when the script has no such type.
+  static ICommonPvpRankUIHandler* Create(const char* type, std::span<const engine::script::Value> args);
+};

@@ -1,0 +1,3 @@
+#pragma once
+// The train challenge's run driver, installed on the fight manager's events.
+void InstallTrainPorts();

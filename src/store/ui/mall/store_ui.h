@@ -1,0 +1,71 @@
+#pragma once
+// The store window: six category tabs (the store's own goods and five point stores sharing one
+// panel), each gated by its function token (and the guild tab by guild membership), except under
+// the second edition's launcher; the success hint of a store purchase; and a place in the screen
+// context list that reopens the category shown. Other screens open it on a category or on a tab
+// of the goods category; the main icon bar opens it by name through ShowUIByTabType. Main thread
+// only.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "mainui/hud/main_icon_types.h"
+#include "proto/store.pb.h"
+#include "store/ui/mall/store_ui_category_module.h"
+#include "ui/base_ui.h"
+#include "ui/widgets/i_store_info_ui_module.h"
+
+class MainUIBackWidget;
+class StoreUISecretCategoryModule;
+
+class StoreUI : public TBaseUI<StoreUI>, public IShowByTabUI {
+ public:
+  static constexpr std::int32_t kTabCount = 6;
+
+  StoreUI();
+  ~StoreUI() override;
+
+  void Init() override;
+  void Release() override;
+  void OnInitUICtrl() override;
+  void OnPreOpen() override;
+  void OnAfterOpen() override;
+  void OnPreClose() override;
+
+  void ShowUIByCategoryType(eStoreCategoryType _categoryType);
+  void ShowUIBySecretCategoryTab(std::uint32_t _tabIndex);
+  // An eStoreCategoryType number.
+  void ShowUIByTabType(std::int32_t _tab) override { ShowUIByCategoryType(static_cast<eStoreCategoryType>(_tab)); }
+  // The category is not used: the goods category opens.
+  template <class T>
+  void ShowUIInfoModule() {
+    ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
+  }
+  // Null when nothing registered a module of that type.
+  template <class T>
+  T* GetUIInfoModule() const {
+    const auto it = mallInfoUIModuleDict.find(std::type_index(typeid(T)));
+    return it == mallInfoUIModuleDict.end() ? nullptr : dynamic_cast<T*>(it->second.get());
+  }
+
+  // The tab buttons' click: the gates, then the tab and its module.
+  void OnTabClicked(eStoreCategoryType _categoryType);
+  void OnStoreBuyItemResAction(const pb::MsgStoreBuyItemRes& _res);
+
+  eStoreCategoryType GetCategoryType() const { return categoryType; }
+  StoreUICategoryModule* GetCurrentModule() const { return currentModule; }
+  StoreUICategoryModule* GetCategoryModule(eStoreCategoryType _categoryType) const;
+  StoreUISecretCategoryModule* GetSecretModule() const;
+  const std::vector<std::unique_ptr<StoreUITabButton>>& GetTabButtons() const { return tabButtons; }
+
+ private:
+  std::unique_ptr<MainUIBackWidget> backWidget;
+  std::map<std::type_index, std::unique_ptr<IStoreInfoUIModule>> mallInfoUIModuleDict;
+  eStoreCategoryType categoryType = eStoreCategoryType::eSCT_Secret;
+  std::map<eStoreCategoryType, std::unique_ptr<StoreUICategoryModule>> categoryModuleDict;
+  StoreUICategoryModule* currentModule = nullptr;
+  std::vector<std::unique_ptr<StoreUITabButton>> tabButtons;
+  bool subscribed = false;
+};

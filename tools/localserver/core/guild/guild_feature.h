@@ -1,0 +1,172 @@
+#pragma once
+// Guilds on the game server: guilds, their members with offices and the open applications, in
+// SQLite. Every request is checked against the office table (ConsortiaDuty) and the guild's
+// state first; a refusal answers its code, logs one line and changes nothing. Changes reach the
+// roles concerned that are online through the session registry. I/O thread.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/tables/consortia_duty_config.h"
+#include "proto/guild.pb.h"
+#include "tools/localserver/core/server/server_context.h"
+
+class ServerPets;
+
+// The result codes of the guild's replies, shown by the guild script from the message rows
+// "Consortia_Error_{code}".
+enum class GuildCode : std::uint32_t {
+  Ok = 0,
+  InGuild = 1,
+  BadName = 2,
+  ForbiddenName = 3,
+  NameTaken = 4,
+  BadDescribe = 5,
+  NotInGuild = 6,
+  NoGuild = 7,
+  LevelTooLow = 8,
+  Full = 9,
+  NoRight = 10,
+  NoTarget = 11,
+  TargetNotLower = 12,
+  ChairmanStays = 13,
+  NoApplication = 14,
+  TargetInGuild = 15,
+  BadDuty = 16,
+  // Not a refusal: the application is stored and waits for an answer.
+  Applied = 17,
+  BadEnterType = 18,
+  AlreadyApplied = 19,
+};
+
+struct GuildRow {
+  std::uint64_t id = 0;
+  std::string name;
+  std::string describe;
+  std::uint32_t icon = 0;
+  std::uint32_t enterType = 0;
+  std::uint32_t enterLevel = 0;
+  std::uint32_t level = 1;
+  std::uint32_t exp = 0;
+  std::uint32_t style = 0;
+  std::uint32_t created = 0;
+};
+
+struct GuildMemberRow {
+  std::uint64_t role = 0;
+  std::uint64_t guild = 0;
+  std::uint32_t duty = 0;
+  std::uint32_t joined = 0;
+  std::uint32_t donations = 0;
+};
+
+struct GuildApplicationRow {
+  std::uint64_t id = 0;
+  std::uint64_t guild = 0;
+  std::uint64_t role = 0;
+  std::string joinString;
+  std::uint32_t time = 0;
+
+  // The application's text key ("<role>:<time>").
+  std::string Key() const;
+};
+
+class GuildStore {
+ public:
+  // Guilds, members, applications and each role's last dissolution (feature "guild").
+  static void AddMigrations(ServerDb& db);
+  explicit GuildStore(ServerDb& db_) : db(db_) {}
+
+  std::optional<GuildRow> Guild(std::uint64_t id);
+  // None when the name is taken (without regard to case).
+  std::optional<std::uint64_t> AddGuild(const GuildRow& row);
+  void RemoveGuild(std::uint64_t id);
+  std::optional<GuildMemberRow> Member(std::uint64_t role);
+  // In office order, then by joining.
+  std::vector<GuildMemberRow> Members(std::uint64_t guild);
+  void PutMember(const GuildMemberRow& row);
+  void RemoveMember(std::uint64_t role);
+  std::vector<GuildApplicationRow> Applications(std::uint64_t guild);
+  std::optional<GuildApplicationRow> Application(std::uint64_t guild, std::uint64_t role);
+  std::uint64_t AddApplication(const GuildApplicationRow& row);
+  void RemoveApplication(std::uint64_t id);
+  // Every application of the role, to any guild.
+  void RemoveApplicationsOf(std::uint64_t role);
+  void RemoveApplicationsTo(std::uint64_t guild);
+  std::uint32_t LastDissolve(std::uint64_t role);
+  void SetLastDissolve(std::uint64_t role, std::uint32_t time);
+
+ private:
+  ServerDb& db;
+};
+
+class ServerGuilds {
+ public:
+  // Delete-member kinds and application outcomes.
+  static constexpr std::uint32_t kLeftByQuit = 1;
+  static constexpr std::uint32_t kLeftByDismissal = 2;
+  static constexpr std::uint32_t kLeftByDissolution = 3;
+  static constexpr std::uint32_t kApplicationAccepted = 1;
+  static constexpr std::uint32_t kApplicationRejected = 2;
+  // Entry types: join at once, or by an application a holder of the right answers.
+  static constexpr std::uint32_t kEnterOpen = 1;
+  static constexpr std::uint32_t kEnterByApplication = 2;
+  static constexpr std::size_t kMaxNameBytes = 24;
+
+  ServerGuilds(ServerContext& ctx_, ServerPets& pets_) : ctx(ctx_), pets(pets_), store(ctx_.db) {}
+
+  GuildCode Create(Session& session, const std::string& name, std::uint32_t icon, const std::string& describe,
+                   std::uint32_t enterType, std::uint32_t enterLevel, std::uint64_t* created);
+  GuildCode Dissolve(Session& session);
+  GuildCode Join(Session& session, std::uint64_t guild, const std::string& joinString);
+  GuildCode Quit(Session& session);
+  GuildCode Invite(Session& session, std::uint64_t target);
+  GuildCode Accept(Session& session, std::uint64_t applicant, const std::string& key);
+  GuildCode Reject(Session& session, std::uint64_t applicant, const std::string& key);
+  GuildCode RejectAll(Session& session);
+  GuildCode Dismiss(Session& session, std::uint64_t target);
+  GuildCode Grant(Session& session, std::uint64_t target, std::uint32_t duty);
+  GuildCode Withdraw(Session& session, std::uint64_t target);
+
+  // On world entry: the standing, and for a member the member list and, with the right, the
+  // applications.
+  void EnterWorld(Session& session);
+  // The level of the role's guild; 0 in none.
+  std::uint32_t GuildLevel(std::uint64_t role);
+  GuildStore& Store() { return store; }
+
+ private:
+  struct Actor {
+    GuildMemberRow member;
+    std::shared_ptr<const ConsortiaDutyConfig> duty;
+  };
+  std::optional<Actor> ActorOf(std::uint64_t role);
+  std::shared_ptr<const ConsortiaDutyConfig> Duty(std::uint32_t id);
+  std::uint32_t Capacity(std::uint32_t level);
+  std::uint32_t ConstValue(const char* key, std::uint32_t fallback);
+  std::optional<std::string> NameRefusal(const std::string& name);
+
+  pb::MsgConsortiaMemberItemInfo MemberInfo(const GuildMemberRow& row);
+  pb::MsgConsortiaApplyerInfo ApplyerInfo(const GuildApplicationRow& row);
+  void PushStanding(std::uint64_t role);
+  void PushMembers(std::uint64_t role, std::uint64_t guild);
+  // The guild's base information to each member online (to the role alone when given).
+  void PushBaseInfo(std::uint64_t guild, std::uint64_t onlyRole = 0);
+  void PushApplications(std::uint64_t guild);
+  // The roles online in the guild, less one.
+  std::vector<Session*> Online(std::uint64_t guild, std::uint64_t except = 0);
+  std::vector<Session*> Handlers(std::uint64_t guild);
+  // Adds the role as a member and tells it and the other members.
+  void AddMember(std::uint64_t guild, std::uint64_t role, std::uint32_t duty);
+  void TellLeft(std::uint64_t guild, std::uint64_t role, std::uint32_t type);
+  void TellApplicationHandled(std::uint64_t handler, const GuildApplicationRow& app, std::uint32_t code);
+  GuildCode Refuse(const char* what, std::uint64_t role, GuildCode code, const char* why);
+
+  ServerContext& ctx;
+  ServerPets& pets;
+  GuildStore store;
+};
+
+ServerGuilds& RegisterGuildFeature(ServerContext& ctx, ServerPets& pets);

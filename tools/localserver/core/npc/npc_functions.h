@@ -1,0 +1,83 @@
+#pragma once
+// What the NPCs offer on the game server. A talk request (112000) for an NPC of the role's scene is
+// answered (112001) with the NPC's functions in ascending flag order: the item, hair and fashion
+// store rows and the convey row that name the NPC, plus the functions listed here by table id (the
+// healer heals, the quarry guide keeps evolve stones); a request for any other NPC is dropped with
+// a log line. The commands: 2 restores the team through the heal feature, 6 conveys the role to the
+// NPC's convey row, 3 and 4 use the NPC's gift or forced-talk trigger row once (a gift grants its
+// items in the same transaction) and push the NPC's status again. An ended talk (112002) is
+// stored per role, NPC and kind; the function tokens read it (and the forced talks held).
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "tools/localserver/core/mainui/function_token_feature.h"
+#include "tools/localserver/core/npc/npc_feature.h"
+#include "tools/localserver/core/server/server_context.h"
+
+struct WalkHooks;
+class ServerItems;
+class ServerHeal;
+
+// The NPC flags the server sends (the client's eNpcSysFlag values).
+enum class ServerNpcFlag : std::uint32_t {
+  kHeal = 1,
+  kHairStore = 3,
+  kStylishStore = 4,
+  kItemStore = 5,
+  kEvolveStone = 8,
+  kConvey = 13,
+};
+
+// The ended talks of each role (feature "npcs").
+class NpcTalkStore {
+ public:
+  static constexpr std::uint32_t kNormalTalk = 1;
+  static constexpr std::uint32_t kDefeatedTalk = 2;
+  static void AddMigrations(ServerDb& db);
+  explicit NpcTalkStore(ServerDb& db_) : db(db_) {}
+
+  void Record(std::uint64_t role, std::uint32_t npcCfgId, std::uint32_t kind);
+  bool Has(std::uint64_t role, std::uint32_t npcCfgId);
+
+ private:
+  ServerDb& db;
+};
+
+class ServerNpcFunctions : public IFunctionTokenFacts {
+ public:
+  ServerNpcFunctions(ServerContext& ctx_, ServerNpcs& npcs_, WalkHooks& walk_, ServerItems& items_, const ServerHeal& heal_,
+                     ServerFunctionTokens& tokens_);
+
+  // The NPC's flags, ascending.
+  std::vector<std::uint32_t> Flags(std::uint32_t npcCfgId);
+  bool Offers(std::uint32_t npcCfgId, ServerNpcFlag flag);
+
+  bool HasTalkedWithNpc(std::uint64_t role, std::uint32_t npcCfgId) override { return talks.Has(role, npcCfgId); }
+  bool HasForceTalked(std::uint64_t role, std::uint32_t npcCfgId) override;
+
+  // Functions by NPC table id that no table names.
+  std::map<std::uint32_t, std::vector<ServerNpcFlag>> featureFlags{
+      {100001, {ServerNpcFlag::kHeal}},
+      {1005, {ServerNpcFlag::kEvolveStone}},
+  };
+
+  void Talk(Session& session, const pb::MsgNpcTalkReq& req);
+  void TalkFinished(Session& session, const pb::MsgNpcTalkFinishedReq& req);
+  NpcRefusal Heal(Session& session, const NpcPlaceConfig& npc);
+  NpcRefusal Convey(Session& session, const NpcPlaceConfig& npc);
+  NpcRefusal UseTrigger(Session& session, const NpcPlaceConfig& npc, const pb::MsgNpcSelectCommandReq& req);
+
+ private:
+
+  ServerContext& ctx;
+  ServerNpcs& npcs;
+  WalkHooks& walk;
+  ServerItems& items;
+  const ServerHeal& heal;
+  ServerFunctionTokens& tokens;
+  NpcTalkStore talks;
+};
+
+ServerNpcFunctions& RegisterNpcFunctions(ServerContext& ctx, ServerNpcs& npcs, WalkHooks& walk, ServerItems& items,
+                                         const ServerHeal& heal, ServerFunctionTokens& tokens);

@@ -1,0 +1,209 @@
+// The NPCs' functions on the server, through a scripted client: the talk answer's flags, the heal
+// through the healer, the convey of a fixture row, the trigger rows used once and the ended talks
+// the function tokens read.
+#include "tools/localserver/core/npc/npc_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/services/language_mgr.h"
+#include "proto/function_token.pb.h"
+#include "proto/gm_command.pb.h"
+#include "proto/heal.pb.h"
+#include "proto/item.pb.h"
+#include "proto/msg_types.h"
+#include "proto/npc.pb.h"
+#include "proto/pet.pb.h"
+#include "proto/server_time.pb.h"
+#include "proto/walk.pb.h"
+#include "tools/localserver/core/pets/pet_store.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+constexpr std::uint32_t kMum = 101001;
+constexpr std::uint32_t kClerk = 101002;
+constexpr std::uint32_t kTrainer = 101003;
+constexpr std::uint32_t kGuide = 101005;
+constexpr std::uint32_t kHealer = 200001;
+
+// Fixture rows: the clerk also conveys to the route and gives three orbs (row 90), Mum holds a
+// forced talk (row 91), and two functions open by talking with the clerk and by Mum's forced talk.
+void FixtureTables(LocalServerOptions& options) {
+  LocalServerHarness::UseConstants(options, {});
+  const auto tables = options.contentFolder / "tables";
+  std::ofstream(tables / "scene" / "npcconvey.txt", std::ios::app) << "1002\t102\t28;0;4\t去小径\tTo the path\n";
+  std::ofstream(tables / "scene" / "npceventtrigger.txt", std::ios::app)
+      << "90\t1002\teNETT_PlayerLevel\t0\t0\teNET_GetItem\t100001\t3\t送你\tFor you\n"
+      << "91\t1001\teNETT_PlayerLevel\t0\t0\teNET_ForceTalk\t0\t0\t等等\tWait\n";
+  std::ofstream(tables / "FunctionUnlock.txt", std::ios::app) << "901\t测试一\tTest one\t3\t1002\t-\t-\n"
+                                                              << "902\t测试二\tTest two\t7\t1001\t-\t-\n";
+}
+
+class NpcFunctionsTest : public ::testing::Test {
+ protected:
+  explicit NpcFunctionsTest(LocalServerHarness::Tweak tweak = {})
+      : harness(std::move(tweak), [this](ServerContext& ctx) {
+          auto& kept = ctx.Keep<PetStore>(ctx.db);
+          store = &kept;
+          ctx.devCommands.Add("hurt", "hurt", Needs::InWorld, [&kept](Session& session, const DevCommands::Args&) {
+            for (StoredPet& held : kept.List(session.roleDbid, PetStore::kTeam)) {
+              held.info.set_hp(1);
+              kept.Put(session.roleDbid, PetStore::kTeam, held.pos, held.info);
+            }
+          });
+        }) {}
+
+  void Enter() {
+    LanguageMgr::Instance().SetLanguageType(eLanguageType::eLT_English);
+    client = harness.NewClient();
+    const auto self = client->Play("device-nell", "Nell");
+    ASSERT_TRUE(self.has_value());
+    role = self->dbid();
+    // What entering the world sent: its scene change and the town's statuses.
+    RoundTrip();
+    while (client->Unread(MSG_SCENE_CHANGE) > 0) (void)client->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);
+    while (client->Unread(MSG_NPC_STATUS_SYNC) > 0) (void)client->WaitFor<pb::MsgNpcStatusSync>(MSG_NPC_STATUS_SYNC);
+  }
+  void Command(const std::string& line) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand(line);
+    client->Send(MSG_GM_COMMAND, gm);
+  }
+  void RoundTrip() {
+    while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC);
+    client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
+    ASSERT_TRUE(client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC).has_value());
+  }
+  // The flags of the NPC's talk answer; none when the talk went unanswered.
+  std::optional<std::vector<std::uint32_t>> Talk(std::uint32_t npc) {
+    pb::MsgNpcTalkReq req;
+    req.set_npcid(npc);
+    client->Send(MSG_NPC_TALK_REQ, req);
+    RoundTrip();
+    if (client->Unread(MSG_NPC_TALK_RES) == 0) return std::nullopt;
+    const auto res = client->WaitFor<pb::MsgNpcTalkRes>(MSG_NPC_TALK_RES);
+    EXPECT_EQ(res->npcid(), npc);
+    return std::vector<std::uint32_t>(res->sysflag().begin(), res->sysflag().end());
+  }
+  std::uint32_t Use(std::uint32_t npc, std::uint32_t type, std::uint32_t param1 = 0) {
+    pb::MsgNpcSelectCommandReq req;
+    req.set_npcid(npc);
+    req.set_commandtype(type);
+    req.set_param1(param1);
+    req.set_param2(0);
+    client->Send(MSG_NPC_SELECT_COMMAND_REQ, req);
+    const auto res = client->WaitFor<pb::MsgNpcSelectCommandRes>(MSG_NPC_SELECT_COMMAND_RES);
+    EXPECT_TRUE(res.has_value());
+    return res ? res->errorcode() : 99u;
+  }
+  std::uint32_t LeadHp() {
+    RoundTrip();
+    const auto held = store->At(role, PetStore::kTeam, 1);
+    return held ? held->info.hp() : 0u;
+  }
+
+  PetStore* store = nullptr;
+  LocalServerHarness harness;
+  std::unique_ptr<ScriptClient> client;
+  std::uint64_t role = 0;
+};
+
+class NpcFixtureTest : public NpcFunctionsTest {
+ protected:
+  NpcFixtureTest() : NpcFunctionsTest(&FixtureTables) {}
+};
+
+TEST_F(NpcFunctionsTest, TheHealerHealsTheTeamAndOnlyTheSceneNpcsAnswer) {
+  Enter();
+  EXPECT_EQ(Talk(kHealer), (std::vector<std::uint32_t>{1}));
+  EXPECT_EQ(Talk(kClerk), (std::vector<std::uint32_t>{5}));
+  EXPECT_EQ(Talk(kGuide), (std::vector<std::uint32_t>{8}));
+  EXPECT_EQ(Talk(kMum), (std::vector<std::uint32_t>{}));
+  // The route's trainer is not in the town: no answer.
+  EXPECT_EQ(Talk(kTrainer), std::nullopt);
+
+  Command("addpet 4 12");
+  ASSERT_TRUE(client->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC).has_value());
+  const std::uint32_t full = LeadHp();
+  ASSERT_GT(full, 1u);
+  Command("hurt");
+  ASSERT_EQ(LeadHp(), 1u);
+  // Mum does not heal; the healer does, and the team is pushed before the answer.
+  EXPECT_EQ(Use(kMum, pb::eNCT_JLNurse), 1u);
+  EXPECT_EQ(LeadHp(), 1u);
+  EXPECT_EQ(Use(kHealer, pb::eNCT_JLNurse), 0u);
+  const auto team = client->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(team.has_value());
+  EXPECT_EQ(LeadHp(), full);
+  // The healer's heal is free and leaves the shortcut's free heal due.
+  Command("hurt");
+  pb::MsgHealHealReq free;
+  free.set_iscostdiamond(false);
+  client->Send(MSG_HEAL_HEAL_REQ, free);
+  EXPECT_TRUE(client->WaitFor<pb::MsgHealHealRes>(MSG_HEAL_HEAL_RES).has_value());
+  EXPECT_EQ(LeadHp(), full);
+  // No convey row: the clerk carries nobody.
+  EXPECT_EQ(Use(kClerk, pb::eNCT_Convey), 1u);
+}
+
+TEST_F(NpcFixtureTest, AConveyRowMovesTheRoleIntoItsScene) {
+  Enter();
+  EXPECT_EQ(Talk(kClerk), (std::vector<std::uint32_t>{5, 13}));
+  EXPECT_EQ(Use(kMum, pb::eNCT_Convey), 1u);
+  EXPECT_EQ(Use(kClerk, pb::eNCT_Convey), 0u);
+  const auto change = client->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);
+  ASSERT_TRUE(change.has_value());
+  EXPECT_EQ(change->nextsceneid(), 102u);
+  EXPECT_EQ(change->x(), 28.0f);
+  // Now the route's trainer answers and the clerk does not.
+  EXPECT_TRUE(Talk(kTrainer).has_value());
+  EXPECT_EQ(Talk(kClerk), std::nullopt);
+}
+
+TEST_F(NpcFixtureTest, TriggerRowsAreUsedOnceAndEndedTalksOpenFunctions) {
+  Enter();
+  // The gift: the clerk's row only, once, its items granted and the status pushed again.
+  EXPECT_EQ(Use(kMum, pb::eNCT_GetEventItem, 90), 3u);
+  EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, 91), 3u);
+  EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, 90), 0u);
+  const auto status = client->WaitFor<pb::MsgNpcStatusSync>(MSG_NPC_STATUS_SYNC);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(status->npcid(), kClerk);
+  ASSERT_EQ(status->giveitemstate_size(), 1);
+  EXPECT_EQ(status->giveitemstate(0), 90u);
+  EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, 90), 3u);
+
+  const auto opened = [this](std::uint32_t func) {
+    RoundTrip();
+    bool open = false;
+    while (client->Unread(MSG_FUNCTION_TOKEN_SYNC) > 0) {
+      const auto sync = client->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
+      for (const auto& token : sync->functiontokens()) {
+        if (token.functype() == func) open = token.isopen() != 0;
+      }
+    }
+    return open;
+  };
+  // Ending the clerk's talk opens function 901; Mum's forced talk opens 902.
+  EXPECT_FALSE(opened(901));
+  pb::MsgNpcTalkFinishedReq ended;
+  ended.set_npcid(kClerk);
+  ended.set_param1(1);
+  client->Send(MSG_NPC_TALK_FINISHED_REQ, ended);
+  EXPECT_TRUE(opened(901));
+  EXPECT_EQ(Use(kMum, pb::eNCT_ForceTalk, 91), 0u);
+  EXPECT_TRUE(opened(902));
+  EXPECT_EQ(Use(kMum, pb::eNCT_ForceTalk, 91), 3u);
+
+  // The records outlast a login: the forced talk stays held, the function stays open.
+  client.reset();
+  harness.Restart();
+  Enter();
+  EXPECT_EQ(Use(kMum, pb::eNCT_ForceTalk, 91), 3u);
+}
+
+}  // namespace

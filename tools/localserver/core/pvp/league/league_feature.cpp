@@ -1,0 +1,357 @@
+#include "tools/localserver/core/pvp/league/league_feature.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/log/log.h"
+#include "proto/pvp_league.pb.h"
+#include "tools/localserver/core/battle/battle_referee.h"
+#include "tools/localserver/core/mainui/function_token_feature.h"
+
+namespace {
+
+using Stmt = ServerDb::Stmt;
+
+std::int64_t Id(std::uint64_t v) { return static_cast<std::int64_t>(v); }
+
+// The one season: the whole of 2026 to the end of 2099, so every run of the quick start plays in
+// it.
+constexpr std::uint32_t kSeasonBegin = 1767225600;  // 2026-01-01 00:00 UTC
+constexpr std::uint32_t kSeasonEnd = 4102444799;    // 2099-12-31 23:59:59 UTC
+constexpr std::uint32_t kLastSecondOfDay = 86399;
+constexpr std::uint32_t kRuleNumber = 3;
+constexpr std::uint32_t kRoomPvpLeague = battle_referee::kRoomPvpLeague;
+const char* const kRuleText =
+    "Pick up to six pets of different species for a league team;"
+    "Two searching players are matched and fight one pet at a time;"
+    "A win adds league points, a loss takes some away";
+
+}  // namespace
+
+void LeagueStore::AddMigrations(ServerDb& db) {
+  db.AddMigration("league", 1,
+                  "CREATE TABLE IF NOT EXISTS league_roles (role INTEGER PRIMARY KEY, season INTEGER NOT NULL,"
+                  " point INTEGER NOT NULL, wins INTEGER NOT NULL, losses INTEGER NOT NULL,"
+                  " fight_day INTEGER NOT NULL, fights_today INTEGER NOT NULL);"
+                  "CREATE TABLE IF NOT EXISTS league_teams (role INTEGER NOT NULL, team INTEGER NOT NULL,"
+                  " pos INTEGER NOT NULL, pet INTEGER NOT NULL, PRIMARY KEY (role, team, pos));");
+}
+
+LeagueStore::Role LeagueStore::Get(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT season, point, wins, losses, fight_day, fights_today FROM league_roles WHERE role = ?");
+  s.Bind(1, Id(role));
+  Role r;
+  if (!s.Step()) return r;
+  r.season = static_cast<std::uint32_t>(s.Int(0));
+  r.point = static_cast<std::uint32_t>(s.Int(1));
+  r.wins = static_cast<std::uint32_t>(s.Int(2));
+  r.losses = static_cast<std::uint32_t>(s.Int(3));
+  r.fightDay = s.Int(4);
+  r.fightsToday = static_cast<std::uint32_t>(s.Int(5));
+  return r;
+}
+
+void LeagueStore::Put(std::uint64_t role, const Role& r) {
+  auto lock = db.Lock();
+  Stmt s(db,
+         "INSERT INTO league_roles (role, season, point, wins, losses, fight_day, fights_today) VALUES (?, ?, ?, ?, ?, ?, ?)"
+         " ON CONFLICT(role) DO UPDATE SET season = excluded.season, point = excluded.point, wins = excluded.wins,"
+         " losses = excluded.losses, fight_day = excluded.fight_day, fights_today = excluded.fights_today");
+  s.Bind(1, Id(role)).Bind(2, std::int64_t{r.season}).Bind(3, std::int64_t{r.point}).Bind(4, std::int64_t{r.wins});
+  s.Bind(5, std::int64_t{r.losses}).Bind(6, r.fightDay).Bind(7, std::int64_t{r.fightsToday});
+  s.Run();
+}
+
+std::vector<std::uint64_t> LeagueStore::Team(std::uint64_t role, std::uint32_t index) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT pet FROM league_teams WHERE role = ? AND team = ? ORDER BY pos");
+  s.Bind(1, Id(role)).Bind(2, std::int64_t{index});
+  std::vector<std::uint64_t> pets;
+  while (s.Step()) pets.push_back(static_cast<std::uint64_t>(s.Int(0)));
+  return pets;
+}
+
+void LeagueStore::SetTeam(std::uint64_t role, std::uint32_t index, const std::vector<std::uint64_t>& pets) {
+  ServerDb::Transaction tx(db);
+  {
+    Stmt s(db, "DELETE FROM league_teams WHERE role = ? AND team = ?");
+    s.Bind(1, Id(role)).Bind(2, std::int64_t{index});
+    s.Run();
+  }
+  for (std::size_t i = 0; i < pets.size(); ++i) {
+    Stmt s(db, "INSERT INTO league_teams (role, team, pos, pet) VALUES (?, ?, ?, ?)");
+    s.Bind(1, Id(role)).Bind(2, std::int64_t{index}).Bind(3, static_cast<std::int64_t>(i)).Bind(4, Id(pets[i]));
+    s.Run();
+  }
+  tx.Commit();
+}
+
+ServerLeague::ServerLeague(ServerContext& ctx_, ServerPets& pets_, BattleRoad& road_)
+    : ctx(ctx_), pets(pets_), road(road_), store(ctx_.db) {
+  season.beginTime = kSeasonBegin;
+  season.endTime = kSeasonEnd;
+  season.windows = ctx.options.leagueWindows;
+  if (season.windows.empty()) season.windows.emplace_back(0, kLastSecondOfDay);
+  season.ruleNumber = kRuleNumber;
+  season.ruleText = kRuleText;
+}
+
+LeagueStore::Role ServerLeague::State(std::uint64_t role) {
+  LeagueStore::Role r = store.Get(role);
+  if (r.season != season.configId) {
+    // A role's first season, or a new one: the counts start again.
+    r = LeagueStore::Role{};
+    r.season = season.configId;
+  }
+  if (r.fightDay != ctx.Today()) {
+    r.fightDay = ctx.Today();
+    r.fightsToday = 0;
+  }
+  return r;
+}
+
+void ServerLeague::PushBaseInfo(Session& session) {
+  const LeagueStore::Role r = State(session.roleDbid);
+  pb::MsgPvpLeagueBaseInfoSync info;
+  info.set_point(r.point);
+  info.set_seasoncfgid(season.configId);
+  info.set_enterticket(0);
+  info.set_tickettime(0);
+  info.set_todaybuyticketcnt(0);
+  info.set_winnumber(r.wins);
+  info.set_losenumber(r.losses);
+  session.Send(MSG_PVPLEAGUE_BASEINFO_SYNC, info);
+}
+
+void ServerLeague::EnterWorld(Session& session) {
+  pb::MsgPvpLeagueSeasonInfoSync s;
+  s.set_seasonindex(season.configId);
+  s.set_seasonbegintime(season.beginTime);
+  s.set_seasonendtime(season.endTime);
+  s.set_pvpleaguedesc("");
+  s.set_maxpetnumber(season.maxPetNumber);
+  s.set_petlvlimit(0);
+  for (const auto& [start, end] : season.windows) {
+    auto* w = s.add_daydayopentime();
+    w->set_starttime(start);
+    w->set_endtime(end);
+  }
+  s.set_ruledescnumber(season.ruleNumber);
+  session.Send(MSG_PVPLEAGUE_SEASONINFO_SYNC, s);
+  PushBaseInfo(session);
+  pb::MsgPvpLeaguePetTeamSync teams;
+  for (std::uint32_t i = 0; i < kTeamCount; ++i) {
+    auto* t = teams.add_petteams();
+    t->set_teamindex(i);
+    // A pet given up since it was put in no longer stands in the team.
+    for (const std::uint64_t pet : store.Team(session.roleDbid, i)) {
+      if (pets.FindPet(session.roleDbid, pet)) t->add_petids(pet);
+    }
+  }
+  session.Send(MSG_PVPLEAGUE_PET_TEAM_SYNC, teams);
+}
+
+void ServerLeague::Leave(Session& session) {
+  // A matched role stays matched: its battle waits for it within the grace.
+  std::erase_if(queue, [&](const Searcher& s) { return s.session == session.Id(); });
+}
+
+void ServerLeague::OnAdd(Session& session, std::uint32_t team, std::uint64_t pet) {
+  pb::MsgPvpLeagueAddpetToTeamRes res;
+  res.set_teamindex(team);
+  res.set_petid(0);
+  const auto refuse = [&](const char* why) {
+    ELOG_WARN("localserver: league add of pet {} to team {} by role {} refused: {}", pet, team, session.roleDbid, why);
+    session.Send(MSG_PVPLEAGUE_ADDPET_TO_TEAM_RES, res);
+  };
+  if (team >= kTeamCount) return refuse("no such team");
+  const auto held = pets.FindPet(session.roleDbid, pet);
+  if (!held) return refuse("not a pet of the role");
+  if (held->info.isegg()) return refuse("an egg");
+  std::vector<std::uint64_t> ids = store.Team(session.roleDbid, team);
+  if (std::find(ids.begin(), ids.end(), pet) != ids.end()) return refuse("already in the team");
+  if (ids.size() >= kTeamLimit) return refuse("the team is full");
+  for (const std::uint64_t id : ids) {
+    const auto member = pets.FindPet(session.roleDbid, id);
+    if (member && member->info.petcfgid() == held->info.petcfgid()) return refuse("a pet of that species is in the team");
+  }
+  ids.push_back(pet);
+  store.SetTeam(session.roleDbid, team, ids);
+  res.set_petid(pet);
+  session.Send(MSG_PVPLEAGUE_ADDPET_TO_TEAM_RES, res);
+}
+
+void ServerLeague::OnRemove(Session& session, std::uint32_t team, std::uint64_t pet) {
+  pb::MsgPvpLeagueRemovePetFromTeamRes res;
+  res.set_teamindex(team);
+  res.set_petid(0);
+  if (team < kTeamCount) {
+    std::vector<std::uint64_t> ids = store.Team(session.roleDbid, team);
+    if (auto it = std::find(ids.begin(), ids.end(), pet); it != ids.end() && pet != 0) {
+      ids.erase(it);
+      store.SetTeam(session.roleDbid, team, ids);
+      res.set_petid(pet);
+    }
+  }
+  if (res.petid() == 0) ELOG_WARN("localserver: league remove of pet {} from team {} by role {} refused", pet, team, session.roleDbid);
+  session.Send(MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_RES, res);
+}
+
+bool ServerLeague::InWindow() const {
+  const std::uint32_t now = ctx.clock.Now();
+  if (now < season.beginTime || now > season.endTime) return false;
+  const std::int64_t local = static_cast<std::int64_t>(now) + ctx.options.timeZoneSeconds;
+  const auto second = static_cast<std::uint32_t>(((local % 86400) + 86400) % 86400);
+  return std::any_of(season.windows.begin(), season.windows.end(),
+                     [second](const auto& w) { return w.first <= second && second <= w.second; });
+}
+
+bool ServerLeague::FunctionOpen(std::uint64_t role) {
+  const auto flags = FunctionTokenStore(ctx.db).Pushed(role);
+  const auto it = flags.find(kFunction);
+  return it != flags.end() && it->second;
+}
+
+bool ServerLeague::TeamUsable(std::uint64_t role, std::uint32_t team) {
+  const std::vector<std::uint64_t> ids = store.Team(role, team);
+  if (ids.empty() || ids.size() > season.maxPetNumber) return false;
+  std::set<std::uint32_t> species;
+  for (const std::uint64_t id : ids) {
+    const auto pet = pets.FindPet(role, id);
+    if (!pet || pet->info.isegg() || !species.insert(pet->info.petcfgid()).second) return false;
+  }
+  return true;
+}
+
+bool ServerLeague::IsSearching(std::uint64_t role) const {
+  return std::any_of(queue.begin(), queue.end(), [role](const Searcher& s) { return s.role == role; });
+}
+
+std::uint64_t ServerLeague::RivalOf(std::uint64_t role) const {
+  for (const auto& [a, b] : matched) {
+    if (a == role) return b;
+    if (b == role) return a;
+  }
+  return 0;
+}
+
+std::uint32_t ServerLeague::OnStartSearch(Session& session, std::uint32_t team) {
+  const std::uint64_t role = session.roleDbid;
+  if (!FunctionOpen(role) || !InWindow()) return 1;
+  if (team >= kTeamCount || !TeamUsable(role, team)) return 2;
+  if (IsSearching(role) || RivalOf(role) != 0) return 3;
+  if (State(role).fightsToday >= Setting("PvpLeagueFightNumber", kDefaultFights)) return 4;
+  queue.push_back({session.Id(), role, session.accountId, team});
+  return 0;
+}
+
+void ServerLeague::Match() {
+  // The earliest searcher takes the earliest other searcher of another account.
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    for (std::size_t j = i + 1; j < queue.size(); ++j) {
+      if (queue[i].account == queue[j].account) continue;
+      const Searcher a = queue[i];
+      const Searcher b = queue[j];
+      queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(j));
+      queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+      Session* sa = ctx.sessions.Find(a.session);
+      Session* sb = ctx.sessions.Find(b.session);
+      const auto refusal = sa == nullptr || sb == nullptr || !road.startPlayerBattle
+                               ? std::optional<std::string>("a searcher is gone")
+                               : road.startPlayerBattle(*sa, *sb, kRoomPvpLeague, store.Team(a.role, a.team), store.Team(b.role, b.team));
+      if (refusal) {
+        ELOG_WARN("localserver: league roles {} and {} matched, but no battle starts: {}", a.role, b.role, *refusal);
+      } else {
+        matched.emplace_back(a.role, b.role);
+        ELOG_INFO("localserver: league roles {} and {} matched", a.role, b.role);
+      }
+      Match();
+      return;
+    }
+  }
+}
+
+std::uint32_t ServerLeague::Setting(const char* key, std::uint32_t fallback) {
+  const float configured = pets.MathTables().ConstFloat(key);
+  return configured > 0.0f ? static_cast<std::uint32_t>(configured) : fallback;
+}
+
+std::uint32_t ServerLeague::StorePoints(const PlayerBattleEnd& end, std::uint64_t role) {
+  if (end.kind != kRoomPvpLeague) return 0;
+  return role == end.winner ? Setting("PvpLeagueWinStorePoint", kDefaultWinStorePoint)
+                            : Setting("PvpLeagueLoseStorePoint", kDefaultLoseStorePoint);
+}
+
+void ServerLeague::Ended(const PlayerBattleEnd& end) {
+  if (end.kind != kRoomPvpLeague) return;
+  const std::uint32_t win = Setting("PvpLeagueWinPoint", kDefaultWinPoint);
+  const std::uint32_t loss = Setting("PvpLeagueLosePoint", kDefaultLosePoint);
+  for (const std::uint64_t role : {end.winner, end.loser}) {
+    LeagueStore::Role r = State(role);
+    ++r.fightsToday;
+    if (role == end.winner) {
+      ++r.wins;
+      r.point += win;
+    } else {
+      ++r.losses;
+      r.point = r.point > loss ? r.point - loss : 0;
+    }
+    store.Put(role, r);
+  }
+  std::erase_if(matched, [&](const auto& m) { return m.first == end.winner || m.second == end.winner; });
+}
+
+void ServerLeague::Announce(const PlayerBattleEnd& end) {
+  if (end.kind != kRoomPvpLeague) return;
+  for (const std::uint64_t role : {end.winner, end.loser}) {
+    if (Session* s = ctx.sessions.FindByRole(role)) PushBaseInfo(*s);
+  }
+}
+
+std::uint32_t ServerLeague::OnCancelSearch(Session& session) {
+  if (RivalOf(session.roleDbid) != 0) return 1;
+  const auto before = queue.size();
+  std::erase_if(queue, [&](const Searcher& s) { return s.role == session.roleDbid; });
+  return queue.size() < before ? 0 : 1;
+}
+
+ServerLeague& RegisterLeagueFeature(ServerContext& ctx, ServerPets& pets, BattleRoad& battles) {
+  LeagueStore::AddMigrations(ctx.db);
+  auto& league = ctx.Keep<ServerLeague>(ctx, pets, battles);
+  battles.playerBattleStorePoints = [&league](const PlayerBattleEnd& end, std::uint64_t role) { return league.StorePoints(end, role); };
+  battles.onPlayerBattleEnd.push_back([&league](const PlayerBattleEnd& end) { league.Ended(end); });
+  battles.afterPlayerBattleEnd.push_back([&league](const PlayerBattleEnd& end) { league.Announce(end); });
+  ctx.onEnterWorld.push_back([&league](Session& s) { league.EnterWorld(s); });
+  ctx.onLeave.push_back([&league](Session& s) { league.Leave(s); });
+  using L = Session::Listener;
+  ctx.handlers.Handle<pb::MsgPvpLeagueAddpetToTeamReq>(
+      L::Gate, MSG_PVPLEAGUE_ADDPET_TO_TEAM_REQ, Needs::InWorld,
+      [&league](Session& s, const pb::MsgPvpLeagueAddpetToTeamReq& r) { league.OnAdd(s, r.teamindex(), r.petid()); });
+  ctx.handlers.Handle<pb::MsgPvpLeagueRemovePetFromTeamReq>(
+      L::Gate, MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_REQ, Needs::InWorld,
+      [&league](Session& s, const pb::MsgPvpLeagueRemovePetFromTeamReq& r) { league.OnRemove(s, r.teamindex(), r.petid()); });
+  ctx.handlers.Handle<pb::MsgPvpLeagueRuleDescReq>(L::Gate, MSG_PVPLEAGUE_RULEDESC_REQ, Needs::InWorld,
+                                                   [&league](Session& s, const pb::MsgPvpLeagueRuleDescReq&) {
+                                                     pb::MsgPvpLeagueRuleDescRes res;
+                                                     res.set_ruledesc(league.Season().ruleText);
+                                                     res.set_ruledescnumber(league.Season().ruleNumber);
+                                                     s.Send(MSG_PVPLEAGUE_RULEDESC_RES, res);
+                                                   });
+  ctx.handlers.Handle<pb::MsgPvpLeagueStartSearchReq>(
+      L::Gate, MSG_PVPLEAGUE_START_SEARCH_REQ, Needs::InWorld, [&league](Session& s, const pb::MsgPvpLeagueStartSearchReq& r) {
+        pb::MsgPvpLeagueStartSearchRes res;
+        res.set_errorcode(league.OnStartSearch(s, r.teamindex()));
+        if (res.errorcode() != 0) ELOG_WARN("localserver: league search of role {} refused: code {}", s.roleDbid, res.errorcode());
+        s.Send(MSG_PVPLEAGUE_START_SEARCH_RES, res);
+        if (res.errorcode() == 0) league.Match();
+      });
+  ctx.handlers.Handle<pb::MsgPvpLeagueCancelSearchReq>(L::Gate, MSG_PVPLEAGUE_CANCEL_SEARCH_REQ, Needs::InWorld,
+                                                       [&league](Session& s, const pb::MsgPvpLeagueCancelSearchReq&) {
+                                                         pb::MsgPvpLeagueCancelSearchRes res;
+                                                         res.set_errorcode(league.OnCancelSearch(s));
+                                                         s.Send(MSG_PVPLEAGUE_CANCEL_SEARCH_RES, res);
+                                                       });
+  return league;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The same-server league: one season held as server data (open all day unless --league-windows
+// names other windows), each role's league state and three teams in the database, and the search
+// queue. Entering the world pushes the season, the state and the teams. A team change is checked
+// against the role's pet store (a held pet, at most six, no second pet of a species) and answered
+// with the pet id, 0 for a refusal. A search is refused with a code: 1 the league function closed
+// for the role or outside the season and its windows, 2 a team that cannot fight, 3 already
+// searching or matched, 4 today's fights used. Two searching roles of different accounts are
+// matched at once, first come first served, and fight in the battle referee's two-role room with
+// their teams; a cancel removes a searching role (0) and is refused once it is matched (1). The
+// end counts the fight of the day, a win or a loss and the points (never below 0), pays league
+// store points and pushes the new state to both. Runs on the game server's I/O thread.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "tools/localserver/core/battle/battle_feature.h"
+#include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/server/server_context.h"
+
+class LeagueStore {
+ public:
+  static void AddMigrations(ServerDb& db);
+  explicit LeagueStore(ServerDb& db_) : db(db_) {}
+
+  struct Role {
+    std::uint32_t season = 0;
+    std::uint32_t point = 0;
+    std::uint32_t wins = 0;
+    std::uint32_t losses = 0;
+    std::int64_t fightDay = 0;
+    std::uint32_t fightsToday = 0;
+  };
+  // The stored state, or the zero state of a role that never played.
+  Role Get(std::uint64_t role);
+  void Put(std::uint64_t role, const Role& state);
+  std::vector<std::uint64_t> Team(std::uint64_t role, std::uint32_t index);
+  void SetTeam(std::uint64_t role, std::uint32_t index, const std::vector<std::uint64_t>& pets);
+
+ private:
+  ServerDb& db;
+};
+
+// The season every role plays in.
+struct LeagueSeason {
+  std::uint32_t configId = 1;
+  std::uint32_t beginTime = 0;
+  std::uint32_t endTime = 0;
+  // Seconds of the server day, both ends included.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> windows;
+  std::uint32_t maxPetNumber = 6;
+  std::uint32_t ruleNumber = 0;
+  std::string ruleText;
+};
+
+class ServerLeague {
+ public:
+  static constexpr std::uint32_t kFunction = 18;
+  static constexpr std::uint32_t kTeamCount = 3;
+  static constexpr std::size_t kTeamLimit = 6;
+  static constexpr std::uint32_t kDefaultFights = 10;
+
+  static constexpr std::uint32_t kDefaultWinPoint = 15;
+  static constexpr std::uint32_t kDefaultLosePoint = 10;
+  static constexpr std::uint32_t kDefaultWinStorePoint = 20;
+  static constexpr std::uint32_t kDefaultLoseStorePoint = 5;
+
+  ServerLeague(ServerContext& ctx_, ServerPets& pets_, BattleRoad& road_);
+
+  const LeagueSeason& Season() const { return season; }
+  LeagueStore& Store() { return store; }
+  // The role's state with today's fights counted from zero on a new server day.
+  LeagueStore::Role State(std::uint64_t role);
+  void EnterWorld(Session& session);
+  void Leave(Session& session);
+  void PushBaseInfo(Session& session);
+  void OnAdd(Session& session, std::uint32_t team, std::uint64_t pet);
+  void OnRemove(Session& session, std::uint32_t team, std::uint64_t pet);
+  // The refusal code of a search with that team, 0 when it queues (and may match at once).
+  std::uint32_t OnStartSearch(Session& session, std::uint32_t team);
+  std::uint32_t OnCancelSearch(Session& session);
+  bool IsSearching(std::uint64_t role) const;
+  // The rival a role was matched with; 0 when none.
+  std::uint64_t RivalOf(std::uint64_t role) const;
+  // Pairs the waiting searchers, earliest first, into battles.
+  void Match();
+  // The end of a league battle, inside its transaction; then the pushes.
+  void Ended(const PlayerBattleEnd& end);
+  void Announce(const PlayerBattleEnd& end);
+  std::uint32_t StorePoints(const PlayerBattleEnd& end, std::uint64_t role);
+
+ private:
+  bool InWindow() const;
+  bool FunctionOpen(std::uint64_t role);
+  // A team of one to the season's number of held pets, no egg and no species twice.
+  bool TeamUsable(std::uint64_t role, std::uint32_t team);
+  std::uint32_t Setting(const char* key, std::uint32_t fallback);
+
+  ServerContext& ctx;
+  ServerPets& pets;
+  BattleRoad& road;
+  LeagueStore store;
+  LeagueSeason season;
+  struct Searcher {
+    std::uint32_t session = 0;
+    std::uint64_t role = 0;
+    std::uint64_t account = 0;
+    std::uint32_t team = 0;
+  };
+  std::vector<Searcher> queue;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> matched;
+};
+
+ServerLeague& RegisterLeagueFeature(ServerContext& ctx, ServerPets& pets, BattleRoad& battles);
