@@ -2,6 +2,10 @@
 // hides, the home screen's texts, stars, fights left, team slots and the rank request's throttle.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +36,12 @@
 #include "world/player/player_grade_widgets.h"
 #include "world/player/player_title_info_ui.h"
 #include "engine/core/transform.h"
+#include "engine/script/script_domain.h"
+#include "engine/storage/storage.h"
+#include "hotfix/loader/hot_fix_names.h"
+#include "hotfix/loader/hot_fixed_il_ab_mgr.h"
+#include "hotfix/loader/script_assembly_packer.h"
+#include "hotfix/loader/script_signature.h"
 
 namespace league_home_test {
 
@@ -199,6 +209,58 @@ TEST_F(LeagueHomeTest, TheHubLocksGreysAndDisablesClosedFunctionsAndHidesAfterAn
   Steps();
   EXPECT_FALSE(hub->IsVisible());
   EXPECT_TRUE(PvpLeagueUI::Instance()->IsVisible());
+}
+
+// The honour league's screen, as the hot-loaded code would have it: "Show" answers what the
+// test set, and counts its calls.
+const char* kHonourScreen = R"lua(
+local A = hot.class('Hot.HotApp', { static = { Instance = hot.null }, fields = { IsModuleFinished = true } })
+function A.Init() A.Instance = hot.new('Hot.HotApp') end
+local H = hot.class("Hot.HonorPvpUI", { static = { inst = hot.null, answer = false, shown = 0 } })
+function H.get_Instance()
+  if H.inst == nil then H.inst = hot.new("Hot.HonorPvpUI") end
+  return H.inst
+end
+function H:Show()
+  H.shown = H.shown + 1
+  return H.answer
+end
+)lua";
+
+TEST_F(LeagueHomeTest, TheHonourButtonKeepsTheHubWhenItsScreenAnswersFalseAndHidesItOnTrue) {
+  // The scripts as a fetched, signed assembly.
+  engine::storage::Storage::UseMemory();
+  const auto keys = ScriptSignature::GenerateKeyPair();
+  engine::storage::Storage::Settings().SetString(HotFixNames::PUBLIC_KEY_SETTING, keys.second);
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("league_honour_" + std::to_string(::getpid()) + ".bin");
+  std::ofstream(file, std::ios::binary) << ScriptAssemblyPacker::Signed(engine::script::BuildAssembly({{"honour", kHonourScreen}}), keys.first);
+  HotFixedILABMgr::Instance().InitILHotMgr(file.string());
+  std::filesystem::remove(file);
+  engine::script::ScriptDomain* domain = HotFixedILABMgr::Instance().AppDomain();
+  ASSERT_NE(domain, nullptr);
+  ASSERT_TRUE(domain->HasType("Hot.HonorPvpUI"));
+
+  Open(eFunctionTokenType::eFTT_HonorPvp);
+  LeagueEnterUI* hub = LeagueEnterUI::Instance();
+  struct Case {
+    bool answer;
+    bool hubStays;
+  };
+  const std::vector<Case> cases = {{false, true}, {true, false}, {false, true}};
+  int shown = 0;
+  for (const Case& c : cases) {
+    hub->SetVisible(true, false);
+    Steps();
+    ASSERT_TRUE(hub->IsVisible());
+    domain->SetStaticField("Hot.HonorPvpUI", "answer", engine::script::Value(c.answer));
+    Child(hub, "HonorPvpButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
+    Steps();
+    ++shown;
+    EXPECT_EQ(engine::script::FromValue<int>(domain->GetStaticField("Hot.HonorPvpUI", "shown")), shown) << c.answer;
+    EXPECT_EQ(hub->IsUnVisibleState(), c.answer);
+    EXPECT_EQ(hub->IsVisible(), c.hubStays) << "answer " << c.answer;
+  }
 }
 
 TEST_F(LeagueHomeTest, TheHomeScreenShowsTheSeasonPointsPlaceAndFightsLeft) {
