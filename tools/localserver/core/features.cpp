@@ -41,6 +41,7 @@
 #include "tools/localserver/core/pets/reset/pet_reset_feature.h"
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/core/pvp/league/league_feature.h"
+#include "tools/localserver/core/quest/quest_engine.h"
 #include "tools/localserver/core/scene_pet/scene_pet_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
@@ -70,7 +71,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   RegisterPetExchangeFeature(ctx, pets, items);
   // After the pets: the rune bag goes out after the pet pushes, and equipping changes a held pet.
-  RegisterRuneFeature(ctx, pets);
+  ServerRunes& runes = RegisterRuneFeature(ctx, pets);
   // After the pets, the dex and the bag: an evolution takes materials, changes a held pet and
   // enters the new species in the dex.
   ServerEvolution& evolution = RegisterEvolutionFeature(ctx, pets, items);
@@ -168,4 +169,10 @@ void RegisterFeatures(ServerContext& ctx) {
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
   // After the pets, the currencies and the battles: the league's teams name held pets.
   RegisterLeagueFeature(ctx, pets, battles);
+  // After the NPC, pet, bag, currency and rune features: the quests follow their announcements
+  // and grant through them; catches count, and the pets function opens with the first quest.
+  QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, currency, runes);
+  battles.onCaught.push_back([&quests](Session& session, std::uint32_t species) { quests.Caught(session, species); });
+  quests.tokens = &tokens;
+  tokens.quests = &ctx.Keep<QuestTokenFacts>(quests);
 }
