@@ -505,7 +505,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(sceneryLater[6], "    Spray [particles playing, delay x1.5]");
   EXPECT_EQ(sceneryLater[7], "  FountainShadow [projects \"ShadowProjector\"]");
   EXPECT_EQ(sceneryLater[8], "  BellTower [animation played 1]");
-  // The main-scene screens of this build over the world, and the head panel of a new role (VIP 0).
+  // The main-scene screens of this build over the world, and the head panel of a new role (VIP 0)
+  // that handed in its first quest (level 2).
   const auto waited = std::find(played.begin(), played.end(), "> wait screen PlayerHeadUI 600");
   ASSERT_NE(waited, played.end());
   const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
@@ -523,10 +524,10 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "  Container",
                                             "    HeadSprite [sprite \"player_head_07\"]",
                                             "    HeadButton [button]",
-                                            "    LvLabel [label \"1\"]",
+                                            "    LvLabel [label \"2\"]",
                                             "    RoleNameLabel [label \"Wanderer\"]",
                                             "    ExpProgressBar [progress 0]",
-                                            "      ExpNumLabel [label \"0/400\"]",
+                                            "      ExpNumLabel [label \"0/900\"]",
                                             "    VipSprite [sprite \"HDT_Vip\"]",
                                             "      Sprite1 [sprite \"HDT_0\"]",
                                             "      Sprite2",
@@ -550,13 +551,14 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
       << Joined(played);
   const auto at = std::find(played.begin(), played.end(), "> objects");
   ASSERT_NE(at, played.end());
-  EXPECT_EQ(*(at + 1), "eGOT_Player: 1 objects") << Joined(played);
+  // The local player and the other roles the opened friends function shows.
+  EXPECT_EQ(*(at + 1), "eGOT_Player: 4 objects") << Joined(played);
   EXPECT_TRUE((at + 2)->starts_with("  eGOT_Player ")) << *(at + 2);
   // The town's three NPCs, its scene pet and its drop may lie among them; the last kind, the
   // town's two plots, ends the list either way.
   const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 2 objects");
   ASSERT_NE(soils, played.end()) << Joined(played);
-  EXPECT_LE(std::distance(at, soils), 12) << Joined(played);
+  EXPECT_LE(std::distance(at, soils), 15) << Joined(played);
   EXPECT_TRUE((soils + 1)->starts_with("  eGOT_BerrySoftSoil 130001 BerrySoftSoil1 (5.00, 0.00, 8.00)")) << *(soils + 1);
   const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
@@ -772,14 +774,14 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                                                           l.substr(l.find_first_not_of(' ')) == entry; }) != to;
   };
   for (const char* entry : {"ChargeButton [button]", "MallButton [button]", "BagButton [button]", "HideShowButton [button]",
-                            "FirstChargeButton (inactive) [button, not hittable]", "ComputerButton (inactive) [button, not hittable]"}) {
+                            "FirstChargeButton (inactive) [button, not hittable]", "ComputerButton [button]"}) {
     EXPECT_TRUE(shown(icons, group, entry)) << entry << "\n" << Joined(played);
   }
   MainIconUI* bars = MainIconUI::Instance();
   ASSERT_NE(bars, nullptr);
   EXPECT_EQ(bars->GetTopIconItem(eMainTopIconItemType::eMTIIT_Charge)->GetLocalPosition().x, 330.0f);
   EXPECT_EQ(bars->GetTopIconItem(eMainTopIconItemType::eMTIIT_Store)->GetLocalPosition().x, 185.0f);
-  EXPECT_EQ(bars->GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Bag)->GetLocalPosition().x, 100.0f);
+  EXPECT_EQ(bars->GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Bag)->GetLocalPosition().x, -30.0f);
   EXPECT_TRUE(bars->GetTopIconContainer()->GetHideShowButton()->activeSelf());
   EXPECT_TRUE(bars->GetMainItemBtnMgr()->IsShowMainItemButtonType(eMainItemButtonType::eMIBT_HideAndShow));
   const auto bagClick = std::find(group, played.end(), "> click MainIconUI/RightBottomContainer/BottomPanel/Container/BagButton");
@@ -796,8 +798,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     if (*l == "        CheckSprite [sprite \"ButtonYellow\"]" && !cells.empty()) checked = cells.back();
   }
   std::sort(cells.begin(), cells.end());
-  EXPECT_EQ(cells, (std::vector<std::string>{"0160100003", "0170080101", "0180060011", "0180500001", "0190001001", "0190004001",
-                                             "0190100000"}));
+  EXPECT_EQ(cells, (std::vector<std::string>{"0160100003", "0170080101", "0180060011", "0180500001", "0190001001", "0190002001",
+                                             "0190004001", "0190100000"}));
   EXPECT_EQ(checked, "0160100003");
   // Two dew salves compose into the rich salve the reward screen shows; three are sold for 75.
   const auto made = std::find(bagTree, played.end(), "> click ItemPiecesMergeUI/LeftContainer/SynthesisBody/SynthesisButton");
@@ -848,22 +850,22 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const float across = (x1 - x0) * forward.z - (z1 - z0) * forward.x;
   EXPECT_GT(along, 1.0f) << *(stick - 1) << " -> " << *(held + 1);
   EXPECT_LT(std::abs(across), 0.25f * along) << *(stick - 1) << " -> " << *(held + 1);
-  // The notice strip names the first closed function by key (pets), and the details page through
-  // the three closed functions, wrapping from the last back to the first.
+  // The notice strip names the first closed function by key (skill recall, once the first quest
+  // opened the pets and the level the friends), and the details show it on every page.
   const auto notice = std::find(bagClick, played.end(), "> tree FunctionNoticeUI");
   ASSERT_NE(notice, played.end()) << Joined(played);
   EXPECT_EQ(std::vector<std::string>(notice + 1, notice + 8),
             (std::vector<std::string>{"FunctionNoticeUI", "  Container", "    Container", "      FunctionNoticeButton [button]",
-                                      "      FuncContainer (inactive)", "        FunctionIconSprite [sprite \"func_pet\"]",
-                                      "        FunctionConditionLabel [label \"Pets are open\"]"}));
+                                      "      FuncContainer (inactive)", "        FunctionIconSprite [sprite \"func_recall\"]",
+                                      "        FunctionConditionLabel [label \"Skill recall is open\"]"}));
   std::vector<std::string> pages;
   for (auto at = notice; (at = std::find(at + 1, played.end(), "> tree FunctionNoticeDetailsUI/ContentContainer/FunctionConditionLabel")) !=
                          played.end();) {
     pages.push_back(*(at + 1));
   }
-  EXPECT_EQ(pages, (std::vector<std::string>{"FunctionConditionLabel [label \"Finish Setting out to open pets\"]",
-                                             "FunctionConditionLabel [label \"Friends open at level 2\"]",
-                                             "FunctionConditionLabel [label \"Finish Setting out to open pets\"]"}));
+  EXPECT_EQ(pages, (std::vector<std::string>{"FunctionConditionLabel [label \"Skill recall opens at level 15\"]",
+                                             "FunctionConditionLabel [label \"Skill recall opens at level 15\"]",
+                                             "FunctionConditionLabel [label \"Skill recall opens at level 15\"]"}));
   // The town's wild pet, walked up to with the stick: the context bar offers the pet's button in
   // place of the hide-and-show button, which comes back once the player has walked off.
   const auto petGroup = std::find(onFoot, stick, "> tree MainIconUI/MainItemBtnContainer");
