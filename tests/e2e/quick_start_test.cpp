@@ -1088,7 +1088,11 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
                                               "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open RewardUI", "open PetItemUseUI",
+                                              "open MiniMapUI", "open ShortcutUI", "open RewardUI",
+                                              // Quest 1 handed in: the level it brings and the pets
+                                              // function it opens, then the hidden screens again.
+                                              "open PlayerChangeLvUI", "open FuncOpenUI", "open PlayerHeadUI", "open CurrencyUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI",
                                               "open ItemAddPetExpUI",
                                               // The evolution show's tip, after which the hidden
                                               // screens come back.
@@ -1133,7 +1137,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   const auto card = std::find(played.begin(), played.end(), "> tree PlayerInfoUI/RightContainer/TopContainer");
   ASSERT_NE(card, played.end()) << Joined(played);
   EXPECT_EQ(*(card + 2), "  NameLabel [label \"Wanderer\"]");
-  EXPECT_NE(std::find(card, played.end(), "    LvLabel [label \"1\"]"), played.end());
+  EXPECT_NE(std::find(card, played.end(), "    LvLabel [label \"2\"]"), played.end());
   const auto slots = std::find(card, played.end(), "> tree PlayerInfoUI/LeftContainer/PetContainer");
   ASSERT_NE(slots, played.end());
   EXPECT_EQ(std::count_if(slots, std::find(slots, played.end(), "> click PlayerInfoUI/RightContainer/TopContainer/ChangeHeadButton"),
@@ -1213,43 +1217,21 @@ TEST_F(QuickStartTest, TheAssembledClientFillsEverySeamOffTheWaitingList) {
   EXPECT_EQ(SeamAuditFaults(), std::vector<std::string>{});
 }
 
-// The server grants a new role the functions of level 1 on entering the world, and a level-up
-// opens those of level 2 with a change push; the head panel follows the level.
+// The server grants a new role the functions of level 1 on entering the world; the first run's
+// quest 1 then brings level 2 (friends, with a change push and the level-up screen, which the play
+// file closes) and opens the pets; the head panel follows the level.
 TEST_F(QuickStartTest, ARoleGetsItsFunctionTokensOnEnteringAndTheNextLevelsOnALevelUp) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   FunctionTokenMgr& tokens = FunctionTokenMgr::Instance();
   using F = eFunctionTokenType;
-  for (const F open : {F::eFTT_BagUI, F::eFTT_Store, F::eFTT_Map, F::eFTT_Shortcut}) EXPECT_TRUE(tokens.IsOpenSysFunc(open));
-  for (const F closed : {F::eFTT_PetUI, F::eFTT_Friend, F::eFTT_SkillRecall}) EXPECT_FALSE(tokens.IsOpenSysFunc(closed));
-  std::vector<F> opened;
-  tokens.OnSystemFuncOpenAction.Add([&](F f) { opened.push_back(f); });
-  pb::GMCommandMsg gm;
-  gm.set_gmcommand("addexp 100");
-  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
-  for (int i = 0; i < 600 && opened.empty(); ++i) Frame();
-  EXPECT_EQ(opened, std::vector<F>{F::eFTT_Friend});
-  EXPECT_TRUE(tokens.IsOpenSysFunc(F::eFTT_Friend));
-  // The level-up screen comes first in the main scene's queue and tells what level 2 brought.
-  PlayerChangeLvUI* levelUp = PlayerChangeLvUI::Instance();
-  ASSERT_NE(levelUp, nullptr);
-  for (int i = 0; i < 600 && !levelUp->IsVisible(); ++i) Frame();
-  ASSERT_TRUE(levelUp->IsVisible()) << Joined(road);
-  const std::vector<std::string> brought = PlayRunner::Tree(*levelUp->GetParentGO());
-  EXPECT_NE(std::find(brought.begin(), brought.end(), "    ToLabel [label \"2\"]"), brought.end()) << Joined(brought);
-  EXPECT_NE(std::find(brought.begin(), brought.end(), "    AddValLabel [label \"+1\"]"), brought.end()) << Joined(brought);
-  engine::Transform* blur = levelUp->GetParentGO()->transform()->Find("BlurButton");
-  ASSERT_NE(blur, nullptr);
-  ASSERT_TRUE(engine::UIDriver::Click(blur->gameObject()));
-  // The friends function is announced through the main scene's queue after it.
-  FuncOpenUI* announce = FuncOpenUI::Instance();
-  ASSERT_NE(announce, nullptr);
-  for (int i = 0; i < 600 && !announce->IsVisible(); ++i) Frame();
-  ASSERT_TRUE(announce->IsVisible()) << Joined(road);
-  const std::vector<std::string> told = PlayRunner::Tree(*announce->GetParentGO());
-  EXPECT_NE(std::find(told.begin(), told.end(), "    Label [label \"Friends are open\"]"), told.end()) << Joined(told);
-  EXPECT_NE(std::find(told.begin(), told.end(), "  FuncIcon [sprite \"MainIcon4\"]"), told.end()) << Joined(told);
-  EXPECT_TRUE(tokens.IsOpenSysFunc(F::eFTT_Map));
+  for (const F open : {F::eFTT_BagUI, F::eFTT_Store, F::eFTT_Map, F::eFTT_Shortcut, F::eFTT_PetUI, F::eFTT_Friend}) {
+    EXPECT_TRUE(tokens.IsOpenSysFunc(open));
+  }
+  EXPECT_FALSE(tokens.IsOpenSysFunc(F::eFTT_SkillRecall));
+  const std::vector<std::string> opened = Road("open ");
+  EXPECT_NE(std::find(opened.begin(), opened.end(), "open PlayerChangeLvUI"), opened.end()) << Joined(road);
+  EXPECT_NE(std::find(opened.begin(), opened.end(), "open FuncOpenUI"), opened.end()) << Joined(road);
   const std::vector<std::string> tree = PlayRunner::Tree(*PlayerHeadUI::Instance()->GetParentGO());
   EXPECT_NE(std::find(tree.begin(), tree.end(), "    LvLabel [label \"2\"]"), tree.end()) << Joined(tree);
 }
