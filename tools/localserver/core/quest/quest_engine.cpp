@@ -414,8 +414,8 @@ std::optional<std::string> QuestEngine::Claim(Session& session, const pb::MsgQue
     if (reward != nullptr) {
       if (reward->Exp > 0) {
         before = ctx.roles.Level(role);
+        // Shown by the experience result below: the common reward record has no field for it.
         now = ctx.roles.AddExp(role, reward->Exp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
-        shown.emplace_back(eRewardItemType::eRTT_Exp, 0u, reward->Exp, 0u);
       }
       ServerCurrency::Changes money;
       if (reward->Gold > 0) {
