@@ -20,8 +20,8 @@
 
 namespace {
 
-std::uint32_t TypeOf(const QuestInfoPtr& _quest) {
-  return _quest != nullptr && _quest->questCfg != nullptr ? static_cast<std::uint32_t>(_quest->questCfg->QuestType) : 0;
+std::uint32_t TypeOf(const QuestInfo& _quest) {
+  return _quest.questCfg != nullptr ? static_cast<std::uint32_t>(_quest.questCfg->QuestType) : 0;
 }
 
 }  // namespace
@@ -30,60 +30,57 @@ NpcTalkItem QuestTargetTalkTool::createNpcTalkItem(const QuestInfo& _quest, Ques
   return NpcTalkItem{{_quest.questId, static_cast<std::uint32_t>(_kind), _param3}, &QuestMgr::Instance()};
 }
 
-std::vector<NpcTalkItem> QuestTargetTalkTool::BuildItems(std::uint32_t _npcId, const std::vector<QuestInfoPtr>& _quests,
-                                                         const std::function<QuestInfoPtr(std::uint32_t)>& _lookup,
-                                                         const std::vector<std::uint32_t>& _giverList,
-                                                         const std::vector<std::uint32_t>& _responderList) {
+std::vector<NpcTalkItem> QuestTargetTalkTool::BuildItems(std::uint32_t _npcId, const std::vector<const QuestInfo*>& _quests,
+                                                         const std::vector<const QuestInfo*>& _offered,
+                                                         const std::vector<const QuestInfo*>& _takenBack) {
   std::vector<NpcTalkItem> items;
   auto* npc = dynamic_cast<NpcObject*>(SceneObjectMgr::Instance().GetObject(eGOT_Npc, _npcId));
   if (npc == nullptr || npc->GetNpcConfig() == nullptr) return items;
   const std::uint32_t npcCfgId = npc->GetNpcConfig()->ID;
   // Sorting by quest type needs each item's type; kept beside the item instead of looked up again.
   std::vector<std::pair<std::uint32_t, NpcTalkItem>> typed;
-  const auto add = [&](const QuestInfoPtr& quest, QuestNPCTalkType kind, std::uint32_t param3) {
-    typed.emplace_back(TypeOf(quest), createNpcTalkItem(*quest, kind, param3));
+  const auto add = [&](const QuestInfo& quest, QuestNPCTalkType kind, std::uint32_t param3) {
+    typed.emplace_back(TypeOf(quest), createNpcTalkItem(quest, kind, param3));
   };
-  for (const QuestInfoPtr& quest : _quests) {
+  for (const QuestInfo* quest : _quests) {
     if (quest->questStatus != eQuestStatus::eQS_InComplete) continue;
+    const bool atResponder = quest->npcResponserId == _npcId;
     for (const auto& slot : quest->targetInfo) {
       if (!slot) break;
       if (slot->isCompleted || slot->questTargetCfg == nullptr) continue;
       const QuestTargetConfig& row = *slot->questTargetCfg;
       if (row.Param1 == npcCfgId) {
         switch (row.TargetType) {
-          case eQuestTargetType::eQTT_TalkWithNpc: add(quest, QNTT_Talk_Target, 0); break;
-          case eQuestTargetType::eQTT_FightWithNpc: add(quest, QNTT_Fight_Target, 0); break;
+          case eQuestTargetType::eQTT_TalkWithNpc: add(*quest, QNTT_Talk_Target, 0); break;
+          case eQuestTargetType::eQTT_FightWithNpc: add(*quest, QNTT_Fight_Target, 0); break;
           case eQuestTargetType::eQTT_GiveNpcItem:
-            if (ItemMgr::Instance().IsContain(row.Param2)) add(quest, QNTT_GiveNpcItem, row.Param2);
+            if (ItemMgr::Instance().IsContain(row.Param2)) add(*quest, QNTT_GiveNpcItem, row.Param2);
             break;
-          case eQuestTargetType::eQTT_NoForceNpc: add(quest, QNTT_NoForceFight, 0); break;
-          case eQuestTargetType::eQTT_SelectInitPet: add(quest, QNTT_Select_Init_Pet, 0); break;
+          case eQuestTargetType::eQTT_NoForceNpc: add(*quest, QNTT_NoForceFight, 0); break;
+          case eQuestTargetType::eQTT_SelectInitPet: add(*quest, QNTT_Select_Init_Pet, 0); break;
           default: break;
         }
       }
-      if (quest->npcResponserId == _npcId) {
-        if (row.TargetType == eQuestTargetType::eQTT_NpcLookPet) {
-          std::vector<std::uint64_t> reserve;
-          if (QuestPetTool::IsQuestTargetGiveNpcPetCatchAll(*slot, reserve)) add(quest, QNTT_NpcLookPet, row.Param1);
-        } else if (QuestPetTool::IsGiveNpcPetQuestTargetType(row.TargetType)) {
-          add(quest, QNTT_Give_Npc_Pet, 0);
-        } else if (row.TargetType == eQuestTargetType::eQTT_GiveNpcEgg) {
-          add(quest, QNTT_GiveNpcEgg, 0);
-        } else if (row.TargetType == eQuestTargetType::eQTT_NpcLookRune) {
-          if (QuestRuneTool::GetRuneNumber(&row) != 0) add(quest, QNTT_NpcLookRune, row.Param1);
-        } else if (row.TargetType == eQuestTargetType::eQTT_GiveNpcRune) {
-          add(quest, QNTT_GiveNpcRune, row.Param2);
-        }
+      if (!atResponder) continue;
+      if (row.TargetType == eQuestTargetType::eQTT_NpcLookPet) {
+        std::vector<std::uint64_t> reserve;
+        if (QuestPetTool::IsQuestTargetGiveNpcPetCatchAll(*slot, reserve)) add(*quest, QNTT_NpcLookPet, row.Param1);
+      } else if (QuestPetTool::IsGiveNpcPetQuestTargetType(row.TargetType)) {
+        add(*quest, QNTT_Give_Npc_Pet, 0);
+      } else if (row.TargetType == eQuestTargetType::eQTT_GiveNpcEgg) {
+        add(*quest, QNTT_GiveNpcEgg, 0);
+      } else if (row.TargetType == eQuestTargetType::eQTT_NpcLookRune) {
+        if (QuestRuneTool::GetRuneNumber(&row) != 0) add(*quest, QNTT_NpcLookRune, row.Param1);
+      } else if (row.TargetType == eQuestTargetType::eQTT_GiveNpcRune) {
+        add(*quest, QNTT_GiveNpcRune, row.Param2);
       }
     }
   }
-  for (std::uint32_t questId : _giverList) {
-    const QuestInfoPtr quest = _lookup(questId);
-    if (quest != nullptr && quest->questStatus == eQuestStatus::eQS_Available) add(quest, QNTT_Accept_Or_Commit, 0);
+  for (const QuestInfo* quest : _offered) {
+    if (quest->questStatus == eQuestStatus::eQS_Available) add(*quest, QNTT_Accept_Or_Commit, 0);
   }
-  for (std::uint32_t questId : _responderList) {
-    const QuestInfoPtr quest = _lookup(questId);
-    if (quest != nullptr && quest->questStatus == eQuestStatus::eQS_Complete) add(quest, QNTT_Accept_Or_Commit, 0);
+  for (const QuestInfo* quest : _takenBack) {
+    if (quest->questStatus == eQuestStatus::eQS_Complete) add(*quest, QNTT_Accept_Or_Commit, 0);
   }
   // Stable, so the same records always give the same first item.
   std::stable_sort(typed.begin(), typed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -31,24 +31,28 @@ class QuestTargetTalkTool {
   template <class QuestDict, class NpcDict>
   static std::vector<NpcTalkItem> GetListNpcTalkItem(std::uint32_t _npcId, const QuestDict& _questInfoDict,
                                                      const NpcDict& _npcGiverQuestDict, const NpcDict& _npcResponserQuestDict) {
-    std::vector<QuestInfoPtr> quests;
-    for (const auto& [id, quest] : _questInfoDict) quests.push_back(quest);
-    const auto lookup = [&](std::uint32_t questId) -> QuestInfoPtr {
-      const auto* found = _questInfoDict.Find(questId);
-      return found == nullptr ? nullptr : *found;
+    // Plain pointers: the records outlive the call, and counting references would cost more than
+    // the walk over the slots.
+    std::vector<const QuestInfo*> quests;
+    quests.reserve(_questInfoDict.Count());
+    for (const auto& [id, quest] : _questInfoDict) quests.push_back(quest.get());
+    const auto listed = [&](const NpcDict& dict) {
+      std::vector<const QuestInfo*> out;
+      const auto found = dict.find(_npcId);
+      if (found == dict.end()) return out;
+      for (std::uint32_t questId : found->second) {
+        if (const auto* quest = _questInfoDict.Find(questId)) out.push_back(quest->get());
+      }
+      return out;
     };
-    const auto giver = _npcGiverQuestDict.find(_npcId);
-    const auto responder = _npcResponserQuestDict.find(_npcId);
-    static const std::vector<std::uint32_t> none;
-    return BuildItems(_npcId, quests, lookup, giver == _npcGiverQuestDict.end() ? none : giver->second,
-                      responder == _npcResponserQuestDict.end() ? none : responder->second);
+    return BuildItems(_npcId, quests, listed(_npcGiverQuestDict), listed(_npcResponserQuestDict));
   }
   static void OnQuestItemSelected(NpcObject& _npc, const TalkItemParam& _param, const QuestFightAction& _onHandleFightAction);
   static NpcTalkItem createNpcTalkItem(const QuestInfo& _quest, QuestNPCTalkType _kind, std::uint32_t _param3);
 
  private:
-  static std::vector<NpcTalkItem> BuildItems(std::uint32_t _npcId, const std::vector<QuestInfoPtr>& _quests,
-                                             const std::function<QuestInfoPtr(std::uint32_t)>& _lookup,
-                                             const std::vector<std::uint32_t>& _giverList,
-                                             const std::vector<std::uint32_t>& _responderList);
+  // The givers' and responders' lists hold the records in the order the server named them.
+  static std::vector<NpcTalkItem> BuildItems(std::uint32_t _npcId, const std::vector<const QuestInfo*>& _quests,
+                                             const std::vector<const QuestInfo*>& _offered,
+                                             const std::vector<const QuestInfo*>& _takenBack);
 };
