@@ -1089,9 +1089,10 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
                                               "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open RewardUI",
-                                              // Quest 1 handed in: the level it brings and the pets
-                                              // function it opens, then the hidden screens again.
-                                              "open PlayerChangeLvUI", "open FuncOpenUI", "open PlayerHeadUI", "open CurrencyUI",
+                                              // Quest 1's first-pet movie on the talk screen; then,
+                                              // handed in, the level it brings and the pets function
+                                              // it opens, then the hidden screens again.
+                                              "open NpcTalkUI", "open PlayerChangeLvUI", "open FuncOpenUI", "open PlayerHeadUI", "open CurrencyUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI",
                                               "open ItemAddPetExpUI",
                                               // The evolution show's tip, after which the hidden
@@ -2049,8 +2050,9 @@ TEST_F(QuickStartTest, ARecordedRouteIsReplayedThroughItsPointsByTheDeveloperWal
   float points[9] = {};
   ASSERT_EQ(std::sscanf(route.c_str(), "%f,%f,%f;%f,%f,%f;%f,%f,%f", &points[0], &points[1], &points[2], &points[3], &points[4],
                         &points[5], &points[6], &points[7], &points[8]), 9) << route;
-  EXPECT_NEAR(points[0], x, 0.01f);
-  EXPECT_NEAR(points[2], z, 0.01f);
+  // The player line gives one decimal; the first run's walk back from Mum ends off the grid.
+  EXPECT_NEAR(points[0], x, 0.051f);
+  EXPECT_NEAR(points[2], z, 0.051f);
   EXPECT_LT(std::hypot(points[3] - 14.0f, points[5] - 10.0f), 0.5f) << route;
   EXPECT_LT(std::hypot(points[6] - 14.0f, points[8] - 13.0f), 0.5f) << route;
   const auto replay = std::find(lines.begin(), lines.end(), "> route replay 3000");
@@ -2425,7 +2427,8 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   };
   const auto [ballShown, ballEmpty] = listed("> tree FightUI/BottomRightContainer/ItemContainer/ItemScrollView/Grid", "1100100000");
   EXPECT_TRUE(ballShown) << Joined(played);
-  EXPECT_EQ(ballEmpty, 2) << Joined(played);
+  // Quest 1's wicker orbs fill one more cell.
+  EXPECT_EQ(ballEmpty, 1) << Joined(played);
   const auto [potionShown, bagEmpty] = listed("> tree FightBagUI/Container/BagScrollView/Grid", "1100001001");
   EXPECT_TRUE(potionShown) << Joined(played);
   EXPECT_EQ(bagEmpty, 14) << Joined(played);
@@ -2476,7 +2479,8 @@ TEST_F(QuickStartTest, AWalkInTheGrassWithoutFatigueMeetsNothingAndSaysSo) {
     if (status == PlayRunner::Status::Running) Frame();
   }
   ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
-  EXPECT_TRUE(Contains(played, "fatigue 0/51")) << Joined(played);
+  // The ceiling of level 2, which quest 1 of the first run brought.
+  EXPECT_TRUE(Contains(played, "fatigue 0/52")) << Joined(played);
   EXPECT_FALSE(Contains(played, "road: stage eGS_Fight")) << Joined(played);
   EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const std::string& l) { return l.find("Too tired to meet wild pets") != std::string::npos; }))
       << Joined(played);
@@ -3028,9 +3032,9 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   EXPECT_NE(shown(feed, "  ExpLabel [label \"60/100\"]"), played.cend()) << Joined(played);
   EXPECT_EQ(pets.GetTeamPetInfo(1)->pettraininfo(0).exp(), 60u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(420001), 2u);  // one starshard of the three spent
-  // The kit's 1000 and the entry's gift of 10, less the first run's degree raise (100) and the
-  // step's 200.
-  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 710u);
+  // The kit's 1000, the entry's gift of 10 and quest 1's 500, less the first run's degree raise
+  // (100) and the step's 200.
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 1210u);
   // The rune tab: six empty slots; the attack type's grid holds the first starter rune and then
   // seven fillers (the count is odd, so the first takes the counter that starts at half the grid);
   // the equip goes through the server and fills slot 1.
