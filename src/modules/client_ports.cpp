@@ -42,6 +42,7 @@
 #include "modules/client_common_store_ports.h"
 #include "modules/client_guild_ports.h"
 #include "modules/client_npc_ports.h"
+#include "modules/client_quest_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_league_ports.h"
 #include "modules/client_fishing_ports.h"
@@ -309,6 +310,7 @@ void InstallClientPorts() {
   InstallActivityPorts();
   InstallNpcPorts();
   InstallLeaguePorts();
+  InstallQuestPorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();
   if (!fly.isMapOpen) fly.isMapOpen = [](std::uint32_t id) { return MapMgr::Instance().IsOpen(id); };

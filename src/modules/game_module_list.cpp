@@ -50,6 +50,8 @@
 #include "item/giftbag/gift_bag_mgr.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
+#include "quest/manager/quest_mgr.h"
+#include "quest/talk/quest_event_mgr.h"
 #include "rune/manager/rune_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
@@ -168,9 +170,9 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ItemUseMgr", Bind<ItemUseMgr>},
     {"PowerMgr", Bind<PowerMgr>},
     {"StoreMgr", Bind<StoreMgr>},
-    {"QuestMgr", nullptr},
+    {"QuestMgr", Bind<QuestMgr>},
     {"QuestAutoWalkMgr", nullptr},
-    {"QuestEventMgr", nullptr},
+    {"QuestEventMgr", Bind<QuestEventMgr>},
     {"MailMgr", nullptr},
     {"GuideMgr", nullptr},
     {"FunctionTokenMgr", Bind<FunctionTokenMgr>},

@@ -36,6 +36,7 @@
 #include "pet/growth/incubator/incubator_center_hosts.h"
 #include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "pet/pet_ports.h"
+#include "quest/talk/quest_tool.h"
 #include "pet/select/select_pet_mgr.h"
 #include "pet/ui/pet_screen_ports.h"
 #include "pet/ui/dex/pet_dex_hosts.h"
@@ -243,6 +244,10 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "NpcEventHosts", npcEvents, isMainQuestFinished);
   SEAM_SLOT(out, "NpcEventHosts", npcEvents, getGymFinishCnt);
   SEAM_SLOT(out, "NpcEventHosts", npcEvents, getPayRealCurrencyNumber);
+  const QuestFightPorts& questFights = QuestFightPorts::Instance();
+  out.push_back({"QuestFightPorts.fightStarter", questFights.IsFightStarterFilled()});
+  out.push_back({"QuestFightPorts.stamina", questFights.IsStaminaFilled()});
+  SEAM_SLOT(out, "QuestFightPorts", questFights, autoWalk);
   SEAM_SLOT(out, "CurrentSceneHost", CurrentSceneHost::Instance(), getSceneConfig);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getPetInfoByPetId);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getFollowPetInstId);

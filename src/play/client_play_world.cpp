@@ -4,6 +4,7 @@
 #include "activity/stamina/power_mgr.h"
 #include "config/tables/npc_config.h"
 #include "npc/manager/npc_mgr.h"
+#include "quest/manager/quest_mgr.h"
 #include "npc/talk/npc_talk_ui.h"
 #include "world/objects/npc_object.h"
 #include "login/debug/game_debug_mgr.h"
@@ -341,6 +342,44 @@ std::vector<std::string> ClientPlayWorld::Npcs() {
   }
   return lines;
 }
+
+namespace {
+
+const char* QuestStatusName(eQuestStatus _status) {
+  switch (_status) {
+    case eQuestStatus::eQS_Available: return "available";
+    case eQuestStatus::eQS_Unavailable: return "unavailable";
+    case eQuestStatus::eQS_Complete: return "complete";
+    case eQuestStatus::eQS_InComplete: return "in progress";
+    case eQuestStatus::eQS_Failed: return "failed";
+    case eQuestStatus::eQS_Over: return "over";
+    default: return "none";
+  }
+}
+
+std::vector<std::string> QuestsState() {
+  std::vector<std::string> lines;
+  const std::vector<QuestInfoPtr> quests = QuestMgr::Instance().GetAllQuestInfo();
+  lines.push_back(fmt::format("quests: {} held", quests.size()));
+  for (const QuestInfoPtr& quest : quests) {
+    const eQuestType type = quest->questCfg != nullptr ? quest->questCfg->QuestType : eQuestType::eQT_None;
+    std::string line = fmt::format("quest {} {} status {} giver {} responder {}", quest->questId, EnumName(type).value_or("?"),
+                                   QuestStatusName(quest->questStatus), quest->npcGiverId, quest->npcResponserId);
+    for (const auto& slot : quest->targetInfo) {
+      if (!slot) continue;
+      const std::uint32_t count = slot->questTargetCfg != nullptr ? slot->questTargetCfg->TargetCount : 0;
+      const auto targetType = slot->questTargetCfg != nullptr ? slot->questTargetCfg->TargetType : eQuestTargetType::eQTT_None;
+      line += fmt::format("; target {} {} {}/{} {}", slot->questTargetId, EnumName(targetType).value_or("?"), slot->currentCount, count,
+                          slot->isCompleted ? "done" : "open");
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> ClientPlayWorld::Quests() { return QuestsState(); }
 
 std::vector<std::string> ClientPlayWorld::Pets() {
   HOTFIX_RET(ClientPlayWorld, Pets);
@@ -1071,6 +1110,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"train", &TrainState},
       {"league", &LeagueState},
       {"guild", &GuildState},
+      {"quests", &QuestsState},
   };
   const auto it = kPrinters.find(feature);
   if (it == kPrinters.end()) {

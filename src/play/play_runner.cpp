@@ -627,6 +627,9 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     case Kind::Npcs:
       for (const std::string& line : world->Npcs()) output(line);
+      break;
+    case Kind::Quests:
+      for (const std::string& line : world->Quests()) output(line);
       return true;
     case Kind::Pet:
       if (command.args.at(0) == "info") {

@@ -52,6 +52,7 @@ class IPlayWorld {
   virtual std::vector<std::string> Pets() { return {"pets: no pet store in this client"}; }
   // The lines of `npcs`: every NPC the server announced, with its status and state.
   virtual std::vector<std::string> Npcs() { return {"npcs: no NPC manager in this client"}; }
+  virtual std::vector<std::string> Quests() { return {"quests: no quest manager in this client"}; }
   // Sends the `pet` request the words name; why it could not be sent, or none.
   virtual std::optional<std::string> PetRequest(const std::vector<std::string>& args) {
     (void)args;

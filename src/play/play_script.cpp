@@ -254,6 +254,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "npcs") {
     Arity(words, 1, 1, lineNumber, "npcs");
     command.kind = Kind::Npcs;
+  } else if (verb == "quests") {
+    Arity(words, 1, 1, lineNumber, "quests");
+    command.kind = Kind::Quests;
   } else if (verb == "pet") {
     static constexpr const char* kUsage =
         "pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "

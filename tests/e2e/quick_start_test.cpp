@@ -505,7 +505,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(sceneryLater[6], "    Spray [particles playing, delay x1.5]");
   EXPECT_EQ(sceneryLater[7], "  FountainShadow [projects \"ShadowProjector\"]");
   EXPECT_EQ(sceneryLater[8], "  BellTower [animation played 1]");
-  // The main-scene screens of this build over the world, and the head panel of a new role (VIP 0).
+  // The main-scene screens of this build over the world, and the head panel of a new role (VIP 0)
+  // that handed in its first quest (level 2).
   const auto waited = std::find(played.begin(), played.end(), "> wait screen PlayerHeadUI 600");
   ASSERT_NE(waited, played.end());
   const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
@@ -523,10 +524,10 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "  Container",
                                             "    HeadSprite [sprite \"player_head_07\"]",
                                             "    HeadButton [button]",
-                                            "    LvLabel [label \"1\"]",
+                                            "    LvLabel [label \"2\"]",
                                             "    RoleNameLabel [label \"Wanderer\"]",
                                             "    ExpProgressBar [progress 0]",
-                                            "      ExpNumLabel [label \"0/400\"]",
+                                            "      ExpNumLabel [label \"0/900\"]",
                                             "    VipSprite [sprite \"HDT_Vip\"]",
                                             "      Sprite1 [sprite \"HDT_0\"]",
                                             "      Sprite2",
@@ -550,13 +551,14 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
       << Joined(played);
   const auto at = std::find(played.begin(), played.end(), "> objects");
   ASSERT_NE(at, played.end());
-  EXPECT_EQ(*(at + 1), "eGOT_Player: 1 objects") << Joined(played);
+  // The local player and the other roles the opened friends function shows.
+  EXPECT_EQ(*(at + 1), "eGOT_Player: 4 objects") << Joined(played);
   EXPECT_TRUE((at + 2)->starts_with("  eGOT_Player ")) << *(at + 2);
   // The town's three NPCs, its scene pet and its drop may lie among them; the last kind, the
   // town's two plots, ends the list either way.
   const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 2 objects");
   ASSERT_NE(soils, played.end()) << Joined(played);
-  EXPECT_LE(std::distance(at, soils), 12) << Joined(played);
+  EXPECT_LE(std::distance(at, soils), 15) << Joined(played);
   EXPECT_TRUE((soils + 1)->starts_with("  eGOT_BerrySoftSoil 130001 BerrySoftSoil1 (5.00, 0.00, 8.00)")) << *(soils + 1);
   const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
@@ -772,14 +774,14 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                                                           l.substr(l.find_first_not_of(' ')) == entry; }) != to;
   };
   for (const char* entry : {"ChargeButton [button]", "MallButton [button]", "BagButton [button]", "HideShowButton [button]",
-                            "FirstChargeButton (inactive) [button, not hittable]", "ComputerButton (inactive) [button, not hittable]"}) {
+                            "FirstChargeButton (inactive) [button, not hittable]", "ComputerButton [button]"}) {
     EXPECT_TRUE(shown(icons, group, entry)) << entry << "\n" << Joined(played);
   }
   MainIconUI* bars = MainIconUI::Instance();
   ASSERT_NE(bars, nullptr);
   EXPECT_EQ(bars->GetTopIconItem(eMainTopIconItemType::eMTIIT_Charge)->GetLocalPosition().x, 330.0f);
   EXPECT_EQ(bars->GetTopIconItem(eMainTopIconItemType::eMTIIT_Store)->GetLocalPosition().x, 185.0f);
-  EXPECT_EQ(bars->GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Bag)->GetLocalPosition().x, 100.0f);
+  EXPECT_EQ(bars->GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Bag)->GetLocalPosition().x, -30.0f);
   EXPECT_TRUE(bars->GetTopIconContainer()->GetHideShowButton()->activeSelf());
   EXPECT_TRUE(bars->GetMainItemBtnMgr()->IsShowMainItemButtonType(eMainItemButtonType::eMIBT_HideAndShow));
   const auto bagClick = std::find(group, played.end(), "> click MainIconUI/RightBottomContainer/BottomPanel/Container/BagButton");
@@ -796,8 +798,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     if (*l == "        CheckSprite [sprite \"ButtonYellow\"]" && !cells.empty()) checked = cells.back();
   }
   std::sort(cells.begin(), cells.end());
-  EXPECT_EQ(cells, (std::vector<std::string>{"0160100003", "0170080101", "0180060011", "0180500001", "0190001001", "0190004001",
-                                             "0190100000"}));
+  EXPECT_EQ(cells, (std::vector<std::string>{"0160100003", "0170080101", "0180060011", "0180500001", "0190001001", "0190002001",
+                                             "0190004001", "0190100000"}));
   EXPECT_EQ(checked, "0160100003");
   // Two dew salves compose into the rich salve the reward screen shows; three are sold for 75.
   const auto made = std::find(bagTree, played.end(), "> click ItemPiecesMergeUI/LeftContainer/SynthesisBody/SynthesisButton");
@@ -848,22 +850,22 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const float across = (x1 - x0) * forward.z - (z1 - z0) * forward.x;
   EXPECT_GT(along, 1.0f) << *(stick - 1) << " -> " << *(held + 1);
   EXPECT_LT(std::abs(across), 0.25f * along) << *(stick - 1) << " -> " << *(held + 1);
-  // The notice strip names the first closed function by key (pets), and the details page through
-  // the three closed functions, wrapping from the last back to the first.
+  // The notice strip names the first closed function by key (skill recall, once the first quest
+  // opened the pets and the level the friends), and the details show it on every page.
   const auto notice = std::find(bagClick, played.end(), "> tree FunctionNoticeUI");
   ASSERT_NE(notice, played.end()) << Joined(played);
   EXPECT_EQ(std::vector<std::string>(notice + 1, notice + 8),
             (std::vector<std::string>{"FunctionNoticeUI", "  Container", "    Container", "      FunctionNoticeButton [button]",
-                                      "      FuncContainer (inactive)", "        FunctionIconSprite [sprite \"func_pet\"]",
-                                      "        FunctionConditionLabel [label \"Pets are open\"]"}));
+                                      "      FuncContainer (inactive)", "        FunctionIconSprite [sprite \"func_recall\"]",
+                                      "        FunctionConditionLabel [label \"Skill recall is open\"]"}));
   std::vector<std::string> pages;
   for (auto at = notice; (at = std::find(at + 1, played.end(), "> tree FunctionNoticeDetailsUI/ContentContainer/FunctionConditionLabel")) !=
                          played.end();) {
     pages.push_back(*(at + 1));
   }
-  EXPECT_EQ(pages, (std::vector<std::string>{"FunctionConditionLabel [label \"Finish Setting out to open pets\"]",
-                                             "FunctionConditionLabel [label \"Friends open at level 2\"]",
-                                             "FunctionConditionLabel [label \"Finish Setting out to open pets\"]"}));
+  EXPECT_EQ(pages, (std::vector<std::string>{"FunctionConditionLabel [label \"Skill recall opens at level 15\"]",
+                                             "FunctionConditionLabel [label \"Skill recall opens at level 15\"]",
+                                             "FunctionConditionLabel [label \"Skill recall opens at level 15\"]"}));
   // The town's wild pet, walked up to with the stick: the context bar offers the pet's button in
   // place of the hide-and-show button, which comes back once the player has walked off.
   const auto petGroup = std::find(onFoot, stick, "> tree MainIconUI/MainItemBtnContainer");
@@ -1086,7 +1088,12 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
                                               "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open RewardUI", "open PetItemUseUI",
+                                              "open MiniMapUI", "open ShortcutUI", "open RewardUI",
+                                              // Quest 1's first-pet movie on the talk screen; then,
+                                              // handed in, the level it brings and the pets function
+                                              // it opens, then the hidden screens again.
+                                              "open NpcTalkUI", "open PlayerChangeLvUI", "open FuncOpenUI", "open PlayerHeadUI", "open CurrencyUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI",
                                               "open ItemAddPetExpUI",
                                               // The evolution show's tip, after which the hidden
                                               // screens come back.
@@ -1131,7 +1138,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   const auto card = std::find(played.begin(), played.end(), "> tree PlayerInfoUI/RightContainer/TopContainer");
   ASSERT_NE(card, played.end()) << Joined(played);
   EXPECT_EQ(*(card + 2), "  NameLabel [label \"Wanderer\"]");
-  EXPECT_NE(std::find(card, played.end(), "    LvLabel [label \"1\"]"), played.end());
+  EXPECT_NE(std::find(card, played.end(), "    LvLabel [label \"2\"]"), played.end());
   const auto slots = std::find(card, played.end(), "> tree PlayerInfoUI/LeftContainer/PetContainer");
   ASSERT_NE(slots, played.end());
   EXPECT_EQ(std::count_if(slots, std::find(slots, played.end(), "> click PlayerInfoUI/RightContainer/TopContainer/ChangeHeadButton"),
@@ -1211,43 +1218,21 @@ TEST_F(QuickStartTest, TheAssembledClientFillsEverySeamOffTheWaitingList) {
   EXPECT_EQ(SeamAuditFaults(), std::vector<std::string>{});
 }
 
-// The server grants a new role the functions of level 1 on entering the world, and a level-up
-// opens those of level 2 with a change push; the head panel follows the level.
+// The server grants a new role the functions of level 1 on entering the world; the first run's
+// quest 1 then brings level 2 (friends, with a change push and the level-up screen, which the play
+// file closes) and opens the pets; the head panel follows the level.
 TEST_F(QuickStartTest, ARoleGetsItsFunctionTokensOnEnteringAndTheNextLevelsOnALevelUp) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   FunctionTokenMgr& tokens = FunctionTokenMgr::Instance();
   using F = eFunctionTokenType;
-  for (const F open : {F::eFTT_BagUI, F::eFTT_Store, F::eFTT_Map, F::eFTT_Shortcut}) EXPECT_TRUE(tokens.IsOpenSysFunc(open));
-  for (const F closed : {F::eFTT_PetUI, F::eFTT_Friend, F::eFTT_SkillRecall}) EXPECT_FALSE(tokens.IsOpenSysFunc(closed));
-  std::vector<F> opened;
-  tokens.OnSystemFuncOpenAction.Add([&](F f) { opened.push_back(f); });
-  pb::GMCommandMsg gm;
-  gm.set_gmcommand("addexp 100");
-  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
-  for (int i = 0; i < 600 && opened.empty(); ++i) Frame();
-  EXPECT_EQ(opened, std::vector<F>{F::eFTT_Friend});
-  EXPECT_TRUE(tokens.IsOpenSysFunc(F::eFTT_Friend));
-  // The level-up screen comes first in the main scene's queue and tells what level 2 brought.
-  PlayerChangeLvUI* levelUp = PlayerChangeLvUI::Instance();
-  ASSERT_NE(levelUp, nullptr);
-  for (int i = 0; i < 600 && !levelUp->IsVisible(); ++i) Frame();
-  ASSERT_TRUE(levelUp->IsVisible()) << Joined(road);
-  const std::vector<std::string> brought = PlayRunner::Tree(*levelUp->GetParentGO());
-  EXPECT_NE(std::find(brought.begin(), brought.end(), "    ToLabel [label \"2\"]"), brought.end()) << Joined(brought);
-  EXPECT_NE(std::find(brought.begin(), brought.end(), "    AddValLabel [label \"+1\"]"), brought.end()) << Joined(brought);
-  engine::Transform* blur = levelUp->GetParentGO()->transform()->Find("BlurButton");
-  ASSERT_NE(blur, nullptr);
-  ASSERT_TRUE(engine::UIDriver::Click(blur->gameObject()));
-  // The friends function is announced through the main scene's queue after it.
-  FuncOpenUI* announce = FuncOpenUI::Instance();
-  ASSERT_NE(announce, nullptr);
-  for (int i = 0; i < 600 && !announce->IsVisible(); ++i) Frame();
-  ASSERT_TRUE(announce->IsVisible()) << Joined(road);
-  const std::vector<std::string> told = PlayRunner::Tree(*announce->GetParentGO());
-  EXPECT_NE(std::find(told.begin(), told.end(), "    Label [label \"Friends are open\"]"), told.end()) << Joined(told);
-  EXPECT_NE(std::find(told.begin(), told.end(), "  FuncIcon [sprite \"MainIcon4\"]"), told.end()) << Joined(told);
-  EXPECT_TRUE(tokens.IsOpenSysFunc(F::eFTT_Map));
+  for (const F open : {F::eFTT_BagUI, F::eFTT_Store, F::eFTT_Map, F::eFTT_Shortcut, F::eFTT_PetUI, F::eFTT_Friend}) {
+    EXPECT_TRUE(tokens.IsOpenSysFunc(open));
+  }
+  EXPECT_FALSE(tokens.IsOpenSysFunc(F::eFTT_SkillRecall));
+  const std::vector<std::string> opened = Road("open ");
+  EXPECT_NE(std::find(opened.begin(), opened.end(), "open PlayerChangeLvUI"), opened.end()) << Joined(road);
+  EXPECT_NE(std::find(opened.begin(), opened.end(), "open FuncOpenUI"), opened.end()) << Joined(road);
   const std::vector<std::string> tree = PlayRunner::Tree(*PlayerHeadUI::Instance()->GetParentGO());
   EXPECT_NE(std::find(tree.begin(), tree.end(), "    LvLabel [label \"2\"]"), tree.end()) << Joined(tree);
 }
@@ -2065,8 +2050,9 @@ TEST_F(QuickStartTest, ARecordedRouteIsReplayedThroughItsPointsByTheDeveloperWal
   float points[9] = {};
   ASSERT_EQ(std::sscanf(route.c_str(), "%f,%f,%f;%f,%f,%f;%f,%f,%f", &points[0], &points[1], &points[2], &points[3], &points[4],
                         &points[5], &points[6], &points[7], &points[8]), 9) << route;
-  EXPECT_NEAR(points[0], x, 0.01f);
-  EXPECT_NEAR(points[2], z, 0.01f);
+  // The player line gives one decimal; the first run's walk back from Mum ends off the grid.
+  EXPECT_NEAR(points[0], x, 0.051f);
+  EXPECT_NEAR(points[2], z, 0.051f);
   EXPECT_LT(std::hypot(points[3] - 14.0f, points[5] - 10.0f), 0.5f) << route;
   EXPECT_LT(std::hypot(points[6] - 14.0f, points[8] - 13.0f), 0.5f) << route;
   const auto replay = std::find(lines.begin(), lines.end(), "> route replay 3000");
@@ -2441,7 +2427,8 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   };
   const auto [ballShown, ballEmpty] = listed("> tree FightUI/BottomRightContainer/ItemContainer/ItemScrollView/Grid", "1100100000");
   EXPECT_TRUE(ballShown) << Joined(played);
-  EXPECT_EQ(ballEmpty, 2) << Joined(played);
+  // Quest 1's wicker orbs fill one more cell.
+  EXPECT_EQ(ballEmpty, 1) << Joined(played);
   const auto [potionShown, bagEmpty] = listed("> tree FightBagUI/Container/BagScrollView/Grid", "1100001001");
   EXPECT_TRUE(potionShown) << Joined(played);
   EXPECT_EQ(bagEmpty, 14) << Joined(played);
@@ -2492,7 +2479,8 @@ TEST_F(QuickStartTest, AWalkInTheGrassWithoutFatigueMeetsNothingAndSaysSo) {
     if (status == PlayRunner::Status::Running) Frame();
   }
   ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
-  EXPECT_TRUE(Contains(played, "fatigue 0/51")) << Joined(played);
+  // The ceiling of level 2, which quest 1 of the first run brought.
+  EXPECT_TRUE(Contains(played, "fatigue 0/52")) << Joined(played);
   EXPECT_FALSE(Contains(played, "road: stage eGS_Fight")) << Joined(played);
   EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const std::string& l) { return l.find("Too tired to meet wild pets") != std::string::npos; }))
       << Joined(played);
@@ -3044,9 +3032,9 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   EXPECT_NE(shown(feed, "  ExpLabel [label \"60/100\"]"), played.cend()) << Joined(played);
   EXPECT_EQ(pets.GetTeamPetInfo(1)->pettraininfo(0).exp(), 60u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(420001), 2u);  // one starshard of the three spent
-  // The kit's 1000 and the entry's gift of 10, less the first run's degree raise (100) and the
-  // step's 200.
-  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 710u);
+  // The kit's 1000, the entry's gift of 10 and quest 1's 500, less the first run's degree raise
+  // (100) and the step's 200.
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 1210u);
   // The rune tab: six empty slots; the attack type's grid holds the first starter rune and then
   // seven fillers (the count is odd, so the first takes the counter that starts at half the grid);
   // the equip goes through the server and fills slot 1.

@@ -516,4 +516,51 @@ TEST_F(NpcTalkTest, MoviesPlayInTurnBetweenOneBeginAndOneEnd) {
   EXPECT_TRUE(movies.IsCanWalk());
 }
 
+// A movie already on the screen when a talk request ends in an injector's item: whether the
+// request went out before the movie began or while it played (and so hid the screen), the movie
+// stays on screen, plays out and ends.
+TEST_F(NpcTalkTest, AMovieQueuedOnTheScreenOutlivesATalkThatAnInjectorTook) {
+  ConfigUtility::FilleConfig<std::int32_t, MovieTalkConfig>("n\nID\tMovieID\tNpcId\tContent\n1\t5\t1001\tOne\n2\t5\t1001\tTwo\n",
+                                                           MovieTalkConfigMgr::Instance().config, "MovieTalk");
+  MovieTalkConfigMgr::Instance().InitFinished();
+  NpcSceneObject* npc = Place(mum);
+  Injector quest({7});
+  NpcTalkMgr& talks = NpcTalkMgr::Instance();
+  talks.RegInjector(&quest);
+  MovieTalkMgr& movies = MovieTalkMgr::Instance();
+  for (const bool requestWhilePlaying : {false, true}) {
+    SCOPED_TRACE(requestWhilePlaying ? "request while the movie plays" : "request before the movie");
+    quest.selected.clear();
+    int ended = 0;
+    if (!requestWhilePlaying) talks.TalkToNpc(*npc, false);
+    movies.Play(5, [&ended] { ++ended; });
+    Until([this] { return ui->IsVisible(); });
+    ASSERT_TRUE(ui->IsVisible());
+    Frames(30);  // opened and settled
+    if (requestWhilePlaying) {
+      talks.TalkToNpc(*npc, false);
+      Until([this] { return !ui->IsVisible(); });
+      EXPECT_FALSE(ui->IsVisible());
+    }
+    Respond(npc->GetID(), {});
+    EXPECT_EQ(quest.selected.size(), 1u);
+    Until([this] { return ui->IsVisible(); });
+    EXPECT_TRUE(ui->IsVisible());
+    EXPECT_EQ(Line(), "One");
+    Next();
+    EXPECT_EQ(Line(), "Two");
+    Next();
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(movies.IsCanWalk());
+    EXPECT_TRUE(ui->GetContents().empty());
+    Frames(2);
+    EXPECT_FALSE(ui->IsVisible());
+  }
+  // With nothing queued the item's talk request leaves the screen hidden.
+  Respond(npc->GetID(), {});
+  Frames(30);
+  EXPECT_FALSE(ui->IsVisible());
+  talks.UnRegInjector(&quest);
+}
+
 }  // namespace

@@ -35,7 +35,7 @@ bool SpecificNpcTalkMgr::CheckAndHandleSpecficNpc(NpcObject* _npcObject, const p
   if (_npcObject == nullptr) return false;
   if (const std::vector<NpcTalkItem> items = NpcTalkMgr::Instance().GetTalkItems(_npcObject->GetID()); !items.empty()) {
     items.front().talkInjector->OnItemSelected(_npcObject, items.front().itemParam);
-    if (NpcTalkUI* ui = NpcTalkUI::Instance(); ui != nullptr && ui->IsVisible()) ui->SetVisible(false, false);
+    if (NpcTalkUI* ui = NpcTalkUI::Instance()) ui->ShowQueuedOrHide();
     return true;
   }
   for (ISpecificNpcTalk* talk : specificNpcTalkDict) {

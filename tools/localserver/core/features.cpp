@@ -42,6 +42,7 @@
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/core/pvp/grade/grade_feature.h"
 #include "tools/localserver/core/pvp/league/league_feature.h"
+#include "tools/localserver/core/quest/quest_engine.h"
 #include "tools/localserver/core/scene_pet/scene_pet_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
@@ -71,7 +72,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   RegisterPetExchangeFeature(ctx, pets, items);
   // After the pets: the rune bag goes out after the pet pushes, and equipping changes a held pet.
-  RegisterRuneFeature(ctx, pets);
+  ServerRunes& runes = RegisterRuneFeature(ctx, pets);
   // After the pets, the dex and the bag: an evolution takes materials, changes a held pet and
   // enters the new species in the dex.
   ServerEvolution& evolution = RegisterEvolutionFeature(ctx, pets, items);
@@ -170,4 +171,10 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pets, the currencies and the battles: the league's teams name held pets.
   ServerLeague& league = RegisterLeagueFeature(ctx, pets, battles);
   RegisterGradeFeature(ctx, league, currency, items, pets);
+  // After the NPC, pet, bag, currency and rune features: the quests follow their announcements
+  // and grant through them; catches count, and the pets function opens with the first quest.
+  QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, currency, runes);
+  battles.onCaught.push_back([&quests](Session& session, std::uint32_t species) { quests.Caught(session, species); });
+  quests.tokens = &tokens;
+  tokens.quests = &ctx.Keep<QuestTokenFacts>(quests);
 }

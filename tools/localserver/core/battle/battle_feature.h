@@ -64,6 +64,8 @@ struct BattleRoad {
   std::map<std::uint32_t, std::function<std::function<void()>(Session&, const NpcBattleEnd&)>> onNpcEnd;
   // After a battle's end is stored, for each pet's experience (with the skills it reached).
   std::vector<std::function<void(std::uint64_t role, const pb::MsgPetAddExpTotalInfo& gain)>> onPetExp;
+  // A caught pet was stored for the role (its session and species).
+  std::vector<std::function<void(Session& session, std::uint32_t species)>> onCaught;
   // Where a won battle's gold is paid; none pays no gold.
   ServerCurrency* currency = nullptr;
   // Whether the role may meet a wild pet (walk encounters and scene pets), and what a met one

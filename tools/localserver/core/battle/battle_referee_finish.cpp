@@ -106,7 +106,12 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   }
   if (caught != nullptr) {
     // The pet's pushes come before the end, so the caught-pet screen finds it held.
-    if (pets.GrantRecord(role, *caught, &session)) *f.mutable_catchedpetinfo() = *caught;
+    if (pets.GrantRecord(role, *caught, &session)) {
+      *f.mutable_catchedpetinfo() = *caught;
+      if (road != nullptr) {
+        for (const auto& hook : road->onCaught) hook(session, caught->petcfgid());
+      }
+    }
   }
   ELOG_INFO("localserver: battle {} of role {} ends: {}", b.counter, role, EnumName(result).value_or("?"));
   session.Send(MSG_FIGHT_FINISHED, f);

@@ -29,7 +29,7 @@ TEST(FunctionTokenFeature, EnteringPushesTheWholeSetAndALevelUpOnlyWhatOpened) {
   auto sync = anna->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
   ASSERT_TRUE(sync);
   EXPECT_FALSE(sync->ischange());
-  // The shipped unlock rows at level 1; the pet screen waits for a quest, which no feature decides yet.
+  // The shipped unlock rows at level 1; the pet screen waits for quest 1 to be over.
   const std::map<std::uint32_t, bool> level1{{1, false},  {2, true},   {3, true},   {4, true},   {5, true},   {7, false},
                                              {8, true},   {13, true},  {15, false}, {17, false}, {18, false}, {19, false},
                                              {20, false}, {21, false}, {22, false}, {24, false}, {27, true},

@@ -1,0 +1,46 @@
+#include "modules/client_quest_ports.h"
+
+#include "activity/stamina/power_mgr.h"
+#include "mainui/approach/approach_ports.h"
+#include "mainui/reward/reward_fly_event_mgr.h"
+#include "npc/object/npc_event_tool.h"
+#include "quest/manager/quest_mgr.h"
+#include "quest/talk/quest_tool.h"
+#include "world/walk/npc_in_the_way_hosts.h"
+
+namespace {
+
+class PowerStamina final : public IQuestStamina {
+ public:
+  bool HasEnoughPower(std::uint32_t _cost) override { return PowerMgr::Instance().GetCurPowerValue() >= _cost; }
+};
+
+bool IsQuestAcceped(std::uint32_t _id) { return QuestMgr::Instance().IsQuestAcceped(_id); }
+bool IsMainQuestFinished(std::uint32_t _id) { return QuestMgr::Instance().IsMainQuestFinished(_id); }
+
+}  // namespace
+
+void InstallQuestPorts() {
+  NpcInTheWayHosts& way = NpcInTheWayHosts::Instance();
+  if (!way.isQuestAcceped) way.isQuestAcceped = &IsQuestAcceped;
+  if (!way.isMainQuestFinished) way.isMainQuestFinished = &IsMainQuestFinished;
+  NpcEventHosts& npcEvents = NpcEventHosts::Instance();
+  if (!npcEvents.isQuestAcceped) npcEvents.isQuestAcceped = &IsQuestAcceped;
+  if (!npcEvents.isMainQuestFinished) npcEvents.isMainQuestFinished = &IsMainQuestFinished;
+  ApproachPorts& approach = ApproachPorts::Instance();
+  if (!approach.isMainQuestFinished) approach.isMainQuestFinished = &IsMainQuestFinished;
+  RewardFlyEventRoutes& fly = RewardFlyEventRoutes::Instance();
+  if (!fly.questReward) {
+    fly.questReward.subscribe = [](RewardFlyEventMgr& m) {
+      QuestMgr::Instance().OnQuestRewardResAction.Add(&m, &RewardFlyEventMgr::OnQuestRewardResAction);
+    };
+    fly.questReward.unsubscribe = [](RewardFlyEventMgr& m) {
+      if (QuestMgr::HasInstance()) QuestMgr::Instance().OnQuestRewardResAction.Remove(&m, &RewardFlyEventMgr::OnQuestRewardResAction);
+    };
+  }
+  QuestFightPorts& fights = QuestFightPorts::Instance();
+  if (!fights.IsStaminaFilled()) {
+    static PowerStamina stamina;
+    fights.SetStamina(&stamina);
+  }
+}
