@@ -72,6 +72,7 @@
 #include "world/ui/proxy_player_screens.h"
 #include "world/pets/scene_pet_talk_ui.h"
 #include "npc/talk/npc_talk_ui.h"
+#include "social/mail/ui/mail_ui.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PvpLeagueMatchWaitingUI>();
   mgr.RegisterUIType<PvpLeagueMatchSuccessUI>();
   mgr.RegisterUIType<PvpLeagueReadyUI>();
+  mgr.RegisterUIType<MailUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

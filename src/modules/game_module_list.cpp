@@ -52,6 +52,7 @@
 #include "pet/ui/learn/learn_new_skill_mgr.h"
 #include "rune/manager/rune_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
+#include "social/mail/manager/mail_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/growth/degree/pet_degree_mgr.h"
 #include "pet/growth/intimacy/pet_intimacy_mgr.h"
@@ -170,7 +171,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"QuestMgr", nullptr},
     {"QuestAutoWalkMgr", nullptr},
     {"QuestEventMgr", nullptr},
-    {"MailMgr", nullptr},
+    {"MailMgr", Bind<MailMgr>},
     {"GuideMgr", nullptr},
     {"FunctionTokenMgr", Bind<FunctionTokenMgr>},
     {"FunctionNoticeMgr", Bind<FunctionNoticeMgr>},

@@ -26,6 +26,7 @@
 #include "tools/localserver/core/mainui/choose_reward_feature.h"
 #include "tools/localserver/core/mainui/common_reward_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/npc/npc_functions.h"
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
 #include "tools/localserver/core/modes/train/train_feature.h"
@@ -46,6 +47,7 @@
 #include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/social/friends_feature.h"
+#include "tools/localserver/core/social/mail_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/month_card_feature.h"
 #include "tools/localserver/core/store/store_feature.h"
@@ -70,7 +72,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   RegisterPetExchangeFeature(ctx, pets, items);
   // After the pets: the rune bag goes out after the pet pushes, and equipping changes a held pet.
-  RegisterRuneFeature(ctx, pets);
+  ServerRunes& runes = RegisterRuneFeature(ctx, pets);
   // After the pets, the dex and the bag: an evolution takes materials, changes a held pet and
   // enters the new species in the dex.
   ServerEvolution& evolution = RegisterEvolutionFeature(ctx, pets, items);
@@ -125,7 +127,8 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
   // A friend's collected gift adds power.
-  RegisterFriendsFeature(ctx, players).SetStamina(ctx.Keep<StaminaFriendGifts>(ctx, stamina));
+  StaminaFriendGifts& friendStamina = ctx.Keep<StaminaFriendGifts>(ctx, stamina);
+  RegisterFriendsFeature(ctx, players).SetStamina(friendStamina);
   // After the pets: the teams are pushed after the pets they name, and hold back their releases.
   RegisterCommonPetTeamFeature(ctx, pets);
   // After the walk feature's world entry: the scene's pets follow the scene change.
@@ -168,4 +171,9 @@ void RegisterFeatures(ServerContext& ctx) {
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
   // After the pets, the currencies and the battles: the league's teams name held pets.
   RegisterLeagueFeature(ctx, pets, battles);
+  // After every store a mail's attachments go into: the mailboxes grant through them, power
+  // through the friend gifts' stamina.
+  RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
+  grants.SetStamina(&friendStamina);
+  RegisterMailFeature(ctx, grants);
 }
