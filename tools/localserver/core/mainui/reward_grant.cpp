@@ -12,9 +12,29 @@
 #include "tools/localserver/core/social/friend_stamina.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
+std::optional<std::string> RewardGrants::KindRefusal(const std::vector<RewardItem>& rewards) const {
+  using T = eRewardItemType;
+  for (const RewardItem& r : rewards) {
+    if (CurrencyOfReward(r.rwdType)) continue;
+    switch (r.rwdType) {
+      case T::eRTT_Item:
+      case T::eRTT_GiftBag:
+      case T::eRTT_Pet:
+      case T::eRTT_Rune:
+      case T::eRTT_Bike: break;
+      case T::eRTT_Power:
+        if (stamina == nullptr) return "power rewards have no stamina store";
+        break;
+      default: return "reward kind " + std::to_string(static_cast<int>(r.rwdType)) + " has no store";
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> RewardGrants::GrantRewards(std::uint64_t role, const std::vector<RewardItem>& rewards,
                                                       std::string_view reason, Session* session) {
   using T = eRewardItemType;
+  if (auto refusal = KindRefusal(rewards)) return refusal;
   ServerCurrency::Changes money;
   std::vector<ItemChange> bag;
   std::vector<std::uint32_t> species;
@@ -33,10 +53,9 @@ std::optional<std::string> RewardGrants::GrantRewards(std::uint64_t role, const 
       case T::eRTT_Rune: runeRows.push_back(r.param1); break;
       case T::eRTT_Bike: rides.push_back(r.id); break;
       case T::eRTT_Power: power += r.number; break;
-      default: return "reward kind " + std::to_string(static_cast<int>(r.rwdType)) + " has no store";
+      default: break;
     }
   }
-  if (power > 0 && stamina == nullptr) return "power rewards have no stamina store";
   if (power > UINT32_MAX) return "power reward too large";
 
   ServerDb::Transaction tx(ctx.db);

@@ -30,6 +30,9 @@ class RewardGrants {
   // Power rewards add through it; without one a list holding power is refused whole.
   void SetStamina(FriendStamina* _stamina) { stamina = _stamina; }
 
+  // Why the list could never be granted (a kind no store takes, power without a stamina store);
+  // none when every kind has its store.
+  std::optional<std::string> KindRefusal(const std::vector<RewardItem>& rewards) const;
   // The refusal, none when every reward was granted. The reason goes into the currency log.
   std::optional<std::string> GrantRewards(std::uint64_t role, const std::vector<RewardItem>& rewards, std::string_view reason,
                                           Session* session);

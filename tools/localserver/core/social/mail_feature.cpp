@@ -190,6 +190,12 @@ class Mail final : public ServerMail {
         return refuse("attachment kind " + std::to_string(t.mailtype()) + " is unknown");
       }
     }
+    {
+      // A mail whose attachments no store takes could never be taken, nor deleted.
+      pb::MailInfo probe;
+      for (const pb::MailThingInfo& t : attachments) *probe.add_thinginfos() = t;
+      if (const auto refusal = grants.KindRefusal(MailMsgInfo(probe, 0).GetRewardItemList())) return refuse(*refusal);
+    }
     const std::uint32_t now = ctx.clock.Now();
     auto lock = ctx.db.Lock();
     ServerDb::Transaction tx(ctx.db);

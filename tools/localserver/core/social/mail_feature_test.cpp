@@ -171,6 +171,7 @@ TEST(MailFeatureTest, AMailFiledToAnotherRoleReachesOnlyItAndOnlyItsOwnerMayRead
   ben.Gm("mail send self " + std::string(65, 'x') + " Body");
   ben.Gm("mail send self Note Body 0:0:1");
   ben.Gm("mail send self Note Body 21:0:1");
+  ben.Gm("mail send self Note Body 11:0:5");  // fatigue: no store takes it, so it could never go
   ben->Pump();
   EXPECT_EQ(ben->Unread(MSG_MAIL_SYNC), 0u);
   EXPECT_EQ(Query(harness, "SELECT COUNT(*) FROM mails"), 1);
@@ -181,6 +182,13 @@ TEST(MailFeatureTest, AMailFiledToAnotherRoleReachesOnlyItAndOnlyItsOwnerMayRead
   const std::int64_t left = Query(harness, "SELECT expires - sent FROM mails");
   EXPECT_LE(left, pb::MAIL_READ_NO_THING_LEFT_SECONDS + 1);
   EXPECT_GE(left, pb::MAIL_READ_NO_THING_LEFT_SECONDS - 5);
+
+  // Power goes through the stamina the friend gifts use.
+  ben.Gm("power 10");
+  ben.Gm("mail send self Power Enclosed 3:0:5");
+  const auto power = ben.Pushed();
+  ASSERT_TRUE(power);
+  EXPECT_EQ(ben.Take({power->mailid()}), std::vector<std::string>{power->mailid()});
 }
 
 TEST(MailFeatureTest, AMailWithAPetAndNoRoomRollsBackWhole) {
