@@ -77,6 +77,7 @@
 #include "world/ui/proxy_player_screens.h"
 #include "world/pets/scene_pet_talk_ui.h"
 #include "npc/talk/npc_talk_ui.h"
+#include "social/mail/ui/mail_ui.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<SeasonPvpRewardUI>();
   mgr.RegisterUIType<PlayerTitleInfoUI>();
   mgr.RegisterUIType<PvpTicketInfoUI>();
+  mgr.RegisterUIType<MailUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

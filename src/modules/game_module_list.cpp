@@ -54,6 +54,7 @@
 #include "quest/talk/quest_event_mgr.h"
 #include "rune/manager/rune_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
+#include "social/mail/manager/mail_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/growth/degree/pet_degree_mgr.h"
 #include "pet/growth/intimacy/pet_intimacy_mgr.h"
@@ -173,7 +174,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"QuestMgr", Bind<QuestMgr>},
     {"QuestAutoWalkMgr", nullptr},
     {"QuestEventMgr", Bind<QuestEventMgr>},
-    {"MailMgr", nullptr},
+    {"MailMgr", Bind<MailMgr>},
     {"GuideMgr", nullptr},
     {"FunctionTokenMgr", Bind<FunctionTokenMgr>},
     {"FunctionNoticeMgr", Bind<FunctionNoticeMgr>},

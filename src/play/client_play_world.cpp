@@ -99,6 +99,7 @@
 #include "config/tables/pet_evolution_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "social/friend/manager/friend_mgr.h"
+#include "social/mail/manager/mail_mgr.h"
 #include "ui/base_ui.h"
 #include "ui/tools/player_text.h"
 #include "ui/dialog/redpoint_mgr.h"
@@ -1006,6 +1007,24 @@ std::vector<std::string> FriendsState() {
   return lines;
 }
 
+// Each held mail: id, title, read, attachments, taken and time left.
+std::vector<std::string> MailState() {
+  const MailMgr::MailDict& mails = MailMgr::Instance().GetAllMail();
+  std::vector<std::string> lines{fmt::format("mail: {} held", mails.Count())};
+  for (const auto& [id, mail] : mails) {
+    const pb::MailInfo& info = mail->mailInfo;
+    std::string things;
+    for (const RewardItem& r : mail->GetRewardItemList()) {
+      things += fmt::format("{}{}:{}:{}", things.empty() ? "" : ",", static_cast<int>(r.rwdType), r.id, r.number);
+    }
+    const std::string left = mail->GetLeftTimeString();
+    lines.push_back(fmt::format("mail {} \"{}\" read {} attachments {} taken {} left {}", id,
+                                PlayerText::ForLabel(info.title(), 64), info.isreaded() ? "yes" : "no",
+                                things.empty() ? "none" : things, info.isgetthing() ? "yes" : "no", left.empty() ? "none" : left));
+  }
+  return lines;
+}
+
 // Each announced plot: its stage, the watering and the berry, as its object shows them.
 std::vector<std::string> BerryState() {
   std::vector<std::string> lines;
@@ -1107,6 +1126,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"berry", &BerryState},
       {"fishing", &FishingState},
       {"friends", &FriendsState},
+      {"mail", &MailState},
       {"train", &TrainState},
       {"league", &LeagueState},
       {"guild", &GuildState},

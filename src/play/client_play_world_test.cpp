@@ -11,6 +11,8 @@
 #include "proto/msg_types.h"
 #include "modes/train/manager/expedition_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
+#include "social/mail/manager/mail_mgr.h"
+#include "net/manager/server_time_mgr.h"
 
 #include <gtest/gtest.h>
 
@@ -149,10 +151,47 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
                                       "blacked 8 Bad\xEF\xBF\xBDName offline lv 4 sent true collect true",
                                       "request 9000010100 Fern online lv 1"}));
   EXPECT_FALSE(refused);
-  const auto lines = world.State("mail", refused);
+  const auto lines = world.State("chat", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: berry, fishing, friends, guild, league, quests, train)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'chat' (known: berry, fishing, friends, guild, league, mail, quests, train)"});
   FriendMgr::Instance().Release();
+}
+
+TEST(ClientPlayWorld, StateMailPrintsEachHeldMailWithItsAttachmentsAndTimeLeft) {
+  MailMgr::Instance().Init();
+  ServerTimeMgr::Instance().SetClockSource([] { return LocalClockReading{.unixMillis = 1'800'000'000'000LL, .utcOffsetSeconds = 0}; });
+  pb::MailSync sync;
+  for (const auto& [id, gold, left] : {std::tuple{"4", true, 3599u}, std::tuple{"9", false, 0u}}) {
+    pb::MailInfo* m = sync.add_mailinfos();
+    m->set_mailid(id);
+    m->set_mailtype(0);
+    m->set_title(std::string("Hi\xFF") + id);
+    m->set_content("");
+    m->set_sendtime(1'799'999'000u);
+    m->set_lefttime(left);
+    m->set_isreaded(!gold);
+    m->set_isgetthing(false);
+    m->set_param1("");
+    m->set_param2("");
+    m->set_param3("");
+    if (gold) {
+      pb::MailThingInfo* t = m->add_thinginfos();
+      t->set_mailtype(1);
+      t->set_param1(100);
+      t->set_param2(0);
+      t->set_param3(0);
+      t->set_param4(0);
+    }
+  }
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_MAIL_SYNC, ProtocolTools::Encode(sync)));
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("mail", refused),
+            (std::vector<std::string>{"mail: 2 held", "mail 4 \"Hi\xEF\xBF\xBD" "4\" read no attachments 1:0:100 taken no left 59:59",
+                                      "mail 9 \"Hi\xEF\xBF\xBD" "9\" read yes attachments none taken no left none"}));
+  EXPECT_FALSE(refused);
+  ServerTimeMgr::Instance().SetClockSource(nullptr);
+  MailMgr::Instance().Release();
 }
 
 template <class R>

@@ -26,6 +26,7 @@
 #include "tools/localserver/core/mainui/choose_reward_feature.h"
 #include "tools/localserver/core/mainui/common_reward_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/npc/npc_functions.h"
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
 #include "tools/localserver/core/modes/train/train_feature.h"
@@ -48,6 +49,7 @@
 #include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/social/friends_feature.h"
+#include "tools/localserver/core/social/mail_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/month_card_feature.h"
 #include "tools/localserver/core/store/store_feature.h"
@@ -127,7 +129,8 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
   // A friend's collected gift adds power.
-  RegisterFriendsFeature(ctx, players).SetStamina(ctx.Keep<StaminaFriendGifts>(ctx, stamina));
+  StaminaFriendGifts& friendStamina = ctx.Keep<StaminaFriendGifts>(ctx, stamina);
+  RegisterFriendsFeature(ctx, players).SetStamina(friendStamina);
   // After the pets: the teams are pushed after the pets they name, and hold back their releases.
   RegisterCommonPetTeamFeature(ctx, pets);
   // After the walk feature's world entry: the scene's pets follow the scene change.
@@ -177,4 +180,9 @@ void RegisterFeatures(ServerContext& ctx) {
   battles.onCaught.push_back([&quests](Session& session, std::uint32_t species) { quests.Caught(session, species); });
   quests.tokens = &tokens;
   tokens.quests = &ctx.Keep<QuestTokenFacts>(quests);
+  // After every store a mail's attachments go into: the mailboxes grant through them, power
+  // through the friend gifts' stamina.
+  RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
+  grants.SetStamina(&friendStamina);
+  RegisterMailFeature(ctx, grants);
 }
