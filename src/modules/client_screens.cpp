@@ -8,6 +8,7 @@
 #include "store/ui/currency_ui.h"
 #include "store/ui/mall/buy_item_ui.h"
 #include "store/ui/mall/store_ui.h"
+#include "store/ui/official_pay_ui.h"
 #include "store/ui/quick_month_card_ui.h"
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
@@ -135,6 +136,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<ActivityUI>();
   mgr.RegisterUIType<ActivityDescUI>();
   mgr.RegisterUIType<StoreUI>();
+  mgr.RegisterUIType<OfficialPayUI>();
   mgr.RegisterUIType<BuyItemUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();
