@@ -724,17 +724,17 @@ std::optional<std::string> ClientPlayWorld::BuyOutcome(bool& failed) {
 
 std::optional<std::string> ClientPlayWorld::Pay(bool confirm) {
   engine::NativeSdk& native = engine::NativeSdk::Instance();
+  // The sheet shows the latest buy request only: an older one still held was left by a later buy.
+  const engine::NativeRequest* latest = native.LastRequest(TirqSDKMainId003ProtocolMgr::MAINID, 2);
   const engine::NativeRequest* held = native.LatestHeld(TirqSDKMainId003ProtocolMgr::MAINID, 2);
-  std::int32_t callback = -1;
-  if (held != nullptr) {
-    const nlohmann::json data = nlohmann::json::parse(held->data, nullptr, false);
-    const auto order = data.is_object() ? data.find("gameOrderId") : data.end();
-    if (order == data.end() || !order->is_string()) return "the held buy request names no order";
-    lastPayOrder = order->get<std::string>();
-    callback = held->callback;
-  } else if (!confirm || lastPayOrder.empty()) {
-    return "no buy request waits at the payment sheet";
-  }
+  if (latest == nullptr) return "no buy request waits at the payment sheet";
+  const nlohmann::json data = nlohmann::json::parse(latest->data, nullptr, false);
+  const auto order = data.is_object() ? data.find("gameOrderId") : data.end();
+  if (order == data.end() || !order->is_string()) return "the buy request names no order";
+  lastPayOrder = order->get<std::string>();
+  // An answered request's order may be confirmed again (the platform refuses it); not cancelled.
+  const std::int32_t callback = held != nullptr && held->callback == latest->callback ? held->callback : -1;
+  if (callback == -1 && !confirm) return "no buy request waits at the payment sheet";
   payOutcome = std::make_shared<std::optional<std::string>>();
   if (!confirm) {
     native.AnswerHeld(callback, {1, "{}"});

@@ -84,8 +84,8 @@ class ClientPlayWorld final : public IPlayWorld {
     bool failed = false;
   };
   std::shared_ptr<BuyState> buy;
-  // The order of the latest buy request answered at the payment sheet, and the line of the
-  // payment under way (none while the platform has not answered).
+  // The order of the latest buy request at the payment sheet, and the line of the payment under
+  // way (none while the platform has not answered).
   std::string lastPayOrder;
   std::shared_ptr<std::optional<std::string>> payOutcome;
   bool petAnswered = true;

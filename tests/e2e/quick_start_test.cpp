@@ -77,6 +77,8 @@
 #include "pet/ui/widgets/team_pet_container.h"
 #include "pet/ui/widgets/team_pet_drag_drop_item.h"
 #include "store/currency/currency_mgr.h"
+#include "store/manager/charge_mgr.h"
+#include "store/vip/vip_mgr.h"
 #include "config/tables/achievement_config.h"
 #include "proto/gm_command.pb.h"
 #include "proto/heal.pb.h"
@@ -1814,6 +1816,52 @@ TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
   EXPECT_EQ(reward->GetRwdItemList(), (std::vector<RewardItem>{RewardItem(eRewardItemType::eRTT_Item, 1001u, 5u, 0u),
                                                                RewardItem(eRewardItemType::eRTT_Item, 2001u, 10u, 0u),
                                                                RewardItem(eRewardItemType::eRTT_Item, 1002u, 2u, 0u)}));
+}
+
+// The payment sheet of a held buy: a cancel credits nothing; a confirm goes through the local
+// payment platform, and only the server's pushes bring the credit (the row's count, the diamonds,
+// doubled on its first purchase, the pay total); the same order confirmed again is refused.
+TEST_F(QuickStartTest, AHeldBuyIsPaidAtThePaymentSheetAndOnlyTheServersPushesCreditIt) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
+                                                                                                 << Joined(played);
+  const auto held = engine::NativeSdk::Instance().LatestHeld(3, 2);
+  ASSERT_NE(held, nullptr) << "the world's buy waits at the payment sheet";
+  const std::string first = nlohmann::json::parse(held->data).value("gameOrderId", std::string());
+  const std::uint32_t diamonds = CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond);
+  const auto playText = [this](const std::string& text) {
+    PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+    runner.Add(PlayScript::Parse(text));
+    for (int i = 0; i < 5000; ++i) {
+      const PlayRunner::Status status = runner.Tick();
+      if (status != PlayRunner::Status::Running) return status == PlayRunner::Status::Finished ? std::string() : runner.Error();
+      Frame();
+    }
+    return std::string("still running");
+  };
+  played.clear();
+  ASSERT_EQ(playText("pay cancel\nframes 30\n"), "");
+  EXPECT_TRUE(Contains(played, "pay: order " + first + " cancelled")) << Joined(played);
+  EXPECT_EQ(ChargeMgr::Instance().GetChargeNumber(1), 0u);
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), diamonds);
+
+  // Past the pay guard, a new buy of the same row, confirmed.
+  played.clear();
+  ASSERT_EQ(playText("frames 400\nbuy 1\npay confirm\nframes 60\n"), "") << Joined(played);
+  const std::string second = nlohmann::json::parse(engine::NativeSdk::Instance().LastRequest(3, 2)->data).value("gameOrderId", std::string());
+  ASSERT_NE(second, first);
+  EXPECT_TRUE(Contains(played, "pay: order " + second + " confirmed")) << Joined(played);
+  EXPECT_EQ(ChargeMgr::Instance().GetChargeNumber(1), 1u);
+  EXPECT_EQ(ChargeMgr::Instance().GetPayRealCurrencyNumber(), 99u);
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), diamonds + 120);
+  EXPECT_FLOAT_EQ(VipMgr::Instance().GetTotalPayNumber(), 0.99f);
+  EXPECT_TRUE(ChargeMgr::Instance().IsGetFirstChargeRwd(1));
+
+  played.clear();
+  ASSERT_EQ(playText("pay confirm\nframes 30\n"), "");
+  EXPECT_TRUE(Contains(played, "pay: order " + second + " is not awaiting payment")) << Joined(played);
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), diamonds + 120);
+  EXPECT_EQ(ChargeMgr::Instance().GetChargeNumber(1), 1u);
 }
 
 // The dex the server keeps for the role: a pet it grants arrives as a caught species, and the next
