@@ -84,9 +84,10 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // After the currencies and the bag: VIP boxes and card claims pay through them.
   ServerVip& vip = RegisterVipFeature(ctx, currency, items);
-  RegisterMonthCardFeature(ctx, currency);
-  // After the currencies and VIP: a verified payment credits diamonds and the pay total.
-  RegisterChargeFeature(ctx, currency, vip, items);
+  ServerMonthCards& cards = RegisterMonthCardFeature(ctx, currency);
+  // After the currencies, VIP and the cards: a verified payment credits diamonds, cards and the
+  // pay total.
+  RegisterChargeFeature(ctx, currency, vip, cards, items);
   // The activity schedule; the features serving activity claims read its open windows.
   RegisterActivityFeature(ctx);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.

@@ -96,6 +96,8 @@ struct LocalServerOptions {
   // With wanderers: the start scene's first wanderer asks each new role to be friends, and
   // wanderers accept requests at once and give each friend a gift a day.
   bool demoFriends = true;
+  // Days a month card bought with real money adds.
+  std::uint32_t monthCardDays = 30;
   // Seconds from a free heal until the next one is free.
   std::uint32_t healIntervalSeconds = 600;
   // Off, the once-a-second work runs only when a test calls GameServer::RunSecond.

@@ -16,6 +16,7 @@
 #include "proto/msg_types.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/store/month_card_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
 
 namespace {
@@ -45,6 +46,16 @@ std::string OrderNumber() {
 
 std::int64_t Cents(float price) { return std::llround(static_cast<double>(price) * 100.0); }
 
+// The card a card row sells, or none for a row that sells no card.
+std::optional<std::uint32_t> CardOfRow(std::uint32_t row) {
+  switch (row) {
+    case ServerCharge::kMonthCardRow: return 1u;
+    case ServerCharge::kGoodMonthCardRow: return 2u;
+    case ServerCharge::kForeverCardRow: return ServerMonthCards::kForever;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 nlohmann::json ServerCharge::FileOrder(const nlohmann::json& params) {
@@ -70,6 +81,12 @@ nlohmann::json ServerCharge::FileOrder(const nlohmann::json& params) {
     // These offers are filed by their own features, which check what the role may buy.
     ELOG_WARN("localserver: order of role {} refused: charge row {} is not sold here", playerId, productId);
     throw WebRefusal("The order was turned down: the product is not on sale.");
+  }
+  if (kind == eChargeItemType::eCIT_Card) {
+    const std::optional<std::uint32_t> card = CardOfRow(productId);
+    if (!card) throw WebRefusal("The order was turned down: the product is not on sale.");
+    // A card still held is not sold again (the store's buttons say so too).
+    if (cards.Days(role->dbid, *card) > 0) throw WebRefusal("The order was turned down: the card is held already.");
   }
   const std::string orderNo = OrderNumber();
   {
@@ -211,9 +228,23 @@ ServerCharge::Outcome ServerCharge::Credit(const PayPlatform::Notification& n, s
     count.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(n.chargeId));
     count.Run();
   }
-  if ((*row)->ChargeType == eChargeItemType::eCIT_Diamond && diamonds > 0) {
+  const bool isCard = (*row)->ChargeType == eChargeItemType::eCIT_Card;
+  if (isCard) {
+    const std::optional<std::uint32_t> card = CardOfRow(n.chargeId);
+    if (!card) {
+      reason = "the row sells no card";
+      return Outcome::Refused;
+    }
+    if (*card == ServerMonthCards::kForever) {
+      cards.Set(role, *card, 1);
+    } else {
+      cards.Set(role, *card, cards.Days(role, *card) + ctx.options.monthCardDays);
+    }
+  }
+  if (diamonds > 0 && ((*row)->ChargeType == eChargeItemType::eCIT_Diamond || isCard)) {
     // The first purchase of a diamond row brings as many again, as the store's label says.
-    const std::int64_t credited = bought == 0 ? diamonds * 2 : diamonds;
+    const bool doubled = (*row)->ChargeType == eChargeItemType::eCIT_Diamond && bought == 0;
+    const std::int64_t credited = doubled ? diamonds * 2 : diamonds;
     if (!currency.Change(role, {{static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), credited}}, "charge", session)) {
       reason = "the diamonds cannot be credited";
       return Outcome::Refused;
@@ -245,6 +276,7 @@ ServerCharge::Outcome ServerCharge::Credit(const PayPlatform::Notification& n, s
     session->Send(MSG_CHARGE_SUCCESS_SYNC, success);
     Push(*session);
     vip.Push(*session);
+    if (isCard) cards.Push(*session);
     for (const std::uint32_t tier : tiers) {
       pb::MsgChargeFirstChargeRewardSync first;
       first.set_firstchargerwdcfgid(tier);
@@ -291,7 +323,8 @@ void ServerCharge::Push(Session& session) {
   session.Send(MSG_CHARGE_USER_CHARGE_INFO_SYNC, sync);
 }
 
-ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip, ServerItems& items) {
+ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip, ServerMonthCards& cards,
+                                    ServerItems& items) {
   PayPlatform::AddMigrations(ctx.db);
   ctx.db.AddMigration("charge", 1,
                       "CREATE TABLE IF NOT EXISTS charge_orders (order_no TEXT PRIMARY KEY, account INTEGER NOT NULL,"
@@ -303,7 +336,7 @@ ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency
                       " number INTEGER NOT NULL, PRIMARY KEY (role, charge_id));"
                       "CREATE TABLE IF NOT EXISTS charge_first_tiers (role INTEGER NOT NULL, tier INTEGER NOT NULL,"
                       " PRIMARY KEY (role, tier));");
-  ServerCharge& charge = ctx.Keep<ServerCharge>(ctx, currency, vip, items);
+  ServerCharge& charge = ctx.Keep<ServerCharge>(ctx, currency, vip, cards, items);
   ctx.onEnterWorld.push_back([&charge](Session& session) { charge.Push(session); });
   ctx.web.enveloped.emplace_back("/api/v1/order", [&charge](const nlohmann::json& p) { return charge.FileOrder(p); });
   ctx.web.plain.emplace_back(ServerCharge::kConfirmPath, [&charge](const std::string& body) { return charge.Confirm(body); });

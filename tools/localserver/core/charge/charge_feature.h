@@ -4,9 +4,10 @@
 // the payment platform stand-in (pay_platform.h) confirms it and sends a signed notification to the
 // channel pay notify route, which verifies it (signature, time, order, row, amount, transaction)
 // and credits once: the order's state, the pay ledger, the diamonds (reason "charge"; the first
-// purchase of a diamond row doubles them), the pay total and VIP level and every first-charge tier
-// now reached, all in one transaction. Then the role's session gets the pushes (125005, 125000,
-// the currencies, 126000, 125001 per tier); a role not in the world reads its state at the next
+// purchase of a diamond row doubles them), a card's days (the options' monthCardDays) or the
+// permanent card, the pay total and VIP level and every first-charge tier now reached, all in one
+// transaction. Then the role's session gets the pushes (125005, 125000,
+// the currencies, 126000, 139000 for a card, 125001 per tier); a role not in the world reads its state at the next
 // entry (125000 with the others). Nothing the client sends is a price or a credit.
 // The order and notify routes run on the backend's threads; the credit runs on the I/O thread.
 #include <cstdint>
@@ -19,6 +20,7 @@
 
 class ServerCurrency;
 class ServerItems;
+class ServerMonthCards;
 class ServerVip;
 
 class ServerCharge {
@@ -28,8 +30,13 @@ class ServerCharge {
   static constexpr const char* kConfirmPath = "/pay-platform/confirm";
   static constexpr const char* kNotifyPath = "/api/sdk/xss/notify";
 
-  ServerCharge(ServerContext& ctx_, ServerCurrency& currency_, ServerVip& vip_, ServerItems& items_)
-      : ctx(ctx_), currency(currency_), vip(vip_), items(items_), platform(ctx_.db) {}
+  // The card rows: month card 1, the permanent card, month card 2.
+  static constexpr std::uint32_t kMonthCardRow = 100;
+  static constexpr std::uint32_t kForeverCardRow = 101;
+  static constexpr std::uint32_t kGoodMonthCardRow = 102;
+
+  ServerCharge(ServerContext& ctx_, ServerCurrency& currency_, ServerVip& vip_, ServerMonthCards& cards_, ServerItems& items_)
+      : ctx(ctx_), currency(currency_), vip(vip_), cards(cards_), items(items_), platform(ctx_.db) {}
 
   // The order route: {"orderNo"} or a WebRefusal.
   nlohmann::json FileOrder(const nlohmann::json& params);
@@ -48,8 +55,10 @@ class ServerCharge {
   ServerContext& ctx;
   ServerCurrency& currency;
   ServerVip& vip;
+  ServerMonthCards& cards;
   ServerItems& items;
   PayPlatform platform;
 };
 
-ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip, ServerItems& items);
+ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip, ServerMonthCards& cards,
+                                    ServerItems& items);

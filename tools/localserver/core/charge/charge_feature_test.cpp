@@ -134,6 +134,33 @@ TEST_F(ChargeFeatureTest, AConfirmedOrderCreditsOncePushesTheStateAndANewSession
   EXPECT_EQ(entry->hadgetfirstchargerwdcfgid(0), 1u);
 }
 
+TEST_F(ChargeFeatureTest, ACardRowGivesItsCardAndIsNotSoldAgainWhileHeld) {
+  struct Card {
+    std::uint32_t row, point;
+    bool forever;
+  };
+  for (const Card& c : {Card{ServerCharge::kMonthCardRow, 202, false}, Card{ServerCharge::kForeverCardRow, 203, true}}) {
+    SCOPED_TRACE(c.row);
+    const std::uint64_t before = Diamonds();
+    const auto order = Order(OrderParams(account, role, c.point, c.row));
+    ASSERT_TRUE(order);
+    client->Forget();
+    ASSERT_EQ(Post(ServerCharge::kConfirmPath, *order)->status, 200);
+    const auto cards = client->WaitFor<pb::MsgMonthCardInfoSync>(MSG_MONTHCARD_INFO_SYNC);
+    ASSERT_TRUE(cards);
+    if (c.forever) {
+      EXPECT_TRUE(cards->havebuyforevercard());
+    } else {
+      ASSERT_EQ(cards->monthdiamond_size(), 1);
+      EXPECT_EQ(cards->monthdiamond(0).type(), 1u);
+      EXPECT_EQ(cards->monthdiamond(0).leftday(), 30u);
+    }
+    EXPECT_EQ(Diamonds(), before + (c.forever ? 980 : 300)) << "a card's diamonds are not doubled";
+    EXPECT_FALSE(Order(OrderParams(account, role, c.point, c.row))) << "held: not sold again";
+  }
+  EXPECT_FALSE(Order(OrderParams(account, role, 201, 3))) << "a card row that sells no card";
+}
+
 struct ChargeNotifyCase {
   const char* name;
   // Changes the good notification (or the wire) before it is sent; none sends the good one.
