@@ -322,6 +322,11 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     });
     NetMgr::Instance().RegMsgAction(MSG_STORE_BUY_ITEM_INFO_SYNC, [record](NetMsgData) { record("received store counts"); });
     NetMgr::Instance().RegMsgAction(MSG_CURRENCY_NUMBER_SYNC, [record](NetMsgData) { record("received currency amounts"); });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_SUCCESS_SYNC, [record](NetMsgData) { record("received charge accepted"); });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_USER_CHARGE_INFO_SYNC, [record](NetMsgData) { record("received charge state"); });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_FIRSTCHARGEREWARD_SYNC, [record](NetMsgData) { record("received first-charge tier"); });
+    NetMgr::Instance().RegMsgAction(MSG_VIP_INFO_SYNC, [record](NetMsgData) { record("received VIP state"); });
+    NetMgr::Instance().RegMsgAction(MSG_MONTHCARD_INFO_SYNC, [record](NetMsgData) { record("received cards"); });
     NetMgr::Instance().RegMsgAction(MSG_FIGHT_COMMAND_RESULT_SYNC,
                                     [record](NetMsgData) { record("received battle command result"); });
     // The start-up states have no event of their own: the state at the head of the queue is
