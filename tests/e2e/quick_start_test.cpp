@@ -2347,7 +2347,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   const auto speedLine = std::find_if(speed, played.end(), [](const std::string& l) { return l.starts_with("  speed "); });
   ASSERT_NE(speedLine, played.end());
   EXPECT_TRUE(speedLine->starts_with("  speed X2 scale 1.90")) << *speedLine;
-  const auto hints = std::find(speed, played.end(), "> tree HintsUI");
+  const auto hints = std::find(speed, played.end(), "> tree HintsUI if open");
   ASSERT_NE(hints, played.end());
   EXPECT_NE(std::find_if(hints, played.end(), [](const std::string& l) { return l.find("unlocks speed X3") != std::string::npos; }),
             played.end()) << Joined(played);
@@ -3821,4 +3821,81 @@ TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
   EXPECT_EQ(s.Int(1), 1);
   EXPECT_EQ(s.Int(2), 2);
   EXPECT_EQ(s.Int(3), 2);
+}
+
+// Two sessions of one account, each a client process: the first opens the charge screen from the
+// store's currency bar, leaves a package's payment sheet cancelled (nothing is credited), then
+// buys it again and confirms; the server's pushes raise the diamonds by the package and its
+// first-purchase bonus and the VIP. The second session reads the same state on entering.
+TEST_F(QuickStartTest, AChargeScreenPurchaseIsCreditedOnceAndTheNextSessionReadsIt) {
+  const fs::path source = SourceDir();
+  const fs::path folder = root / "client-charge";
+  fs::create_directories(folder);
+  WriteText(folder / "charge.play",
+            "wait screen MainIconUI 600\nframes 30\nclick MainIconUI/TopContainer/DownContainer/Container/MallButton\n"
+            "wait screen StoreUI 600\nframes 10\ncurrency\nclick CurrencyUI/Container/Container/DiamondContainer\n"
+            "wait screen VipBuyUI 120\nframes 10\nclick VipBuyUI/ChargeInfoContainer/ScrollView/Grid/2/BuyButton\nframes 60\n"
+            "pay cancel\nframes 60\ncurrency\nvip\nframes 330\nclick VipBuyUI/ChargeInfoContainer/ScrollView/Grid/2/BuyButton\n"
+            "frames 60\npay confirm\nframes 60\ncurrency\nvip\n");
+  WriteText(folder / "read.play", "frames 60\ncurrency\nvip\n");
+  const auto run = [&](const std::vector<std::string>& plays, const std::string& log) {
+    std::vector<std::string> args{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                  (source / "content").string(), "--packages", (*packs / "shipped").string()};
+    for (const std::string& play : plays) {
+      args.push_back("--play");
+      args.push_back(play);
+    }
+    args.push_back("--frames");
+    args.push_back("40000");
+    ClientProcess client(ClientProcess::Executable(), args, folder / log);
+    EXPECT_TRUE(client.Started()) << ClientProcess::Executable();
+    EXPECT_EQ(client.Wait(), 0) << client.Output();
+    return client.Output();
+  };
+  // The printed lines that start with the prefix, in order.
+  const auto lines = [](const std::string& out, const std::string& prefix) {
+    std::vector<std::string> found;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind(prefix, 0) == 0) found.push_back(line);
+    }
+    return found;
+  };
+  const std::string first = run({(source / "content/play/start-up.play").string(), (source / "content/play/first-run.play").string(),
+                                 (folder / "charge.play").string()},
+                                "first.log");
+  ASSERT_NE(first.find("play: charge.play ran to its end"), std::string::npos) << first;
+  const std::vector<std::string> diamonds = lines(first, "currency 2 ");
+  ASSERT_GE(diamonds.size(), 3u) << first;
+  const auto amount = [](const std::string& line) { return std::stoul(line.substr(std::string("currency 2 ").size())); };
+  const std::size_t n = diamonds.size();
+  const unsigned long before = amount(diamonds[n - 3]);
+  EXPECT_EQ(amount(diamonds[n - 2]), before) << "a cancelled sheet credits nothing";
+  EXPECT_EQ(amount(diamonds[n - 1]), before + 600) << "300 diamonds and the first-purchase bonus";
+  EXPECT_NE(first.find("pay: order "), std::string::npos);
+  const std::vector<std::string> vips = lines(first, "vip ");
+  ASSERT_GE(vips.size(), 2u);
+  EXPECT_EQ(vips[vips.size() - 2], "vip 0 paid 0");
+  EXPECT_EQ(vips.back(), "vip 1 paid 4.99");
+
+  const std::string second = run({(source / "content/play/start-up.play").string(), (source / "content/play/again.play").string(),
+                                  (folder / "read.play").string()},
+                                 "second.log");
+  ASSERT_NE(second.find("play: read.play ran to its end"), std::string::npos) << second;
+  const std::vector<std::string> later = lines(second, "currency 2 ");
+  ASSERT_FALSE(later.empty());
+  EXPECT_EQ(amount(later.back()), before + 600);
+  EXPECT_EQ(lines(second, "vip ").back(), "vip 1 paid 4.99");
+
+  ServerDb& db = server->Db();
+  auto lock = db.Lock();
+  ServerDb::Stmt orders(db, "SELECT state, COUNT(*) FROM charge_orders GROUP BY state ORDER BY state");
+  std::vector<std::pair<std::string, std::int64_t>> states;
+  while (orders.Step()) states.emplace_back(orders.Text(0), orders.Int(1));
+  EXPECT_EQ(states, (std::vector<std::pair<std::string, std::int64_t>>{{"created", 1}, {"credited", 1}}))
+      << "the cancelled order stays unpaid";
+  ServerDb::Stmt ledger(db, "SELECT COUNT(*), SUM(cents) FROM pay_ledger");
+  ASSERT_TRUE(ledger.Step());
+  EXPECT_EQ(ledger.Int(0), 1);
+  EXPECT_EQ(ledger.Int(1), 499);
 }
