@@ -8,6 +8,9 @@
 #include "store/ui/currency_ui.h"
 #include "store/ui/mall/buy_item_ui.h"
 #include "store/ui/mall/store_ui.h"
+#include "store/ui/first_charge_reward_ui.h"
+#include "store/ui/official_pay_ui.h"
+#include "store/ui/vip_buy_ui.h"
 #include "store/ui/quick_month_card_ui.h"
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
@@ -141,6 +144,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<ActivityUI>();
   mgr.RegisterUIType<ActivityDescUI>();
   mgr.RegisterUIType<StoreUI>();
+  mgr.RegisterUIType<OfficialPayUI>();
+  mgr.RegisterUIType<VipBuyUI>();
+  mgr.RegisterUIType<FirstChargeRewardUI>();
   mgr.RegisterUIType<BuyItemUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();

@@ -8,8 +8,10 @@
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
+#include "mainui/reward/reward_event_handler.h"
 #include "net/web/web_role_events.h"
 #include "store/card/month_card_mgr.h"
+#include "store/manager/charge_mgr.h"
 #include "store/manager/store_tool.h"
 #include "store/ui/mall/buy_item_ui.h"
 #include "store/ui/mall/store_ui.h"
@@ -34,9 +36,39 @@ struct VipChangeRelay {
   }
 };
 
+class ChargePort final : public IMainUIChargePort {
+ public:
+  bool IsGetAllFirstChargeRwd() override { return ChargeMgr::Instance().IsGetAllFirstChargeRwd(); }
+};
+
+// The charge state push reaches the main screen's icons.
+struct ChargeInfoRelay {
+  void OnChargeInfo() { MainIconHosts::Instance().OnChargeInfoAction.Invoke(); }
+};
+
+void InstallChargePorts() {
+  MainUIPorts& mainUI = MainUIPorts::Instance();
+  if (mainUI.charge == nullptr) mainUI.charge = std::make_shared<ChargePort>();
+  static ChargeInfoRelay relay;
+  ChargeMgr::Instance().OnChargeInfoAction.Remove(&relay, &ChargeInfoRelay::OnChargeInfo);
+  ChargeMgr::Instance().OnChargeInfoAction.Add(&relay, &ChargeInfoRelay::OnChargeInfo);
+  RewardEventRoutes& routes = RewardEventRoutes::Instance();
+  if (!routes.firstChargeReward) {
+    routes.firstChargeReward = {
+        [](RewardEventHandler& h) { ChargeMgr::Instance().OnFirstChargeRewardAction.Add(&h, &RewardEventHandler::OnFirstChargeRewardAction); },
+        [](RewardEventHandler& h) { ChargeMgr::Instance().OnFirstChargeRewardAction.Remove(&h, &RewardEventHandler::OnFirstChargeRewardAction); }};
+  }
+  if (!routes.chargeGiftBag) {
+    routes.chargeGiftBag = {
+        [](RewardEventHandler& h) { ChargeMgr::Instance().OnChargeGiftBagAction.Add(&h, &RewardEventHandler::OnChargeGiftBagAction); },
+        [](RewardEventHandler& h) { ChargeMgr::Instance().OnChargeGiftBagAction.Remove(&h, &RewardEventHandler::OnChargeGiftBagAction); }};
+  }
+}
+
 }  // namespace
 
 void InstallStorePorts() {
+  InstallChargePorts();
   MainUIBackHosts& back = MainUIBackHosts::Instance();
   if (!back.closeCurrencyUI) {
     back.closeCurrencyUI = [] {

@@ -74,6 +74,7 @@
 #include "store/card/month_card_mgr.h"
 #include "store/currency/currency_mgr.h"
 #include "store/manager/store_mgr.h"
+#include "store/manager/charge_mgr.h"
 #include "store/vip/vip_mgr.h"
 #include "ui/effect/effect_pool_mgr.h"
 #include "ui/dialog/brocast_mgr.h"
@@ -190,7 +191,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ReportBugMgr", Bind<ReportBugMgr>},
     {"RedeemCodeMgr", nullptr},
     {"VipMgr", Bind<VipMgr>},
-    {"ChargeMgr", nullptr},
+    {"ChargeMgr", Bind<ChargeMgr>},
     {"ChatMgr", nullptr},
     {"FriendMgr", Bind<FriendMgr>},
     {"ArenaMgr", nullptr},

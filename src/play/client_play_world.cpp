@@ -62,6 +62,8 @@
 #include "core/loop/stage_mgr.h"
 #include "engine/core/game_object.h"
 #include "engine/native/native_sdk.h"
+#include "net/web/php_url_mgr.h"
+#include "engine/net/http_client.h"
 #include "engine/nav/nav_mesh.h"
 #include "item/manager/item_mgr.h"
 #include "store/card/month_card_mgr.h"
@@ -758,6 +760,53 @@ std::optional<std::string> ClientPlayWorld::BuyOutcome(bool& failed) {
     return "the purchase failed before reaching the SDK (no game order id)";
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ClientPlayWorld::Pay(bool confirm) {
+  engine::NativeSdk& native = engine::NativeSdk::Instance();
+  // The sheet shows the latest buy request only: an older one still held was left by a later buy.
+  const engine::NativeRequest* latest = native.LastRequest(TirqSDKMainId003ProtocolMgr::MAINID, 2);
+  const engine::NativeRequest* held = native.LatestHeld(TirqSDKMainId003ProtocolMgr::MAINID, 2);
+  if (latest == nullptr) return "no buy request waits at the payment sheet";
+  const nlohmann::json data = nlohmann::json::parse(latest->data, nullptr, false);
+  const auto order = data.is_object() ? data.find("gameOrderId") : data.end();
+  if (order == data.end() || !order->is_string()) return "the buy request names no order";
+  lastPayOrder = order->get<std::string>();
+  // An answered request's order may be confirmed again (the platform refuses it); not cancelled.
+  const std::int32_t callback = held != nullptr && held->callback == latest->callback ? held->callback : -1;
+  if (callback == -1 && !confirm) return "no buy request waits at the payment sheet";
+  payOutcome = std::make_shared<std::optional<std::string>>();
+  if (!confirm) {
+    native.AnswerHeld(callback, {1, "{}"});
+    *payOutcome = fmt::format("pay: order {} cancelled", lastPayOrder);
+    return std::nullopt;
+  }
+  // The platform's confirm address sits beside the backend's order route.
+  const std::string orderUrl = PhpUrlMgr::Instance().GetPhpUrl(eWPUT_GameOrderId);
+  const std::string orderPath = "/api/v1/order";
+  if (orderUrl.size() < orderPath.size() || orderUrl.compare(orderUrl.size() - orderPath.size(), orderPath.size(), orderPath) != 0) {
+    return "the backend has no payment platform";
+  }
+  engine::HttpRequest request;
+  request.method = "POST";
+  request.url = orderUrl.substr(0, orderUrl.size() - orderPath.size()) + "/pay-platform/confirm";
+  request.body = lastPayOrder;
+  request.headers.emplace_back("Content-Type", "text/plain");
+  engine::HttpClient::Instance().Send(std::move(request), [outcome = payOutcome, callback](const engine::HttpResponse& res) {
+    if (!res.transportOk) {
+      *outcome = "pay: the payment platform did not answer";
+      return;
+    }
+    // The platform's own line: the confirmation or its refusal.
+    *outcome = "pay: " + PlayScript::Printable(res.body);
+    if (res.Succeeded() && callback != -1) engine::NativeSdk::Instance().AnswerHeld(callback, {0, "{}"});
+  });
+  return std::nullopt;
+}
+
+std::optional<std::string> ClientPlayWorld::PayOutcome() {
+  if (payOutcome == nullptr) return "no payment was started";
+  return *payOutcome;
 }
 
 std::optional<std::string> ClientPlayWorld::WalkTo(engine::Vector2 point, std::int32_t scene) {

@@ -43,6 +43,8 @@ class ClientPlayWorld final : public IPlayWorld {
   // device's native side holds a new buy envelope.
   std::optional<std::string> Buy(std::uint32_t product) override;
   std::optional<std::string> BuyOutcome(bool& failed) override;
+  std::optional<std::string> Pay(bool confirm) override;
+  std::optional<std::string> PayOutcome() override;
   // "at (x, y, z) speed s[ walking], ride <id> <kind>|on foot, animator <true bools>|-".
   // ", camera follows" ends the line of the object the main camera follows.
   std::optional<std::string> Actor(const engine::GameObject& node) override;
@@ -83,6 +85,10 @@ class ClientPlayWorld final : public IPlayWorld {
     bool failed = false;
   };
   std::shared_ptr<BuyState> buy;
+  // The order of the latest buy request at the payment sheet, and the line of the payment under
+  // way (none while the platform has not answered).
+  std::string lastPayOrder;
+  std::shared_ptr<std::optional<std::string>> payOutcome;
   bool petAnswered = true;
   std::optional<std::string> walkResult;
   std::uint64_t teamToken = 0;

@@ -505,6 +505,16 @@ bool PlayRunner::Run(PlayCommand& command) {
       }
       return Wait(command, false, "the SDK's buy request");
     }
+    case Kind::Pay: {
+      if (waited == 0) {
+        if (auto refused = world->Pay(command.args[0] == "confirm")) Fail(command, *refused);
+      }
+      if (const std::optional<std::string> outcome = world->PayOutcome()) {
+        output(*outcome);
+        return true;
+      }
+      return Wait(command, false, "the payment platform's answer");
+    }
     case Kind::WalkTo: {
       if (waited == 0) {
         if (auto refused = world->WalkTo({command.points[0], command.points[1]}, command.scene)) Fail(command, *refused);

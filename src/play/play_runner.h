@@ -100,6 +100,14 @@ class IPlayWorld {
     failed = true;
     return "no SDK logic in this client";
   }
+  // The person at the payment sheet answers the latest held buy request: confirm (through the
+  // payment platform) or cancel; why it could not start, or none.
+  virtual std::optional<std::string> Pay(bool confirm) {
+    (void)confirm;
+    return "no payment sheet in this client";
+  }
+  // The line of the payment's end once it came (the platform's refusal included), none before.
+  virtual std::optional<std::string> PayOutcome() { return "no payment sheet in this client"; }
   // Starts an auto-walk of the local player to the ground point, in the scene (0: the current
   // one); why it could not start, or none.
   virtual std::optional<std::string> WalkTo(engine::Vector2 point, std::int32_t scene) {

@@ -313,6 +313,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "a product id must be a whole number, not '" + w + "'");
     command.kind = Kind::Buy;
     command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "pay") {
+    Arity(words, 2, 3, lineNumber, "pay confirm|cancel [frames]");
+    if (words[1] != "confirm" && words[1] != "cancel") Fail(lineNumber, "pay confirm or pay cancel, not '" + words[1] + "'");
+    command.kind = Kind::Pay;
+    command.args = {words[1]};
+    command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "touch" || verb == "tap") {
     Arity(words, 2, 3, lineNumber, verb == "tap" ? "tap <scene object path> | tap <kind> <id>" : "touch <scene object path> | touch <kind> <id>");
     command.kind = Kind::Touch;

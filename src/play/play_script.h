@@ -42,6 +42,10 @@
 //   item use <id> [frames]       the bag's use and hold buttons for an item, then waits for the
 //   item carry <id> [frames]       server's answer
 //   buy <product id> [frames]    a purchase of the charge row, until its order reaches the SDK
+//   pay confirm|cancel [frames]  the person at the payment sheet for the latest held buy request:
+//                                confirm posts its order to the local payment platform and, once
+//                                accepted, answers the request with success; cancel answers it
+//                                with failure and tells the platform nothing
 //   walkto <x> <z> [scene] [frames]  an auto-walk of the local player, until its end
 //   walkto <x> <z> [scene] start     the same walk, going on at once (other commands run while
 //                                    it walks; `wait walk` waits for its end)
@@ -85,7 +89,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown, Pay };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;

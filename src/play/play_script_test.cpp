@@ -236,6 +236,17 @@ TEST(PlayScriptTest, BuyKeepsTheProductAndItsFrameLimit) {
   EXPECT_EQ(commands[1].frames, 90);
 }
 
+TEST(PlayScriptTest, PayTakesConfirmOrCancelAndAFrameLimit) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("pay confirm\npay cancel 30");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, Kind::Pay);
+  EXPECT_EQ(commands[0].args, std::vector<std::string>{"confirm"});
+  EXPECT_EQ(commands[0].frames, PlayCommand::kDefaultWaitFrames);
+  EXPECT_EQ(commands[1].args, std::vector<std::string>{"cancel"});
+  EXPECT_EQ(commands[1].frames, 30);
+  for (const char* bad : {"pay", "pay now", "pay confirm soon", "pay confirm 1 2"}) EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+}
+
 TEST(PlayScriptTest, TheNpcListTakesNoWords) {
   const std::vector<PlayCommand> commands = PlayScript::Parse("npcs");
   ASSERT_EQ(commands.size(), 1u);

@@ -77,6 +77,8 @@
 #include "pet/ui/widgets/team_pet_container.h"
 #include "pet/ui/widgets/team_pet_drag_drop_item.h"
 #include "store/currency/currency_mgr.h"
+#include "store/manager/charge_mgr.h"
+#include "store/vip/vip_mgr.h"
 #include "config/tables/achievement_config.h"
 #include "proto/gm_command.pb.h"
 #include "proto/heal.pb.h"
@@ -1818,6 +1820,52 @@ TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
                                                                RewardItem(eRewardItemType::eRTT_Item, 1002u, 2u, 0u)}));
 }
 
+// The payment sheet of a held buy: a cancel credits nothing; a confirm goes through the local
+// payment platform, and only the server's pushes bring the credit (the row's count, the diamonds,
+// doubled on its first purchase, the pay total); the same order confirmed again is refused.
+TEST_F(QuickStartTest, AHeldBuyIsPaidAtThePaymentSheetAndOnlyTheServersPushesCreditIt) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
+                                                                                                 << Joined(played);
+  const auto held = engine::NativeSdk::Instance().LatestHeld(3, 2);
+  ASSERT_NE(held, nullptr) << "the world's buy waits at the payment sheet";
+  const std::string first = nlohmann::json::parse(held->data).value("gameOrderId", std::string());
+  const std::uint32_t diamonds = CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond);
+  const auto playText = [this](const std::string& text) {
+    PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+    runner.Add(PlayScript::Parse(text));
+    for (int i = 0; i < 5000; ++i) {
+      const PlayRunner::Status status = runner.Tick();
+      if (status != PlayRunner::Status::Running) return status == PlayRunner::Status::Finished ? std::string() : runner.Error();
+      Frame();
+    }
+    return std::string("still running");
+  };
+  played.clear();
+  ASSERT_EQ(playText("pay cancel\nframes 30\n"), "");
+  EXPECT_TRUE(Contains(played, "pay: order " + first + " cancelled")) << Joined(played);
+  EXPECT_EQ(ChargeMgr::Instance().GetChargeNumber(1), 0u);
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), diamonds);
+
+  // Past the pay guard, a new buy of the same row, confirmed.
+  played.clear();
+  ASSERT_EQ(playText("frames 400\nbuy 1\npay confirm\nframes 60\n"), "") << Joined(played);
+  const std::string second = nlohmann::json::parse(engine::NativeSdk::Instance().LastRequest(3, 2)->data).value("gameOrderId", std::string());
+  ASSERT_NE(second, first);
+  EXPECT_TRUE(Contains(played, "pay: order " + second + " confirmed")) << Joined(played);
+  EXPECT_EQ(ChargeMgr::Instance().GetChargeNumber(1), 1u);
+  EXPECT_EQ(ChargeMgr::Instance().GetPayRealCurrencyNumber(), 99u);
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), diamonds + 120);
+  EXPECT_FLOAT_EQ(VipMgr::Instance().GetTotalPayNumber(), 0.99f);
+  EXPECT_TRUE(ChargeMgr::Instance().IsGetFirstChargeRwd(1));
+
+  played.clear();
+  ASSERT_EQ(playText("pay confirm\nframes 30\n"), "");
+  EXPECT_TRUE(Contains(played, "pay: order " + second + " is not awaiting payment")) << Joined(played);
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), diamonds + 120);
+  EXPECT_EQ(ChargeMgr::Instance().GetChargeNumber(1), 1u);
+}
+
 // The dex the server keeps for the role: a pet it grants arrives as a caught species, and the next
 // run of the same role gets the same records on entering the world. The attribute filter screen
 // opens in the assembled client and its buttons edit the lists it was given.
@@ -2285,7 +2333,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   const auto speedLine = std::find_if(speed, played.end(), [](const std::string& l) { return l.starts_with("  speed "); });
   ASSERT_NE(speedLine, played.end());
   EXPECT_TRUE(speedLine->starts_with("  speed X2 scale 1.90")) << *speedLine;
-  const auto hints = std::find(speed, played.end(), "> tree HintsUI");
+  const auto hints = std::find(speed, played.end(), "> tree HintsUI if open");
   ASSERT_NE(hints, played.end());
   EXPECT_NE(std::find_if(hints, played.end(), [](const std::string& l) { return l.find("unlocks speed X3") != std::string::npos; }),
             played.end()) << Joined(played);
@@ -3761,4 +3809,81 @@ TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
   EXPECT_EQ(s.Int(1), 1);
   EXPECT_EQ(s.Int(2), 2);
   EXPECT_EQ(s.Int(3), 2);
+}
+
+// Two sessions of one account, each a client process: the first opens the charge screen from the
+// store's currency bar, leaves a package's payment sheet cancelled (nothing is credited), then
+// buys it again and confirms; the server's pushes raise the diamonds by the package and its
+// first-purchase bonus and the VIP. The second session reads the same state on entering.
+TEST_F(QuickStartTest, AChargeScreenPurchaseIsCreditedOnceAndTheNextSessionReadsIt) {
+  const fs::path source = SourceDir();
+  const fs::path folder = root / "client-charge";
+  fs::create_directories(folder);
+  WriteText(folder / "charge.play",
+            "wait screen MainIconUI 600\nframes 30\nclick MainIconUI/TopContainer/DownContainer/Container/MallButton\n"
+            "wait screen StoreUI 600\nframes 10\ncurrency\nclick CurrencyUI/Container/Container/DiamondContainer\n"
+            "wait screen VipBuyUI 120\nframes 10\nclick VipBuyUI/ChargeInfoContainer/ScrollView/Grid/2/BuyButton\nframes 60\n"
+            "pay cancel\nframes 60\ncurrency\nvip\nframes 330\nclick VipBuyUI/ChargeInfoContainer/ScrollView/Grid/2/BuyButton\n"
+            "frames 60\npay confirm\nframes 60\ncurrency\nvip\n");
+  WriteText(folder / "read.play", "frames 60\ncurrency\nvip\n");
+  const auto run = [&](const std::vector<std::string>& plays, const std::string& log) {
+    std::vector<std::string> args{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                  (source / "content").string(), "--packages", (*packs / "shipped").string()};
+    for (const std::string& play : plays) {
+      args.push_back("--play");
+      args.push_back(play);
+    }
+    args.push_back("--frames");
+    args.push_back("40000");
+    ClientProcess client(ClientProcess::Executable(), args, folder / log);
+    EXPECT_TRUE(client.Started()) << ClientProcess::Executable();
+    EXPECT_EQ(client.Wait(), 0) << client.Output();
+    return client.Output();
+  };
+  // The printed lines that start with the prefix, in order.
+  const auto lines = [](const std::string& out, const std::string& prefix) {
+    std::vector<std::string> found;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind(prefix, 0) == 0) found.push_back(line);
+    }
+    return found;
+  };
+  const std::string first = run({(source / "content/play/start-up.play").string(), (source / "content/play/first-run.play").string(),
+                                 (folder / "charge.play").string()},
+                                "first.log");
+  ASSERT_NE(first.find("play: charge.play ran to its end"), std::string::npos) << first;
+  const std::vector<std::string> diamonds = lines(first, "currency 2 ");
+  ASSERT_GE(diamonds.size(), 3u) << first;
+  const auto amount = [](const std::string& line) { return std::stoul(line.substr(std::string("currency 2 ").size())); };
+  const std::size_t n = diamonds.size();
+  const unsigned long before = amount(diamonds[n - 3]);
+  EXPECT_EQ(amount(diamonds[n - 2]), before) << "a cancelled sheet credits nothing";
+  EXPECT_EQ(amount(diamonds[n - 1]), before + 600) << "300 diamonds and the first-purchase bonus";
+  EXPECT_NE(first.find("pay: order "), std::string::npos);
+  const std::vector<std::string> vips = lines(first, "vip ");
+  ASSERT_GE(vips.size(), 2u);
+  EXPECT_EQ(vips[vips.size() - 2], "vip 0 paid 0");
+  EXPECT_EQ(vips.back(), "vip 1 paid 4.99");
+
+  const std::string second = run({(source / "content/play/start-up.play").string(), (source / "content/play/again.play").string(),
+                                  (folder / "read.play").string()},
+                                 "second.log");
+  ASSERT_NE(second.find("play: read.play ran to its end"), std::string::npos) << second;
+  const std::vector<std::string> later = lines(second, "currency 2 ");
+  ASSERT_FALSE(later.empty());
+  EXPECT_EQ(amount(later.back()), before + 600);
+  EXPECT_EQ(lines(second, "vip ").back(), "vip 1 paid 4.99");
+
+  ServerDb& db = server->Db();
+  auto lock = db.Lock();
+  ServerDb::Stmt orders(db, "SELECT state, COUNT(*) FROM charge_orders GROUP BY state ORDER BY state");
+  std::vector<std::pair<std::string, std::int64_t>> states;
+  while (orders.Step()) states.emplace_back(orders.Text(0), orders.Int(1));
+  EXPECT_EQ(states, (std::vector<std::pair<std::string, std::int64_t>>{{"created", 1}, {"credited", 1}}))
+      << "the cancelled order stays unpaid";
+  ServerDb::Stmt ledger(db, "SELECT COUNT(*), SUM(cents) FROM pay_ledger");
+  ASSERT_TRUE(ledger.Step());
+  EXPECT_EQ(ledger.Int(0), 1);
+  EXPECT_EQ(ledger.Int(1), 499);
 }

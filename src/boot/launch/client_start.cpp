@@ -87,6 +87,9 @@ constexpr const char* kUIRootName = "UI Root";
 // The platform login request of the SDK bridge.
 constexpr std::int32_t kSdkLoginMainId = 11;
 constexpr std::int32_t kSdkLoginSubId = 1;
+// The SDK's buy request (group 3, request 2).
+constexpr std::int32_t kSdkBuyMainId = 3;
+constexpr std::int32_t kSdkBuySubId = 2;
 
 // The headless device's own account name: made once from random bits, then read back. A file
 // that is there but gives no id is not replaced: a new id would be a new account, and the old
@@ -244,6 +247,11 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
   engine::NativeSdk::Instance().UseHeadlessDevice();
   const nlohmann::json login{{"loginType", 0}, {"sdkLoginData", nlohmann::json{{"uid", device}}.dump()}};
   engine::NativeSdk::Instance().SetRule(kSdkLoginMainId, kSdkLoginSubId, engine::NativeRule::Reply(login.dump()));
+  // Against the local server a person at the payment sheet answers each buy request (the play
+  // command `pay`), after the local payment platform took the payment.
+  if (options.backendUrl.rfind("http://127.0.0.1:", 0) == 0) {
+    engine::NativeSdk::Instance().SetRule(kSdkBuyMainId, kSdkBuySubId, engine::NativeRule::Hold());
+  }
 
   // A headless build carries no version asset bundle: its values come from the start options.
   const std::string asset = nlohmann::json{{"clientVersion", options.clientVersion},
@@ -314,6 +322,11 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     });
     NetMgr::Instance().RegMsgAction(MSG_STORE_BUY_ITEM_INFO_SYNC, [record](NetMsgData) { record("received store counts"); });
     NetMgr::Instance().RegMsgAction(MSG_CURRENCY_NUMBER_SYNC, [record](NetMsgData) { record("received currency amounts"); });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_SUCCESS_SYNC, [record](NetMsgData) { record("received charge accepted"); });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_USER_CHARGE_INFO_SYNC, [record](NetMsgData) { record("received charge state"); });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_FIRSTCHARGEREWARD_SYNC, [record](NetMsgData) { record("received first-charge tier"); });
+    NetMgr::Instance().RegMsgAction(MSG_VIP_INFO_SYNC, [record](NetMsgData) { record("received VIP state"); });
+    NetMgr::Instance().RegMsgAction(MSG_MONTHCARD_INFO_SYNC, [record](NetMsgData) { record("received cards"); });
     NetMgr::Instance().RegMsgAction(MSG_FIGHT_COMMAND_RESULT_SYNC,
                                     [record](NetMsgData) { record("received battle command result"); });
     // The start-up states have no event of their own: the state at the head of the queue is

@@ -337,7 +337,7 @@ TEST_F(StartUpTablesTest, ShopAndRewardTablesAnswerFromTheShippedFiles) {
   EXPECT_EQ(ChargeConfigMgr::Instance().GetDiamondByPrice(6.0f), 60u);
   EXPECT_EQ(ChargeConfigMgr::Instance().GetConfigByDailyGiftRwdCfgId(12)->ID, 4u);
   EXPECT_NE(FirstChargeRewardConfigMgr::Instance().GetConfigByTab(2), nullptr);
-  EXPECT_FLOAT_EQ(FirstChargeRewardConfig::MaxTotalChargeNumber(), 328.0f);
+  EXPECT_FLOAT_EQ(FirstChargeRewardConfig::MaxTotalChargeNumber(), 648.0f);
   EXPECT_EQ(VipConfig::MAX_VIPTYPE(), 3u);
   EXPECT_FALSE(MonthCardConfigMgr::Instance().GetConfig(1)->rwdCfgMgr.GetRewardItemList().empty());
   EXPECT_EQ(GoldBuyConfigTool::GetGoldConfigByTime(10)->ID, 4u);

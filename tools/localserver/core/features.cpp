@@ -9,6 +9,7 @@
 #include "tools/localserver/core/berry/berry_feature.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
 #include "tools/localserver/core/common/common_msg_feature.h"
+#include "tools/localserver/core/charge/charge_feature.h"
 #include "tools/localserver/core/common/common_store_feature.h"
 #include "tools/localserver/core/growth/degree/degree_feature.h"
 #include "tools/localserver/core/growth/intimacy/intimacy_feature.h"
@@ -87,7 +88,10 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // After the currencies and the bag: VIP boxes and card claims pay through them.
   ServerVip& vip = RegisterVipFeature(ctx, currency, items);
-  RegisterMonthCardFeature(ctx, currency);
+  ServerMonthCards& cards = RegisterMonthCardFeature(ctx, currency);
+  // After the currencies, VIP and the cards: a verified payment credits diamonds, cards and the
+  // pay total.
+  RegisterChargeFeature(ctx, currency, vip, cards, items);
   // The activity schedule; the features serving activity claims read its open windows.
   ServerActivities& activities = RegisterActivityFeature(ctx);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.

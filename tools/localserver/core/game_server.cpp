@@ -93,7 +93,9 @@ class GameServer::Connection : public std::enable_shared_from_this<GameServer::C
   bool ended = false;
 };
 
-GameServer::GameServer(ServerContext& ctx_) : ctx(ctx_) {}
+GameServer::GameServer(ServerContext& ctx_) : ctx(ctx_) {
+  ctx.postToIo = [this](std::function<void()> work) { asio::post(io, std::move(work)); };
+}
 
 GameServer::~GameServer() { Stop(); }
 

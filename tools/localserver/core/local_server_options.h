@@ -98,6 +98,8 @@ struct LocalServerOptions {
   bool demoFriends = true;
   // A new role's first entry files the welcome mail (--no-welcome-mail turns it off).
   bool welcomeMail = true;
+  // Days a month card bought with real money adds.
+  std::uint32_t monthCardDays = 30;
   // Seconds from a free heal until the next one is free.
   std::uint32_t healIntervalSeconds = 600;
   // Off, the once-a-second work runs only when a test calls GameServer::RunSecond.
