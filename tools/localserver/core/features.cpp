@@ -45,7 +45,9 @@
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/social/chat_feature.h"
 #include "tools/localserver/core/social/friends_feature.h"
+#include "tools/localserver/core/social/guild_chat_members.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/month_card_feature.h"
 #include "tools/localserver/core/store/store_feature.h"
@@ -125,7 +127,10 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
   // A friend's collected gift adds power.
-  RegisterFriendsFeature(ctx, players).SetStamina(ctx.Keep<StaminaFriendGifts>(ctx, stamina));
+  ServerFriends& friends = RegisterFriendsFeature(ctx, players);
+  friends.SetStamina(ctx.Keep<StaminaFriendGifts>(ctx, stamina));
+  // After the friends: a whisper goes to a friend only.
+  ServerChat& chat = RegisterChatFeature(ctx, friends, pets, currency);
   // After the pets: the teams are pushed after the pets they name, and hold back their releases.
   RegisterCommonPetTeamFeature(ctx, pets);
   // After the walk feature's world entry: the scene's pets follow the scene change.
@@ -145,6 +150,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // guild's level.
   ServerGuilds& guilds = RegisterGuildFeature(ctx, pets);
   commonStore.guildLevel = [&guilds](std::uint64_t role) { return guilds.GuildLevel(role); };
+  chat.SetGuildMembers(ctx.Keep<GuildStoreChatMembers>(guilds));
   RegisterCommonMsgFeature(ctx);
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.
