@@ -51,6 +51,7 @@
 #include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
 #include "modules/client_pet_info_routes.h"
+#include "modules/client_chat_hosts.h"
 #include "modules/client_reward_ports.h"
 #include "modules/client_store_ports.h"
 #include "modules/client_activity_ports.h"
@@ -302,6 +303,7 @@ void InstallClientPorts() {
   InstallTrainPorts();
   InstallRewardPorts();
   InstallPetInfoRoutes();
+  InstallChatHosts();
   InstallFightPorts();
   InstallCommonStorePorts();
   InstallGuildPorts();

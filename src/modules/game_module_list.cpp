@@ -52,6 +52,7 @@
 #include "pet/ui/learn/learn_new_skill_mgr.h"
 #include "rune/manager/rune_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
+#include "social/chat/manager/chat_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/growth/degree/pet_degree_mgr.h"
 #include "pet/growth/intimacy/pet_intimacy_mgr.h"
@@ -187,7 +188,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"RedeemCodeMgr", nullptr},
     {"VipMgr", Bind<VipMgr>},
     {"ChargeMgr", nullptr},
-    {"ChatMgr", nullptr},
+    {"ChatMgr", Bind<ChatMgr>},
     {"FriendMgr", Bind<FriendMgr>},
     {"ArenaMgr", nullptr},
     {"LotteryMgr", Bind<LotteryMgr>},

@@ -10,6 +10,8 @@
 #include "pvp/league/pvp_league_mgr.h"
 #include "proto/msg_types.h"
 #include "modes/train/manager/expedition_mgr.h"
+#include "proto/chat.pb.h"
+#include "social/chat/manager/chat_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
 
 #include <gtest/gtest.h>
@@ -151,8 +153,33 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_FALSE(refused);
   const auto lines = world.State("mail", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: berry, fishing, friends, train, league, guild)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: berry, chat, fishing, friends, guild, league, train)"});
   FriendMgr::Instance().Release();
+}
+
+TEST(ClientPlayWorld, StateChatPrintsEachKeptLineWithItsSenderAndTheContacts) {
+  ChatMgr::Instance().Init();
+  pb::MsgTalkMsgSync sync;
+  pb::MsgTalkContent* line = sync.add_msgcontents();
+  line->set_chatid("12");
+  line->set_type(pb::eCCT_ThisServer);
+  line->set_chattalktype(pb::eCTT_Txt);
+  line->set_time(100);
+  line->mutable_srcplayerinfo()->set_playerid(3);
+  line->mutable_srcplayerinfo()->set_playername("Bad\xFFName");
+  line->mutable_srcplayerinfo()->set_headimage(1);
+  line->mutable_srcplayerinfo()->set_lv(2);
+  line->set_talkcontent("hello");
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_TALK_MSG_SYNC, ProtocolTools::Encode(sync)));
+  pb::MsgTalkLeastUserRes contacts;
+  *contacts.add_talksync() = line->srcplayerinfo();
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_TALK_LEAST_USER_RES, ProtocolTools::Encode(contacts)));
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("chat", refused), (std::vector<std::string>{"chat: 1 lines, 1 contacts", "line 5 12 Bad\xEF\xBF\xBDName: hello",
+                                                                     "contact 3 Bad\xEF\xBF\xBDName"}));
+  EXPECT_FALSE(refused);
+  ChatMgr::Instance().Release();
 }
 
 template <class R>
