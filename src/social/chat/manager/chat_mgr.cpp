@@ -1,6 +1,8 @@
 #include "social/chat/manager/chat_mgr.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "core/services/login_events.h"
 #include "core/util/hotfix_hook.h"
@@ -111,15 +113,20 @@ void ChatMgr::OnTalkMsgSync(NetMsgData data) {
   const std::uint64_t self = PlayerMgr::HasInstance() ? PlayerMgr::Instance().GetDBID() : 0;
   std::vector<pb::eChatChannalType> changed;
   std::uint64_t wisperPartner = 0;
-  for (pb::MsgTalkContent& line : *msg->mutable_msgcontents()) {
-    const std::uint32_t type = line.type();
+  // The decoded lines are taken over as they are, not moved into new records.
+  auto& contents = *msg->mutable_msgcontents();
+  std::vector<pb::MsgTalkContent*> taken(static_cast<std::size_t>(contents.size()));
+  contents.ExtractSubrange(0, contents.size(), taken.data());
+  std::vector<std::unique_ptr<pb::MsgTalkContent>> lines(taken.begin(), taken.end());
+  for (std::unique_ptr<pb::MsgTalkContent>& line : lines) {
+    const std::uint32_t type = line->type();
     if (type == pb::eCCT_None || type > pb::eCCT_CrossServer) {
-      ELOG_WARN("chat: line {} of channel {} skipped", line.chatid(), type);
+      ELOG_WARN("chat: line {} of channel {} skipped", line->chatid(), type);
       continue;
     }
     const auto channel = static_cast<pb::eChatChannalType>(type);
     if (std::find(changed.begin(), changed.end(), channel) == changed.end()) changed.push_back(channel);
-    auto record = std::make_shared<pb::MsgTalkContent>(std::move(line));
+    std::shared_ptr<pb::MsgTalkContent> record = std::move(line);
     if (channel != pb::eCCT_Whipser) {
       contentDict[channel].push_back(std::move(record));
       continue;
