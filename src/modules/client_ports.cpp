@@ -52,6 +52,7 @@
 #include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
 #include "modules/client_pet_info_routes.h"
+#include "modules/client_chat_hosts.h"
 #include "modules/client_reward_ports.h"
 #include "modules/client_store_ports.h"
 #include "modules/client_activity_ports.h"
@@ -303,6 +304,7 @@ void InstallClientPorts() {
   InstallTrainPorts();
   InstallRewardPorts();
   InstallPetInfoRoutes();
+  InstallChatHosts();
   InstallFightPorts();
   InstallCommonStorePorts();
   InstallGuildPorts();

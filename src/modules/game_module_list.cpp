@@ -55,6 +55,7 @@
 #include "rune/manager/rune_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
 #include "social/mail/manager/mail_mgr.h"
+#include "social/chat/manager/chat_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/growth/degree/pet_degree_mgr.h"
 #include "pet/growth/intimacy/pet_intimacy_mgr.h"
@@ -192,7 +193,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"RedeemCodeMgr", nullptr},
     {"VipMgr", Bind<VipMgr>},
     {"ChargeMgr", Bind<ChargeMgr>},
-    {"ChatMgr", nullptr},
+    {"ChatMgr", Bind<ChatMgr>},
     {"FriendMgr", Bind<FriendMgr>},
     {"ArenaMgr", nullptr},
     {"LotteryMgr", Bind<LotteryMgr>},

@@ -100,6 +100,8 @@
 #include "sdk/protocol/tirq_sdk_main_id003_protocol_mgr.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tools/msg_cfg_tool.h"
+#include "social/chat/chat_tool.h"
+#include "social/chat/manager/chat_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
 #include "social/mail/manager/mail_mgr.h"
 #include "ui/base_ui.h"
@@ -1074,6 +1076,27 @@ std::vector<std::string> MailState() {
   return lines;
 }
 
+// Every kept chat line (the public channels, then each conversation) and the recent contacts.
+std::vector<std::string> ChatState() {
+  ChatMgr& chat = ChatMgr::Instance();
+  std::vector<std::string> lines;
+  const auto add = [&lines](const ChatMgr::TalkList& list) {
+    for (const auto& l : list) {
+      lines.push_back(fmt::format("line {} {} {}: {}", l->type(), l->chatid(),
+                                  PlayerText::ForLabel(l->srcplayerinfo().playername(), PlayerText::kRoleNameBytes),
+                                  PlayerText::ForLabel(ChatTool::HandleChatLabel(*l), 509)));
+    }
+  };
+  for (const pb::eChatChannalType channel : ChatMgr::kPublicChannels) add(chat.GetTalkContent(channel));
+  for (const auto& [partner, talk] : chat.GetAllWhisperTalkContent()) add(talk);
+  const std::size_t kept = lines.size();
+  for (const pb::MsgTalkPlayerInfo& p : chat.GetPlayerLeastUser()) {
+    lines.push_back(fmt::format("contact {} {}", p.playerid(), PlayerText::ForLabel(p.playername(), PlayerText::kRoleNameBytes)));
+  }
+  lines.insert(lines.begin(), fmt::format("chat: {} lines, {} contacts", kept, chat.GetPlayerLeastUser().size()));
+  return lines;
+}
+
 // Each announced plot: its stage, the watering and the berry, as its object shows them.
 std::vector<std::string> BerryState() {
   std::vector<std::string> lines;
@@ -1176,6 +1199,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"fishing", &FishingState},
       {"friends", &FriendsState},
       {"mail", &MailState},
+      {"chat", &ChatState},
       {"train", &TrainState},
       {"league", &LeagueState},
       {"guild", &GuildState},

@@ -11,6 +11,8 @@
 #include "proto/msg_types.h"
 #include "modes/train/manager/expedition_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
+#include "proto/chat.pb.h"
+#include "social/chat/manager/chat_mgr.h"
 #include "social/mail/manager/mail_mgr.h"
 #include "net/manager/server_time_mgr.h"
 
@@ -151,10 +153,35 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
                                       "blacked 8 Bad\xEF\xBF\xBDName offline lv 4 sent true collect true",
                                       "request 9000010100 Fern online lv 1"}));
   EXPECT_FALSE(refused);
-  const auto lines = world.State("chat", refused);
+  const auto lines = world.State("rumours", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'chat' (known: berry, fishing, friends, guild, league, mail, quests, train)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: berry, chat, fishing, friends, guild, league, mail, quests, train)"});
   FriendMgr::Instance().Release();
+}
+
+TEST(ClientPlayWorld, StateChatPrintsEachKeptLineWithItsSenderAndTheContacts) {
+  ChatMgr::Instance().Init();
+  pb::MsgTalkMsgSync sync;
+  pb::MsgTalkContent* line = sync.add_msgcontents();
+  line->set_chatid("12");
+  line->set_type(pb::eCCT_ThisServer);
+  line->set_chattalktype(pb::eCTT_Txt);
+  line->set_time(100);
+  line->mutable_srcplayerinfo()->set_playerid(3);
+  line->mutable_srcplayerinfo()->set_playername("Bad\xFFName");
+  line->mutable_srcplayerinfo()->set_headimage(1);
+  line->mutable_srcplayerinfo()->set_lv(2);
+  line->set_talkcontent("hello");
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_TALK_MSG_SYNC, ProtocolTools::Encode(sync)));
+  pb::MsgTalkLeastUserRes contacts;
+  *contacts.add_talksync() = line->srcplayerinfo();
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_TALK_LEAST_USER_RES, ProtocolTools::Encode(contacts)));
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("chat", refused), (std::vector<std::string>{"chat: 1 lines, 1 contacts", "line 5 12 Bad\xEF\xBF\xBDName: hello",
+                                                                     "contact 3 Bad\xEF\xBF\xBDName"}));
+  EXPECT_FALSE(refused);
+  ChatMgr::Instance().Release();
 }
 
 TEST(ClientPlayWorld, StateMailPrintsEachHeldMailWithItsAttachmentsAndTimeLeft) {

@@ -2232,6 +2232,11 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_EQ(*(friends + 1), "friends: 0 friends, 0 blacked, 1 requests") << "run " << run;
     EXPECT_TRUE((friends + 2)->starts_with("request 9000010100 ") && (friends + 2)->ends_with(" online lv 1"))
         << "run " << run << ": " << *(friends + 2);
+    // The chat history the server kept reaches the role on entering the world.
+    const auto chat = std::find(played.begin(), played.end(), "> state chat");
+    ASSERT_NE(chat, played.end()) << "run " << run;
+    ASSERT_NE(chat + 1, played.end()) << "run " << run;
+    EXPECT_TRUE((chat + 1)->starts_with("chat: ")) << "run " << run << ": " << *(chat + 1);
     // Each run's first battle lasts past its first command phase and is won.
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;

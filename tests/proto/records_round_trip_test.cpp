@@ -63,6 +63,8 @@
 #include "proto/test_net.pb.h"
 #include "proto/town_patrol.pb.h"
 #include "proto/treasure.pb.h"
+#include "proto/report_bug.pb.h"
+#include "proto/social_small.pb.h"
 #include "proto/value.pb.h"
 #include "proto/vask.pb.h"
 #include "tests/proto/wire.h"
@@ -214,6 +216,8 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
       pb::MsgCrossServerToGameServer::descriptor()->file(),
       pb::MsgCrossServerFightEndSync::descriptor()->file(),
       pb::MsgTalkContent::descriptor()->file(),
+      pb::MsgBlockInfoSync::descriptor()->file(),
+      pb::MsgReportBugReq::descriptor()->file(),
       pb::MailInfo::descriptor()->file(),
       pb::MsgNightPvpPairInfo::descriptor()->file(),
       pb::MsgExpeditionInfoSync::descriptor()->file(),

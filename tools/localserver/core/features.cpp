@@ -49,8 +49,10 @@
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/social/chat_feature.h"
 #include "tools/localserver/core/social/friends_feature.h"
 #include "tools/localserver/core/social/mail_feature.h"
+#include "tools/localserver/core/social/guild_chat_members.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/month_card_feature.h"
 #include "tools/localserver/core/store/store_feature.h"
@@ -134,7 +136,10 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
   // A friend's collected gift adds power.
   StaminaFriendGifts& friendStamina = ctx.Keep<StaminaFriendGifts>(ctx, stamina);
-  RegisterFriendsFeature(ctx, players).SetStamina(friendStamina);
+  ServerFriends& friends = RegisterFriendsFeature(ctx, players);
+  friends.SetStamina(friendStamina);
+  // After the friends: a whisper goes to a friend only.
+  ServerChat& chat = RegisterChatFeature(ctx, friends, pets, currency);
   // After the pets: the teams are pushed after the pets they name, and hold back their releases.
   RegisterCommonPetTeamFeature(ctx, pets);
   // After the walk feature's world entry: the scene's pets follow the scene change.
@@ -154,6 +159,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // guild's level.
   ServerGuilds& guilds = RegisterGuildFeature(ctx, pets);
   commonStore.guildLevel = [&guilds](std::uint64_t role) { return guilds.GuildLevel(role); };
+  chat.SetGuildMembers(ctx.Keep<GuildStoreChatMembers>(guilds));
   RegisterCommonMsgFeature(ctx);
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.

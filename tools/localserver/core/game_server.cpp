@@ -25,11 +25,17 @@ class GameServer::Connection : public std::enable_shared_from_this<GameServer::C
           if (auto self = weak.lock()) self->Queue(std::move(frame));
         },
         [weak] {
-          if (auto self = weak.lock()) self->Close();
+          if (auto self = weak.lock()) self->CloseAfterWrites();
         });
     server.ctx.sessions.Add(session);
     if (listener == Session::Listener::Login) GreetLogin(*session);
     Read();
+  }
+
+  // A feature closing a session has usually just told it why: what is queued goes out first.
+  void CloseAfterWrites() {
+    if (outbox.empty()) return Close();
+    closing = true;
   }
 
   void Close() {
@@ -80,7 +86,11 @@ class GameServer::Connection : public std::enable_shared_from_this<GameServer::C
         return;
       }
       self->outbox.pop_front();
-      if (!self->outbox.empty()) self->Write();
+      if (!self->outbox.empty()) {
+        self->Write();
+      } else if (self->closing) {
+        self->Close();
+      }
     });
   }
 
@@ -91,6 +101,7 @@ class GameServer::Connection : public std::enable_shared_from_this<GameServer::C
   std::array<std::uint8_t, 4096> chunk{};
   std::deque<std::vector<std::uint8_t>> outbox;
   bool ended = false;
+  bool closing = false;
 };
 
 GameServer::GameServer(ServerContext& ctx_) : ctx(ctx_) {

@@ -55,7 +55,12 @@ std::size_t SessionRegistry::SendToScene(std::uint32_t sceneId, MsgTypes type, c
 
 std::size_t SessionRegistry::SendToAll(MsgTypes type, const google::protobuf::Message& record) const {
   const auto all = InWorld();
-  for (Session* s : all) s->Send(type, record);
+  if (all.empty()) return 0;
+  // Encoded once; each connection queues its own copy.
+  const auto frame = Session::FrameOf(type, record);
+  if (frame) {
+    for (Session* s : all) s->SendFrame(*frame);
+  }
   return all.size();
 }
 
