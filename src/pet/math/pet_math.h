@@ -77,4 +77,7 @@ class PetMath {
 
   // The ratio of a value type in the fight power (loaded at first use).
   static float GetFightRatio(ePetValueType _ePVT);
+ private:
+  // The fight power worked out from the record, without the cache.
+  static std::uint32_t ComputeFightPower(const pb::MsgPetInfo& _pet, const NpcPetAddValueConfig* _npcAddValue);
 };
