@@ -113,20 +113,15 @@ void PetComputerContainer::Refresh(bool _reposition) {
   if (!IsVisible() || !multiRowWrapContent) return;
   LeaveBatchRelease();
   const PetInfoDict& bag = PetMgr::Instance().GetBagAllPetInfo();
-  std::vector<std::shared_ptr<pb::MsgPetInfo>> listed;
-  listed.reserve(bag.Count());
-  std::unordered_map<std::uint64_t, std::uint32_t> posOf;
-  posOf.reserve(bag.Count());
+  petDict.clear();
+  petDict.reserve(bag.Count());
   for (const auto& [pos, pet] : bag) {
     const PetConfig* species =
         pet != nullptr ? PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet->petcfgid())) : nullptr;
     if (species == nullptr || !petFilterWidget->Filter(species)) continue;
-    listed.push_back(pet);
-    posOf[pet->petobjid()] = pos;
+    petDict.emplace_back(pos, pet);
   }
-  petFilterWidget->SortPets(listed);
-  petDict.clear();
-  for (const auto& pet : listed) petDict.emplace_back(posOf[pet->petobjid()], pet);
+  petFilterWidget->SortPets(petDict);
   std::vector<std::uint32_t> keep;
   for (std::uint32_t k = 0; k < kItems && k < petDict.size(); ++k) keep.push_back(k);
   multiRowWrapContent->DeleteNoInList(keep);

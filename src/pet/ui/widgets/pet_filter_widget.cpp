@@ -149,36 +149,46 @@ std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const pb::MsgP
 namespace {
 const pb::MsgPetInfo* RecordOf(const std::shared_ptr<pb::MsgPetInfo>& pet) { return pet.get(); }
 const pb::MsgPetInfo* RecordOf(const std::shared_ptr<pb::MsgPetInfo>* pet) { return pet != nullptr ? pet->get() : nullptr; }
+const pb::MsgPetInfo* RecordOf(const std::pair<std::uint32_t, std::shared_ptr<pb::MsgPetInfo>>& entry) {
+  return entry.second.get();
+}
 }  // namespace
 
 template <class Entry>
 void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets) const {
   if (sortOrder == Order::ePFWSO_None) return;
+  // Small plain keys are sorted and the entries moved once into their places afterwards. The value
+  // (sign bit flipped, so unsigned order is signed order) and the id make one 128-bit key, taken
+  // bitwise-inverted for the descending order, so one comparison orders a pair.
+  using Key = unsigned __int128;
   struct Keyed {
-    std::int64_t value;
-    std::uint64_t id;
-    Entry pet;
+    Key key;
+    std::size_t at;
   };
+  const bool desc = sortOrder == Order::ePFWSO_Desc;
   std::vector<Keyed> keyed;
   keyed.reserve(_pets.size());
-  for (auto& pet : _pets) {
-    const pb::MsgPetInfo* record = RecordOf(pet);
+  for (std::size_t i = 0; i < _pets.size(); ++i) {
+    const pb::MsgPetInfo* record = RecordOf(_pets[i]);
     if (record == nullptr) continue;
-    keyed.push_back({SortValue(sortType, *record), record->petobjid(), std::move(pet)});
+    const std::uint64_t value = static_cast<std::uint64_t>(SortValue(sortType, *record)) ^ (std::uint64_t{1} << 63);
+    const Key key = static_cast<Key>(value) << 64 | record->petobjid();
+    keyed.push_back({desc ? ~key : key, i});
   }
-  const bool desc = sortOrder == Order::ePFWSO_Desc;
-  std::sort(keyed.begin(), keyed.end(), [desc](const Keyed& l, const Keyed& r) {
-    const Keyed& a = desc ? r : l;
-    const Keyed& b = desc ? l : r;
-    return a.value != b.value ? a.value < b.value : a.id < b.id;
-  });
-  _pets.clear();
-  for (Keyed& k : keyed) _pets.push_back(std::move(k.pet));
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  std::vector<Entry> sorted;
+  sorted.reserve(keyed.size());
+  for (const Keyed& k : keyed) sorted.push_back(std::move(_pets[k.at]));
+  _pets = std::move(sorted);
 }
 
 void PetFilterWidget::SortPets(std::vector<std::shared_ptr<pb::MsgPetInfo>>& _pets) const { SortKeyed(_pets); }
 
 void PetFilterWidget::SortPets(std::vector<const std::shared_ptr<pb::MsgPetInfo>*>& _pets) const { SortKeyed(_pets); }
+
+void PetFilterWidget::SortPets(std::vector<std::pair<std::uint32_t, std::shared_ptr<pb::MsgPetInfo>>>& _pets) const {
+  SortKeyed(_pets);
+}
 
 std::int32_t PetFilterWidget::CompareItems(const engine::Transform* _lhs, const engine::Transform* _rhs) const {
   const auto l = tfToPetInfoDict.find(_lhs);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "config/tables/pet_config.h"
@@ -82,6 +83,8 @@ class PetFilterWidget {
   void SortPets(std::vector<std::shared_ptr<pb::MsgPetInfo>>& _pets) const;
   // The same order over the records a list holds, so a redraw sorts without touching their counts.
   void SortPets(std::vector<const std::shared_ptr<pb::MsgPetInfo>*>& _pets) const;
+  // The same order over (bag position, record) entries.
+  void SortPets(std::vector<std::pair<std::uint32_t, std::shared_ptr<pb::MsgPetInfo>>>& _pets) const;
 
   // Every type and rank passes again and the drop-down closes; type and direction are kept.
   void Reset();
