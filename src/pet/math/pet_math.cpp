@@ -226,9 +226,11 @@ class FightPowerCache {
     if (!inputs.Read(pet)) return nullptr;
     Entry* entry = Probe(&pet);
     if (entry == nullptr || entry->record != &pet || entry->count != inputs.count) return nullptr;
+    // Every word compared, no early exit: the loop vectorises and a short call costs more.
     const std::uint32_t* kept = words_.data() + entry->at;
-    if (!std::equal(kept, kept + inputs.count, inputs.words.begin())) return nullptr;
-    return &entry->value;
+    std::uint32_t differ = 0;
+    for (std::uint32_t i = 0; i < inputs.count; ++i) differ |= kept[i] ^ inputs.words[i];
+    return differ == 0 ? &entry->value : nullptr;
   }
 
   void Keep(const pb::MsgPetInfo& pet, const FightPowerInputs& inputs, std::uint32_t value) {
@@ -312,7 +314,10 @@ class FightPowerCache {
                                             stamp(t.sciTech)};
     const std::array<const void*, 9> tables{t.species, t.natures, t.constants, t.stars,  t.training,
                                             t.intimacy, t.promotions, t.items, t.sciTech};
-    if (now == stamps_ && tables == tables_ && t.constLoaded == constLoaded_) return;
+    std::uint64_t differ = t.constLoaded == constLoaded_ ? 0 : 1;
+    for (std::size_t i = 0; i < now.size(); ++i) differ |= now[i] ^ stamps_[i];
+    for (std::size_t i = 0; i < tables.size(); ++i) differ |= reinterpret_cast<std::uintptr_t>(tables[i]) ^ reinterpret_cast<std::uintptr_t>(tables_[i]);
+    if (differ == 0) return;
     Clear();
     stamps_ = now;
     tables_ = tables;
