@@ -223,6 +223,11 @@ class FightPowerCache {
   // The kept fight power of the record, or null (then `inputs` holds what Keep needs).
   const std::uint32_t* Find(const pb::MsgPetInfo& pet, FightPowerInputs& inputs) {
     MatchTables();
+    return FindMatched(pet, inputs);
+  }
+
+  // Find once MatchTables ran for the tables in scope now.
+  const std::uint32_t* FindMatched(const pb::MsgPetInfo& pet, FightPowerInputs& inputs) {
     if (!inputs.Read(pet)) return nullptr;
     Entry* entry = Probe(&pet);
     if (entry == nullptr || entry->record != &pet || entry->count != inputs.count) return nullptr;
@@ -305,6 +310,8 @@ class FightPowerCache {
     count_ = 0;
   }
 
+ public:
+  // Drops everything kept when a table the maths reads changed since the last call.
   void MatchTables() {
     const PetMathTables& t = PetMathTables::Current();
     const auto stamp = [](const auto* table) { return table == nullptr ? ~std::uint64_t{0} : table->Changes(); };
@@ -324,6 +331,7 @@ class FightPowerCache {
     constLoaded_ = t.constLoaded;
   }
 
+ private:
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> words_;
   std::size_t count_ = 0;
@@ -425,6 +433,32 @@ std::uint32_t PetMath::GetPetFightPower(const pb::MsgPetInfo* _petInfo, const Np
     return value;
   }
   return ComputeFightPower(*_petInfo, _npcAddValue);
+}
+
+void PetMath::GetPetFightPowers(std::span<const pb::MsgPetInfo* const> _petInfos, std::span<std::uint32_t> _out) {
+  const std::size_t n = std::min(_petInfos.size(), _out.size());
+  const bool kept = HOTFIX_SLOT_(PetMath, "__Hotfix_GetPetFightPower").target == nullptr && RunePort() == nullptr &&
+                    !FightPowerStepsHooked();
+  if (!kept) {
+    for (std::size_t i = 0; i < n; ++i) _out[i] = GetPetFightPower(_petInfos[i]);
+    return;
+  }
+  FightPowerCache& cache = ThreadFightPowers();
+  cache.MatchTables();
+  for (std::size_t i = 0; i < n; ++i) {
+    const pb::MsgPetInfo* pet = _petInfos[i];
+    if (pet == nullptr) {
+      _out[i] = 0;
+      continue;
+    }
+    FightPowerInputs inputs;
+    if (const std::uint32_t* value = cache.FindMatched(*pet, inputs)) {
+      _out[i] = *value;
+      continue;
+    }
+    _out[i] = ComputeFightPower(*pet, nullptr);
+    cache.Keep(*pet, inputs, _out[i]);
+  }
 }
 
 std::uint32_t PetMath::ComputeFightPower(const pb::MsgPetInfo& _pet, const NpcPetAddValueConfig* _npcAddValue) {

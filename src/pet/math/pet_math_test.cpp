@@ -168,6 +168,18 @@ TEST_F(PetMathTest, FightPowerFollowsARecordChangedInPlace) {
   }
 }
 
+TEST_F(PetMathTest, ListFightPowersMatchEachRecordsAndFollowAChangeInPlace) {
+  pb::MsgPetInfo other = pet_test::Pet(2, 2);
+  const std::vector<const pb::MsgPetInfo*> list{&pet, nullptr, &other};
+  std::vector<std::uint32_t> powers(list.size(), 7);
+  PetMath::GetPetFightPowers(list, powers);
+  EXPECT_EQ(powers, (std::vector<std::uint32_t>{90u, 0u, FreshFightPower(other)}));
+  other.set_level(60);
+  PetMath::GetPetFightPowers(list, powers);
+  EXPECT_EQ(powers[2], FreshFightPower(other));
+  EXPECT_EQ(PetMath::GetPetFightPower(&other), powers[2]);
+}
+
 TEST_F(PetMathTest, FightPowerFollowsAChangedTable) {
   const std::uint32_t before = PetMath::GetPetFightPower(&pet);
   auto row = std::make_shared<PetConfig>(*PetConfigMgr::Instance().GetConfig(1));

@@ -212,12 +212,25 @@ void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets) const {
   const bool desc = sortOrder == Order::ePFWSO_Desc;
   std::vector<Keyed> keyed;
   keyed.reserve(_pets.size());
-  for (std::size_t i = 0; i < _pets.size(); ++i) {
-    const pb::MsgPetInfo* record = RecordOf(_pets[i]);
-    if (record == nullptr) continue;
-    const std::uint64_t value = static_cast<std::uint64_t>(SortValue(sortType, *record)) ^ (std::uint64_t{1} << 63);
-    const Key key = static_cast<Key>(value) << 64 | record->petobjid();
+  const auto push = [&](std::size_t i, const pb::MsgPetInfo& record, std::int64_t sortValue) {
+    const std::uint64_t value = static_cast<std::uint64_t>(sortValue) ^ (std::uint64_t{1} << 63);
+    const Key key = static_cast<Key>(value) << 64 | record.petobjid();
     keyed.push_back({desc ? ~key : key, i});
+  };
+  if (sortType == 5) {
+    // Fight powers for the whole list at once.
+    std::vector<const pb::MsgPetInfo*> records;
+    records.reserve(_pets.size());
+    for (const auto& pet : _pets) records.push_back(RecordOf(pet));
+    std::vector<std::uint32_t> powers(records.size());
+    PetMath::GetPetFightPowers(records, powers);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (records[i] != nullptr) push(i, *records[i], powers[i]);
+    }
+  } else {
+    for (std::size_t i = 0; i < _pets.size(); ++i) {
+      if (const pb::MsgPetInfo* record = RecordOf(_pets[i])) push(i, *record, SortValue(sortType, *record));
+    }
   }
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
   std::vector<Entry> sorted;
