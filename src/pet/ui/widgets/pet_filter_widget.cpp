@@ -51,12 +51,11 @@ class RankValues {
       return nullptr;
     }
     RankValues& kept = Kept();
+    // The stamps alone tell a table refilled or made anew: no two changes share one (an empty
+    // table's 0 gives the same values as any other empty table).
     const auto& species = PetConfigMgr::Instance().config;
     const auto& myths = PetMythConfigMgr::Instance().config;
-    if (kept.species != &species || kept.myths != &myths || kept.speciesStamp != species.Changes() ||
-        kept.mythStamp != myths.Changes()) [[unlikely]] {
-      kept.species = &species;
-      kept.myths = &myths;
+    if (kept.speciesStamp != species.Changes() || kept.mythStamp != myths.Changes() || kept.values.empty()) [[unlikely]] {
       kept.speciesStamp = species.Changes();
       kept.mythStamp = myths.Changes();
       kept.values.assign(kKept, kNotYet);
@@ -80,17 +79,15 @@ class RankValues {
   static constexpr std::uint32_t kKept = 4096;
   static constexpr std::int64_t kNotYet = INT64_MIN;
 
-  static RankValues& Kept() {
-    static RankValues kept;
-    return kept;
-  }
+  static RankValues& Kept() { return kept; }
+  static RankValues kept;
 
-  const void* species = nullptr;
-  const void* myths = nullptr;
   std::uint64_t speciesStamp = 0;
   std::uint64_t mythStamp = 0;
   std::vector<std::int64_t> values;  // by species id
 };
+
+RankValues RankValues::kept;
 
 std::int64_t RankValue(const pb::MsgPetInfo& pet) {
   RankValues* values = RankValues::Current();
