@@ -124,6 +124,72 @@ TEST_F(PetMathTest, RuneBonusUsesTheRecordsFormAndTheExplicitFormTheNormalBase) 
             34u + 50u);
 }
 
+// Adds nothing: with a rune port the fight power is worked out afresh on every call, which gives
+// the value a cache must match.
+class NoRunes final : public IPetRunePort {
+ public:
+  std::uint32_t AddPetAttrValue(ePetValueType, std::uint32_t,
+                                const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>&) override {
+    return 0;
+  }
+  void AddOrRead(const std::string&) override {}
+};
+
+std::uint32_t FreshFightPower(const pb::MsgPetInfo& pet) {
+  PetPorts::Instance().rune = std::make_shared<NoRunes>();
+  const std::uint32_t value = PetMath::GetPetFightPower(&pet);
+  PetPorts::Instance().rune = nullptr;
+  return value;
+}
+
+TEST_F(PetMathTest, FightPowerFollowsARecordChangedInPlace) {
+  const struct {
+    const char* what;
+    void (*change)(pb::MsgPetInfo&);
+  } cases[] = {
+      {"level", [](pb::MsgPetInfo& p) { p.set_level(40); }},
+      {"species", [](pb::MsgPetInfo& p) { p.set_petcfgid(2); }},
+      {"nature", [](pb::MsgPetInfo& p) { p.set_characterstictype(3); }},
+      {"shiny", [](pb::MsgPetInfo& p) { p.set_isshiny(true); }},
+      {"individual value", [](pb::MsgPetInfo& p) { p.set_individualvalue(5, 31); }},
+      {"effort value", [](pb::MsgPetInfo& p) { p.set_effortvalue(1, 252); }},
+      {"training", [](pb::MsgPetInfo& p) { p.mutable_pettraininfo(1)->set_level(1); }},
+      {"extra value", [](pb::MsgPetInfo& p) { p.add_petextraval()->set_addvalue(9); }},
+      {"lost list entry", [](pb::MsgPetInfo& p) { p.mutable_individualvalue()->RemoveLast(); }},
+  };
+  for (const auto& c : cases) {
+    pb::MsgPetInfo changed = pet_test::Pet(1);
+    const std::uint32_t before = PetMath::GetPetFightPower(&changed);
+    ASSERT_EQ(PetMath::GetPetFightPower(&changed), before) << c.what;  // the kept value
+    c.change(changed);
+    const std::uint32_t expected = FreshFightPower(changed);
+    EXPECT_NE(expected, before) << c.what;
+    EXPECT_EQ(PetMath::GetPetFightPower(&changed), expected) << c.what;
+  }
+}
+
+TEST_F(PetMathTest, ListFightPowersMatchEachRecordsAndFollowAChangeInPlace) {
+  pb::MsgPetInfo other = pet_test::Pet(2, 2);
+  const std::vector<const pb::MsgPetInfo*> list{&pet, nullptr, &other};
+  std::vector<std::uint32_t> powers(list.size(), 7);
+  PetMath::GetPetFightPowers(list, powers);
+  EXPECT_EQ(powers, (std::vector<std::uint32_t>{90u, 0u, FreshFightPower(other)}));
+  other.set_level(60);
+  PetMath::GetPetFightPowers(list, powers);
+  EXPECT_EQ(powers[2], FreshFightPower(other));
+  EXPECT_EQ(PetMath::GetPetFightPower(&other), powers[2]);
+}
+
+TEST_F(PetMathTest, FightPowerFollowsAChangedTable) {
+  const std::uint32_t before = PetMath::GetPetFightPower(&pet);
+  auto row = std::make_shared<PetConfig>(*PetConfigMgr::Instance().GetConfig(1));
+  row->Speed = 160;
+  PetConfigMgr::Instance().config.Set(1, row);
+  const std::uint32_t expected = FreshFightPower(pet);
+  EXPECT_GT(expected, before);
+  EXPECT_EQ(PetMath::GetPetFightPower(&pet), expected);
+}
+
 TEST(PetMathTrunc, CheckedTruncation) {
   const struct {
     float in;
