@@ -52,6 +52,7 @@
 #include "tools/localserver/core/store/vip_feature.h"
 #include "tools/localserver/core/stylish/stylish_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
+#include "tools/localserver/core/welfare/welfare_feature.h"
 
 void RegisterFeatures(ServerContext& ctx) {
   // The one day change every daily feature counts by.
@@ -168,4 +169,7 @@ void RegisterFeatures(ServerContext& ctx) {
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
   // After the pets, the currencies and the battles: the league's teams name held pets.
   RegisterLeagueFeature(ctx, pets, battles);
+  // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
+  // ledger and the bag while their activities are open; the level rows name the starter's partner item.
+  RegisterWelfareFeature(ctx, currency, items, vip, activities, pets);
 }
