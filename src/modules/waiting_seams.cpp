@@ -77,7 +77,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"RewardEventRoutes.miraso", "shop layer (MirasoRewardMgr.OnChargeMirasoRewordAction)"},
       {"RewardEventRoutes.goldZoneAutoFight", "challenge modes (GoldZoneMgr.OnAutoFightResAction)"},
       {"RewardEventRoutes.gymAutoFight", "challenge modes (GymMgr.OnAutoFightResAction)"},
-      {"RewardEventRoutes.sign", "activities (DailySignMgr.OnSignResAction)"},
       {"RewardFlyEventRoutes.questReward", "quests (QuestMgr.OnQuestRewardResAction)"},
       {"RewardFlyEventRoutes.achieveReward", "achievements (AchievementMgr.OnGetRewardResAction)"},
       {"RewardFlyEventRoutes.dailyReward", "activities (DailyMgr.OnRewardResAction)"},

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,10 +26,9 @@ constexpr std::uint32_t kNoon = 1'799'539'200u + 12 * 3600;
 constexpr std::uint32_t kGold = 1;
 constexpr std::uint32_t kDiamond = 2;
 
-// The shipped tables: login days 1, 3 and 7 (5000 gold and 5 of item 1001 for day 1); sign-in days
-// 2000 gold, 20 diamonds (doubled from VIP 1), 3 of item 1001, ...; boxes at 5, 15 and 25 signed
-// days (box 1: 5000 gold and 5 of item 1001); level rows at 5, 10 and 20 (row 1: 5000 gold, 5 of
-// item 1001).
+// The shipped tables: login rows for days 1 to 8 (day 1: 5000 gold, day 3: 5 of item 1001); sign-in
+// days 2000 gold, 20 diamonds (doubled from VIP 1), ...; boxes at 5, 15 and 25 signed days (box 1:
+// 5000 gold and 5 of item 1001); level rows at 5, 10 and 20 (row 1: 5000 gold, 5 of item 1001).
 class WelfareFeatureTest : public ::testing::Test {
  protected:
   void SetUp() override { client = Enter(); }
@@ -88,18 +85,7 @@ class WelfareFeatureTest : public ::testing::Test {
   }
 
   std::atomic<std::uint32_t> now{kNoon};
-  // The shipped tables with sign-in days 5 and 6 added (100 gold each), so box 1 can be reached.
-  LocalServerHarness harness{[this](LocalServerOptions& o) {
-    o.clockSource = [this] { return now.load(); };
-    namespace fs = std::filesystem;
-    const fs::path content = o.dataFolder / "test-content";
-    if (!fs::exists(content / "tables")) {
-      fs::create_directories(content);
-      fs::copy(o.contentFolder / "tables", content / "tables", fs::copy_options::recursive);
-      std::ofstream(content / "tables" / "reward" / "dailysign.txt", std::ios::app) << "5\t100\t0\t0\t0\t0\n6\t100\t0\t0\t0\t0\n";
-    }
-    o.contentFolder = content;
-  }};
+  LocalServerHarness harness{[this](LocalServerOptions& o) { o.clockSource = [this] { return now.load(); }; }};
   std::unique_ptr<ScriptClient> client;
   std::uint64_t role = 0;
 };
@@ -203,14 +189,12 @@ TEST_F(WelfareFeatureTest, ALoginDayCountsOncePerDayAndEachRowIsClaimedOnce) {
     return Last<pb::MsgAccumulateLoginRewardRes>(MSG_ACCUMULATE_LOGIN_REWARD_RES);
   };
   const std::uint64_t gold = Held(kGold);
-  const std::uint32_t salves = Items(1001);
-  EXPECT_FALSE(claim(2)) << "3 days needed";
+  EXPECT_FALSE(claim(3)) << "3 days needed";
   EXPECT_FALSE(claim(42)) << "no such row";
   const auto res = claim(1);
   ASSERT_TRUE(res);
   EXPECT_EQ(res->cfgid(), 1u);
   EXPECT_EQ(Held(kGold), gold + 5000);
-  EXPECT_EQ(Items(1001), salves + 5);
   EXPECT_EQ(WelfareLogRows(), 1u);
   login = Last<pb::MsgAccumulateLoginSync>(MSG_ACCUMULATE_LOGIN_SYNC);
   ASSERT_TRUE(login);
@@ -218,8 +202,9 @@ TEST_F(WelfareFeatureTest, ALoginDayCountsOncePerDayAndEachRowIsClaimedOnce) {
   EXPECT_EQ(login->getrwdid(0), 1u);
   EXPECT_FALSE(claim(1)) << "claimed already";
   EXPECT_EQ(Held(kGold), gold + 5000);
+  EXPECT_EQ(WelfareLogRows(), 1u);
 
-  // Two more days, one of them while in the world: row 2 is reached.
+  // Two more days, one of them while in the world: row 3 is reached.
   NextDay();
   login = Last<pb::MsgAccumulateLoginSync>(MSG_ACCUMULATE_LOGIN_SYNC);
   ASSERT_TRUE(login);
@@ -229,9 +214,9 @@ TEST_F(WelfareFeatureTest, ALoginDayCountsOncePerDayAndEachRowIsClaimedOnce) {
   login = Last<pb::MsgAccumulateLoginSync>(MSG_ACCUMULATE_LOGIN_SYNC);
   ASSERT_TRUE(login);
   EXPECT_EQ(login->logincnt(), 3u);
-  const std::uint64_t diamonds = Held(kDiamond);
-  ASSERT_TRUE(claim(2));
-  EXPECT_EQ(Held(kDiamond), diamonds + 50);
+  const std::uint32_t salves = Items(1001);
+  ASSERT_TRUE(claim(3));
+  EXPECT_EQ(Items(1001), salves + 5);
 }
 
 TEST_F(WelfareFeatureTest, ALevelRowIsRefusedBelowItsLevelAndGrantedOnceAtIt) {
