@@ -28,7 +28,7 @@ constexpr std::uint32_t kDiamond = 2;
 
 // The shipped tables: login rows for days 1 to 8 (day 1: 5000 gold, day 3: 5 of item 1001); sign-in
 // days 2000 gold, 20 diamonds (doubled from VIP 1), ...; boxes at 5, 15 and 25 signed days (box 1:
-// 5000 gold and 5 of item 1001); level rows at 5, 10 and 20 (row 1: 5000 gold, 5 of item 1001).
+// 5000 gold and 5 of item 1001); level rows at 1, 10 and 20 (row 2: 50 diamonds, 10 of item 2001).
 class WelfareFeatureTest : public ::testing::Test {
  protected:
   void SetUp() override { client = Enter(); }
@@ -229,27 +229,28 @@ TEST_F(WelfareFeatureTest, ALevelRowIsRefusedBelowItsLevelAndGrantedOnceAtIt) {
     client->Send(MSG_LEVEL_REWARD_GETREWARD_REQ, req);
     return Answers(MSG_LEVEL_REWARD_GETREWARD_RES);
   };
-  const std::uint64_t gold = Held(kGold);
-  EXPECT_EQ(claim(1), 0u) << "level 5 needed";
-  EXPECT_EQ(Held(kGold), gold);
+  const std::uint64_t diamonds = Held(kDiamond);
+  EXPECT_EQ(claim(2), 0u) << "level 10 needed";
+  EXPECT_EQ(claim(9), 0u) << "no such row";
+  EXPECT_EQ(Held(kDiamond), diamonds);
   EXPECT_EQ(WelfareLogRows(), 0u);
 
-  Command("addexp 5000");
+  Command("addexp 30000");
   const auto change = Last<pb::MsgPlayerChangeLvSync>(MSG_PLAYER_CHANGE_LV_SYNC);
   ASSERT_TRUE(change);
-  ASSERT_GE(change->tolv(), 5u);
+  ASSERT_GE(change->tolv(), 10u);
   EXPECT_TRUE(Last<pb::MsgLevelRewardInfoSync>(MSG_LEVEL_REWARD_INFO_SYNC)) << "the level change pushes the claimed rows";
-  const std::uint32_t salves = Items(1001);
-  EXPECT_EQ(claim(1), 1u);
-  EXPECT_EQ(Held(kGold), gold + 5000);
-  EXPECT_EQ(Items(1001), salves + 5);
+  const std::uint32_t orbs = Items(2001);
+  EXPECT_EQ(claim(2), 1u);
+  EXPECT_EQ(Held(kDiamond), diamonds + 50);
+  EXPECT_EQ(Items(2001), orbs + 10);
   EXPECT_EQ(WelfareLogRows(), 1u);
   const auto claimed = Last<pb::MsgLevelRewardInfoSync>(MSG_LEVEL_REWARD_INFO_SYNC);
   ASSERT_TRUE(claimed);
   ASSERT_EQ(claimed->getrwdid_size(), 1);
-  EXPECT_EQ(claimed->getrwdid(0), 1u);
-  EXPECT_EQ(claim(1), 0u) << "claimed already";
-  EXPECT_EQ(Held(kGold), gold + 5000);
+  EXPECT_EQ(claimed->getrwdid(0), 2u);
+  EXPECT_EQ(claim(2), 0u) << "claimed already";
+  EXPECT_EQ(Held(kDiamond), diamonds + 50);
 }
 
 }  // namespace welfare_test
