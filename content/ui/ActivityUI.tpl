@@ -2656,6 +2656,2067 @@
          ]
         }
        ]
+      },
+      {
+       "name": "DayContainer",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "children": [
+        {
+         "name": "DayContainer1",
+         "position": [
+          -450,
+          150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 260,
+           "height": 260,
+           "spriteName": "Activity_DayBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "DayLabel",
+           "position": [
+            0,
+            100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Day 1",
+             "width": 160,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "ItemContainer",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RwdItemButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "ItemNameLabel",
+             "position": [
+              0,
+              -80,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 270,
+             "height": 270,
+             "spriteName": "Activity_DaySelected",
+             "depth": 2
+            }
+           ]
+          },
+          {
+           "name": "MarkSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 80,
+             "spriteName": "Activity_Got",
+             "depth": 3
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DayContainer2",
+         "position": [
+          -150,
+          150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 260,
+           "height": 260,
+           "spriteName": "Activity_DayBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "DayLabel",
+           "position": [
+            0,
+            100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Day 2",
+             "width": 160,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "ItemContainer",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RwdItemButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "ItemNameLabel",
+             "position": [
+              0,
+              -80,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 270,
+             "height": 270,
+             "spriteName": "Activity_DaySelected",
+             "depth": 2
+            }
+           ]
+          },
+          {
+           "name": "MarkSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 80,
+             "spriteName": "Activity_Got",
+             "depth": 3
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DayContainer3",
+         "position": [
+          150,
+          150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 260,
+           "height": 260,
+           "spriteName": "Activity_DayBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "DayLabel",
+           "position": [
+            0,
+            100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Day 3",
+             "width": 160,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "ItemContainer",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RwdItemButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "ItemNameLabel",
+             "position": [
+              0,
+              -80,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 270,
+             "height": 270,
+             "spriteName": "Activity_DaySelected",
+             "depth": 2
+            }
+           ]
+          },
+          {
+           "name": "MarkSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 80,
+             "spriteName": "Activity_Got",
+             "depth": 3
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DayContainer4",
+         "position": [
+          450,
+          150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 260,
+           "height": 260,
+           "spriteName": "Activity_DayBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "DayLabel",
+           "position": [
+            0,
+            100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Day 4",
+             "width": 160,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "ItemContainer",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RwdItemButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "ItemNameLabel",
+             "position": [
+              0,
+              -80,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 270,
+             "height": 270,
+             "spriteName": "Activity_DaySelected",
+             "depth": 2
+            }
+           ]
+          },
+          {
+           "name": "MarkSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 80,
+             "spriteName": "Activity_Got",
+             "depth": 3
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DayContainer5",
+         "position": [
+          -450,
+          -150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 260,
+           "height": 260,
+           "spriteName": "Activity_DayBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "DayLabel",
+           "position": [
+            0,
+            100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Day 5",
+             "width": 160,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "ItemContainer",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RwdItemButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "ItemNameLabel",
+             "position": [
+              0,
+              -80,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 270,
+             "height": 270,
+             "spriteName": "Activity_DaySelected",
+             "depth": 2
+            }
+           ]
+          },
+          {
+           "name": "MarkSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 80,
+             "spriteName": "Activity_Got",
+             "depth": 3
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DayContainer6",
+         "position": [
+          -150,
+          -150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 260,
+           "height": 260,
+           "spriteName": "Activity_DayBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "DayLabel",
+           "position": [
+            0,
+            100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Day 6",
+             "width": 160,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "ItemContainer",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RwdItemButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "ItemNameLabel",
+             "position": [
+              0,
+              -80,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 270,
+             "height": 270,
+             "spriteName": "Activity_DaySelected",
+             "depth": 2
+            }
+           ]
+          },
+          {
+           "name": "MarkSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 80,
+             "spriteName": "Activity_Got",
+             "depth": 3
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DayContainer7",
+         "position": [
+          150,
+          -150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 260,
+           "height": 260,
+           "spriteName": "Activity_DayBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "DayLabel",
+           "position": [
+            0,
+            100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Day 7",
+             "width": 160,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "ItemContainer",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RwdItemButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "ItemNameLabel",
+             "position": [
+              0,
+              -80,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 270,
+             "height": 270,
+             "spriteName": "Activity_DaySelected",
+             "depth": 2
+            }
+           ]
+          },
+          {
+           "name": "MarkSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 80,
+             "spriteName": "Activity_Got",
+             "depth": 3
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DayContainer8",
+         "position": [
+          450,
+          -150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 260,
+           "height": 260,
+           "spriteName": "Activity_DayBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "DayLabel",
+           "position": [
+            0,
+            100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Day 8",
+             "width": 160,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "ItemContainer",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RwdItemButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "ItemNameLabel",
+             "position": [
+              0,
+              -80,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 270,
+             "height": 270,
+             "spriteName": "Activity_DaySelected",
+             "depth": 2
+            }
+           ]
+          },
+          {
+           "name": "MarkSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 80,
+             "spriteName": "Activity_Got",
+             "depth": 3
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "TomorrowItem",
+       "position": [
+        600,
+        -320,
+        0
+       ],
+       "active": false,
+       "children": [
+        {
+         "name": "RwdItemButton",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "SelectSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 110,
+             "height": 110,
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          },
+          {
+           "name": "BgSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100,
+             "spriteName": "djk1"
+            }
+           ]
+          },
+          {
+           "name": "PiecesSprite",
+           "position": [
+            -35,
+            35,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            20,
+            -35,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 80,
+             "height": 24,
+             "fontSize": 20
+            }
+           ]
+          },
+          {
+           "name": "NameLabel",
+           "position": [
+            0,
+            -70,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 120,
+             "height": 24,
+             "fontSize": 18
+            }
+           ]
+          }
+         ]
+        }
+       ]
       }
      ]
     },
@@ -2721,6 +4782,860 @@
           },
           {
            "type": "UIButton"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "ScrollView",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UIPanel",
+         "depth": 22
+        },
+        {
+         "type": "UIScrollView",
+         "movement": "Vertical"
+        }
+       ],
+       "children": [
+        {
+         "name": "Grid",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIGrid",
+           "arrangement": "Vertical",
+           "cellWidth": 1200,
+           "cellHeight": 150
+          }
+         ]
+        },
+        {
+         "name": "LevelWidget",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 1200,
+           "height": 140,
+           "spriteName": "Activity_RowBg"
+          }
+         ],
+         "children": [
+          {
+           "name": "LvTitleContainer",
+           "position": [
+            -500,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "LvLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 36
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemContainer",
+           "position": [
+            -300,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RwdItemButton1",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemButton2",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemButton3",
+             "position": [
+              240,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemButton4",
+             "position": [
+              360,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemButton5",
+             "position": [
+              480,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "ButtonContainer",
+           "position": [
+            450,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "GetButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 160,
+               "height": 60,
+               "spriteName": "ButtonYellow"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "Label",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "Claim",
+                 "width": 120,
+                 "height": 30
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "GetRwdSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 120,
+               "height": 80,
+               "spriteName": "Activity_Got"
+              }
+             ]
+            },
+            {
+             "name": "NoFinishedLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
           }
          ]
         }
@@ -3553,6 +6468,576 @@
          ]
         }
        ]
+      },
+      {
+       "name": "Widget1",
+       "position": [
+        -400,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 340,
+         "height": 500,
+         "spriteName": "Food_Bg"
+        }
+       ],
+       "children": [
+        {
+         "name": "TopSprite",
+         "position": [
+          0,
+          120,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 260,
+           "height": 200,
+           "spriteName": "Food_Meal1"
+          }
+         ]
+        },
+        {
+         "name": "GetOverSprite",
+         "position": [
+          0,
+          120,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 200,
+           "height": 120,
+           "spriteName": "Food_Got",
+           "depth": 2
+          }
+         ]
+        },
+        {
+         "name": "TimeLabel",
+         "position": [
+          0,
+          -40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 240,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "GetButton",
+         "position": [
+          0,
+          -160,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 64,
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Eat",
+             "width": 120,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "GetByDiamondButton",
+         "position": [
+          0,
+          -160,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 64,
+           "spriteName": "ButtonBlue"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "NumLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 120,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "GrayButton",
+         "position": [
+          0,
+          -160,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 64,
+           "spriteName": "ButtonGray"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Eat",
+             "width": 120,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "Widget2",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 340,
+         "height": 500,
+         "spriteName": "Food_Bg"
+        }
+       ],
+       "children": [
+        {
+         "name": "TopSprite",
+         "position": [
+          0,
+          120,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 260,
+           "height": 200,
+           "spriteName": "Food_Meal2"
+          }
+         ]
+        },
+        {
+         "name": "GetOverSprite",
+         "position": [
+          0,
+          120,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 200,
+           "height": 120,
+           "spriteName": "Food_Got",
+           "depth": 2
+          }
+         ]
+        },
+        {
+         "name": "TimeLabel",
+         "position": [
+          0,
+          -40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 240,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "GetButton",
+         "position": [
+          0,
+          -160,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 64,
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Eat",
+             "width": 120,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "GetByDiamondButton",
+         "position": [
+          0,
+          -160,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 64,
+           "spriteName": "ButtonBlue"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "NumLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 120,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "GrayButton",
+         "position": [
+          0,
+          -160,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 64,
+           "spriteName": "ButtonGray"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Eat",
+             "width": 120,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "Widget3",
+       "position": [
+        400,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 340,
+         "height": 500,
+         "spriteName": "Food_Bg"
+        }
+       ],
+       "children": [
+        {
+         "name": "TopSprite",
+         "position": [
+          0,
+          120,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 260,
+           "height": 200,
+           "spriteName": "Food_Meal3"
+          }
+         ]
+        },
+        {
+         "name": "GetOverSprite",
+         "position": [
+          0,
+          120,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 200,
+           "height": 120,
+           "spriteName": "Food_Got",
+           "depth": 2
+          }
+         ]
+        },
+        {
+         "name": "TimeLabel",
+         "position": [
+          0,
+          -40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 240,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "GetButton",
+         "position": [
+          0,
+          -160,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 64,
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Eat",
+             "width": 120,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "GetByDiamondButton",
+         "position": [
+          0,
+          -160,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 64,
+           "spriteName": "ButtonBlue"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "NumLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 120,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "GrayButton",
+         "position": [
+          0,
+          -160,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 64,
+           "spriteName": "ButtonGray"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Eat",
+             "width": 120,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
       }
      ]
     },
@@ -3618,6 +7103,729 @@
           },
           {
            "type": "UIButton"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "TopContainer",
+       "position": [
+        0,
+        280,
+        0
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "position": [
+          -500,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 300,
+           "height": 36
+          }
+         ]
+        },
+        {
+         "name": "NewProgressBar",
+         "position": [
+          120,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 600,
+           "height": 24,
+           "spriteName": "DailySign_BarBg"
+          },
+          {
+           "type": "UIProgressBar",
+           "foreground": "Foreground",
+           "value": 0
+          }
+         ],
+         "children": [
+          {
+           "name": "Foreground",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 600,
+             "height": 24,
+             "spriteName": "DailySign_Bar",
+             "depth": 1
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Button1",
+         "position": [
+          -130,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "OffSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "DailySign_BoxOpen"
+            }
+           ]
+          },
+          {
+           "name": "ONSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "DailySign_BoxClose"
+            },
+            {
+             "type": "Animator",
+             "clips": [
+              {
+               "name": "UI_ItemShake",
+               "length": 0.5,
+               "loop": true
+              }
+             ],
+             "states": [
+              {
+               "name": "UI_ItemShake",
+               "clip": "UI_ItemShake"
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "LightSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120,
+             "spriteName": "DailySign_BoxLight"
+            }
+           ]
+          },
+          {
+           "name": "Sign",
+           "position": [
+            0,
+            -70,
+            0
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 60,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "Sprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 60,
+               "height": 30,
+               "spriteName": "DailySign_NumLight"
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Button2",
+         "position": [
+          150,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "OffSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "DailySign_BoxOpen"
+            }
+           ]
+          },
+          {
+           "name": "ONSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "DailySign_BoxClose"
+            },
+            {
+             "type": "Animator",
+             "clips": [
+              {
+               "name": "UI_ItemShake",
+               "length": 0.5,
+               "loop": true
+              }
+             ],
+             "states": [
+              {
+               "name": "UI_ItemShake",
+               "clip": "UI_ItemShake"
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "LightSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120,
+             "spriteName": "DailySign_BoxLight"
+            }
+           ]
+          },
+          {
+           "name": "Sign",
+           "position": [
+            0,
+            -70,
+            0
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 60,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "Sprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 60,
+               "height": 30,
+               "spriteName": "DailySign_NumLight"
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Button3",
+         "position": [
+          380,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "OffSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "DailySign_BoxOpen"
+            }
+           ]
+          },
+          {
+           "name": "ONSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "DailySign_BoxClose"
+            },
+            {
+             "type": "Animator",
+             "clips": [
+              {
+               "name": "UI_ItemShake",
+               "length": 0.5,
+               "loop": true
+              }
+             ],
+             "states": [
+              {
+               "name": "UI_ItemShake",
+               "clip": "UI_ItemShake"
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "LightSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120,
+             "spriteName": "DailySign_BoxLight"
+            }
+           ]
+          },
+          {
+           "name": "Sign",
+           "position": [
+            0,
+            -70,
+            0
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 60,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "Sprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 60,
+               "height": 30,
+               "spriteName": "DailySign_NumLight"
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "DayScrollView",
+       "position": [
+        0,
+        -100,
+        0
+       ],
+       "components": [
+        {
+         "type": "UIPanel",
+         "depth": 22
+        },
+        {
+         "type": "UIScrollView",
+         "movement": "Vertical"
+        }
+       ],
+       "children": [
+        {
+         "name": "Grid",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIGrid",
+           "arrangement": "Horizontal",
+           "cellWidth": 130,
+           "cellHeight": 140,
+           "maxPerLine": 7
+          }
+         ]
+        },
+        {
+         "name": "DaySignWidget",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 100
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "SelectSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 110,
+             "height": 110,
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          },
+          {
+           "name": "BgSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            }
+           ]
+          },
+          {
+           "name": "ItemSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90
+            }
+           ]
+          },
+          {
+           "name": "QualitySprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100,
+             "spriteName": "djk1"
+            }
+           ]
+          },
+          {
+           "name": "PiecesSprite",
+           "position": [
+            -35,
+            35,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "NumberLabel",
+           "position": [
+            20,
+            -35,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 80,
+             "height": 24,
+             "fontSize": 20
+            }
+           ]
+          },
+          {
+           "name": "NameLabel",
+           "position": [
+            0,
+            -70,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UILabel",
+             "width": 120,
+             "height": 24,
+             "fontSize": 18
+            }
+           ]
+          },
+          {
+           "name": "SignedBgSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120,
+             "spriteName": "DailySign_Today",
+             "depth": 2
+            }
+           ]
+          },
+          {
+           "name": "MaskSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100,
+             "spriteName": "DailySign_Signed",
+             "depth": 3
+            }
+           ]
+          },
+          {
+           "name": "DayLabel",
+           "position": [
+            0,
+            60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 60,
+             "height": 24
+            }
+           ]
+          },
+          {
+           "name": "VipSprite",
+           "position": [
+            35,
+            35,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 40,
+             "height": 24,
+             "spriteName": "DailySign_Vip",
+             "depth": 4
+            }
+           ],
+           "children": [
+            {
+             "name": "VipLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 40,
+               "height": 24
+              }
+             ]
+            }
+           ]
           }
          ]
         }

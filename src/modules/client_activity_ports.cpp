@@ -4,15 +4,19 @@
 #include <utility>
 
 #include "activity/manager/activity_info_mgr.h"
+#include "activity/manager/daily_sign_mgr.h"
 #include "activity/manager/activity_tool.h"
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
+#include "activity/ui/welfare_panels.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/main_ui_ports.h"
+#include "mainui/reward/reward_event_handler.h"
 #include "mainui/reward/reward_ports.h"
 #include "net/values/value_mgr.h"
 #include "pet/ui/pet_screen_ports.h"
 #include "proto/readers/evolved_trail_reward.h"
+#include "proto/welfare.pb.h"
 #include "ui/widgets/ui_widget_hooks.h"
 
 namespace {
@@ -24,6 +28,14 @@ class ActivityPort final : public IMainUIActivityPort {
   bool IsShinyPetComeOffer() override {
     return ActivityInfoMgr::Instance().IsOpen(kShinyPetCome) &&
            ValueMgr::Instance().GetValueNumber(pb::eValueType::eVT_ShinyPetComeGetRwdType) == 0;
+  }
+};
+
+// The sign answer carries the record; the route takes the day's id.
+struct SignRouteRelay {
+  RewardEventHandler* handler = nullptr;
+  void OnSignResAction(const pb::MsgDailySignSignRes& _res) {
+    if (handler != nullptr) handler->OnSignResAction(_res.cfgid());
   }
 };
 
@@ -81,4 +93,18 @@ void InstallActivityPorts() {
   if (mainUI.activity == nullptr) mainUI.activity = std::make_shared<ActivityPort>();
   MainIconHosts& icons = MainIconHosts::Instance();
   if (!icons.isActivityOpen) icons.isActivityOpen = [](std::int32_t type) { return ActivityInfoMgr::Instance().IsOpen(type); };
+  RegisterWelfarePanels();
+  // The signed day's reward screen, doubled from the day's VIP level.
+  RewardEventRoutes& routes = RewardEventRoutes::Instance();
+  if (!routes.sign) {
+    static SignRouteRelay relay;
+    routes.sign = {[](RewardEventHandler& h) {
+                     relay.handler = &h;
+                     DailySignMgr::Instance().OnSignResAction.Add(&relay, &SignRouteRelay::OnSignResAction);
+                   },
+                   [](RewardEventHandler&) {
+                     if (DailySignMgr::HasInstance()) DailySignMgr::Instance().OnSignResAction.Remove(&relay, &SignRouteRelay::OnSignResAction);
+                     relay.handler = nullptr;
+                   }};
+  }
 }

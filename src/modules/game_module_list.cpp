@@ -5,7 +5,10 @@
 #include "activity/lottery/lottery_egg_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
+#include "activity/manager/accumulate_login_mgr.h"
 #include "activity/manager/activity_info_mgr.h"
+#include "activity/manager/daily_sign_mgr.h"
+#include "activity/manager/level_reward_mgr.h"
 #include "assets/update/res_full_warn_mgr.h"
 #include "battle/catch/throw_jl_ball_mgr.h"
 #include "battle/manager/fight_mgr.h"
@@ -218,9 +221,9 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"PetHatchMgr", Bind<PetHatchMgr>},
     {"StatusMgr", Bind<StatusMgr>},
     {"FishMgr", Bind<FishMgr>},
-    {"DailySignMgr", nullptr},
-    {"AccumulateLoginMgr", nullptr},
-    {"LevelRewardMgr", nullptr},
+    {"DailySignMgr", Bind<DailySignMgr>},
+    {"AccumulateLoginMgr", Bind<AccumulateLoginMgr>},
+    {"LevelRewardMgr", Bind<LevelRewardMgr>},
     {"ChargeRewardMgr", nullptr},
     {"InviteRewardMgr", nullptr},
     {"DailyDiamondRwdMgr", nullptr},

@@ -68,7 +68,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"RewardEventRoutes.miraso", "shop layer (MirasoRewardMgr.OnChargeMirasoRewordAction)"},
       {"RewardEventRoutes.goldZoneAutoFight", "challenge modes (GoldZoneMgr.OnAutoFightResAction)"},
       {"RewardEventRoutes.gymAutoFight", "challenge modes (GymMgr.OnAutoFightResAction)"},
-      {"RewardEventRoutes.sign", "activities (DailySignMgr.OnSignResAction)"},
       {"RewardFlyEventRoutes.achieveReward", "achievements (AchievementMgr.OnGetRewardResAction)"},
       {"RewardFlyEventRoutes.dailyReward", "activities (DailyMgr.OnRewardResAction)"},
       {"RewardFlyEventRoutes.monthDiamond", "shop layer (MonthCardMgr.OnGetMonthDiamondAction)"},

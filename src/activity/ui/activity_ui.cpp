@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "activity/manager/accumulate_login_mgr.h"
 #include "activity/manager/activity_info_mgr.h"
+#include "activity/manager/daily_sign_mgr.h"
+#include "activity/manager/level_reward_mgr.h"
 #include "activity/manager/activity_neighbours.h"
 #include "activity/ui/activity_module_table.h"
 #include "config/tools/msg_cfg_tool.h"
@@ -80,6 +83,9 @@ void ActivityUI::Init() {
   PowerEvents& power = PowerEvents::Instance();
   power.OnPowerTimeFreshAction.Add(this, &ActivityUI::updateRedSprite);
   power.OnPowerInfoSyncAction.Add(this, &ActivityUI::updateRedSprite);
+  AccumulateLoginMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
+  DailySignMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
+  LevelRewardMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
 }
 
 void ActivityUI::Release() {
@@ -108,6 +114,9 @@ void ActivityUI::unsubscribe() {
     PowerEvents::Instance().OnPowerTimeFreshAction.RemoveOwner(this);
     PowerEvents::Instance().OnPowerInfoSyncAction.RemoveOwner(this);
   }
+  if (AccumulateLoginMgr::HasInstance()) AccumulateLoginMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
+  if (DailySignMgr::HasInstance()) DailySignMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
+  if (LevelRewardMgr::HasInstance()) LevelRewardMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
 }
 
 void ActivityUI::OnPreOpen() {

@@ -37,8 +37,10 @@
 #include "engine/time/frame_driver.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
+#include "proto/level_reward.pb.h"
 #include "proto/store.pb.h"
 #include "proto/stylish.pb.h"
+#include "proto/welfare.pb.h"
 #include "ui/base_ui.h"
 #include "ui/dialog/confirm_box_ui.h"
 #include "ui/ui_mgr.h"
@@ -288,6 +290,9 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (type == MSG_EVOLVESTONEZONE_ENTER_REQ) record("sent zone enter");
       if (type == MSG_EVOLVESTONEZONE_EXIT_REQ) record("sent zone exit");
       if (type == MSG_STORE_BUY_ITEM_REQ) record("sent store buy");
+      if (type == MSG_DAILY_SIGN_SIGN_REQ) record("sent sign-in");
+      if (type == MSG_ACCUMULATE_LOGIN_REWARD_REQ) record("sent login day claim");
+      if (type == MSG_LEVEL_REWARD_GETREWARD_REQ) record("sent level reward claim");
     });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received fashion owned"); });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received fashion bought"); });
@@ -327,6 +332,22 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     NetMgr::Instance().RegMsgAction(MSG_CHARGE_FIRSTCHARGEREWARD_SYNC, [record](NetMsgData) { record("received first-charge tier"); });
     NetMgr::Instance().RegMsgAction(MSG_VIP_INFO_SYNC, [record](NetMsgData) { record("received VIP state"); });
     NetMgr::Instance().RegMsgAction(MSG_MONTHCARD_INFO_SYNC, [record](NetMsgData) { record("received cards"); });
+    NetMgr::Instance().RegMsgAction(MSG_DAILY_SIGN_SIGN_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgDailySignSignRes>(data);
+      record(fmt::format("received signed day {}", res ? res->cfgid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_DAILY_SIGN_INFO_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgDailySignSync>(data);
+      if (sync) record(fmt::format("received sign-in state {} signed, today {}", sync->totalsign(), sync->istodaysign() ? "signed" : "open"));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_ACCUMULATE_LOGIN_REWARD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgAccumulateLoginRewardRes>(data);
+      record(fmt::format("received login day {} claimed", res ? res->cfgid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_LEVEL_REWARD_GETREWARD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgLevelRewardGetRewardRes>(data);
+      record(fmt::format("received level reward {} claimed", res ? res->cfgid() : 0u));
+    });
     NetMgr::Instance().RegMsgAction(MSG_FIGHT_COMMAND_RESULT_SYNC,
                                     [record](NetMsgData) { record("received battle command result"); });
     // The start-up states have no event of their own: the state at the head of the queue is

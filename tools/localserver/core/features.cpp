@@ -59,6 +59,7 @@
 #include "tools/localserver/core/store/vip_feature.h"
 #include "tools/localserver/core/stylish/stylish_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
+#include "tools/localserver/core/welfare/welfare_feature.h"
 
 void RegisterFeatures(ServerContext& ctx) {
   // The one day change every daily feature counts by.
@@ -195,4 +196,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
   grants.SetStamina(&friendStamina);
   RegisterMailFeature(ctx, grants);
+  // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
+  // ledger and the bag while their activities are open; the level rows name the starter's partner item.
+  RegisterWelfareFeature(ctx, currency, items, vip, activities, pets);
 }
