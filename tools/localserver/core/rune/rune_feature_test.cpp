@@ -92,3 +92,77 @@ TEST_F(RuneFeatureTest, ARuneMovesFromTheBagOntoItsSlotAndAnotherSessionSeesBoth
 }
 
 }  // namespace
+
+namespace {
+
+class RuneMarkTest : public RuneFeatureTest {
+ protected:
+  void Mark(std::uint64_t group, std::uint32_t slot, std::uint32_t action) {
+    pb::MsgRuneLockReq req;
+    req.mutable_posinfo()->set_groupid(group);
+    req.mutable_posinfo()->set_slotindex(slot);
+    req.set_action(action);
+    anna->Send(MSG_RUNE_LOCK_REQ, req);
+  }
+};
+
+TEST_F(RuneMarkTest, BagAndWornRunesLockAndDiscardAndALockedRuneIsNeverDiscarded) {
+  // The bag rune at 3: discard mark on and off again, then locked.
+  Mark(0, 3, 2);
+  auto res = anna->WaitFor<pb::MsgRuneLockRes>(MSG_RUNE_LOCK_RES);
+  ASSERT_TRUE(res.has_value());
+  EXPECT_EQ(res->action(), 2u);
+  auto pushed = anna->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+  ASSERT_TRUE(pushed && pushed->bagrunedata_size() == 1);
+  EXPECT_TRUE(pushed->bagrunedata(0).runedata().isdiscard());
+  Mark(0, 3, 2);
+  pushed = anna->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+  ASSERT_TRUE(pushed.has_value());
+  EXPECT_FALSE(pushed->bagrunedata(0).runedata().isdiscard());
+  Mark(0, 3, 1);
+  pushed = anna->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+  ASSERT_TRUE(pushed.has_value());
+  EXPECT_TRUE(pushed->bagrunedata(0).runedata().islock());
+
+  // The worn rune on slot index 0 locks; marking it for discarding is refused.
+  Equip(1, petId);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgRuneEquipRes>(MSG_RUNE_EQUIP_RES).has_value());
+  anna->Forget();
+  Mark(petId, 0, 1);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgRuneLockRes>(MSG_RUNE_LOCK_RES).has_value());
+  const auto worn = anna->WaitFor<pb::MsgPetRuneSync>(MSG_PET_RUNE_SYNC);
+  ASSERT_TRUE(worn.has_value());
+  EXPECT_TRUE(worn->runedata().islock());
+
+  // Refused, nothing answers: discarding a locked rune, worn or in the bag, an empty slot or
+  // index, an unknown action.
+  anna->Pump();
+  anna->Forget();
+  Mark(petId, 0, 2);
+  Mark(0, 3, 2);
+  Mark(petId, 4, 1);
+  Mark(0, 99, 1);
+  Mark(0, 2, 7);
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_RUNE_LOCK_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_RUNE_BAG_SYNC), 0u);
+  EXPECT_EQ(anna->Unread(MSG_PET_RUNE_SYNC), 0u);
+
+  // A second session finds the marks stored.
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-anna", "Anna"));
+  const auto team = again->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(team && team->teampetinfos_size() > 0);
+  const pb::MsgPetInfo& pet = team->teampetinfos(0).petinfo();
+  ASSERT_EQ(pet.runedata_size(), 1);
+  EXPECT_TRUE(pet.runedata(0).islock());
+  EXPECT_FALSE(pet.runedata(0).isdiscard());
+  const auto bag = again->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+  ASSERT_TRUE(bag.has_value());
+  for (const auto& entry : bag->bagrunedata()) {
+    EXPECT_EQ(entry.runedata().islock(), entry.index() == 3) << entry.index();
+    EXPECT_FALSE(entry.runedata().isdiscard()) << entry.index();
+  }
+}
+
+}  // namespace
