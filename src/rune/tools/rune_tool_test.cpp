@@ -1,0 +1,92 @@
+#include "rune/tools/rune_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/framework/config_test_support.h"
+#include "config/framework/config_utility.h"
+#include "proto/rune.pb.h"
+
+namespace {
+
+struct Stat {
+  std::uint32_t type;
+  float value;
+};
+
+pb::MsgRuneDataInfo Rune(eRuneTypeDef type, Stat main, std::vector<Stat> subs = {}) {
+  pb::MsgRuneDataInfo rune;
+  rune.set_runeid("r");
+  rune.set_runetype(static_cast<std::uint32_t>(type));
+  rune.mutable_mainstats()->set_statstype(main.type);
+  rune.mutable_mainstats()->set_statsvalue(main.value);
+  for (const Stat& s : subs) {
+    pb::MsgRuneStatsInfo* sub = rune.add_substats();
+    sub->set_statstype(s.type);
+    sub->set_statsvalue(s.value);
+  }
+  return rune;
+}
+
+class RuneToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Hp sets of two at 8%, attack sets of four at 35%; no speed row.
+    ConfigUtility::FilleConfig<eRuneTypeDef, RuneTypeConfig>(
+        Tsv({"Type", "SuitNumber", "SuitPercent"}, {{"eRDT_Hp", "2", "8"}, {"eRDT_Attack", "4", "35"}, {"eRDT_Defense", "0", "9"}}),
+        RuneTypeConfigMgr::Instance().config, "RuneType");
+  }
+};
+
+TEST_F(RuneToolTest, StatTextsUseTheGeneralFormAndAPercentSignForPercentages) {
+  const struct {
+    eRuneStatsType type;
+    float value;
+    const char* text;
+  } cases[] = {
+      {eRuneStatsType::eRST_HPValue, 12.5f, "+12.5"},        {eRuneStatsType::eRST_AttackPercent, 8.0f, "+8%"},
+      {eRuneStatsType::eRST_SpeedValue, 300.0f, "+300"},      {eRuneStatsType::eRST_DefensePercent, 0.25f, "+0.25%"},
+      {eRuneStatsType::eRST_SpeficAttackValue, 1.1f, "+1.1"}, {eRuneStatsType::eRST_HPValue, 1234567.0f, "+1234567"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RuneTool::GetRuneStatsValue(c.type, c.value), c.text) << c.text;
+}
+
+TEST_F(RuneToolTest, WornRunesAddFlatPercentAndSuitBonusesInSinglePrecision) {
+  using RT = eRuneTypeDef;
+  const struct {
+    const char* name;
+    RT attr;
+    std::uint32_t base;
+    float weight;
+    std::vector<pb::MsgRuneDataInfo> runes;
+    std::uint32_t bonus;
+  } cases[] = {
+      {"no runes", RT::eRDT_Hp, 50, 1.0f, {}, 0},
+      // One suit of two: 8% of 50 is 4, beside flat 10 + 5 and 10% of 50.
+      {"three hp runes, one suit",
+       RT::eRDT_Hp,
+       50,
+       1.0f,
+       {Rune(RT::eRDT_Hp, {1, 10}), Rune(RT::eRDT_Hp, {101, 10}), Rune(RT::eRDT_Hp, {2, 99}, {{1, 5}})},
+       10 + 5 + 5 + 4},
+      // The weight scales percentages and the suit: 0.5 x 8 = 4 -> 2 of 50; 0.5 x 50 x 10 / 100.
+      {"weight", RT::eRDT_Hp, 50, 0.5f, {Rune(RT::eRDT_Hp, {101, 10}), Rune(RT::eRDT_Hp, {1, 1})}, 2 + 2 + 1},
+      {"a percentage of another attribute", RT::eRDT_Hp, 50, 1.0f, {Rune(RT::eRDT_Attack, {102, 10})}, 0},
+      {"the same on its attribute", RT::eRDT_Attack, 50, 1.0f, {Rune(RT::eRDT_Attack, {102, 10})}, 5},
+      // Stats outside the types count for nothing; a zero set size makes no suit.
+      {"unknown stats", RT::eRDT_Defense, 80, 1.0f, {Rune(RT::eRDT_Defense, {0, 9}, {{107, 9}, {3, 2.5f}}), Rune(RT::eRDT_Defense, {3, 1})}, 3},
+      // No rune type row: nothing at all.
+      {"speed has no row", RT::eRDT_Speed, 80, 1.0f, {Rune(RT::eRDT_Speed, {6, 30})}, 0},
+      // Fractions add up in float before the cut: 0.4 + 0.4 + 0.4.
+      {"fractions", RT::eRDT_Attack, 10, 1.0f, {Rune(RT::eRDT_Attack, {2, 0.4f}, {{2, 0.4f}, {2, 0.4f}})}, 1},
+  };
+  for (const auto& c : cases) {
+    google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo> worn;
+    for (const auto& r : c.runes) *worn.Add() = r;
+    EXPECT_EQ(RuneTool::AddPetAttrValue(c.attr, c.base, worn, c.weight), c.bonus) << c.name;
+  }
+}
+
+}  // namespace
