@@ -24,7 +24,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"IncubatorCenterHosts.openBuyIncubator", "shop layer (BuyIncubatorUI)"},
       {"NpcInTheWayHosts.isQuestAcceped", "quests (QuestMgr.IsQuestAcceped)"},
       {"NpcInTheWayHosts.isMainQuestFinished", "quests (QuestMgr.IsMainQuestFinished)"},
-      {"PetPorts.rune", "runes (RuneTool::AddPetAttrValue, RuneLocalSave::AddOrRead)"},
       {"RuneScreenHosts.showReinforce", "runes (RuneReinforceUI.ShowUI)"},
       {"RuneScreenHosts.showConvertNew", "runes (RuneConvertNewUI.Show)"},
       {"RuneScreenHosts.showConvert", "runes (RuneConvertUI)"},

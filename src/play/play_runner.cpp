@@ -596,6 +596,9 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     case Kind::Activities:
       for (const std::string& line : world->Activities()) output(line);
+    case Kind::Runes:
+      for (const std::string& line : world->Runes()) output(line);
+      return true;
     case Kind::Stamina:
       for (const std::string& line : world->Stamina(command.target)) output(line);
       return true;

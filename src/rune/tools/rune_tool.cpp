@@ -2,15 +2,56 @@
 
 #include <fmt/format.h>
 
+#include "config/tools/msg_cfg_tool.h"
 #include "engine/log/log.h"
 #include "proto/rune.pb.h"
 #include "rune/manager/rune_local_save.h"
 
-std::uint64_t RuneTool::GetRuneSortIndex(const pb::MsgRuneDataInfo& _rune) {
-  const std::uint64_t isNew = RuneLocalSave::Instance().IsNewRune(_rune.runeid()) ? 1 : 0;
-  // 64-bit: a table's star or level past one digit must not wrap.
-  return isNew * 10000000ull + std::uint64_t{_rune.star()} * 1000000ull + std::uint64_t{_rune.rarity()} * 100000ull +
-         std::uint64_t{_rune.lv()} * 10000ull + std::uint64_t{_rune.runetype()} * 100ull;
+RuneTool::SortKey RuneTool::GetRuneSortIndex(const pb::MsgRuneDataInfo& _rune) {
+  const std::uint32_t isNew = RuneLocalSave::Instance().IsNewRune(_rune.runeid()) ? 1 : 0;
+  return {isNew, _rune.star(), _rune.rarity(), _rune.lv(), _rune.runetype()};
+}
+
+std::string RuneTool::GetRuneName(const pb::MsgRuneDataInfo& _rune) {
+  const std::string name =
+      MsgCfgTool::GetMsgCfgFormat("RuneNameFormat", MsgCfgTool::GetRuneTypeName(static_cast<eRuneTypeDef>(_rune.runetype())),
+                                  _rune.pos(), MsgCfgTool::GetRuneRarity(static_cast<eRuneRarityType>(_rune.rarity())));
+  return _rune.lv() == 0 ? name : fmt::format("+{} {}", _rune.lv(), name);
+}
+
+std::string RuneTool::GetRuneStatsName(eRuneStatsType _type) { return MsgCfgTool::GetRuneStatsName(_type); }
+
+std::string RuneTool::GetRuneRarityColor(eRuneRarityType _rarity) {
+  static constexpr const char* kColors[] = {"#a9b2b7", "#00d449", "#4c99f4", "#987ce4", "#fd9924"};
+  const auto n = static_cast<std::int32_t>(_rarity);
+  return n >= 1 && n <= 5 ? kColors[n - 1] : "#ffffff";
+}
+
+namespace {
+
+// The sprite name part of each rune type, 1 to 6.
+const char* TypeSpritePart(eRuneTypeDef _type) {
+  static constexpr const char* kParts[] = {"sm", "gj", "fy", "tg", "tf", "sd"};
+  const auto n = static_cast<std::int32_t>(_type);
+  return n >= 1 && n <= 6 ? kParts[n - 1] : nullptr;
+}
+
+}  // namespace
+
+std::string RuneTool::GetRuneTypeSpriteName(eRuneTypeDef _type, eRuneRarityType _rarity) {
+  const char* part = TypeSpritePart(_type);
+  return part == nullptr ? std::string() : fmt::format("fuwen-{}{}", part, static_cast<std::int32_t>(_rarity));
+}
+
+std::string RuneTool::GetRuneDoorTypeSpriteName(eRuneTypeDef _type) {
+  const char* part = TypeSpritePart(_type);
+  return part == nullptr ? std::string() : fmt::format("fuwen_door_{}", part);
+}
+
+std::uint32_t RuneTool::GetRuneReinforceMaxLv(std::uint32_t _star) {
+  static constexpr const char* kKeys[] = {"OneStarRuneMaxPowerUp",   "TwoStarRuneMaxPowerUp",  "ThreeStarRuneMaxPowerUp",
+                                          "FourStarRuneMaxPowerUp", "FiveStarRuneMaxPowerUp", "SixStarRuneMaxPowerUp"};
+  return _star >= 1 && _star <= 6 ? ConstValueTool::GetUInValue(kKeys[_star - 1]) : 0u;
 }
 
 std::string RuneTool::GetRuneStatsValue(eRuneStatsType _type, float _value) {

@@ -2,6 +2,7 @@
 // Rune helpers shared by the rune screens and the pet attribute maths. Static, main thread only.
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "config/tables/rune_config.h"
 
@@ -16,9 +17,22 @@ class RepeatedPtrField;
 
 class RuneTool {
  public:
-  // (1 if new, else 0) x 10000000 + star x 1000000 + rarity x 100000 + lv x 10000 + runeType x 100:
-  // larger sorts first.
-  static std::uint64_t GetRuneSortIndex(const pb::MsgRuneDataInfo& _rune);
+  // (new, star, rarity, level, type): larger sorts first. Compared as a tuple so that a level of 10
+  // or more never reaches into the rarity.
+  using SortKey = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>;
+  static SortKey GetRuneSortIndex(const pb::MsgRuneDataInfo& _rune);
+
+  // The name pattern filled with the type name, the slot and the rarity name, "+{lv} " before it
+  // once the rune is reinforced.
+  static std::string GetRuneName(const pb::MsgRuneDataInfo& _rune);
+  static std::string GetRuneStatsName(eRuneStatsType _type);
+  // "#rrggbb"; white for a rarity outside the five.
+  static std::string GetRuneRarityColor(eRuneRarityType _rarity);
+  // Empty for a type outside the six.
+  static std::string GetRuneTypeSpriteName(eRuneTypeDef _type, eRuneRarityType _rarity);
+  static std::string GetRuneDoorTypeSpriteName(eRuneTypeDef _type);
+  // The highest reinforce level of a star grade from the constant table; 0 outside 1 to 6.
+  static std::uint32_t GetRuneReinforceMaxLv(std::uint32_t _star);
 
   // "+{0}" for a flat stat, "+{0}%" for a percentage, the value with up to seven significant
   // digits and no trailing zeros.

@@ -7,7 +7,9 @@
 
 #include "config/framework/config_test_support.h"
 #include "config/framework/config_utility.h"
+#include "config/tables/text_config.h"
 #include "proto/rune.pb.h"
+#include "rune/manager/rune_local_save.h"
 
 namespace {
 
@@ -87,6 +89,73 @@ TEST_F(RuneToolTest, WornRunesAddFlatPercentAndSuitBonusesInSinglePrecision) {
     for (const auto& r : c.runes) *worn.Add() = r;
     EXPECT_EQ(RuneTool::AddPetAttrValue(c.attr, c.base, worn, c.weight), c.bonus) << c.name;
   }
+}
+
+pb::MsgRuneDataInfo Graded(const std::string& id, std::uint32_t star, std::uint32_t rarity, std::uint32_t lv, std::uint32_t type) {
+  pb::MsgRuneDataInfo rune = Rune(static_cast<eRuneTypeDef>(type), {1, 1});
+  rune.set_runeid(id);
+  rune.set_star(star);
+  rune.set_rarity(rarity);
+  rune.set_lv(lv);
+  return rune;
+}
+
+// The single-number sort value, signed 32-bit as the screens once computed it.
+std::int32_t SortValue(const pb::MsgRuneDataInfo& r, bool isNew) {
+  return (isNew ? 10000000 : 0) + static_cast<std::int32_t>(r.star()) * 1000000 + static_cast<std::int32_t>(r.rarity()) * 100000 +
+         static_cast<std::int32_t>(r.lv()) * 10000 + static_cast<std::int32_t>(r.runetype()) * 100;
+}
+
+TEST_F(RuneToolTest, TheSortOrderIsTheSingleValuesOrderUntilALevelSpillsIntoTheRarity) {
+  RuneLocalSave::Instance().AddRune("fresh");
+  std::vector<pb::MsgRuneDataInfo> runes;
+  for (std::uint32_t star : {1u, 6u}) {
+    for (std::uint32_t rarity : {1u, 5u}) {
+      for (std::uint32_t lv : {0u, 9u}) {
+        for (std::uint32_t type : {1u, 6u}) {
+          runes.push_back(Graded("old", star, rarity, lv, type));
+          runes.push_back(Graded("fresh", star, rarity, lv, type));
+        }
+      }
+    }
+  }
+  for (const auto& a : runes) {
+    for (const auto& b : runes) {
+      const bool byValue = SortValue(a, a.runeid() == "fresh") > SortValue(b, b.runeid() == "fresh");
+      EXPECT_EQ(RuneTool::GetRuneSortIndex(a) > RuneTool::GetRuneSortIndex(b), byValue)
+          << a.ShortDebugString() << " / " << b.ShortDebugString();
+    }
+  }
+  // Level 10 of rarity 1 ties the single value of rarity 2; the higher rarity comes first.
+  EXPECT_GT(RuneTool::GetRuneSortIndex(Graded("old", 1, 2, 0, 1)), RuneTool::GetRuneSortIndex(Graded("old", 1, 1, 10, 1)));
+}
+
+TEST_F(RuneToolTest, NamesCarryTheLevelOnceReinforcedAndTheGradeTablesHaveNeutralEnds) {
+  ConfigUtility::FilleConfig<std::string, MessageConfig>(
+      "n\nId\tMessage\nRuneNameFormat\t{0} {1} ({2})\nRuneTypeName2\tFang\nRuneRarity3\tBright\nRuneStatsName102\tFang share\n",
+      MessageConfigMgr::Instance().config, "Message");
+  ConfigUtility::FilleConfig<std::string, ConstValueConfig>("n\nID\tValue\nOneStarRuneMaxPowerUp\t3\nSixStarRuneMaxPowerUp\t15\n",
+                                                            ConstValueConfigMgr::Instance().config, "ConstValue");
+  pb::MsgRuneDataInfo rune = Graded("r", 2, 3, 0, 2);
+  rune.set_pos(4);
+  EXPECT_EQ(RuneTool::GetRuneName(rune), "Fang 4 (Bright)");
+  rune.set_lv(5);
+  EXPECT_EQ(RuneTool::GetRuneName(rune), "+5 Fang 4 (Bright)");
+  EXPECT_EQ(RuneTool::GetRuneStatsName(eRuneStatsType::eRST_AttackPercent), "Fang share");
+
+  const struct {
+    std::uint32_t star;
+    std::uint32_t maxLv;
+  } levels[] = {{0, 0}, {1, 3}, {6, 15}, {7, 0}, {3, 0}};
+  for (const auto& c : levels) EXPECT_EQ(RuneTool::GetRuneReinforceMaxLv(c.star), c.maxLv) << c.star;
+
+  EXPECT_EQ(RuneTool::GetRuneRarityColor(eRuneRarityType::eRRT_Normal), "#a9b2b7");
+  EXPECT_EQ(RuneTool::GetRuneRarityColor(eRuneRarityType::eRRT_Mythical), "#fd9924");
+  EXPECT_EQ(RuneTool::GetRuneRarityColor(static_cast<eRuneRarityType>(9)), "#ffffff");
+  EXPECT_EQ(RuneTool::GetRuneTypeSpriteName(eRuneTypeDef::eRDT_Hp, eRuneRarityType::eRRT_Unique), "fuwen-sm3");
+  EXPECT_EQ(RuneTool::GetRuneDoorTypeSpriteName(eRuneTypeDef::eRDT_Speed), "fuwen_door_sd");
+  EXPECT_EQ(RuneTool::GetRuneTypeSpriteName(eRuneTypeDef::eRDT_None, eRuneRarityType::eRRT_Unique), "");
+  EXPECT_EQ(RuneTool::GetRuneDoorTypeSpriteName(static_cast<eRuneTypeDef>(7)), "");
 }
 
 }  // namespace

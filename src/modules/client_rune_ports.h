@@ -1,0 +1,4 @@
+#pragma once
+// The rune layer's places in the assembled client: the worn-rune bonus and new-rune marks for the
+// pet maths, and the lost connection emptying the rune bag. A repeated call changes nothing.
+void InstallRunePorts();
