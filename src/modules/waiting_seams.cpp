@@ -91,9 +91,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"NpcEventHosts.isMainQuestFinished", "quests (QuestMgr.IsMainQuestFinished)"},
       {"NpcEventHosts.getGymFinishCnt", "challenge modes (GymMgr.GetGymInfo, finishCnt)"},
       {"NpcEventHosts.getPayRealCurrencyNumber", "shop layer (ChargeMgr.GetPayRealCurrencyNumber)"},
-      {"LotteryActivityPorts.getActivityInfo", "activities (ActivityInfoMgr.GetMsgActivityInfo)"},
-      {"LotteryActivityPorts.getMsgAtyRwdItemList", "activities (ActivityInfoMgr.GetMsgAtyRwdItemList)"},
-      {"LotteryActivityPorts.getAtyThingToRewardItem", "activities (ActivityTool.GetAtyThingToRewardItem)"},
       {"LotteryActivityPorts.showCurrencyPurchase", "shop layer (the currency purchase dialog)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"CurrencyBarHosts.OnPvpBaseInfoAction", "PvP league (PvpLeagueMgr raises it)", true},

@@ -146,9 +146,9 @@
 #include "ui/ui_mgr.h"
 #include "tests/support/source_tree.h"
 #include "activity/lottery/lottery_activity_ports.h"
+#include "activity/manager/activity_tool.h"
 #include "activity/lottery/lottery_reward_ui.h"
 #include "activity/lottery/lottery_scene_mgr.h"
-#include "tools/localserver/core/activity/lottery/egg_machines.h"
 #include "tools/localserver/core/items/item_store.h"
 
 namespace {
@@ -1583,7 +1583,7 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
   // The entry gift's fly-out opens before the head panel; the free heal's tip comes before the
   // potion's picker.
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
+  std::vector<std::string> expected{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
                                               "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The degree tab, only looked at; then the intimacy step, with the
@@ -1594,7 +1594,24 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
                                               // The nature step: the pet screen, the nature screen, the picker.
                                               "open PetNewUI", "open CurrencyUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
                                               "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI"}));
+                                              "open ShortcutUI"};
+  // The nature step's tip comes only when the drawn nature moves the lead's fight power. Which
+  // nature is drawn follows the role's random sequence, which every feature drawing for the role
+  // moves on (the lottery's card on the first entry, for one): the lead's lines before and after
+  // the step tell.
+  std::vector<std::string> leadLines;
+  for (const std::string& l : played) {
+    if (l.starts_with("team 1: ")) leadLines.push_back(l);
+  }
+  ASSERT_GE(leadLines.size(), 2u) << Joined(played);
+  const auto fightPower = [](const std::string& line) {
+    const std::size_t at = line.find(" fp ") + 4;
+    return line.substr(at, line.find(' ', at) - at);
+  };
+  const std::string& beforeNature = leadLines[leadLines.size() - 2];
+  const std::string& afterNature = leadLines.back();
+  if (fightPower(beforeNature) == fightPower(afterNature)) expected.erase(expected.end() - 6);
+  EXPECT_EQ(opened, expected) << beforeNature << "\n" << afterNature;
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -2106,6 +2123,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.demoItems.insert(kit.demoItems.end(), kit.starterItems.begin(), kit.starterItems.end());
   kit.starterRunes = {{40001, 2}, {40002, 1}};
   kit.healIntervalSeconds = 15;
+  // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw.
+  kit.openFunctions = {44};
+  kit.demoCurrency.emplace_back(5, 100);
   // As the quick start's server, it takes developer commands only from the client handed its token.
   kit.developerToken = "quick-start-token";
   const auto frames = std::make_shared<std::atomic<std::uint64_t>>(0);
@@ -2132,7 +2152,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
     std::string roleName;
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
-                                    std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play")}) {
+                                    std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play"),
+                                    std::string("lottery.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -2159,7 +2180,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // The train challenge's first information: a period, no run, nothing passed, resets left.
@@ -3632,31 +3653,20 @@ TEST_F(QuickStartTest, ABerryIsPlantedWateredGrownAndPickedAndOneNotHeldIsRefuse
 }
 
 // The egg screen's one-draw button, through the server's draw, to the reward screen and the thing
-// in the server's bag. The egg machines' activity information is handed over as the activities
-// subsystem will: from the server's schedule.
+// in the server's bag; the egg machines' activity information comes from the server's schedule.
 TEST_F(QuickStartTest, AnEggDrawGoesFromTheEggScreenThroughTheServerToTheRewardScreen) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
-  LotteryActivityPorts& ports = LotteryActivityPorts::Instance();
-  ports.getActivityInfo = [](std::uint32_t type) -> std::optional<LotteryActivityInfo> {
-    const EggMachine* m = FindEggMachine(type);
-    if (m == nullptr) return std::nullopt;
-    return LotteryActivityInfo{m->isOpen, static_cast<float>(m->param1), static_cast<float>(m->param2), 0, 0};
-  };
-  ports.getAtyThingToRewardItem = [](const pb::MsgActivityThingRewardItem& t) -> std::optional<RewardItem> {
-    switch (t.atythingrwdtype()) {
-      case 1: return RewardItem(eRewardItemType::eRTT_Gold, 0, t.thingparam1(), 0);
-      case 5: return RewardItem(eRewardItemType::eRTT_Pet, t.thingparam1(), 1, 0);
-      case 6: return RewardItem(eRewardItemType::eRTT_Item, t.thingparam1(), t.thingparam2(), 0);
-      default: return std::nullopt;
-    }
-  };
   const auto until = [this](const std::function<bool()>& done) {
     for (int i = 0; i < 1200 && !done(); ++i) Frame();
     return done();
   };
   const auto role = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
   ASSERT_TRUE(role.has_value());
+  const auto machine = LotteryActivityPorts::Instance().Info(lottery_activity::eATYT_PetLotteryEgg);
+  ASSERT_TRUE(machine.has_value()) << "the pet egg is an activity of the server's list";
+  EXPECT_TRUE(machine->isOpen);
+  EXPECT_GT(machine->param1, 0.0f);
   BaseUI* egg = UIMgr::Instance().GetUI("LotteryEggUI");
   ASSERT_NE(egg, nullptr);
   egg->SetVisible(true, false);
@@ -3675,9 +3685,7 @@ TEST_F(QuickStartTest, AnEggDrawGoesFromTheEggScreenThroughTheServerToTheRewardS
     EXPECT_GE(ItemStore(server->Db()).Count(role->dbid, thing.thingparam1()), thing.thingparam2()) << "in the server's bag";
   }
   ASSERT_TRUE(until([&] { return reward->GetOneWidget()->GetRewardItem().has_value(); }));
-  EXPECT_EQ(ports.ThingToRewardItem(thing), reward->GetOneWidget()->GetRewardItem());
-  ports.getActivityInfo = nullptr;
-  ports.getAtyThingToRewardItem = nullptr;
+  EXPECT_EQ(ActivityTool::GetAtyThingToRewardItem(thing), reward->GetOneWidget()->GetRewardItem());
 }
 // The activity centre in the assembled client: the server's shipped schedule as the client holds
 // it, the welfare icon's window with the welfare tabs of the open activities in the strip's order

@@ -85,7 +85,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerVip& vip = RegisterVipFeature(ctx, currency, items);
   RegisterMonthCardFeature(ctx, currency);
   // The activity schedule; the features serving activity claims read its open windows.
-  RegisterActivityFeature(ctx);
+  ServerActivities& activities = RegisterActivityFeature(ctx);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
   pets.currency = &currency;
@@ -152,7 +152,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies and the bag: a bought gift bag takes diamonds and grants into both.
   RegisterGiftBagFeature(ctx, items, currency);
   // After the currencies, the bag and the pets: a draw takes egg points and grants into them.
-  RegisterLotteryFeature(ctx, pets, items, currency);
+  RegisterLotteryFeature(ctx, activities, pets, items, currency);
   // After the walk feature's world entry and the bag: the drops follow the scene change, and a
   // pick grants into the bag; the zones move the role by the walk's scene change and take their
   // cost from the bag.

@@ -385,7 +385,8 @@ ServerStamina& RegisterStaminaFeature(ServerContext& ctx, ServerCurrency& curren
   ctx.handlers.Handle<pb::MsgFatigueGetFatigueReq>(
       L::Gate, MSG_FATIGUE_GET_FATIGUE_REQ, Needs::InWorld,
       [&stamina](Session& s, const pb::MsgFatigueGetFatigueReq& r) { stamina.GetFatigue(s, r.id(), r.isusediamond()); });
-  for (const auto& [name, kind] : {std::pair{"power", StaminaKind::Power}, std::pair{"fatigue", StaminaKind::Fatigue}}) {
+  for (const auto& [name, boundKind] : {std::pair{"power", StaminaKind::Power}, std::pair{"fatigue", StaminaKind::Fatigue}}) {
+    const StaminaKind kind = boundKind;  // clang 14 cannot capture a structured binding
     const std::string usage = std::string(name) + " <n>";
     ctx.devCommands.Add(name, usage, Needs::InWorld, [&stamina, kind, usage](Session& session, const DevCommands::Args& args) {
       const auto n = DevCommands::Number(args, 0, usage);
