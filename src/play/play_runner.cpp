@@ -596,6 +596,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     case Kind::Activities:
       for (const std::string& line : world->Activities()) output(line);
+      return true;
     case Kind::Runes:
       for (const std::string& line : world->Runes()) output(line);
       return true;

@@ -1,9 +1,13 @@
 #include "rune/tools/rune_tool.h"
 
+#include <atomic>
+
 #include <fmt/format.h>
 
 #include "config/tools/msg_cfg_tool.h"
 #include "engine/log/log.h"
+#include "engine/ui/ui_widget.h"
+#include "proto/pet.pb.h"
 #include "proto/rune.pb.h"
 #include "rune/manager/rune_local_save.h"
 
@@ -29,6 +33,13 @@ std::string RuneTool::GetRuneRarityColor(eRuneRarityType _rarity) {
 
 namespace {
 
+// Toward zero into u32; below zero gives 0 and past the top the largest value.
+std::uint32_t TruncU32(float _value) {
+  if (!(_value > 0.0f)) return 0u;
+  if (_value >= 4294967296.0f) return 0xFFFFFFFFu;
+  return static_cast<std::uint32_t>(_value);
+}
+
 // The sprite name part of each rune type, 1 to 6.
 const char* TypeSpritePart(eRuneTypeDef _type) {
   static constexpr const char* kParts[] = {"sm", "gj", "fy", "tg", "tf", "sd"};
@@ -46,6 +57,72 @@ std::string RuneTool::GetRuneTypeSpriteName(eRuneTypeDef _type, eRuneRarityType 
 std::string RuneTool::GetRuneDoorTypeSpriteName(eRuneTypeDef _type) {
   const char* part = TypeSpritePart(_type);
   return part == nullptr ? std::string() : fmt::format("fuwen_door_{}", part);
+}
+
+void RuneTool::SetRuneTypeSprite(engine::UISprite* _sprite, eRuneTypeDef _type, eRuneRarityType _rarity) {
+  if (_sprite != nullptr) _sprite->spriteName = GetRuneTypeSpriteName(_type, _rarity);
+}
+
+void RuneTool::SetRuneDoorTypeSprite(engine::UISprite* _sprite, eRuneTypeDef _type) {
+  if (_sprite != nullptr) _sprite->spriteName = GetRuneDoorTypeSpriteName(_type);
+}
+
+const pb::MsgRuneDataInfo* RuneTool::GetRuneDataInfo(const pb::MsgPetInfo* _petInfo, std::uint32_t _slot) {
+  if (_petInfo == nullptr) return nullptr;
+  for (const pb::MsgRuneDataInfo& rune : _petInfo->runedata()) {
+    if (rune.pos() == _slot) return &rune;
+  }
+  return nullptr;
+}
+
+pb::MsgRuneDataInfo RuneTool::GetMsgRuneDataByRuneData(std::uint32_t _type, std::uint32_t _star, std::uint32_t _slot,
+                                                       std::uint32_t _rarity) {
+  pb::MsgRuneDataInfo rune;
+  rune.set_runeid("0");
+  rune.set_groupid(0);
+  rune.set_runetype(_type);
+  rune.set_star(_star);
+  rune.set_pos(_slot);
+  rune.set_rarity(_rarity);
+  rune.set_lv(1);
+  return rune;
+}
+
+std::optional<pb::MsgRuneDataInfo> RuneTool::GetMsgRuneDataByRuneId(std::uint32_t _runeCfgId) {
+  const RuneConfig* row = RuneConfigMgr::Instance().GetConfig(_runeCfgId);
+  if (row == nullptr) return std::nullopt;
+  pb::MsgRuneDataInfo rune;
+  rune.set_runeid("0");
+  rune.set_groupid(0);
+  rune.set_runetype(static_cast<std::uint32_t>(row->Type));
+  rune.set_pos(row->Location);
+  rune.set_star(row->RuneStar);
+  rune.set_rarity(static_cast<std::uint32_t>(row->RareLevel));
+  rune.set_lv(row->PowerLevel);
+  rune.mutable_mainstats()->set_statstype(static_cast<std::uint32_t>(row->PrimaryStats));
+  rune.mutable_mainstats()->set_statsvalue(row->PrimaryNumber);
+  const std::pair<eRuneStatsType, float> subs[] = {{row->SubStats1, row->SubStats1Number},
+                                                   {row->SubStats2, row->SubStats2Number},
+                                                   {row->SubStats3, row->SubStats3Number},
+                                                   {row->SubStats4, row->SubStats4Number}};
+  for (const auto& [type, value] : subs) {
+    if (type == eRuneStatsType::eRST_None) continue;
+    pb::MsgRuneStatsInfo* sub = rune.add_substats();
+    sub->set_statstype(static_cast<std::uint32_t>(type));
+    sub->set_statsvalue(value);
+  }
+  return rune;
+}
+
+std::uint32_t RuneTool::RuneSellPrice(const pb::MsgRuneDataInfo* _rune) {
+  if (_rune == nullptr) return 0;
+  const auto price = [](const pb::MsgRuneStatsInfo& stat) {
+    const RuneSaleConfig* row = RuneSaleConfigMgr::Instance().GetConfig(static_cast<eRuneStatsType>(stat.statstype()));
+    return row == nullptr ? 0.0f : row->UnitPrice * stat.statsvalue();
+  };
+  float sum = price(_rune->mainstats());
+  for (const pb::MsgRuneStatsInfo& sub : _rune->substats()) sum += price(sub);
+  return TruncU32(sum);
 }
 
 std::uint32_t RuneTool::GetRuneReinforceMaxLv(std::uint32_t _star) {
@@ -73,11 +150,20 @@ float RuneTool::RuneStatsAddValue(eRuneTypeDef _attr, std::uint32_t _baseValue, 
 std::uint32_t RuneTool::AddPetAttrValue(eRuneTypeDef _attr, std::uint32_t _baseValue,
                                         const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes,
                                         float _weight) {
-  const RuneTypeConfig* typeRow = RuneTypeConfigMgr::Instance().GetConfig(_attr);
+  return AddPetAttrValue(&RuneTypeConfigMgr::Instance().config, _attr, _baseValue, _runes, _weight);
+}
+
+std::uint32_t RuneTool::AddPetAttrValue(const ConfigTable<eRuneTypeDef, RuneTypeConfig>* _types, eRuneTypeDef _attr,
+                                        std::uint32_t _baseValue,
+                                        const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes,
+                                        float _weight) {
+  if (_types == nullptr) return 0;
+  const auto* found = _types->Find(_attr);
+  const RuneTypeConfig* typeRow = found == nullptr ? nullptr : found->get();
   if (typeRow == nullptr) {
-    static bool logged = false;
-    if (!logged) {
-      logged = true;
+    // The client's main thread and the local server's thread may both get here.
+    static std::atomic<bool> logged{false};
+    if (!logged.exchange(true)) {
       ELOG_WARN("runes: no rune type row for attribute {}; runes add nothing to it", static_cast<std::int32_t>(_attr));
     }
     return 0;
@@ -95,8 +181,7 @@ std::uint32_t RuneTool::AddPetAttrValue(eRuneTypeDef _attr, std::uint32_t _baseV
     mainSum += RuneStatsAddValue(_attr, _baseValue, rune.mainstats(), _weight);
     for (const pb::MsgRuneStatsInfo& sub : rune.substats()) subSum += RuneStatsAddValue(_attr, _baseValue, sub, _weight);
   }
-  const auto suitPart =
-      static_cast<std::uint32_t>(static_cast<float>(_baseValue) * static_cast<float>(suitWeight) / 100.0f);
+  const std::uint32_t suitPart = TruncU32(static_cast<float>(_baseValue) * static_cast<float>(suitWeight) / 100.0f);
   const float total = subSum + (mainSum + static_cast<float>(suitPart));
-  return total <= 0.0f ? 0u : static_cast<std::uint32_t>(total);
+  return TruncU32(total);
 }

@@ -1,15 +1,20 @@
 #pragma once
 // Rune helpers shared by the rune screens and the pet attribute maths. Static, main thread only.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "config/tables/rune_config.h"
 
 namespace pb {
+class MsgPetInfo;
 class MsgRuneDataInfo;
 class MsgRuneStatsInfo;
 }  // namespace pb
+namespace engine {
+class UISprite;
+}
 namespace google::protobuf {
 template <class T>
 class RepeatedPtrField;
@@ -31,8 +36,24 @@ class RuneTool {
   // Empty for a type outside the six.
   static std::string GetRuneTypeSpriteName(eRuneTypeDef _type, eRuneRarityType _rarity);
   static std::string GetRuneDoorTypeSpriteName(eRuneTypeDef _type);
+  // The sprite gets the type sprite of the rarity, or the door sprite of the type (an empty name
+  // outside the six types); nothing for no sprite.
+  static void SetRuneTypeSprite(engine::UISprite* _sprite, eRuneTypeDef _type, eRuneRarityType _rarity);
+  static void SetRuneDoorTypeSprite(engine::UISprite* _sprite, eRuneTypeDef _type);
   // The highest reinforce level of a star grade from the constant table; 0 outside 1 to 6.
   static std::uint32_t GetRuneReinforceMaxLv(std::uint32_t _star);
+
+  // The rune the pet wears on that slot (the first whose pos matches); null for no pet or none.
+  static const pb::MsgRuneDataInfo* GetRuneDataInfo(const pb::MsgPetInfo* _petInfo, std::uint32_t _slot);
+  // Display records for reward lists and quest panels, never put into the bag: runeId "0", group 0.
+  // From grades alone (level 1, no stats), or from a rune row (none when the row is missing), its
+  // sub stats those of the four columns whose type is set, in column order.
+  static pb::MsgRuneDataInfo GetMsgRuneDataByRuneData(std::uint32_t _type, std::uint32_t _star, std::uint32_t _slot,
+                                                      std::uint32_t _rarity);
+  static std::optional<pb::MsgRuneDataInfo> GetMsgRuneDataByRuneId(std::uint32_t _runeCfgId);
+  // The unit price of each stat's type times its value, main stat first, summed in single
+  // precision; a stat type without a sale row adds nothing. 0 for no rune.
+  static std::uint32_t RuneSellPrice(const pb::MsgRuneDataInfo* _rune);
 
   // "+{0}" for a flat stat, "+{0}%" for a percentage, the value with up to seven significant
   // digits and no trailing zeros.
@@ -45,6 +66,12 @@ class RuneTool {
   // complete set of runes of the attribute's type. Single precision throughout, as the server's
   // numbers are made.
   static std::uint32_t AddPetAttrValue(eRuneTypeDef _attr, std::uint32_t _baseValue,
+                                       const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes,
+                                       float _weight);
+  // The same over a rune type table of one's own (the local server's, on its thread); a null
+  // table adds nothing.
+  static std::uint32_t AddPetAttrValue(const ConfigTable<eRuneTypeDef, RuneTypeConfig>* _types, eRuneTypeDef _attr,
+                                       std::uint32_t _baseValue,
                                        const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes,
                                        float _weight);
 };

@@ -8,6 +8,7 @@
 #include "config/framework/config_test_support.h"
 #include "config/framework/config_utility.h"
 #include "config/tables/text_config.h"
+#include "proto/pet.pb.h"
 #include "proto/rune.pb.h"
 #include "rune/manager/rune_local_save.h"
 
@@ -156,6 +157,62 @@ TEST_F(RuneToolTest, NamesCarryTheLevelOnceReinforcedAndTheGradeTablesHaveNeutra
   EXPECT_EQ(RuneTool::GetRuneDoorTypeSpriteName(eRuneTypeDef::eRDT_Speed), "fuwen_door_sd");
   EXPECT_EQ(RuneTool::GetRuneTypeSpriteName(eRuneTypeDef::eRDT_None, eRuneRarityType::eRRT_Unique), "");
   EXPECT_EQ(RuneTool::GetRuneDoorTypeSpriteName(static_cast<eRuneTypeDef>(7)), "");
+}
+
+// Display records for reward lists: from grades, from a rune row (a skipped sub-stat column
+// leaves no gap), none for a missing row; a pet's rune by slot.
+TEST_F(RuneToolTest, DisplayRecordsComeFromGradesOrARuneRowAndNeverNameABagRune) {
+  const pb::MsgRuneDataInfo graded = RuneTool::GetMsgRuneDataByRuneData(3, 5, 2, 4);
+  EXPECT_EQ(graded.ShortDebugString(), "runeId: \"0\" runeType: 3 pos: 2 groupId: 0 star: 5 rarity: 4 lv: 1");
+
+  ConfigUtility::FilleConfig<uint32_t, RuneConfig>(
+      Tsv({"RuneID", "Type", "Location", "RuneStar", "RareLevel", "PowerLevel", "PrimaryStats", "PrimaryNumber", "SubStats1",
+           "SubStats1Number", "SubStats2", "SubStats2Number", "SubStats3", "SubStats3Number", "SubStats4", "SubStats4Number"},
+          {{"7", "eRDT_Attack", "1", "3", "eRRT_Rarity", "5", "eRST_AttackValue", "56", "eRST_HPValue", "120", "eRST_None", "0",
+            "eRST_SpeedPercent", "2.5", "eRST_None", "0"}}),
+      RuneConfigMgr::Instance().config, "Rune");
+  const auto row = RuneTool::GetMsgRuneDataByRuneId(7);
+  ASSERT_TRUE(row.has_value());
+  EXPECT_EQ(row->runeid(), "0");
+  EXPECT_EQ(row->groupid(), 0u);
+  EXPECT_EQ(row->runetype(), 2u);
+  EXPECT_EQ(row->pos(), 1u);
+  EXPECT_EQ(row->star(), 3u);
+  EXPECT_EQ(row->rarity(), 2u);
+  EXPECT_EQ(row->lv(), 5u);
+  EXPECT_EQ(row->mainstats().statstype(), 2u);
+  EXPECT_EQ(row->mainstats().statsvalue(), 56.0f);
+  ASSERT_EQ(row->substats_size(), 2);
+  EXPECT_EQ(row->substats(0).statstype(), 1u);
+  EXPECT_EQ(row->substats(1).statstype(), 106u);
+  EXPECT_EQ(row->substats(1).statsvalue(), 2.5f);
+  EXPECT_FALSE(RuneTool::GetMsgRuneDataByRuneId(8).has_value());
+
+  pb::MsgPetInfo pet;
+  for (std::uint32_t pos : {2u, 4u, 4u}) {
+    pb::MsgRuneDataInfo* worn = pet.add_runedata();
+    worn->set_pos(pos);
+    worn->set_runeid("slot" + std::to_string(pos) + "-" + std::to_string(pet.runedata_size()));
+  }
+  ASSERT_NE(RuneTool::GetRuneDataInfo(&pet, 4), nullptr);
+  EXPECT_EQ(RuneTool::GetRuneDataInfo(&pet, 4)->runeid(), "slot4-2");
+  EXPECT_EQ(RuneTool::GetRuneDataInfo(&pet, 1), nullptr);
+  EXPECT_EQ(RuneTool::GetRuneDataInfo(nullptr, 2), nullptr);
+}
+
+TEST_F(RuneToolTest, TheSellPriceSumsEachStatsUnitPriceTimesItsValue) {
+  ConfigUtility::FilleConfig<eRuneStatsType, RuneSaleConfig>(
+      Tsv({"StatsType", "UnitPrice"}, {{"1", "0.5"}, {"2", "2"}, {"102", "30"}}), RuneSaleConfigMgr::Instance().config, "RuneSale");
+  const struct {
+    pb::MsgRuneDataInfo rune;
+    std::uint32_t price;
+  } cases[] = {
+      {Rune(eRuneTypeDef::eRDT_Attack, {2, 56.0f}, {{1, 120.0f}, {102, 3.5f}}), 277},  // 112 + 60 + 105
+      {Rune(eRuneTypeDef::eRDT_Hp, {1, 3.0f}), 1},                                    // 1.5 toward zero
+      {Rune(eRuneTypeDef::eRDT_Hp, {6, 9.0f}, {{2, 1.0f}}), 2},                        // no row for 6
+  };
+  for (const auto& c : cases) EXPECT_EQ(RuneTool::RuneSellPrice(&c.rune), c.price) << c.rune.ShortDebugString();
+  EXPECT_EQ(RuneTool::RuneSellPrice(nullptr), 0u);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "proto/heal.pb.h"
+#include "proto/misc.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "proto/rune.pb.h"
@@ -27,6 +29,7 @@ class RuneFeatureTest : public ::testing::Test {
     const auto team = anna->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
     ASSERT_TRUE(team && team->teampetinfos_size() > 0);
     petId = team->teampetinfos(0).petinfo().petobjid();
+    firstHp = team->teampetinfos(0).petinfo().hp();
     const auto bag = anna->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
     ASSERT_TRUE(bag.has_value());
     start = Bag(*bag);
@@ -45,6 +48,8 @@ class RuneFeatureTest : public ::testing::Test {
   }};
   std::unique_ptr<ScriptClient> anna;
   std::uint64_t petId = 0;
+  // The new pet's hit points: full, before any rune.
+  std::uint32_t firstHp = 0;
   std::map<std::uint32_t, std::pair<std::string, std::uint32_t>> start;
 };
 
@@ -89,6 +94,26 @@ TEST_F(RuneFeatureTest, ARuneMovesFromTheBagOntoItsSlotAndAnotherSessionSeesBoth
   ASSERT_TRUE(bag.has_value());
   EXPECT_EQ(Bag(*bag), (std::map<std::uint32_t, std::pair<std::string, std::uint32_t>>{{2, {start.at(1).first, 1}},
                                                                                         {3, start.at(3)}}));
+}
+
+// The server's pet maths adds worn runes as the client's does: the rune that adds 56 attack and
+// 120 hit points raises the team's fight power, and a heal fills the pet to the raised maximum.
+TEST_F(RuneFeatureTest, AWornRuneRaisesTheServersMaxHitPointsAndFightPower) {
+  ASSERT_GT(firstHp, 0u);
+  anna->Pump();
+  anna->Forget();
+  Equip(1, petId);
+  const auto power = anna->WaitFor<pb::MsgMiscFightPowerChangeSync>(MSG_MISC_FIGHTPOWERCHANGE_SYNC);
+  ASSERT_TRUE(power.has_value());
+  EXPECT_GT(power->topowervalue(), power->frompowervalue());
+  ASSERT_TRUE(anna->WaitFor<pb::MsgRuneEquipRes>(MSG_RUNE_EQUIP_RES).has_value());
+
+  // The role's first heal is free.
+  anna->Send(MSG_HEAL_HEAL_REQ, pb::MsgHealHealReq());
+  const auto healed = anna->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(healed && healed->teampetinfos_size() > 0);
+  EXPECT_EQ(healed->teampetinfos(0).petinfo().hp(), firstHp + 120);
+  EXPECT_TRUE(anna->WaitFor<pb::MsgHealHealRes>(MSG_HEAL_HEAL_RES).has_value());
 }
 
 }  // namespace
