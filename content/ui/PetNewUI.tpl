@@ -11919,6 +11919,124 @@
        ],
        "children": [
         {
+         "name": "LockButton",
+         "position": [
+          -228,
+          -150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Lock",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "NewSprite",
+           "position": [
+            36,
+            20,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DiscardButton",
+         "position": [
+          -108,
+          -150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Discard",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "NewSprite",
+           "position": [
+            36,
+            20,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          }
+         ]
+        },
+        {
          "name": "LvLabel",
          "position": [
           0,
@@ -12036,6 +12154,124 @@
         }
        ],
        "children": [
+        {
+         "name": "LockButton",
+         "position": [
+          -228,
+          -150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Lock",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "NewSprite",
+           "position": [
+            36,
+            20,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DiscardButton",
+         "position": [
+          -108,
+          -150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Discard",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "NewSprite",
+           "position": [
+            36,
+            20,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          }
+         ]
+        },
         {
          "name": "LvLabel",
          "position": [

@@ -27,7 +27,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"RuneScreenHosts.showReinforce", "runes (RuneReinforceUI.ShowUI)"},
       {"RuneScreenHosts.showConvertNew", "runes (RuneConvertNewUI.Show)"},
       {"RuneScreenHosts.showConvert", "runes (RuneConvertUI)"},
-      {"RuneScreenHosts.refreshOperatorButtons", "runes (RuneOperatorButtonGroup.Refresh)"},
       {"ModelPreviewMgr.RuneTowerNpcModelPreview", "rune tower (RuneTowerNpcModelPreview)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
