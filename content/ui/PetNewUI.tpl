@@ -10797,12 +10797,31 @@
             0,
             0
            ],
-           "active": false,
            "components": [
             {
              "type": "UISprite",
              "width": 80,
-             "height": 80
+             "height": 80,
+             "atlas": "RuneAtlas"
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
             }
            ]
           },
@@ -10854,12 +10873,31 @@
             0,
             0
            ],
-           "active": false,
            "components": [
             {
              "type": "UISprite",
              "width": 80,
-             "height": 80
+             "height": 80,
+             "atlas": "RuneAtlas"
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
             }
            ]
           },
@@ -10911,12 +10949,31 @@
             0,
             0
            ],
-           "active": false,
            "components": [
             {
              "type": "UISprite",
              "width": 80,
-             "height": 80
+             "height": 80,
+             "atlas": "RuneAtlas"
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
             }
            ]
           },
@@ -10968,12 +11025,31 @@
             0,
             0
            ],
-           "active": false,
            "components": [
             {
              "type": "UISprite",
              "width": 80,
-             "height": 80
+             "height": 80,
+             "atlas": "RuneAtlas"
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
             }
            ]
           },
@@ -11025,12 +11101,31 @@
             0,
             0
            ],
-           "active": false,
            "components": [
             {
              "type": "UISprite",
              "width": 80,
-             "height": 80
+             "height": 80,
+             "atlas": "RuneAtlas"
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
             }
            ]
           },
@@ -11082,12 +11177,31 @@
             0,
             0
            ],
-           "active": false,
            "components": [
             {
              "type": "UISprite",
              "width": 80,
-             "height": 80
+             "height": 80,
+             "atlas": "RuneAtlas"
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
             }
            ]
           },
@@ -11776,12 +11890,31 @@
                 0,
                 0
                ],
-               "active": false,
                "components": [
                 {
                  "type": "UISprite",
                  "width": 80,
-                 "height": 80
+                 "height": 80,
+                 "atlas": "RuneAtlas"
+                }
+               ],
+               "children": [
+                {
+                 "name": "NewSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 40,
+                   "height": 40,
+                   "atlas": "RuneAtlas",
+                   "spriteName": ""
+                  }
+                 ]
                 }
                ]
               },
@@ -11816,6 +11949,23 @@
                  "height": 20,
                  "atlas": "CommonAtlas",
                  "spriteName": "RedPoint"
+                }
+               ]
+              },
+              {
+               "name": "StarSprite",
+               "position": [
+                0,
+                -36,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 60,
+                 "height": 16,
+                 "atlas": "RuneAtlas",
+                 "spriteName": ""
                 }
                ]
               }

@@ -27,6 +27,8 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"RuneScreenHosts.showReinforce", "runes (RuneReinforceUI.ShowUI)"},
       {"RuneScreenHosts.showConvertNew", "runes (RuneConvertNewUI.Show)"},
       {"RuneScreenHosts.showConvert", "runes (RuneConvertUI)"},
+      {"RuneScreenHosts.showRunePress", "runes (RunePressUI.Show)"},
+      {"RuneScreenHosts.hideRunePress", "runes (RunePressUI)"},
       {"ModelPreviewMgr.RuneTowerNpcModelPreview", "rune tower (RuneTowerNpcModelPreview)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},

@@ -32,27 +32,27 @@ void RuneView::Clear() {
 }
 
 EquipRuneWidget::EquipRuneWidget(engine::GameObject* _parentGO, std::uint32_t _slot, ClickAction _onClick)
-    : parentGO(_parentGO), slot(_slot), onClick(std::move(_onClick)) {
-  if (_parentGO == nullptr) return;
-  view.Bind(_parentGO);
-  UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] {
-    if (onClick) onClick(slot - 1, GetRune());
-  });
-  view.Clear();
+    : runeIndex(_slot),
+      effectName(fmt::format("UI_RuneInset{}", _slot)),
+      onClick(std::move(_onClick)),
+      runeWidget(
+          _parentGO,
+          [this](const pb::MsgRuneDataInfo& _rune) {
+            if (onClick) onClick(runeIndex - 1, &_rune);
+          },
+          true) {
+  Clear();
 }
 
-void EquipRuneWidget::Refresh(const pb::MsgRuneDataInfo& _rune) {
-  rune = _rune;
-  view.Show(_rune);
-}
+void EquipRuneWidget::Refresh(const pb::MsgRuneDataInfo& _rune) { runeWidget.Refresh(_rune); }
 
 void EquipRuneWidget::Clear() {
-  rune.reset();
-  view.Clear();
+  runeWidget.Clear();
+  runeWidget.SetVisible(true);
 }
 
 void EquipRuneWidget::PlayEffect() {
-  if (engine::GameObject* go = parentGO.Get()) EffectTool::PlayUIEffectOnce(go, "UI_RuneEquip");
+  if (engine::GameObject* go = runeWidget.GetGameObject()) EffectTool::PlayUIEffectOnce(go, effectName);
 }
 
 BagRuneButtonWidget::BagRuneButtonWidget(engine::GameObject* _parentGO, eRuneTypeDef _type,
@@ -86,30 +86,40 @@ bool BagRuneButtonWidget::IsNewMarkShown() const { return newMark && newMark->ac
 
 void RuneBagItemWidget::Init(engine::GameObject* _parentGO) {
   IGridItemValue::Init(_parentGO);
-  view.Bind(_parentGO);
+  runeWidget = std::make_unique<RuneWidget>(_parentGO, [this](const pb::MsgRuneDataInfo&) { OnClick(); }, false);
   newMark = EngineExtends::FindChildWithPath(_parentGO, "NewSprite");
-  UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] { OnClick(); });
+  SetNewMark(false);
 }
 
 void RuneBagItemWidget::Clear() {
-  rune.reset();
   bagIndex = 0;
-  view.Clear();
-  if (newMark) newMark->SetActive(false);
+  if (runeWidget) {
+    runeWidget->Clear();
+    runeWidget->SetVisible(true);
+  }
+  SetNewMark(false);
 }
 
 void RuneBagItemWidget::Refresh(std::uint32_t _bagIndex, const pb::MsgRuneDataInfo& _rune) {
   bagIndex = _bagIndex;
-  rune = _rune;
-  view.Show(_rune);
-  if (newMark) newMark->SetActive(RuneLocalSave::Instance().IsNewRune(_rune.runeid()));
+  if (runeWidget) runeWidget->Refresh(_rune);
+  SetNewMark(RuneLocalSave::Instance().IsNewRune(_rune.runeid()));
 }
 
+void RuneBagItemWidget::SetNewMark(bool _show) {
+  if (engine::GameObject* go = newMark.Get()) go->SetActive(_show);
+}
+
+bool RuneBagItemWidget::IsNewMarkShown() const { return newMark && newMark->activeSelf(); }
+
 void RuneBagItemWidget::OnClick() {
-  if (!rune) return;
-  RuneLocalSave::Instance().ReadRune(rune->runeid());
-  if (newMark) newMark->SetActive(false);
-  if (onClick) onClick(bagIndex, *rune);
+  const pb::MsgRuneDataInfo* rune = GetRune();
+  if (rune == nullptr) return;
+  // The read may refresh the bag and so this item: the action gets a copy.
+  const pb::MsgRuneDataInfo shown = *rune;
+  RuneLocalSave::Instance().ReadRune(shown.runeid());
+  SetNewMark(false);
+  if (onClick) onClick(bagIndex, shown);
 }
 
 RuneSuitInfoContainer::RuneSuitInfoContainer(engine::GameObject* _parentGO) {

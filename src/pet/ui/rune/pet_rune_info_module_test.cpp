@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -226,6 +227,9 @@ TEST_F(PetRuneInfoModuleTest, EquippingSendsTheBagIndexAndThePetAndTheSyncFillsT
   EXPECT_EQ(sent[0].petid(), 7u);
   EXPECT_EQ(module->GetBagRuneHandleContainer()->LastRunePos, 3u);
   EXPECT_FALSE(module->GetBagRuneHandleContainer()->IsVisible());
+  // An empty slot reports no click.
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "EquipContainer/RuneButton3"));
+  EXPECT_FALSE(module->GetEquipRuneHandleContainer()->IsVisible());
   pb::MsgPetRuneSync sync;
   sync.mutable_petposinfo()->set_container(1);
   sync.mutable_petposinfo()->set_posindex(1);
@@ -237,9 +241,29 @@ TEST_F(PetRuneInfoModuleTest, EquippingSendsTheBagIndexAndThePetAndTheSyncFillsT
   ASSERT_NE(module->GetRuneWidget(3)->GetRune(), nullptr);
   EXPECT_EQ(module->GetRuneWidget(3)->GetRune()->runeid(), "a1");
   EXPECT_EQ(module->GetRuneWidget(1)->GetRune(), nullptr);
-  // A click on the filled slot opens the equipped-rune panel over it.
+  // A click on the filled slot opens the equipped-rune panel over it, while the screen shows a pet.
   ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "EquipContainer/RuneButton3"));
   EXPECT_TRUE(module->GetEquipRuneHandleContainer()->IsVisible());
+  module->Refresh(nullptr);
+  ASSERT_NE(module->GetRuneWidget(3)->GetRune(), nullptr);
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "EquipContainer/RuneButton3"));
+  EXPECT_FALSE(module->GetEquipRuneHandleContainer()->IsVisible());
+}
+
+TEST_F(PetRuneInfoModuleTest, ABagItemMarksOnlyARuneTheSaveListsAsNewUntilItIsClicked) {
+  Bag({{4, Rune("a1", eRuneTypeDef::eRDT_Attack, 3)}, {5, Rune("a2", eRuneTypeDef::eRDT_Attack, 1)}});
+  RuneLocalSave::Instance().ReadRune("a2");
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "BagContainer/ScrollView/Table/RuneWidget2/RuneButton"));
+  std::map<std::string, RuneBagItemWidget*> items;
+  for (RuneBagItemWidget* item : module->GetRuneGrid()->GetValues()) {
+    if (item->GetRune() != nullptr) items[item->GetRune()->runeid()] = item;
+  }
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_TRUE(items.at("a1")->IsNewMarkShown());
+  EXPECT_FALSE(items.at("a2")->IsNewMarkShown());
+  items.at("a1")->OnClick();
+  EXPECT_FALSE(items.at("a1")->IsNewMarkShown());
+  EXPECT_FALSE(RuneLocalSave::Instance().IsNewRune("a1"));
 }
 
 // The bag-rune panel's other buttons, with the rune screens they open recorded.
