@@ -11313,18 +11313,132 @@
          ]
         },
         {
-         "name": "SuitInfoLabel",
+         "name": "SuitInfoContainer",
          "position": [
           0,
-          -300,
+          -220,
           0
          ],
-         "components": [
+         "children": [
           {
-           "type": "UILabel",
-           "text": "",
-           "width": 200,
-           "height": 60
+           "name": "TitleSprite",
+           "position": [
+            0,
+            40,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 200,
+             "height": 30,
+             "atlas": "CommonAtlas",
+             "spriteName": "PanelBg"
+            }
+           ]
+          },
+          {
+           "name": "SuitAddLabel1",
+           "position": [
+            60,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "NewLabel",
+             "position": [
+              -140,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 260,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SuitAddLabel2",
+           "position": [
+            60,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "NewLabel",
+             "position": [
+              -140,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 260,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SuitAddLabel3",
+           "position": [
+            60,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "NewLabel",
+             "position": [
+              -140,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 260,
+               "height": 30
+              }
+             ]
+            }
+           ]
           }
          ]
         }

@@ -10,7 +10,9 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_widget.h"
+#include "config/tables/rune_config.h"
 #include "rune/ui/rune_screen_hosts.h"
+#include "rune/ui/rune_widgets.h"
 #include "ui/dialog/dialog_test_support.h"
 
 namespace {
@@ -152,6 +154,90 @@ TEST_F(RuneWidgetTest, AClickReachesTheActionOnlyWhileARuneIsShownAndALongPressS
   clock.StepSeconds(0.7f);
   ASSERT_TRUE(engine::UIDriver::Press("UI Root/Ring/Rune", false));
   EXPECT_EQ(events, (std::vector<std::string>{"own press", "own release"}));
+}
+
+}  // namespace
+
+namespace {
+
+class RuneSuitInfoContainerTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    Messages("RuneTypeName1\tVigour\nRuneTypeName2\tFury\nRuneTypeSuitName1\tVigour set\nRuneTypeSuitName2\tFury set\n"
+             "PetUI_Rune_SuitNameNumber\t{0} of {1}\n");
+    ConfigUtility::FilleConfig<eRuneTypeDef, RuneTypeConfig>(
+        "n\nType\tSuitNumber\tSuitPercent\neRDT_Hp\t2\t15\neRDT_Attack\t2\t35\n", RuneTypeConfigMgr::Instance().config, "RuneType");
+    root = engine::GameObject::Create("Suits", uiRoot);
+    engine::GameObject::Create("TitleSprite", root)->AddComponent<engine::UISprite>();
+    for (int n = 1; n <= 3; ++n) {
+      engine::GameObject* line = engine::GameObject::Create("SuitAddLabel" + std::to_string(n), root);
+      line->AddComponent<engine::UILabel>();
+      engine::GameObject::Create("NewLabel", line)->AddComponent<engine::UILabel>();
+    }
+  }
+  static pb::MsgPetInfo Pet(std::uint64_t id, std::vector<std::uint32_t> types) {
+    pb::MsgPetInfo pet;
+    pet.set_petobjid(id);
+    std::uint32_t pos = 0;
+    for (const std::uint32_t t : types) {
+      pb::MsgRuneDataInfo* rune = pet.add_runedata();
+      rune->set_runetype(t);
+      rune->set_pos(++pos);
+    }
+    return pet;
+  }
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (int n = 1; n <= 3; ++n) {
+      const engine::Transform* line = root->transform()->Find("SuitAddLabel" + std::to_string(n));
+      lines.push_back(line->Find("NewLabel")->gameObject()->GetComponent<engine::UILabel>()->text() + " | " +
+                      line->gameObject()->GetComponent<engine::UILabel>()->text());
+    }
+    return lines;
+  }
+  bool Title() const { return root->transform()->Find("TitleSprite")->gameObject()->activeSelf(); }
+
+  engine::GameObject* root = nullptr;
+};
+
+TEST_F(RuneSuitInfoContainerTest, SuitsListByRuneCountAndTypeAndAChangeCountsOnlyWhenASuitFormsForTheSamePet) {
+  RuneSuitInfoContainer suits(root);
+  // Two hit-point runes and four attack runes: the attack set twice, then the hit-point set.
+  suits.Refresh(Pet(7, {1, 2, 2, 1, 2, 2}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Fury of 2 | Fury set +35%", "Fury of 2 | Fury set +35%", "Vigour of 2 | Vigour set +15%"}));
+  EXPECT_TRUE(Title());
+  EXPECT_FALSE(suits.IsSuitChanged()) << "the pet's first refresh";
+
+  const struct {
+    const char* what;
+    std::uint64_t pet;
+    std::vector<std::uint32_t> types;
+    bool changed;
+  } steps[] = {
+      {"one attack set broken", 7, {1, 2, 2, 1, 2, 3}, false},
+      {"formed again", 7, {1, 2, 2, 1, 2, 2}, true},
+      {"the same suits", 7, {2, 1, 2, 2, 1, 2}, false},
+      {"another pet", 8, {1, 1, 2, 2}, false},
+      {"a hit-point set in place of an attack set", 8, {1, 1, 1, 1}, true},
+  };
+  for (const auto& s : steps) {
+    suits.Refresh(Pet(s.pet, s.types));
+    EXPECT_EQ(suits.IsSuitChanged(), s.changed) << s.what;
+  }
+
+  // One rune of each type completes nothing: no line, no title.
+  suits.Refresh(Pet(8, {1, 2, 3}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{" | ", " | ", " | "}));
+  EXPECT_FALSE(Title());
+  // After a clear the same pet's refresh is a first one again.
+  suits.Clear();
+  suits.Refresh(Pet(8, {1, 1}));
+  EXPECT_FALSE(suits.IsSuitChanged());
+
+  RuneSuitInfoContainer none(nullptr);
+  none.Refresh(Pet(9, {1, 1}));
+  EXPECT_EQ(none.GetSuitTypes(), std::vector<eRuneTypeDef>{eRuneTypeDef::eRDT_Hp});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The rune pieces the pet screen's rune tab builds on its template: a pet's rune slot, a rune-type
 // button, a rune bag grid item and the suit panel of the equipped runes. Clicks go to the actions
 // the owner gives (the owner opens its handle panels). Main thread only.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -103,23 +104,30 @@ class RuneBagItemWidget : public IGridItemValue {
   ClickAction onClick;
 };
 
+// The suits a pet's worn runes complete, up to three lines under "TitleSprite" (shown while a line
+// is filled): "SuitAddLabel{n}/NewLabel" names the type's set and its size, "SuitAddLabel{n}" the
+// set's bonus. Types with more runes come first, equal counts by type number; a type fills one
+// line per complete set. Built on its own container object; without one it finds no labels.
 class RuneSuitInfoContainer {
  public:
+  static constexpr std::size_t kLines = 3;
   explicit RuneSuitInfoContainer(engine::GameObject* _parentGO);
-  // Lists the pet's completed suit types ("SuitInfoLabel", one suit name a line).
   void Refresh(const pb::MsgPetInfo& _petInfo);
-  // A suit was gained by the last refresh of the same pet.
-  bool IsSuitChanged() const { return suitChanged; }
-  void Clear();
-  const std::vector<eRuneTypeDef>& GetSuitTypes() const { return suitTypes; }
-
-  // One type per complete set of its SuitNumber runes, in type order; types without a row count
-  // for nothing.
-  static std::vector<eRuneTypeDef> CompletedSuits(const pb::MsgPetInfo& _petInfo);
+  // Whether the last refresh of the same pet formed a suit or changed one's type (never a suit
+  // broken, never the first refresh of a pet).
+  bool IsSuitChanged() const;
+  // Forgets the pet, so that the next refresh counts as a first one.
+  void Clear() { petObjId = 0; }
+  const std::vector<eRuneTypeDef>& GetSuitTypes() const {
+    static const std::vector<eRuneTypeDef> none;
+    return types ? *types : none;
+  }
 
  private:
-  engine::ObjectRef<engine::UILabel> suitLabel;
-  std::uint64_t petId = 0;
-  std::vector<eRuneTypeDef> suitTypes;
-  bool suitChanged = false;
+  engine::ObjectRef<engine::GameObject> titleSprite;
+  std::array<engine::ObjectRef<engine::UILabel>, kLines> suitNameLabels;
+  std::array<engine::ObjectRef<engine::UILabel>, kLines> suitNumberLabels;
+  std::uint64_t petObjId = 0;
+  std::optional<std::vector<eRuneTypeDef>> types;
+  std::optional<std::vector<eRuneTypeDef>> prevTypes;
 };
