@@ -12183,6 +12183,263 @@
        ],
        "children": [
         {
+         "name": "RuneButton",
+         "position": [
+          -228,
+          120,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 100,
+           "atlas": "CommonAtlas",
+           "spriteName": "PanelBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "RuneSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 80,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "StarSprite",
+           "position": [
+            0,
+            -40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 60,
+             "height": 16,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            30,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 60,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "LockSprite",
+           "position": [
+            -36,
+            36,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "DiscardSprite",
+           "position": [
+            36,
+            36,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ],
+           "active": false
+          }
+         ]
+        },
+        {
+         "name": "NameLabel",
+         "position": [
+          -40,
+          150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 260,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "MainStatsLabel",
+         "position": [
+          -40,
+          110,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 260,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "PrefixStatsLabel",
+         "position": [
+          -40,
+          80,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 260,
+           "height": 30
+          }
+         ],
+         "active": false
+        },
+        {
+         "name": "SubStatsContainer",
+         "position": [
+          -40,
+          40,
+          0
+         ],
+         "children": [
+          {
+           "name": "SubStatsLabel1",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "SubStatsLabel2",
+           "position": [
+            0,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "SubStatsLabel3",
+           "position": [
+            0,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "SubStatsLabel4",
+           "position": [
+            0,
+            -90,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          }
+         ]
+        },
+        {
          "name": "LockButton",
          "position": [
           -228,
@@ -12418,6 +12675,263 @@
         }
        ],
        "children": [
+        {
+         "name": "RuneButton",
+         "position": [
+          -228,
+          120,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 100,
+           "atlas": "CommonAtlas",
+           "spriteName": "PanelBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "RuneSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 80,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "StarSprite",
+           "position": [
+            0,
+            -40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 60,
+             "height": 16,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            30,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 60,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "LockSprite",
+           "position": [
+            -36,
+            36,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "DiscardSprite",
+           "position": [
+            36,
+            36,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ],
+           "active": false
+          }
+         ]
+        },
+        {
+         "name": "NameLabel",
+         "position": [
+          -40,
+          150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 260,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "MainStatsLabel",
+         "position": [
+          -40,
+          110,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 260,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "PrefixStatsLabel",
+         "position": [
+          -40,
+          80,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 260,
+           "height": 30
+          }
+         ],
+         "active": false
+        },
+        {
+         "name": "SubStatsContainer",
+         "position": [
+          -40,
+          40,
+          0
+         ],
+         "children": [
+          {
+           "name": "SubStatsLabel1",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "SubStatsLabel2",
+           "position": [
+            0,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "SubStatsLabel3",
+           "position": [
+            0,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "SubStatsLabel4",
+           "position": [
+            0,
+            -90,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          }
+         ]
+        },
         {
          "name": "LockButton",
          "position": [

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/tables/achievement_config.h"
+#include "core/services/messenger.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_camera.h"
@@ -403,6 +404,46 @@ TEST_F(BagRuneHandleContainerTest, RefreshShowsTheRuneAsTheBagNowHoldsItAndHides
   panel->Refresh();
   EXPECT_FALSE(panel->IsVisible());
   EXPECT_EQ(panel->GetRune(), nullptr);
+}
+
+TEST_F(BagRuneHandleContainerTest, TheDetailShowsTheRunesNameAndStatsAndTellsWhenItShowsOrHides) {
+  Messages("RuneNameFormat\t{0} {1} ({2})\nRuneTypeName1\tVigour\nRuneRarity1\tPlain\nRuneStatsName1\tLife\n"
+           "RuneStatsName102\tFang share\nRuneStatsName6\tPace\n");
+  struct States {
+    std::vector<bool> seen;
+    void OnVisible(bool _shown) { seen.push_back(_shown); }
+  } states;
+  Messenger::AddListener(MsgEventType::PETNEWUI_BASERUNE_VISIBLE_STATE, Callback<bool>(&states, &States::OnVisible));
+  pb::MsgRuneDataInfo rune = Rune("d1", eRuneTypeDef::eRDT_Hp, 2);
+  rune.set_lv(3);
+  rune.mutable_mainstats()->set_statsvalue(120.0f);
+  for (const auto& [type, value] : {std::pair{102u, 3.5f}, std::pair{6u, 4.0f}}) {
+    pb::MsgRuneStatsInfo* sub = rune.add_substats();
+    sub->set_statstype(type);
+    sub->set_statsvalue(value);
+  }
+  Bag({{2, rune}});
+  panel->ShowUI(2, rune);
+  const auto text = [](const std::string& path) {
+    return engine::UIDriver::Find(std::string(kTab) + "BagRuneHandleContainer/" + path)->GetComponent<engine::UILabel>()->text();
+  };
+  EXPECT_EQ(text("NameLabel"), "+3 Vigour 2 (Plain)");
+  EXPECT_EQ(text("MainStatsLabel"), "Life +120");
+  EXPECT_EQ(text("SubStatsContainer/SubStatsLabel1"), "Fang share +3.5%");
+  EXPECT_EQ(text("SubStatsContainer/SubStatsLabel2"), "Pace +4");
+  EXPECT_TRUE(Shown("SubStatsContainer/SubStatsLabel2"));
+  EXPECT_FALSE(Shown("SubStatsContainer/SubStatsLabel3"));
+  EXPECT_FALSE(Shown("PrefixStatsLabel"));
+  EXPECT_EQ(engine::UIDriver::Find(std::string(kTab) + "BagRuneHandleContainer/RuneButton/RuneSprite")
+                ->GetComponent<engine::UISprite>()
+                ->spriteName,
+            "fuwen_bg1");
+  ASSERT_TRUE(Click("CloseButton"));
+  EXPECT_EQ(states.seen, (std::vector<bool>{true, false}));
+  panel->Clear();
+  EXPECT_EQ(panel->GetRuneIndex(), 0u);
+  EXPECT_FALSE(Shown("SubStatsContainer/SubStatsLabel1"));
+  Messenger::RemoveListener(MsgEventType::PETNEWUI_BASERUNE_VISIBLE_STATE, Callback<bool>(&states, &States::OnVisible));
 }
 
 TEST_F(PetRuneInfoModuleTest, TypeButtonsNameTheirTypeAndAClickHidesTheNewMarkWithOrWithoutAnAction) {
