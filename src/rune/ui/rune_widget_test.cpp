@@ -12,6 +12,7 @@
 #include "engine/ui/ui_widget.h"
 #include "config/tables/rune_config.h"
 #include "rune/ui/rune_screen_hosts.h"
+#include "rune/ui/rune_stats_groups.h"
 #include "rune/ui/rune_widgets.h"
 #include "ui/dialog/dialog_test_support.h"
 
@@ -238,6 +239,40 @@ TEST_F(RuneSuitInfoContainerTest, SuitsListByRuneCountAndTypeAndAChangeCountsOnl
   RuneSuitInfoContainer none(nullptr);
   none.Refresh(Pet(9, {1, 1}));
   EXPECT_EQ(none.GetSuitTypes(), std::vector<eRuneTypeDef>{eRuneTypeDef::eRDT_Hp});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RuneStatsGroupsTest, TheMainStatsNextPartAndASubStatShowAndHideTogether) {
+  engine::GameObject* main = engine::GameObject::Create("Main");
+  engine::GameObject* left = engine::GameObject::Create("LeftContainer", main);
+  engine::GameObject::Create("AttrNameLabel", left)->AddComponent<engine::UILabel>();
+  engine::GameObject::Create("CurLabel", left)->AddComponent<engine::UILabel>();
+  engine::GameObject* right = engine::GameObject::Create("RightContainer", main);
+  engine::GameObject::Create("NextLabel", right)->AddComponent<engine::UILabel>();
+  engine::GameObject* arrow = engine::GameObject::Create("ArrowSprite", main);
+  RuneMainStats stats(main);
+  ASSERT_TRUE(stats.nameLabel && stats.curLabel && stats.nextLabel);
+  stats.SetNextVisible(false);
+  EXPECT_FALSE(arrow->activeSelf());
+  EXPECT_FALSE(right->activeSelf());
+  EXPECT_TRUE(left->activeSelf());
+  stats.SetNextVisible(true);
+  EXPECT_TRUE(arrow->activeSelf() && right->activeSelf());
+
+  engine::GameObject* sub = engine::GameObject::Create("Sub");
+  engine::GameObject::Create("AttrNameLabel", sub)->AddComponent<engine::UILabel>();
+  engine::GameObject::Create("CurLabel", sub)->AddComponent<engine::UILabel>();
+  RuneSubStats line(sub);
+  ASSERT_TRUE(line.nameLabel && line.curLabel);
+  line.SetVisible(false);
+  EXPECT_FALSE(sub->activeSelf());
+  RuneMainStats none(nullptr);
+  none.SetNextVisible(true);
+  engine::DestroyImmediate(main);
+  engine::DestroyImmediate(sub);
 }
 
 }  // namespace
