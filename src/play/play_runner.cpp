@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <optional>
 #include "core/util/hotfix_hook.h"
 
 #include <fmt/format.h>
@@ -21,6 +23,36 @@
 #include "engine/ui/ui_widget.h"
 
 namespace {
+
+// The screen point of the object itself when the first thing a ray through it meets is the object,
+// else of a point of its colliders' boxes that shows; none while all of it is covered.
+std::optional<engine::Vector2> UncoveredScreenPoint(engine::Camera& cam, const engine::GameObject& go) {
+  const auto shows = [&](engine::Vector3 world) -> std::optional<engine::Vector2> {
+    const std::optional<engine::Vector2> at = engine::Physics::WorldToScreenPoint(cam, world);
+    if (!at) return std::nullopt;
+    const std::optional<engine::RaycastHit> hit =
+        engine::Physics::Raycast(engine::Physics::ScreenPointToRay(cam, *at), std::numeric_limits<float>::infinity(),
+                                 engine::Physics::kDefaultRaycastLayers);
+    if (!hit || hit->collider == nullptr) return at;  // nothing to hit: the tap misses either way
+    if (hit->collider->gameObject()->transform()->IsChildOf(go.transform())) return at;
+    return std::nullopt;
+  };
+  if (auto at = shows(go.transform()->position())) return at;
+  for (const engine::Collider* c : go.GetComponentsInChildren<engine::Collider>()) {
+    const engine::Bounds b = c->bounds();
+    constexpr float kShares[] = {0.5f, 0.85f, 0.15f};
+    for (const float fy : kShares) {
+      for (const float fx : kShares) {
+        for (const float fz : kShares) {
+          const engine::Vector3 p(b.min.x + (b.max.x - b.min.x) * fx, b.min.y + (b.max.y - b.min.y) * fy,
+                                  b.min.z + (b.max.z - b.min.z) * fz);
+          if (auto at = shows(p)) return at;
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 std::string Quoted(const std::string& s) {
   std::string out = "\"";
@@ -138,15 +170,15 @@ void PlayRunner::Fail(const PlayCommand& command, const std::string& why) {
 bool PlayRunner::SkippedClosed(const PlayCommand& command) {
   if (command.ifShown) {
     const engine::GameObject* go = Resolve(command.target);
-    if (go != nullptr && go->activeInHierarchy()) return false;
-    output("skipped: " + command.target + " is not shown");
-    return true;
+    lastConditionalSkipped = go == nullptr || !go->activeInHierarchy();
+    if (lastConditionalSkipped) output("skipped: " + command.target + " is not shown");
+    return lastConditionalSkipped;
   }
   if (!command.ifOpen) return false;
   const std::string screen = command.target.substr(0, command.target.find('/'));
-  if (world->ScreenRoot(screen) != nullptr) return false;
-  output("skipped: " + screen + " is not open");
-  return true;
+  lastConditionalSkipped = world->ScreenRoot(screen) == nullptr;
+  if (lastConditionalSkipped) output("skipped: " + screen + " is not open");
+  return lastConditionalSkipped;
 }
 
 bool PlayRunner::Wait(const PlayCommand& command, bool reached, const std::string& what) {
@@ -398,7 +430,7 @@ bool PlayRunner::Run(PlayCommand& command) {
           return true;
         }
       }
-      if (waited == 0) {
+      if (!touchDown) {
         engine::GameObject* go = nullptr;
         if (command.args.empty()) {
           go = Resolve(command.target);
@@ -413,10 +445,23 @@ bool PlayRunner::Run(PlayCommand& command) {
         if (cam == nullptr) Fail(command, "no main camera to touch through");
         const std::optional<engine::Vector2> at = engine::Physics::WorldToScreenPoint(*cam, go->transform()->position());
         if (!at) Fail(command, "the object is behind the main camera");
-        engine::Input::BeginTouch(kFinger, *at);
-      } else if (waited == 1) {
+        // As a player would: a part of the object nothing stands in front of, waiting a moment
+        // while someone walks past; past that, the tap lands on whatever covers it.
+        constexpr std::int32_t kCoveredFrames = 300;
+        const std::optional<engine::Vector2> clear = UncoveredScreenPoint(*cam, *go);
+        if (!clear && waited < kCoveredFrames) {
+          ++waited;
+          return false;
+        }
+        engine::Input::BeginTouch(kFinger, clear ? *clear : *at);
+        touchDown = true;
+        waited = 0;
+        return false;
+      }
+      if (waited == 0) {
         engine::Input::EndTouch(kFinger);
       } else {
+        touchDown = false;
         return true;
       }
       ++waited;
@@ -564,6 +609,10 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     }
     case Kind::Frames:
+      if (command.ifDone && waited == 0 && lastConditionalSkipped) {
+        output("skipped: the step before was skipped");
+        return true;
+      }
       if (waited >= command.frames) return true;
       ++waited;
       return false;
@@ -625,6 +674,7 @@ PlayRunner::Status PlayRunner::Tick() {
     if (!started) {
       started = true;
       waited = 0;
+      touchDown = false;
       output("> " + command.source);
     }
     bool done = false;

@@ -271,6 +271,8 @@ class PlayRunner {
   bool walkStarted = false;  // a `walkto ... start` walk no `wait walk` has seen end
   std::int32_t waited = 0;
   engine::Vector2 throwStart;  // where `fight throw` put the finger down
+  bool touchDown = false;  // `touch` has put its finger down
+  bool lastConditionalSkipped = false;  // what `frames ... if done` asks of the step before
   bool stopOnError = true;
   std::int32_t linesAdded = 0;
   bool failed = false;

@@ -227,7 +227,11 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "frames") {
-    Arity(words, 2, 2, lineNumber, "frames <n>");
+    if (words.size() == 4 && words[2] == "if" && words[3] == "done") {
+      command.ifDone = true;
+      words.resize(2);
+    }
+    Arity(words, 2, 2, lineNumber, "frames <n> [if done]");
     command.kind = Kind::Frames;
     command.frames = WholeNumber(words[1], lineNumber, "frames");
   } else if (verb == "objects") {

@@ -24,6 +24,8 @@
 //                                with the main-scene screens shown, or held back for 120 frames by
 //                                a screen of the player's) or the battle has ended
 //   frames <n>                   runs n frames
+//   frames <n> if done           the same, skipped when the last `if open`/`if shown` step was
+//                                skipped (the frames a conditional step needs)
 //   objects [kind]               the scene objects of a kind ("eGOT_Npc" or "npc") or of every kind
 //   path <x> <z> <x> <z>         the corners of a navigation path between two ground points
 //   pets                         every team and bag pet, one a line
@@ -99,6 +101,8 @@ struct PlayCommand {
   // tree, click, type: skipped while the path's widget is not shown (its screen closed, the
   // widget missing or hidden): for a panel that shows only on some runs.
   bool ifShown = false;
+  // `frames <n> if done`: run only when the last `if open`/`if shown` step was not skipped.
+  bool ifDone = false;
   // drag: the pixels moved; click: the offset from the widget's centre, when `offset` is set.
   bool offset = false;
   float dx = 0.0f;
