@@ -191,6 +191,8 @@ void EquipRuneHandleContainer::ShowUI(const pb::MsgPetInfo& _petInfo, std::uint3
   slotIndex = _slotIndex;
   RefreshUI(_slotIndex, _rune);
   SetVisible(true);
+  const auto& operatorButtons = RuneScreenHosts::Instance().refreshOperatorButtons;
+  if (operatorButtons) operatorButtons(parentGO.Get(), petId, slotIndex, _rune);
 }
 
 void EquipRuneHandleContainer::OnTakeOffClick() {

@@ -98,6 +98,8 @@ class BagRuneHandleContainer : public BaseRuneHandleContainer {
   engine::RoutineHandle reinforceDelay;
 };
 
+// The panel a worn rune opens: take it off, lock it or mark it (its operator buttons address the
+// pet and the slot index).
 class EquipRuneHandleContainer : public BaseRuneHandleContainer {
  public:
   explicit EquipRuneHandleContainer(engine::GameObject* _parentGO);

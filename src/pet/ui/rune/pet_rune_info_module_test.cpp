@@ -406,6 +406,14 @@ TEST_F(BagRuneHandleContainerTest, RefreshShowsTheRuneAsTheBagNowHoldsItAndHides
   EXPECT_EQ(panel->GetRune(), nullptr);
 }
 
+// The worn rune's panel addresses its lock and discard buttons at the pet and the slot index.
+TEST_F(BagRuneHandleContainerTest, TheEquippedPanelsOperatorButtonsAddressThePetsSlot) {
+  const pb::MsgPetInfo pet = pet_test::Pet(7, 2);
+  module->GetEquipRuneHandleContainer()->ShowUI(pet, 2, Rune("w1", eRuneTypeDef::eRDT_Hp, 3));
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back(), "operators EquipRuneHandleContainer 7 2 w1");
+}
+
 TEST_F(BagRuneHandleContainerTest, TheDetailShowsTheRunesNameAndStatsAndTellsWhenItShowsOrHides) {
   Messages("RuneNameFormat\t{0} {1} ({2})\nRuneTypeName1\tVigour\nRuneRarity1\tPlain\nRuneStatsName1\tLife\n"
            "RuneStatsName102\tFang share\nRuneStatsName6\tPace\n");
