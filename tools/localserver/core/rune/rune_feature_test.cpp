@@ -5,11 +5,14 @@
 #include <map>
 #include <string>
 
+#include "engine/log/log.h"
+#include "proto/gm_command.pb.h"
 #include "proto/heal.pb.h"
 #include "proto/misc.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "proto/rune.pb.h"
+#include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -188,6 +191,78 @@ TEST_F(RuneMarkTest, BagAndWornRunesLockAndDiscardAndALockedRuneIsNeverDiscarded
     EXPECT_EQ(entry.runedata().islock(), entry.index() == 3) << entry.index();
     EXPECT_FALSE(entry.runedata().isdiscard()) << entry.index();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A rune reward as the quest engine gives one: through developer commands of the test's own, over
+// the server's rune and pet stores.
+class RuneRewardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    anna = harness.NewClient();
+    ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+    ASSERT_TRUE(anna->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC).has_value());
+  }
+  void Command(const std::string& line) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand(line);
+    anna->Send(MSG_GM_COMMAND, gm);
+  }
+
+  LocalServerHarness harness{
+      [](LocalServerOptions& o) {
+        o.developer = true;
+        o.starterRunes = {{40001, 1}};
+      },
+      [](ServerContext& ctx) {
+        ServerPets& pets = ctx.Keep<ServerPets>(ctx);
+        ServerRunes& runes = ctx.Keep<ServerRunes>(ctx, pets);
+        ctx.devCommands.Add("giverune", "giverune <row>", Needs::InWorld, [&runes](Session& s, const DevCommands::Args& args) {
+          if (auto refusal = runes.Give(s, static_cast<std::uint32_t>(std::stoul(args.at(0))))) {
+            ELOG_WARN("test: rune reward refused: {}", *refusal);
+          }
+        });
+        // Fills bag indices 3 to 599 with copies of the first rune under ids of their own: one short of full.
+        ctx.devCommands.Add("fillrunes", "fillrunes", Needs::InWorld, [&runes, &ctx](Session& s, const DevCommands::Args&) {
+          RuneStore& store = runes.Store();
+          pb::MsgRuneDataInfo copy = store.List(s.roleDbid).front().runedata();
+          ServerDb::Transaction tx(ctx.db);
+          for (std::uint32_t index = 3; index < ServerRunes::kMaxBagNumber; ++index) {
+            copy.set_runeid("fill-" + std::to_string(index));
+            store.Put(s.roleDbid, index, copy);
+          }
+          tx.Commit();
+        });
+      }};
+  std::unique_ptr<ScriptClient> anna;
+};
+
+TEST_F(RuneRewardTest, ARewardTakesTheFirstFreeIndexUntilTheBagHoldsSixHundred) {
+  Command("giverune 40002");
+  auto pushed = anna->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+  ASSERT_TRUE(pushed && pushed->bagrunedata_size() == 1);
+  EXPECT_EQ(pushed->bagrunedata(0).index(), 2u);
+  EXPECT_EQ(pushed->bagrunedata(0).runedata().runetype(), 1u);
+
+  // No such row, then a full bag: refused, nothing pushed.
+  Command("giverune 99999");
+  Command("fillrunes");
+  Command("giverune 40002");
+  pushed = anna->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+  ASSERT_TRUE(pushed && pushed->bagrunedata_size() == 1);
+  EXPECT_EQ(pushed->bagrunedata(0).index(), 600u) << "the 600th rune";
+  Command("giverune 40002");
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_RUNE_BAG_SYNC), 0u);
+
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-anna", "Anna"));
+  const auto bag = again->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+  ASSERT_TRUE(bag.has_value());
+  EXPECT_EQ(bag->bagrunedata_size(), 600);
 }
 
 }  // namespace
