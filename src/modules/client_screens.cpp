@@ -43,7 +43,11 @@
 #include "mainui/approach/gain_approach_ui.h"
 #include "mainui/hud/describe_ui.h"
 #include "mainui/hud/hints_ui.h"
+#include "pvp/grade/pvp_grade_screens.h"
+#include "pvp/league/ui/league_enter_ui.h"
 #include "pvp/league/ui/pvp_league_match_ui.h"
+#include "pvp/league/ui/pvp_league_ui.h"
+#include "pvp/league/ui/pvp_ticket_info_ui.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/shortcut/shortcut_ui.h"
 #include "mainui/reward/choose_reward_ui.h"
@@ -63,6 +67,7 @@
 #include "world/player/player_head_ui.h"
 #include "world/player/player_change_lv_ui.h"
 #include "world/player/player_info_ui.h"
+#include "world/player/player_title_info_ui.h"
 #include "world/player/select_head_image_ui.h"
 #include "world/map/map_ui.h"
 #include "world/map/mini_map_ui.h"
@@ -156,6 +161,12 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PvpLeagueMatchWaitingUI>();
   mgr.RegisterUIType<PvpLeagueMatchSuccessUI>();
   mgr.RegisterUIType<PvpLeagueReadyUI>();
+  mgr.RegisterUIType<LeagueEnterUI>();
+  mgr.RegisterUIType<PvpLeagueUI>();
+  mgr.RegisterUIType<PvpGradeBoxRewardUI>();
+  mgr.RegisterUIType<SeasonPvpRewardUI>();
+  mgr.RegisterUIType<PlayerTitleInfoUI>();
+  mgr.RegisterUIType<PvpTicketInfoUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

@@ -63,6 +63,7 @@
 #include "modes/train/manager/expedition_fight_mgr.h"
 #include "modes/train/manager/expedition_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/grade/pvp_grade_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_train_mgr.h"
@@ -257,7 +258,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"CommonPetTeamMgr", Bind<CommonPetTeamMgr>},
     {"PetDegreeMgr", Bind<PetDegreeMgr>},
     {"ValueMgr", Bind<ValueMgr>},
-    {"PvpGradeMgr", nullptr},
+    {"PvpGradeMgr", Bind<PvpGradeMgr>},
 }};
 
 }  // namespace

@@ -56,6 +56,7 @@
 #include "ui/widgets/ui_widget_hooks.h"
 #include "world/pets/scene_pet_hosts.h"
 #include "world/player/player_info_ports.h"
+#include "world/player/player_title_info_ui.h"
 #include "world/walk/npc_in_the_way_hosts.h"
 #include "npc/manager/npc_mgr.h"
 #include "npc/object/npc_event_tool.h"
@@ -188,6 +189,9 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "PlayerInfoPorts", pi, isGrowthFundBuyed);
   SEAM_SLOT(out, "PlayerInfoPorts", pi, logout);
   SEAM_SLOT(out, "PlayerInfoPorts", pi, openTitleUI);
+  const PlayerTitleListFactories& titles = PlayerTitleListFactories::Instance();
+  SEAM_SLOT(out, "PlayerTitleListFactories", titles, leagueTitleList);
+  SEAM_SLOT(out, "PlayerTitleListFactories", titles, arenaTitleList);
   SEAM_SLOT(out, "UIWidgetHooks", w, createPetObjectSkin);
   SEAM_SLOT(out, "UIWidgetHooks", w, dressAvatar);
   SEAM_SLOT(out, "UIWidgetHooks", w, activityTimeSpan);

@@ -193,12 +193,18 @@ CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ConsortiaSciTechConfig);
 CONFIG_OWN_TABLE_EXTERN(PvpLeagueGradeConfigMgr, uint32_t, PvpLeagueGradeConfig);
 class PvpLeagueGradeConfigMgr : public OwnConfigMgr<PvpLeagueGradeConfigMgr, uint32_t, PvpLeagueGradeConfig> {
  public:
+  // League points are read as stars at this rate.
+  static constexpr uint32_t kPointsPerStar = 10;
   void Init() {
     HOTFIX_VOID(PvpLeagueGradeConfigMgr, Init);
     LoadTable("pvpleaguegrade", "pvpleaguegrade");
   }
   // The first row in table order of that grade and sub-grade, or null.
   const PvpLeagueGradeConfig* GetConfigByGrade(uint32_t _grade, uint32_t _subGrade) const;
+  // The last row in key order whose total stars the stars reach; null when none does or a key has
+  // no row. The client and the local server read the league grade of the stars through it.
+  static const PvpLeagueGradeConfig* ReachedByStars(const ConfigTable<uint32_t, PvpLeagueGradeConfig>& _table,
+                                                    uint32_t _totalStar);
 };
 
 class ConsortiaSciTechConfigTool {

@@ -40,6 +40,7 @@
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/pets/reset/pet_reset_feature.h"
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
+#include "tools/localserver/core/pvp/grade/grade_feature.h"
 #include "tools/localserver/core/pvp/league/league_feature.h"
 #include "tools/localserver/core/scene_pet/scene_pet_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
@@ -167,5 +168,6 @@ void RegisterFeatures(ServerContext& ctx) {
   items.onSkillToPlace.push_back(
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
   // After the pets, the currencies and the battles: the league's teams name held pets.
-  RegisterLeagueFeature(ctx, pets, battles);
+  ServerLeague& league = RegisterLeagueFeature(ctx, pets, battles);
+  RegisterGradeFeature(ctx, league, currency, items, pets);
 }
