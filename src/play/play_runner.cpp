@@ -411,6 +411,12 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (const std::optional<std::string> line = world->Actor(*go)) output("actor " + go->name() + ": " + *line);
       return true;
     }
+    case Kind::WaitShown: {
+      const engine::GameObject* go = Resolve(command.target);
+      if (!Wait(command, go != nullptr && go->activeInHierarchy(), command.target + " shown")) return false;
+      output(command.target + " shown");
+      return true;
+    }
     case Kind::Objects: {
       const auto lines = world->SceneObjects(command.target);
       if (!lines) Fail(command, "no scene object kind of that name");

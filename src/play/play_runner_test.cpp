@@ -515,6 +515,26 @@ TEST_F(PlayRunnerTest, FramesIfDoneFollowTheConditionalStepBefore) {
   EXPECT_THROW(PlayScript::Parse("frames 5 if shown"), PlayError);
 }
 
+// A wait for a widget a push brings: it ends on the frame the widget shows, or fails at its limit.
+TEST_F(PlayRunnerTest, WaitShownEndsWhenTheWidgetShows) {
+  world->open = {"LoginUI"};
+  GameObject* inner = screen->transform()->Find("Hidden")->gameObject();
+  onFrame = [inner](int f) {
+    if (f == 3) inner->SetActive(true);
+  };
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("wait shown LoginUI/Hidden 10"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(out.back(), "LoginUI/Hidden shown");
+  inner->SetActive(false);
+  onFrame = nullptr;
+  PlayRunner never = Runner();
+  never.Add(PlayScript::Parse("wait shown LoginUI/Hidden 5"));
+  EXPECT_EQ(RunAll(never), PlayRunner::Status::Failed);
+  EXPECT_EQ(out.back(), "play: line 1: wait shown LoginUI/Hidden 5: LoginUI/Hidden shown not reached within 5 frames");
+}
+
 // Screens that show on some runs only: a wait for either of two names the one that opened, and an
 // `if open` step on a closed screen says it is skipped and goes on; a developer command is sent.
 TEST_F(PlayRunnerTest, StepsForScreensOfSomeRunsWaitForEitherAndSkipWhatIsClosed) {

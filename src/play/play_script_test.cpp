@@ -159,7 +159,7 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"wait objects player two", "line 1: the object count must be a whole number, not 'two'"},
       {"wait objects player id", "line 1: usage: wait objects <kind> id <id> [frames]"},
       {"wait objects player id x7", "line 1: the object id must be a whole number, not 'x7'"},
-      {"wait scene Login", "line 1: wait takes screen, stage, walk, fight, objects or blink, not 'scene'"},
+      {"wait scene Login", "line 1: wait takes screen, stage, walk, fight, objects, blink, shown or state, not 'scene'"},
       {"wait stage eGS_Main -1", "line 1: the frame limit must be a whole number of frames, not '-1'"},
       {"frames 1.5", "line 1: frames must be a whole number of frames, not '1.5'"},
       {"frames 99999999999", "line 1: frames must be a whole number of frames, not '99999999999'"},
