@@ -37,6 +37,7 @@
 #include "modules/client_channel_host.h"
 #include "modules/client_hooks.h"
 #include "modules/client_pet_ports.h"
+#include "modules/client_rune_ports.h"
 #include "modules/client_player_ports.h"
 #include "modules/client_fight_ports.h"
 #include "modules/client_common_store_ports.h"
@@ -292,6 +293,7 @@ void InstallClientPorts() {
   if (ports.hotApp == nullptr) ports.hotApp = std::make_shared<HotAppState>();
   InstallClientHooks();
   InstallPetPorts();
+  InstallRunePorts();
   InstallExtraValueBridge();
   InstallPlayerPorts();
   InstallItemUsePorts();

@@ -301,6 +301,8 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "RuneScreenHosts", runeScreens, showConvertNew);
   SEAM_SLOT(out, "RuneScreenHosts", runeScreens, showConvert);
   SEAM_SLOT(out, "RuneScreenHosts", runeScreens, refreshOperatorButtons);
+  SEAM_SLOT(out, "RuneScreenHosts", runeScreens, showRunePress);
+  SEAM_SLOT(out, "RuneScreenHosts", runeScreens, hideRunePress);
   const MainUIPorts& mainUI = MainUIPorts::Instance();
   out.push_back({"MainUIPorts.world", mainUI.world != nullptr});
   out.push_back({"MainUIPorts.map", mainUI.map != nullptr});

@@ -73,6 +73,9 @@
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
 #include "net/manager/net_mgr.h"
+#include "rune/manager/rune_local_save.h"
+#include "rune/manager/rune_mgr.h"
+#include "rune/tools/rune_tool.h"
 #include "proto/gm_command.pb.h"
 #include "mainui/hud/icons/main_item_button_mgr.h"
 #include "pet/growth/zone/evolve_stone_zone_mgr.h"
@@ -401,6 +404,34 @@ std::vector<std::string> ClientPlayWorld::Pets() {
   for (const std::uint32_t pos : bag) lines.push_back(PetLine("bag", pos, *store.GetPetInfo(ePCT_BagContainer, pos)));
   if (bag.empty()) lines.emplace_back("bag: empty");
   lines.emplace_back(HealMgr::HasInstance() && HealMgr::Instance().GetLeftSeconds() != 0 ? "heal: not free yet" : "heal: free");
+  return lines;
+}
+
+namespace {
+
+std::string RuneLine(const pb::MsgRuneDataInfo& rune) {
+  const auto yes = [](bool b) { return b ? "yes" : "no"; };
+  return fmt::format("id {} type {} star {} rarity {} lv {} main {} new {} lock {} discard {}", rune.runeid(), rune.runetype(),
+                     rune.star(), rune.rarity(), rune.lv(),
+                     RuneTool::GetRuneStatsValue(static_cast<eRuneStatsType>(rune.mainstats().statstype()),
+                                                 rune.mainstats().statsvalue()),
+                     yes(RuneLocalSave::Instance().IsNewRune(rune.runeid())), yes(rune.islock()), yes(rune.isdiscard()));
+}
+
+}  // namespace
+
+std::vector<std::string> ClientPlayWorld::Runes() {
+  std::vector<std::string> lines;
+  for (const auto& [index, entry] : RuneMgr::Instance().GetAllRuneData()) {
+    lines.push_back(fmt::format("rune {} {}", index, RuneLine(entry.runedata())));
+  }
+  if (lines.empty()) lines.emplace_back("runes: empty bag");
+  const PetMgr& store = PetMgr::Instance();
+  for (std::uint32_t pos = 1; pos <= ePetConstDef::ePCD_PetTeamMaxNumbers; ++pos) {
+    const auto pet = store.GetPetInfo(ePCT_TeamContainer, pos);
+    if (pet == nullptr) continue;
+    for (const auto& rune : pet->runedata()) lines.push_back(fmt::format("worn team {} slot {} {}", pos, rune.pos(), RuneLine(rune)));
+  }
   return lines;
 }
 

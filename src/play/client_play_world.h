@@ -37,6 +37,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Vip() override;
   std::vector<std::string> Activities() override;
   std::vector<std::string> Stamina(const std::string& kind) override;
+  std::vector<std::string> Runes() override;
   std::optional<std::string> ItemRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> ItemAnswer() override { return itemAnswer; }
   // The purchase goes through the SDK logic's pay manager; it has reached the SDK once the

@@ -9,6 +9,9 @@
 #include "proto/pvp_league.pb.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "proto/msg_types.h"
+#include "proto/rune.pb.h"
+#include "rune/manager/rune_local_save.h"
+#include "rune/manager/rune_mgr.h"
 #include "modes/train/manager/expedition_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
 #include "proto/chat.pb.h"
@@ -361,4 +364,35 @@ TEST(ClientPlayWorld, StateTrainPrintsTheInformationTheRunsPetsAndTheBoxes) {
             (std::vector<std::string>{"train period 2 difficulty 1 layers 3 passed 0 resets 1 left 0 best 3 0", "team pet 9 hp 31",
                                       "team pet 7 hp 0", "reserve pet 8 hp 40", "box 1 free taken bought 0 of 0"}));
   train.Release();
+}
+
+TEST(ClientPlayWorld, RunesPrintsTheBagByIndexWithItsMarks) {
+  RuneMgr& runes = RuneMgr::Instance();
+  runes.Init();
+  ClientPlayWorld world;
+  EXPECT_EQ(world.Runes(), std::vector<std::string>{"runes: empty bag"});
+  pb::MsgRuneBagSync sync;
+  for (const auto& [index, id, lock] : {std::tuple{2u, "7-2", true}, std::tuple{1u, "7-1", false}}) {
+    pb::MsgRuneBagData* entry = sync.add_bagrunedata();
+    entry->set_index(index);
+    pb::MsgRuneDataInfo* rune = entry->mutable_runedata();
+    rune->set_runeid(id);
+    rune->set_runetype(2);
+    rune->set_pos(1);
+    rune->set_groupid(0);
+    rune->set_star(1);
+    rune->set_rarity(1);
+    rune->set_lv(0);
+    rune->mutable_mainstats()->set_statstype(102);
+    rune->mutable_mainstats()->set_statsvalue(7.5f);
+    rune->set_islock(lock);
+    rune->set_isdiscard(false);
+    rune->set_originrarity(0);
+  }
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_RUNE_BAG_SYNC, ProtocolTools::Encode(sync)));
+  RuneLocalSave::Instance().ReadRune("7-1");
+  EXPECT_EQ(world.Runes(),
+            (std::vector<std::string>{"rune 1 id 7-1 type 2 star 1 rarity 1 lv 0 main +7.5% new no lock no discard no",
+                                      "rune 2 id 7-2 type 2 star 1 rarity 1 lv 0 main +7.5% new yes lock yes discard no"}));
+  runes.Release();
 }

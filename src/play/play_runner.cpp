@@ -665,6 +665,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Activities:
       for (const std::string& line : world->Activities()) output(line);
       return true;
+    case Kind::Runes:
+      for (const std::string& line : world->Runes()) output(line);
+      return true;
     case Kind::Stamina:
       for (const std::string& line : world->Stamina(command.target)) output(line);
       return true;

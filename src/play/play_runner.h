@@ -79,6 +79,8 @@ class IPlayWorld {
   // "activity <type> number <n> open <0|1> from <start> to <end> UTC rewards <group>:<entries>,..." per
   // entry of the last activity list, in the server's order.
   virtual std::vector<std::string> Activities() { return {"activities: no activities in this client"}; }
+  // The rune bag by index, then the runes each team pet wears.
+  virtual std::vector<std::string> Runes() { return {"runes: no rune bag in this client"}; }
   // "power" or "fatigue": value, ceiling, today's purchases, countdown and each window's state.
   virtual std::vector<std::string> Stamina(const std::string& kind) { return {kind + ": no stamina in this client"}; }
   // Starts the `item` action the words name ("use <id>", "carry <id>"); why it could not start,

@@ -190,6 +190,16 @@ TEST_F(PlayRunnerTest, CommandsWithoutFramesRunInOneTickAndEchoTheirLines) {
   EXPECT_TRUE(runner.Idle());
 }
 
+// Each listing prints its own lines and no other command's.
+TEST_F(PlayRunnerTest, ListingCommandsPrintOnlyTheirOwnLines) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("activities\nrunes\npower"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(out, (std::vector<std::string>{"> activities", "activities: no activities in this client", "> runes",
+                                           "runes: no rune bag in this client", "> power",
+                                           "power: no stamina in this client"}));
+}
+
 TEST_F(PlayRunnerTest, TypeWithReplaceTakesThePlaceOfTheHeldText) {
   world->open = {"LoginUI"};
   PlayRunner runner = Runner();

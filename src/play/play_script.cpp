@@ -282,6 +282,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "vip") {
     Arity(words, 1, 1, lineNumber, "vip");
     command.kind = Kind::Vip;
+  } else if (verb == "runes") {
+    Arity(words, 1, 1, lineNumber, "runes");
+    command.kind = Kind::Runes;
   } else if (verb == "activities") {
     Arity(words, 1, 1, lineNumber, "activities");
     command.kind = Kind::Activities;

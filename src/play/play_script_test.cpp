@@ -291,6 +291,8 @@ TEST(PlayScriptTest, CurrencyAndVipTakeNoWords) {
   EXPECT_THROW(PlayScript::Parse("vip 2"), PlayError);
   EXPECT_EQ(PlayScript::Parse("activities").at(0).kind, Kind::Activities);
   EXPECT_THROW(PlayScript::Parse("activities 6"), PlayError);
+  EXPECT_EQ(PlayScript::Parse("runes").at(0).kind, Kind::Runes);
+  EXPECT_THROW(PlayScript::Parse("runes 1"), PlayError);
 }
 
 TEST(PlayScriptTest, ItemCommandsKeepTheActionAndTheId) {

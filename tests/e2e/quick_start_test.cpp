@@ -2243,6 +2243,31 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_EQ(*(skill + 2), "fight select reached") << "run " << run << "\n" << Joined(played);
     // The caught pets were released: the next run's battles meet the starter alone.
     EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr) << "run " << run;
+    // The rune bag on the road file and after the pet screen's equip: the starter runes are new
+    // until looked at, and the hit-point rune is never looked at, so it is new again on every run;
+    // the equip leaves an attack rune on the lead's first slot.
+    std::vector<std::vector<std::string>> runeLists;
+    for (auto at = played.begin(); (at = std::find(at, played.end(), "> runes")) != played.end();) {
+      auto& list = runeLists.emplace_back();
+      for (++at; at != played.end() && !at->starts_with("> "); ++at) list.push_back(*at);
+    }
+    ASSERT_EQ(runeLists.size(), 2u) << "run " << run << "\n" << Joined(played);
+    for (const auto& list : runeLists) {
+      const auto hpRune = std::find_if(list.begin(), list.end(), [](const std::string& l) {
+        return l.starts_with("rune ") && l.find(" type 1 star 4 ") != std::string::npos;
+      });
+      ASSERT_NE(hpRune, list.end()) << "run " << run;
+      EXPECT_NE(hpRune->find(" new yes "), std::string::npos) << "run " << run << ": " << *hpRune;
+    }
+    if (run == 1 || run == 4) {
+      EXPECT_EQ(runeLists[0].size(), 3u) << "run " << run;
+      for (const std::string& line : runeLists[0]) EXPECT_NE(line.find(" new yes "), std::string::npos) << "run " << run << ": " << line;
+    }
+    EXPECT_EQ(std::count_if(runeLists[1].begin(), runeLists[1].end(),
+                            [](const std::string& l) { return l.starts_with("worn team 1 slot 1 ") && l.find(" type 2 ") != std::string::npos &&
+                                                              l.find(" new no ") != std::string::npos; }),
+              1)
+        << "run " << run << "\n" << Joined(runeLists[1]);
     // Each run buys two of the store's limited good: its cell shows fewer left today than the limit.
     const auto good = std::find(played.begin(), played.end(), "> tree StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid/2490001001");
     ASSERT_NE(good, played.end()) << "run " << run;

@@ -16,6 +16,7 @@
 #include "pet/pet_define.h"
 #include "pet/pet_ports.h"
 #include "proto/pet.pb.h"
+#include "rune/tools/rune_tool.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ constexpr std::array<const char*, 6> kFightRatioKeys{
 // float(n) as the maths writes it: the integer, correctly rounded to single precision.
 float F(std::uint32_t n) { return static_cast<float>(n); }
 
-// The rune port, or null when nothing adds runes (the server's set, or no rune layer yet).
-IPetRunePort* RunePort() {
-  if (!PetMathTables::Current().usePorts) return nullptr;
-  return PetPorts::Instance().rune.get();
-}
-
 // FightMathValue::GetMathValue read in place while no script replaces it: the maths reads several
 // constants for every attribute of every pet in a list.
 float MathValue(eFightMathConstType type) {
@@ -41,6 +36,24 @@ float MathValue(eFightMathConstType type) {
   const PetMathTables& tables = PetMathTables::Current();
   if (!tables.constLoaded) FightMathValue::initConstValue();
   return tables.constValueDict[static_cast<std::size_t>(type)];
+}
+
+// Whether worn runes add to the attributes: through the client's rune port, or on a set without
+// ports over the set's own rune type table.
+bool RunesAdd() {
+  const PetMathTables& tables = PetMathTables::Current();
+  return tables.usePorts ? PetPorts::Instance().rune != nullptr : tables.runeTypes != nullptr;
+}
+
+// What the worn runes add to the value type; RunesAdd() holds. Both roads end in
+// RuneTool::AddPetAttrValue with the set's rune weight, so the client and the server agree.
+std::uint32_t RuneAdd(ePetValueType _ePVT, std::uint32_t _baseValue,
+                      const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes) {
+  const PetMathTables& tables = PetMathTables::Current();
+  if (tables.usePorts) return PetPorts::Instance().rune->AddPetAttrValue(_ePVT, _baseValue, _runes);
+  // The value types and the rune types share their numbers.
+  return RuneTool::AddPetAttrValue(tables.runeTypes, static_cast<eRuneTypeDef>(_ePVT), _baseValue, _runes,
+                                   MathValue(eFMCT_RuneTransitioTransitionWeight));
 }
 
 // Whether the record's lists hold the entry of the value type that the maths reads.
@@ -126,9 +139,8 @@ std::uint32_t AttrFromRows(ePetValueType _ePVT, const pb::MsgPetInfo& _petInfo, 
                                _petInfo.degreeitemid(), &_petInfo.pettraininfo(index), _petInfo.intimacylv(),
                                _petInfo.intimacyattrvalue(index), _petInfo.petextraval(), &_petInfo.petextraattrsystem());
   }
-  IPetRunePort* port = RunePort();
-  if (port == nullptr || petCfg == nullptr) return value;
-  return value + port->AddPetAttrValue(_ePVT, petCfg->GetPetValue(_ePVT, type), _petInfo.runedata());
+  if (!RunesAdd() || petCfg == nullptr) return value;
+  return value + RuneAdd(_ePVT, petCfg->GetPetValue(_ePVT, type), _petInfo.runedata());
 }
 
 // Whether a script replaces a record-level attribute step; the fight power then goes through them.
@@ -371,10 +383,10 @@ std::uint32_t PetMath::GetAttrValue(
     const google::protobuf::RepeatedPtrField<pb::MsgPetExtraValInfo>& _extraVals,
     const google::protobuf::RepeatedPtrField<pb::MsgPetExtraAttrSystem>* _extraSystems) {
   std::uint32_t rune = 0;
-  if (IPetRunePort* port = RunePort()) {
+  if (RunesAdd()) {
     const PetConfig* petCfg = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petCfgId));
     if (petCfg == nullptr) return 0;
-    rune = port->AddPetAttrValue(_ePVT, petCfg->GetPetValue(_ePVT, ePetType::ePT_Normal), _runes);
+    rune = RuneAdd(_ePVT, petCfg->GetPetValue(_ePVT, ePetType::ePT_Normal), _runes);
   }
   return GetPetAttrValueNoRuneAdd(_ePVT, _ePT, _petCfgId, _level, _degree, _star, _subStar, _individualValue,
                                   _effortValue, _characteristicsType, _degreeItems, _trainInfo, _intimacyLv,
@@ -395,12 +407,11 @@ std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(ePetValueType _ePVT, const pb::M
 
 std::uint32_t PetMath::GetPetAttrRuneAddValue(ePetValueType _ePVT, const pb::MsgPetInfo& _petInfo) {
   HOTFIX_STATIC_RET(PetMath, GetPetAttrRuneAddValue, static_cast<std::int32_t>(_ePVT), &_petInfo);
-  IPetRunePort* port = RunePort();
-  if (port == nullptr) return 0;
+  if (!RunesAdd()) return 0;
   const PetConfig* petCfg = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petInfo.petcfgid()));
   if (petCfg == nullptr) return 0;
   const ePetType type = _petInfo.isshiny() ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
-  return port->AddPetAttrValue(_ePVT, petCfg->GetPetValue(_ePVT, type), _petInfo.runedata());
+  return RuneAdd(_ePVT, petCfg->GetPetValue(_ePVT, type), _petInfo.runedata());
 }
 
 std::uint32_t PetMath::GetAttrValue(ePetValueType _ePVT, const pb::MsgPetInfo& _petInfo) {

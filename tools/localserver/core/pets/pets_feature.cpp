@@ -10,6 +10,7 @@
 #include "config/tables/pet_star_config.h"
 #include "config/tables/pet_train_config.h"
 #include "config/tables/pvp_grade_config.h"
+#include "config/tables/rune_config.h"
 #include "config/tables/skill_config.h"
 #include "config/tables/store_config.h"
 #include "config/tables/text_config.h"
@@ -61,6 +62,7 @@ ServerPets::ServerPets(ServerContext& ctx_) : ctx(ctx_), store(ctx_.db) {
   mathTables.sciTech = Optional<uint32_t, ConsortiaSciTechConfig>(t, "ConsortiaSciTech");
   mathTables.playerLevels = Optional<uint32_t, CharacterConfig>(t, "Character");
   mathTables.levelling = Optional<uint32_t, LevelConfig>(t, "Level");
+  mathTables.runeTypes = Optional<eRuneTypeDef, RuneTypeConfig>(t, "RuneType");
   mathTables.usePorts = false;
   if (const auto* forbidden = Optional<std::string, ForbiddenTextConfig>(t, "ForbiddenText")) forbiddenText = forbidden;
 }
