@@ -434,8 +434,8 @@ std::uint32_t PetMath::GetPetFightPower(const pb::MsgPetInfo* _petInfo, const Np
   HOTFIX_STATIC_RET(PetMath, GetPetFightPower, _petInfo, _npcAddValue);
   if (_petInfo == nullptr) return 0;
   // Lists sort and redraw by fight power: a record's is kept while its inputs and the tables stay
-  // the same. Runes go through a port whose state the cache cannot see, so they are never kept.
-  if (_npcAddValue == nullptr && RunePort() == nullptr && !FightPowerStepsHooked()) {
+  // the same. Worn runes are not among the inputs it compares, so a set that adds them is never kept.
+  if (_npcAddValue == nullptr && !RunesAdd() && !FightPowerStepsHooked()) {
     FightPowerCache& cache = ThreadFightPowers();
     FightPowerInputs inputs;
     if (const std::uint32_t* kept = cache.Find(*_petInfo, inputs)) return *kept;
@@ -448,7 +448,7 @@ std::uint32_t PetMath::GetPetFightPower(const pb::MsgPetInfo* _petInfo, const Np
 
 void PetMath::GetPetFightPowers(std::span<const pb::MsgPetInfo* const> _petInfos, std::span<std::uint32_t> _out) {
   const std::size_t n = std::min(_petInfos.size(), _out.size());
-  const bool kept = HOTFIX_SLOT_(PetMath, "__Hotfix_GetPetFightPower").target == nullptr && RunePort() == nullptr &&
+  const bool kept = HOTFIX_SLOT_(PetMath, "__Hotfix_GetPetFightPower").target == nullptr && !RunesAdd() &&
                     !FightPowerStepsHooked();
   if (!kept) {
     for (std::size_t i = 0; i < n; ++i) _out[i] = GetPetFightPower(_petInfos[i]);
