@@ -965,9 +965,11 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   const std::uint64_t account = LoginInfoModule::StoredAccountId();
   const std::optional<RoleRecord> stored = server->Roles().FindRole(account, server->Options().serverId);
   ASSERT_TRUE(stored.has_value());
-  // The world play file walks back to the town's fly point and ends with a few steps of the walk
-  // stick there; the server stores the last walk report, which lies on the stick's way from where
-  // it began to where the player stopped (reports go out every few units, not on every step).
+  // The world play file walks back to the town's fly point and takes a few steps of the walk stick
+  // there; the server stores the last walk report. Reports go out once the walked distance passes
+  // a threshold, not on every step nor on stopping, so that report lies at most one threshold's
+  // walk behind where the player stopped: on the stick's way, or on the walk into the fly point
+  // when the stick's steps did not pass it.
   EXPECT_EQ(stored->sceneId, 101u);
   const auto last = std::find(played.rbegin(), played.rend(), "> player");
   ASSERT_NE(last, played.rend());
@@ -986,8 +988,9 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   const engine::Vector3 stop{end.x, 0, end.z};
   EXPECT_LT(std::hypot(begin.x - 12.0f, begin.z - 10.0f), 0.5f) << *(held + 1);
   EXPECT_GT(engine::Vector3::Distance(fly, stop), 1.0f) << *(last - 1);
-  EXPECT_NEAR(engine::Vector3::Distance(fly, kept) + engine::Vector3::Distance(kept, stop), engine::Vector3::Distance(fly, stop),
-              4 * kPrinted)
+  const float onStick = engine::Vector3::Distance(fly, kept) + engine::Vector3::Distance(kept, stop) - engine::Vector3::Distance(fly, stop);
+  const float behind = engine::Vector3::Distance(kept, fly) + engine::Vector3::Distance(fly, stop);
+  EXPECT_TRUE(onStick <= 4 * kPrinted || behind <= WalkMgr::WALK_SEND_SERVER_DISTANCE + 4 * kPrinted)
       << *(last - 1) << " stored at " << stored->x << ", " << stored->z;
   engine::InstanceRegistry::ResetAll();
   road.clear();
@@ -1086,6 +1089,14 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   // opening is compared.
   const auto notice = std::find(opened.begin(), opened.end(), "open FunctionNoticeUI");
   if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
+  // The movie's talk screen closes a moment before the hand-in's level screen opens: the main-scene
+  // panels may come back in between, or only after the level and function screens.
+  const std::vector<std::string> panels{"open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"};
+  if (const auto talk = std::find(opened.begin(), opened.end(), "open NpcTalkUI");
+      talk != opened.end() && std::distance(talk + 1, opened.end()) > static_cast<std::ptrdiff_t>(panels.size()) &&
+      std::equal(panels.begin(), panels.end(), talk + 1) && *(talk + 1 + static_cast<std::ptrdiff_t>(panels.size())) == "open PlayerChangeLvUI") {
+    opened.erase(talk + 1, talk + 1 + static_cast<std::ptrdiff_t>(panels.size()));
+  }
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
