@@ -160,8 +160,8 @@ BackendService::Json BackendService::PlayerServers(const Json& params) {
 void BackendService::Start() {
   if (featureRoutes != nullptr) {
     for (const auto& [path, handler] : featureRoutes->enveloped) Route(path, handler);
-    for (const auto& [path, handler] : featureRoutes->plain) {
-      server.Post(path, [handler](const httplib::Request& req, httplib::Response& res) {
+    for (const auto& [path, plainHandler] : featureRoutes->plain) {
+      server.Post(path, [handler = plainHandler](const httplib::Request& req, httplib::Response& res) {
         WebRoutes::PlainAnswer answer;
         try {
           answer = handler(req.body);
