@@ -12,7 +12,6 @@
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
-#include "proto/server_time.pb.h"
 #include "tools/localserver/core/server/server_tables.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -62,13 +61,6 @@ class DetectiveTest : public ::testing::Test {
     }
     return req;
   }
-  bool Answered(MsgTypes type) {
-    c->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-    EXPECT_TRUE(c->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
-    const bool any = c->Unread(type) > 0;
-    while (c->Unread(type) > 0) (void)c->WaitForFrame(type);
-    return any;
-  }
 
   std::atomic<std::uint32_t> now{kStart};
   LocalServerHarness harness;
@@ -97,11 +89,11 @@ TEST_F(DetectiveTest, TheDaysDispatchesStayWithinTheVipCountAndEachRewardIsTaken
 
   // VIP level 0 allows one dispatch a day; the reward waits for the finish time.
   c->Send(MSG_DETECTIVE_DISPATCHPET_REQ, Dispatch(1, first.questinfo(1).cfgid(), 2));
-  EXPECT_FALSE(Answered(MSG_DETECTIVE_DISPATCHPET_RES));
+  EXPECT_FALSE(c->Answered(MSG_DETECTIVE_DISPATCHPET_RES));
   pb::MsgDetectiveGetRwdReq take;
   take.set_index(0);
   c->Send(MSG_DETECTIVE_GETRWD_REQ, take);
-  EXPECT_FALSE(Answered(MSG_DETECTIVE_GETRWD_RES));
+  EXPECT_FALSE(c->Answered(MSG_DETECTIVE_GETRWD_RES));
 
   now = sent->questinfo(0).finishtimesamp();
   c->Send(MSG_DETECTIVE_GETRWD_REQ, take);
@@ -112,7 +104,7 @@ TEST_F(DetectiveTest, TheDaysDispatchesStayWithinTheVipCountAndEachRewardIsTaken
   ASSERT_TRUE(after);
   EXPECT_EQ(after->questinfo(0).curstate(), ServerDetective::kRewarded);
   c->Send(MSG_DETECTIVE_GETRWD_REQ, take);
-  EXPECT_FALSE(Answered(MSG_DETECTIVE_GETRWD_RES));
+  EXPECT_FALSE(c->Answered(MSG_DETECTIVE_GETRWD_RES));
 
   // A new day offers the rewarded slot anew and counts again.
   now = now + 86'400;
@@ -137,7 +129,7 @@ TEST_F(DetectiveTest, ADispatchNamesHeldPetsAsManyAsTheQuestTakesNoneAway) {
   noSlot.set_index(ServerDetective::kSlots);
   for (const auto* req : {&empty, &stranger, &twice, &noSlot}) {
     c->Send(MSG_DETECTIVE_DISPATCHPET_REQ, *req);
-    EXPECT_FALSE(Answered(MSG_DETECTIVE_DISPATCHPET_RES)) << req->ShortDebugString();
+    EXPECT_FALSE(c->Answered(MSG_DETECTIVE_DISPATCHPET_RES)) << req->ShortDebugString();
   }
 }
 

@@ -9,7 +9,6 @@
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/night_pvp.pb.h"
-#include "proto/server_time.pb.h"
 #include "tools/localserver/core/modes/nightpvp/night_pvp_feature.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -32,13 +31,6 @@ class ForestAndNightPvpTest : public ::testing::Test {
     pb::GMCommandMsg gm;
     gm.set_gmcommand(line);
     c.Send(MSG_GM_COMMAND, gm);
-  }
-  static bool Answered(ScriptClient& c, MsgTypes type) {
-    c.Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-    EXPECT_TRUE(c.WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
-    const bool any = c.Unread(type) > 0;
-    while (c.Unread(type) > 0) (void)c.WaitForFrame(type);
-    return any;
   }
 
   LocalServerHarness harness;
@@ -72,9 +64,9 @@ TEST_F(ForestAndNightPvpTest, TheClimbIsKeptAcrossAReconnectAndAResetCountsForTh
   EXPECT_EQ(reset->todayresetcnt(), 1u);
   // Nothing to reset at the start; the content has no layer to fight.
   c->Send(MSG_FOREST_RESET_REQ, pb::MsgForestResetReq());
-  EXPECT_FALSE(Answered(*c, MSG_FOREST_RESET_RES));
+  EXPECT_FALSE(c->Answered(MSG_FOREST_RESET_RES));
   c->Send(MSG_FOREST_BATTLE_REQ, pb::MsgForestBattleReq());
-  EXPECT_FALSE(Answered(*c, MSG_FOREST_BATTLE_RES));
+  EXPECT_FALSE(c->Answered(MSG_FOREST_BATTLE_RES));
 
   c->Send(MSG_FOREST_RANK_REQ, pb::MsgForestRankReq());
   const auto rank = c->WaitFor<pb::MsgForestRankRes>(MSG_FOREST_RANK_RES);
