@@ -54,16 +54,28 @@ void ServerDetective::AddMigrations(ServerDb& db) {
                   "CREATE TABLE IF NOT EXISTS detective_slots (role INTEGER NOT NULL, idx INTEGER NOT NULL,"
                   " cfg_id INTEGER NOT NULL, state INTEGER NOT NULL, finish INTEGER NOT NULL, pets TEXT NOT NULL,"
                   " PRIMARY KEY (role, idx));");
+  // The day's refreshes, which key the slots' draws.
+  db.AddMigration("detective", 2, "ALTER TABLE detective_roles ADD COLUMN draws INTEGER NOT NULL DEFAULT 0;");
 }
 
-std::uint32_t ServerDetective::Draw(std::uint64_t role) {
+std::uint32_t ServerDetective::Draw(std::uint64_t role, std::uint32_t index) {
   std::vector<std::uint32_t> ids;
   std::vector<std::uint64_t> weights;
   for (const auto& [id, row] : ctx.tables.Get<uint32_t, DetectiveQuestConfig>("detective")) {
     ids.push_back(id);
     weights.push_back(row->Weight);
   }
-  const auto pick = ctx.random.Weighted(role, weights);
+  // Keyed by the day, the day's refreshes and the slot: the offer draws nothing from the role's
+  // sequence, so entering the world leaves the battles' draws as they were.
+  std::uint64_t draws = 0;
+  {
+    auto lock = ctx.db.Lock();
+    Stmt s(ctx.db, "SELECT draws FROM detective_roles WHERE role = ?");
+    s.Bind(1, DetectiveKey(role));
+    if (s.Step()) draws = static_cast<std::uint64_t>(s.Int(0));
+  }
+  const auto day = static_cast<std::uint64_t>(ctx.Today());
+  const auto pick = ctx.random.WeightedAt(role, (day << 24) ^ (draws << 4) ^ index, weights);
   return pick ? ids[*pick] : 0;
 }
 
@@ -110,15 +122,15 @@ void ServerDetective::EnsureDay(std::uint64_t role) {
   }
   {
     Stmt s(ctx.db,
-           "INSERT INTO detective_roles (role, day, count) VALUES (?, ?, 0)"
-           " ON CONFLICT (role) DO UPDATE SET day = excluded.day, count = 0");
+           "INSERT INTO detective_roles (role, day, count, draws) VALUES (?, ?, 0, 0)"
+           " ON CONFLICT (role) DO UPDATE SET day = excluded.day, count = 0, draws = 0");
     s.Bind(1, DetectiveKey(role)).Bind(2, today);
     s.Run();
   }
   std::vector<Slot> slots = Load(role);
   for (std::uint32_t i = 0; i < kSlots; ++i) {
     if (slots[i].state == kUnderWay) continue;
-    slots[i] = Slot{Draw(role), kOffered, 0, {}};
+    slots[i] = Slot{Draw(role, i), kOffered, 0, {}};
     Save(role, i, slots[i]);
   }
   tx.Commit();
@@ -161,9 +173,14 @@ std::optional<std::string> ServerDetective::Refresh(Session& session) {
   EnsureDay(role);
   std::vector<Slot> slots = Load(role);
   ServerDb::Transaction tx(ctx.db);
+  {
+    Stmt s(ctx.db, "UPDATE detective_roles SET draws = draws + 1 WHERE role = ?");
+    s.Bind(1, DetectiveKey(role));
+    s.Run();
+  }
   for (std::uint32_t i = 0; i < kSlots; ++i) {
     if (slots[i].state != kOffered) continue;
-    slots[i].cfgId = Draw(role);
+    slots[i].cfgId = Draw(role, i);
     Save(role, i, slots[i]);
   }
   tx.Commit();

@@ -2,7 +2,7 @@
 // The detective mode on the game server. Per role it keeps the day's dispatch count, bounded by
 // the VIP row's DetectiveCnt and counted again from the server clock's day change, and three quest
 // slots, each offered, under way (pets dispatched, a finish time) or rewarded. A new day draws the
-// offered and rewarded slots anew from the quest table's weights (RoleRandom); a quest under way
+// offered and rewarded slots anew from the quest table's weights (keyed RoleRandom picks); a quest under way
 // keeps its slot until its reward is taken. A dispatch names the role's own pets by place, as many
 // as the quest takes, none away on another quest; finishing at once pays the row's diamonds; the
 // reward is granted once per slot and draw, in the transaction that marks the slot rewarded. The
@@ -52,8 +52,8 @@ class ServerDetective {
   void EnsureDay(std::uint64_t role);
   std::vector<Slot> Load(std::uint64_t role);
   void Save(std::uint64_t role, std::uint32_t index, const Slot& slot);
-  // A quest row drawn by weight; 0 when the table offers none.
-  std::uint32_t Draw(std::uint64_t role);
+  // The slot's quest row chosen by weight; 0 when the table offers none.
+  std::uint32_t Draw(std::uint64_t role, std::uint32_t index);
   std::uint32_t Limit(std::uint64_t role);
 
   ServerContext& ctx;
