@@ -1,9 +1,11 @@
 #include "modules/client_rune_ports.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "config/tables/rune_config.h"
 #include "engine/core/game_object.h"
 #include "login/login_mgr.h"
 #include "pet/math/fight_math_value.h"
@@ -26,6 +28,9 @@ class RunePetPort final : public IPetRunePort {
                                      FightMathValue::GetMathValue(eFMCT_RuneTransitioTransitionWeight));
   }
   void AddOrRead(const std::string& _runeId) override { RuneLocalSave::Instance().AddOrRead(_runeId); }
+  // Besides the runes, the bonus reads the rune type rows and the maths' own weight constant,
+  // which the fight-power cache follows with the maths' tables.
+  std::optional<std::uint64_t> Changes() const override { return RuneTypeConfigMgr::Instance().config.Changes(); }
 };
 
 // One operator group per panel object, made at the panel's first refresh; a destroyed panel's

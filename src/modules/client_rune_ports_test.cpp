@@ -147,4 +147,45 @@ TEST_F(ClientRunePortsTest, TheClientAndTheServerAddTheSameWornRunes) {
   EXPECT_GT(worn[6], bare[6]);
 }
 
+// The fight power with worn runes is kept on both roads and follows a rune changed in place and
+// a changed rune type row.
+TEST_F(ClientRunePortsTest, KeptFightPowerFollowsTheWornRunesAndTheRuneTypeRows) {
+  InstallRunePorts();
+  using S = eRuneStatsType;
+  using R = eRuneTypeDef;
+  // The fight power from the six attributes, which are not kept.
+  const auto fromAttributes = [](const std::array<std::uint32_t, 7>& v) {
+    std::uint32_t sum = 0;
+    for (std::int32_t t = 1; t <= 6; ++t) {
+      sum += PetMath::Trunc(PetMath::GetFightRatio(static_cast<ePetValueType>(t)) * static_cast<float>(v[t - 1]));
+    }
+    return sum;
+  };
+  *pet.add_runedata() = WornRune(R::eRDT_Hp, 1, S::eRST_HPValue, 120);
+  *pet.add_runedata() = WornRune(R::eRDT_Hp, 2, S::eRST_DefenseValue, 12);
+  const auto worn = Values(pet);
+  ASSERT_EQ(Values(pet), worn);
+  EXPECT_EQ(ServerValues(pet), worn);
+  ASSERT_EQ(ServerValues(pet), worn);
+
+  pet.mutable_runedata(0)->mutable_mainstats()->set_statsvalue(300);
+  const auto raised = Values(pet);
+  EXPECT_GT(raised[6], worn[6]);
+  EXPECT_EQ(raised[6], fromAttributes(raised));
+  EXPECT_EQ(ServerValues(pet), raised);
+
+  const auto* found = RuneTypeConfigMgr::Instance().config.Find(R::eRDT_Hp);
+  ASSERT_NE(found, nullptr);
+  auto row = std::make_shared<RuneTypeConfig>(**found);
+  row->SuitNumber = 2;
+  row->SuitPercent = 300;  // the weight times the percent counts in whole steps
+  RuneTypeConfigMgr::Instance().config.Set(R::eRDT_Hp, row);
+  const auto suited = Values(pet);
+  EXPECT_GT(suited[0], raised[0]);
+  EXPECT_GT(suited[6], raised[6]);
+  EXPECT_EQ(suited[6], fromAttributes(suited));
+  runeTypes.Set(R::eRDT_Hp, row);
+  EXPECT_EQ(ServerValues(pet), suited);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "config/tables/character_config.h"
@@ -43,6 +44,14 @@ float MathValue(eFightMathConstType type) {
 bool RunesAdd() {
   const PetMathTables& tables = PetMathTables::Current();
   return tables.usePorts ? PetPorts::Instance().rune != nullptr : tables.runeTypes != nullptr;
+}
+
+// Whether the cache sees everything worn runes add: none add, the set's own rune type table adds
+// them, or the rune port gives a change stamp of what it reads besides the runes.
+bool RunesFollowed() {
+  if (!PetMathTables::Current().usePorts) return true;
+  const auto& port = PetPorts::Instance().rune;
+  return port == nullptr || port->Changes().has_value();
 }
 
 // What the worn runes add to the value type; RunesAdd() holds. Both roads end in
@@ -172,15 +181,33 @@ struct FightPowerInputs {
   static constexpr std::size_t kMaxDegreeItems = 8;
   // Eight fields, four counts and the guild flag and level, then the per-value-type lists, the
   // extra values and the degree items.
-  static constexpr std::size_t kCapacity = 13 + 6 * 4 + 6 * 2 + kMaxDegreeItems;
+  // Worn runes, while they add: their count, then per rune its type, main stat and sub stats.
+  static constexpr std::size_t kMaxRuneWords = 96;
+  static constexpr std::size_t kCapacity = 13 + 6 * 4 + 6 * 2 + kMaxDegreeItems + 1 + kMaxRuneWords;
   std::array<std::uint32_t, kCapacity> words;
   std::uint32_t count = 0;
 
   // False when the record holds more than the words keep room for (it is then computed each time).
-  bool Read(const pb::MsgPetInfo& pet) {
+  bool Read(const pb::MsgPetInfo& pet, bool runes) {
     count = 0;
     if (pet.degreeitemid_size() > static_cast<int>(kMaxDegreeItems)) return false;
     std::uint32_t* w = words.data();
+    if (runes) {
+      std::size_t runeWords = 0;
+      for (const pb::MsgRuneDataInfo& rune : pet.runedata()) runeWords += 4 + 2 * static_cast<std::size_t>(rune.substats_size());
+      if (runeWords > kMaxRuneWords) return false;
+      *w++ = static_cast<std::uint32_t>(pet.runedata_size());
+      for (const pb::MsgRuneDataInfo& rune : pet.runedata()) {
+        *w++ = rune.runetype();
+        *w++ = rune.mainstats().statstype();
+        *w++ = std::bit_cast<std::uint32_t>(rune.mainstats().statsvalue());
+        *w++ = static_cast<std::uint32_t>(rune.substats_size());
+        for (const pb::MsgRuneStatsInfo& sub : rune.substats()) {
+          *w++ = sub.statstype();
+          *w++ = std::bit_cast<std::uint32_t>(sub.statsvalue());
+        }
+      }
+    }
     *w++ = pet.petcfgid();
     *w++ = pet.characterstictype();
     *w++ = pet.isshiny() ? 1u : 0u;
@@ -238,9 +265,16 @@ class FightPowerCache {
     return FindMatched(pet, inputs);
   }
 
+  // Asks the memory for the record's entry a few records ahead of a list's reads: the entries sit
+  // at hashed places and each would otherwise wait for its own miss.
+  void Prefetch(const pb::MsgPetInfo* pet) const {
+    if (entries_.empty()) return;
+    __builtin_prefetch(&entries_[Slot(pet)]);
+  }
+
   // Find once MatchTables ran for the tables in scope now.
   const std::uint32_t* FindMatched(const pb::MsgPetInfo& pet, FightPowerInputs& inputs) {
-    if (!inputs.Read(pet)) return nullptr;
+    if (!inputs.Read(pet, runesAdd_)) return nullptr;
     Entry* entry = Probe(&pet);
     if (entry == nullptr || entry->record != &pet || entry->count != inputs.count) return nullptr;
     // Every word compared, no early exit: the loop vectorises and a short call costs more.
@@ -323,14 +357,26 @@ class FightPowerCache {
   }
 
  public:
-  // Drops everything kept when a table the maths reads changed since the last call.
+  // Drops everything kept when a table the maths reads, or what worn runes add through, changed
+  // since the last call. RunesFollowed() holds.
   void MatchTables() {
     const PetMathTables& t = PetMathTables::Current();
     const auto stamp = [](const auto* table) { return table == nullptr ? ~std::uint64_t{0} : table->Changes(); };
-    const std::array<std::uint64_t, 10> now{reinterpret_cast<std::uintptr_t>(&t), stamp(t.species),  stamp(t.natures),
+    // The rune road: whether runes add, who adds them (the port and its kind, or the set's table)
+    // and its stamp.
+    std::array<std::uint64_t, 4> runes{};
+    if (t.usePorts) {
+      if (const IPetRunePort* port = PetPorts::Instance().rune.get()) {
+        runes = {1, reinterpret_cast<std::uintptr_t>(port), reinterpret_cast<std::uintptr_t>(&typeid(*port)),
+                 port->Changes().value_or(~std::uint64_t{0})};
+      }
+    } else if (t.runeTypes != nullptr) {
+      runes = {1, reinterpret_cast<std::uintptr_t>(t.runeTypes), 0, t.runeTypes->Changes()};
+    }
+    const std::array<std::uint64_t, 14> now{reinterpret_cast<std::uintptr_t>(&t), stamp(t.species),  stamp(t.natures),
                                             stamp(t.constants),                  stamp(t.stars),    stamp(t.training),
                                             stamp(t.intimacy),                   stamp(t.promotions), stamp(t.items),
-                                            stamp(t.sciTech)};
+                                            stamp(t.sciTech), runes[0], runes[1], runes[2], runes[3]};
     const std::array<const void*, 9> tables{t.species, t.natures, t.constants, t.stars,  t.training,
                                             t.intimacy, t.promotions, t.items, t.sciTech};
     std::uint64_t differ = t.constLoaded == constLoaded_ ? 0 : 1;
@@ -341,15 +387,17 @@ class FightPowerCache {
     stamps_ = now;
     tables_ = tables;
     constLoaded_ = t.constLoaded;
+    runesAdd_ = runes[0] != 0;
   }
 
  private:
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> words_;
   std::size_t count_ = 0;
-  std::array<std::uint64_t, 10> stamps_{};
+  std::array<std::uint64_t, 14> stamps_{};
   std::array<const void*, 9> tables_{};
   bool constLoaded_ = false;
+  bool runesAdd_ = false;  // the inputs then hold the worn runes
 };
 
 FightPowerCache& ThreadFightPowers() {
@@ -433,9 +481,9 @@ float PetMath::GetFightRatio(ePetValueType _ePVT) {
 std::uint32_t PetMath::GetPetFightPower(const pb::MsgPetInfo* _petInfo, const NpcPetAddValueConfig* _npcAddValue) {
   HOTFIX_STATIC_RET(PetMath, GetPetFightPower, _petInfo, _npcAddValue);
   if (_petInfo == nullptr) return 0;
-  // Lists sort and redraw by fight power: a record's is kept while its inputs and the tables stay
-  // the same. Worn runes are not among the inputs it compares, so a set that adds them is never kept.
-  if (_npcAddValue == nullptr && !RunesAdd() && !FightPowerStepsHooked()) {
+  // Lists sort and redraw by fight power: a record's is kept while its inputs (worn runes among
+  // them) and the tables stay the same. A rune port without a change stamp is never kept.
+  if (_npcAddValue == nullptr && RunesFollowed() && !FightPowerStepsHooked()) {
     FightPowerCache& cache = ThreadFightPowers();
     FightPowerInputs inputs;
     if (const std::uint32_t* kept = cache.Find(*_petInfo, inputs)) return *kept;
@@ -448,7 +496,7 @@ std::uint32_t PetMath::GetPetFightPower(const pb::MsgPetInfo* _petInfo, const Np
 
 void PetMath::GetPetFightPowers(std::span<const pb::MsgPetInfo* const> _petInfos, std::span<std::uint32_t> _out) {
   const std::size_t n = std::min(_petInfos.size(), _out.size());
-  const bool kept = HOTFIX_SLOT_(PetMath, "__Hotfix_GetPetFightPower").target == nullptr && !RunesAdd() &&
+  const bool kept = HOTFIX_SLOT_(PetMath, "__Hotfix_GetPetFightPower").target == nullptr && RunesFollowed() &&
                     !FightPowerStepsHooked();
   if (!kept) {
     for (std::size_t i = 0; i < n; ++i) _out[i] = GetPetFightPower(_petInfos[i]);
@@ -456,7 +504,10 @@ void PetMath::GetPetFightPowers(std::span<const pb::MsgPetInfo* const> _petInfos
   }
   FightPowerCache& cache = ThreadFightPowers();
   cache.MatchTables();
+  // The entries of records a few places ahead are asked for while this one is read.
+  constexpr std::size_t kFar = 12;
   for (std::size_t i = 0; i < n; ++i) {
+    if (i + kFar < n && _petInfos[i + kFar] != nullptr) cache.Prefetch(_petInfos[i + kFar]);
     const pb::MsgPetInfo* pet = _petInfos[i];
     if (pet == nullptr) {
       _out[i] = 0;

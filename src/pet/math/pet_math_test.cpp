@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "config/tables/npc_fight_config.h"
 #include "pet/math/fight_math_value.h"
@@ -188,6 +191,95 @@ TEST_F(PetMathTest, FightPowerFollowsAChangedTable) {
   const std::uint32_t expected = FreshFightPower(pet);
   EXPECT_GT(expected, before);
   EXPECT_EQ(PetMath::GetPetFightPower(&pet), expected);
+}
+
+// Adds each worn rune's main stat of the value type times a factor the test changes, with a stamp
+// that follows the factor; counts its calls, so the test sees when a fight power was kept.
+class StampedRunes final : public IPetRunePort {
+ public:
+  std::uint32_t AddPetAttrValue(ePetValueType type, std::uint32_t,
+                                const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& runes) override {
+    ++calls;
+    float sum = 0.0f;
+    for (const pb::MsgRuneDataInfo& rune : runes) {
+      if (rune.mainstats().statstype() == static_cast<std::uint32_t>(type)) sum += rune.mainstats().statsvalue();
+      for (const pb::MsgRuneStatsInfo& sub : rune.substats()) {
+        if (sub.statstype() == static_cast<std::uint32_t>(type)) sum += sub.statsvalue();
+      }
+    }
+    return PetMath::Trunc(sum * factor);
+  }
+  void AddOrRead(const std::string&) override {}
+  std::optional<std::uint64_t> Changes() const override { return stamp; }
+
+  float factor = 1.0f;
+  std::uint64_t stamp = 1;
+  int calls = 0;
+};
+
+// The fight power worked out from the attributes, which no cache keeps.
+std::uint32_t FightPowerOfAttributes(const pb::MsgPetInfo& pet) {
+  std::uint32_t sum = 0;
+  for (std::int32_t t = 1; t <= 6; ++t) {
+    const auto type = static_cast<ePetValueType>(t);
+    sum += PetMath::Trunc(PetMath::GetFightRatio(type) * static_cast<float>(PetMath::GetAttrValue(type, pet)));
+  }
+  return sum;
+}
+
+TEST_F(PetMathTest, FightPowerWithWornRunesIsKeptAndFollowsARuneChange) {
+  auto port = std::make_shared<StampedRunes>();
+  PetPorts::Instance().rune = port;
+  pb::MsgRuneDataInfo& rune = *pet.add_runedata();
+  rune.set_runetype(1);
+  rune.mutable_mainstats()->set_statstype(1);
+  rune.mutable_mainstats()->set_statsvalue(40.0f);
+  const std::uint32_t first = PetMath::GetPetFightPower(&pet);
+  EXPECT_EQ(first, FightPowerOfAttributes(pet));
+  EXPECT_GT(first, FreshFightPower(pet)) << "the rune adds to the value";
+  PetPorts::Instance().rune = port;
+  EXPECT_EQ(PetMath::GetPetFightPower(&pet), first);
+  port->calls = 0;
+  EXPECT_EQ(PetMath::GetPetFightPower(&pet), first);
+  EXPECT_EQ(port->calls, 0) << "the kept value";
+
+  const struct {
+    const char* what;
+    void (*change)(pb::MsgPetInfo&, StampedRunes&);
+  } cases[] = {
+      {"main stat value", [](pb::MsgPetInfo& p, StampedRunes&) { p.mutable_runedata(0)->mutable_mainstats()->set_statsvalue(90.0f); }},
+      {"main stat type", [](pb::MsgPetInfo& p, StampedRunes&) { p.mutable_runedata(0)->mutable_mainstats()->set_statstype(2); }},
+      {"sub stat added",
+       [](pb::MsgPetInfo& p, StampedRunes&) {
+         auto* sub = p.mutable_runedata(0)->add_substats();
+         sub->set_statstype(6);
+         sub->set_statsvalue(30.0f);
+       }},
+      {"sub stat value", [](pb::MsgPetInfo& p, StampedRunes&) { p.mutable_runedata(0)->mutable_substats(0)->set_statsvalue(70.0f); }},
+      {"rune put on", [](pb::MsgPetInfo& p, StampedRunes&) { *p.add_runedata() = p.runedata(0); }},
+      {"rune taken off", [](pb::MsgPetInfo& p, StampedRunes&) { p.mutable_runedata()->RemoveLast(); }},
+      {"what the port reads", [](pb::MsgPetInfo&, StampedRunes& r) { r.factor = 3.0f, ++r.stamp; }},
+  };
+  std::uint32_t before = first;
+  for (const auto& c : cases) {
+    c.change(pet, *port);
+    const std::uint32_t expected = FightPowerOfAttributes(pet);
+    EXPECT_NE(expected, before) << c.what;
+    EXPECT_EQ(PetMath::GetPetFightPower(&pet), expected) << c.what;
+    std::vector<std::uint32_t> powers(1);
+    PetMath::GetPetFightPowers(std::vector<const pb::MsgPetInfo*>{&pet}, powers);
+    EXPECT_EQ(powers[0], expected) << c.what;
+    before = expected;
+  }
+
+  // Another port, or none, is another road.
+  const std::uint32_t tripled = before;
+  PetPorts::Instance().rune = nullptr;
+  EXPECT_EQ(PetMath::GetPetFightPower(&pet), FightPowerOfAttributes(pet));
+  EXPECT_NE(PetMath::GetPetFightPower(&pet), tripled);
+  PetPorts::Instance().rune = std::make_shared<StampedRunes>();
+  EXPECT_EQ(PetMath::GetPetFightPower(&pet), FightPowerOfAttributes(pet));
+  PetPorts::Instance().rune = nullptr;
 }
 
 TEST(PetMathTrunc, CheckedTruncation) {

@@ -59,6 +59,7 @@ class RankValues {
       kept.speciesStamp = species.Changes();
       kept.mythStamp = myths.Changes();
       kept.values.assign(kKept, kNotYet);
+      PetFilterWidget::rankValueView = {kept.values.data(), kept.speciesStamp, kept.mythStamp};
     }
     return &kept;
   }
@@ -76,8 +77,8 @@ class RankValues {
   }
 
  private:
-  static constexpr std::uint32_t kKept = 4096;
-  static constexpr std::int64_t kNotYet = INT64_MIN;
+  static constexpr std::uint32_t kKept = PetFilterWidget::RankValueView::kIds;
+  static constexpr std::int64_t kNotYet = PetFilterWidget::RankValueView::kNotYet;
 
   static RankValues& Kept() { return kept; }
   static RankValues kept;

@@ -3,6 +3,7 @@
 // a filter by attribute type and rank that the classify pop-up edits. It holds no list: the
 // owning screen asks Filter and Compare, and is called back when the player changed either. Bound
 // to the bar's object of the screen's layout; the screen owns the widget. Main thread only.
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "config/tables/pet_config.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_widget.h"
 #include "pet/ui/widgets/pet_icon_widget.h"
@@ -109,6 +111,21 @@ class PetFilterWidget {
   void SortKeyed(std::vector<Entry>& _pets) const;
   // Compare's first comparison for the types that look rows up (rank, fight power).
   std::int32_t CompareLookedUp(const pb::MsgPetInfo& _a, const pb::MsgPetInfo& _b) const;
+
+ public:
+  // The kept rank values by species id (below kIds; kNotYet where not yet worked out) and the
+  // species and myth tables' stamps they were worked out at: Compare reads them in place while
+  // both stamps hold and no script replaces the species lookup, else asks CompareLookedUp.
+  struct RankValueView {
+    static constexpr std::uint32_t kIds = 4096;
+    static constexpr std::int64_t kNotYet = INT64_MIN;
+    const std::int64_t* values = nullptr;
+    std::uint64_t speciesStamp = 0;
+    std::uint64_t mythStamp = 0;
+  };
+  static RankValueView rankValueView;
+
+ private:
   void OnSortButtonClick(PetFilterWidgetSortButton* _button);
   void OnOrderButtonClick();
   void AfterSortChange();
@@ -134,6 +151,8 @@ class PetFilterWidget {
   std::function<void()> onFilterChange;
 };
 
+inline PetFilterWidget::RankValueView PetFilterWidget::rankValueView{};
+
 // Inline: grids and lists sort pair by pair through it, and the plain types read one field.
 inline std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const pb::MsgPetInfo& _rhs) const {
   if (sortOrder == ePetFilterWidgetSortOrder::ePFWSO_None) return 0;
@@ -146,6 +165,21 @@ inline std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const p
     case 1: result = cmp(a.level(), b.level()); break;
     case 3: result = cmp(a.star(), b.star()); break;
     case 4: result = cmp(a.degree(), b.degree()); break;
+    case 2: {
+      const RankValueView& view = rankValueView;
+      const std::uint32_t x = a.petcfgid();
+      const std::uint32_t y = b.petcfgid();
+      if (view.values != nullptr && x < RankValueView::kIds && y < RankValueView::kIds &&
+          view.values[x] != RankValueView::kNotYet && view.values[y] != RankValueView::kNotYet &&
+          view.speciesStamp == PetConfigMgr::Instance().config.Changes() &&
+          view.mythStamp == PetMythConfigMgr::Instance().config.Changes() &&
+          HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target == nullptr) [[likely]] {
+        result = cmp(view.values[x], view.values[y]);
+      } else {
+        result = CompareLookedUp(a, b);
+      }
+      break;
+    }
     default: result = CompareLookedUp(a, b); break;
   }
   return result != 0 ? result : cmp(a.petobjid(), b.petobjid());
