@@ -29,6 +29,7 @@ std::vector<Session*> SessionRegistry::InScene(std::uint32_t sceneId) const {
 
 std::vector<Session*> SessionRegistry::InWorld() const {
   std::vector<Session*> out;
+  out.reserve(sessions.size());
   for (const auto& [id, s] : sessions) {
     if (s->state == Session::State::InWorld) out.push_back(s.get());
   }

@@ -47,6 +47,25 @@ struct Scope {
 
 Scope WhisperScope(std::uint64_t x, std::uint64_t y) { return {pb::eCCT_Whipser, std::min(x, y), std::max(x, y)}; }
 
+// A savepoint that always commits: what runs inside keeps the outcome it would have alone, and
+// its reads share one read transaction instead of opening and closing one each.
+class ReadSpan {
+ public:
+  explicit ReadSpan(ServerDb& db) : tx(db) {}
+  ~ReadSpan() {
+    try {
+      tx.Commit();
+    } catch (const ServerDbError& e) {
+      ELOG_ERROR("localserver: chat checks' reads not closed: {}", e.what());
+    }
+  }
+  ReadSpan(const ReadSpan&) = delete;
+  ReadSpan& operator=(const ReadSpan&) = delete;
+
+ private:
+  ServerDb::Transaction tx;
+};
+
 class ChatStore {
  public:
   explicit ChatStore(ServerDb& db_) : db(db_) {}
@@ -63,38 +82,47 @@ class ChatStore {
                     " seq INTEGER NOT NULL, PRIMARY KEY (role, partner));");
   }
 
-  // Stores the line with its new id (the row's), keeping the scope's last 50.
+  // Stores the line with its new id, keeping the scope's last 50, at once: inside the caller's
+  // transaction when the line goes with other changes (a payment, the contacts).
   void Add(const Scope& scope, pb::MsgTalkContent& line) {
     auto lock = db.Lock();
     ServerDb::Transaction tx(db);
-    {
-      Stmt s(db, "INSERT INTO chat_lines (channel, scope_a, scope_b, line) VALUES (?, ?, ?, '')");
-      s.Bind(1, static_cast<std::int64_t>(scope.channel)).Bind(2, Id(scope.a)).Bind(3, Id(scope.b));
-      s.Run();
-    }
-    const std::int64_t row = db.LastInsertId();
-    line.set_chatid(std::to_string(row));
-    {
-      Stmt s(db, "UPDATE chat_lines SET line = ? WHERE id = ?");
-      s.Bind(1, StoredRecord::Write(line)).Bind(2, row);
-      s.Run();
-    }
-    {
-      Stmt s(db,
-             "DELETE FROM chat_lines WHERE channel = ? AND scope_a = ? AND scope_b = ? AND id NOT IN"
-             " (SELECT id FROM chat_lines WHERE channel = ? AND scope_a = ? AND scope_b = ? ORDER BY id DESC LIMIT ?)");
-      for (int base : {0, 3}) {
-        s.Bind(base + 1, static_cast<std::int64_t>(scope.channel)).Bind(base + 2, Id(scope.a)).Bind(base + 3, Id(scope.b));
-      }
-      s.Bind(7, static_cast<std::int64_t>(kMaxHistory));
-      s.Run();
-    }
+    line.set_chatid(std::to_string(NextId()));
+    Insert(scope, line);
+    Trim(scope);
     tx.Commit();
+  }
+
+  // Gives the line its new id and holds it for the next flush: a line that changes nothing else
+  // needs no commit of its own before it is relayed. A kill loses at most the held lines, those
+  // of the last second and never more than kMaxHeld; each line is stored whole or not at all.
+  void Hold(const Scope& scope, pb::MsgTalkContent& line) {
+    auto lock = db.Lock();
+    line.set_chatid(std::to_string(NextId()));
+    held.push_back({scope, line});
+    if (held.size() >= kMaxHeld) Flush();
+  }
+
+  // Writes the held lines in a transaction of their own (called with none open, so no caller's
+  // rollback takes them). Every read of the lines flushes first.
+  void Flush() {
+    auto lock = db.Lock();
+    if (held.empty()) return;
+    ServerDb::Transaction tx(db);
+    std::vector<Scope> scopes;
+    for (const Held& h : held) {
+      Insert(h.scope, h.line);
+      if (std::none_of(scopes.begin(), scopes.end(), [&](const Scope& x) { return Same(x, h.scope); })) scopes.push_back(h.scope);
+    }
+    for (const Scope& scope : scopes) Trim(scope);
+    tx.Commit();
+    held.clear();
   }
 
   // The line and its scope; none for an id no stored line has.
   std::optional<std::pair<Scope, pb::MsgTalkContent>> Find(const std::string& chatId) {
     auto lock = db.Lock();
+    Flush();
     Stmt s(db, "SELECT channel, scope_a, scope_b, line FROM chat_lines WHERE id = ?");
     s.Bind(1, ParseId(chatId));
     if (!s.Step()) return std::nullopt;
@@ -105,6 +133,7 @@ class ChatStore {
   }
   void Remove(const std::string& chatId) {
     auto lock = db.Lock();
+    Flush();
     Stmt s(db, "DELETE FROM chat_lines WHERE id = ?");
     s.Bind(1, ParseId(chatId));
     s.Run();
@@ -113,6 +142,7 @@ class ChatStore {
   // The history a role sees, oldest first: the open channels, its guild's and its conversations.
   std::vector<pb::MsgTalkContent> History(std::uint64_t role, std::uint64_t guild) {
     auto lock = db.Lock();
+    Flush();
     Stmt s(db,
            "SELECT line FROM chat_lines WHERE (channel IN (5, 6) AND scope_a = 0)"
            " OR (channel = 4 AND scope_a = ? AND ? <> 0) OR (channel = 1 AND (scope_a = ? OR scope_b = ?)) ORDER BY id");
@@ -179,6 +209,42 @@ class ChatStore {
   }
 
  private:
+  struct Held {
+    Scope scope;
+    pb::MsgTalkContent line;
+  };
+  static constexpr std::size_t kMaxHeld = 64;
+
+  static bool Same(const Scope& x, const Scope& y) { return x.channel == y.channel && x.a == y.a && x.b == y.b; }
+
+  // Ids as the table's own would run: never one given before, even to a line since removed.
+  std::int64_t NextId() {
+    if (lastId < 0) {
+      Stmt s(db, "SELECT MAX(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = 'chat_lines'), 0),"
+                 " COALESCE((SELECT MAX(id) FROM chat_lines), 0))");
+      lastId = s.Step() ? s.Int(0) : 0;
+    }
+    return ++lastId;
+  }
+
+  void Insert(const Scope& scope, const pb::MsgTalkContent& line) {
+    Stmt s(db, "INSERT INTO chat_lines (id, channel, scope_a, scope_b, line) VALUES (?, ?, ?, ?, ?)");
+    s.Bind(1, ParseId(line.chatid())).Bind(2, static_cast<std::int64_t>(scope.channel)).Bind(3, Id(scope.a)).Bind(4, Id(scope.b));
+    s.Bind(5, StoredRecord::Write(line));
+    s.Run();
+  }
+
+  void Trim(const Scope& scope) {
+    Stmt s(db,
+           "DELETE FROM chat_lines WHERE channel = ? AND scope_a = ? AND scope_b = ? AND id NOT IN"
+           " (SELECT id FROM chat_lines WHERE channel = ? AND scope_a = ? AND scope_b = ? ORDER BY id DESC LIMIT ?)");
+    for (int base : {0, 3}) {
+      s.Bind(base + 1, static_cast<std::int64_t>(scope.channel)).Bind(base + 2, Id(scope.a)).Bind(base + 3, Id(scope.b));
+    }
+    s.Bind(7, static_cast<std::int64_t>(kMaxHistory));
+    s.Run();
+  }
+
   static std::int64_t ParseId(const std::string& chatId) {
     if (chatId.empty() || chatId.size() > 18 || !std::all_of(chatId.begin(), chatId.end(), [](char c) { return c >= '0' && c <= '9'; })) {
       return -1;
@@ -186,12 +252,23 @@ class ChatStore {
     return std::stoll(chatId);
   }
   ServerDb& db;
+  // Under the database lock: the lines not written yet, and the last id given (-1: not read yet).
+  std::vector<Held> held;
+  std::int64_t lastId = -1;
 };
 
 class Chat final : public ServerChat {
  public:
   Chat(ServerContext& ctx_, ServerFriends& friends_, ServerPets& pets_, ServerCurrency& currency_)
       : ctx(ctx_), friends(friends_), pets(pets_), currency(currency_), store(ctx_.db) {}
+  ~Chat() override {
+    try {
+      store.Flush();
+    } catch (const std::exception& e) {
+      ELOG_ERROR("localserver: held chat lines not stored: {}", e.what());
+    }
+  }
+  void FlushHeld() { store.Flush(); }
   void SetGuildMembers(GuildChatMembers& members) override { guilds = &members; }
 
   void OnEnterWorld(Session& session) {
@@ -231,6 +308,8 @@ class Chat final : public ServerChat {
       if (ForbiddenTextTool::IsContainsForbiddenText(text, false, pets.Forbidden())) return refuse("forbidden text");
     }
     const std::uint32_t now = ctx.clock.Now();
+    // The checks' reads share one read of the file, each kept as it would be on its own.
+    std::optional<ReadSpan> reads(std::in_place, ctx.db);
     if (store.Until("chat_bans", role) > now) return refuse("banned from talking");
     if (const auto it = lastLine.find(role); it != lastLine.end() && now < it->second + kSendInterval) return refuse("too soon");
     const auto me = ctx.roles.FindByDbid(role);
@@ -290,7 +369,11 @@ class Chat final : public ServerChat {
       if (target != role) hearers.push_back(target);
     }
 
-    {
+    reads.reset();
+    if (!world && channel != pb::eCCT_Whipser) {
+      store.Hold(scope, line);
+    } else {
+      store.Flush();
       ServerDb::Transaction tx(ctx.db);
       if (world) {
         if (pays && !currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(Constant("ChatWorldChannelCostDiamond"))}}, "chat world line",
@@ -436,6 +519,7 @@ ServerChat& RegisterChatFeature(ServerContext& ctx, ServerFriends& friends, Serv
   auto& chat = ctx.Keep<server_chat::Chat>(ctx, friends, pets, currency);
   ctx.holdEnterWorld.push_back([&chat](Session& session) { return chat.HoldBlocked(session); });
   ctx.onEnterWorld.push_back([&chat](Session& session) { chat.OnEnterWorld(session); });
+  ctx.onSecond.push_back([&chat] { chat.FlushHeld(); });
   ctx.handlers.Handle<pb::MsgTalkSendMsgReq>(Session::Listener::Gate, MSG_TALK_SEND_MSG_REQ, Needs::InWorld,
                                              [&chat](Session& session, const pb::MsgTalkSendMsgReq& req) { chat.OnSend(session, req); });
   ctx.handlers.Handle<pb::MsgTalkLeastUserReq>(Session::Listener::Gate, MSG_TALK_LEAST_USER_REQ, Needs::InWorld,

@@ -172,6 +172,31 @@ TEST_F(ChatFeatureTest, TheServerNamesTheSenderAndTheTimeWhateverTheClientForged
   EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM chat_lines"), 0);
 }
 
+// Open-channel lines are relayed before they are written: held lines reach the file within the
+// second and when the server stops, and a line's id is never given again.
+TEST_F(ChatFeatureTest, HeldLinesAreStoredWithinTheSecondAndAtAStopAndIdsNeverRepeat) {
+  const auto send = [&](const std::string& text) {
+    clock.Step(3);
+    a->Send(MSG_TALK_SEND_MSG_REQ, Text(pb::eCCT_ThisServer, text));
+    const auto res = a->WaitFor<pb::MsgTalkSendMsgRes>(MSG_TALK_SEND_MSG_RES);
+    EXPECT_TRUE(res) << text;
+    return res ? std::stoll(res->talkcontent().chatid()) : -1;
+  };
+  const std::int64_t one = send("one");
+  harness.Server().Game().RunSecond();
+  EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM chat_lines"), 1);
+  const std::int64_t two = send("two");
+  EXPECT_GT(two, one);
+  harness.Restart();
+  EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM chat_lines"), 2);
+  a = Enter(harness, "Anna");
+  EXPECT_EQ(Texts(Drain<pb::MsgTalkMsgSync>(*a.client, MSG_TALK_MSG_SYNC)), (std::vector<std::string>{"one", "two"}));
+  Gm(a, "chat withdraw " + std::to_string(two));
+  harness.Restart();
+  a = Enter(harness, "Anna");
+  EXPECT_GT(send("three"), two);
+}
+
 TEST_F(ChatFeatureTest, RefusedLinesReachNobody) {
   Role c = Enter(harness, "Cara");
   Drain<pb::MsgTalkMsgSync>(*c.client, MSG_TALK_MSG_SYNC);
