@@ -109,10 +109,11 @@ void NpcFightMgr::OnWalkPostionAction(engine::Vector3 _pos) {
   if (scene == nullptr) return;
   if (scene->RegionType == eRegionLogicType::eRLT_Gym && !NpcFightPorts::Instance().IsInGym()) return;
   for (SceneObject* object : SceneObjectMgr::Instance().GetObjectList(eGOT_Npc)) {
-    if (!IsNpcInFightState(object->GetID()) || (prevNpcId && *prevNpcId == object->GetID())) continue;
+    if (prevNpcId && *prevNpcId == object->GetID()) continue;
     auto* npc = dynamic_cast<NpcSceneObject*>(object);
     const NpcConfigInfo* info = npc != nullptr ? npc->GetNpcConfigInfo() : nullptr;
-    if (info == nullptr || !info->IsInFightRadar(_pos)) continue;
+    // The radar first: the fight-state list is searched only for the few NPCs whose radar holds the point.
+    if (info == nullptr || !info->IsInFightRadar(_pos) || !IsNpcInFightState(npc->GetID())) continue;
     prevNpcId = npc->GetID();
     FightWithNpc(npc, 0, 0);
     return;
