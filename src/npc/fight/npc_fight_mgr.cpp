@@ -108,12 +108,7 @@ void NpcFightMgr::OnWalkPostionAction(engine::Vector3 _pos) {
   const SceneConfig* scene = WalkMgr::Instance().GetSceneConfig();
   if (scene == nullptr) return;
   if (scene->RegionType == eRegionLogicType::eRLT_Gym && !NpcFightPorts::Instance().IsInGym()) return;
-  for (SceneObject* object : SceneObjectMgr::Instance().GetObjectList(eGOT_Npc)) {
-    if (prevNpcId && *prevNpcId == object->GetID()) continue;
-    auto* npc = dynamic_cast<NpcSceneObject*>(object);
-    const NpcConfigInfo* info = npc != nullptr ? npc->GetNpcConfigInfo() : nullptr;
-    // The radar first: the fight-state list is searched only for the few NPCs whose radar holds the point.
-    if (info == nullptr || !info->IsInFightRadar(_pos) || !IsNpcInFightState(npc->GetID())) continue;
+  if (NpcObject* npc = FindRadarNpc(_pos)) {
     prevNpcId = npc->GetID();
     FightWithNpc(npc, 0, 0);
     return;
@@ -122,6 +117,17 @@ void NpcFightMgr::OnWalkPostionAction(engine::Vector3 _pos) {
   NpcSceneObject* prev = FindNpc(*prevNpcId);
   const NpcConfigInfo* info = prev != nullptr ? prev->GetNpcConfigInfo() : nullptr;
   if (info == nullptr || !info->IsInFightRadar(_pos)) prevNpcId.reset();
+}
+
+NpcObject* NpcFightMgr::FindRadarNpc(engine::Vector3 _pos) const {
+  for (SceneObject* object : SceneObjectMgr::Instance().GetObjectList(eGOT_Npc)) {
+    if (prevNpcId && *prevNpcId == object->GetID()) continue;
+    auto* npc = dynamic_cast<NpcSceneObject*>(object);
+    const NpcConfigInfo* info = npc != nullptr ? npc->GetNpcConfigInfo() : nullptr;
+    // The radar first: the fight-state list is searched only for the few NPCs whose radar holds the point.
+    if (info != nullptr && info->IsInFightRadar(_pos) && IsNpcInFightState(npc->GetID())) return npc;
+  }
+  return nullptr;
 }
 
 void NpcFightMgr::OnNpcFightStateSync(NetMsgData _data) {

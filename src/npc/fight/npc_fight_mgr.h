@@ -56,6 +56,9 @@ class NpcFightMgr : public Singleton<NpcFightMgr>, public IGameModule, public IC
 
   // The radar check of one walk report.
   void OnWalkPostionAction(engine::Vector3 _pos);
+  // The first NPC of the scene in fight state whose radar holds the point, other than the one that
+  // triggered last; null when none.
+  NpcObject* FindRadarNpc(engine::Vector3 _pos) const;
 
   MsgSender sender;
 

@@ -12,6 +12,7 @@
 
 #include "battle/manager/fight_mgr.h"
 #include "battle/room/fight_room.h"
+#include "config/tables/charge_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/quest_config.h"
 #include "config/tables/scene_config.h"
@@ -31,6 +32,7 @@
 #include "npc/talk/npc_talk_mgr.h"
 #include "npc/talk/npc_talk_ui.h"
 #include "pet/tools/skill_tool.h"
+#include "ui/dialog/message_box_ui.h"
 #include "ui/ui_mgr.h"
 #include "world/objects/scene_object_factory.h"
 #include "world/objects/scene_object_mgr.h"
@@ -504,6 +506,72 @@ TEST_F(NpcFightMgrTest, TheFacadeKeepsOneRequestMatchedByNpcAndGuardsTenSeconds)
   NpcFightFacade::AutoFightNpc(other.get(), false, false, nullptr);
   ReceiveRecord(MSG_NPC_FIGHTINFO_RES, Record(1004, {{1, 1, true, 3}}));
   EXPECT_EQ(Sent(MSG_NPC_AUTOFIGHT_REQ), 1u);
+}
+
+}  // namespace npc_fight_test
+
+namespace npc_fight_test {
+
+TEST_F(NpcFightMgrTest, BuyingAnAttemptFollowsTheLimitsTheVipAllowanceAndThePriceByPurchases) {
+  auto eliteScene = std::make_shared<SceneConfig>();
+  eliteScene->ID = kEliteScene;
+  eliteScene->IsElite = true;
+  SceneConfigMgr::Instance().config.Add(kEliteScene, eliteScene);
+  other->SceneId = kEliteScene;
+  for (const auto& [level, allowance] : {std::pair{0u, 1u}, std::pair{1u, 3u}}) {
+    auto vip = std::make_shared<VipConfig>();
+    vip->VIPType = level;
+    vip->ResetEliteNpcCnt = allowance;
+    VipConfigMgr::Instance().config.Set(level, vip);
+  }
+  std::uint64_t diamonds = 0;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> vipBoxes;
+  NpcFightPorts& ports = NpcFightPorts::Instance();
+  ports.diamonds = [&diamonds] { return diamonds; };
+  ports.showVipMsgBox = [&vipBoxes](std::uint32_t cur, std::uint32_t max, std::function<void()>) {
+    vipBoxes.emplace_back(cur, max);
+    return true;
+  };
+  const struct {
+    const char* name;
+    bool elite;
+    std::uint32_t today;
+    std::uint32_t bought;
+    std::uint64_t diamonds;
+    bool asks;
+    bool sent;
+    std::size_t vipBoxes;
+  } cases[] = {
+      {"attempts left", false, 5, 0, 100, false, false, 0},
+      {"first purchase at its price", false, 10, 0, 10, true, true, 0},
+      {"second purchase costs the second price", false, 10, 1, 15, true, false, 0},
+      {"second purchase paid", false, 10, 1, 20, true, true, 0},
+      {"no price left", false, 10, 2, 100, false, false, 0},
+      {"elite within the VIP allowance", true, 3, 0, 10, true, true, 0},
+      {"elite at the VIP allowance", true, 3, 1, 100, false, false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    diamonds = c.diamonds;
+    vipBoxes.clear();
+    const std::size_t before = Sent(MSG_NPC_BUYFIGHTCNT_REQ);
+    const auto& npcRow = c.elite ? other : trainer;
+    pb::MsgNpcFightInfoRes rec = Record(npcRow->ID, {{1, c.today, true, 3}});
+    rec.mutable_npcfightinfo(0)->set_buyfightcnt(c.bought);
+    NpcFightFacade::BuyCnt(npcRow.get(), npcRow->NpcFightCfgMgr.GetConfig(eNpcFightDifficultyType::eNFDT_Normal), &rec);
+    MessageBoxUI* box = MessageBoxUI::Instance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->IsVisible(), c.asks);
+    if (c.asks) {
+      auto* yes = EngineExtends::GetChildControl<engine::UIButton>(box->GetParentGO(), "YesButton");
+      ASSERT_NE(yes, nullptr);
+      yes->onClick.Invoke();
+      Until([] { return false; }, 20);
+    }
+    EXPECT_EQ(Sent(MSG_NPC_BUYFIGHTCNT_REQ), before + (c.sent ? 1 : 0));
+    EXPECT_EQ(vipBoxes.size(), c.vipBoxes);
+    if (!vipBoxes.empty()) EXPECT_EQ(vipBoxes[0], (std::pair<std::uint32_t, std::uint32_t>{1, 3}));
+  }
 }
 
 }  // namespace npc_fight_test
