@@ -20,22 +20,22 @@
 
 namespace {
 
-constexpr std::uint32_t kFightCommand = 1;  // eNCT_Fight
-constexpr std::uint32_t kNormal = 1;        // eNFDT_Normal
-constexpr std::uint32_t kThreeStars = 3;
-constexpr std::uint32_t kDiamond = 2;  // eCT_Diamond
-constexpr std::uint32_t kGold = 1;     // eCT_Gold
-constexpr std::uint32_t kPercent = 100;
+constexpr std::uint32_t kNpcFightCommand = 1;  // eNCT_Fight
+constexpr std::uint32_t kNpcFightNormal = 1;        // eNFDT_Normal
+constexpr std::uint32_t kNpcFightThreeStars = 3;
+constexpr std::uint32_t kNpcFightDiamond = 2;  // eCT_Diamond
+constexpr std::uint32_t kNpcFightGold = 1;     // eCT_Gold
+constexpr std::uint32_t kNpcFightPercent = 100;
 
-const ConfigTable<uint32_t, NpcFightConfig>& FightRows(ServerContext& ctx) {
+const ConfigTable<uint32_t, NpcFightConfig>& NpcFightRows(ServerContext& ctx) {
   return ctx.tables.Get<uint32_t, NpcFightConfig>("scene/npcfight");
 }
 
-const ConfigTable<uint32_t, NpcPlaceConfig>& NpcRows(ServerContext& ctx) {
+const ConfigTable<uint32_t, NpcPlaceConfig>& NpcFightNpcRows(ServerContext& ctx) {
   return ctx.tables.Get<uint32_t, NpcPlaceConfig>("scene/npc");
 }
 
-void Refuse(const char* what, std::uint64_t role, std::uint32_t npc, const std::string& why) {
+void RefuseNpcFight(const char* what, std::uint64_t role, std::uint32_t npc, const std::string& why) {
   ELOG_WARN("localserver: NPC {} of role {} for NPC {} refused: {}", what, role, npc, why);
 }
 
@@ -90,7 +90,7 @@ void NpcFightStore::NewDay(std::int64_t today) {
 }
 
 const NpcFightConfig* ServerNpcFights::Row(std::uint32_t npcCfgId, std::uint32_t difficulty) {
-  for (const auto& [id, row] : FightRows(ctx)) {
+  for (const auto& [id, row] : NpcFightRows(ctx)) {
     if (row->NpcId == npcCfgId && row->Difficulty == difficulty) return row.get();
   }
   return nullptr;
@@ -102,12 +102,12 @@ bool ServerNpcFights::GateOpen(std::uint64_t role, const NpcFightConfig& row) {
 }
 
 bool ServerNpcFights::InFightState(std::uint64_t role, std::uint32_t npcCfgId) {
-  const NpcFightConfig* normal = Row(npcCfgId, kNormal);
+  const NpcFightConfig* normal = Row(npcCfgId, kNpcFightNormal);
   return normal != nullptr && GateOpen(role, *normal);
 }
 
 std::uint32_t ServerNpcFights::DailyLimit(const NpcFightConfig& row) {
-  const auto* npc = NpcRows(ctx).Find(row.NpcId);
+  const auto* npc = NpcFightNpcRows(ctx).Find(row.NpcId);
   if (npc == nullptr) return 0;
   const auto* scene = ctx.tables.Get<int32_t, SceneConfig>("scene/scene").Find((*npc)->SceneId);
   return scene != nullptr && (*scene)->IsElite ? kEliteDailyFights : kNormalDailyFights;
@@ -118,7 +118,7 @@ pb::MsgNpcFightInfoRes ServerNpcFights::Record(std::uint64_t role, std::uint32_t
   res.set_npccfgid(npcCfgId);
   const std::vector<NpcFightRecord> held = store.List(role, npcCfgId, ctx.Today());
   std::vector<std::uint32_t> difficulties;
-  for (const auto& [id, row] : FightRows(ctx)) {
+  for (const auto& [id, row] : NpcFightRows(ctx)) {
     if (row->NpcId == npcCfgId) difficulties.push_back(row->Difficulty);
   }
   std::sort(difficulties.begin(), difficulties.end());
@@ -131,7 +131,7 @@ pb::MsgNpcFightInfoRes ServerNpcFights::Record(std::uint64_t role, std::uint32_t
     pb::MsgNpcFightInfo& info = *res.add_npcfightinfo();
     info.set_diffcultytype(d);
     info.set_iswined(r.stars > 0);
-    info.set_isthreewinstar(r.stars >= kThreeStars);
+    info.set_isthreewinstar(r.stars >= kNpcFightThreeStars);
     info.set_isfighted(r.stars > 0 || r.today > 0);
     info.set_todayfightcnt(r.today);
     info.set_buyfightcnt(r.bought);
@@ -142,7 +142,7 @@ pb::MsgNpcFightInfoRes ServerNpcFights::Record(std::uint64_t role, std::uint32_t
 
 std::uint32_t ServerNpcFights::StarsOn(std::uint64_t role, const std::vector<std::uint32_t>& scenes) {
   std::uint32_t sum = 0;
-  for (const auto& [id, npc] : NpcRows(ctx)) {
+  for (const auto& [id, npc] : NpcFightNpcRows(ctx)) {
     if (std::find(scenes.begin(), scenes.end(), static_cast<std::uint32_t>(npc->SceneId)) == scenes.end()) continue;
     for (const NpcFightRecord& r : store.List(role, npc->ID, ctx.Today())) sum += r.stars;
   }
@@ -159,7 +159,7 @@ std::vector<std::uint32_t> ServerNpcFights::Beaten(std::uint64_t role, const std
 }
 
 void ServerNpcFights::PushFightStates(Session& session, std::uint32_t sceneId) {
-  for (const auto& [id, npc] : NpcRows(ctx)) {
+  for (const auto& [id, npc] : NpcFightNpcRows(ctx)) {
     if (static_cast<std::uint32_t>(npc->SceneId) != sceneId || !InFightState(session.roleDbid, npc->ID)) continue;
     pb::MsgNpcFightStateSync sync;
     sync.set_npcid(ServerNpcs::ObjectId(npc->ID));
@@ -170,7 +170,7 @@ void ServerNpcFights::PushFightStates(Session& session, std::uint32_t sceneId) {
 
 void ServerNpcFights::FightState(Session& session, std::uint32_t npcObjId) {
   const NpcPlaceConfig* npc = npcs.NpcInScene(session, npcObjId);
-  if (npc == nullptr) return Refuse("fight state", session.roleDbid, npcObjId, "not an NPC of the role's scene");
+  if (npc == nullptr) return RefuseNpcFight("fight state", session.roleDbid, npcObjId, "not an NPC of the role's scene");
   pb::MsgNpcFightStateSync sync;
   sync.set_npcid(npcObjId);
   sync.set_isfightstate(InFightState(session.roleDbid, npc->ID));
@@ -242,7 +242,7 @@ std::function<void()> ServerNpcFights::OnEnd(Session& session, const NpcBattleEn
     const std::uint32_t rounds = std::max(1u, row->RoundNumber);
     const std::uint32_t stars = end.rounds * 3 <= rounds ? 3u : end.rounds * 3 <= rounds * 2 ? 2u : 1u;
     r.stars = std::max(r.stars, stars);
-    if (row->GetGold != 0) currency.Change(role, {{kGold, static_cast<std::int64_t>(row->GetGold)}}, "npc battle", &session);
+    if (row->GetGold != 0) currency.Change(role, {{kNpcFightGold, static_cast<std::int64_t>(row->GetGold)}}, "npc battle", &session);
     before = ctx.roles.Level(role);
     now = ctx.roles.AddExp(role, row->GetExp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
     if (end.finished != nullptr) {
@@ -267,7 +267,7 @@ std::optional<std::string> ServerNpcFights::Sweep(Session& session, const pb::MS
   const NpcFightConfig* row = Row(req.npccfgid(), req.diffcultytype());
   if (row == nullptr) return "no battle row of difficulty " + std::to_string(req.diffcultytype());
   NpcFightRecord r = store.Get(role, row->NpcId, row->Difficulty, ctx.Today());
-  if (r.stars < kThreeStars) return "not won with three stars";
+  if (r.stars < kNpcFightThreeStars) return "not won with three stars";
   const std::uint32_t limit = DailyLimit(*row) + r.bought;
   std::uint32_t times = req.isten() ? 10u : 1u;
   // An elite NPC's ten-times sweep takes the attempts left.
@@ -282,7 +282,7 @@ std::optional<std::string> ServerNpcFights::Sweep(Session& session, const pb::MS
     pb::MsgFightFinishReward& rwd = *res.add_fightfinishrwd();
     for (const NpcFightSweepRwdCfg& item : row->SweepReward.sweepRwdInfoPtrList) {
       std::uint32_t n = item.mustNumber;
-      if (ctx.random.Below(role, kPercent) < item.odds) ++n;
+      if (ctx.random.Below(role, kNpcFightPercent) < item.odds) ++n;
       if (n == 0) continue;
       auto* out = rwd.add_rwditems();
       out->set_itemid(item.itemId);
@@ -305,9 +305,9 @@ std::optional<std::string> ServerNpcFights::Sweep(Session& session, const pb::MS
 
 std::optional<std::string> ServerNpcFights::Buy(Session& session, std::uint32_t npcCfgId) {
   const std::uint64_t role = session.roleDbid;
-  const NpcFightConfig* row = Row(npcCfgId, kNormal);
+  const NpcFightConfig* row = Row(npcCfgId, kNpcFightNormal);
   if (row == nullptr) return "no normal battle row";
-  NpcFightRecord r = store.Get(role, npcCfgId, kNormal, ctx.Today());
+  NpcFightRecord r = store.Get(role, npcCfgId, kNpcFightNormal, ctx.Today());
   const std::uint32_t limit = DailyLimit(*row);
   if (r.today < limit + r.bought) return "attempts are left today";
   if (limit == kEliteDailyFights && eliteBuyAllowance && r.bought >= eliteBuyAllowance(role)) return "the VIP allowance is used";
@@ -316,7 +316,7 @@ std::optional<std::string> ServerNpcFights::Buy(Session& session, std::uint32_t 
   ++r.bought;
   {
     ServerDb::Transaction tx(ctx.db);
-    if (!currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(price)}}, "npc battle attempt", &session)) {
+    if (!currency.Change(role, {{kNpcFightDiamond, -static_cast<std::int64_t>(price)}}, "npc battle attempt", &session)) {
       return "too few diamonds (" + std::to_string(price) + ")";
     }
     store.Put(role, npcCfgId, r, ctx.Today());
@@ -334,10 +334,10 @@ void ServerNpcFights::MapNpcs(Session& session, std::uint32_t mapId) {
   pb::MsgNpcMapNpcRes res;
   res.set_mapid(mapId);
   if (map != nullptr) {
-    for (const auto& [id, npc] : NpcRows(ctx)) {
+    for (const auto& [id, npc] : NpcFightNpcRows(ctx)) {
       const auto& scenes = (*map)->SceneId;
       if (std::find(scenes.begin(), scenes.end(), static_cast<std::uint32_t>(npc->SceneId)) == scenes.end()) continue;
-      if (Row(npc->ID, kNormal) == nullptr) continue;
+      if (Row(npc->ID, kNpcFightNormal) == nullptr) continue;
       std::uint32_t today = 0, stars = 0;
       for (const NpcFightRecord& r : store.List(session.roleDbid, npc->ID, ctx.Today())) {
         today += r.today;
@@ -367,9 +367,9 @@ ServerNpcFights& RegisterNpcFightFeature(ServerContext& ctx, WalkHooks& walk, Se
   ctx.onDayChange.push_back([&fights](std::int64_t day) { fights.Store().NewDay(day); });
   ctx.onEnterWorld.push_back([&fights](Session& session) { fights.PushFightStates(session, session.sceneId); });
   walk.onSceneEntered.push_back([&fights](Session& session, std::uint32_t scene) { fights.PushFightStates(session, scene); });
-  npcs.commands[kFightCommand] = [&fights](Session& session, const NpcPlaceConfig& npc, const pb::MsgNpcSelectCommandReq&) {
-    if (auto refusal = fights.Start(session, npc.ID, kNormal)) {
-      Refuse("battle", session.roleDbid, npc.ID, *refusal);
+  npcs.commands[kNpcFightCommand] = [&fights](Session& session, const NpcPlaceConfig& npc, const pb::MsgNpcSelectCommandReq&) {
+    if (auto refusal = fights.Start(session, npc.ID, kNpcFightNormal)) {
+      RefuseNpcFight("battle", session.roleDbid, npc.ID, *refusal);
       return NpcRefusal::kNotOffered;
     }
     return NpcRefusal::kNone;
@@ -383,18 +383,18 @@ ServerNpcFights& RegisterNpcFightFeature(ServerContext& ctx, WalkHooks& walk, Se
                                               });
   ctx.handlers.Handle<pb::MsgNpcFightReq>(L::Gate, MSG_NPC_FIGHT_REQ, Needs::InWorld, [&fights, &ctx](Session& s, const pb::MsgNpcFightReq& r) {
     const auto* npc = ctx.tables.Get<uint32_t, NpcPlaceConfig>("scene/npc").Find(r.npccfgid());
-    if (npc == nullptr) return Refuse("battle", s.roleDbid, r.npccfgid(), "no such NPC");
+    if (npc == nullptr) return RefuseNpcFight("battle", s.roleDbid, r.npccfgid(), "no such NPC");
     if (fights.isSceneOpen && !fights.isSceneOpen(s.roleDbid, static_cast<std::uint32_t>((*npc)->SceneId))) {
-      return Refuse("battle", s.roleDbid, r.npccfgid(), "the NPC's map is not open");
+      return RefuseNpcFight("battle", s.roleDbid, r.npccfgid(), "the NPC's map is not open");
     }
-    if (auto refusal = fights.Start(s, r.npccfgid(), r.diffcultytype())) Refuse("battle", s.roleDbid, r.npccfgid(), *refusal);
+    if (auto refusal = fights.Start(s, r.npccfgid(), r.diffcultytype())) RefuseNpcFight("battle", s.roleDbid, r.npccfgid(), *refusal);
   });
   ctx.handlers.Handle<pb::MSgNpcAutoFightReq>(L::Gate, MSG_NPC_AUTOFIGHT_REQ, Needs::InWorld, [&fights](Session& s, const pb::MSgNpcAutoFightReq& r) {
-    if (auto refusal = fights.Sweep(s, r)) Refuse("sweep", s.roleDbid, r.npccfgid(), *refusal);
+    if (auto refusal = fights.Sweep(s, r)) RefuseNpcFight("sweep", s.roleDbid, r.npccfgid(), *refusal);
   });
   ctx.handlers.Handle<pb::MsgNpcBuyFightCntReq>(L::Gate, MSG_NPC_BUYFIGHTCNT_REQ, Needs::InWorld,
                                                 [&fights](Session& s, const pb::MsgNpcBuyFightCntReq& r) {
-                                                  if (auto refusal = fights.Buy(s, r.npccfgid())) Refuse("purchase", s.roleDbid, r.npccfgid(), *refusal);
+                                                  if (auto refusal = fights.Buy(s, r.npccfgid())) RefuseNpcFight("purchase", s.roleDbid, r.npccfgid(), *refusal);
                                                 });
   ctx.handlers.Handle<pb::MsgNpcMapNpcReq>(L::Gate, MSG_NPC_MAP_NPC_REQ, Needs::InWorld,
                                            [&fights](Session& s, const pb::MsgNpcMapNpcReq& r) { fights.MapNpcs(s, r.mapid()); });
