@@ -43,6 +43,7 @@
 #include "modules/client_common_store_ports.h"
 #include "modules/client_guild_ports.h"
 #include "modules/client_npc_ports.h"
+#include "modules/client_npc_fight_ports.h"
 #include "modules/client_quest_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_league_ports.h"
@@ -315,6 +316,7 @@ void InstallClientPorts() {
   InstallNpcPorts();
   InstallLeaguePorts();
   InstallQuestPorts();
+  InstallNpcFightPorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();
   if (!fly.isMapOpen) fly.isMapOpen = [](std::uint32_t id) { return MapMgr::Instance().IsOpen(id); };

@@ -43,6 +43,7 @@
 #include "net/values/system_mgr.h"
 #include "net/values/value_mgr.h"
 #include "net/web/web_game_role_info_mgr.h"
+#include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
 #include "npc/talk/movie_talk_mgr.h"
 #include "npc/talk/npc_talk_mgr.h"
@@ -147,7 +148,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ShareMgr", nullptr},
     {"NpcMgr", Bind<NpcMgr>},
     {"NpcTalkMgr", Bind<NpcTalkMgr>},
-    {"NpcFightMgr", nullptr},
+    {"NpcFightMgr", Bind<NpcFightMgr>},
     {"NpcStoreTalkMgr", nullptr},
     {"ScenePetMgr", Bind<ScenePetMgr>},
     {"ScenePetTalkMgr", Bind<ScenePetTalkMgr>},

@@ -36,6 +36,7 @@
 #include "pet/growth/incubator/incubator_center_hosts.h"
 #include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "pet/pet_ports.h"
+#include "npc/fight/npc_fight_ports.h"
 #include "quest/talk/quest_tool.h"
 #include "pet/select/select_pet_mgr.h"
 #include "pet/ui/pet_screen_ports.h"
@@ -425,6 +426,17 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "ApproachPorts", approach, getFightInfoRes);
   SEAM_SLOT(out, "ApproachPorts", approach, autoFightNpc);
   SEAM_SLOT(out, "ApproachPorts", approach, buyCnt);
+  const NpcFightPorts& npcFights = NpcFightPorts::Instance();
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, isMainQuestFinished);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, isQuestTargetFinished);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, curPower);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, showBuyPower);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, vipLevel);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, showVipMsgBox);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, closeWorldNpc);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, diamonds);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, isInGym);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, showSweepResult);
   SEAM_SLOT(out, "ApproachPorts", approach, showLotteryEgg);
   SEAM_SLOT(out, "ApproachPorts", approach, showStoreBySecretCategoryTab);
   SEAM_SLOT(out, "ApproachPorts", approach, showStoreByCategoryType);

@@ -31,9 +31,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
       {"ApproachPorts.isPassedGymBySceneId", "challenge modes (GymMgr.IsPassedGymBySceneId)"},
-      {"ApproachPorts.getFightInfoRes", "NPCs (NpcFightMgr.GetFightInfoRes)"},
-      {"ApproachPorts.autoFightNpc", "NPCs (NpcFightFacade.AutoFightNpc)"},
-      {"ApproachPorts.buyCnt", "NPCs (NpcFightFacade.BuyCnt)"},
       {"ApproachPorts.openUIByFunctionTokenType", "hot-fix script objects (FixManager.OpenUIByFunctionTokenType)"},
       {"ApproachPorts.showRuneTower", "rune tower (RuneTowerUI)"},
       {"ApproachPorts.showNpcStore", "NPCs (NpcStoreUI.ShowUI)"},
@@ -59,8 +56,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"CommonPvpRankHosts.getArenaPoint", "arena and ranking (ArenaMgr.GetArenaPoint)"},
       {"CommonPvpRankHosts.setArenaGradeSprite", "arena and ranking (ArenaTool.SetGradeSprite)"},
       {"CommonPvpRankHosts.showRivalPets", "arena and ranking (ArenaRivalPetContainer.ShowWithPos)"},
-      {"RewardEventRoutes.npcAutoFight", "NPCs (NpcMgr.OnNpcAutoFightResAction)"},
-      {"RewardEventRoutes.npcAutoFightRes", "NPCs (NpcFightFacade.OnNpcAutoFightResAction)"},
       {"RewardEventRoutes.runeTowerAutoFight", "rune tower (RuneTowerMgr.OnAutoFightResAction)"},
       {"RewardEventRoutes.runeConvert", "runes (RuneMgr.OnRuneConvertResAction, with the convert screens)"},
       {"RewardEventRoutes.writeInviter", "invitations (InviteRewardMgr.OnWriteInviterResAction)"},
@@ -79,13 +74,14 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"NpcEventHosts.getGymFinishCnt", "challenge modes (GymMgr.GetGymInfo, finishCnt)"},
       {"NpcEventHosts.getPayRealCurrencyNumber", "shop layer (ChargeMgr.GetPayRealCurrencyNumber)"},
       {"LotteryActivityPorts.showCurrencyPurchase", "shop layer (the currency purchase dialog)"},
-      {"QuestFightPorts.fightStarter", "NPC battles (NpcFightMgr.FightWithNpc, NpcFightFacade.FightNpc)"},
       {"QuestFightPorts.autoWalk", "quest auto-walk (QuestAutoWalkMgr.AutoWalk)"},
+      {"NpcFightPorts.vipLevel", "store, charge and VIP (VipMgr.GetCurVipCfg)"},
+      {"NpcFightPorts.closeWorldNpc", "NPCs (WorldNpcNewUI)"},
+      {"NpcFightPorts.isInGym", "challenge modes (GymMgr.IsInGym)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"CurrencyBarHosts.OnPvpBaseInfoAction", "PvP league (PvpLeagueMgr raises it)", true},
       {"IWorldState.IsGuiding", "tutorial guide (NormalGuideModule)", true},
       {"GuidePassEvents.OnPassedGuideConfig", "tutorial guide (GuideMgr raises it)", true},
-      {"ApproachPorts.OnNpcFightInfoAction", "NPCs (NpcFightMgr raises it)", true},
   };
   return list;
 }

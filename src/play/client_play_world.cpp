@@ -3,6 +3,7 @@
 #include "activity/stamina/fatigue_mgr.h"
 #include "activity/stamina/power_mgr.h"
 #include "config/tables/npc_config.h"
+#include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
 #include "quest/manager/quest_mgr.h"
 #include "npc/talk/npc_talk_ui.h"
@@ -347,6 +348,17 @@ std::vector<std::string> ClientPlayWorld::Npcs() {
                                    row != nullptr ? row->Name.value_or("") : std::string("(no row)"), status, state, r.x(), r.y(), r.z());
     if (const std::optional<float> made = npcs.GetCreateTime(id)) line += fmt::format(" made at {:.2f}s", *made);
     lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::NpcFight(std::uint32_t _npcCfgId) {
+  const pb::MsgNpcFightInfoRes* res = NpcFightMgr::Instance().GetFightInfoRes(_npcCfgId);
+  if (res == nullptr) return {fmt::format("npcfight {}: no record", _npcCfgId)};
+  std::vector<std::string> lines{fmt::format("npcfight {}: {} difficulties", _npcCfgId, res->npcfightinfo_size())};
+  for (const pb::MsgNpcFightInfo& i : res->npcfightinfo()) {
+    lines.push_back(fmt::format("difficulty {} stars {} won {} today {} bought {}", i.diffcultytype(), i.starnumber(), i.iswined() ? "yes" : "no",
+                                i.todayfightcnt(), i.buyfightcnt()));
   }
   return lines;
 }

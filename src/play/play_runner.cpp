@@ -641,6 +641,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Quests:
       for (const std::string& line : world->Quests()) output(line);
       return true;
+    case Kind::NpcFight:
+      for (const std::string& line : world->NpcFight(static_cast<std::uint32_t>(std::stoul(command.args.at(0))))) output(line);
+      return true;
     case Kind::Pet:
       if (command.args.at(0) == "info") {
         std::string refused;

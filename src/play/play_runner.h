@@ -53,6 +53,7 @@ class IPlayWorld {
   // The lines of `npcs`: every NPC the server announced, with its status and state.
   virtual std::vector<std::string> Npcs() { return {"npcs: no NPC manager in this client"}; }
   virtual std::vector<std::string> Quests() { return {"quests: no quest manager in this client"}; }
+  virtual std::vector<std::string> NpcFight(std::uint32_t /*npcCfgId*/) { return {"npcfight: no NPC battle manager in this client"}; }
   // Sends the `pet` request the words name; why it could not be sent, or none.
   virtual std::optional<std::string> PetRequest(const std::vector<std::string>& args) {
     (void)args;

@@ -257,6 +257,11 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "quests") {
     Arity(words, 1, 1, lineNumber, "quests");
     command.kind = Kind::Quests;
+  } else if (verb == "npcfight") {
+    Arity(words, 2, 2, lineNumber, "npcfight <npc table id>");
+    Number(words[1], lineNumber, "npcfight needs an NPC table id");
+    command.kind = Kind::NpcFight;
+    command.args = {words[1]};
   } else if (verb == "pet") {
     static constexpr const char* kUsage =
         "pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "

@@ -37,6 +37,7 @@
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/npc/npc_feature.h"
+#include "tools/localserver/core/npc/npc_fight_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/formation/common_pet_team_feature.h"
 #include "tools/localserver/core/pets/growth/pet_growth_feature.h"
@@ -118,7 +119,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies: fashion is bought with them.
   RegisterStylishFeature(ctx, currency);
   // After the walk feature's world entry: the map states follow the scene change.
-  RegisterMapFeature(ctx, walk, items, dex, currency);
+  ServerMaps& maps = RegisterMapFeature(ctx, walk, items, dex, currency);
   // After the maps: the entry gift follows their entry pushes.
   RegisterCommonRewardFeature(ctx, currency);
   // After the pets and the bag it grants into: the welcome offers follow the entry pushes.
@@ -180,7 +181,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // pick grants into the bag; the zones move the role by the walk's scene change and take their
   // cost from the bag.
   RegisterDropFeature(ctx, walk, items);
-  RegisterZoneFeature(ctx, walk, items);
+  ServerZones& zones = RegisterZoneFeature(ctx, walk, items);
   // After the walk, the bag and the battles: a rod is chosen through an item use, a cast follows
   // the walk reports, and a hooked pet is fought.
   RegisterFishingFeature(ctx, walk, items, pets, battles);
@@ -198,6 +199,22 @@ void RegisterFeatures(ServerContext& ctx) {
   battles.onCaught.push_back([&quests](Session& session, std::uint32_t species) { quests.Caught(session, species); });
   quests.tokens = &tokens;
   tokens.quests = &ctx.Keep<QuestTokenFacts>(quests);
+  // After the quests, maps, zones and stamina: an NPC battle is gated by a quest, costs power, and
+  // its wins advance quests, hold the map's stars and a zone's beaten NPCs.
+  ServerNpcFights& npcFights = RegisterNpcFightFeature(ctx, walk, npcs, pets, items, currency, battles);
+  npcFights.isQuestOver = [&quests](std::uint64_t role, std::uint32_t quest) { return quests.IsOver(role, quest); };
+  npcFights.onWon = [&quests, &zones](Session& session, std::uint32_t npc) {
+    quests.NpcBattleWon(session, npc);
+    zones.Report(session);
+  };
+  npcFights.hasPower = [&stamina](std::uint64_t role, std::uint32_t n) { return stamina.Get(role, StaminaKind::Power).value >= n; };
+  npcFights.spendPower = [&stamina](Session& session, std::uint32_t n) {
+    if (n != 0) stamina.Spend(session.roleDbid, StaminaKind::Power, n, &session);
+  };
+  npcFights.isSceneOpen = [&maps](std::uint64_t role, std::uint32_t scene) { return maps.IsSceneOnOpenMap(role, scene); };
+  npcFights.eliteBuyAllowance = [&vip, &ctx](std::uint64_t role) { return EliteNpcBuyAllowance(ctx, vip.Level(role)); };
+  maps.npcStarsOn = [&npcFights](std::uint64_t role, const std::vector<std::uint32_t>& scenes) { return npcFights.StarsOn(role, scenes); };
+  zones.beatenNpcs = [&npcFights](std::uint64_t role, const std::vector<std::uint32_t>& ids) { return npcFights.Beaten(role, ids); };
   // The mailboxes grant through every store a mail's attachments go into.
   RegisterMailFeature(ctx, grants);
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the

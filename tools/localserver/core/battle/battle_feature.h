@@ -31,17 +31,25 @@ inline constexpr std::uint64_t kWildPetOwnerId = 0x7FFFFFFFFFFFFFFFull;
 
 class ServerCurrency;
 class ServerItems;
+namespace pb {
+class FightFinished;
+}
 // A battle against an NPC: the team pets as given (their carried hit points, in fighting order)
 // against the NPC's pets one after another, in a room of its own type.
 struct NpcBattle {
   std::uint32_t roomType = 0;
+  // The NPC row the client shows the battle with; 0 for none.
+  std::uint32_t npcCfgId = 0;
   std::vector<pb::MsgPetInfo> team;
   std::vector<pb::MsgPetInfo> npcPets;
 };
-// How an NPC battle ended: won or not, and each team pet's hit points at the end.
+// How an NPC battle ended: won or not, each team pet's hit points at the end, and the rounds it
+// took. The end message the hook may add its stars and rewards to (null when there is none).
 struct NpcBattleEnd {
   bool won = false;
   std::vector<std::pair<std::uint64_t, std::uint32_t>> hp;
+  std::uint32_t rounds = 0;
+  pb::FightFinished* finished = nullptr;
 };
 
 // How a battle between two roles ended.

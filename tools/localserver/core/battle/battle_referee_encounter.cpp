@@ -194,6 +194,7 @@ std::optional<std::string> Referee::StartNpc(Session& session, const NpcBattle& 
   StoredBattle battle = NewBattle(role);
   pb::FightBegin& b = battle.begin;
   b.set_roomtype(npc.roomType);
+  if (npc.npcCfgId != 0) b.set_npccfgid(npc.npcCfgId);
   b.set_battletype(kBattleNormal);
   b.set_monsternumbertype(kOnePerSide);
   b.set_playernumbertype(kOnePerSide);
