@@ -15,6 +15,8 @@
 #include "engine/ui/ui_widget.h"
 #include "item/use/item_use_ports.h"
 #include "login/net_screen_fixture.h"
+#include "mainui/hud/icons/main_icon_item.h"
+#include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "net/manager/server_time_mgr.h"
 #include "net/values/value_mgr.h"
@@ -91,6 +93,7 @@ class FriendUITest : public NetScreenFixture {
   void SetUp() override {
     UIMgr::Instance().RegisterUIType<FriendUI>();
     UIMgr::Instance().RegisterUIType<FriendSwitchTipUI>();
+    UIMgr::Instance().RegisterUIType<MainIconUI>();
     NetScreenFixture::SetUp();
     Messages(kMessages);
     ConfigUtility::FilleConfig<std::string, ConstValueConfig>(
@@ -279,6 +282,11 @@ TEST_F(FriendUITest, TheWindowOpensOnTheGivenTabSwitchesWhileOpenAndReopensOnThe
 }
 
 TEST_F(FriendUITest, RedPointsFollowTheManagerWhileClosedAndStayOffInTheReskinnedEdition) {
+  MainIconUI* icons = MainIconUI::Instance();
+  ASSERT_NE(icons, nullptr);
+  icons->CheckLoadResource();
+  MainBottomIconItem* icon = icons->GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Friend);
+  ASSERT_NE(icon, nullptr);
   // Never opened: the window hears the manager from game entry on.
   Asks({Player(5, "Asker")});
   EXPECT_FALSE(TabRed(Tab::eFTT_Apply)) << "the friend function is closed";
@@ -287,9 +295,11 @@ TEST_F(FriendUITest, RedPointsFollowTheManagerWhileClosedAndStayOffInTheReskinne
   EXPECT_TRUE(TabRed(Tab::eFTT_Apply));
   EXPECT_FALSE(TabRed(Tab::eFTT_Main));
   EXPECT_TRUE(ui->IsHaveRedPoint());
+  EXPECT_TRUE(icon->IsHaveRedPoint());
   Receive(MSG_FRIEND_RESPONSE_RES, Answered({{5, 1}, {6, 1}}, false));
   EXPECT_FALSE(TabRed(Tab::eFTT_Apply)) << "the last request answered";
   EXPECT_FALSE(ui->IsHaveRedPoint());
+  EXPECT_FALSE(icon->IsHaveRedPoint());
 
   // Stamina to collect lights the list's tab until the day's collections are used.
   Sync({Friend(10, false, true, false), Friend(11, false, true, true)});
@@ -300,12 +310,14 @@ TEST_F(FriendUITest, RedPointsFollowTheManagerWhileClosedAndStayOffInTheReskinne
   Collected(kMaxCollections);
   Sync({Friend(12, false, false)});
   EXPECT_FALSE(TabRed(Tab::eFTT_Main)) << "the day's bound reached";
+  EXPECT_FALSE(icon->IsHaveRedPoint());
 
   // The re-skinned edition sets no red point and has none.
   Collected(0);
   UIFrameworkHooks::Instance().isVaskLaunchRunning = [] { return true; };
   Asks({Player(7, "Third")});
   EXPECT_FALSE(ui->IsHaveRedPoint());
+  EXPECT_FALSE(icon->IsHaveRedPoint());
   EXPECT_FALSE(TabRed(Tab::eFTT_Apply));
   EXPECT_FALSE(TabRed(Tab::eFTT_Main));
 }
