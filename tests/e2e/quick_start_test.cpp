@@ -2235,14 +2235,26 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_TRUE((train + 1)->starts_with("train period ") && (train + 1)->find(" difficulty 0 layers 0 passed 0 ") != std::string::npos &&
                 (train + 1)->find(" left 2 ") != std::string::npos)
         << "run " << run << ": " << *(train + 1);
-    // The town's first wanderer asked each new role to be friends on its first entry; the request
-    // waits on every later run, as nothing answers it.
+    // The town's first wanderer asked each new role to be friends on its first entry; the first
+    // run of a role accepts on the friends window, and later runs find the friendship.
     const auto friends = std::find(played.begin(), played.end(), "> state friends");
     ASSERT_NE(friends, played.end()) << "run " << run;
     ASSERT_GT(std::distance(friends, played.end()), 2) << "run " << run;
-    EXPECT_EQ(*(friends + 1), "friends: 0 friends, 0 blacked, 1 requests") << "run " << run;
-    EXPECT_TRUE((friends + 2)->starts_with("request 9000010100 ") && (friends + 2)->ends_with(" online lv 1"))
-        << "run " << run << ": " << *(friends + 2);
+    if (run == 1 || run == 4) {
+      EXPECT_EQ(*(friends + 1), "friends: 0 friends, 0 blacked, 1 requests") << "run " << run;
+      EXPECT_TRUE((friends + 2)->starts_with("request 9000010100 ") && (friends + 2)->ends_with(" online lv 1"))
+          << "run " << run << ": " << *(friends + 2);
+    } else {
+      EXPECT_EQ(*(friends + 1), "friends: 1 friends, 0 blacked, 0 requests") << "run " << run;
+    }
+    // After the window's step: the wanderer a friend and given to today; his gift collected unless
+    // the server refused it.
+    const auto window = std::find(friends + 1, played.end(), "> state friends");
+    ASSERT_NE(window, played.end()) << "run " << run;
+    ASSERT_GT(std::distance(window, played.end()), 2) << "run " << run;
+    EXPECT_EQ(*(window + 1), "friends: 1 friends, 0 blacked, 0 requests") << "run " << run;
+    EXPECT_TRUE((window + 2)->starts_with("friend 9000010100 ") && (window + 2)->find(" online lv 1 sent true collect ") != std::string::npos)
+        << "run " << run << ": " << *(window + 2);
     // The chat history the server kept reaches the role on entering the world.
     const auto chat = std::find(played.begin(), played.end(), "> state chat");
     ASSERT_NE(chat, played.end()) << "run " << run;
