@@ -81,6 +81,8 @@
 #include "world/pets/scene_pet_talk_ui.h"
 #include "npc/talk/npc_talk_ui.h"
 #include "social/mail/ui/mail_ui.h"
+#include "social/friend/ui/friend_switch_tip_ui.h"
+#include "social/friend/ui/friend_ui.h"
 
 namespace {
 
@@ -175,6 +177,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PlayerTitleInfoUI>();
   mgr.RegisterUIType<PvpTicketInfoUI>();
   mgr.RegisterUIType<MailUI>();
+  mgr.RegisterUIType<FriendUI>();
+  mgr.RegisterUIType<FriendSwitchTipUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

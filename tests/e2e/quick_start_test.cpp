@@ -2245,14 +2245,26 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
                   (detective + 2 + i)->ends_with(" offered"))
           << "run " << run << ": " << *(detective + 2 + i);
     }
-    // The town's first wanderer asked each new role to be friends on its first entry; the request
-    // waits on every later run, as nothing answers it.
+    // The town's first wanderer asked each new role to be friends on its first entry; the first
+    // run of a role accepts on the friends window, and later runs find the friendship.
     const auto friends = std::find(played.begin(), played.end(), "> state friends");
     ASSERT_NE(friends, played.end()) << "run " << run;
     ASSERT_GT(std::distance(friends, played.end()), 2) << "run " << run;
-    EXPECT_EQ(*(friends + 1), "friends: 0 friends, 0 blacked, 1 requests") << "run " << run;
-    EXPECT_TRUE((friends + 2)->starts_with("request 9000010100 ") && (friends + 2)->ends_with(" online lv 1"))
-        << "run " << run << ": " << *(friends + 2);
+    if (run == 1 || run == 4) {
+      EXPECT_EQ(*(friends + 1), "friends: 0 friends, 0 blacked, 1 requests") << "run " << run;
+      EXPECT_TRUE((friends + 2)->starts_with("request 9000010100 ") && (friends + 2)->ends_with(" online lv 1"))
+          << "run " << run << ": " << *(friends + 2);
+    } else {
+      EXPECT_EQ(*(friends + 1), "friends: 1 friends, 0 blacked, 0 requests") << "run " << run;
+    }
+    // After the window's step: the wanderer a friend and given to today; his gift collected unless
+    // the server refused it.
+    const auto window = std::find(friends + 1, played.end(), "> state friends");
+    ASSERT_NE(window, played.end()) << "run " << run;
+    ASSERT_GT(std::distance(window, played.end()), 2) << "run " << run;
+    EXPECT_EQ(*(window + 1), "friends: 1 friends, 0 blacked, 0 requests") << "run " << run;
+    EXPECT_TRUE((window + 2)->starts_with("friend 9000010100 ") && (window + 2)->find(" online lv 1 sent true collect ") != std::string::npos)
+        << "run " << run << ": " << *(window + 2);
     // The chat history the server kept reaches the role on entering the world.
     const auto chat = std::find(played.begin(), played.end(), "> state chat");
     ASSERT_NE(chat, played.end()) << "run " << run;
@@ -3937,4 +3949,113 @@ TEST_F(QuickStartTest, AChargeScreenPurchaseIsCreditedOnceAndTheNextSessionReads
   ASSERT_TRUE(ledger.Step());
   EXPECT_EQ(ledger.Int(0), 1);
   EXPECT_EQ(ledger.Int(1), 499);
+}
+
+// Two players meet through the friends window: Bearer's role is made first, then Asker finds it by
+// name and asks; Bearer's friend icon and requests tab light up while the window is closed, he
+// accepts and both lists show the friendship; Asker gives stamina and Bearer's collect follows the
+// server's answer.
+TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareStamina) {
+  tweakOptions = [](LocalServerOptions& o) { o.demoFriends = false; };
+  StartServer(true);
+  const fs::path source = SourceDir();
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  const std::string inTheWorld = "wait stage eGS_Main 3000\n";
+  const std::size_t end = firstRun.find(inTheWorld);
+  ASSERT_NE(end, std::string::npos);
+  const auto road = [&](const std::string& name) {
+    std::string play = firstRun.substr(0, end + inTheWorld.size());
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
+    return play + "frames 120\nclick MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+  };
+  const std::string again = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\nframes 120\n"
+                            "click MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+  const auto client = [&](const std::string& name, const std::string& play, const std::string& log) {
+    const fs::path folder = root / ("client-" + name);
+    fs::create_directories(folder);
+    WriteText(folder / (log + ".play"), play);
+    return std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / (log + ".play")).string(),
+                                 "--frames", "60000"},
+        folder / (log + ".log"));
+  };
+  // Bearer's role first, so that the name search finds it.
+  {
+    auto made = client("Bearer", road("Bearer") + "frames 30\n", "make");
+    ASSERT_TRUE(made->Started()) << ClientProcess::Executable();
+    ASSERT_EQ(made->Wait(), 0) << made->Output();
+  }
+  const std::string find = "FriendUI/FriendContainer/FindContainer/";
+  const std::string list = "FriendUI/FriendContainer/FriendContainer/";
+  auto asker = client("Asker", road("Asker") + "open FriendUI\nwait screen FriendUI\nframes 10\nclick FriendUI/TabContainer/TabButton2\n" +
+                                   "frames 5\ntype " + find + "TopContainer/NameInput Bearer leave\nclick " + find +
+                                   "TopContainer/SearchButton\nwait shown " + find + "SearchOneContainer 600\ntree " + find +
+                                   "SearchOneContainer\nclick " + find + "SearchOneContainer/#2/ButtonContainer/ApplyButton\n" +
+                                   "wait state friends Bearer 12000\nclick FriendUI/TabContainer/TabButton1\nframes 10\ntree " + list +
+                                   "ScrollView/Grid\nclick " + list + "ScrollView/Grid/#1/ButtonContainer/GiveButton\nframes 60\n" +
+                                   "state friends\nframes 600\n",
+                       "friends");
+  auto bearer = client("Bearer", again + "dev openfunc 7\nwait screen FuncOpenUI 600\nframes 30\nclick FuncOpenUI/BgContainer/BlurButton\n" +
+                                     "wait screen MainIconUI 600\nwait state friends Asker 12000\nframes 10\n" +
+                                     "tree MainIconUI/RightBottomContainer/BottomPanel/Container/FriendButton\nopen FriendUI\n" +
+                                     "wait screen FriendUI\nframes 10\ntree FriendUI/TabContainer/TabButton3\n" +
+                                     "click FriendUI/TabContainer/TabButton3\nframes 5\n" +
+                                     "tree FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid\n" +
+                                     "click FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid/#1/ButtonContainer/AgressButton\n" +
+                                     "frames 60\nclick FriendUI/TabContainer/TabButton1\nframes 10\nstate friends\n" +
+                                     "wait state friends true 12000\nframes 10\ntree " + list + "ScrollView/Grid\nclick " + list +
+                                     "ScrollView/Grid/#1/ButtonContainer/GetButton\nframes 60\nstate friends\ntree " + list +
+                                     "ScrollView/Grid\n",
+                       "friends");
+  ASSERT_TRUE(asker->Started() && bearer->Started());
+  EXPECT_EQ(bearer->Wait(), 0) << bearer->Output();
+  EXPECT_EQ(asker->Wait(), 0) << asker->Output();
+  const std::string a = asker->Output();
+  const std::string b = bearer->Output();
+  ASSERT_NE(a.find("play: friends.play ran to its end"), std::string::npos) << a;
+  ASSERT_NE(b.find("play: friends.play ran to its end"), std::string::npos) << b;
+  // The found player in the pop-up, asked from it.
+  const std::size_t popup = a.find("tree: SearchOneContainer");
+  ASSERT_NE(popup, std::string::npos) << a;
+  EXPECT_NE(a.find("NameLabel [label \"Bearer\"]", popup), std::string::npos) << a;
+  // The request lit the friend icon and the requests tab while the window was closed.
+  const std::size_t icon = b.find("> tree MainIconUI/RightBottomContainer/BottomPanel/Container/FriendButton");
+  ASSERT_NE(icon, std::string::npos) << b;
+  const std::size_t iconRed = b.find("RedSprite", icon);
+  ASSERT_NE(iconRed, std::string::npos) << b;
+  EXPECT_EQ(b.compare(iconRed, 20, "RedSprite [sprite \"C"), 0) << b.substr(iconRed, 40);
+  const std::size_t tab = b.find("> tree FriendUI/TabContainer/TabButton3");
+  ASSERT_NE(tab, std::string::npos) << b;
+  const std::size_t tabRed = b.find("tree:   RedSprite", tab);
+  ASSERT_NE(tabRed, std::string::npos) << b;
+  EXPECT_NE(b.substr(tabRed, 30).find("RedSprite\n"), std::string::npos) << b.substr(tabRed, 40);
+  const std::size_t requests = b.find("> tree FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid");
+  ASSERT_NE(requests, std::string::npos) << b;
+  EXPECT_NE(b.find("NameLabel [label \"Asker\"]", requests), std::string::npos) << b;
+  // Both lists show the friendship; Asker's gift went out.
+  ServerDb& db = server->Db();
+  auto lock = db.Lock();
+  const auto roleId = [&db](const char* name) {
+    ServerDb::Stmt s(db, "SELECT dbid FROM roles WHERE name = ?");
+    s.Bind(1, std::string(name));
+    return s.Step() ? static_cast<std::uint64_t>(s.Int(0)) : 0u;
+  };
+  const std::uint64_t askerId = roleId("Asker");
+  const std::uint64_t bearerId = roleId("Bearer");
+  EXPECT_NE(b.find("friend " + std::to_string(askerId) + " Asker online"), std::string::npos) << b;
+  EXPECT_NE(a.find("friend " + std::to_string(bearerId) + " Bearer online lv 1 sent true"), std::string::npos) << a;
+  // Bearer's collect as the server answered it: a collected gift hides the button.
+  ServerDb::Stmt gift(db, "SELECT collected FROM friend_gifts WHERE giver = ? AND receiver = ?");
+  gift.Bind(1, static_cast<std::int64_t>(askerId)).Bind(2, static_cast<std::int64_t>(bearerId));
+  ASSERT_TRUE(gift.Step()) << "the gift is kept";
+  const bool collected = gift.Int(0) != 0;
+  const std::size_t after = b.rfind("> state friends");
+  ASSERT_NE(after, std::string::npos);
+  EXPECT_NE(b.find(std::string("collect ") + (collected ? "false" : "true"), after), std::string::npos) << b.substr(after);
+  const std::size_t last = b.rfind("GetButton");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_EQ(b.compare(last, 20, "GetButton (inactive)") == 0, collected) << b.substr(last, 60);
 }
