@@ -1,7 +1,6 @@
 #include "pvp/arena/arena_tool.h"
 
 #include <array>
-#include <vector>
 
 #include "config/tables/pvp_grade_config.h"
 #include "config/tools/msg_cfg_tool.h"
@@ -23,13 +22,7 @@ constexpr std::array<GradeSize, 7> kGradeSizes = {{{187, 188}, {184, 188}, {206,
 }  // namespace
 
 std::uint32_t ArenaTool::GetArenaGradeId(std::uint32_t, std::uint32_t _rankIndex) {
-  // Rows may be loaded in any order: the narrowest condition that still holds the place wins.
-  const ArenaGradeConfig* best = nullptr;
-  for (const auto& [id, row] : ArenaGradeConfigMgr::Instance().config) {
-    if (row->RankCondition == 0 || row->RankCondition < _rankIndex) continue;
-    if (best == nullptr || row->RankCondition < best->RankCondition) best = row.get();
-  }
-  return best != nullptr ? best->ID : ArenaGradeConfig::MaxID;
+  return ArenaGradeIdOfPlace(ArenaGradeConfigMgr::Instance().config, _rankIndex, ArenaGradeConfig::MaxID);
 }
 
 std::uint32_t ArenaTool::GetArenaGrade(std::uint32_t _arenaPoint, std::uint32_t _rankIndex) {

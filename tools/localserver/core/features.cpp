@@ -43,6 +43,7 @@
 #include "tools/localserver/core/pets/reset/pet_reset_feature.h"
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/core/pvp/grade/grade_feature.h"
+#include "tools/localserver/core/pvp/arena/arena_feature.h"
 #include "tools/localserver/core/pvp/league/league_feature.h"
 #include "tools/localserver/core/quest/quest_engine.h"
 #include "tools/localserver/core/scene_pet/scene_pet_feature.h"
@@ -185,6 +186,8 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pets, the currencies and the battles: the league's teams name held pets.
   ServerLeague& league = RegisterLeagueFeature(ctx, pets, battles);
   RegisterGradeFeature(ctx, league, currency, items, pets);
+  // After the pets, the currencies, VIP and the battles: challenges run on the referee.
+  RegisterArenaFeature(ctx, pets, currency, vip, battles, players);
   // After the NPC, pet, bag, currency and rune features: the quests follow their announcements
   // and grant through them; catches count, and the pets function opens with the first quest.
   QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, currency, runes);
