@@ -185,9 +185,14 @@ void RegisterFeatures(ServerContext& ctx) {
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
   // After the pets, the currencies and the battles: the league's teams name held pets.
   ServerLeague& league = RegisterLeagueFeature(ctx, pets, battles);
-  RegisterGradeFeature(ctx, league, currency, items, pets);
-  // After the pets, the currencies, VIP and the battles: challenges run on the referee.
-  RegisterArenaFeature(ctx, pets, currency, vip, battles, players);
+  ServerGrade& grade = RegisterGradeFeature(ctx, league, currency, items, pets);
+  // After the pets, the currencies, VIP and the battles: challenges run on the referee; the
+  // season grade of the arena mode is its ladder's.
+  ServerArena& arena = RegisterArenaFeature(ctx, pets, currency, vip, battles, players);
+  grade.arenaRecord = [&arena](std::uint64_t role) {
+    const ArenaStore::Role r = arena.State(role);
+    return ServerGrade::Record{arena.GradeOf(r.place), r.point, r.place};
+  };
   // After the NPC, pet, bag, currency and rune features: the quests follow their announcements
   // and grant through them; catches count, and the pets function opens with the first quest.
   QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, currency, runes);

@@ -124,6 +124,29 @@ std::vector<std::pair<std::uint64_t, ArenaStore::Role>> ArenaStore::Top(std::uin
   return rows;
 }
 
+std::vector<ArenaStore::Entry> ArenaStore::Ladder(std::uint32_t n) {
+  auto lock = db.Lock();
+  // Wanderers have no role row; their table is made only when the wanderers feature is on.
+  const bool wanderers = [this] {
+    Stmt t(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'wanderers'");
+    return t.Step();
+  }();
+  const char* sql = wanderers
+                        ? "SELECT a.role, a.place, a.point, COALESCE(r.name, w.name, ''), COALESCE(r.level, 1),"
+                          " COALESCE(r.head_image, 1), COALESCE(r.role_type, w.role_type, 0) FROM arena_roles a"
+                          " LEFT JOIN roles r ON r.dbid = a.role LEFT JOIN wanderers w ON w.dbid = a.role ORDER BY a.place LIMIT ?"
+                        : "SELECT a.role, a.place, a.point, COALESCE(r.name, ''), COALESCE(r.level, 1), COALESCE(r.head_image, 1),"
+                          " COALESCE(r.role_type, 0) FROM arena_roles a LEFT JOIN roles r ON r.dbid = a.role ORDER BY a.place LIMIT ?";
+  Stmt s(db, sql);
+  s.Bind(1, std::int64_t{n});
+  std::vector<Entry> rows;
+  while (s.Step()) {
+    rows.push_back({static_cast<std::uint64_t>(s.Int(0)), U32(s.Int(1)), U32(s.Int(2)), s.Text(3), U32(s.Int(4)), U32(s.Int(5)),
+                    U32(s.Int(6))});
+  }
+  return rows;
+}
+
 std::vector<ArenaStore::Rival> ArenaStore::Rivals(std::uint64_t role) {
   auto lock = db.Lock();
   Stmt s(db, "SELECT rival, defeated FROM arena_rivals WHERE role = ? ORDER BY slot");
@@ -455,22 +478,38 @@ void ServerArena::EnterWorld(Session& session) {
 
 pb::MsgArenaRankListRes ServerArena::RankList(std::uint64_t role) {
   pb::MsgArenaRankListRes res;
-  auto rows = store.Top(kRankListSize);
-  if (std::none_of(rows.begin(), rows.end(), [role](const auto& row) { return row.first == role; })) {
-    if (const auto own = store.Get(role)) rows.emplace_back(role, *own);
+  std::vector<ArenaStore::Entry> rows = store.Ladder(kRankListSize);
+  if (std::none_of(rows.begin(), rows.end(), [role](const ArenaStore::Entry& e) { return e.role == role; })) {
+    if (const auto own = store.Get(role)) {
+      const Face face = FaceOf(role);
+      const std::optional<RoleRecord> r = ctx.roles.FindByDbid(role);
+      rows.push_back({role, own->place, own->point, face.name, face.lv, face.head, r ? r->roleType : 0u});
+    }
   }
-  for (const auto& [id, a] : rows) {
-    const std::optional<RoleRecord> r = ctx.roles.FindByDbid(id);
-    const Face face = FaceOf(id);
+  // The grade table is looked up once for the whole answer.
+  const ConfigTable<uint32_t, ArenaGradeConfig>* grades = nullptr;
+  std::uint32_t lastGrade = 0;
+  try {
+    grades = &ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade");
+    for (const auto& [id, row] : *grades) lastGrade = id;
+  } catch (const std::exception& e) {
+    ELOG_WARN("localserver: arena reads no grade table: {}", e.what());
+  }
+  for (const ArenaStore::Entry& e : rows) {
+    std::uint32_t grade = 0;
+    if (grades != nullptr) {
+      const auto* row = grades->Find(ArenaGradeIdOfPlace(*grades, e.place, lastGrade));
+      grade = row != nullptr ? (*row)->Grade : 0u;
+    }
     auto* item = res.add_msgranitems();
-    item->set_userid(id);
-    item->set_name(face.name);
-    item->set_lv(face.lv);
-    item->set_arenapoint(a.point);
-    item->set_rankindex(a.place);
-    item->set_headimage(face.head);
-    item->set_roletype(r ? r->roleType : 0);
-    item->set_grade(GradeOf(a.place));
+    item->set_userid(e.role);
+    item->set_name(e.name);
+    item->set_lv(e.lv);
+    item->set_arenapoint(e.point);
+    item->set_rankindex(e.place);
+    item->set_headimage(e.head);
+    item->set_roletype(e.roleType);
+    item->set_grade(grade);
   }
   return res;
 }

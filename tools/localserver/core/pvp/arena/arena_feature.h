@@ -64,6 +64,17 @@ class ArenaStore {
   std::uint64_t AtPlace(std::uint32_t place);
   // The first n places in order.
   std::vector<std::pair<std::uint64_t, Role>> Top(std::uint32_t n);
+  struct Entry {
+    std::uint64_t role = 0;
+    std::uint32_t place = 0;
+    std::uint32_t point = 0;
+    std::string name;
+    std::uint32_t lv = 1;
+    std::uint32_t head = 1;
+    std::uint32_t roleType = 0;
+  };
+  // The first n places with the names, levels and looks of their roles or wanderers, in one read.
+  std::vector<Entry> Ladder(std::uint32_t n);
   std::vector<Rival> Rivals(std::uint64_t role);
   void SetRivals(std::uint64_t role, const std::vector<Rival>& rivals);
   std::vector<std::uint64_t> Team(std::uint64_t role, std::uint32_t team);
@@ -124,6 +135,8 @@ class ServerArena {
   // The attributes admitted on the server's weekday (0 Sunday) of today.
   std::int32_t Weekday() const;
   std::uint32_t Constant(const char* key, std::uint32_t fallback);
+  // The grade of a ladder place by the grade table; 0 without the table.
+  std::uint32_t GradeOf(std::uint32_t place);
 
  private:
   std::optional<std::uint32_t> Challenge(Session& session, std::uint64_t rival);
@@ -139,7 +152,6 @@ class ServerArena {
   void PlaceDemoRivals();
   pb::MsgArenaFightPlayerItem RivalItem(std::uint64_t rival, bool defeated, std::uint32_t index);
   std::vector<pb::MsgPetInfo> DefencePets(std::uint64_t role);
-  std::uint32_t GradeOf(std::uint32_t place);
   std::uint32_t PointsOf(std::uint32_t place);
   bool PetQualifiesToday(const pb::MsgPetInfo& pet);
 

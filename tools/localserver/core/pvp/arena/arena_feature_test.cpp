@@ -169,6 +169,19 @@ TEST_F(ArenaTest, AWinOverTheRivalAboveSwapsThePlacesAndReportsToBoth) {
   EXPECT_EQ(bDefeats->defeateditems(0).winuserid(), aId);
   EXPECT_EQ(bDefeats->defeateditems(0).name(), "Al");
 
+  // The ladder answers the places in order with the roles' names and grades.
+  pb::MsgArenaRankListReq ladder;
+  ladder.set_pageindex(1);
+  b->Send(MSG_ARENA_RANK_LIST_REQ, ladder);
+  const auto ranks = b->WaitFor<pb::MsgArenaRankListRes>(MSG_ARENA_RANK_LIST_RES);
+  ASSERT_TRUE(ranks);
+  ASSERT_EQ(ranks->msgranitems_size(), 2);
+  EXPECT_EQ(ranks->msgranitems(0).name(), "Al");
+  EXPECT_EQ(ranks->msgranitems(0).rankindex(), 1u);
+  EXPECT_EQ(ranks->msgranitems(0).grade(), 1u);
+  EXPECT_EQ(ranks->msgranitems(1).name(), "Bo");
+  EXPECT_EQ(ranks->msgranitems(1).arenapoint(), 0u);
+
   // A beaten rival cannot be challenged again from the same list.
   a->Send(MSG_ARENA_FIGHT_REQ, fight);
   const auto again = a->WaitFor<pb::MsgArenaFightRes>(MSG_ARENA_FIGHT_RES);
