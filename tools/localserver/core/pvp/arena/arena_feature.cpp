@@ -126,17 +126,11 @@ std::vector<std::pair<std::uint64_t, ArenaStore::Role>> ArenaStore::Top(std::uin
 
 std::vector<ArenaStore::Entry> ArenaStore::Ladder(std::uint32_t n) {
   auto lock = db.Lock();
-  // Wanderers have no role row; their table is made only when the wanderers feature is on.
-  const bool wanderers = [this] {
-    Stmt t(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'wanderers'");
-    return t.Step();
-  }();
-  const char* sql = wanderers
-                        ? "SELECT a.role, a.place, a.point, COALESCE(r.name, w.name, ''), COALESCE(r.level, 1),"
-                          " COALESCE(r.head_image, 1), COALESCE(r.role_type, w.role_type, 0) FROM arena_roles a"
-                          " LEFT JOIN roles r ON r.dbid = a.role LEFT JOIN wanderers w ON w.dbid = a.role ORDER BY a.place LIMIT ?"
-                        : "SELECT a.role, a.place, a.point, COALESCE(r.name, ''), COALESCE(r.level, 1), COALESCE(r.head_image, 1),"
-                          " COALESCE(r.role_type, 0) FROM arena_roles a LEFT JOIN roles r ON r.dbid = a.role ORDER BY a.place LIMIT ?";
+  // Wanderers have no role row; they stand in their own table.
+  const char* sql =
+      "SELECT a.role, a.place, a.point, COALESCE(r.name, w.name, ''), COALESCE(r.level, 1), COALESCE(r.head_image, 1),"
+      " COALESCE(r.role_type, w.role_type, 0) FROM arena_roles a LEFT JOIN roles r ON r.dbid = a.role"
+      " LEFT JOIN wanderers w ON w.dbid = a.role ORDER BY a.place LIMIT ?";
   Stmt s(db, sql);
   s.Bind(1, std::int64_t{n});
   std::vector<Entry> rows;
