@@ -19,20 +19,20 @@ namespace {
 
 using Stmt = ServerDb::Stmt;
 
-std::int64_t Id(std::uint64_t v) { return static_cast<std::int64_t>(v); }
-std::uint32_t U32(std::int64_t v) { return static_cast<std::uint32_t>(v); }
+std::int64_t ArenaId(std::uint64_t v) { return static_cast<std::int64_t>(v); }
+std::uint32_t ArenaU32(std::int64_t v) { return static_cast<std::uint32_t>(v); }
 
-constexpr std::uint32_t kDiamond = 2;
-constexpr std::uint32_t kSeason = 1;
-constexpr std::uint32_t kDefaultMaxInvites = 5;
-constexpr std::uint32_t kDefaultInviteSeconds = 3600;
-constexpr std::uint32_t kDefaultRefreshDiamonds = 10;
-constexpr std::uint32_t kDefaultInviteDiamonds = 20;
-constexpr std::uint32_t kDefaultInvitesBought = 1;
+constexpr std::uint32_t kArenaDiamond = 2;
+constexpr std::uint32_t kArenaSeason = 1;
+constexpr std::uint32_t kArenaDefaultMaxInvites = 5;
+constexpr std::uint32_t kArenaDefaultInviteSeconds = 3600;
+constexpr std::uint32_t kArenaDefaultRefreshDiamonds = 10;
+constexpr std::uint32_t kArenaDefaultInviteDiamonds = 20;
+constexpr std::uint32_t kArenaDefaultInvitesBought = 1;
 // 1970-01-01, day 0 of the server's days, was a Thursday.
-constexpr std::int64_t kWeekdayOfDayZero = 4;
+constexpr std::int64_t kArenaWeekdayOfDayZero = 4;
 
-bool IsTeam(std::uint32_t team) { return team == pb::ePAPTT_Attack || team == pb::ePAPTT_Defend; }
+bool IsArenaTeam(std::uint32_t team) { return team == pb::ePAPTT_Attack || team == pb::ePAPTT_Defend; }
 
 }  // namespace
 
@@ -55,22 +55,22 @@ void ArenaStore::AddMigrations(ServerDb& db) {
 
 namespace {
 
-constexpr const char* kRoleColumns =
+constexpr const char* kArenaRoleColumns =
     "place, point, invites, next_invite, buy_day, buys_today, free_refresh, attacks, defences, wins, streak";
 
-ArenaStore::Role ReadRole(Stmt& s, int first) {
+ArenaStore::Role ReadArenaRole(Stmt& s, int first) {
   ArenaStore::Role r;
-  r.place = U32(s.Int(first));
-  r.point = U32(s.Int(first + 1));
-  r.invites = U32(s.Int(first + 2));
-  r.nextInvite = U32(s.Int(first + 3));
+  r.place = ArenaU32(s.Int(first));
+  r.point = ArenaU32(s.Int(first + 1));
+  r.invites = ArenaU32(s.Int(first + 2));
+  r.nextInvite = ArenaU32(s.Int(first + 3));
   r.buyDay = s.Int(first + 4);
-  r.buysToday = U32(s.Int(first + 5));
-  r.freeRefresh = U32(s.Int(first + 6));
-  r.attacks = U32(s.Int(first + 7));
-  r.defences = U32(s.Int(first + 8));
-  r.wins = U32(s.Int(first + 9));
-  r.streak = U32(s.Int(first + 10));
+  r.buysToday = ArenaU32(s.Int(first + 5));
+  r.freeRefresh = ArenaU32(s.Int(first + 6));
+  r.attacks = ArenaU32(s.Int(first + 7));
+  r.defences = ArenaU32(s.Int(first + 8));
+  r.wins = ArenaU32(s.Int(first + 9));
+  r.streak = ArenaU32(s.Int(first + 10));
   return r;
 }
 
@@ -78,23 +78,23 @@ ArenaStore::Role ReadRole(Stmt& s, int first) {
 
 std::optional<ArenaStore::Role> ArenaStore::Get(std::uint64_t role) {
   auto lock = db.Lock();
-  const std::string sql = std::string("SELECT ") + kRoleColumns + " FROM arena_roles WHERE role = ?";
+  const std::string sql = std::string("SELECT ") + kArenaRoleColumns + " FROM arena_roles WHERE role = ?";
   Stmt s(db, sql.c_str());
-  s.Bind(1, Id(role));
+  s.Bind(1, ArenaId(role));
   if (!s.Step()) return std::nullopt;
-  return ReadRole(s, 0);
+  return ReadArenaRole(s, 0);
 }
 
 void ArenaStore::Put(std::uint64_t role, const Role& r) {
   auto lock = db.Lock();
   // A place another role holds fails here rather than replacing that role's row.
-  const std::string sql = std::string("INSERT INTO arena_roles (role, ") + kRoleColumns +
+  const std::string sql = std::string("INSERT INTO arena_roles (role, ") + kArenaRoleColumns +
                           ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(role) DO UPDATE SET place = excluded.place,"
                           " point = excluded.point, invites = excluded.invites, next_invite = excluded.next_invite,"
                           " buy_day = excluded.buy_day, buys_today = excluded.buys_today, free_refresh = excluded.free_refresh,"
                           " attacks = excluded.attacks, defences = excluded.defences, wins = excluded.wins, streak = excluded.streak";
   Stmt s(db, sql.c_str());
-  s.Bind(1, Id(role)).Bind(2, std::int64_t{r.place}).Bind(3, std::int64_t{r.point}).Bind(4, std::int64_t{r.invites});
+  s.Bind(1, ArenaId(role)).Bind(2, std::int64_t{r.place}).Bind(3, std::int64_t{r.point}).Bind(4, std::int64_t{r.invites});
   s.Bind(5, std::int64_t{r.nextInvite}).Bind(6, r.buyDay).Bind(7, std::int64_t{r.buysToday}).Bind(8, std::int64_t{r.freeRefresh});
   s.Bind(9, std::int64_t{r.attacks}).Bind(10, std::int64_t{r.defences}).Bind(11, std::int64_t{r.wins});
   s.Bind(12, std::int64_t{r.streak});
@@ -104,7 +104,7 @@ void ArenaStore::Put(std::uint64_t role, const Role& r) {
 std::uint32_t ArenaStore::LastPlace() {
   auto lock = db.Lock();
   Stmt s(db, "SELECT COALESCE(MAX(place), 0) FROM arena_roles");
-  return s.Step() ? U32(s.Int(0)) : 0u;
+  return s.Step() ? ArenaU32(s.Int(0)) : 0u;
 }
 
 std::uint64_t ArenaStore::AtPlace(std::uint32_t place) {
@@ -116,11 +116,11 @@ std::uint64_t ArenaStore::AtPlace(std::uint32_t place) {
 
 std::vector<std::pair<std::uint64_t, ArenaStore::Role>> ArenaStore::Top(std::uint32_t n) {
   auto lock = db.Lock();
-  const std::string sql = std::string("SELECT role, ") + kRoleColumns + " FROM arena_roles ORDER BY place LIMIT ?";
+  const std::string sql = std::string("SELECT role, ") + kArenaRoleColumns + " FROM arena_roles ORDER BY place LIMIT ?";
   Stmt s(db, sql.c_str());
   s.Bind(1, std::int64_t{n});
   std::vector<std::pair<std::uint64_t, Role>> rows;
-  while (s.Step()) rows.emplace_back(static_cast<std::uint64_t>(s.Int(0)), ReadRole(s, 1));
+  while (s.Step()) rows.emplace_back(static_cast<std::uint64_t>(s.Int(0)), ReadArenaRole(s, 1));
   return rows;
 }
 
@@ -135,8 +135,8 @@ std::vector<ArenaStore::Entry> ArenaStore::Ladder(std::uint32_t n) {
   s.Bind(1, std::int64_t{n});
   std::vector<Entry> rows;
   while (s.Step()) {
-    rows.push_back({static_cast<std::uint64_t>(s.Int(0)), U32(s.Int(1)), U32(s.Int(2)), s.Text(3), U32(s.Int(4)), U32(s.Int(5)),
-                    U32(s.Int(6))});
+    rows.push_back({static_cast<std::uint64_t>(s.Int(0)), ArenaU32(s.Int(1)), ArenaU32(s.Int(2)), s.Text(3), ArenaU32(s.Int(4)), ArenaU32(s.Int(5)),
+                    ArenaU32(s.Int(6))});
   }
   return rows;
 }
@@ -144,7 +144,7 @@ std::vector<ArenaStore::Entry> ArenaStore::Ladder(std::uint32_t n) {
 std::vector<ArenaStore::Rival> ArenaStore::Rivals(std::uint64_t role) {
   auto lock = db.Lock();
   Stmt s(db, "SELECT rival, defeated FROM arena_rivals WHERE role = ? ORDER BY slot");
-  s.Bind(1, Id(role));
+  s.Bind(1, ArenaId(role));
   std::vector<Rival> rows;
   while (s.Step()) rows.push_back({static_cast<std::uint64_t>(s.Int(0)), s.Int(1) != 0});
   return rows;
@@ -154,12 +154,12 @@ void ArenaStore::SetRivals(std::uint64_t role, const std::vector<Rival>& rivals)
   ServerDb::Transaction tx(db);
   {
     Stmt s(db, "DELETE FROM arena_rivals WHERE role = ?");
-    s.Bind(1, Id(role));
+    s.Bind(1, ArenaId(role));
     s.Run();
   }
   for (std::size_t i = 0; i < rivals.size(); ++i) {
     Stmt s(db, "INSERT INTO arena_rivals (role, slot, rival, defeated) VALUES (?, ?, ?, ?)");
-    s.Bind(1, Id(role)).Bind(2, static_cast<std::int64_t>(i)).Bind(3, Id(rivals[i].role)).Bind(4, std::int64_t{rivals[i].defeated ? 1 : 0});
+    s.Bind(1, ArenaId(role)).Bind(2, static_cast<std::int64_t>(i)).Bind(3, ArenaId(rivals[i].role)).Bind(4, std::int64_t{rivals[i].defeated ? 1 : 0});
     s.Run();
   }
   tx.Commit();
@@ -168,7 +168,7 @@ void ArenaStore::SetRivals(std::uint64_t role, const std::vector<Rival>& rivals)
 std::vector<std::uint64_t> ArenaStore::Team(std::uint64_t role, std::uint32_t team) {
   auto lock = db.Lock();
   Stmt s(db, "SELECT pet FROM arena_teams WHERE role = ? AND team = ? ORDER BY pos");
-  s.Bind(1, Id(role)).Bind(2, std::int64_t{team});
+  s.Bind(1, ArenaId(role)).Bind(2, std::int64_t{team});
   std::vector<std::uint64_t> ids;
   while (s.Step()) ids.push_back(static_cast<std::uint64_t>(s.Int(0)));
   return ids;
@@ -178,12 +178,12 @@ void ArenaStore::SetTeam(std::uint64_t role, std::uint32_t team, const std::vect
   ServerDb::Transaction tx(db);
   {
     Stmt s(db, "DELETE FROM arena_teams WHERE role = ? AND team = ?");
-    s.Bind(1, Id(role)).Bind(2, std::int64_t{team});
+    s.Bind(1, ArenaId(role)).Bind(2, std::int64_t{team});
     s.Run();
   }
   for (std::size_t i = 0; i < ids.size(); ++i) {
     Stmt s(db, "INSERT INTO arena_teams (role, team, pos, pet) VALUES (?, ?, ?, ?)");
-    s.Bind(1, Id(role)).Bind(2, std::int64_t{team}).Bind(3, static_cast<std::int64_t>(i)).Bind(4, Id(ids[i]));
+    s.Bind(1, ArenaId(role)).Bind(2, std::int64_t{team}).Bind(3, static_cast<std::int64_t>(i)).Bind(4, ArenaId(ids[i]));
     s.Run();
   }
   tx.Commit();
@@ -192,16 +192,16 @@ void ArenaStore::SetTeam(std::uint64_t role, std::uint32_t team, const std::vect
 std::vector<ArenaStore::Defeat> ArenaStore::Defeats(std::uint64_t role) {
   auto lock = db.Lock();
   Stmt s(db, "SELECT winner, time FROM arena_defeats WHERE role = ? ORDER BY time, winner");
-  s.Bind(1, Id(role));
+  s.Bind(1, ArenaId(role));
   std::vector<Defeat> rows;
-  while (s.Step()) rows.push_back({static_cast<std::uint64_t>(s.Int(0)), U32(s.Int(1))});
+  while (s.Step()) rows.push_back({static_cast<std::uint64_t>(s.Int(0)), ArenaU32(s.Int(1))});
   return rows;
 }
 
 void ArenaStore::AddDefeat(std::uint64_t role, const Defeat& d) {
   auto lock = db.Lock();
   Stmt s(db, "INSERT OR REPLACE INTO arena_defeats (role, winner, time) VALUES (?, ?, ?)");
-  s.Bind(1, Id(role)).Bind(2, Id(d.winner)).Bind(3, std::int64_t{d.time});
+  s.Bind(1, ArenaId(role)).Bind(2, ArenaId(d.winner)).Bind(3, std::int64_t{d.time});
   s.Run();
 }
 
@@ -210,10 +210,10 @@ std::vector<ArenaStore::Report> ArenaStore::Reports(std::uint64_t role, std::siz
   Stmt s(db,
          "SELECT winner, loser, time, other FROM (SELECT id, winner, loser, time, other FROM arena_reports WHERE role = ?"
          " ORDER BY id DESC LIMIT ?) ORDER BY id");
-  s.Bind(1, Id(role)).Bind(2, static_cast<std::int64_t>(limit));
+  s.Bind(1, ArenaId(role)).Bind(2, static_cast<std::int64_t>(limit));
   std::vector<Report> rows;
   while (s.Step()) {
-    rows.push_back({static_cast<std::uint64_t>(s.Int(0)), static_cast<std::uint64_t>(s.Int(1)), U32(s.Int(2)),
+    rows.push_back({static_cast<std::uint64_t>(s.Int(0)), static_cast<std::uint64_t>(s.Int(1)), ArenaU32(s.Int(2)),
                     static_cast<std::uint64_t>(s.Int(3))});
   }
   return rows;
@@ -223,14 +223,14 @@ void ArenaStore::AddReport(std::uint64_t role, const Report& r, std::size_t keep
   ServerDb::Transaction tx(db);
   {
     Stmt s(db, "INSERT INTO arena_reports (role, winner, loser, time, other) VALUES (?, ?, ?, ?, ?)");
-    s.Bind(1, Id(role)).Bind(2, Id(r.winner)).Bind(3, Id(r.loser)).Bind(4, std::int64_t{r.time}).Bind(5, Id(r.other));
+    s.Bind(1, ArenaId(role)).Bind(2, ArenaId(r.winner)).Bind(3, ArenaId(r.loser)).Bind(4, std::int64_t{r.time}).Bind(5, ArenaId(r.other));
     s.Run();
   }
   {
     Stmt s(db,
            "DELETE FROM arena_reports WHERE role = ? AND id NOT IN"
            " (SELECT id FROM arena_reports WHERE role = ? ORDER BY id DESC LIMIT ?)");
-    s.Bind(1, Id(role)).Bind(2, Id(role)).Bind(3, static_cast<std::int64_t>(keep));
+    s.Bind(1, ArenaId(role)).Bind(2, ArenaId(role)).Bind(3, static_cast<std::int64_t>(keep));
     s.Run();
   }
   tx.Commit();
@@ -251,7 +251,7 @@ std::uint32_t ServerArena::Constant(const char* key, std::uint32_t fallback) {
 }
 
 std::int32_t ServerArena::Weekday() const {
-  return static_cast<std::int32_t>(((ctx.Today() + kWeekdayOfDayZero) % 7 + 7) % 7);
+  return static_cast<std::int32_t>(((ctx.Today() + kArenaWeekdayOfDayZero) % 7 + 7) % 7);
 }
 
 pb::MsgArenaPetAttrRes ServerArena::WeekdayRule() const {
@@ -283,8 +283,8 @@ bool ServerArena::PetQualifiesToday(const pb::MsgPetInfo& pet) {
 
 ArenaStore::Role ServerArena::State(std::uint64_t role) {
   const std::uint32_t now = ctx.clock.Now();
-  const std::uint32_t maxInvites = Constant("Arena_AutoAddMaxArenaInvite", kDefaultMaxInvites);
-  const std::uint32_t interval = Constant("Arena_AutoAddArenaInviteSeconds", kDefaultInviteSeconds);
+  const std::uint32_t maxInvites = Constant("Arena_AutoAddMaxArenaInvite", kArenaDefaultMaxInvites);
+  const std::uint32_t interval = Constant("Arena_AutoAddArenaInviteSeconds", kArenaDefaultInviteSeconds);
   std::optional<ArenaStore::Role> stored = store.Get(role);
   bool changed = false;
   if (!stored) {
@@ -345,7 +345,7 @@ void ServerArena::PushInfo(Session& session) {
   info.set_arenainvite(r.invites);
   info.set_leftaddinvitetime(r.nextInvite > now ? r.nextInvite - now : 0u);
   info.set_todaybuyinvitecnt(r.buysToday);
-  info.set_seasonindex(kSeason);
+  info.set_seasonindex(kArenaSeason);
   info.set_leftaddrefreshtime(r.freeRefresh > now ? r.freeRefresh - now : 0u);
   info.set_arenapoint(r.point);
   info.set_rankindex(r.place);
@@ -519,8 +519,8 @@ void ServerArena::OnRefresh(Session& session, bool costDiamond) {
   }
   ServerDb::Transaction tx(ctx.db);
   if (!free) {
-    const std::uint32_t price = Constant("Arena_Refresh_CostDiamond", kDefaultRefreshDiamonds);
-    if (!currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(price)}}, "arena refresh", &session)) {
+    const std::uint32_t price = Constant("Arena_Refresh_CostDiamond", kArenaDefaultRefreshDiamonds);
+    if (!currency.Change(role, {{kArenaDiamond, -static_cast<std::int64_t>(price)}}, "arena refresh", &session)) {
       ELOG_WARN("localserver: arena refresh of role {} refused: too few diamonds", role);
       return PushRivals(session);
     }
@@ -546,13 +546,13 @@ void ServerArena::OnBuyInvite(Session& session) {
   }
   if (r.buysToday >= limit) return refuse("no purchase left today");
   ServerDb::Transaction tx(ctx.db);
-  const std::uint32_t price = Constant("Arena_BuyArenaInviteCostDiamond", kDefaultInviteDiamonds);
-  if (!currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(price)}}, "arena invitation purchase", &session)) {
+  const std::uint32_t price = Constant("Arena_BuyArenaInviteCostDiamond", kArenaDefaultInviteDiamonds);
+  if (!currency.Change(role, {{kArenaDiamond, -static_cast<std::int64_t>(price)}}, "arena invitation purchase", &session)) {
     return refuse("too few diamonds");
   }
-  r.invites += Constant("Arena_BuyArenaInviteGetNumber", kDefaultInvitesBought);
+  r.invites += Constant("Arena_BuyArenaInviteGetNumber", kArenaDefaultInvitesBought);
   ++r.buysToday;
-  if (r.invites >= Constant("Arena_AutoAddMaxArenaInvite", kDefaultMaxInvites)) r.nextInvite = 0;
+  if (r.invites >= Constant("Arena_AutoAddMaxArenaInvite", kArenaDefaultMaxInvites)) r.nextInvite = 0;
   store.Put(role, r);
   tx.Commit();
   session.Send(MSG_ARENA_BUY_ARENAINVITE_RES, pb::MsgArenaBuyArenaInviteRes());
@@ -568,7 +568,7 @@ void ServerArena::OnAdd(Session& session, std::uint32_t team, std::uint64_t pet)
     ELOG_WARN("localserver: arena add of pet {} to team {} by role {} refused: {}", pet, team, role, why);
     session.Send(MSG_ARENA_ADDPET_TO_TEAM_RES, res);
   };
-  if (!IsTeam(team)) return refuse("no such team");
+  if (!IsArenaTeam(team)) return refuse("no such team");
   const auto held = pets.FindPet(role, pet);
   if (!held) return refuse("not a pet of the role");
   if (held->info.isegg()) return refuse("an egg");
@@ -589,7 +589,7 @@ void ServerArena::OnRemove(Session& session, std::uint32_t team, std::uint64_t p
   pb::MsgArenaRemovePetFromTeamRes res;
   res.set_petteamtype(team);
   res.set_petid(0);
-  std::vector<std::uint64_t> ids = IsTeam(team) ? store.Team(role, team) : std::vector<std::uint64_t>{};
+  std::vector<std::uint64_t> ids = IsArenaTeam(team) ? store.Team(role, team) : std::vector<std::uint64_t>{};
   const auto it = std::find(ids.begin(), ids.end(), pet);
   if (it == ids.end()) {
     ELOG_WARN("localserver: arena remove of pet {} from team {} by role {} refused: not in the team", pet, team, role);
@@ -609,7 +609,7 @@ void ServerArena::OnSwitch(Session& session, std::uint32_t team, std::uint64_t p
   res.set_petteamtype(team);
   res.set_petid1(0);
   res.set_petid2(0);
-  std::vector<std::uint64_t> ids = IsTeam(team) ? store.Team(role, team) : std::vector<std::uint64_t>{};
+  std::vector<std::uint64_t> ids = IsArenaTeam(team) ? store.Team(role, team) : std::vector<std::uint64_t>{};
   const auto a = std::find(ids.begin(), ids.end(), pet1);
   const auto b = std::find(ids.begin(), ids.end(), pet2);
   if (a == ids.end() || b == ids.end() || a == b) {
@@ -644,8 +644,8 @@ std::optional<std::uint32_t> ServerArena::Challenge(Session& session, std::uint6
     return kBattleRefused;
   }
   // The invitation is taken once the battle stands.
-  const std::uint32_t maxInvites = Constant("Arena_AutoAddMaxArenaInvite", kDefaultMaxInvites);
-  if (r.invites >= maxInvites) r.nextInvite = ctx.clock.Now() + Constant("Arena_AutoAddArenaInviteSeconds", kDefaultInviteSeconds);
+  const std::uint32_t maxInvites = Constant("Arena_AutoAddMaxArenaInvite", kArenaDefaultMaxInvites);
+  if (r.invites >= maxInvites) r.nextInvite = ctx.clock.Now() + Constant("Arena_AutoAddArenaInviteSeconds", kArenaDefaultInviteSeconds);
   --r.invites;
   store.Put(role, r);
   fighting[role] = rival;
