@@ -72,6 +72,7 @@
 #include "modes/train/manager/expedition_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/grade/pvp_grade_mgr.h"
+#include "pvp/arena/arena_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_train_mgr.h"
@@ -199,7 +200,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ChargeMgr", Bind<ChargeMgr>},
     {"ChatMgr", Bind<ChatMgr>},
     {"FriendMgr", Bind<FriendMgr>},
-    {"ArenaMgr", nullptr},
+    {"ArenaMgr", Bind<ArenaMgr>},
     {"LotteryMgr", Bind<LotteryMgr>},
     {"LotterySceneMgr", Bind<LotterySceneMgr>},
     {"LotteryEggMgr", Bind<LotteryEggMgr>},

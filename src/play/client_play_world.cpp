@@ -86,6 +86,8 @@
 #include "item/use/item_use_ports.h"
 #include "guild/script/consortia_scripts.h"
 #include "modes/berry/berry_mgr.h"
+#include "config/tables/text_config.h"
+#include "pvp/arena/arena_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
@@ -1219,6 +1221,38 @@ std::vector<std::string> LeagueState() {
   return lines;
 }
 
+std::uint32_t MaxArenaInvites() {
+  const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig("Arena_AutoAddMaxArenaInvite", false);
+  return row != nullptr ? row->GetUIntValue() : 0u;
+}
+
+// The arena as the manager holds it: the standing, both teams, the rivals and the last reports.
+std::vector<std::string> ArenaState() {
+  const ArenaMgr& arena = ArenaMgr::Instance();
+  const pb::MsgArenaInfoSync* info = arena.GetArenaInfo();
+  if (info == nullptr) return {"arena: no info"};
+  std::vector<std::string> lines{fmt::format("arena place {} points {} invitations {}/{} next in {}s bought today {}",
+                                             info->rankindex(), info->arenapoint(), info->arenainvite(),
+                                             MaxArenaInvites(),
+                                             arena.GetAddFightCntLeftTime(), info->todaybuyinvitecnt())};
+  for (const auto& [type, name] : {std::pair{pb::ePAPTT_Attack, "attack"}, std::pair{pb::ePAPTT_Defend, "defence"}}) {
+    const std::vector<pb::MsgPetInfo> pets = arena.GetPetList(type);
+    std::string line = pets.empty() ? fmt::format("{} team empty", name) : fmt::format("{} team holds {}:", name, pets.size());
+    for (const pb::MsgPetInfo& pet : pets) line += fmt::format(" {}", SpeciesName(pet.petcfgid()));
+    lines.push_back(line);
+  }
+  lines.push_back(fmt::format("rivals {}", arena.GetAllFightPlayer().Count()));
+  for (const auto& [id, r] : arena.GetAllFightPlayer()) {
+    lines.push_back(fmt::format("rival {} \"{}\" place {} grade {} pets {}{}", r.index(), r.name(), r.rankindex(), r.grade(),
+                                r.arenapetinfos_size(), r.isdeafeated() ? " beaten" : ""));
+  }
+  lines.push_back(fmt::format("reports {}", arena.GetArenaReportInfoList().size()));
+  for (const pb::MsgArenaReportInfo& r : arena.GetArenaReportInfoList()) {
+    lines.push_back(fmt::format("report at {} against \"{}\"", r.timestamp(), r.otherplayername()));
+  }
+  return lines;
+}
+
 // The guild the script holds: the standing, the guild, the player's office and each member.
 std::vector<std::string> GuildState() {
   ConsortiaMgrScript& mgr = ConsortiaMgrScript::Instance();
@@ -1261,6 +1295,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"detective", &DetectiveState},
       {"train", &TrainState},
       {"league", &LeagueState},
+      {"arena", &ArenaState},
       {"guild", &GuildState},
       {"quests", &QuestsState},
   };

@@ -7,6 +7,8 @@
 #include "proto/expedition.pb.h"
 #include "proto/friend.pb.h"
 #include "proto/pvp_league.pb.h"
+#include "proto/arena.pb.h"
+#include "pvp/arena/arena_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "proto/msg_types.h"
 #include "proto/rune.pb.h"
@@ -158,7 +160,7 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_FALSE(refused);
   const auto lines = world.State("rumours", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: berry, chat, detective, fishing, friends, guild, league, mail, quests, train)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, detective, fishing, friends, guild, league, mail, quests, train)"});
   FriendMgr::Instance().Release();
 }
 
@@ -250,6 +252,53 @@ TEST(ClientPlayWorld, StateLeaguePrintsTheSeasonTheCountsAndTheTeams) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "league season 1 none points 25 wins 2 losses 1 rank 0");
   PvpLeagueMgr::Instance().Release();
+}
+
+TEST(ClientPlayWorld, StateArenaPrintsTheStandingTeamsRivalsAndReports) {
+  ArenaMgr::Instance().Init();
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("arena", refused), std::vector<std::string>{"arena: no info"});
+  pb::MsgArenaInfoSync info;
+  info.set_arenainvite(5);
+  info.set_leftaddinvitetime(0);
+  info.set_todaybuyinvitecnt(0);
+  info.set_seasonindex(1);
+  info.set_leftaddrefreshtime(0);
+  info.set_arenapoint(30);
+  info.set_rankindex(7);
+  info.set_attackcnt(0);
+  info.set_defensecnt(0);
+  info.set_wincnt(0);
+  info.set_continuewincnt(0);
+  Receive(MSG_ARENA_INFO_SYNC, info);
+  pb::MsgArenaRefreshPlayerListRes rivals;
+  auto* r = rivals.add_fightitems();
+  r->set_userid(3);
+  r->set_name("Wren");
+  r->set_lv(4);
+  r->set_arenapoint(0);
+  r->set_headimage(1);
+  r->set_isdeafeated(true);
+  r->set_rankindex(2);
+  r->set_index(0);
+  r->set_grade(1);
+  Receive(MSG_ARENA_REFRESH_PLAYER_LIST_RES, rivals);
+  pb::MsgArenaReportSync reports;
+  auto* rep = reports.add_arenareportinfo();
+  rep->set_winuserid(3);
+  rep->set_loseuserid(9);
+  rep->set_timestamp(100);
+  rep->set_otherplayername("Wren");
+  rep->set_otherplayerlv(4);
+  rep->set_otherplayerheadimage(1);
+  Receive(MSG_ARENA_REPORT_SYNC, reports);
+  EXPECT_EQ(world.State("arena", refused),
+            (std::vector<std::string>{"arena place 7 points 30 invitations 5/0 next in 0s bought today 0", "attack team empty",
+                                      "defence team empty", "rivals 1", "rival 0 \"Wren\" place 2 grade 1 pets 0 beaten",
+                                      "reports 1", "report at 100 against \"Wren\""}));
+  EXPECT_FALSE(refused);
+  ArenaMgr::Instance().Release();
 }
 
 TEST(ClientPlayWorld, CurrencyAndVipListWhatIsHeldInTypeOrder) {

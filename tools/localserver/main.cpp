@@ -63,6 +63,7 @@ constexpr OptionRow kOptions[] = {
     {"--starter-bike", "ID", "the ride a new role owns (the bike table's first row; 0 none)"},
     {"--wanderers", "N", "demo roles no client plays, per scene with a named position (0; at most 99)"},
     {"--no-demo-friends", "", "wanderers file no friend request, accept none and give no stamina gifts"},
+    {"--no-demo-arena", "", "wanderers stand on no arena ladder place"},
     {"--no-welcome-mail", "", "a new role finds no welcome mail"},
     {"--heal-interval", "SECONDS", "from a free heal until the next one is free (600)"},
     {"--egg-seconds", "SECONDS", "from a full hatch pair until its egg waits (300)"},
@@ -135,6 +136,11 @@ int main(int argc, char** argv) {
     }
     if (key == "--no-demo-friends") {
       options.demoFriends = false;
+      --i;
+      continue;
+    }
+    if (key == "--no-demo-arena") {
+      options.demoArena = false;
       --i;
       continue;
     }

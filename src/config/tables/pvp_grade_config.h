@@ -186,6 +186,17 @@ using PvpLeagueRankRewardConfigMgr = ConfigMgrTemplate<uint32_t, PvpLeagueRankRe
 CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PvpLeagueRankRewardConfig);
 using ArenaGradeConfigMgr = ConfigMgrTemplate<uint32_t, ArenaGradeConfig>;
 CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ArenaGradeConfig);
+// The arena grade row of a ladder place: the row with the smallest rank condition that still holds
+// the place (a row without a condition holds none), whatever order the rows were loaded in; past
+// every condition, _fallbackId. Client and local server share it.
+inline uint32_t ArenaGradeIdOfPlace(const ConfigTable<uint32_t, ArenaGradeConfig>& _rows, uint32_t _place, uint32_t _fallbackId) {
+  const ArenaGradeConfig* best = nullptr;
+  for (const auto& [id, row] : _rows) {
+    if (row->RankCondition == 0 || row->RankCondition < _place) continue;
+    if (best == nullptr || row->RankCondition < best->RankCondition) best = row.get();
+  }
+  return best != nullptr ? best->ID : _fallbackId;
+}
 // Not in the start-up list: the technology levels are found once something has loaded the file.
 using ConsortiaSciTechConfigMgr = ConfigMgrTemplate<uint32_t, ConsortiaSciTechConfig>;
 CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ConsortiaSciTechConfig);

@@ -47,6 +47,7 @@
 #include "tools/localserver/core/pets/reset/pet_reset_feature.h"
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/core/pvp/grade/grade_feature.h"
+#include "tools/localserver/core/pvp/arena/arena_feature.h"
 #include "tools/localserver/core/pvp/league/league_feature.h"
 #include "tools/localserver/core/quest/quest_engine.h"
 #include "tools/localserver/core/scene_pet/scene_pet_feature.h"
@@ -192,7 +193,14 @@ void RegisterFeatures(ServerContext& ctx) {
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
   // After the pets, the currencies and the battles: the league's teams name held pets.
   ServerLeague& league = RegisterLeagueFeature(ctx, pets, battles);
-  RegisterGradeFeature(ctx, league, grants);
+  ServerGrade& grade = RegisterGradeFeature(ctx, league, grants);
+  // After the pets, the currencies, VIP and the battles: challenges run on the referee; the
+  // season grade of the arena mode is its ladder's.
+  ServerArena& arena = RegisterArenaFeature(ctx, pets, currency, vip, battles, players);
+  grade.arenaRecord = [&arena](std::uint64_t role) {
+    const ArenaStore::Role r = arena.State(role);
+    return ServerGrade::Record{arena.GradeOf(r.place), r.point, r.place};
+  };
   // After the NPC, pet, bag, currency and rune features: the quests follow their announcements
   // and grant through them; catches count, and the pets function opens with the first quest.
   QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, currency, runes);

@@ -96,6 +96,8 @@ struct LocalServerOptions {
   // With wanderers: the start scene's first wanderer asks each new role to be friends, and
   // wanderers accept requests at once and give each friend a gift a day.
   bool demoFriends = true;
+  // With wanderers: each stands on the arena ladder with its team as its defence.
+  bool demoArena = true;
   // A new role's first entry files the welcome mail (--no-welcome-mail turns it off).
   bool welcomeMail = true;
   // Days a month card bought with real money adds.

@@ -112,10 +112,11 @@ TEST(GradeFeature, EachModeHasItsRecord) {
     std::uint32_t point;
     std::uint32_t rank;
   };
-  // Stars are points / 10; the shipped star table reaches grade 2 at 6 stars and 3 at 10.
+  // Stars are points / 10; the shipped star table reaches grade 2 at 6 stars and 3 at 10. The
+  // arena's record is the ladder's: Anna entered first, so she holds place 1, grade 1, no points.
   const std::vector<Case> cases = {
       {0, 2, 1, 0, 2},    {59, 2, 1, 59, 2},  {60, 2, 2, 60, 2}, {100, 2, 3, 100, 2},
-      {300, 2, 3, 300, 1}, {300, 1, 0, 0, 0}, {300, 3, 0, 0, 0},
+      {300, 2, 3, 300, 1}, {300, 1, 1, 0, 1}, {300, 3, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SetPoints(harness, anna.dbid, c.points);
