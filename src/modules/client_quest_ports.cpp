@@ -6,6 +6,7 @@
 #include "npc/object/npc_event_tool.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_tool.h"
+#include "quest/walk/quest_auto_walk_mgr.h"
 #include "world/walk/npc_in_the_way_hosts.h"
 
 namespace {
@@ -43,4 +44,5 @@ void InstallQuestPorts() {
     static PowerStamina stamina;
     fights.SetStamina(&stamina);
   }
+  if (!fights.autoWalk) fights.autoWalk = [](std::uint32_t _questId) { QuestAutoWalkMgr::Instance().AutoWalk(_questId, true); };
 }

@@ -80,7 +80,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"NpcEventHosts.getPayRealCurrencyNumber", "shop layer (ChargeMgr.GetPayRealCurrencyNumber)"},
       {"LotteryActivityPorts.showCurrencyPurchase", "shop layer (the currency purchase dialog)"},
       {"QuestFightPorts.fightStarter", "NPC battles (NpcFightMgr.FightWithNpc, NpcFightFacade.FightNpc)"},
-      {"QuestFightPorts.autoWalk", "quest auto-walk (QuestAutoWalkMgr.AutoWalk)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"CurrencyBarHosts.OnPvpBaseInfoAction", "PvP league (PvpLeagueMgr raises it)", true},
       {"IWorldState.IsGuiding", "tutorial guide (NormalGuideModule)", true},
