@@ -58,6 +58,7 @@
 #include "mainui/reward/reward_fly_ui.h"
 #include "mainui/reward/reward_preview_ui.h"
 #include "mainui/reward/reward_ratio_ui.h"
+#include "quest/ui/quest_info_ui.h"
 #include "quest/ui/quest_ui.h"
 #include "mainui/reward/reward_ui.h"
 #include "mainui/reward/show_reward_ui.h"
@@ -177,6 +178,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PvpTicketInfoUI>();
   mgr.RegisterUIType<MailUI>();
   mgr.RegisterUIType<QuestUI>();
+  mgr.RegisterUIType<QuestInfoUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

@@ -18,7 +18,7 @@ namespace {
 
 engine::Color Of255(const float (&_rgb)[3]) { return {_rgb[0] / 255.0f, _rgb[1] / 255.0f, _rgb[2] / 255.0f, 1.0f}; }
 
-void SetText(engine::UILabel* _label, const std::string& _text) {
+void SetLineText(engine::UILabel* _label, const std::string& _text) {
   if (_label != nullptr) _label->SetText(_text);
 }
 
@@ -46,7 +46,7 @@ void QuestUIItem::Refresh(const QuestInfoPtr& _quest, bool) {
     if (row.QuestType == eQuestType::eQT_MainLine) label->color = Of255(kMainLineColor);
     if (engine::UILabel* title = titleLabel.Get()) title->color = label->color;
   }
-  SetText(titleLabel.Get(), row.Title.value_or(std::string()));
+  SetLineText(titleLabel.Get(), row.Title.value_or(std::string()));
   // The quest's own slots, up to the first empty one.
   std::uint32_t total = 0;
   std::uint32_t done = 0;
@@ -55,13 +55,13 @@ void QuestUIItem::Refresh(const QuestInfoPtr& _quest, bool) {
     ++total;
     if (slot->isCompleted) ++done;
   }
-  SetText(numberLabel.Get(), std::string());
+  SetLineText(numberLabel.Get(), std::string());
   const QuestTargetInfo* first = _quest->GetTargetInfo(0);
   if (first == nullptr || first->questTargetCfg == nullptr) {
-    SetText(questLabel.Get(), row.AvailableContent.value_or(std::string()));
+    SetLineText(questLabel.Get(), row.AvailableContent.value_or(std::string()));
     return;
   }
-  SetText(questLabel.Get(), row.Content.value_or(std::string()));
+  SetLineText(questLabel.Get(), row.Content.value_or(std::string()));
   const QuestTargetConfig& target = *first->questTargetCfg;
   engine::UILabel* number = numberLabel.Get();
   if (number == nullptr) return;
@@ -78,7 +78,7 @@ void QuestUIItem::Refresh(const QuestInfoPtr& _quest, bool) {
 }
 
 void QuestUIItem::Clear() {
-  for (auto* label : {questTypeLabel.Get(), titleLabel.Get(), questLabel.Get(), numberLabel.Get()}) SetText(label, std::string());
+  for (auto* label : {questTypeLabel.Get(), titleLabel.Get(), questLabel.Get(), numberLabel.Get()}) SetLineText(label, std::string());
 }
 
 void QuestUIItem::OnClick() {

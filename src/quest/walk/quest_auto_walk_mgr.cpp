@@ -179,6 +179,7 @@ void QuestAutoWalkMgr::AutoWalk(std::uint32_t _questId) {
 }
 
 void QuestAutoWalkMgr::startWalk(std::uint32_t _questId) {
+  lastWalkPos.reset();
   QuestInfoPtr quest = FindQuestInfo(_questId);
   if (quest == nullptr) return;
   questInfo = quest;
