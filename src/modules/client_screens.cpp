@@ -59,6 +59,7 @@
 #include "mainui/reward/reward_preview_ui.h"
 #include "mainui/reward/reward_ratio_ui.h"
 #include "quest/ui/quest_info_ui.h"
+#include "quest/ui/quest_select_screens.h"
 #include "quest/ui/quest_ui.h"
 #include "mainui/reward/reward_ui.h"
 #include "mainui/reward/show_reward_ui.h"
@@ -179,6 +180,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<MailUI>();
   mgr.RegisterUIType<QuestUI>();
   mgr.RegisterUIType<QuestInfoUI>();
+  mgr.RegisterUIType<QuestSelectPetUI>();
+  mgr.RegisterUIType<QuestSelectEggUI>();
+  mgr.RegisterUIType<QuestSelectRuneUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

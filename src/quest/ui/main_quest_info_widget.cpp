@@ -10,6 +10,7 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
 #include "mainui/reward/reward_item_widget.h"
+#include "proto/rune.pb.h"
 #include "quest/talk/quest_tool.h"
 #include "rune/tools/rune_tool.h"
 #include "ui/base_ui.h"
