@@ -37,6 +37,7 @@
 #include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "pet/pet_ports.h"
 #include "quest/talk/quest_tool.h"
+#include "quest/ui/daily_quest_info_ui_module.h"
 #include "pet/select/select_pet_mgr.h"
 #include "pet/ui/pet_screen_ports.h"
 #include "pet/ui/dex/pet_dex_hosts.h"
@@ -248,6 +249,7 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"QuestFightPorts.fightStarter", questFights.IsFightStarterFilled()});
   out.push_back({"QuestFightPorts.stamina", questFights.IsStaminaFilled()});
   SEAM_SLOT(out, "QuestFightPorts", questFights, autoWalk);
+  out.push_back({"QuestDailyPorts.dailySource", QuestDailyPorts::Instance().IsDailySourceFilled()});
   SEAM_SLOT(out, "CurrentSceneHost", CurrentSceneHost::Instance(), getSceneConfig);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getPetInfoByPetId);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getFollowPetInstId);
@@ -359,6 +361,8 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "PetScreenPorts", petScreens, showSkillMachine);
   SEAM_SLOT(out, "PetScreenPorts", petScreens, addScriptComponent);
   SEAM_SLOT(out, "PetScreenPorts", petScreens, setComputerRedPoint);
+  SEAM_SLOT(out, "PetScreenPorts", petScreens, refreshQuestPetRedPoint);
+  SEAM_SLOT(out, "PetScreenPorts", petScreens, refreshSevenDayPetRedPoint);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), convertLotteryToken);

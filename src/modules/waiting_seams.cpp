@@ -80,6 +80,8 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"NpcEventHosts.getPayRealCurrencyNumber", "shop layer (ChargeMgr.GetPayRealCurrencyNumber)"},
       {"LotteryActivityPorts.showCurrencyPurchase", "shop layer (the currency purchase dialog)"},
       {"QuestFightPorts.fightStarter", "NPC battles (NpcFightMgr.FightWithNpc, NpcFightFacade.FightNpc)"},
+      {"QuestDailyPorts.dailySource", "daily tasks (DailyMgr, the activeness bars' and tasks' red points)"},
+      {"PetScreenPorts.refreshSevenDayPetRedPoint", "seven-day activity (SevenDayActivityUI.RefreshPetInfoRedPoint)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"CurrencyBarHosts.OnPvpBaseInfoAction", "PvP league (PvpLeagueMgr raises it)", true},
       {"IWorldState.IsGuiding", "tutorial guide (NormalGuideModule)", true},
