@@ -44,6 +44,7 @@ void MainQuestInfoUIModule::Refresh() {
     if (row != nullptr) row->Refresh(quest, index);
     ++index;
   }
-  questWigetDict->RePositionNow();
+  // Laid out at once, by name.
+  if (engine::UIGrid* grid = questWigetDict->GetUIGrid()) grid->Reposition();
   questWigetDict->ScrollToPos({35, -55, 0}, {0, 7});
 }

@@ -1,10 +1,10 @@
 #include "quest/ui/main_quest_info_widget.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/framework/reward_item.h"
-#include "core/util/composite_format.h"
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_controls.h"
@@ -33,7 +33,12 @@ std::uint64_t StatusPart(eQuestStatus _status) {
 }
 
 void SetRowText(engine::UILabel* _label, const std::string& _text) {
-  if (_label != nullptr) _label->SetText(_text);
+  if (_label != nullptr && _label->text() != _text) _label->SetText(_text);
+}
+
+const std::string& TextOr(const std::optional<std::string>& _text) {
+  static const std::string empty;
+  return _text ? *_text : empty;
 }
 
 }  // namespace
@@ -77,7 +82,7 @@ void MainQuestInfoWidget::Refresh(const QuestInfoPtr& _quest, std::int32_t) {
   const bool mainLine = row.QuestType == eQuestType::eQT_MainLine;
   SetActive(mainQuestSprite.Get(), mainLine);
   SetActive(branchSprite.Get(), !mainLine);
-  SetRowText(titleLabel.Get(), row.Title.value_or(std::string()));
+  SetRowText(titleLabel.Get(), TextOr(row.Title));
   std::uint32_t total = 0;
   std::uint32_t done = 0;
   for (const auto& slot : _quest->targetInfo) {
@@ -89,7 +94,7 @@ void MainQuestInfoWidget::Refresh(const QuestInfoPtr& _quest, std::int32_t) {
   engine::UIProgressBar* bar = questTargetCntBar.Get();
   const QuestTargetInfo* first = _quest->GetTargetInfo(0);
   if (first != nullptr && first->questTargetCfg != nullptr) {
-    SetRowText(descLabel.Get(), row.Content.value_or(std::string()));
+    SetRowText(descLabel.Get(), TextOr(row.Content));
     if (bar != nullptr) SetActive(bar->gameObject(), true);
     const std::uint32_t need = first->questTargetCfg->TargetCount;
     std::uint32_t shownDone = done;
@@ -99,10 +104,10 @@ void MainQuestInfoWidget::Refresh(const QuestInfoPtr& _quest, std::int32_t) {
       shownTotal = need;
     }
     if (bar != nullptr) bar->SetValue(shownTotal == 0 ? 0.0f : static_cast<float>(shownDone) / static_cast<float>(shownTotal));
-    SetRowText(questTargetCntLabel.Get(), StringFormat("{0}/{1}", shownDone, shownTotal));
+    SetRowText(questTargetCntLabel.Get(), std::to_string(shownDone) + "/" + std::to_string(shownTotal));
     finished = first->currentCount >= need;
   } else {
-    SetRowText(descLabel.Get(), row.AvailableContent.value_or(std::string()));
+    SetRowText(descLabel.Get(), TextOr(row.AvailableContent));
     if (bar != nullptr) {
       bar->SetValue(0.0f);
       SetActive(bar->gameObject(), false);
@@ -113,23 +118,33 @@ void MainQuestInfoWidget::Refresh(const QuestInfoPtr& _quest, std::int32_t) {
   SetActive(goButton.Get(), !finished);
   SetActive(getButton.Get(), false);
 
+  if (!rewardsShown || shownReward != row.QuestReward.get()) {
+    ShowRewards(row.QuestReward.get());
+    shownReward = row.QuestReward.get();
+    rewardsShown = true;
+  }
+  const std::string name = std::to_string(RowName(*_quest));
+  if (engine::GameObject* go = GetGameObject(); go != nullptr && go->name() != name) SetName(name);
+}
+
+void MainQuestInfoWidget::ShowRewards(const QuestRewardConfig* _reward) {
   ClearRewards();
-  if (row.QuestReward != nullptr) {
-    const std::vector<RewardItem> rewards = row.QuestReward->GetRewardItemList();
+  if (_reward != nullptr) {
+    const QuestRewardConfig& reward = *_reward;
+    const std::vector<RewardItem> rewards = reward.GetRewardItemList();
     std::size_t cell = 0;
     for (; cell < rewards.size() && cell < kRewardCells; ++cell) {
       rewardGrid[cell]->ShowRewardItem(rewards[cell]);
       rewardGrid[cell]->SetVisible(true);
     }
-    if (rewards.size() < kRewardCells && row.QuestReward->RuneId != 0) {
-      if (const auto rune = RuneTool::GetMsgRuneDataByRuneId(row.QuestReward->RuneId)) {
+    if (rewards.size() < kRewardCells && reward.RuneId != 0) {
+      if (const auto rune = RuneTool::GetMsgRuneDataByRuneId(reward.RuneId)) {
         rewardGrid[cell]->ShowRune(&*rune);
         rewardGrid[cell]->SetNumberString("1");
         rewardGrid[cell]->SetVisible(true);
       }
     }
   }
-  SetName(std::to_string(RowName(*_quest)));
 }
 
 void MainQuestInfoWidget::ClearRewards() {
@@ -143,4 +158,6 @@ void MainQuestInfoWidget::ClearRewards() {
 void MainQuestInfoWidget::Clear() {
   questInfo = nullptr;
   ClearRewards();
+  shownReward = nullptr;
+  rewardsShown = false;
 }

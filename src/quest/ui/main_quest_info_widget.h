@@ -39,6 +39,7 @@ class MainQuestInfoWidget : public IGridItemValue {
 
  private:
   void ClearRewards();
+  void ShowRewards(const QuestRewardConfig* _reward);
 
   QuestInfoPtr questInfo;
   engine::ObjectRef<engine::GameObject> mainQuestSprite;
@@ -52,4 +53,7 @@ class MainQuestInfoWidget : public IGridItemValue {
   engine::ObjectRef<engine::GameObject> getButton;
   engine::ObjectRef<engine::GameObject> doneButton;
   bool finished = false;
+  // The reward row the cells show: a refresh with the same row leaves them as they are.
+  const QuestRewardConfig* shownReward = nullptr;
+  bool rewardsShown = false;
 };
