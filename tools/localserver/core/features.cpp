@@ -30,6 +30,9 @@
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/npc/npc_functions.h"
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
+#include "tools/localserver/core/modes/detective/detective_feature.h"
+#include "tools/localserver/core/modes/forest/forest_feature.h"
+#include "tools/localserver/core/modes/nightpvp/night_pvp_feature.h"
 #include "tools/localserver/core/modes/train/train_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
@@ -200,4 +203,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
   // ledger and the bag while their activities are open; the level rows name the starter's partner item.
   RegisterWelfareFeature(ctx, currency, items, vip, activities, pets);
+  // After the pets, the currencies, VIP and the reward grants: a detective dispatch names held
+  // pets within the VIP row's count, and its reward grants through them.
+  RegisterDetectiveFeature(ctx, pets, currency, vip, grants);
+  RegisterForestFeature(ctx);
+  RegisterNightPvpFeature(ctx);
 }
