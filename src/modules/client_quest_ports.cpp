@@ -6,6 +6,10 @@
 #include "npc/object/npc_event_tool.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_tool.h"
+#include "quest/ui/quest_info_ui.h"
+#include "quest/walk/quest_auto_walk_mgr.h"
+#include "pet/ui/pet_screen_ports.h"
+#include "ui/ui_mgr.h"
 #include "world/walk/npc_in_the_way_hosts.h"
 
 namespace {
@@ -43,4 +47,14 @@ void InstallQuestPorts() {
     static PowerStamina stamina;
     fights.SetStamina(&stamina);
   }
+  PetScreenPorts& petScreens = PetScreenPorts::Instance();
+  if (!petScreens.refreshQuestPetRedPoint) {
+    petScreens.refreshQuestPetRedPoint = [] {
+      // Only a book that exists: closing the pet screen never makes it.
+      if (UIMgr::Instance().IsContainUI("QuestInfoUI")) {
+        if (auto* book = dynamic_cast<QuestInfoUI*>(UIMgr::Instance().GetUI("QuestInfoUI"))) book->RefreshPetInfoRedPoint();
+      }
+    };
+  }
+  if (!fights.autoWalk) fights.autoWalk = [](std::uint32_t _questId) { QuestAutoWalkMgr::Instance().AutoWalk(_questId, true); };
 }

@@ -58,6 +58,9 @@
 #include "mainui/reward/reward_fly_ui.h"
 #include "mainui/reward/reward_preview_ui.h"
 #include "mainui/reward/reward_ratio_ui.h"
+#include "quest/ui/quest_info_ui.h"
+#include "quest/ui/quest_select_screens.h"
+#include "quest/ui/quest_ui.h"
 #include "mainui/reward/reward_ui.h"
 #include "mainui/reward/show_reward_ui.h"
 #include "mainui/unlock/function_notice_ui.h"
@@ -179,6 +182,11 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<MailUI>();
   mgr.RegisterUIType<FriendUI>();
   mgr.RegisterUIType<FriendSwitchTipUI>();
+  mgr.RegisterUIType<QuestUI>();
+  mgr.RegisterUIType<QuestInfoUI>();
+  mgr.RegisterUIType<QuestSelectPetUI>();
+  mgr.RegisterUIType<QuestSelectEggUI>();
+  mgr.RegisterUIType<QuestSelectRuneUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

@@ -56,6 +56,7 @@
 #include "pet/ui/learn/learn_new_skill_mgr.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_event_mgr.h"
+#include "quest/walk/quest_auto_walk_mgr.h"
 #include "rune/manager/rune_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
 #include "social/mail/manager/mail_mgr.h"
@@ -179,7 +180,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"PowerMgr", Bind<PowerMgr>},
     {"StoreMgr", Bind<StoreMgr>},
     {"QuestMgr", Bind<QuestMgr>},
-    {"QuestAutoWalkMgr", nullptr},
+    {"QuestAutoWalkMgr", Bind<QuestAutoWalkMgr>},
     {"QuestEventMgr", Bind<QuestEventMgr>},
     {"MailMgr", Bind<MailMgr>},
     {"GuideMgr", nullptr},

@@ -38,6 +38,7 @@
 #include "pet/pet_ports.h"
 #include "npc/fight/npc_fight_ports.h"
 #include "quest/talk/quest_tool.h"
+#include "quest/ui/daily_quest_info_ui_module.h"
 #include "pet/select/select_pet_mgr.h"
 #include "pet/ui/pet_screen_ports.h"
 #include "pet/ui/dex/pet_dex_hosts.h"
@@ -249,6 +250,7 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"QuestFightPorts.fightStarter", questFights.IsFightStarterFilled()});
   out.push_back({"QuestFightPorts.stamina", questFights.IsStaminaFilled()});
   SEAM_SLOT(out, "QuestFightPorts", questFights, autoWalk);
+  out.push_back({"QuestDailyPorts.dailySource", QuestDailyPorts::Instance().IsDailySourceFilled()});
   SEAM_SLOT(out, "CurrentSceneHost", CurrentSceneHost::Instance(), getSceneConfig);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getPetInfoByPetId);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getFollowPetInstId);
@@ -360,6 +362,8 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "PetScreenPorts", petScreens, showSkillMachine);
   SEAM_SLOT(out, "PetScreenPorts", petScreens, addScriptComponent);
   SEAM_SLOT(out, "PetScreenPorts", petScreens, setComputerRedPoint);
+  SEAM_SLOT(out, "PetScreenPorts", petScreens, refreshQuestPetRedPoint);
+  SEAM_SLOT(out, "PetScreenPorts", petScreens, refreshSevenDayPetRedPoint);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), convertLotteryToken);

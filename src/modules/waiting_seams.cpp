@@ -71,6 +71,8 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"NpcFightPorts.vipLevel", "store, charge and VIP (VipMgr.GetCurVipCfg)"},
       {"NpcFightPorts.closeWorldNpc", "NPCs (WorldNpcNewUI)"},
       {"NpcFightPorts.isInGym", "challenge modes (GymMgr.IsInGym)"},
+      {"QuestDailyPorts.dailySource", "daily tasks (DailyMgr, the activeness bars' and tasks' red points)"},
+      {"PetScreenPorts.refreshSevenDayPetRedPoint", "seven-day activity (SevenDayActivityUI.RefreshPetInfoRedPoint)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"CurrencyBarHosts.OnPvpBaseInfoAction", "PvP league (PvpLeagueMgr raises it)", true},
       {"IWorldState.IsGuiding", "tutorial guide (NormalGuideModule)", true},

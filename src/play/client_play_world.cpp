@@ -6,6 +6,8 @@
 #include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
 #include "quest/manager/quest_mgr.h"
+#include "quest/talk/quest_tool.h"
+#include "quest/walk/quest_auto_walk_mgr.h"
 #include "npc/talk/npc_talk_ui.h"
 #include "world/objects/npc_object.h"
 #include "login/debug/game_debug_mgr.h"
@@ -402,6 +404,18 @@ std::vector<std::string> QuestsState() {
 }  // namespace
 
 std::vector<std::string> ClientPlayWorld::Quests() { return QuestsState(); }
+
+std::string ClientPlayWorld::QuestGo(std::uint32_t _questId) {
+  const QuestInfoPtr quest = QuestMgr::Instance().GetQuestInfo(_questId);
+  if (quest == nullptr) return fmt::format("quest go {}: the quest manager holds no such quest", _questId);
+  // The tracker's tap.
+  QuestTool::GotoQuestTarget(quest);
+  const auto& walk = QuestAutoWalkMgr::Instance().GetLastWalkPos();
+  if (!walk) return fmt::format("quest go {}: no walk (no place for its next step)", _questId);
+  return fmt::format("quest go {}: scene {} aim ({:.1f}, {:.1f}, {:.1f}) stop ({:.1f}, {:.1f}, {:.1f}){}", _questId, walk->sceneId,
+                     walk->originPos.x, walk->originPos.y, walk->originPos.z, walk->pos.x, walk->pos.y, walk->pos.z,
+                     AutoWalkMgr::Instance().IsAutoWalk() ? ", walking" : ", not walking");
+}
 
 std::vector<std::string> ClientPlayWorld::Pets() {
   HOTFIX_RET(ClientPlayWorld, Pets);

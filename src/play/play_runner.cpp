@@ -639,6 +639,10 @@ bool PlayRunner::Run(PlayCommand& command) {
       for (const std::string& line : world->Npcs()) output(line);
       break;
     case Kind::Quests:
+      if (!command.args.empty()) {
+        output(world->QuestGo(static_cast<std::uint32_t>(std::stoul(command.args.at(1)))));
+        return true;
+      }
       for (const std::string& line : world->Quests()) output(line);
       return true;
     case Kind::NpcFight:

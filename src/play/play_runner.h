@@ -54,6 +54,8 @@ class IPlayWorld {
   virtual std::vector<std::string> Npcs() { return {"npcs: no NPC manager in this client"}; }
   virtual std::vector<std::string> Quests() { return {"quests: no quest manager in this client"}; }
   virtual std::vector<std::string> NpcFight(std::uint32_t /*npcCfgId*/) { return {"npcfight: no NPC battle manager in this client"}; }
+  // `quest go <id>`: the tracker's go action for the quest, and where the walk it started leads.
+  virtual std::string QuestGo(std::uint32_t) { return "quest go: no quest walk in this client"; }
   // Sends the `pet` request the words name; why it could not be sent, or none.
   virtual std::optional<std::string> PetRequest(const std::vector<std::string>& args) {
     (void)args;

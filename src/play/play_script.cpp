@@ -262,6 +262,11 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     Number(words[1], lineNumber, "npcfight needs an NPC table id");
     command.kind = Kind::NpcFight;
     command.args = {words[1]};
+  } else if (verb == "quest") {
+    Arity(words, 3, 3, lineNumber, "quest go <quest id>");
+    if (words[1] != "go") Fail(lineNumber, "quest go <quest id>");
+    command.kind = Kind::Quests;
+    command.args = {words[1], std::to_string(WholeNumber(words[2], lineNumber, "quest go needs a quest id"))};
   } else if (verb == "pet") {
     static constexpr const char* kUsage =
         "pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "

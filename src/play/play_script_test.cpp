@@ -381,3 +381,15 @@ TEST(PlayScriptTest, ZoneReadsTheStateOrEntersAZoneByIdOrExits) {
     EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
   }
 }
+
+TEST(PlayScriptTest, QuestGoNamesTheQuestAndTheListStaysBare) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("quests\nquest go 2");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, Kind::Quests);
+  EXPECT_TRUE(commands[0].args.empty());
+  EXPECT_EQ(commands[1].kind, Kind::Quests);
+  EXPECT_EQ(commands[1].args, (std::vector<std::string>{"go", "2"}));
+  for (const char* bad : {"quest", "quest go", "quest walk 2", "quest go two", "quest go 2 3"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
+}

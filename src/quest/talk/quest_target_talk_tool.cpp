@@ -14,6 +14,8 @@
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_hand_in_tools.h"
 #include "quest/talk/quest_tool.h"
+#include "quest/ui/quest_select_screens.h"
+#include "ui/ui_mgr.h"
 #include "ui/dialog/message_box_ui.h"
 #include "world/objects/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
@@ -140,11 +142,20 @@ void QuestTargetTalkTool::OnQuestItemSelected(NpcObject& _npc, const TalkItemPar
       QuestTool::NoForceFight(_npc);
       break;
     case QNTT_Give_Npc_Pet:
+      if (UIMgr::Instance().IsRegisteredUIType("QuestSelectPetUI")) {
+        if (QuestSelectPetUI* screen = QuestSelectPetUI::Instance()) screen->ShowWithQuestId(quest->questId, npcId);
+      }
+      break;
     case QNTT_GiveNpcEgg:
+      if (UIMgr::Instance().IsRegisteredUIType("QuestSelectEggUI")) {
+        if (QuestSelectEggUI* screen = QuestSelectEggUI::Instance()) screen->ShowWithQuestId(quest->questId, npcId);
+      }
+      break;
     case QNTT_NpcLookRune:
     case QNTT_GiveNpcRune:
-      // The hand-in selection screens come with their own change.
-      ELOG_INFO("quests: the hand-in selection screen for quest {} is not in this client", quest->questId);
+      if (UIMgr::Instance().IsRegisteredUIType("QuestSelectRuneUI")) {
+        if (QuestSelectRuneUI* screen = QuestSelectRuneUI::Instance()) screen->ShowWithQuestId(quest->questId, npcId);
+      }
       break;
     default:
       break;

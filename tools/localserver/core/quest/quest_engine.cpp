@@ -393,9 +393,95 @@ std::optional<std::string> QuestEngine::NpcCommand(Session& session, const pb::M
       tx.Commit();
       return std::nullopt;
     }
+    case eQuestTargetType::eQTT_GiveNpcPet:
+    case eQuestTargetType::eQTT_GiveNpcPetLv:
+    case eQuestTargetType::eQTT_GiveNpcPetSex:
+    case eQuestTargetType::eQTT_SwitchPetWithNpc:
+    case eQuestTargetType::eQTT_GiveNpcEgg:
+      return HandInPet(session, req, type);
+    case eQuestTargetType::eQTT_NpcLookRune:
+    case eQuestTargetType::eQTT_GiveNpcRune:
+      return HandInRune(session, req, type);
     default:
       return "not a command this server counts";
   }
+}
+
+std::optional<std::string> QuestEngine::HandInPet(Session& session, const pb::MsgQuestNpcCommandReq& req, eQuestTargetType type) {
+  if (ResponderObject(req.questid()) != req.npcid()) return "not the responder";
+  const std::uint64_t role = session.roleDbid;
+  const bool wantEgg = type == eQuestTargetType::eQTT_GiveNpcEgg;
+  const std::uint32_t container = req.param1();
+  const std::uint32_t pos = req.param2();
+  const std::optional<StoredPet> pet = pets.Store().At(role, container, pos);
+  if (!pet) return "no pet there";
+  if (pet->info.isegg() != wantEgg) return wantEgg ? "not an egg" : "an egg";
+  if (wantEgg) {
+    // The store's own refusal turns every egg away; an egg goes unless locked or held elsewhere.
+    if (pet->info.islock()) return "a locked egg";
+    for (const auto& check : pets.deleteChecks) {
+      if (auto refusal = check(role, pet->info)) return refusal;
+    }
+  } else if (auto refusal = pets.DeleteRefusal(role, {{container, pos}})) {
+    return refusal;
+  }
+  const pb::MsgPetInfo info = pet->info;
+  // One pet counts for the first open target it fits.
+  bool counted = false;
+  const auto fits = [type, &info, &counted](const QuestTargetConfig& t) {
+    if (counted || t.TargetType != type) return false;
+    if (t.Param1 != 0 && info.petcfgid() != t.Param1) return false;
+    if (t.TargetType == eQuestTargetType::eQTT_GiveNpcPetLv && info.level() < t.Param2) return false;
+    if (t.TargetType == eQuestTargetType::eQTT_GiveNpcPetSex && info.sex() != t.Param2) return false;
+    counted = true;
+    return true;
+  };
+  const auto probe = [type, &info](const QuestTargetConfig& t) {
+    if (t.TargetType != type) return false;
+    if (t.Param1 != 0 && info.petcfgid() != t.Param1) return false;
+    if (t.TargetType == eQuestTargetType::eQTT_GiveNpcPetLv && info.level() < t.Param2) return false;
+    if (t.TargetType == eQuestTargetType::eQTT_GiveNpcPetSex && info.sex() != t.Param2) return false;
+    return true;
+  };
+  if (!HasOpen(role, req.questid(), probe)) return "no open target that pet fits";
+  ServerDb::Transaction tx(ctx.db);
+  pets.Delete(session, container, pos);
+  Advance(session, fits, 1, req.questid());
+  tx.Commit();
+  ELOG_INFO("localserver: role {} handed in the {} at {}:{} for quest {}", role, wantEgg ? "egg" : "pet", container, pos, req.questid());
+  return std::nullopt;
+}
+
+std::optional<std::string> QuestEngine::HandInRune(Session& session, const pb::MsgQuestNpcCommandReq& req, eQuestTargetType type) {
+  if (ResponderObject(req.questid()) != req.npcid()) return "not the responder";
+  const std::uint64_t role = session.roleDbid;
+  const std::uint32_t index = req.param1();
+  // The bag holds only unworn runes: a worn one lives on its pet.
+  const std::optional<pb::MsgRuneDataInfo> rune = runes.Store().At(role, index);
+  if (!rune) return "no rune at that bag index";
+  const std::uint32_t runeType = rune->runetype();
+  const std::uint32_t runePos = rune->pos();
+  bool counted = false;
+  const auto fits = [type, runeType, runePos, &counted](const QuestTargetConfig& t) {
+    if (counted || t.TargetType != type || t.Param1 != runeType || (t.Param2 != 0 && t.Param2 != runePos)) return false;
+    counted = true;
+    return true;
+  };
+  const auto probe = [type, runeType, runePos](const QuestTargetConfig& t) {
+    return t.TargetType == type && t.Param1 == runeType && (t.Param2 == 0 || t.Param2 == runePos);
+  };
+  if (!HasOpen(role, req.questid(), probe)) return "no open target that rune fits";
+  {
+    ServerDb::Transaction tx(ctx.db);
+    runes.Store().Remove(role, index);
+    Advance(session, fits, 1, req.questid());
+    tx.Commit();
+  }
+  pb::MsgRuneDeleteSync gone;
+  gone.set_index(index);
+  session.Send(MSG_RUNE_DELETE_SYNC, gone);
+  ELOG_INFO("localserver: role {} handed in the rune at bag index {} for quest {}", role, index, req.questid());
+  return std::nullopt;
 }
 
 std::optional<std::string> QuestEngine::Claim(Session& session, const pb::MsgQuestGetRewardReq& req) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config/framework/config_base.h"
+#include "config/tables/quest_config.h"
 #include "proto/quest.pb.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -97,6 +98,9 @@ class QuestEngine {
   // change and the completion; true when one moved.
   bool Advance(Session& session, const std::function<bool(const QuestTargetConfig&)>& fits, std::uint32_t by,
                std::optional<std::uint32_t> onlyQuest = std::nullopt);
+  // A pet, egg or rune hand-in: the pick leaves its store and counts for the first open target it fits.
+  std::optional<std::string> HandInPet(Session& session, const pb::MsgQuestNpcCommandReq& req, eQuestTargetType type);
+  std::optional<std::string> HandInRune(Session& session, const pb::MsgQuestNpcCommandReq& req, eQuestTargetType type);
   bool HasOpen(std::uint64_t role, std::uint32_t questId, const std::function<bool(const QuestTargetConfig&)>& fits);
   // Targets met by what the role holds now (its level, a pet).
   bool HeldTargetsMet(Session& session, const QuestTargetConfig& row);

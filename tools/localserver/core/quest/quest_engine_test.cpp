@@ -18,6 +18,7 @@
 #include "proto/function_token.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/item.pb.h"
+#include "proto/pet.pb.h"
 #include "proto/quest.pb.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -200,7 +201,7 @@ void QuestFixture(LocalServerOptions& o) {
     std::ofstream q(content / "tables" / "Quest.txt");
     q << quests;
     for (const char* row : {"1\teQT_Branch\t51\t0", "2\teQT_Branch\t52;53\t0", "3\teQT_Branch\t54\t0", "4\teQT_Branch\t55\t0",
-                            "5\teQT_Branch\t56\t0"}) {
+                            "5\teQT_Branch\t56\t0", "6\teQT_Branch\t57\t0"}) {
       q << row << "\t0\t0\tT\tT\tA\tA\tC\tC\t0\n";
     }
     std::ofstream t(content / "tables" / "QuestTarget.txt");
@@ -211,10 +212,11 @@ void QuestFixture(LocalServerOptions& o) {
     // of item 1001 handed to Mum.
     for (const char* row : {"51\teQTT_CatchPet\t102\t0;0;0\t1\t14\t0", "52\teQTT_CatchPet\t102\t0;0;0\t2\t0\t0",
                             "53\teQTT_CatchPet\t102\t0;0;0\t1\t99\t0", "54\teQTT_PlayerLv\t101\t0;0;0\t1\t2\t0",
-                            "55\teQTT_NpcLookPet\t101\t0;0;0\t1\t4\t0", "56\teQTT_GiveNpcItem\t101\t0;0;0\t2\t1001\t1001"}) {
+                            "55\teQTT_NpcLookPet\t101\t0;0;0\t1\t4\t0", "56\teQTT_GiveNpcItem\t101\t0;0;0\t2\t1001\t1001",
+                            "57\teQTT_GiveNpcPet\t101\t0;0;0\t1\t0\t0"}) {
       t << row << "\t0\t0\t0\t0\n";
     }
-    // Mum gives and takes back all five.
+    // Mum gives and takes back all six.
     const fs::path npcTable = content / "tables" / "scene" / "npc.txt";
     std::ifstream in(npcTable);
     std::stringstream kept;
@@ -223,7 +225,7 @@ void QuestFixture(LocalServerOptions& o) {
         std::vector<std::string> cells;
         std::stringstream cellsIn(line);
         for (std::string cell; std::getline(cellsIn, cell, '\t');) cells.push_back(cell);
-        cells[3] = cells[4] = "1;2;3;4;5";
+        cells[3] = cells[4] = "1;2;3;4;5;6";
         line.clear();
         for (std::size_t i = 0; i < cells.size(); ++i) line += (i == 0 ? "" : "\t") + cells[i];
       }
@@ -242,7 +244,7 @@ class QuestTargetsTest : public ::testing::Test {
     ASSERT_TRUE(anna->Play("device-anna", "Anna"));
     const auto offers = GiverSyncOf(*anna, kMum);
     ASSERT_TRUE(offers);
-    ASSERT_EQ(Offered(*offers), (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
+    ASSERT_EQ(Offered(*offers), (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
   }
   void Gm(const std::string& line) {
     pb::GMCommandMsg gm;
@@ -292,13 +294,13 @@ class QuestTargetsTest : public ::testing::Test {
     }
     return out;
   }
-  void Command(std::uint32_t type, std::uint32_t quest, std::uint32_t npc, std::uint32_t param1) {
+  void Command(std::uint32_t type, std::uint32_t quest, std::uint32_t npc, std::uint32_t param1, std::uint32_t param2 = 0) {
     pb::MsgQuestNpcCommandReq req;
     req.set_questtargettype(type);
     req.set_questid(quest);
     req.set_npcid(npc);
     req.set_param1(param1);
-    req.set_param2(0);
+    req.set_param2(param2);
     anna->Send(MSG_QUEST_NPC_COMMAND_REQ, req);
     // Every command is answered, whether or not a target moved.
     ASSERT_TRUE(anna->WaitFor<pb::MsgQuestNpcCommandRes>(MSG_QUEST_NPC_COMMAND_RES));
@@ -415,6 +417,40 @@ TEST_F(QuestTargetsTest, AGiveItemTakesTheItemFromTheBagAndCountsOnlyWhileOneIsH
   EXPECT_EQ(Moves(), std::vector<Move>{});
   EXPECT_EQ(anna->Unread(MSG_ITEM_SYNC), 0u);
   EXPECT_EQ(Completed(), std::vector<std::uint32_t>{});
+}
+
+TEST_F(QuestTargetsTest, APetHandInTakesTheTeamPetThatMayGoAndARefusedOneChangesNothing) {
+  TakeQuest(6);
+  constexpr std::uint32_t kGivePet = 310;
+  CatchWild(14);  // a second team pet
+  anna->Pump();
+  anna->Forget();
+  // The lead is the follow pet; an empty position holds nothing; only the responder takes pets.
+  const struct {
+    std::uint32_t npc, container, pos;
+    const char* why;
+  } refused[] = {{kMum, 1, 1, "the follow pet"}, {kMum, 2, 9, "no pet there"}, {101002, 1, 2, "not the responder"}};
+  for (const auto& r : refused) {
+    Command(kGivePet, 6, r.npc, r.container, r.pos);
+    EXPECT_EQ(Moves(), std::vector<Move>{}) << r.why;
+    EXPECT_EQ(anna->Unread(MSG_PET_DELETE_SYNC), 0u) << r.why;
+  }
+  anna.reset();
+  harness.Restart();
+  anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  const auto team = anna->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(team);
+  EXPECT_EQ(team->teampetinfos_size(), 2) << "the refusals left both pets";
+  anna->Pump();
+  anna->Forget();
+  Command(kGivePet, 6, kMum, 1, 2);
+  const auto gone = anna->WaitFor<pb::MsgPetDeleteSync>(MSG_PET_DELETE_SYNC);
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->petposinfo().container(), 1u);
+  EXPECT_EQ(gone->petposinfo().posindex(), 2u);
+  EXPECT_EQ(Moves(1), (std::vector<Move>{{6, 0, 1, true}}));
+  EXPECT_EQ(Completed(1), std::vector<std::uint32_t>{6});
 }
 
 }  // namespace
