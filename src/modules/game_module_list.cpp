@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "activity/daily/daily_gift_reward_mgr.h"
+#include "activity/daily/daily_mgr.h"
 #include "activity/lottery/lottery_egg_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
@@ -185,7 +187,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"FunctionNoticeMgr", Bind<FunctionNoticeMgr>},
     {"AchievementMgr", nullptr},
     {"RuneMgr", Bind<RuneMgr>},
-    {"DailyMgr", nullptr},
+    {"DailyMgr", Bind<DailyMgr>},
     {"GymMgr", nullptr},
     {"HuntingZoneMgr", nullptr},
     {"LearnNewSkillMgr", Bind<LearnNewSkillMgr>},
@@ -240,7 +242,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"TestNetMgr", Bind<TestNetMgr>},
     {"ActivityInfoMgr", Bind<ActivityInfoMgr>},
     {"DailyPayRewardMgr", nullptr},
-    {"DailyGiftRewardMgr", nullptr},
+    {"DailyGiftRewardMgr", Bind<DailyGiftRewardMgr>},
     {"ChooseRewardMgr", Bind<ChooseRewardMgr>},
     {"MirasoRewardMgr", nullptr},
     {"RankPayMgr", nullptr},
