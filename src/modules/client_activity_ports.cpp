@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activity/daily/daily_gift_reward_mgr.h"
+#include "activity/daily/daily_goto_actions.h"
 #include "activity/daily/daily_mgr.h"
 #include "activity/manager/activity_info_mgr.h"
 #include "activity/manager/daily_sign_mgr.h"
@@ -17,6 +18,8 @@
 #include "mainui/reward/reward_fly_event_mgr.h"
 #include "mainui/reward/reward_ports.h"
 #include "net/values/value_mgr.h"
+#include "pet/manager/pet_mgr.h"
+#include "pet/ui/pet_new_ui.h"
 #include "pet/ui/pet_screen_ports.h"
 #include "proto/readers/evolved_trail_reward.h"
 #include "proto/welfare.pb.h"
@@ -45,6 +48,15 @@ struct SignRouteRelay {
 }  // namespace
 
 void InstallActivityPorts() {
+  DailyGotoTabScreens& gotoScreens = DailyGotoActions::TabScreens();
+  if (!gotoScreens.petNewUI) {
+    gotoScreens.petNewUI = [](std::int32_t tab) {
+      PetNewUI* ui = PetNewUI::Instance();
+      if (ui != nullptr) ui->ShowUIByTabType(static_cast<ePetUITabType>(tab));
+      return ui != nullptr;
+    };
+  }
+  if (!gotoScreens.hasTeamPet1) gotoScreens.hasTeamPet1 = [] { return PetMgr::Instance().GetTeamPetInfo(1) != nullptr; };
   RewardFlyEventRoutes& fly = RewardFlyEventRoutes::Instance();
   if (!fly.dailyReward) {
     fly.dailyReward.subscribe = [](RewardFlyEventMgr& m) { DailyMgr::Instance().OnRewardResAction.Add(&m, &RewardFlyEventMgr::OnDailyRewardResAction); };

@@ -13,7 +13,7 @@
 
 namespace {
 
-bool Holds(const google::protobuf::RepeatedField<std::uint32_t>& ids, std::uint32_t id) {
+bool DailyHolds(const google::protobuf::RepeatedField<std::uint32_t>& ids, std::uint32_t id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
@@ -63,11 +63,11 @@ std::uint32_t DailyMgr::GetDayActiveness() const { return dailyRewardInfo ? dail
 std::uint32_t DailyMgr::GetWeekActiveness() const { return dailyRewardInfo ? dailyRewardInfo->weekactiveness() : 0u; }
 
 bool DailyMgr::IsGetDailyReward(std::uint32_t cfgId) const {
-  return dailyRewardInfo && Holds(dailyRewardInfo->gettodayrwdboxid(), cfgId);
+  return dailyRewardInfo && DailyHolds(dailyRewardInfo->gettodayrwdboxid(), cfgId);
 }
 
 bool DailyMgr::IsGetWeeklyReward(std::uint32_t cfgId) const {
-  return dailyRewardInfo && Holds(dailyRewardInfo->getweekrwdboxid(), cfgId);
+  return dailyRewardInfo && DailyHolds(dailyRewardInfo->getweekrwdboxid(), cfgId);
 }
 
 bool DailyMgr::IsCanGetDailyBox(std::uint32_t cfgId) const {
