@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "proto/gm_command.pb.h"
 #include "proto/lottery.pb.h"
 #include "proto/msg_types.h"
+#include "proto/power.pb.h"
 #include "proto/server_time.pb.h"
 #include "proto/welfare.pb.h"
 #include "tools/localserver/core/store/currency_store.h"
@@ -224,6 +227,86 @@ TEST_F(DailyFeatureTest, TheDayResetsTasksAndTodayAndMondayTheWeek) {
   ASSERT_TRUE(activeness);
   EXPECT_EQ(activeness->todayactiveness(), 0u);
   EXPECT_EQ(activeness->weekactiveness(), 0u);
+}
+
+// Tasks of the kinds the shipped table lacks: a won wild battle and a power purchase.
+void DailyReportsFixture(LocalServerOptions& o) {
+  namespace fs = std::filesystem;
+  o.demoPets = {{1, 4}};
+  o.demoCurrency = {{2, 1000}};
+  const fs::path content = o.dataFolder / "daily-content";
+  if (!fs::exists(content / "tables")) {
+    fs::create_directories(content);
+    fs::copy(o.contentFolder / "tables", content / "tables", fs::copy_options::recursive);
+    std::ofstream daily(content / "tables" / "Daily.txt");
+    daily << "tasks\nId\tTaskTypeNumber\tGroup\tTaskName\tTaskName_EN\tDescribe\tDescribe_EN\tParam1\tActiveness\tGetPower\tGetExp\t"
+             "GoldReward\tDiamondReward\tLotteryEggPoint\tItemID\tItemNumber\n"
+             "1\teDTT_DefeatPet\t1\tWin\tWin\tWin\tWin\t1\t10\t0\t0\t100\t0\t0\t0\t0\n"
+             "2\teDTT_BuyPower\t1\tPower\tPower\tBuy\tBuy\t2\t10\t0\t0\t0\t0\t0\t0\t0\n";
+  }
+  o.contentFolder = content;
+}
+
+class DailyReportsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    client = harness.NewClient();
+    ASSERT_TRUE(client->Play("device-reports", "Rita"));
+  }
+  std::optional<pb::DailyMsgInfo> LastTask(std::uint32_t id) {
+    client->Pump();
+    std::optional<pb::DailyMsgInfo> last;
+    while (client->Unread(MSG_DAILY_INFO_SYNC) > 0) {
+      const auto sync = client->WaitFor<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
+      for (const auto& t : sync->dailyinfo()) {
+        if (t.usid() == id) last = t;
+      }
+    }
+    return last;
+  }
+
+  LocalServerHarness harness{DailyReportsFixture};
+  std::unique_ptr<ScriptClient> client;
+};
+
+TEST_F(DailyReportsTest, AWonWildBattleAndAPowerPurchaseCountTheirTasks) {
+  ASSERT_TRUE(LastTask(1));
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("fight wild 14 3");
+  client->Send(MSG_GM_COMMAND, gm);
+  ASSERT_TRUE(client->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  client->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+  ASSERT_TRUE(client->WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED));
+  std::optional<pb::FightFinished> finished;
+  for (int round = 0; round < 60 && !finished; ++round) {
+    pb::FightUseCommand use;
+    auto& cmd = *use.mutable_command();
+    cmd.set_fightposindex(1);
+    cmd.set_commandtype(0);
+    cmd.set_targetfightposindex(1);
+    cmd.set_param1(1);
+    cmd.set_param2(0);
+    cmd.set_param3(0);
+    client->Send(MSG_FIGHT_USE_COMMAND, use);
+    ASSERT_TRUE(client->WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC));
+    client->Pump(3);
+    if (client->Unread(MSG_FIGHT_FINISHED) > 0) finished = client->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+  }
+  ASSERT_TRUE(finished);
+  ASSERT_EQ(finished->fightresult(), 1u) << "won";
+  const auto won = LastTask(1);
+  ASSERT_TRUE(won);
+  EXPECT_EQ(won->curparam1(), 1u);
+
+  client->Send(MSG_POWER_BUY_REQ, pb::MsgPowerBuyReq());
+  ASSERT_TRUE(client->WaitFor<pb::MsgPowerBuyRes>(MSG_POWER_BUY_RES));
+  client->Pump();
+  ASSERT_EQ(client->Unread(MSG_DAILY_INFO_SYNC), 1u);
+  const auto bought = client->WaitFor<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
+  ASSERT_TRUE(bought);
+  ASSERT_EQ(bought->dailyinfo_size(), 1) << "only the changed task";
+  EXPECT_EQ(bought->dailyinfo(0).usid(), 2u);
+  EXPECT_EQ(bought->dailyinfo(0).curparam1(), 1u);
 }
 
 }  // namespace daily_test
