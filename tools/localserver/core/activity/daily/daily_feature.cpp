@@ -122,6 +122,18 @@ void ServerDaily::AddActiveness(std::uint64_t role, std::uint32_t n) {
   s.Run();
 }
 
+void ServerDaily::Forget(std::uint64_t role) {
+  ServerDb::Transaction tx(ctx.db);
+  auto lock = ctx.db.Lock();
+  for (const char* sql : {"DELETE FROM daily_tasks WHERE role = ?", "DELETE FROM daily_activeness WHERE role = ?",
+                          "DELETE FROM daily_boxes WHERE role = ?"}) {
+    Stmt s(ctx.db, sql);
+    s.Bind(1, DailyRoleKey(role));
+    s.Run();
+  }
+  tx.Commit();
+}
+
 void ServerDaily::Report(std::uint64_t role, std::uint32_t kind, std::uint32_t amount) {
   const auto* tasks = DailyTasks(ctx);
   if (tasks == nullptr || amount == 0) return;
@@ -263,6 +275,14 @@ ServerDaily& RegisterDailyFeature(ServerContext& ctx, RewardGrants& grants) {
       daily.PushAllTasks(*session);
       daily.PushActiveness(*session);
     }
+  });
+  // Today's tasks, activeness and boxes forgotten, as a new day and week would: play files that
+  // claim on every run of one server day start from it.
+  ctx.devCommands.Add("daily", "daily reset", Needs::InWorld, [&daily](Session& session, const DevCommands::Args& args) {
+    if (args.size() != 1 || args[0] != "reset") throw DevCommandError("daily reset");
+    daily.Forget(session.roleDbid);
+    daily.PushAllTasks(session);
+    daily.PushActiveness(session);
   });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::DailyRewardReq>(L::Gate, MSG_DAILY_GET_REWARD_REQ, Needs::InWorld,

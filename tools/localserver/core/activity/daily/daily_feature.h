@@ -25,6 +25,9 @@ class ServerDaily {
   void PushAllTasks(Session& session);
   void PushActiveness(Session& session);
 
+  // Forgets the role's tasks, activeness and boxes (the developer command "daily reset").
+  void Forget(std::uint64_t role);
+
   void ClaimTask(Session& session, std::uint32_t cfgId);
   void OpenBox(Session& session, std::uint32_t cfgId);
 
@@ -56,5 +59,5 @@ class ServerDaily {
 };
 
 // Registers the tables ("daily"), ctx.reportDaily, the world-entry pushes (124000, 124004), the
-// claims (124001, 124005) and the day change's pushes.
+// claims (124001, 124005), the day change's pushes and the developer command "daily reset".
 ServerDaily& RegisterDailyFeature(ServerContext& ctx, RewardGrants& grants);

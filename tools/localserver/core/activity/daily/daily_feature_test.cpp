@@ -227,6 +227,17 @@ TEST_F(DailyFeatureTest, TheDayResetsTasksAndTodayAndMondayTheWeek) {
   ASSERT_TRUE(activeness);
   EXPECT_EQ(activeness->todayactiveness(), 0u);
   EXPECT_EQ(activeness->weekactiveness(), 0u);
+
+  // The developer's reset forgets the day at once.
+  DrawEgg();
+  ASSERT_EQ(Claim(3), 3u);
+  Gm("daily reset");
+  const auto forgotten = Last<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
+  ASSERT_TRUE(forgotten && TaskIn(*forgotten, 3));
+  EXPECT_EQ(TaskIn(*forgotten, 3)->isgetreward(), 0u);
+  activeness = Last<pb::MsgDailyRwdInfoSync>(MSG_DAILY_RWDINFO_SYNC);
+  ASSERT_TRUE(activeness);
+  EXPECT_EQ(activeness->weekactiveness(), 0u);
 }
 
 // Tasks of the kinds the shipped table lacks: a won wild battle and a power purchase.
