@@ -32,6 +32,9 @@
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/npc/npc_functions.h"
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
+#include "tools/localserver/core/modes/detective/detective_feature.h"
+#include "tools/localserver/core/modes/forest/forest_feature.h"
+#include "tools/localserver/core/modes/nightpvp/night_pvp_feature.h"
 #include "tools/localserver/core/modes/train/train_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
@@ -208,4 +211,9 @@ void RegisterFeatures(ServerContext& ctx) {
   battles.onCaught.push_back([&ctx](Session& session, std::uint32_t) {
     if (ctx.reportDaily) ctx.reportDaily(session.roleDbid, static_cast<std::uint32_t>(DailyTaskType::eDTT_CatchPet), 1);
   });
+  // After the pets, the currencies, VIP and the reward grants: a detective dispatch names held
+  // pets within the VIP row's count, and its reward grants through them.
+  RegisterDetectiveFeature(ctx, pets, currency, vip, grants);
+  RegisterForestFeature(ctx);
+  RegisterNightPvpFeature(ctx);
 }
