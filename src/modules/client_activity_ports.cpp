@@ -3,6 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "activity/daily/daily_gift_reward_mgr.h"
+#include "activity/daily/daily_goto_actions.h"
+#include "activity/daily/daily_mgr.h"
 #include "activity/manager/activity_info_mgr.h"
 #include "activity/manager/daily_sign_mgr.h"
 #include "activity/manager/activity_tool.h"
@@ -12,8 +15,11 @@
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/main_ui_ports.h"
 #include "mainui/reward/reward_event_handler.h"
+#include "mainui/reward/reward_fly_event_mgr.h"
 #include "mainui/reward/reward_ports.h"
 #include "net/values/value_mgr.h"
+#include "pet/manager/pet_mgr.h"
+#include "pet/ui/pet_new_ui.h"
 #include "pet/ui/pet_screen_ports.h"
 #include "proto/readers/evolved_trail_reward.h"
 #include "proto/welfare.pb.h"
@@ -42,6 +48,22 @@ struct SignRouteRelay {
 }  // namespace
 
 void InstallActivityPorts() {
+  DailyGotoTabScreens& gotoScreens = DailyGotoActions::TabScreens();
+  if (!gotoScreens.petNewUI) {
+    gotoScreens.petNewUI = [](std::int32_t tab) {
+      PetNewUI* ui = PetNewUI::Instance();
+      if (ui != nullptr) ui->ShowUIByTabType(static_cast<ePetUITabType>(tab));
+      return ui != nullptr;
+    };
+  }
+  if (!gotoScreens.hasTeamPet1) gotoScreens.hasTeamPet1 = [] { return PetMgr::Instance().GetTeamPetInfo(1) != nullptr; };
+  RewardFlyEventRoutes& fly = RewardFlyEventRoutes::Instance();
+  if (!fly.dailyReward) {
+    fly.dailyReward.subscribe = [](RewardFlyEventMgr& m) { DailyMgr::Instance().OnRewardResAction.Add(&m, &RewardFlyEventMgr::OnDailyRewardResAction); };
+    fly.dailyReward.unsubscribe = [](RewardFlyEventMgr& m) {
+      if (DailyMgr::HasInstance()) DailyMgr::Instance().OnRewardResAction.Remove(&m, &RewardFlyEventMgr::OnDailyRewardResAction);
+    };
+  }
   UIWidgetHooks& widgets = UIWidgetHooks::Instance();
   if (!widgets.activityTimeSpan) {
     widgets.activityTimeSpan = [](std::int32_t type) -> std::optional<std::pair<std::uint32_t, std::uint32_t>> {
@@ -106,5 +128,15 @@ void InstallActivityPorts() {
                      if (DailySignMgr::HasInstance()) DailySignMgr::Instance().OnSignResAction.Remove(&relay, &SignRouteRelay::OnSignResAction);
                      relay.handler = nullptr;
                    }};
+  }
+  if (!routes.dailyGift) {
+    routes.dailyGift = {[](RewardEventHandler& h) {
+                          DailyGiftRewardMgr::Instance().OnChargeDailyGiftInfoResAction.Add(&h, &RewardEventHandler::OnChargeDailyGiftInfoResAction);
+                        },
+                        [](RewardEventHandler& h) {
+                          if (DailyGiftRewardMgr::HasInstance()) {
+                            DailyGiftRewardMgr::Instance().OnChargeDailyGiftInfoResAction.Remove(&h, &RewardEventHandler::OnChargeDailyGiftInfoResAction);
+                          }
+                        }};
   }
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "activity/daily/daily_gift_reward_mgr.h"
+#include "activity/daily/daily_mgr.h"
 #include "activity/lottery/lottery_egg_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
@@ -188,7 +190,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"FunctionNoticeMgr", Bind<FunctionNoticeMgr>},
     {"AchievementMgr", nullptr},
     {"RuneMgr", Bind<RuneMgr>},
-    {"DailyMgr", nullptr},
+    {"DailyMgr", Bind<DailyMgr>},
     {"GymMgr", nullptr},
     {"HuntingZoneMgr", nullptr},
     {"LearnNewSkillMgr", Bind<LearnNewSkillMgr>},
@@ -243,7 +245,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"TestNetMgr", Bind<TestNetMgr>},
     {"ActivityInfoMgr", Bind<ActivityInfoMgr>},
     {"DailyPayRewardMgr", nullptr},
-    {"DailyGiftRewardMgr", nullptr},
+    {"DailyGiftRewardMgr", Bind<DailyGiftRewardMgr>},
     {"ChooseRewardMgr", Bind<ChooseRewardMgr>},
     {"MirasoRewardMgr", nullptr},
     {"RankPayMgr", nullptr},

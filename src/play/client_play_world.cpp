@@ -1,7 +1,9 @@
 #include "play/client_play_world.h"
 
+#include "activity/daily/daily_mgr.h"
 #include "activity/stamina/fatigue_mgr.h"
 #include "activity/stamina/power_mgr.h"
+#include "config/tables/activity_reward_config.h"
 #include "config/tables/npc_config.h"
 #include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
@@ -327,6 +329,10 @@ ClientPlayWorld::~ClientPlayWorld() {
   if (ItemMgr::HasInstance()) {
     if (useToken != 0) ItemMgr::Instance().OnUseItemResAction.Remove(useToken);
     if (carryToken != 0) ItemMgr::Instance().OnCarryItemResAction.Remove(carryToken);
+  }
+  if (DailyMgr::HasInstance()) {
+    if (dailyTaskToken != 0) DailyMgr::Instance().OnRewardResAction.Remove(dailyTaskToken);
+    if (dailyBoxToken != 0) DailyMgr::Instance().OnDailyRewardResAction.Remove(dailyBoxToken);
   }
   if (!PetMgr::HasInstance()) return;
   if (teamToken != 0) PetMgr::Instance().OnTeamPetInfoSyncAction.Remove(teamToken);
@@ -659,6 +665,55 @@ std::vector<std::string> ClientPlayWorld::Stamina(const std::string& kind) {
     }
   }
   return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::Daily() {
+  HOTFIX_RET(ClientPlayWorld, Daily);
+  const DailyMgr& mgr = DailyMgr::Instance();
+  std::vector<std::string> lines;
+  for (const auto& [id, row] : DailyConfigMgr::Instance().config) {
+    const pb::DailyMsgInfo* info = mgr.GetDailyMsgInfo(row->Id);
+    if (info == nullptr) {
+      lines.push_back(fmt::format("task {} {} not pushed", row->Id, EnumName(row->TaskTypeNumber).value_or("?")));
+      continue;
+    }
+    const char* state = info->curparam1() < row->Param1 ? "going" : info->isgetreward() != 0 ? "taken" : "ready";
+    lines.push_back(fmt::format("task {} {} {}/{} {}", row->Id, EnumName(row->TaskTypeNumber).value_or("?"), info->curparam1(), row->Param1, state));
+  }
+  const auto ids = [](const google::protobuf::RepeatedField<std::uint32_t>& list) {
+    std::string text;
+    for (const std::uint32_t id : list) text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text.empty() ? std::string("none") : text;
+  };
+  const pb::MsgDailyRwdInfoSync* rwd = mgr.GetDailyRewardInfo();
+  lines.push_back(fmt::format("activeness today {} week {}", mgr.GetDayActiveness(), mgr.GetWeekActiveness()));
+  lines.push_back(rwd == nullptr ? std::string("boxes: no push yet")
+                                 : fmt::format("boxes opened today {} week {}", ids(rwd->gettodayrwdboxid()), ids(rwd->getweekrwdboxid())));
+  return lines;
+}
+
+std::optional<std::string> ClientPlayWorld::DailyRequest(const std::vector<std::string>& args) {
+  DailyMgr& mgr = DailyMgr::Instance();
+  if (dailyTaskToken == 0) {
+    dailyTaskToken = mgr.OnRewardResAction.Add([this](std::uint32_t id) { dailyAnswer = fmt::format("daily: task {} reward taken", id); });
+    dailyBoxToken = mgr.OnDailyRewardResAction.Add([this](std::uint32_t id) { dailyAnswer = fmt::format("daily: box {} opened", id); });
+  }
+  const std::uint32_t id = Number(args.at(1));
+  dailyAnswer.reset();
+  if (args.at(0) == "claim") {
+    if (DailyConfigMgr::Instance().GetConfig(id) == nullptr) {
+      dailyAnswer = std::string();
+      return fmt::format("no daily task {}", id);
+    }
+    mgr.GetRewardReq(id);
+  } else {
+    if (DailyQuestRwdConfigMgr::Instance().GetConfig(id) == nullptr) {
+      dailyAnswer = std::string();
+      return fmt::format("no activeness box {}", id);
+    }
+    mgr.GetDailyRewardReq(id);
+  }
+  return std::nullopt;
 }
 
 void ClientPlayWorld::ListenToItems() {

@@ -42,6 +42,9 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Runes() override;
   std::optional<std::string> ItemRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> ItemAnswer() override { return itemAnswer; }
+  std::vector<std::string> Daily() override;
+  std::optional<std::string> DailyRequest(const std::vector<std::string>& args) override;
+  std::optional<std::string> DailyAnswer() override { return dailyAnswer; }
   // The purchase goes through the SDK logic's pay manager; it has reached the SDK once the
   // device's native side holds a new buy envelope.
   std::optional<std::string> Buy(std::uint32_t product) override;
@@ -99,6 +102,9 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<std::string> itemAnswer = std::string();
   std::uint64_t useToken = 0;
   std::uint64_t carryToken = 0;
+  std::optional<std::string> dailyAnswer = std::string();
+  std::uint64_t dailyTaskToken = 0;
+  std::uint64_t dailyBoxToken = 0;
   std::uint32_t throwItemId = 0;  // the ball `fight throw` offered
   // The room states switched to since the last `wait fight` ended, one bit per state: a use or end
   // state and the next selection can arrive in one frame, and the wait must still see it passed.

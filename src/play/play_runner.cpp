@@ -678,6 +678,19 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Stamina:
       for (const std::string& line : world->Stamina(command.target)) output(line);
       return true;
+    case Kind::Daily: {
+      if (command.args.empty()) {
+        for (const std::string& line : world->Daily()) output(line);
+        return true;
+      }
+      if (waited == 0) {
+        if (auto refused = world->DailyRequest(command.args)) Fail(command, *refused);
+      }
+      const auto answer = world->DailyAnswer();
+      if (!answer) return Wait(command, false, "the server's daily answer");
+      if (!answer->empty()) output(*answer);
+      return true;
+    }
     case Kind::Item: {
       if (waited == 0) {
         if (auto refused = world->ItemRequest(command.args)) Fail(command, *refused);

@@ -86,6 +86,16 @@ class IPlayWorld {
   virtual std::vector<std::string> Runes() { return {"runes: no rune bag in this client"}; }
   // "power" or "fatigue": value, ceiling, today's purchases, countdown and each window's state.
   virtual std::vector<std::string> Stamina(const std::string& kind) { return {kind + ": no stamina in this client"}; }
+  // "task <id> <kind> <progress>/<target> going|ready|taken" per task row, then today's and the
+  // week's activeness and the boxes opened.
+  virtual std::vector<std::string> Daily() { return {"daily: no daily tasks in this client"}; }
+  // Sends the claim the words name ("claim <task id>", "box <box id>"); why it could not, or none.
+  virtual std::optional<std::string> DailyRequest(const std::vector<std::string>& args) {
+    (void)args;
+    return "no daily tasks in this client";
+  }
+  // The line telling the server's answer to the last daily claim, once it came.
+  virtual std::optional<std::string> DailyAnswer() { return std::string(); }
   // Starts the `item` action the words name ("use <id>", "carry <id>"); why it could not start,
   // or none.
   virtual std::optional<std::string> ItemRequest(const std::vector<std::string>& args) {

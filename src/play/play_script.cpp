@@ -302,6 +302,20 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     Arity(words, 1, 1, lineNumber, verb.c_str());
     command.kind = Kind::Stamina;
     command.target = verb;
+  } else if (verb == "daily") {
+    static constexpr const char* kUsage = "daily | daily claim <task id> | daily box <box id>";
+    Arity(words, 1, 3, lineNumber, kUsage);
+    command.kind = Kind::Daily;
+    if (words.size() > 1) {
+      Arity(words, 3, 3, lineNumber, kUsage);
+      if (words[1] != "claim" && words[1] != "box") Fail(lineNumber, "daily claim or daily box, not '" + words[1] + "'");
+      std::uint32_t id = 0;
+      const std::string& w = words[2];
+      const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), id);
+      if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "a task or box id must be a whole number, not '" + w + "'");
+      command.args.assign(words.begin() + 1, words.end());
+      command.frames = PlayCommand::kDefaultWaitFrames;
+    }
   } else if (verb == "items") {
     Arity(words, 1, 1, lineNumber, "items");
     command.kind = Kind::Items;

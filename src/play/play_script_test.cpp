@@ -283,6 +283,19 @@ TEST(PlayScriptTest, StaminaCommandsNameTheirResourceAndTakeNoWords) {
   EXPECT_THROW(PlayScript::Parse("power 3"), PlayError);
 }
 
+TEST(PlayScriptTest, DailyListsOrSendsAClaimOrABoxByItsId) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("daily\ndaily claim 3\ndaily box 12");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].kind, Kind::Daily);
+  EXPECT_TRUE(commands[0].args.empty());
+  EXPECT_EQ(commands[1].args, (std::vector<std::string>{"claim", "3"}));
+  EXPECT_EQ(commands[1].frames, PlayCommand::kDefaultWaitFrames);
+  EXPECT_EQ(commands[2].args, (std::vector<std::string>{"box", "12"}));
+  for (const char* bad : {"daily claim", "daily take 3", "daily claim three", "daily box 1 2", "daily 3"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
+}
+
 TEST(PlayScriptTest, CurrencyAndVipTakeNoWords) {
   const std::vector<PlayCommand> commands = PlayScript::Parse("currency\nvip");
   ASSERT_EQ(commands.size(), 2u);

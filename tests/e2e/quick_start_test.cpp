@@ -2178,8 +2178,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.demoItems.insert(kit.demoItems.end(), kit.starterItems.begin(), kit.starterItems.end());
   kit.starterRunes = {{40001, 2}, {40002, 1}};
   kit.healIntervalSeconds = 15;
-  // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw.
-  kit.openFunctions = {44};
+  // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
+  // quests are open for the daily steps.
+  kit.openFunctions = {44, 21};
   kit.demoCurrency.emplace_back(5, 100);
   // As the quick start's server, it takes developer commands only from the client handed its token.
   kit.developerToken = "quick-start-token";
@@ -2208,7 +2209,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     std::string roleName;
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
                                     std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play"),
-                                    std::string("lottery.play")}) {
+                                    std::string("lottery.play"), std::string("daily.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -2235,7 +2236,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // The train challenge's first information: a period, no run, nothing passed, resets left.

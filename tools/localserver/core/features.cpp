@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "config/tables/activity_reward_config.h"
 #include "tools/localserver/core/activity/activity_feature.h"
+#include "tools/localserver/core/activity/daily/daily_feature.h"
 #include "tools/localserver/core/activity/lottery/lottery_feature.h"
 #include "tools/localserver/core/activity/stamina/stamina_feature.h"
 #include "tools/localserver/core/battle/battle_feature.h"
@@ -228,6 +230,12 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
   // ledger and the bag while their activities are open; the level rows name the starter's partner item.
   RegisterWelfareFeature(ctx, currency, items, vip, activities, pets);
+  // After the grant and every feature that reports: the daily tasks count their events and pay
+  // through the shared grant.
+  RegisterDailyFeature(ctx, grants);
+  battles.onCaught.push_back([&ctx](Session& session, std::uint32_t) {
+    if (ctx.reportDaily) ctx.reportDaily(session.roleDbid, static_cast<std::uint32_t>(DailyTaskType::eDTT_CatchPet), 1);
+  });
   // After the pets, the currencies, VIP and the reward grants: a detective dispatch names held
   // pets within the VIP row's count, and its reward grants through them.
   RegisterDetectiveFeature(ctx, pets, currency, vip, grants);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/tables/activity_reward_config.h"
 #include "config/tables/character_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/store_config.h"
@@ -124,6 +125,7 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   }
   if (roleNow) SendRoleExpResult(ctx, session, roleBefore, *roleNow);
   if (afterNpcEnd) afterNpcEnd();
+  if (won && !npcRoom && ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_DefeatPet), 1);
 }
 
 std::optional<std::pair<std::uint32_t, std::uint32_t>> Referee::DropOf(std::uint32_t species) {

@@ -60,6 +60,9 @@ struct ServerContext {
   // A role's power and fatigue now, for the level-change push (set by the stamina feature);
   // without it the push carries 0 for both.
   std::function<std::pair<std::uint32_t, std::uint32_t>(std::uint64_t role)> staminaOf{};
+  // Counts a server event towards the role's daily tasks of a kind (a DailyTaskType number; set by
+  // the daily feature); unset, nothing counts.
+  std::function<void(std::uint64_t role, std::uint32_t kind, std::uint32_t amount)> reportDaily{};
   // The role of an in-world session changed level (after its base info went out).
   std::vector<SessionHook> onLevelChange{};
   // A session's connection ended.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/tables/activity_reward_config.h"
 #include "config/tables/lottery_config.h"
 #include "config/tables/store_config.h"
 #include "config/tables/text_config.h"
@@ -303,6 +304,7 @@ class LotteryServer {
     session.Send(MSG_LOTTERYEGG_DRAW_RES, res);
     currency.PushAll(session);
     if (!changed.empty()) ServerItems::Push(session, changed);
+    if (ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_LotteryEgg), ten ? 10 : 1);
     if (!newPets.empty()) pets.PushAll(session);
     if (free) PushFreeFlag(session);
     if (marked) PushCard(session);

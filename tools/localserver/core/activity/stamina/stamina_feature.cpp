@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/tables/activity_reward_config.h"
 #include "config/tables/character_config.h"
 #include "config/tables/charge_config.h"
 #include "config/tables/power_config.h"
@@ -300,6 +301,7 @@ void ServerStamina::BuyPower(Session& session) {
   session.Send(MSG_POWER_BUY_RES, res);
   PushInfo(session, StaminaKind::Power);
   currency.PushAll(session);
+  if (ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_BuyPower), 1);
 }
 
 void ServerStamina::BuyFatigue(Session& session) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "config/tables/activity_reward_config.h"
 #include "engine/log/log.h"
 #include "proto/pvp_league.pb.h"
 #include "tools/localserver/core/battle/battle_referee.h"
@@ -307,6 +308,7 @@ void ServerLeague::Ended(const PlayerBattleEnd& end) {
     LeagueStore::Role r = State(role);
     const std::uint32_t before = r.point;
     ++r.fightsToday;
+    if (ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_PvpLeague), 1);
     if (role == end.winner) {
       ++r.wins;
       r.point += win;
