@@ -6,6 +6,8 @@
 #include "activity/manager/activity_info_mgr.h"
 #include "activity/manager/daily_sign_mgr.h"
 #include "activity/manager/activity_tool.h"
+#include "activity/manager/growth_fund_mgr.h"
+#include "activity/manager/miraso_reward_mgr.h"
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
 #include "activity/ui/welfare_panels.h"
@@ -18,6 +20,7 @@
 #include "proto/readers/evolved_trail_reward.h"
 #include "proto/welfare.pb.h"
 #include "ui/widgets/ui_widget_hooks.h"
+#include "world/player/player_info_ports.h"
 
 namespace {
 
@@ -94,8 +97,20 @@ void InstallActivityPorts() {
   MainIconHosts& icons = MainIconHosts::Instance();
   if (!icons.isActivityOpen) icons.isActivityOpen = [](std::int32_t type) { return ActivityInfoMgr::Instance().IsOpen(type); };
   RegisterWelfarePanels();
+  PlayerInfoPorts& info = PlayerInfoPorts::Instance();
+  if (!info.isGrowthFundBuyed) info.isGrowthFundBuyed = [] { return GrowthFundMgr::Instance().IsBuyed(); };
   // The signed day's reward screen, doubled from the day's VIP level.
   RewardEventRoutes& routes = RewardEventRoutes::Instance();
+  if (!routes.miraso) {
+    routes.miraso = {[](RewardEventHandler& h) {
+                       MirasoRewardMgr::Instance().OnChargeMirasoRewordAction.Add(&h, &RewardEventHandler::OnChargeMirasoRewordAction);
+                     },
+                     [](RewardEventHandler& h) {
+                       if (MirasoRewardMgr::HasInstance()) {
+                         MirasoRewardMgr::Instance().OnChargeMirasoRewordAction.Remove(&h, &RewardEventHandler::OnChargeMirasoRewordAction);
+                       }
+                     }};
+  }
   if (!routes.sign) {
     static SignRouteRelay relay;
     routes.sign = {[](RewardEventHandler& h) {

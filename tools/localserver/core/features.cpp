@@ -29,6 +29,7 @@
 #include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/npc/npc_functions.h"
+#include "tools/localserver/core/pay_activity/pay_activity_feature.h"
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
 #include "tools/localserver/core/modes/train/train_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
@@ -94,7 +95,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerMonthCards& cards = RegisterMonthCardFeature(ctx, currency);
   // After the currencies, VIP and the cards: a verified payment credits diamonds, cards and the
   // pay total.
-  RegisterChargeFeature(ctx, currency, vip, cards, items);
+  ServerCharge& charge = RegisterChargeFeature(ctx, currency, vip, cards, items);
   // The activity schedule; the features serving activity claims read its open windows.
   ServerActivities& activities = RegisterActivityFeature(ctx);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
@@ -199,4 +200,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
   // ledger and the bag while their activities are open; the level rows name the starter's partner item.
   RegisterWelfareFeature(ctx, currency, items, vip, activities, pets);
+  // After the charge, the activities and the grants: the pay activities read the pay ledger and the
+  // currency log inside the open windows, and grant through the one reward grant.
+  RegisterPayActivityFeature(ctx, activities, charge, currency, grants);
 }
