@@ -10,6 +10,7 @@
 #include "activity/manager/miraso_reward_mgr.h"
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
+#include "activity/ui/charge_reward_panels.h"
 #include "activity/ui/welfare_panels.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/main_ui_ports.h"
@@ -97,6 +98,7 @@ void InstallActivityPorts() {
   MainIconHosts& icons = MainIconHosts::Instance();
   if (!icons.isActivityOpen) icons.isActivityOpen = [](std::int32_t type) { return ActivityInfoMgr::Instance().IsOpen(type); };
   RegisterWelfarePanels();
+  RegisterChargeRewardPanels();
   PlayerInfoPorts& info = PlayerInfoPorts::Instance();
   if (!info.isGrowthFundBuyed) info.isGrowthFundBuyed = [] { return GrowthFundMgr::Instance().IsBuyed(); };
   // The signed day's reward screen, doubled from the day's VIP level.
