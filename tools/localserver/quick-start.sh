@@ -17,8 +17,15 @@ mkdir -p "$run"
 rm -rf "$run/content2" "$run/res"
 cp -r content "$run/content2"
 sed -i 's/^ *//' "$run/content2/$changed_file"
-"$build/tools/bundle-pack/bundle-pack" --content "$run/content2" --out "$run/res" --version 2 \
+# A client on a reused data folder trusts what it fetched for a version, so the version rises
+# whenever the content differs from the last run's.
+version=$(cat "$run/res-version" 2>/dev/null || echo 2)
+digest=$(cd "$run/content2" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -d' ' -f1)
+if [ -f "$run/content-digest" ] && [ "$(cat "$run/content-digest")" != "$digest" ]; then version=$((version + 1)); fi
+"$build/tools/bundle-pack/bundle-pack" --content "$run/content2" --out "$run/res" --version "$version" \
   --previous "$build/bundles" >"$run/pack.log" 2>&1 || { cat "$run/pack.log"; exit 1; }
+echo "$version" >"$run/res-version"
+echo "$digest" >"$run/content-digest"
 # The start-up messages table the client fetches from the resource address before any bundle.
 cp content/tables/sys/PreMessage.txt "$run/res/PreMessage.txt"
 

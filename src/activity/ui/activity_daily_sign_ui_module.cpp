@@ -34,12 +34,6 @@ namespace {
 using widget_tools::Child;
 using widget_tools::Control;
 using widget_tools::SetActive;
-
-// The width of the sprite on the object, 0 without one.
-std::int32_t SpriteWidth(const engine::GameObject* go) {
-  const auto* sprite = go != nullptr ? go->GetComponent<engine::UISprite>() : nullptr;
-  return sprite != nullptr ? sprite->width() : 0;
-}
 }  // namespace
 
 // Day cell.
@@ -59,22 +53,11 @@ void ActivityDailySignGridItem::Init(engine::GameObject* _parentGO) {
   vipInfoLabel = Control<engine::UILabel>(_parentGO, "VipSprite/VipLabel");
   // The cell's own button signs; its press shows the reward.
   rwdItemWidget->SetBtnClick(nullptr);
-  UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(_parentGO->GetComponent<engine::UIButton>(), [this] { onClick(); },
-                                                                    MSG_DAILY_SIGN_SIGN_RES, nullptr);
-  rwdItemWidget->SetItemPressAction([this] { onPress(true); });
-  rwdItemWidget->SetItemReleaseAction([this] { onPress(false); });
+  bindButtons(_parentGO);
 }
 
 void ActivityDailySignGridItem::Refresh(const DailySignConfig& _cfg) {
-  dailySignCfg = &_cfg;
-  const std::vector<RewardItem> rewards = _cfg.rwdCfgMgr.GetRewardItemList();
-  if (rewards.size() != 1) {
-    ELOG_WARN("activity: sign-in day {} has {} rewards, one expected; its cell stays as the template made it", _cfg.Id, rewards.size());
-    return;
-  }
-  rewardItem = rewards.front();
-  if (rwdItemWidget) rwdItemWidget->ShowRewardItem(*rewardItem);
-  if (engine::UISprite* sprite = itemSprite.Get()) sprite->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
+  if (!showReward(_cfg)) return;
   widget_tools::SetText(dayLabel, std::to_string(_cfg.Id));
   const DailySignMgr& mgr = DailySignMgr::Instance();
   const std::uint32_t total = mgr.GetTotalSign();
@@ -87,32 +70,6 @@ void ActivityDailySignGridItem::Refresh(const DailySignConfig& _cfg) {
     SetActive(vipSprite, false);
   }
   SetName(std::to_string(_cfg.Id + 1000));
-}
-
-void ActivityDailySignGridItem::Clear() {
-  IGridItemValue::Clear();
-  dailySignCfg = nullptr;
-  rewardItem.reset();
-}
-
-void ActivityDailySignGridItem::onClick() {
-  DailySignMgr& mgr = DailySignMgr::Instance();
-  if (dailySignCfg == nullptr || mgr.IsTodaySign() || dailySignCfg->Id != mgr.GetTotalSign() + 1) {
-    UILogicToolMgr::Instance().MarkRequestRefused();
-    return;
-  }
-  mgr.SignReq();
-}
-
-void ActivityDailySignGridItem::onPress(bool _isPressed) {
-  RewardPorts& ports = RewardPorts::Instance();
-  if (!_isPressed) {
-    if (ports.hideItemPress) ports.hideItemPress();
-    return;
-  }
-  engine::GameObject* go = parentGO.Get();
-  if (!rewardItem || go == nullptr || !ports.showItemPress) return;
-  ports.showItemPress(*rewardItem, UITool::GetUIRootPos(go->transform()->position()), SpriteWidth(go));
 }
 
 // Box.

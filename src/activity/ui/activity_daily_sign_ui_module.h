@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "activity/ui/daily_sign_cell.h"
 #include "config/framework/reward_item.h"
 #include "engine/core/object.h"
 #include "ui/widgets/i_activity_ui_module.h"
@@ -29,35 +30,18 @@ class RewardItemWidget;
 class UISplitProgressBar;
 enum class eFunctionTokenType : std::int32_t;
 
-class ActivityDailySignGridItem : public IGridItemValue {
+class ActivityDailySignGridItem : public DailySignCell {
  public:
   ActivityDailySignGridItem();
   ~ActivityDailySignGridItem() override;
 
   void Init(engine::GameObject* _parentGO) override;
   void Refresh(const DailySignConfig& _cfg);
-  void Clear() override;
 
   engine::UISprite* GetSignedBgSprite() const { return signedBgSprite.Get(); }
-  engine::UISprite* GetMarkSprite() const { return markSprite.Get(); }
-  engine::UILabel* GetDayLabel() const { return dayLabel.Get(); }
-  engine::UISprite* GetVipSprite() const { return vipSprite.Get(); }
-  engine::UILabel* GetVipInfoLabel() const { return vipInfoLabel.Get(); }
-  const std::optional<RewardItem>& GetRewardItem() const { return rewardItem; }
 
  private:
-  void onClick();
-  void onPress(bool _isPressed);
-
   engine::ObjectRef<engine::UISprite> signedBgSprite;
-  engine::ObjectRef<engine::UISprite> markSprite;
-  engine::ObjectRef<engine::UILabel> dayLabel;
-  std::unique_ptr<RewardItemWidget> rwdItemWidget;
-  engine::ObjectRef<engine::UISprite> itemSprite;
-  engine::ObjectRef<engine::UISprite> vipSprite;
-  engine::ObjectRef<engine::UILabel> vipInfoLabel;
-  const DailySignConfig* dailySignCfg = nullptr;
-  std::optional<RewardItem> rewardItem;
 };
 
 class ActivityDailySignBoxWidget {

@@ -3,47 +3,18 @@
 // the child "RwdItemWidget", the day and the VIP doubling are message texts. Signing, the press
 // tip, the signed mask and the sort name behave as in ActivityDailySignGridItem. No list builds
 // these cells yet. Main thread.
-#include <memory>
-#include <optional>
+#include "activity/ui/daily_sign_cell.h"
 
-#include "config/framework/reward_item.h"
-#include "engine/core/object.h"
-#include "ui/widgets/list_item_value.h"
-
-namespace engine {
-class GameObject;
-class UILabel;
-class UISprite;
-}  // namespace engine
-class DailySignConfig;
-class RewardItemWidget;
-
-class DailySignDayGridItem : public IGridItemValue {
+class DailySignDayGridItem : public DailySignCell {
  public:
   DailySignDayGridItem();
   ~DailySignDayGridItem() override;
 
   void Init(engine::GameObject* _parentGO) override;
   void Refresh(const DailySignConfig& _cfg);
-  void Clear() override;
 
   engine::UISprite* GetBgSprite() const { return bgSprite.Get(); }
-  engine::UISprite* GetMarkSprite() const { return markSprite.Get(); }
-  engine::UILabel* GetDayLabel() const { return dayLabel.Get(); }
-  engine::UISprite* GetVipSprite() const { return vipSprite.Get(); }
-  engine::UILabel* GetVipInfoLabel() const { return vipInfoLabel.Get(); }
 
  private:
-  void onClick();
-  void onPress(bool _isPressed);
-
   engine::ObjectRef<engine::UISprite> bgSprite;
-  engine::ObjectRef<engine::UISprite> markSprite;
-  engine::ObjectRef<engine::UILabel> dayLabel;
-  std::unique_ptr<RewardItemWidget> rwdItemWidget;
-  engine::ObjectRef<engine::UISprite> itemSprite;
-  engine::ObjectRef<engine::UISprite> vipSprite;
-  engine::ObjectRef<engine::UILabel> vipInfoLabel;
-  const DailySignConfig* dailySignCfg = nullptr;
-  std::optional<RewardItem> rewardItem;
 };

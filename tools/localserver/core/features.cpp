@@ -140,6 +140,10 @@ void RegisterFeatures(ServerContext& ctx) {
   StaminaFriendGifts& friendStamina = ctx.Keep<StaminaFriendGifts>(ctx, stamina);
   ServerFriends& friends = RegisterFriendsFeature(ctx, players);
   friends.SetStamina(friendStamina);
+  // After every store a reward list goes into, power through the friend gifts' stamina: the
+  // features paying reward lists grant through it.
+  RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
+  grants.SetStamina(&friendStamina);
   // After the friends: a whisper goes to a friend only.
   ServerChat& chat = RegisterChatFeature(ctx, friends, pets, currency);
   // After the pets: the teams are pushed after the pets they name, and hold back their releases.
@@ -169,7 +173,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies and the bag: a bought gift bag takes diamonds and grants into both.
   RegisterGiftBagFeature(ctx, items, currency);
   // After the currencies, the bag and the pets: a draw takes egg points and grants into them.
-  RegisterLotteryFeature(ctx, activities, pets, items, currency);
+  RegisterLotteryFeature(ctx, activities, pets, items, currency, grants);
   // After the walk feature's world entry and the bag: the drops follow the scene change, and a
   // pick grants into the bag; the zones move the role by the walk's scene change and take their
   // cost from the bag.
@@ -185,17 +189,14 @@ void RegisterFeatures(ServerContext& ctx) {
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
   // After the pets, the currencies and the battles: the league's teams name held pets.
   ServerLeague& league = RegisterLeagueFeature(ctx, pets, battles);
-  RegisterGradeFeature(ctx, league, currency, items, pets);
+  RegisterGradeFeature(ctx, league, grants);
   // After the NPC, pet, bag, currency and rune features: the quests follow their announcements
   // and grant through them; catches count, and the pets function opens with the first quest.
   QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, currency, runes);
   battles.onCaught.push_back([&quests](Session& session, std::uint32_t species) { quests.Caught(session, species); });
   quests.tokens = &tokens;
   tokens.quests = &ctx.Keep<QuestTokenFacts>(quests);
-  // After every store a mail's attachments go into: the mailboxes grant through them, power
-  // through the friend gifts' stamina.
-  RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
-  grants.SetStamina(&friendStamina);
+  // The mailboxes grant through every store a mail's attachments go into.
   RegisterMailFeature(ctx, grants);
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
   // ledger and the bag while their activities are open; the level rows name the starter's partner item.

@@ -48,7 +48,10 @@ std::optional<std::string> RewardGrants::GrantRewards(std::uint64_t role, const 
     }
     switch (r.rwdType) {
       case T::eRTT_Item:
-      case T::eRTT_GiftBag: bag.push_back({r.id, static_cast<std::int64_t>(r.rwdType == T::eRTT_Item ? r.number : 1u)}); break;
+        // A table row's item list may pair an id with a count of 0: nothing to grant.
+        if (r.number != 0) bag.push_back({r.id, static_cast<std::int64_t>(r.number)});
+        break;
+      case T::eRTT_GiftBag: bag.push_back({r.id, 1}); break;
       case T::eRTT_Pet: species.push_back(r.id); break;
       case T::eRTT_Rune: runeRows.push_back(r.param1); break;
       case T::eRTT_Bike: rides.push_back(r.id); break;

@@ -26,6 +26,10 @@ constexpr std::uint32_t kWelfareSignType = 203;
 constexpr std::uint32_t kWelfareGold = 1;
 constexpr std::uint32_t kWelfareDiamond = 2;
 constexpr const char* kWelfareReason = "welfare";
+constexpr ServerWelfare::ClaimTable kLoginClaims{"SELECT 1 FROM welfare_login_claims WHERE role = ? AND id = ?",
+                                                 "INSERT INTO welfare_login_claims (role, id, time) VALUES (?, ?, ?)"};
+constexpr ServerWelfare::ClaimTable kLevelClaims{"SELECT 1 FROM welfare_level_claims WHERE role = ? AND id = ?",
+                                                 "INSERT INTO welfare_level_claims (role, id, time) VALUES (?, ?, ?)"};
 
 template <class V>
 const V* WelfareRow(ServerContext& ctx, const char* path, std::uint32_t id) {
@@ -103,6 +107,27 @@ bool ServerWelfare::Grant(std::uint64_t role, const std::vector<RewardItem>& rew
   return true;
 }
 
+bool ServerWelfare::GrantOnce(const char* what, std::uint64_t role, const ClaimTable& claims, std::uint32_t cfgId,
+                              const std::vector<RewardItem>& rewards, std::vector<pb::MsgItemInfo>& changed) {
+  ServerDb::Transaction tx(ctx.db);
+  if (WelfareHasRow(ctx, claims.find, role, cfgId)) {
+    WelfareRefuse(what, role, "row " + std::to_string(cfgId) + " is claimed");
+    return false;
+  }
+  if (!Grant(role, rewards, changed)) {
+    WelfareRefuse(what, role, "the holdings cannot take it");
+    return false;
+  }
+  {
+    auto lock = ctx.db.Lock();
+    Stmt s(ctx.db, claims.insert);
+    s.Bind(1, WelfareRoleKey(role)).Bind(2, static_cast<std::int64_t>(cfgId)).Bind(3, static_cast<std::int64_t>(ctx.clock.Now()));
+    s.Run();
+  }
+  tx.Commit();
+  return true;
+}
+
 void ServerWelfare::PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems) {
   currency.PushAll(session);
   if (!changedItems.empty()) ServerItems::Push(session, changedItems);
@@ -148,29 +173,16 @@ void ServerWelfare::ClaimLoginDay(Session& session, std::uint32_t cfgId) {
   if (!IsOpen(kWelfareLoginType, what, role)) return;
   const AccumulateLoginConfig* row = WelfareRow<AccumulateLoginConfig>(ctx, "reward/accumulatelogin", cfgId);
   if (row == nullptr) return WelfareRefuse(what, role, "row " + std::to_string(cfgId) + " has no table row");
-  std::vector<pb::MsgItemInfo> changed;
+  std::uint32_t days = 0;
   {
-    ServerDb::Transaction tx(ctx.db);
-    std::uint32_t days = 0;
-    {
-      auto lock = ctx.db.Lock();
-      Stmt s(ctx.db, "SELECT days FROM welfare_login WHERE role = ?");
-      s.Bind(1, WelfareRoleKey(role));
-      if (s.Step()) days = static_cast<std::uint32_t>(s.Int(0));
-    }
-    if (days < row->Days) return WelfareRefuse(what, role, "row " + std::to_string(cfgId) + " needs " + std::to_string(row->Days) + " days");
-    if (WelfareHasRow(ctx, "SELECT 1 FROM welfare_login_claims WHERE role = ? AND id = ?", role, cfgId)) {
-      return WelfareRefuse(what, role, "row " + std::to_string(cfgId) + " is claimed");
-    }
-    if (!Grant(role, row->rwdCfgMgr.GetRewardItemList(), changed)) return WelfareRefuse(what, role, "the holdings cannot take it");
-    {
-      auto lock = ctx.db.Lock();
-      Stmt s(ctx.db, "INSERT INTO welfare_login_claims (role, id, time) VALUES (?, ?, ?)");
-      s.Bind(1, WelfareRoleKey(role)).Bind(2, static_cast<std::int64_t>(cfgId)).Bind(3, static_cast<std::int64_t>(ctx.clock.Now()));
-      s.Run();
-    }
-    tx.Commit();
+    auto lock = ctx.db.Lock();
+    Stmt s(ctx.db, "SELECT days FROM welfare_login WHERE role = ?");
+    s.Bind(1, WelfareRoleKey(role));
+    if (s.Step()) days = static_cast<std::uint32_t>(s.Int(0));
   }
+  if (days < row->Days) return WelfareRefuse(what, role, "row " + std::to_string(cfgId) + " needs " + std::to_string(row->Days) + " days");
+  std::vector<pb::MsgItemInfo> changed;
+  if (!GrantOnce(what, role, kLoginClaims, cfgId, row->rwdCfgMgr.GetRewardItemList(), changed)) return;
   pb::MsgAccumulateLoginRewardRes res;
   res.set_cfgid(cfgId);
   session.Send(MSG_ACCUMULATE_LOGIN_REWARD_RES, res);
@@ -296,23 +308,10 @@ void ServerWelfare::ClaimLevel(Session& session, std::uint32_t cfgId) {
   if (!level || level->first < row->Level) {
     return WelfareRefuse(what, role, "row " + std::to_string(cfgId) + " needs level " + std::to_string(row->Level));
   }
+  // The partner item follows the role's first pet, its starter.
+  const std::uint32_t firstPet = pets.Store().Starter(role).value_or(0);
   std::vector<pb::MsgItemInfo> changed;
-  {
-    ServerDb::Transaction tx(ctx.db);
-    if (WelfareHasRow(ctx, "SELECT 1 FROM welfare_level_claims WHERE role = ? AND id = ?", role, cfgId)) {
-      return WelfareRefuse(what, role, "row " + std::to_string(cfgId) + " is claimed");
-    }
-    // The partner item follows the role's first pet, its starter.
-    const std::uint32_t firstPet = pets.Store().Starter(role).value_or(0);
-    if (!Grant(role, row->GetRewardItemList(firstPet), changed)) return WelfareRefuse(what, role, "the holdings cannot take it");
-    {
-      auto lock = ctx.db.Lock();
-      Stmt s(ctx.db, "INSERT INTO welfare_level_claims (role, id, time) VALUES (?, ?, ?)");
-      s.Bind(1, WelfareRoleKey(role)).Bind(2, static_cast<std::int64_t>(cfgId)).Bind(3, static_cast<std::int64_t>(ctx.clock.Now()));
-      s.Run();
-    }
-    tx.Commit();
-  }
+  if (!GrantOnce(what, role, kLevelClaims, cfgId, row->GetRewardItemList(firstPet), changed)) return;
   pb::MsgLevelRewardGetRewardRes res;
   res.set_cfgid(cfgId);
   session.Send(MSG_LEVEL_REWARD_GETREWARD_RES, res);

@@ -46,6 +46,12 @@ class ServerWelfare {
   // The month number (year * 12 + month from 0) of the server's day.
   std::uint32_t MonthKey() const;
 
+  // The statements of a claims table keyed by role and row: whether a row is claimed, its record.
+  struct ClaimTable {
+    const char* find;
+    const char* insert;
+  };
+
  private:
   struct SignState {
     std::uint32_t total = 0;
@@ -55,6 +61,10 @@ class ServerWelfare {
   // Grants gold, diamonds and items in the caller's transaction; false (one log line) when the
   // holdings cannot take them.
   bool Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, std::vector<pb::MsgItemInfo>& changedItems);
+  // Grants a row's rewards and records its claim in one transaction; false (logged) when the row
+  // is claimed already or the holdings cannot take the rewards.
+  bool GrantOnce(const char* what, std::uint64_t role, const ClaimTable& claims, std::uint32_t cfgId,
+                 const std::vector<RewardItem>& rewards, std::vector<pb::MsgItemInfo>& changed);
   void PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems);
   bool IsOpen(std::uint32_t type, const char* what, std::uint64_t role);
 

@@ -15,6 +15,7 @@
 #include "proto/value.pb.h"
 #include "tools/localserver/core/activity/activity_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
@@ -63,8 +64,9 @@ struct LotteryCard {
 
 class LotteryServer {
  public:
-  LotteryServer(ServerContext& ctx_, ServerActivities& activities_, ServerPets& pets_, ServerItems& items_, ServerCurrency& currency_)
-      : ctx(ctx_), activities(activities_), pets(pets_), items(items_), currency(currency_) {}
+  LotteryServer(ServerContext& ctx_, ServerActivities& activities_, ServerPets& pets_, ServerItems& items_, ServerCurrency& currency_,
+                RewardGrants& grants_)
+      : ctx(ctx_), activities(activities_), pets(pets_), items(items_), currency(currency_), grants(grants_) {}
 
   // ---- the line card ----
 
@@ -205,32 +207,13 @@ class LotteryServer {
     if (!card.Complete(line)) return "line " + std::to_string(line) + " is not complete";
     const auto* row = LineTable().Find(card.cfg[line]);
     if (row == nullptr) return "line reward " + std::to_string(card.cfg[line]) + " has no row";
-    std::vector<ItemChange> bag;
-    ServerCurrency::Changes money;
-    std::vector<std::uint32_t> newPets;
-    for (const RewardItem& r : (*row)->rwdCfgMgr.GetRewardItemList()) {
-      if (r.rwdType == eRewardItemType::eRTT_Gold && r.number > 0) money.emplace_back(kLotteryGold, static_cast<std::int64_t>(r.number));
-      else if (r.rwdType == eRewardItemType::eRTT_Diamond && r.number > 0) money.emplace_back(kLotteryDiamond, static_cast<std::int64_t>(r.number));
-      else if (r.rwdType == eRewardItemType::eRTT_Item && r.number > 0) bag.push_back({r.id, static_cast<std::int64_t>(r.number)});
-      else if (r.rwdType == eRewardItemType::eRTT_Pet) newPets.push_back(r.id);
-    }
     ServerDb::Transaction tx(ctx.db);
-    if (!money.empty() && !currency.Change(role, money, "lottery line reward", nullptr)) return "the currencies cannot take it";
-    std::vector<pb::MsgItemInfo> changed;
-    if (!bag.empty()) {
-      auto applied = items.Store().Apply(role, bag);
-      if (!applied) return "the bag cannot take it";
-      changed = std::move(*applied);
-    }
-    for (const std::uint32_t species : newPets) {
-      if (!pets.Grant(role, species, 1, nullptr)) return "no room for the pet";
+    if (auto refusal = grants.GrantRewards(role, (*row)->rwdCfgMgr.GetRewardItemList(), "lottery line reward", &session)) {
+      return refusal;
     }
     card.collected[line] = true;
     SaveCard(role, card);
     tx.Commit();
-    currency.PushAll(session);
-    if (!changed.empty()) ServerItems::Push(session, changed);
-    if (!newPets.empty()) pets.PushAll(session);
     pb::MsgLotteryGetRewardRes res;
     res.set_rwdindex(line);
     session.Send(MSG_LOTTERY_GET_REWARD_RES, res);
@@ -396,12 +379,13 @@ class LotteryServer {
   ServerPets& pets;
   ServerItems& items;
   ServerCurrency& currency;
+  RewardGrants& grants;
 };
 
 }  // namespace
 
 void RegisterLotteryFeature(ServerContext& ctx, ServerActivities& activities, ServerPets& pets, ServerItems& items,
-                            ServerCurrency& currency) {
+                            ServerCurrency& currency, RewardGrants& grants) {
   ctx.db.AddMigration("lottery", 1,
                       "CREATE TABLE IF NOT EXISTS lottery_cells ("
                       " role INTEGER NOT NULL, cell INTEGER NOT NULL, number INTEGER NOT NULL, got INTEGER NOT NULL,"
@@ -410,7 +394,7 @@ void RegisterLotteryFeature(ServerContext& ctx, ServerActivities& activities, Se
                       " role INTEGER NOT NULL, line INTEGER NOT NULL, cfg INTEGER NOT NULL, collected INTEGER NOT NULL,"
                       " PRIMARY KEY (role, line));"
                       "CREATE TABLE IF NOT EXISTS lottery_free_draws (role INTEGER PRIMARY KEY, day INTEGER NOT NULL);");
-  LotteryServer& lottery = ctx.Keep<LotteryServer>(ctx, activities, pets, items, currency);
+  LotteryServer& lottery = ctx.Keep<LotteryServer>(ctx, activities, pets, items, currency, grants);
   ctx.onEnterWorld.push_back([&lottery](Session& session) {
     lottery.PushFreeFlag(session);
     lottery.PushCard(session);

@@ -15,10 +15,11 @@
 //   every change.
 #include "tools/localserver/core/server/server_context.h"
 
+class RewardGrants;
 class ServerActivities;
 class ServerCurrency;
 class ServerItems;
 class ServerPets;
 
 void RegisterLotteryFeature(ServerContext& ctx, ServerActivities& activities, ServerPets& pets, ServerItems& items,
-                            ServerCurrency& currency);
+                            ServerCurrency& currency, RewardGrants& grants);

@@ -5,10 +5,8 @@
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
 #include "proto/msg_types.h"
-#include "tools/localserver/core/items/items_feature.h"
-#include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pvp/league/league_feature.h"
-#include "tools/localserver/core/store/currency_feature.h"
 
 namespace {
 
@@ -18,9 +16,8 @@ std::int64_t RoleKey(std::uint64_t v) { return static_cast<std::int64_t>(v); }
 
 }  // namespace
 
-ServerGrade::ServerGrade(ServerContext& ctx_, ServerLeague& league_, ServerCurrency& currency_, ServerItems& items_,
-                         ServerPets& pets_)
-    : ctx(ctx_), league(league_), currency(currency_), items(items_), pets(pets_) {}
+ServerGrade::ServerGrade(ServerContext& ctx_, ServerLeague& league_, RewardGrants& grants_)
+    : ctx(ctx_), league(league_), grants(grants_) {}
 
 // The claims belong to the league's season, the one season the server runs.
 std::uint32_t ServerGrade::Season() const { return league.Season().configId; }
@@ -73,43 +70,14 @@ std::optional<std::string> ServerGrade::Claim(Session& session, std::uint32_t cf
   if (record->grade < reward.Grade) {
     return "grade " + std::to_string(reward.Grade) + " not reached (the role is at " + std::to_string(record->grade) + ")";
   }
-  std::vector<ItemChange> bag;
-  ServerCurrency::Changes money;
-  std::vector<std::uint32_t> newPets;
-  for (const RewardItem& r : reward.rewardConfigMgr.GetRewardItemList()) {
-    if (r.number == 0 && r.rwdType != eRewardItemType::eRTT_Pet) continue;
-    const auto n = static_cast<std::int64_t>(r.number);
-    switch (r.rwdType) {
-      case eRewardItemType::eRTT_Gold: money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), n); break;
-      case eRewardItemType::eRTT_Diamond: money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), n); break;
-      case eRewardItemType::eRTT_PvpLeaguePoint:
-        money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_PvpLeaguePoint), n);
-        break;
-      case eRewardItemType::eRTT_Item: bag.push_back({r.id, n}); break;
-      case eRewardItemType::eRTT_Pet: newPets.push_back(r.id); break;
-      default: return "row " + std::to_string(cfgId) + " holds a reward kind the server does not give";
-    }
-  }
   ServerDb::Transaction tx(ctx.db);
   {
     Stmt s(ctx.db, "INSERT INTO grade_claims (role, season, cfg_id) VALUES (?, ?, ?)");
     s.Bind(1, RoleKey(role)).Bind(2, std::int64_t{Season()}).Bind(3, std::int64_t{cfgId});
     if (!s.Run()) return "row " + std::to_string(cfgId) + " was claimed this season";
   }
-  if (!money.empty() && !currency.Change(role, money, "grade box", nullptr)) return "the currencies cannot take it";
-  std::vector<pb::MsgItemInfo> changed;
-  if (!bag.empty()) {
-    auto applied = items.Store().Apply(role, bag);
-    if (!applied) return "the bag cannot take it";
-    changed = std::move(*applied);
-  }
-  for (const std::uint32_t species : newPets) {
-    if (!pets.Grant(role, species, 1, nullptr)) return "no room for the pet";
-  }
+  if (auto refusal = grants.GrantRewards(role, reward.rewardConfigMgr.GetRewardItemList(), "grade box", &session)) return refusal;
   tx.Commit();
-  if (!money.empty()) currency.PushAll(session);
-  if (!changed.empty()) ServerItems::Push(session, changed);
-  if (!newPets.empty()) pets.PushAll(session);
   pb::MsgGradeGetRwdRes res;
   res.set_cfgid(cfgId);
   session.Send(MSG_GRADE_GETRWD_RES, res);
@@ -117,12 +85,11 @@ std::optional<std::string> ServerGrade::Claim(Session& session, std::uint32_t cf
   return std::nullopt;
 }
 
-ServerGrade& RegisterGradeFeature(ServerContext& ctx, ServerLeague& league, ServerCurrency& currency, ServerItems& items,
-                                  ServerPets& pets) {
+ServerGrade& RegisterGradeFeature(ServerContext& ctx, ServerLeague& league, RewardGrants& grants) {
   ctx.db.AddMigration("grade", 1,
                       "CREATE TABLE IF NOT EXISTS grade_claims (role INTEGER NOT NULL, season INTEGER NOT NULL,"
                       " cfg_id INTEGER NOT NULL, PRIMARY KEY (role, season, cfg_id));");
-  auto& grade = ctx.Keep<ServerGrade>(ctx, league, currency, items, pets);
+  auto& grade = ctx.Keep<ServerGrade>(ctx, league, grants);
   ctx.onEnterWorld.push_back([&grade](Session& s) { grade.PushClaimed(s); });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgGradeInfoReq>(L::Gate, MSG_GRADE_INFO_REQ, Needs::InWorld, [&grade](Session& s, const pb::MsgGradeInfoReq& r) {

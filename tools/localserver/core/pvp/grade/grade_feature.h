@@ -14,10 +14,8 @@
 #include "proto/grade.pb.h"
 #include "tools/localserver/core/server/server_context.h"
 
-class ServerCurrency;
-class ServerItems;
+class RewardGrants;
 class ServerLeague;
-class ServerPets;
 
 class ServerGrade {
  public:
@@ -31,7 +29,7 @@ class ServerGrade {
     std::uint32_t rankIndex = 0;
   };
 
-  ServerGrade(ServerContext& ctx_, ServerLeague& league_, ServerCurrency& currency_, ServerItems& items_, ServerPets& pets_);
+  ServerGrade(ServerContext& ctx_, ServerLeague& league_, RewardGrants& grants_);
 
   // The arena fills this in once it keeps grades; until then its record is grade 0.
   std::function<Record(std::uint64_t role)> arenaRecord;
@@ -48,10 +46,7 @@ class ServerGrade {
 
   ServerContext& ctx;
   ServerLeague& league;
-  ServerCurrency& currency;
-  ServerItems& items;
-  ServerPets& pets;
+  RewardGrants& grants;
 };
 
-ServerGrade& RegisterGradeFeature(ServerContext& ctx, ServerLeague& league, ServerCurrency& currency, ServerItems& items,
-                                  ServerPets& pets);
+ServerGrade& RegisterGradeFeature(ServerContext& ctx, ServerLeague& league, RewardGrants& grants);
