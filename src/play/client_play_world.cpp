@@ -1228,6 +1228,21 @@ std::vector<std::string> GuildState() {
   return lines;
 }
 
+// The detective slots the script keeps from the server's push: a line of totals, then each slot.
+std::vector<std::string> DetectiveState() {
+  const std::optional<pb::MsgDetectiveQuestSync> quests = DetectiveModuleScript::Instance().GetQuestInfo();
+  if (!quests) return {"detective: no push yet"};
+  static constexpr const char* kStates[] = {"offered", "under way", "finished", "rewarded"};
+  std::uint32_t sent = 0;
+  for (const auto& q : quests->questinfo()) sent += q.curstate() != 0 ? 1u : 0u;
+  std::vector<std::string> lines{fmt::format("detective: {} slots, {} sent out", quests->questinfo_size(), sent)};
+  for (const auto& q : quests->questinfo()) {
+    lines.push_back(fmt::format("slot {} quest {} {}", q.index(), q.cfgid(),
+                                q.curstate() < std::size(kStates) ? kStates[q.curstate()] : std::to_string(q.curstate())));
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
@@ -1238,6 +1253,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"friends", &FriendsState},
       {"mail", &MailState},
       {"chat", &ChatState},
+      {"detective", &DetectiveState},
       {"train", &TrainState},
       {"league", &LeagueState},
       {"guild", &GuildState},

@@ -158,7 +158,7 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_FALSE(refused);
   const auto lines = world.State("rumours", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: berry, chat, fishing, friends, guild, league, mail, quests, train)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: berry, chat, detective, fishing, friends, guild, league, mail, quests, train)"});
   FriendMgr::Instance().Release();
 }
 

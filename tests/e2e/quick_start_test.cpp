@@ -2235,6 +2235,16 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_TRUE((train + 1)->starts_with("train period ") && (train + 1)->find(" difficulty 0 layers 0 passed 0 ") != std::string::npos &&
                 (train + 1)->find(" left 2 ") != std::string::npos)
         << "run " << run << ": " << *(train + 1);
+    // The detective script keeps the three slots the server offered on entering the world.
+    const auto detective = std::find(played.begin(), played.end(), "> state detective");
+    ASSERT_NE(detective, played.end()) << "run " << run;
+    ASSERT_GT(std::distance(detective, played.end()), 4) << "run " << run;
+    EXPECT_EQ(*(detective + 1), "detective: 3 slots, 0 sent out") << "run " << run;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE((detective + 2 + i)->starts_with("slot " + std::to_string(i) + " quest ") &&
+                  (detective + 2 + i)->ends_with(" offered"))
+          << "run " << run << ": " << *(detective + 2 + i);
+    }
     // The town's first wanderer asked each new role to be friends on its first entry; the request
     // waits on every later run, as nothing answers it.
     const auto friends = std::find(played.begin(), played.end(), "> state friends");

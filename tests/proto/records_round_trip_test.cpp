@@ -11,6 +11,7 @@
 #include "proto/activity.pb.h"
 #include "proto/attr_conquest.pb.h"
 #include "proto/berry.pb.h"
+#include "proto/detective.pb.h"
 #include "proto/expedition.pb.h"
 #include "proto/bike.pb.h"
 #include "proto/broadcast.pb.h"
@@ -27,11 +28,14 @@
 #include "proto/cultivate_share.pb.h"
 #include "proto/currency.pb.h"
 #include "proto/evolved_trail.pb.h"
+#include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
+#include "proto/forest.pb.h"
 #include "proto/function_token.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/grade.pb.h"
 #include "proto/guide.pb.h"
+#include "proto/heal.pb.h"
 #include "proto/item.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/log_event.pb.h"
@@ -65,6 +69,7 @@
 #include "proto/treasure.pb.h"
 #include "proto/report_bug.pb.h"
 #include "proto/social_small.pb.h"
+#include "proto/twisted_egg.pb.h"
 #include "proto/value.pb.h"
 #include "proto/vask.pb.h"
 #include "tests/proto/wire.h"
@@ -221,6 +226,11 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
       pb::MailInfo::descriptor()->file(),
       pb::MsgNightPvpPairInfo::descriptor()->file(),
       pb::MsgExpeditionInfoSync::descriptor()->file(),
+      pb::MsgForestInfoSync::descriptor()->file(),
+      pb::MsgDetectiveQuestSync::descriptor()->file(),
+      pb::MsgTwistedEggDrawReq::descriptor()->file(),
+      pb::MsgFieldPetInfoSync::descriptor()->file(),
+      pb::MsgHealInfoSync::descriptor()->file(),
   };
   auto* factory = google::protobuf::MessageFactory::generated_factory();
   for (const FileDescriptor* file : files) {

@@ -31,6 +31,9 @@
 #include "tools/localserver/core/npc/npc_functions.h"
 #include "tools/localserver/core/pay_activity/pay_activity_feature.h"
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
+#include "tools/localserver/core/modes/detective/detective_feature.h"
+#include "tools/localserver/core/modes/forest/forest_feature.h"
+#include "tools/localserver/core/modes/nightpvp/night_pvp_feature.h"
 #include "tools/localserver/core/modes/train/train_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
@@ -201,6 +204,11 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
   // ledger and the bag while their activities are open; the level rows name the starter's partner item.
   RegisterWelfareFeature(ctx, currency, items, vip, activities, pets);
+  // After the pets, the currencies, VIP and the reward grants: a detective dispatch names held
+  // pets within the VIP row's count, and its reward grants through them.
+  RegisterDetectiveFeature(ctx, pets, currency, vip, grants);
+  RegisterForestFeature(ctx);
+  RegisterNightPvpFeature(ctx);
   // After the charge, the activities and the grants: the pay activities read the pay ledger and the
   // currency log inside the open windows, and grant through the one reward grant.
   RegisterPayActivityFeature(ctx, activities, charge, currency, grants);

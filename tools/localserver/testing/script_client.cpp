@@ -13,6 +13,7 @@
 #include "core/util/aes.h"
 #include "proto/login.pb.h"
 #include "proto/pet.pb.h"
+#include "proto/server_time.pb.h"
 
 namespace {
 
@@ -109,6 +110,15 @@ std::size_t ScriptClient::Unread(MsgTypes type) {
   Take();
   const auto key = static_cast<std::uint32_t>(type);
   return seen[key].size() - read[key];
+}
+
+bool ScriptClient::Answered(MsgTypes type) {
+  while (Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
+  Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
+  if (!WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC)) return Unread(type) > 0;
+  const bool any = Unread(type) > 0;
+  while (Unread(type) > 0) (void)WaitForFrame(type);
+  return any;
 }
 
 bool ScriptClient::WaitClosed() {

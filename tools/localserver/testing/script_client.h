@@ -59,6 +59,9 @@ class ScriptClient {
   // need none of them).
   void Forget();
   std::size_t Unread(MsgTypes type);
+  // Whether a frame of the type came since the last read of it (a heartbeat's round trip makes a
+  // "no" firm); the frames are read.
+  bool Answered(MsgTypes type);
   // The types of every frame received so far, in arrival order (for tests of push order).
   const std::vector<std::uint32_t>& Arrivals() const { return arrivals; }
   // Waits until the server closed the connection; false when it stays open.

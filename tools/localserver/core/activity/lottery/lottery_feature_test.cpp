@@ -257,12 +257,14 @@ TEST_F(LotteryFeatureTest, ADrawIsRefusedWholeWhenThePetStorageIsFull) {
   bool refused = false;
   for (int attempt = 0; attempt < 40 && !refused; ++attempt) {
     const std::uint64_t before = Amount(kLotteryPointsType);
+    // Earlier draws may have granted items whose pushes are still unread.
+    const std::size_t itemPushes = client->Unread(MSG_ITEM_SYNC);
     const auto res = Draw(30, true);
     if (!res) {
       refused = true;
       EXPECT_EQ(Amount(kLotteryPointsType), before) << "no points taken";
       client->Pump();
-      EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), 0u) << "no item granted";
+      EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), itemPushes) << "no item granted";
       EXPECT_FALSE(LastCard().has_value()) << "no cell marked";
       EXPECT_FALSE(Draw(30, true).has_value()) << "the same draw again, refused again";
       break;
