@@ -5778,6 +5778,736 @@
          ]
         }
        ]
+      },
+      {
+       "name": "ChargeTitleLabel",
+       "position": [
+        -300,
+        320,
+        0
+       ],
+       "children": [
+        {
+         "name": "NumberLabel",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 300,
+           "height": 36
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "ScrollView",
+       "position": [
+        0,
+        -40,
+        0
+       ],
+       "components": [
+        {
+         "type": "UIPanel",
+         "depth": 22
+        },
+        {
+         "type": "UIScrollView",
+         "movement": "Vertical"
+        }
+       ],
+       "children": [
+        {
+         "name": "Grid",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIGrid",
+           "arrangement": "Vertical",
+           "cellWidth": 1200,
+           "cellHeight": 150
+          }
+         ]
+        },
+        {
+         "name": "ChargeWidget",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 1200,
+           "height": 140,
+           "spriteName": "Activity_RowBg"
+          }
+         ],
+         "children": [
+          {
+           "name": "TitleLabel",
+           "position": [
+            -480,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "ValueLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 220,
+               "height": 36
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemContainer",
+           "position": [
+            -250,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RwdItemButton1",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemButton2",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemButton3",
+             "position": [
+              240,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemButton4",
+             "position": [
+              360,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "ButtonContainer",
+           "position": [
+            480,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "GoButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 180,
+               "height": 70,
+               "spriteName": "ButtonBlue"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ]
+            },
+            {
+             "name": "GetButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 180,
+               "height": 70,
+               "spriteName": "ButtonYellow"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ]
+            },
+            {
+             "name": "GetRwdSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 120,
+               "height": 80,
+               "spriteName": "Activity_Got"
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
       }
      ]
     },
@@ -5843,6 +6573,629 @@
           },
           {
            "type": "UIButton"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "ItemContainer",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "children": [
+        {
+         "name": "ChargeTitleLabel",
+         "position": [
+          -300,
+          320,
+          0
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 300,
+             "height": 36
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "ScrollView",
+         "position": [
+          0,
+          -40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIPanel",
+           "depth": 22
+          },
+          {
+           "type": "UIScrollView",
+           "movement": "Vertical"
+          }
+         ],
+         "children": [
+          {
+           "name": "Grid",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UIGrid",
+             "arrangement": "Vertical",
+             "cellWidth": 1200,
+             "cellHeight": 150,
+             "sorting": "Alphabetic"
+            }
+           ]
+          },
+          {
+           "name": "DayPayItem",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 1200,
+             "height": 140,
+             "spriteName": "Activity_RowBg"
+            }
+           ],
+           "children": [
+            {
+             "name": "TitleLabel",
+             "position": [
+              -480,
+              0,
+              0
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "width": 220,
+                 "height": 36
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemContainerTemp",
+             "position": [
+              -250,
+              0,
+              0
+             ],
+             "children": [
+              {
+               "name": "Grid",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UIGrid",
+                 "arrangement": "Horizontal",
+                 "cellWidth": 120,
+                 "cellHeight": 120
+                }
+               ],
+               "children": [
+                {
+                 "name": "RwdItemButton1",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton2",
+                 "position": [
+                  120,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "RwdItemButton",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "SelectSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 110,
+                   "height": 110,
+                   "spriteName": "ButtonYellow"
+                  }
+                 ]
+                },
+                {
+                 "name": "BgSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 90,
+                   "height": 90
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100,
+                   "spriteName": "djk1"
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "position": [
+                  -35,
+                  35,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 30,
+                   "height": 30
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  20,
+                  -35,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "width": 80,
+                   "height": 24,
+                   "fontSize": 20
+                  }
+                 ]
+                },
+                {
+                 "name": "NameLabel",
+                 "position": [
+                  0,
+                  -70,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "width": 120,
+                   "height": 24,
+                   "fontSize": 18
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "ButtonContainer",
+             "position": [
+              480,
+              0,
+              0
+             ],
+             "children": [
+              {
+               "name": "GoButton",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 180,
+                 "height": 70,
+                 "spriteName": "ButtonBlue"
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ]
+              },
+              {
+               "name": "GetButton",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 180,
+                 "height": 70,
+                 "spriteName": "ButtonYellow"
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ]
+              },
+              {
+               "name": "GetRwdSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 120,
+                 "height": 80,
+                 "spriteName": "Activity_Got"
+                }
+               ]
+              }
+             ]
+            }
+           ]
           }
          ]
         }
@@ -6123,6 +7476,736 @@
          ]
         }
        ]
+      },
+      {
+       "name": "DiamondTitleLabel",
+       "position": [
+        -300,
+        320,
+        0
+       ],
+       "children": [
+        {
+         "name": "NumberLabel",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 300,
+           "height": 36
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "ScrollView",
+       "position": [
+        0,
+        -40,
+        0
+       ],
+       "components": [
+        {
+         "type": "UIPanel",
+         "depth": 22
+        },
+        {
+         "type": "UIScrollView",
+         "movement": "Vertical"
+        }
+       ],
+       "children": [
+        {
+         "name": "Grid",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIGrid",
+           "arrangement": "Vertical",
+           "cellWidth": 1200,
+           "cellHeight": 150
+          }
+         ]
+        },
+        {
+         "name": "DiamondWidget",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 1200,
+           "height": 140,
+           "spriteName": "Activity_RowBg"
+          }
+         ],
+         "children": [
+          {
+           "name": "TitleLabel",
+           "position": [
+            -480,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "ValueLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 220,
+               "height": 36
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemContainer",
+           "position": [
+            -250,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RwdItemButton1",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemButton2",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemButton3",
+             "position": [
+              240,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemButton4",
+             "position": [
+              360,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "ButtonContainer",
+           "position": [
+            480,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "GoButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 180,
+               "height": 70,
+               "spriteName": "ButtonBlue"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ]
+            },
+            {
+             "name": "GetButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 180,
+               "height": 70,
+               "spriteName": "ButtonYellow"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ]
+            },
+            {
+             "name": "GetRwdSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 120,
+               "height": 80,
+               "spriteName": "Activity_Got"
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
       }
      ]
     },
@@ -6326,6 +8409,313 @@
           },
           {
            "type": "UIButton"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "BgContainer",
+       "position": [
+        0,
+        260,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 1200,
+         "height": 200,
+         "spriteName": "Activity_FundBanner"
+        }
+       ],
+       "children": [
+        {
+         "name": "GoButton",
+         "position": [
+          450,
+          -40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 70,
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "RewardContainer",
+       "position": [
+        0,
+        -120,
+        0
+       ],
+       "children": [
+        {
+         "name": "RewardItem",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 220,
+           "height": 300,
+           "spriteName": "Activity_FundBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "SelectBg",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 230,
+             "height": 310,
+             "spriteName": "Activity_FundSelect"
+            }
+           ]
+          },
+          {
+           "name": "RwdItemWidget",
+           "position": [
+            0,
+            20,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "Level",
+           "position": [
+            0,
+            -110,
+            0
+           ],
+           "children": [
+            {
+             "name": "Lebel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 36
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "GetObj",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 80,
+             "spriteName": "Activity_Got"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "ScrollView",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIPanel",
+           "depth": 22
+          },
+          {
+           "type": "UIScrollView",
+           "movement": "Horizontal"
+          }
+         ],
+         "children": [
+          {
+           "name": "UIGrid",
+           "position": [
+            -480,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UIGrid",
+             "arrangement": "Horizontal",
+             "cellWidth": 240,
+             "cellHeight": 320
+            }
+           ]
           }
          ]
         }

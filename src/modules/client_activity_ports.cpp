@@ -9,8 +9,11 @@
 #include "activity/manager/activity_info_mgr.h"
 #include "activity/manager/daily_sign_mgr.h"
 #include "activity/manager/activity_tool.h"
+#include "activity/manager/growth_fund_mgr.h"
+#include "activity/manager/miraso_reward_mgr.h"
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
+#include "activity/ui/charge_reward_panels.h"
 #include "activity/ui/welfare_panels.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/main_ui_ports.h"
@@ -24,6 +27,7 @@
 #include "proto/readers/evolved_trail_reward.h"
 #include "proto/welfare.pb.h"
 #include "ui/widgets/ui_widget_hooks.h"
+#include "world/player/player_info_ports.h"
 
 namespace {
 
@@ -116,8 +120,21 @@ void InstallActivityPorts() {
   MainIconHosts& icons = MainIconHosts::Instance();
   if (!icons.isActivityOpen) icons.isActivityOpen = [](std::int32_t type) { return ActivityInfoMgr::Instance().IsOpen(type); };
   RegisterWelfarePanels();
+  RegisterChargeRewardPanels();
+  PlayerInfoPorts& info = PlayerInfoPorts::Instance();
+  if (!info.isGrowthFundBuyed) info.isGrowthFundBuyed = [] { return GrowthFundMgr::Instance().IsBuyed(); };
   // The signed day's reward screen, doubled from the day's VIP level.
   RewardEventRoutes& routes = RewardEventRoutes::Instance();
+  if (!routes.miraso) {
+    routes.miraso = {[](RewardEventHandler& h) {
+                       MirasoRewardMgr::Instance().OnChargeMirasoRewordAction.Add(&h, &RewardEventHandler::OnChargeMirasoRewordAction);
+                     },
+                     [](RewardEventHandler& h) {
+                       if (MirasoRewardMgr::HasInstance()) {
+                         MirasoRewardMgr::Instance().OnChargeMirasoRewordAction.Remove(&h, &RewardEventHandler::OnChargeMirasoRewordAction);
+                       }
+                     }};
+  }
   if (!routes.sign) {
     static SignRouteRelay relay;
     routes.sign = {[](RewardEventHandler& h) {

@@ -9,8 +9,15 @@
 #include "activity/lottery/lottery_scene_mgr.h"
 #include "activity/manager/accumulate_login_mgr.h"
 #include "activity/manager/activity_info_mgr.h"
+#include "activity/manager/charge_reward_mgr.h"
+#include "activity/manager/day_pay_accumulate_mgr.h"
 #include "activity/manager/daily_sign_mgr.h"
+#include "activity/manager/diamond_cost_reward_mgr.h"
+#include "activity/manager/growth_fund_mgr.h"
 #include "activity/manager/level_reward_mgr.h"
+#include "activity/manager/limited_time_charge_mgr.h"
+#include "activity/manager/miraso_reward_mgr.h"
+#include "activity/manager/one_pay_mgr.h"
 #include "assets/update/res_full_warn_mgr.h"
 #include "battle/catch/throw_jl_ball_mgr.h"
 #include "battle/manager/fight_mgr.h"
@@ -229,12 +236,12 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"DailySignMgr", Bind<DailySignMgr>},
     {"AccumulateLoginMgr", Bind<AccumulateLoginMgr>},
     {"LevelRewardMgr", Bind<LevelRewardMgr>},
-    {"ChargeRewardMgr", nullptr},
+    {"ChargeRewardMgr", Bind<ChargeRewardMgr>},
     {"InviteRewardMgr", nullptr},
     {"DailyDiamondRwdMgr", nullptr},
-    {"LimitedTimeChargeMgr", nullptr},
+    {"LimitedTimeChargeMgr", Bind<LimitedTimeChargeMgr>},
     {"OpenServMgr", nullptr},
-    {"DiamondCostRewardMgr", nullptr},
+    {"DiamondCostRewardMgr", Bind<DiamondCostRewardMgr>},
     {"GiftBagMgr", Bind<GiftBagMgr>},
     {"HealMgr", Bind<HealMgr>},
     {"RuneTowerMgr", nullptr},
@@ -247,10 +254,10 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"DailyPayRewardMgr", nullptr},
     {"DailyGiftRewardMgr", Bind<DailyGiftRewardMgr>},
     {"ChooseRewardMgr", Bind<ChooseRewardMgr>},
-    {"MirasoRewardMgr", nullptr},
+    {"MirasoRewardMgr", Bind<MirasoRewardMgr>},
     {"RankPayMgr", nullptr},
-    {"DayPayAccumulateMgr", nullptr},
-    {"GrowthFundMgr", nullptr},
+    {"DayPayAccumulateMgr", Bind<DayPayAccumulateMgr>},
+    {"GrowthFundMgr", Bind<GrowthFundMgr>},
     {"LuckWheelMgr", nullptr},
     {"NewerRecruitMgr", nullptr},
     {"ResFullWarnMgr", Bind<ResFullWarnMgr>},
@@ -260,7 +267,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"CommonMsgMgr", Bind<CommonMsgMgr>},
     {"CommonRewardMgr", Bind<CommonRewardMgr>},
     {"FieldPetMgr", Bind<FieldPetMgr>},
-    {"OnePayMgr", nullptr},
+    {"OnePayMgr", Bind<OnePayMgr>},
     {"FestivalPayMgr", nullptr},
     {"CrossPvpLeagueMgr", nullptr},
     {"FatigueMgr", Bind<FatigueMgr>},

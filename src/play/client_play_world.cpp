@@ -878,6 +878,13 @@ std::optional<std::string> ClientPlayWorld::BuyOutcome(bool& failed) {
   return std::nullopt;
 }
 
+bool ClientPlayWorld::IsPayHeld() {
+  engine::NativeSdk& native = engine::NativeSdk::Instance();
+  const engine::NativeRequest* latest = native.LastRequest(TirqSDKMainId003ProtocolMgr::MAINID, 2);
+  const engine::NativeRequest* held = native.LatestHeld(TirqSDKMainId003ProtocolMgr::MAINID, 2);
+  return latest != nullptr && held != nullptr && held->callback == latest->callback;
+}
+
 std::optional<std::string> ClientPlayWorld::Pay(bool confirm) {
   engine::NativeSdk& native = engine::NativeSdk::Instance();
   // The sheet shows the latest buy request only: an older one still held was left by a later buy.

@@ -506,6 +506,10 @@ bool PlayRunner::Run(PlayCommand& command) {
       return Wait(command, false, "the SDK's buy request");
     }
     case Kind::Pay: {
+      if (waited == 0 && command.args.size() == 2 && !world->IsPayHeld()) {
+        output("skipped: no buy request waits at the payment sheet");
+        return true;
+      }
       if (waited == 0) {
         if (auto refused = world->Pay(command.args[0] == "confirm")) Fail(command, *refused);
       }

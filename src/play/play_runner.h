@@ -121,6 +121,8 @@ class IPlayWorld {
     (void)confirm;
     return "no payment sheet in this client";
   }
+  // Whether the latest buy request still waits at the payment sheet.
+  virtual bool IsPayHeld() { return false; }
   // The line of the payment's end once it came (the platform's refusal included), none before.
   virtual std::optional<std::string> PayOutcome() { return "no payment sheet in this client"; }
   // Starts an auto-walk of the local player to the ground point, in the scene (0: the current

@@ -341,10 +341,14 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Buy;
     command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "pay") {
-    Arity(words, 2, 3, lineNumber, "pay confirm|cancel [frames]");
+    // "pay confirm if held": skipped while no buy request waits at the sheet.
+    const bool ifHeld = words.size() >= 4 && words[words.size() - 2] == "if" && words.back() == "held";
+    if (ifHeld) words.resize(words.size() - 2);
+    Arity(words, 2, 3, lineNumber, "pay confirm|cancel [frames] [if held]");
     if (words[1] != "confirm" && words[1] != "cancel") Fail(lineNumber, "pay confirm or pay cancel, not '" + words[1] + "'");
     command.kind = Kind::Pay;
     command.args = {words[1]};
+    if (ifHeld) command.args.emplace_back("if held");
     command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "touch" || verb == "tap") {
     Arity(words, 2, 3, lineNumber, verb == "tap" ? "tap <scene object path> | tap <kind> <id>" : "touch <scene object path> | touch <kind> <id>");

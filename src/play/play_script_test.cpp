@@ -244,7 +244,14 @@ TEST(PlayScriptTest, PayTakesConfirmOrCancelAndAFrameLimit) {
   EXPECT_EQ(commands[0].frames, PlayCommand::kDefaultWaitFrames);
   EXPECT_EQ(commands[1].args, std::vector<std::string>{"cancel"});
   EXPECT_EQ(commands[1].frames, 30);
-  for (const char* bad : {"pay", "pay now", "pay confirm soon", "pay confirm 1 2"}) EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  const std::vector<PlayCommand> held = PlayScript::Parse("pay confirm if held\npay cancel 30 if held");
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_EQ(held[0].args, (std::vector<std::string>{"confirm", "if held"}));
+  EXPECT_EQ(held[1].args, (std::vector<std::string>{"cancel", "if held"}));
+  EXPECT_EQ(held[1].frames, 30);
+  for (const char* bad : {"pay", "pay now", "pay confirm soon", "pay confirm 1 2", "pay if held", "pay confirm if open"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
 }
 
 TEST(PlayScriptTest, TheNpcListTakesNoWords) {

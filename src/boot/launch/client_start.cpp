@@ -37,6 +37,7 @@
 #include "engine/time/frame_driver.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
+#include "proto/charge.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/store.pb.h"
 #include "proto/stylish.pb.h"
@@ -293,6 +294,10 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (type == MSG_DAILY_SIGN_SIGN_REQ) record("sent sign-in");
       if (type == MSG_ACCUMULATE_LOGIN_REWARD_REQ) record("sent login day claim");
       if (type == MSG_LEVEL_REWARD_GETREWARD_REQ) record("sent level reward claim");
+      if (type == MSG_CHARGE_REWARD_GETREWARD_REQ) record("sent charge rebate claim");
+      if (type == MSG_DIAMOND_REWARD_GETRWD_REQ) record("sent spending reward claim");
+      if (type == MSG_DAYPAYACCMULATE_REQ) record("sent day-pay reward claim");
+      if (type == MSG_GROWTHFUND_GETRWD_REQ) record("sent growth fund claim");
     });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received fashion owned"); });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received fashion bought"); });
@@ -347,6 +352,22 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     NetMgr::Instance().RegMsgAction(MSG_LEVEL_REWARD_GETREWARD_RES, [record](NetMsgData data) {
       const auto res = ProtocolTools::ParseFrom<pb::MsgLevelRewardGetRewardRes>(data);
       record(fmt::format("received level reward {} claimed", res ? res->cfgid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_REWARD_GETREWARD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgChargeRewardGetRewardRes>(data);
+      record(fmt::format("received charge rebate {} claimed", res ? res->cfgid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_REWARD_INFO_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgChargeRewardInfoSync>(data);
+      if (sync) record(fmt::format("received charge rebate state, {} claimed", sync->getrwdid_size()));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_GROWTHFUND_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgGrowthFundSync>(data);
+      if (sync) record(fmt::format("received growth fund state, {}, {} claimed", sync->isbuyed() ? "bought" : "not bought", sync->getrwdid_size()));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_GROWTHFUND_GETRWD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgGrowthFundGetRwdRes>(data);
+      record(fmt::format("received growth fund reward {} claimed", res ? res->rwdid() : 0u));
     });
     NetMgr::Instance().RegMsgAction(MSG_FIGHT_COMMAND_RESULT_SYNC,
                                     [record](NetMsgData) { record("received battle command result"); });

@@ -31,6 +31,7 @@
 #include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/npc/npc_functions.h"
+#include "tools/localserver/core/pay_activity/pay_activity_feature.h"
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
 #include "tools/localserver/core/modes/detective/detective_feature.h"
 #include "tools/localserver/core/modes/forest/forest_feature.h"
@@ -101,7 +102,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerMonthCards& cards = RegisterMonthCardFeature(ctx, currency);
   // After the currencies, VIP and the cards: a verified payment credits diamonds, cards and the
   // pay total.
-  RegisterChargeFeature(ctx, currency, vip, cards, items);
+  ServerCharge& charge = RegisterChargeFeature(ctx, currency, vip, cards, items);
   // The activity schedule; the features serving activity claims read its open windows.
   ServerActivities& activities = RegisterActivityFeature(ctx);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
@@ -241,4 +242,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterDetectiveFeature(ctx, pets, currency, vip, grants);
   RegisterForestFeature(ctx);
   RegisterNightPvpFeature(ctx);
+  // After the charge, the activities and the grants: the pay activities read the pay ledger and the
+  // currency log inside the open windows, and grant through the one reward grant.
+  RegisterPayActivityFeature(ctx, activities, charge, currency, grants);
 }

@@ -77,10 +77,20 @@ nlohmann::json ServerCharge::FileOrder(const nlohmann::json& params) {
     throw WebRefusal("The order was turned down: no such product.");
   }
   const eChargeItemType kind = (*row)->ChargeType;
-  if (kind == eChargeItemType::eCIT_DailyGift || kind == eChargeItemType::eCIT_GrowthFund || kind == eChargeItemType::eCIT_NewGiftBag) {
+  if (kind == eChargeItemType::eCIT_DailyGift || kind == eChargeItemType::eCIT_NewGiftBag) {
     // These offers are filed by their own features, which check what the role may buy.
     ELOG_WARN("localserver: order of role {} refused: charge row {} is not sold here", playerId, productId);
     throw WebRefusal("The order was turned down: the product is not on sale.");
+  }
+  if (kind == eChargeItemType::eCIT_GrowthFund && cards.Days(role->dbid, ServerMonthCards::kForever) == 0) {
+    ELOG_WARN("localserver: order of role {} refused: the growth fund needs the permanent card", playerId);
+    throw WebRefusal("The order was turned down: the growth fund needs the permanent card.");
+  }
+  for (const auto& check : filingChecks) {
+    if (const std::optional<std::string> refusal = check(role->dbid, **row)) {
+      ELOG_WARN("localserver: order of role {} refused: {}", playerId, *refusal);
+      throw WebRefusal("The order was turned down: the product is not on sale.");
+    }
   }
   if (kind == eChargeItemType::eCIT_Card) {
     const std::optional<std::uint32_t> card = CardOfRow(productId);
@@ -268,6 +278,7 @@ ServerCharge::Outcome ServerCharge::Credit(const PayPlatform::Notification& n, s
     }
     tiers.push_back(tier->ID);
   }
+  for (const auto& credited : onCredited) credited(role, **row);
   tx.Commit();
   ELOG_INFO("localserver: order {} credited to role {} (charge row {}, {} cents)", n.orderNo, role, n.chargeId, n.cents);
   if (session != nullptr && session->state == Session::State::InWorld) {

@@ -11,13 +11,17 @@
 // entry (125000 with the others). Nothing the client sends is a price or a credit.
 // The order and notify routes run on the backend's threads; the credit runs on the I/O thread.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "tools/localserver/core/charge/pay_platform.h"
 #include "tools/localserver/core/server/server_context.h"
 
+class ChargeConfig;
 class ServerCurrency;
 class ServerItems;
 class ServerMonthCards;
@@ -47,6 +51,12 @@ class ServerCharge {
   // 125000: the counts, the pay total (in cents), today's counters, the tiers granted.
   void Push(Session& session);
   PayPlatform& Platform() { return platform; }
+
+  // Run inside the credit's transaction, after the charge's own changes: a feature that sells
+  // through a charge row records what the row bought (its pushes go out through AfterCommit).
+  std::vector<std::function<void(std::uint64_t role, const ChargeConfig& row)>> onCredited;
+  // Asked before an order is filed: the refusal of a feature that decides who may buy the row.
+  std::vector<std::function<std::optional<std::string>(std::uint64_t role, const ChargeConfig& row)>> filingChecks;
 
  private:
   enum class Outcome { Credited, Repeat, Refused };
