@@ -1,11 +1,13 @@
 #include "modules/client_quest_ports.h"
 
+#include "activity/daily/daily_mgr.h"
 #include "activity/stamina/power_mgr.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/reward/reward_fly_event_mgr.h"
 #include "npc/object/npc_event_tool.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_tool.h"
+#include "quest/ui/daily_quest_info_ui_module.h"
 #include "quest/ui/quest_info_ui.h"
 #include "quest/walk/quest_auto_walk_mgr.h"
 #include "pet/ui/pet_screen_ports.h"
@@ -17,6 +19,11 @@ namespace {
 class PowerStamina final : public IQuestStamina {
  public:
   bool HasEnoughPower(std::uint32_t _cost) override { return PowerMgr::Instance().GetCurPowerValue() >= _cost; }
+};
+
+class DailyTaskRedPoints final : public IQuestDailySource {
+ public:
+  bool IsHaveTaskRedPoint() override { return DailyMgr::Instance().IsHaveTaskRedPoint(); }
 };
 
 bool IsQuestAcceped(std::uint32_t _id) { return QuestMgr::Instance().IsQuestAcceped(_id); }
@@ -55,6 +62,11 @@ void InstallQuestPorts() {
         if (auto* book = dynamic_cast<QuestInfoUI*>(UIMgr::Instance().GetUI("QuestInfoUI"))) book->RefreshPetInfoRedPoint();
       }
     };
+  }
+  QuestDailyPorts& daily = QuestDailyPorts::Instance();
+  if (!daily.IsDailySourceFilled()) {
+    static DailyTaskRedPoints source;
+    daily.SetDailySource(&source);
   }
   if (!fights.autoWalk) fights.autoWalk = [](std::uint32_t _questId) { QuestAutoWalkMgr::Instance().AutoWalk(_questId, true); };
 }

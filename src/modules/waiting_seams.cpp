@@ -63,11 +63,9 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"NpcEventHosts.getGymFinishCnt", "challenge modes (GymMgr.GetGymInfo, finishCnt)"},
       {"NpcEventHosts.getPayRealCurrencyNumber", "shop layer (ChargeMgr.GetPayRealCurrencyNumber)"},
       {"LotteryActivityPorts.showCurrencyPurchase", "shop layer (the currency purchase dialog)"},
-      {"QuestFightPorts.autoWalk", "quest auto-walk (QuestAutoWalkMgr.AutoWalk)"},
       {"NpcFightPorts.vipLevel", "store, charge and VIP (VipMgr.GetCurVipCfg)"},
       {"NpcFightPorts.closeWorldNpc", "NPCs (WorldNpcNewUI)"},
       {"NpcFightPorts.isInGym", "challenge modes (GymMgr.IsInGym)"},
-      {"QuestDailyPorts.dailySource", "daily tasks (DailyMgr, the activeness bars' and tasks' red points)"},
       {"PetScreenPorts.refreshSevenDayPetRedPoint", "seven-day activity (SevenDayActivityUI.RefreshPetInfoRedPoint)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"CurrencyBarHosts.OnPvpBaseInfoAction", "PvP league (PvpLeagueMgr raises it)", true},

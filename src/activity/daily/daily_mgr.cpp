@@ -84,6 +84,20 @@ bool DailyMgr::IsCanGetWeeklyBox(std::uint32_t cfgId) const {
   return row != nullptr && GetWeekActiveness() >= row->NeedActiveness;
 }
 
+bool DailyMgr::IsHaveTaskRedPoint() const {
+  for (const DailyQuestRwdConfig* row : DailyQuestRwdConfigMgr::GetConfigByType(eActiveRewardBoxType::Daily)) {
+    if (IsCanGetDailyBox(row->ID)) return true;
+  }
+  for (const DailyQuestRwdConfig* row : DailyQuestRwdConfigMgr::GetConfigByType(eActiveRewardBoxType::Weekly)) {
+    if (IsCanGetWeeklyBox(row->ID)) return true;
+  }
+  for (const auto& [id, row] : DailyConfigMgr::Instance().config) {
+    const pb::DailyMsgInfo* info = GetDailyMsgInfo(id);
+    if (info != nullptr && info->curparam1() >= row->Param1 && info->isgetreward() == 0) return true;
+  }
+  return false;
+}
+
 std::vector<RewardItem> DailyMgr::GetDailyRwdList(std::uint32_t dailyCfgId) {
   return RewardFlyEventMgr::GetDailyRwdList(dailyCfgId);
 }

@@ -36,6 +36,8 @@ class DailyMgr : public Singleton<DailyMgr>, public IGameModule {
   // A box without a row is never claimable.
   bool IsCanGetDailyBox(std::uint32_t cfgId) const;
   bool IsCanGetWeeklyBox(std::uint32_t cfgId) const;
+  // A daily or weekly box can be opened, or a task reached its target and its reward waits.
+  bool IsHaveTaskRedPoint() const;
   // The task row's rewards in the fly-out's order; empty without a row.
   static std::vector<RewardItem> GetDailyRwdList(std::uint32_t dailyCfgId);
 
