@@ -13,6 +13,7 @@
 #include "proto/server_time.pb.h"
 #include "proto/walk.pb.h"
 #include "proto/zone.pb.h"
+#include "tools/localserver/core/npc/npc_feature.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace npc_fight_feature_test {

@@ -326,7 +326,9 @@ TEST_F(TrainTest, ALayerIsFoughtThroughTheRefereeAndTheRunKeepsItsHitPoints) {
   const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
   ASSERT_TRUE(begin);
   for (const auto& p : begin->fightpets()) {
-    if (p.petobjid() == pets->petdata(0).petid()) EXPECT_EQ(p.hp(), pets->petdata(0).curhp());
+    if (p.petobjid() == pets->petdata(0).petid()) {
+      EXPECT_EQ(p.hp(), pets->petdata(0).curhp());
+    }
   }
 }
 
