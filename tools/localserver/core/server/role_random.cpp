@@ -109,10 +109,15 @@ std::uint64_t RoleRandom::Seed(std::uint64_t roleDbid) {
   return s.Step() ? static_cast<std::uint64_t>(s.Int(0)) : Mix(serverSeed ^ Mix(roleDbid));
 }
 
+std::uint64_t RoleRandom::BelowAt(std::uint64_t roleDbid, std::uint64_t key, std::uint64_t bound) {
+  if (bound == 0) return 0;
+  // The key's value of the role's seed, outside the counter's positions; the modulo's bias is
+  // below one in 2^40 for bounds under 2^24 (content weights, ladder places).
+  return Mix(Seed(roleDbid) ^ Mix(~key)) % bound;
+}
+
 std::optional<std::size_t> RoleRandom::WeightedAt(std::uint64_t roleDbid, std::uint64_t key, const std::vector<std::uint64_t>& weights) {
   const auto sum = WeightSum(weights);
   if (!sum) return std::nullopt;
-  // The key's value of the role's seed, outside the counter's positions; the modulo's bias is
-  // below one in 2^60 for the small sums of content weights.
-  return IndexOf(weights, Mix(Seed(roleDbid) ^ Mix(~key)) % *sum);
+  return IndexOf(weights, BelowAt(roleDbid, key, *sum));
 }

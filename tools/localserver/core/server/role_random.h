@@ -35,6 +35,9 @@ class RoleRandom {
   // the role's sequence (what a feature offers on entering the world leaves the battles' draws as
   // they were), and one key always chooses the same index.
   std::optional<std::size_t> WeightedAt(std::uint64_t roleDbid, std::uint64_t key, const std::vector<std::uint64_t>& weights);
+  // A whole number in [0, bound) fixed by the role's seed and the key, drawing nothing; 0 when
+  // bound is 0.
+  std::uint64_t BelowAt(std::uint64_t roleDbid, std::uint64_t key, std::uint64_t bound);
 
   // Draws made so far for the role.
   std::uint64_t Draws(std::uint64_t roleDbid);

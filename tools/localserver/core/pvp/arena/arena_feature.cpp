@@ -419,13 +419,15 @@ void ServerArena::PushRivals(Session& session) {
   session.Send(MSG_ARENA_REFRESH_PLAYER_LIST_RES, res);
 }
 
-std::vector<ArenaStore::Rival> ServerArena::Draw(std::uint64_t role, std::uint32_t place) {
-  // Distinct places above the role's, drawn from the role's own sequence.
+std::vector<ArenaStore::Rival> ServerArena::Draw(std::uint64_t role, std::uint32_t place, bool keyed) {
+  // Distinct places above the role's, drawn from the role's own sequence; the first rivals, made
+  // on entering the world, are keyed picks that leave the sequence (the battles' draws) as it was.
   std::vector<std::uint32_t> above;
   for (std::uint32_t p = 1; p < place; ++p) above.push_back(p);
   std::vector<ArenaStore::Rival> rivals;
-  while (rivals.size() < kRivalCount && !above.empty()) {
-    const std::size_t pick = static_cast<std::size_t>(ctx.random.Below(role, above.size()));
+  for (std::uint64_t n = 0; rivals.size() < kRivalCount && !above.empty(); ++n) {
+    const std::size_t pick = static_cast<std::size_t>(keyed ? ctx.random.BelowAt(role, (std::uint64_t{place} << 16) | n, above.size())
+                                                            : ctx.random.Below(role, above.size()));
     const std::uint64_t rival = store.AtPlace(above[pick]);
     above.erase(above.begin() + static_cast<std::ptrdiff_t>(pick));
     if (rival != 0 && rival != role) rivals.push_back({rival, false});
@@ -441,7 +443,7 @@ void ServerArena::EnterWorld(Session& session) {
   const std::uint64_t role = session.roleDbid;
   PlaceDemoRivals();
   const ArenaStore::Role r = State(role);
-  if (store.Rivals(role).empty()) store.SetRivals(role, Draw(role, r.place));
+  if (store.Rivals(role).empty()) store.SetRivals(role, Draw(role, r.place, true));
   PushInfo(session);
   PushTeams(session);
   PushRivals(session);
@@ -525,7 +527,7 @@ void ServerArena::OnRefresh(Session& session, bool costDiamond) {
       return PushRivals(session);
     }
   }
-  store.SetRivals(role, Draw(role, r.place));
+  store.SetRivals(role, Draw(role, r.place, false));
   if (free) r.freeRefresh = now + kFreeRefreshSeconds;
   store.Put(role, r);
   tx.Commit();

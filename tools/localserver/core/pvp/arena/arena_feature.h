@@ -140,7 +140,7 @@ class ServerArena {
 
  private:
   std::optional<std::uint32_t> Challenge(Session& session, std::uint64_t rival);
-  std::vector<ArenaStore::Rival> Draw(std::uint64_t role, std::uint32_t place);
+  std::vector<ArenaStore::Rival> Draw(std::uint64_t role, std::uint32_t place, bool keyed);
   // Name, level and head image of a role or a wanderer.
   struct Face {
     std::string name;
