@@ -51,6 +51,7 @@ template <class R>
 void PanelReceive(MsgTypes type, const R& record) {
   NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, ProtocolTools::Encode(record)));
 }
+
 void PanelList(const pb::MsgActivityInfoRes& list) { PanelReceive(MSG_ACTIVITY_INFO_RES, list); }
 void Paid(std::uint32_t total) {
   pb::MsgChargeUserInfoSync sync;
@@ -89,10 +90,7 @@ class ChargeRewardPanelsTest : public stamina_test::StaminaFixture {
     DiamondCostRewardMgr::Instance().Init();
     DayPayAccumulateMgr::Instance().Init();
     GrowthFundMgr::Instance().Init();
-    std::ifstream in(testsupport::SourceDir() / "content/ui/ActivityUI.tpl");
-    std::stringstream text;
-    text << in.rdbuf();
-    window = engine::UITemplate::Instantiate(text.str(), uiRoot, "ActivityUI.tpl");
+    window = ActivityWindow(uiRoot);
     ASSERT_NE(window, nullptr);
     Messages("ActivityChargeUIModule_0\t{0} paid\nActivityGrowingFundUIWidget_0\tbuy first\nActivityGrowingFundUIWidget_1\ttoo low\n"
              "ActivityGrowingFundUIWidget_2\tgot it\nActivityGrowingFundUIWidget_3\tLv {0}\nActivityUI_GrowingFundUI_HadBuy\tbought\n"

@@ -55,10 +55,7 @@ class WelfarePanelsTest : public stamina_test::StaminaFixture {
     AccumulateLoginMgr::Instance().Init();
     DailySignMgr::Instance().Init();
     LevelRewardMgr::Instance().Init();
-    std::ifstream in(testsupport::SourceDir() / "content/ui/ActivityUI.tpl");
-    std::stringstream text;
-    text << in.rdbuf();
-    window = engine::UITemplate::Instantiate(text.str(), uiRoot, "ActivityUI.tpl");
+    window = ActivityWindow(uiRoot);
     ASSERT_NE(window, nullptr);
     Messages("ActivityDailySignUIModule_0\tsigned {0}\nActivityDailySignBoxWidget_0\topened\nActivityDailySignBoxWidget_1\tnot yet\n"
              "ActivityFoodWidget_0\t{0} for {1}?\nLackDiamond\tlack\n");

@@ -337,14 +337,6 @@ class NpcFightMgrTest : public npc_test::NpcTest {
     SceneObjectMgr::Instance().Release();
     npc_test::NpcTest::TearDown();
   }
-  int Until(const std::function<bool()>& done, int limit = 300) {
-    int frames = 0;
-    while (!done() && frames < limit) {
-      clock.Step();
-      ++frames;
-    }
-    return frames;
-  }
   NpcSceneObject* Place(const std::shared_ptr<NpcConfig>& row, float x, float z) {
     return dynamic_cast<NpcSceneObject*>(SceneObjectMgr::Instance().CreateNpcObject(100000 + row->ID, row, {x, 0, z}));
   }

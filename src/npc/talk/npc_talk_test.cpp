@@ -152,14 +152,6 @@ class NpcTalkTest : public npc_test::NpcTest {
     SceneObjectMgr::Instance().Release();
     npc_test::NpcTest::TearDown();
   }
-  int Until(const std::function<bool()>& done, int limit = 300) {
-    int frames = 0;
-    while (!done() && frames < limit) {
-      clock.Step();
-      ++frames;
-    }
-    return frames;
-  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) clock.Step();
   }

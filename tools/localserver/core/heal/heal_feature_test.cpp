@@ -198,9 +198,7 @@ TEST(HealCentreRows, ARowWithACoordinateBelowZeroIsNotSent) {
   ASSERT_TRUE(client->Play("device-hale", "Hale"));
   ASSERT_TRUE(client->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));  // the one of entering
   client->Send(MSG_HEAL_FLY_JLCENTER_REQ, pb::MsgHealFlyJLCenterReq());
-  client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-  ASSERT_TRUE(client->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
-  EXPECT_EQ(client->Unread(MSG_HEAL_FLY_JLCENTER_RES), 0u);
+  EXPECT_FALSE(client->Answered(MSG_HEAL_FLY_JLCENTER_RES));
 }
 
 }  // namespace

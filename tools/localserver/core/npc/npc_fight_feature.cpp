@@ -179,6 +179,10 @@ void ServerNpcFights::FightState(Session& session, std::uint32_t npcObjId) {
 
 std::optional<std::string> ServerNpcFights::Refusal(std::uint64_t role, const NpcFightConfig& row, std::uint32_t times) {
   if (!GateOpen(role, row)) return "quest " + std::to_string(row.FinishQuestCanFight) + " is not finished";
+  // A harder row opens once the one below it is won.
+  if (row.Difficulty > 1 && store.Get(role, row.NpcId, row.Difficulty - 1, ctx.Today()).stars == 0) {
+    return "difficulty " + std::to_string(row.Difficulty - 1) + " is not won";
+  }
   const NpcFightRecord r = store.Get(role, row.NpcId, row.Difficulty, ctx.Today());
   const std::uint32_t allowed = DailyLimit(row) + r.bought;
   if (r.today + times > allowed) return "no attempt left today (" + std::to_string(r.today) + " of " + std::to_string(allowed) + ")";

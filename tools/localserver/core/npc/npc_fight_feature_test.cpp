@@ -129,7 +129,7 @@ TEST_F(NpcFightTest, ARefusedBattleChangesNothing) {
   byRequest.set_npccfgid(kTrainer);
   byRequest.set_diffcultytype(1);
   c->Send(MSG_NPC_FIGHT_REQ, byRequest);
-  // The hard row waits for quest 2.
+  // The hard row waits for quest 2 and for the normal row's win.
   byRequest.set_diffcultytype(2);
   c->Send(MSG_NPC_FIGHT_REQ, byRequest);
   EXPECT_FALSE(Answered(MSG_FIGHT_BEGIN));

@@ -307,22 +307,7 @@ class QuestTargetsTest : public ::testing::Test {
   }
   // A wild pet of the species caught with a sure ball throw.
   void CatchWild(std::uint32_t species) {
-    Gm("fight wild " + std::to_string(species) + " 3");
-    ASSERT_TRUE(anna->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
-    anna->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
-    ASSERT_TRUE(anna->WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED));
-    pb::FightUseCommand use;
-    auto& cmd = *use.mutable_command();
-    cmd.mutable_ballparam()->set_ballhittype(3);
-    cmd.mutable_ballparam()->set_curvevalue(0);
-    cmd.set_fightposindex(1);
-    cmd.set_commandtype(2);
-    cmd.set_targetfightposindex(1);
-    cmd.set_param1(100003);
-    cmd.set_param2(0);
-    cmd.set_param3(0);
-    anna->Send(MSG_FIGHT_USE_COMMAND, use);
-    const auto finished = anna->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+    const auto finished = anna->CatchWildWithSureBall(species, 3);
     ASSERT_TRUE(finished);
     ASSERT_EQ(finished->fightresult(), 5u) << "not caught";
   }

@@ -268,7 +268,15 @@ class Chat final : public ServerChat {
       ELOG_ERROR("localserver: held chat lines not stored: {}", e.what());
     }
   }
-  void FlushHeld() { store.Flush(); }
+  // A write that fails keeps the held lines for the next second's try rather than stopping the
+  // server's clock thread.
+  void FlushHeld() {
+    try {
+      store.Flush();
+    } catch (const std::exception& e) {
+      ELOG_ERROR("localserver: chat lines not stored yet: {}", e.what());
+    }
+  }
   void SetGuildMembers(GuildChatMembers& members) override { guilds = &members; }
 
   void OnEnterWorld(Session& session) {

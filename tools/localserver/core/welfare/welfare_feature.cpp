@@ -92,7 +92,9 @@ bool ServerWelfare::Grant(std::uint64_t role, const std::vector<RewardItem>& rew
     } else if (r.rwdType == eRewardItemType::eRTT_Item) {
       bag.push_back({r.id, static_cast<std::int64_t>(r.number)});
     } else {
+      // Refused whole: a claim recorded with part of its rewards left out would be lost for good.
       ELOG_WARN("localserver: welfare grants no reward of kind {} (role {})", static_cast<int>(r.rwdType), role);
+      return false;
     }
   }
   // The amounts go out after the answer, so no session here.

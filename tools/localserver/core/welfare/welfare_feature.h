@@ -59,7 +59,7 @@ class ServerWelfare {
   };
   SignState LoadSign(std::uint64_t role);
   // Grants gold, diamonds and items in the caller's transaction; false (one log line) when the
-  // holdings cannot take them.
+  // holdings cannot take them or the list holds another kind.
   bool Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, std::vector<pb::MsgItemInfo>& changedItems);
   // Grants a row's rewards and records its claim in one transaction; false (logged) when the row
   // is claimed already or the holdings cannot take the rewards.

@@ -80,22 +80,7 @@ class DailyFeatureTest : public ::testing::Test {
     ASSERT_TRUE(client->WaitFor<pb::MsgLotteryEggDrawRes>(MSG_LOTTERYEGG_DRAW_RES));
   }
   void CatchWild() {
-    Gm("fight wild 3 3");
-    ASSERT_TRUE(client->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
-    client->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
-    ASSERT_TRUE(client->WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED));
-    pb::FightUseCommand use;
-    auto& cmd = *use.mutable_command();
-    cmd.mutable_ballparam()->set_ballhittype(3);
-    cmd.mutable_ballparam()->set_curvevalue(0);
-    cmd.set_fightposindex(1);
-    cmd.set_commandtype(2);
-    cmd.set_targetfightposindex(1);
-    cmd.set_param1(100003);
-    cmd.set_param2(0);
-    cmd.set_param3(0);
-    client->Send(MSG_FIGHT_USE_COMMAND, use);
-    const auto finished = client->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+    const auto finished = client->CatchWildWithSureBall(3, 3);
     ASSERT_TRUE(finished);
     ASSERT_EQ(finished->fightresult(), 5u) << "not caught";
   }
