@@ -35,6 +35,7 @@
 #include "proto/gm_command.pb.h"
 #include "proto/grade.pb.h"
 #include "proto/guide.pb.h"
+#include "proto/gym.pb.h"
 #include "proto/heal.pb.h"
 #include "proto/item.pb.h"
 #include "proto/level_reward.pb.h"
@@ -231,6 +232,7 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
       pb::MsgTwistedEggDrawReq::descriptor()->file(),
       pb::MsgFieldPetInfoSync::descriptor()->file(),
       pb::MsgHealInfoSync::descriptor()->file(),
+      pb::MsgGymEnterReq::descriptor()->file(),
   };
   auto* factory = google::protobuf::MessageFactory::generated_factory();
   for (const FileDescriptor* file : files) {
