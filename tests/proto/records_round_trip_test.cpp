@@ -37,6 +37,7 @@
 #include "proto/guide.pb.h"
 #include "proto/gym.pb.h"
 #include "proto/heal.pb.h"
+#include "proto/honor_pvp.pb.h"
 #include "proto/item.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/log_event.pb.h"
@@ -55,6 +56,7 @@
 #include "proto/proxy_player.pb.h"
 #include "proto/pvp_league.pb.h"
 #include "proto/quest.pb.h"
+#include "proto/rank.pb.h"
 #include "proto/rpg.pb.h"
 #include "proto/rune.pb.h"
 #include "proto/rune_tower.pb.h"
@@ -233,6 +235,8 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
       pb::MsgFieldPetInfoSync::descriptor()->file(),
       pb::MsgHealInfoSync::descriptor()->file(),
       pb::MsgGymEnterReq::descriptor()->file(),
+      pb::MsgRankItem::descriptor()->file(),
+      pb::MsgHonorPvpPetInfo::descriptor()->file(),
   };
   auto* factory = google::protobuf::MessageFactory::generated_factory();
   for (const FileDescriptor* file : files) {
