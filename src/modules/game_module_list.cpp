@@ -83,6 +83,8 @@
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/grade/pvp_grade_mgr.h"
 #include "pvp/arena/arena_mgr.h"
+#include "pvp/rank/rank_mgr.h"
+#include "pvp/rank/rank_reward_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_train_mgr.h"
@@ -247,8 +249,8 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"RuneTowerMgr", nullptr},
     {"RuneTowerFightMgr", nullptr},
     {"RuneTowerSceneMgr", nullptr},
-    {"RankMgr", nullptr},
-    {"RankRewardMgr", nullptr},
+    {"RankMgr", Bind<RankMgr>},
+    {"RankRewardMgr", Bind<RankRewardMgr>},
     {"TestNetMgr", Bind<TestNetMgr>},
     {"ActivityInfoMgr", Bind<ActivityInfoMgr>},
     {"DailyPayRewardMgr", nullptr},
