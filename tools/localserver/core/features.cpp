@@ -54,6 +54,8 @@
 #include "tools/localserver/core/pvp/league/league_feature.h"
 #include "tools/localserver/core/quest/quest_engine.h"
 #include "tools/localserver/core/scene_pet/scene_pet_feature.h"
+#include "tools/localserver/core/pvp/rank/rank_feature.h"
+#include "tools/localserver/core/rank/rank_events_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -204,6 +206,15 @@ void RegisterFeatures(ServerContext& ctx) {
     const ArenaStore::Role r = arena.State(role);
     return ServerGrade::Record{arena.GradeOf(r.place), r.point, r.place};
   };
+  // After the pets, the dex, the wanderers and the arena: the boards read them all; the rank
+  // events count catches and read the arena's points.
+  RegisterRankFeature(ctx, pets, players);
+  ServerRankEvents& rankEvents = RegisterRankEventsFeature(ctx);
+  rankEvents.arenaPoints = [&arena](std::uint64_t role) {
+    const auto r = arena.Store().Get(role);
+    return r ? r->point : 0u;
+  };
+  battles.onCaught.push_back([&rankEvents](Session& session, std::uint32_t) { rankEvents.CountCatch(session.roleDbid); });
   // After the NPC, pet, bag, currency and rune features: the quests follow their announcements
   // and grant through them; catches count, and the pets function opens with the first quest.
   QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, currency, runes);
