@@ -92,6 +92,8 @@
 #include "modes/berry/berry_mgr.h"
 #include "config/tables/text_config.h"
 #include "pvp/arena/arena_mgr.h"
+#include "pvp/rank/rank_mgr.h"
+#include "pvp/rank/rank_modules.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
@@ -1343,6 +1345,38 @@ std::vector<std::string> GuildState() {
   return lines;
 }
 
+// One board of the rank manager: asked for as the rank window's tab asks (at most once an hour per
+// board), then the player's place and value and each entry held, best place first.
+std::vector<std::string> RankState(const std::string& kindText, bool& refused) {
+  std::int32_t kind = 0;
+  const auto [end, error] = std::from_chars(kindText.data(), kindText.data() + kindText.size(), kind);
+  if (error != std::errc() || end != kindText.data() + kindText.size()) {
+    refused = true;
+    return {"state rank takes a rank kind number, not '" + kindText + "'"};
+  }
+  RankMgr& ranks = RankMgr::Instance();
+  const IRankModule* module = ranks.GetRankModule(kind);
+  if (module == nullptr) return {fmt::format("rank {}: no module", kind)};
+  ranks.RankMsgReq(kind);
+  std::vector<std::string> entries;
+  if (const auto* normal = ranks.GetDetailRankModule<NormalRankModule>(kind)) {
+    for (const pb::MsgRankItem& e : normal->GetRankList()) {
+      entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.playername(), e.valuenumber()));
+    }
+  } else if (const auto* arena = ranks.GetDetailRankModule<ArenaPvpRankModule>(kind)) {
+    for (const pb::MsgArenaRankItem& e : arena->GetRankList()) {
+      entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.name(), e.arenapoint()));
+    }
+  }
+  if (entries.empty()) {
+    return {fmt::format("rank {}: no entries, own place {} value {}", kind, module->GetPlayerRankIndex(), module->GetPlayerRankValue())};
+  }
+  std::vector<std::string> lines{fmt::format("rank {}: {} entries, own place {} value {}", kind, entries.size(),
+                                             module->GetPlayerRankIndex(), module->GetPlayerRankValue())};
+  lines.insert(lines.end(), entries.begin(), entries.end());
+  return lines;
+}
+
 // The detective slots the script keeps from the server's push: a line of totals, then each slot.
 std::vector<std::string> DetectiveState() {
   const std::optional<pb::MsgDetectiveQuestSync> quests = DetectiveModuleScript::Instance().GetQuestInfo();
@@ -1375,12 +1409,14 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"guild", &GuildState},
       {"quests", &QuestsState},
   };
+  // "rank <kind>": one board.
+  if (feature.starts_with("rank ")) return RankState(feature.substr(5), refused);
   const auto it = kPrinters.find(feature);
   if (it == kPrinters.end()) {
     refused = true;
     std::string known;
     for (const auto& [name, printer] : kPrinters) known += (known.empty() ? "" : ", ") + name;
-    return {"no state of '" + feature + "' (known: " + known + ")"};
+    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>)"};
   }
   return it->second();
 }

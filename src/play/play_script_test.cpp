@@ -377,7 +377,17 @@ TEST(PlayScriptTest, StateNamesOneFeature) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].kind, PlayCommand::Kind::State);
   EXPECT_EQ(commands[0].args, std::vector<std::string>{"friends"});
-  for (const char* bad : {"state", "state friends mail"}) EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  for (const char* bad : {"state", "state friends mail", "state rank", "state rank 1 2"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
+  // A rank board names its kind; waiting on one takes the kind before the word.
+  EXPECT_EQ(PlayScript::Parse("state rank 1")[0].args, std::vector<std::string>{"rank 1"});
+  const auto wait = PlayScript::Parse("wait state rank 2 entries 90");
+  EXPECT_EQ(wait[0].kind, PlayCommand::Kind::WaitState);
+  EXPECT_EQ(wait[0].args, (std::vector<std::string>{"rank 2", "entries"}));
+  EXPECT_EQ(wait[0].frames, 90);
+  EXPECT_EQ(PlayScript::Parse("wait state arena 5/5")[0].args, (std::vector<std::string>{"arena", "5/5"}));
+  EXPECT_THROW(PlayScript::Parse("wait state rank 2"), PlayError);
 }
 
 TEST(PlayScriptTest, LineUpTakesAPlaceInTheQueue) {
