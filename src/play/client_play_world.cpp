@@ -1356,7 +1356,7 @@ std::vector<std::string> RankState(const std::string& kindText, bool& refused) {
   }
   RankMgr& ranks = RankMgr::Instance();
   const IRankModule* module = ranks.GetRankModule(kind);
-  if (module == nullptr) return {fmt::format("rank {}: no module", kind)};
+  if (module == nullptr) return {fmt::format("rank {} no module", kind)};
   ranks.RankMsgReq(kind);
   std::vector<std::string> entries;
   if (const auto* normal = ranks.GetDetailRankModule<NormalRankModule>(kind)) {
@@ -1369,9 +1369,9 @@ std::vector<std::string> RankState(const std::string& kindText, bool& refused) {
     }
   }
   if (entries.empty()) {
-    return {fmt::format("rank {}: no entries, own place {} value {}", kind, module->GetPlayerRankIndex(), module->GetPlayerRankValue())};
+    return {fmt::format("rank {} empty own place {} value {}", kind, module->GetPlayerRankIndex(), module->GetPlayerRankValue())};
   }
-  std::vector<std::string> lines{fmt::format("rank {}: {} entries, own place {} value {}", kind, entries.size(),
+  std::vector<std::string> lines{fmt::format("rank {} entries {} own place {} value {}", kind, entries.size(),
                                              module->GetPlayerRankIndex(), module->GetPlayerRankValue())};
   lines.insert(lines.end(), entries.begin(), entries.end());
   return lines;

@@ -307,7 +307,7 @@ TEST(ClientPlayWorld, StateRankPrintsOneBoardWithTheOwnPlace) {
   RankMgr::Instance().Init();
   ClientPlayWorld world;
   bool refused = false;
-  EXPECT_EQ(world.State("rank 1", refused), std::vector<std::string>{"rank 1: no entries, own place 0 value 0"});
+  EXPECT_EQ(world.State("rank 1", refused), std::vector<std::string>{"rank 1 empty own place 0 value 0"});
   pb::MsgRankRankListRes res;
   res.set_ranktype(1);
   res.set_playerrankindex(2);
@@ -320,8 +320,8 @@ TEST(ClientPlayWorld, StateRankPrintsOneBoardWithTheOwnPlace) {
   }
   Receive(MSG_RANK_RANKLIST_RES, res);
   EXPECT_EQ(world.State("rank 1", refused),
-            (std::vector<std::string>{"rank 1: 2 entries, own place 2 value 40", "place 1 \"Wren\" value 90", "place 2 \"Moss\" value 40"}));
-  EXPECT_EQ(world.State("rank 4", refused), std::vector<std::string>{"rank 4: no module"});
+            (std::vector<std::string>{"rank 1 entries 2 own place 2 value 40", "place 1 \"Wren\" value 90", "place 2 \"Moss\" value 40"}));
+  EXPECT_EQ(world.State("rank 4", refused), std::vector<std::string>{"rank 4 no module"});
   EXPECT_FALSE(refused);
   world.State("rank one", refused);
   EXPECT_TRUE(refused);
