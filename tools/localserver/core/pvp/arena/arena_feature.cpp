@@ -531,8 +531,8 @@ void ServerArena::EnterWorld(Session& session) {
   session.Send(MSG_ARENA_REPORT_SYNC, reports);
 }
 
-pb::MsgArenaRankListRes ServerArena::RankList(std::uint64_t role) {
-  pb::MsgArenaRankListRes res;
+void ServerArena::RankList(std::uint64_t role, pb::MsgArenaRankListRes& res) {
+  res.Clear();
   std::vector<ArenaStore::Entry> rows = store.Ladder(kRankListSize);
   if (std::none_of(rows.begin(), rows.end(), [role](const ArenaStore::Entry& e) { return e.role == role; })) {
     if (const auto own = store.Get(role)) {
@@ -550,7 +550,7 @@ pb::MsgArenaRankListRes ServerArena::RankList(std::uint64_t role) {
   } catch (const std::exception& e) {
     ELOG_WARN("localserver: arena reads no grade table: {}", e.what());
   }
-  for (const ArenaStore::Entry& e : rows) {
+  for (ArenaStore::Entry& e : rows) {
     std::uint32_t grade = 0;
     if (grades != nullptr) {
       const auto* row = grades->Find(ArenaGradeIdOfPlace(*grades, e.place, lastGrade));
@@ -558,7 +558,7 @@ pb::MsgArenaRankListRes ServerArena::RankList(std::uint64_t role) {
     }
     auto* item = res.add_msgranitems();
     item->set_userid(e.role);
-    item->set_name(e.name);
+    item->set_name(std::move(e.name));
     item->set_lv(e.lv);
     item->set_arenapoint(e.point);
     item->set_rankindex(e.place);
@@ -566,7 +566,6 @@ pb::MsgArenaRankListRes ServerArena::RankList(std::uint64_t role) {
     item->set_roletype(e.roleType);
     item->set_grade(grade);
   }
-  return res;
 }
 
 void ServerArena::OnRefresh(Session& session, bool costDiamond) {
@@ -843,7 +842,8 @@ ServerArena& RegisterArenaFeature(ServerContext& ctx, ServerPets& pets, ServerCu
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgArenaRankListReq>(L::Gate, MSG_ARENA_RANK_LIST_REQ, Needs::InWorld,
                                                [&arena](Session& s, const pb::MsgArenaRankListReq&) {
-                                                 s.Send(MSG_ARENA_RANK_LIST_RES, arena.RankList(s.roleDbid));
+                                                 arena.RankList(s.roleDbid, arena.rankAnswer);
+                                                 s.Send(MSG_ARENA_RANK_LIST_RES, arena.rankAnswer);
                                                });
   ctx.handlers.Handle<pb::MsgArenaRefreshPlayerListReq>(
       L::Gate, MSG_ARENA_REFRESH_PLAYER_LIST_REQ, Needs::InWorld,

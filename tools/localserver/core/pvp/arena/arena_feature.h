@@ -126,7 +126,11 @@ class ServerArena {
   void PushInfo(Session& session);
   void PushTeams(Session& session);
   void PushRivals(Session& session);
-  pb::MsgArenaRankListRes RankList(std::uint64_t role);
+  // The ladder answer for the role, into `res` (cleared first: a kept record's items are filled
+  // again instead of made anew).
+  void RankList(std::uint64_t role, pb::MsgArenaRankListRes& res);
+  // The answer record the request handler fills and sends.
+  pb::MsgArenaRankListRes rankAnswer;
   void OnRefresh(Session& session, bool costDiamond);
   void OnBuyInvite(Session& session);
   void OnAdd(Session& session, std::uint32_t team, std::uint64_t pet);
