@@ -128,40 +128,29 @@ std::vector<std::pair<std::uint64_t, ArenaStore::Role>> ArenaStore::Top(std::uin
 
 std::vector<ArenaStore::Entry> ArenaStore::Ladder(std::uint32_t n) {
   auto lock = db.Lock();
-  // Two 32-bit values share a column where they can (every column read takes the connection's
-  // mutex); the role type is -1 for a place without a role row.
-  Stmt s(db,
-         "SELECT a.role, a.place | (a.point << 32), CASE WHEN r.dbid IS NULL THEN -1 ELSE r.role_type END, r.name,"
-         " r.level | (r.head_image << 32) FROM arena_roles a LEFT JOIN roles r ON r.dbid = a.role ORDER BY a.place LIMIT ?");
+  // Place and points share a column (every column read takes the connection's mutex).
+  Stmt s(db, "SELECT role, place | (point << 32) FROM arena_roles ORDER BY place LIMIT ?");
   s.Bind(1, std::int64_t{n});
   std::vector<Entry> rows;
   rows.reserve(n);
-  const auto low = [](std::int64_t v) { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(v) & 0xffffffffu); };
-  const auto high = [](std::int64_t v) { return static_cast<std::uint32_t>(static_cast<std::uint64_t>(v) >> 32); };
   while (s.Step()) {
     Entry& e = rows.emplace_back();
     e.role = static_cast<std::uint64_t>(s.Int(0));
-    const std::int64_t placePoint = s.Int(1);
-    e.place = low(placePoint);
-    e.point = high(placePoint);
-    const std::int64_t roleType = s.Int(2);
-    if (roleType >= 0) {
-      e.roleType = ArenaU32(roleType);
-      e.name = s.Text(3);
-      const std::int64_t levelHead = s.Int(4);
-      e.lv = low(levelHead);
-      e.head = high(levelHead);
-      continue;
-    }
-    // Wanderers have no role row; they stand in their own table (few places, so looked up apart).
-    Stmt w(db, "SELECT name, role_type FROM wanderers WHERE dbid = ?");
-    w.Bind(1, ArenaId(e.role));
-    if (w.Step()) {
-      e.name = w.Text(0);
-      e.roleType = ArenaU32(w.Int(1));
-    }
+    const auto placePoint = static_cast<std::uint64_t>(s.Int(1));
+    e.place = static_cast<std::uint32_t>(placePoint & 0xffffffffu);
+    e.point = static_cast<std::uint32_t>(placePoint >> 32);
   }
   return rows;
+}
+
+void ArenaStore::WandererFace(Entry& e) {
+  auto lock = db.Lock();
+  Stmt w(db, "SELECT name, role_type FROM wanderers WHERE dbid = ?");
+  w.Bind(1, ArenaId(e.role));
+  if (w.Step()) {
+    e.name = w.Text(0);
+    e.roleType = ArenaU32(w.Int(1));
+  }
 }
 
 std::vector<ArenaStore::Rival> ArenaStore::Rivals(std::uint64_t role) {
@@ -533,7 +522,20 @@ void ServerArena::EnterWorld(Session& session) {
 
 void ServerArena::RankList(std::uint64_t role, pb::MsgArenaRankListRes& res) {
   res.Clear();
+  // One read of the places under the lock; the roles' names, levels and looks come from the role
+  // store's kept records, a wanderer's from its own table.
+  auto lock = ctx.db.Lock();
   std::vector<ArenaStore::Entry> rows = store.Ladder(kRankListSize);
+  for (ArenaStore::Entry& e : rows) {
+    if (const std::optional<RoleRecord> r = ctx.roles.FindByDbid(e.role)) {
+      e.name = r->name;
+      e.lv = r->level;
+      e.head = r->headImage;
+      e.roleType = r->roleType;
+    } else {
+      store.WandererFace(e);
+    }
+  }
   if (std::none_of(rows.begin(), rows.end(), [role](const ArenaStore::Entry& e) { return e.role == role; })) {
     if (const auto own = store.Get(role)) {
       const Face face = FaceOf(role);

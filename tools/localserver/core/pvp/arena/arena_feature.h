@@ -73,8 +73,10 @@ class ArenaStore {
     std::uint32_t head = 1;
     std::uint32_t roleType = 0;
   };
-  // The first n places with the names, levels and looks of their roles or wanderers, in one read.
+  // The first n places in order (role, place, points; the face left as a role without a row).
   std::vector<Entry> Ladder(std::uint32_t n);
+  // A wanderer's name and look into its entry; unchanged when there is no such wanderer.
+  void WandererFace(Entry& e);
   std::vector<Rival> Rivals(std::uint64_t role);
   void SetRivals(std::uint64_t role, const std::vector<Rival>& rivals);
   std::vector<std::uint64_t> Team(std::uint64_t role, std::uint32_t team);
