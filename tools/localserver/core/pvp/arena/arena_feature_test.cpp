@@ -319,4 +319,36 @@ TEST_F(ArenaTest, AFightBackClearsItsDefeatAndAStopSettlesTheBattleUnderWay) {
   EXPECT_EQ(Count(harness, "SELECT defences FROM arena_roles WHERE role = " + std::to_string(winner)), 1);
 }
 
+// The ladder names each place from its role, a wanderer from its own table, and a place holding
+// neither with the empty face.
+TEST_F(ArenaTest, TheLadderNamesRolesWanderersAndEmptyPlaces) {
+  ArenaPlayer a = Enter("Hal", {});
+  harness.Server().Db().Exec(
+      "INSERT INTO wanderers (dbid, object_id, scene_id, slot, name, role_type, outfit, x, y, z, next_point)"
+      " VALUES (900001, 1, 101, 0, 'Wen', 2, '', 0, 0, 0, 0);"
+      "INSERT INTO arena_roles (role, place, point, invites, next_invite, buy_day, buys_today, free_refresh, attacks, defences,"
+      " wins, streak) VALUES (900001, 2, 7, 5, 0, 0, 0, 0, 0, 0, 0, 0), (900002, 3, 9, 5, 0, 0, 0, 0, 0, 0, 0, 0);");
+  pb::MsgArenaRankListReq ladder;
+  ladder.set_pageindex(1);
+  a->Send(MSG_ARENA_RANK_LIST_REQ, ladder);
+  const auto ranks = a->WaitFor<pb::MsgArenaRankListRes>(MSG_ARENA_RANK_LIST_RES);
+  ASSERT_TRUE(ranks);
+  ASSERT_EQ(ranks->msgranitems_size(), 3);
+  struct Want {
+    const char* name;
+    std::uint32_t place, point, lv, head, roleType;
+  };
+  const Want wants[] = {{"Hal", 1, 0, 1, 1, 0}, {"Wen", 2, 7, 1, 1, 2}, {"", 3, 9, 1, 1, 0}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const pb::MsgArenaRankItem& item = ranks->msgranitems(i);
+    EXPECT_EQ(item.name(), wants[i].name);
+    EXPECT_EQ(item.rankindex(), wants[i].place);
+    EXPECT_EQ(item.arenapoint(), wants[i].point);
+    EXPECT_EQ(item.lv(), wants[i].lv);
+    EXPECT_EQ(item.headimage(), wants[i].head);
+    if (i > 0) EXPECT_EQ(item.roletype(), wants[i].roleType);
+  }
+}
+
 }  // namespace
