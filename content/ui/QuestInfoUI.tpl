@@ -2937,9 +2937,6 @@
              "width": 90,
              "height": 90,
              "spriteName": "Daily_BoxClose"
-            },
-            {
-             "type": "Animation"
             }
            ]
           },
@@ -3014,9 +3011,6 @@
              "width": 90,
              "height": 90,
              "spriteName": "Daily_BoxClose"
-            },
-            {
-             "type": "Animation"
             }
            ]
           },
@@ -3091,9 +3085,6 @@
              "width": 90,
              "height": 90,
              "spriteName": "Daily_BoxClose"
-            },
-            {
-             "type": "Animation"
             }
            ]
           },
