@@ -3,6 +3,7 @@
 #include <array>
 
 #include "activity/daily/daily_gift_reward_mgr.h"
+#include "activity/daily/daily_diamond_rwd_mgr.h"
 #include "activity/daily/daily_mgr.h"
 #include "activity/lottery/lottery_egg_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
@@ -16,6 +17,7 @@
 #include "activity/manager/growth_fund_mgr.h"
 #include "activity/manager/level_reward_mgr.h"
 #include "activity/manager/limited_time_charge_mgr.h"
+#include "activity/manager/daily_pay_reward_mgr.h"
 #include "activity/manager/miraso_reward_mgr.h"
 #include "activity/manager/one_pay_mgr.h"
 #include "assets/update/res_full_warn_mgr.h"
@@ -240,7 +242,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LevelRewardMgr", Bind<LevelRewardMgr>},
     {"ChargeRewardMgr", Bind<ChargeRewardMgr>},
     {"InviteRewardMgr", nullptr},
-    {"DailyDiamondRwdMgr", nullptr},
+    {"DailyDiamondRwdMgr", Bind<DailyDiamondRwdMgr>},
     {"LimitedTimeChargeMgr", Bind<LimitedTimeChargeMgr>},
     {"OpenServMgr", nullptr},
     {"DiamondCostRewardMgr", Bind<DiamondCostRewardMgr>},
@@ -253,7 +255,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"RankRewardMgr", Bind<RankRewardMgr>},
     {"TestNetMgr", Bind<TestNetMgr>},
     {"ActivityInfoMgr", Bind<ActivityInfoMgr>},
-    {"DailyPayRewardMgr", nullptr},
+    {"DailyPayRewardMgr", Bind<DailyPayRewardMgr>},
     {"DailyGiftRewardMgr", Bind<DailyGiftRewardMgr>},
     {"ChooseRewardMgr", Bind<ChooseRewardMgr>},
     {"MirasoRewardMgr", Bind<MirasoRewardMgr>},

@@ -3815,7 +3815,7 @@ TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServe
   auto at = played.begin();
   for (const auto& [label, shown, selected] :
        {std::tuple{std::string("Welfare"), std::vector<std::string>{"TabButton6", "TabButton1", "TabButton2", "TabButton7", "TabButton5", "TabButton202", "TabButton203"}, std::string("TabButton1")},
-        std::tuple{std::string("Activities"), std::vector<std::string>{"TabButton201", "TabButton28", "TabButton24", "TabButton15", "TabButton9", "TabButton25", "TabButton14", "TabButton4", "TabButton8"}, std::string("TabButton201")}}) {
+        std::tuple{std::string("Activities"), std::vector<std::string>{"TabButton201", "TabButton28", "TabButton24", "TabButton15", "TabButton9", "TabButton25", "TabButton14", "TabButton3", "TabButton4", "TabButton8"}, std::string("TabButton201")}}) {
     SCOPED_TRACE(label);
     at = std::find(at, played.end(), title);
     ASSERT_NE(at, played.end()) << Joined(played);
