@@ -409,6 +409,12 @@ TEST_F(GuideTest, AnEndedGuideLeavesNoRoutineThatActsLater) {
     Step(3);
     EXPECT_TRUE(screen.shown.empty());
     EXPECT_EQ(normal.GetCurWaitingUIName(), "PetUI");
+    // Its screen opens: its own routine shows the step, once.
+    world.readyUIs = {"PetUI"};
+    Step();
+    EXPECT_EQ(screen.shown, std::vector<std::uint32_t>{2});
+    screen.Pass();
+    EXPECT_EQ(screen.shown, (std::vector<std::uint32_t>{2, 3}));
     normal.ForceGuideFinish();
     Disconnect();
     Push({});

@@ -11,6 +11,7 @@
 #include "proto/player.pb.h"
 #include "quest/guide/guide_mgr.h"
 #include "quest/guide/guide_ports.h"
+#include "quest/manager/quest_info.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/walk/quest_auto_walk_mgr.h"
 #include "world/player/player_mgr.h"
@@ -331,8 +332,8 @@ void NormalGuideModule::onDisconnect() {
   waitingGuideProcessCfgList.clear();
 }
 
-void NormalGuideModule::onSetRoleName(const pb::MsgSetRoleNameRes& _res) {
-  if (_res.errorcode() == 0) CheckGuideTriggerEvent(eGuideTriggerType::eGTT_CreateRole, 0);
+void NormalGuideModule::onSetRoleName(const pb::MsgSetRoleNameRes& _response) {
+  if (_response.errorcode() == 0) CheckGuideTriggerEvent(eGuideTriggerType::eGTT_CreateRole, 0);
 }
 
 void NormalGuideModule::onPlayerChangeLv(const pb::MsgPlayerChangeLvSync& _sync) {

@@ -14,9 +14,9 @@
 #include "engine/routine/routine.h"
 #include "hotfix/adaptor/feature_interfaces/i_guide_module.h"
 #include "quest/guide/guide_config_handle.h"
-#include "quest/manager/quest_info.h"
 
 class IGuideState;
+class QuestInfo;
 namespace pb {
 class MsgSetRoleNameRes;
 class MsgPlayerChangeLvSync;
@@ -65,13 +65,13 @@ class NormalGuideModule : public IGuideModule {
   engine::Routine stepCO();
   bool isCurrent(std::uint64_t _token) const { return _token == token; }
 
-  void onSetRoleName(const pb::MsgSetRoleNameRes& _res);
+  void onSetRoleName(const pb::MsgSetRoleNameRes& _response);
   void onPlayerChangeLv(const pb::MsgPlayerChangeLvSync& _sync);
   void onSystemFuncOpen(eFunctionTokenType _type);
-  void onQuestAccept(QuestInfoPtr _quest);
-  void onQuestFinished(QuestInfoPtr _quest);
-  void onQuestComplete(QuestInfoPtr _quest);
-  void onReachPosition(QuestInfoPtr _quest);
+  void onQuestAccept(std::shared_ptr<QuestInfo> _quest);
+  void onQuestFinished(std::shared_ptr<QuestInfo> _quest);
+  void onQuestComplete(std::shared_ptr<QuestInfo> _quest);
+  void onReachPosition(std::shared_ptr<QuestInfo> _quest);
   void onDisconnect();
 
   GuideStepList guideConfigList;
