@@ -44,6 +44,8 @@
 #include "modules/client_guild_ports.h"
 #include "modules/client_npc_ports.h"
 #include "modules/client_npc_fight_ports.h"
+#include "modules/client_guide_ports.h"
+#include "quest/guide/guide_mgr.h"
 #include "modules/client_quest_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_league_ports.h"
@@ -180,8 +182,7 @@ class WalkWorldState final : public IWorldState {
     if (scene == nullptr) return std::nullopt;
     return static_cast<std::int32_t>(scene->RegionType);
   }
-  // The guide is not part of this build: no guide ever runs.
-  bool IsGuiding() override { return false; }
+  bool IsGuiding() override { return GuideMgr::HasInstance() && GuideMgr::Instance().IsGuiding(); }
 };
 
 }  // namespace
@@ -316,6 +317,7 @@ void InstallClientPorts() {
   InstallNpcPorts();
   InstallLeaguePorts();
   InstallQuestPorts();
+  InstallGuidePorts();
   InstallNpcFightPorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();

@@ -65,6 +65,7 @@
 #include "item/giftbag/gift_bag_mgr.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
+#include "quest/guide/guide_mgr.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_event_mgr.h"
 #include "quest/walk/quest_auto_walk_mgr.h"
@@ -196,7 +197,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"QuestAutoWalkMgr", Bind<QuestAutoWalkMgr>},
     {"QuestEventMgr", Bind<QuestEventMgr>},
     {"MailMgr", Bind<MailMgr>},
-    {"GuideMgr", nullptr},
+    {"GuideMgr", Bind<GuideMgr>},
     {"FunctionTokenMgr", Bind<FunctionTokenMgr>},
     {"FunctionNoticeMgr", Bind<FunctionNoticeMgr>},
     {"AchievementMgr", nullptr},

@@ -8,9 +8,7 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"UIDialogHooks.gymPassedTime", "challenge modes (gym)"},
       {"UIDialogHooks.festivalPayRMBSprite", "activity layer (festival pay)"},
       {"UIDialogHooks.festivalPayFreeSprite", "activity layer (festival pay)"},
-      {"UIFrameworkHooks.checkUIGuideTrigger", "tutorial guide (NormalGuideModule)"},
       {"PlayerTitleListFactories.arenaTitleList", "arena screens (ArenaTitleInfoContainer, the title screen's arena tab)"},
-      {"DebugHooks.startGuide", "tutorial guide (NormalGuideModule)"},
       {"SettingHooks.openRedeemCodeUI", "shop layer (redeem code screen)"},
       {"ProxyPlayerScreenHooks.invitePlayer", "arena and PvP invitations (InvitePvpMgr.InvitePlayer)"},
       {"ProxyPlayerScreenHooks.chatWithPlayer", "friends and chat (ChatUI.ChatWithPlayer)"},
@@ -31,13 +29,10 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ApproachPorts.showNpcStore", "NPCs (NpcStoreUI.ShowUI)"},
       {"ApproachPorts.showWorldNpcByCurrentMap", "NPCs (WorldNpcNewUI.ShowByCurrentMap)"},
       {"ApproachPorts.showWorldNpcByNpc", "NPCs (WorldNpcNewUI.ShowByNpcConfigId)"},
-      {"FightCatchPorts.isGuiding", "guides (NormalGuideModule.IsGuiding)"},
-      {"FightCatchPorts.forceGuideFinish", "guides (NormalGuideModule.ForceGuideFinish)"},
       {"StorePorts.isPassedGym", "challenge modes (GymMgr.IsPassedGymBySceneId)"},
       {"StylishUnlockPorts.isNpcTalked", "NPCs (NpcStoreTalkMgr.IsNpcTalked)"},
       {"FightUIPanelHosts.isRuneTowerFight", "rune tower (RuneTowerFightMgr.IsInFight)"},
       {"MainUIPorts.zone", "challenge modes (HuntingZoneMgr.IsInHuntingZone, GymMgr.IsInGym)"},
-      {"MainUIPorts.guide", "tutorial guide (NormalGuideModule)"},
       {"MainUIPorts.runeTower", "rune tower (RuneTowerFightMgr.IsInFight)"},
       {"MainIconHosts.isOpenServFinish", "activities (OpenServMgr.IsFinish)"},
       {"MainIconHosts.hasNewerRecruitTodayRwd", "activities (NewerRecruitMgr.GetTodayRwdItemList)"},
@@ -68,8 +63,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetScreenPorts.refreshSevenDayPetRedPoint", "seven-day activity (SevenDayActivityUI.RefreshPetInfoRedPoint)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"CurrencyBarHosts.OnPvpBaseInfoAction", "PvP league (PvpLeagueMgr raises it)", true},
-      {"IWorldState.IsGuiding", "tutorial guide (NormalGuideModule)", true},
-      {"GuidePassEvents.OnPassedGuideConfig", "tutorial guide (GuideMgr raises it)", true},
   };
   return list;
 }

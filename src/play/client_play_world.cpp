@@ -7,6 +7,7 @@
 #include "config/tables/npc_config.h"
 #include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
+#include "quest/guide/guide_mgr.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_tool.h"
 #include "quest/walk/quest_auto_walk_mgr.h"
@@ -39,6 +40,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "battle/performance/performance_trace.h"
@@ -1445,6 +1447,31 @@ std::vector<std::string> ClientPlayWorld::Shows() {
     }
   }
   if (lines.empty()) lines.emplace_back("shows: no show modules");
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::Guide() {
+  if (!GuideMgr::HasInstance() || GuideMgr::Instance().GetNormalGuideModule() == nullptr) return {"guide: no guide manager"};
+  GuideMgr& mgr = GuideMgr::Instance();
+  const NormalGuideModule& normal = *mgr.GetNormalGuideModule();
+  std::vector<std::string> lines;
+  if (const std::optional<std::uint32_t> type = normal.GetRunningGuideType()) {
+    const std::string waiting = normal.GetCurWaitingUIName();
+    lines.push_back(fmt::format("guide: type {} running, row {}, {}", *type, normal.GetCurRowId(),
+                                waiting.empty() ? std::string("waiting for no screen") : "waiting for " + waiting));
+  } else {
+    lines.emplace_back("guide: none");
+  }
+  const std::uint32_t last = normal.GetLastGuideType();
+  lines.push_back("last started: " + (last == NormalGuideModule::kNoGuideType ? std::string("none") : std::to_string(last)));
+  std::vector<std::string> queued;
+  for (const GuideProcessConfig& process : normal.GetWaitingList()) queued.push_back(std::to_string(process.GuideType));
+  lines.push_back("queue: " + (queued.empty() ? std::string("empty") : fmt::format("{}", fmt::join(queued, " "))));
+  std::vector<std::string> complete;
+  for (const auto& [type, done] : mgr.GetGuideInfoList()) {
+    if (done) complete.push_back(std::to_string(type));
+  }
+  lines.push_back("complete: " + (complete.empty() ? std::string("none") : fmt::format("{}", fmt::join(complete, " "))));
   return lines;
 }
 

@@ -63,6 +63,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Replay() override;
   std::string LineUp(std::uint32_t place) override;
   std::vector<std::string> Shows() override;
+  std::vector<std::string> Guide() override;
   // The zone manager's state; "enter <id>" and "exit" call its requests.
   std::vector<std::string> Zone(const std::vector<std::string>& args) override;
   // The printer of the feature's row in the table of states.

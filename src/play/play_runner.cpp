@@ -550,6 +550,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Shows:
       for (const std::string& line : world->Shows()) output(line);
       return true;
+    case Kind::Guide:
+      for (const std::string& line : world->Guide()) output(line);
+      return true;
     case Kind::LineUp:
       output(world->LineUp(command.product));
       return true;

@@ -424,6 +424,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "shows") {
     Arity(words, 1, 1, lineNumber, "shows");
     command.kind = Kind::Shows;
+  } else if (verb == "guide") {
+    Arity(words, 1, 1, lineNumber, "guide");
+    command.kind = Kind::Guide;
   } else if (verb == "lineup") {
     Arity(words, 2, 2, lineNumber, "lineup <place>");
     command.kind = Kind::LineUp;

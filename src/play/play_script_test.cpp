@@ -365,11 +365,13 @@ TEST(PlayScriptTest, ALeadingByteOrderMarkIsSkippedAndControlBytesAreNeverEchoed
 
 }  // namespace
 
-TEST(PlayScriptTest, ShowsTakesNoWords) {
-  const std::vector<PlayCommand> commands = PlayScript::Parse("shows");
-  ASSERT_EQ(commands.size(), 1u);
+TEST(PlayScriptTest, ShowsAndGuideTakeNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("shows\nguide");
+  ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[0].kind, PlayCommand::Kind::Shows);
+  EXPECT_EQ(commands[1].kind, PlayCommand::Kind::Guide);
   EXPECT_THROW(PlayScript::Parse("shows evolution"), PlayError);
+  EXPECT_THROW(PlayScript::Parse("guide 5"), PlayError);
 }
 
 TEST(PlayScriptTest, StateNamesOneFeature) {

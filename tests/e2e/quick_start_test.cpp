@@ -101,6 +101,8 @@
 #include "pet/ui/learn/learn_skill_ui.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
+#include "quest/guide/guide_mgr.h"
+#include "ui/guide_pass_events.h"
 #include "modes/berry/berry_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "proto/berry.pb.h"
@@ -4069,4 +4071,51 @@ TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareSta
   const std::size_t last = b.rfind("GetButton");
   ASSERT_NE(last, std::string::npos);
   EXPECT_EQ(b.compare(last, 20, "GetButton (inactive)") == 0, collected) << b.substr(last, 60);
+}
+
+// Accepting quest 1 starts the first tutorial, which the server stores as finished before any step
+// shows; the next session does not start it again, and a finish report for a type no guide row
+// uses changes nothing.
+TEST_F(QuickStartTest, TheFirstQuestStartsTheFirstGuideOnceForGood) {
+  const auto guideLines = [this] {
+    std::vector<std::vector<std::string>> out;
+    for (auto it = played.begin(); it != played.end(); ++it) {
+      if (*it == "> guide" && played.end() - it > 4) out.emplace_back(it + 1, it + 5);
+    }
+    return out;
+  };
+  const auto finished = [this](std::uint64_t role) {
+    ServerDb::Stmt s(server->Db(), "SELECT guide_type FROM guide_done WHERE role = ? ORDER BY seq");
+    s.Bind(1, static_cast<std::int64_t>(role));
+    std::vector<std::uint32_t> types;
+    while (s.Step()) types.push_back(static_cast<std::uint32_t>(s.Int(0)));
+    return types;
+  };
+  StartClient();
+  std::vector<std::uint32_t> passed;
+  GuidePassEvents::Instance().OnPassedGuideConfig.Add([&passed](const GuideConfig& row) { passed.push_back(row.ID); });
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
+  EXPECT_EQ(passed, (std::vector<std::uint32_t>{11, 12}));
+  const std::vector<std::vector<std::string>> first = guideLines();
+  ASSERT_EQ(first.size(), 2u) << Joined(played);
+  // Both steps of type 5 passed through the stand-in in the frame of the accept.
+  for (const auto& lines : first) {
+    EXPECT_EQ(lines, (std::vector<std::string>{"guide: none", "last started: 5", "queue: empty", "complete: none"}));
+  }
+  const std::optional<RoleRecord> role = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
+  ASSERT_TRUE(role.has_value());
+  EXPECT_EQ(finished(role->dbid), std::vector<std::uint32_t>{5});
+  GuideMgr::Instance().GuideCompleteReq(424242);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(finished(role->dbid), std::vector<std::uint32_t>{5});
+
+  engine::InstanceRegistry::ResetAll();
+  played.clear();
+  road.clear();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
+  const std::vector<std::vector<std::string>> again = guideLines();
+  ASSERT_EQ(again.size(), 1u) << Joined(played);
+  EXPECT_EQ(again[0], (std::vector<std::string>{"guide: none", "last started: none", "queue: empty", "complete: 5"}));
+  EXPECT_EQ(finished(role->dbid), std::vector<std::uint32_t>{5});
 }

@@ -22,6 +22,7 @@
 #include "tools/localserver/core/items/drop/drop_feature.h"
 #include "tools/localserver/core/items/giftbag/gift_bag_feature.h"
 #include "tools/localserver/core/growth/zone/zone_feature.h"
+#include "tools/localserver/core/guide/guide_feature.h"
 #include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
@@ -257,4 +258,5 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the charge, the activities and the grants: the pay activities read the pay ledger and the
   // currency log inside the open windows, and grant through the one reward grant.
   RegisterPayActivityFeature(ctx, activities, charge, currency, grants);
+  RegisterGuideFeature(ctx);
 }
