@@ -13,7 +13,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"DebugHooks.startGuide", "tutorial guide (NormalGuideModule)"},
       {"SettingHooks.openRedeemCodeUI", "shop layer (redeem code screen)"},
       {"ProxyPlayerScreenHooks.invitePlayer", "arena and PvP invitations (InvitePvpMgr.InvitePlayer)"},
-      {"ProxyPlayerScreenHooks.chatWithPlayer", "friends and chat (ChatUI.ChatWithPlayer)"},
       {"ScenePetHosts.getGymFinishedCnt", "challenge modes (GymMgr.GetGymFinishedCnt)"},
       {"IncubatorCenterHosts.openSelectIncubatorEgg", "pet data layer (SelectIncubatorEggUI)"},
       {"IncubatorCenterHosts.openBuyIncubator", "shop layer (BuyIncubatorUI)"},
