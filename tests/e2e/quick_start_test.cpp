@@ -4070,3 +4070,54 @@ TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareSta
   ASSERT_NE(last, std::string::npos);
   EXPECT_EQ(b.compare(last, 20, "GetButton (inactive)") == 0, collected) << b.substr(last, 60);
 }
+
+// Two players of one server: a line one sends on the own-server tab of the chat window reaches the
+// other's open window and mini chat bar, live or from the server's history when he enters later.
+TEST_F(QuickStartTest, ALineFromTheChatWindowReachesTheOtherPlayersWindowAndMiniBar) {
+  const fs::path source = SourceDir();
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  const std::string inTheWorld = "wait stage eGS_Main 3000\n";
+  const std::size_t end = firstRun.find(inTheWorld);
+  ASSERT_NE(end, std::string::npos);
+  const std::string road = firstRun.substr(0, end + inTheWorld.size());
+  ASSERT_NE(road.find("\"Wanderer\""), std::string::npos);
+  const std::string panel = "ChatUI/Container/ContentContainer/ServerContainer/";
+  const std::string open = "wait screen ChatMiniUI 3000\nclick ChatMiniUI/Container/Container/OpenChatButton\nwait screen ChatUI\n"
+                           "frames 10\nclick ChatUI/Container/TabContainer/TabButton2\nframes 5\n";
+  struct Player {
+    std::string name;
+    std::string steps;
+  };
+  const Player players[] = {
+      {"Wanderer", open + "frames 300\ntype " + panel +
+                       "SendContainer/TalkInput \"Evening, Rambler\" replace\nclick " + panel + "SendContainer/SendButton\nframes 120\n"},
+      {"Rambler", open + "wait state chat Rambler 40000\nframes 10\ntree " + panel +
+                      "ScrollView/Table\nclick ChatUI/Container/CloseButton\nframes 30\ntree ChatMiniUI\n"},
+  };
+  std::vector<std::unique_ptr<ClientProcess>> clients;
+  for (const Player& p : players) {
+    const fs::path folder = root / ("client-" + p.name);
+    fs::create_directories(folder);
+    std::string play = road;
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + p.name + "\"");
+    WriteText(folder / "chat.play", play + "frames 60\n" + p.steps);
+    clients.push_back(std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / "chat.play").string(),
+                                 "--frames", "80000"},
+        folder / "client.log"));
+    ASSERT_TRUE(clients.back()->Started()) << ClientProcess::Executable();
+  }
+  for (auto& client : clients) EXPECT_EQ(client->Wait(), 0) << client->Output();
+  const std::string out = clients[1]->Output();
+  const std::size_t table = out.find("> tree " + panel + "ScrollView/Table");
+  ASSERT_NE(table, std::string::npos) << out << clients[0]->Output();
+  const std::size_t mini = out.find("> tree ChatMiniUI", table);
+  ASSERT_NE(mini, std::string::npos) << out;
+  const std::string window = out.substr(table, mini - table);
+  EXPECT_NE(window.find("Wanderer"), std::string::npos) << window;
+  EXPECT_NE(window.find("Evening, Rambler"), std::string::npos) << window;
+  EXPECT_NE(out.find("Wanderer: Evening, Rambler", mini), std::string::npos) << out.substr(mini);
+}
