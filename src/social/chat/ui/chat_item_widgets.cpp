@@ -69,6 +69,8 @@ void ChatCommonItemWidget::onHeadClicked() {
 }
 
 void ChatCommonItemWidget::Refresh(std::shared_ptr<const pb::MsgTalkContent> _content) {
+  // The manager never changes a kept line: the same record draws the same row.
+  if (_content != nullptr && _content == msgContent) return;
   msgContent = std::move(_content);
   if (msgContent == nullptr) return;
   const pb::MsgTalkPlayerInfo& src = msgContent->srcplayerinfo();
