@@ -519,6 +519,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "PlayerHeadUI",
                                             "CurrencyUI",
                                             "QuestUI",
+                                            "ChatMiniUI",
                                             "MainIconUI",
                                             "MiniMapUI",
                                             "ShortcutUI",
@@ -549,6 +550,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "PlayerHeadUI",
                                             "CurrencyUI",
                                             "QuestUI",
+                                            "ChatMiniUI",
                                             "MainIconUI",
                                             "MiniMapUI",
                                             "ShortcutUI"}))
@@ -1093,7 +1095,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
   // The movie's talk screen closes a moment before the hand-in's level screen opens: the main-scene
   // panels may come back in between, or only after the level and function screens.
-  const std::vector<std::string> panels{"open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"};
+  const std::vector<std::string> panels{"open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"};
   if (const auto talk = std::find(opened.begin(), opened.end(), "open NpcTalkUI");
       talk != opened.end() && std::distance(talk + 1, opened.end()) > static_cast<std::ptrdiff_t>(panels.size()) &&
       std::equal(panels.begin(), panels.end(), talk + 1) && *(talk + 1 + static_cast<std::ptrdiff_t>(panels.size())) == "open PlayerChangeLvUI") {
@@ -1102,37 +1104,37 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
-                                              "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI",
+                                              "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open RewardUI",
                                               // Quest 1's first-pet movie on the talk screen; then,
                                               // handed in, the level it brings and the pets function
                                               // it opens, then the hidden screens again.
-                                              "open NpcTalkUI", "open PlayerChangeLvUI", "open FuncOpenUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI",
+                                              "open NpcTalkUI", "open PlayerChangeLvUI", "open FuncOpenUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI",
                                               "open ItemAddPetExpUI",
                                               // The evolution show's tip, after which the hidden
                                               // screens come back.
-                                              "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI",
+                                              "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
                                               // The player card (the head panels step aside), the head
                                               // pictures, the hints and the team's pet screen, then the
                                               // panels again.
                                               "open PlayerInfoUI", "open SelectHeadImageUI", "open HintsUI",
-                                              "open PlayerPetInfoUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI",
+                                              "open PlayerPetInfoUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI",
                                               // The hatch: the selection screen twice and the hatch
                                               // screen, each hiding the panels, then the hatch show's
                                               // pass button and tip.
-                                              "open HatchSelectPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI",
+                                              "open HatchSelectPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open HatchSelectPetUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
+                                              "open ShortcutUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI",
+                                              "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The pet screen's degree tab; the raise moved the team's fight
                                               // power, so its tip shows before the panels come back.
-                                              "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI",
+                                              "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI"}));
   // The hatch: both storage pets put in, the pair judged good, the egg fetched into the team and
   // hatched by the server, the show's tip naming the pet.
@@ -1584,24 +1586,24 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
   // The entry gift's fly-out opens before the head panel; the free heal's tip comes before the
   // potion's picker.
-  std::vector<std::string> expected{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI",
+  std::vector<std::string> expected{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
                                               // The route's mini-map and the town's again; the quest book twice,
                                               // each time with its currency bar, the panels after it.
                                               "open MiniMapUI", "open MiniMapUI", "open QuestInfoUI", "open CurrencyUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               "open QuestInfoUI", "open CurrencyUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The degree tab, only looked at; then the intimacy step, with the
                                               // fight-power tip before the panels come back.
-                                              "open PetNewUI", "open CurrencyUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI",
+                                              "open PetNewUI", "open CurrencyUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The nature step: the pet screen, the nature screen, the picker.
                                               "open PetNewUI", "open CurrencyUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
-                                              "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI",
+                                              "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI"};
   // The nature step's tip comes only when the drawn nature moves the lead's fight power. Which
   // nature is drawn follows the role's random sequence, which every feature drawing for the role
@@ -1618,8 +1620,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   };
   const std::string& beforeNature = leadLines[leadLines.size() - 2];
   const std::string& afterNature = leadLines.back();
-  if (fightPower(beforeNature) == fightPower(afterNature)) expected.erase(expected.end() - 7);
-  EXPECT_EQ(opened, expected) << beforeNature << "\n" << afterNature;
+  if (fightPower(beforeNature) == fightPower(afterNature)) expected.erase(expected.end() - 8);
+  EXPECT_EQ(opened, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
