@@ -84,6 +84,8 @@
 #include "world/pets/scene_pet_talk_ui.h"
 #include "npc/talk/npc_talk_ui.h"
 #include "social/mail/ui/mail_ui.h"
+#include "social/chat/ui/chat_mini_ui.h"
+#include "social/chat/ui/chat_ui.h"
 #include "social/friend/ui/friend_switch_tip_ui.h"
 #include "social/friend/ui/friend_ui.h"
 
@@ -187,6 +189,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<QuestSelectPetUI>();
   mgr.RegisterUIType<QuestSelectEggUI>();
   mgr.RegisterUIType<QuestSelectRuneUI>();
+  mgr.RegisterUIType<ChatUI>();
+  mgr.RegisterUIType<ChatMiniUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

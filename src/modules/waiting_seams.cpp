@@ -11,7 +11,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PlayerTitleListFactories.arenaTitleList", "arena screens (ArenaTitleInfoContainer, the title screen's arena tab)"},
       {"SettingHooks.openRedeemCodeUI", "shop layer (redeem code screen)"},
       {"ProxyPlayerScreenHooks.invitePlayer", "arena and PvP invitations (InvitePvpMgr.InvitePlayer)"},
-      {"ProxyPlayerScreenHooks.chatWithPlayer", "friends and chat (ChatUI.ChatWithPlayer)"},
       {"ScenePetHosts.getGymFinishedCnt", "challenge modes (GymMgr.GetGymFinishedCnt)"},
       {"IncubatorCenterHosts.openSelectIncubatorEgg", "pet data layer (SelectIncubatorEggUI)"},
       {"IncubatorCenterHosts.openBuyIncubator", "shop layer (BuyIncubatorUI)"},

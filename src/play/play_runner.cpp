@@ -71,6 +71,8 @@ void TreeLines(const engine::GameObject& go, int depth, std::vector<std::string>
     line += " [input " + Quoted(input->value()) + "]";
   } else if (go.GetComponent<engine::UIButton>() != nullptr) {
     line += engine::UIDriver::IsHittable(&go) ? " [button]" : " [button, not hittable]";
+    // A text that is its own button (a chat line) shows its words too.
+    if (const auto* label = go.GetComponent<engine::UILabel>()) line += " [label " + Quoted(label->text()) + "]";
   } else if (go.GetComponent<engine::UIToggle>() != nullptr) {
     line += " [toggle]";
   } else if (const auto* label = go.GetComponent<engine::UILabel>()) {
