@@ -3,12 +3,15 @@
 #include <memory>
 #include <optional>
 
+#include "activity/daily/double_drop_mgr.h"
+#include "activity/manager/activity_info_mgr.h"
 #include "config/tables/achievement_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "guild/script/consortia_scripts.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/main_ui_ports.h"
 #include "mainui/reward/reward_event_handler.h"
+#include "modes/entry/challenge_enter_hosts.h"
 #include "modes/goldzone/gold_zone_mgr.h"
 #include "modes/gym/gym_mgr.h"
 #include "npc/fight/npc_fight_ports.h"
@@ -34,6 +37,11 @@ struct GymRelay {
   void OnStart() { UIDialogHooks::Instance().OnGymStartAction.Invoke(); }
   void OnQuit() { UIDialogHooks::Instance().OnGymQuitAction.Invoke(); }
   void OnFinished(const pb::MsgGymFinishedSync&) { UIDialogHooks::Instance().OnGymFinishedAction.Invoke(); }
+};
+
+// The activity list's change, raised again where the challenge screen listens.
+struct ActivityRelay {
+  void OnActivityInfo() { ChallengeEnterHosts::Instance().OnActivityInfoAction.Invoke(); }
 };
 
 // The screens the client itself has for the challenge functions, by screen name.
@@ -104,6 +112,11 @@ void InstallChallengePorts() {
           }
         }};
   }
+  ChallengeEnterHosts& entry = ChallengeEnterHosts::Instance();
+  if (!entry.isDoubleNpcDrop) entry.isDoubleNpcDrop = [] { return DoubleDropMgr::Instance().IsDoubleNpcDrop(); };
+  static ActivityRelay activities;
+  ActivityInfoMgr::Instance().OnActivityInfoAction.RemoveOwner(&activities);
+  ActivityInfoMgr::Instance().OnActivityInfoAction.Add(&activities, &ActivityRelay::OnActivityInfo);
   static GymRelay relay;
   GymMgr& gyms = GymMgr::Instance();
   gyms.OnGymStartAction.RemoveOwner(&relay);
