@@ -166,6 +166,8 @@ void ServerGoldZones::Exit(Session& session) {
   pb::MsgGoldStoneZoneExitRes res;
   res.set_isforceexit(false);
   session.Send(MSG_GOLDZONE_EXIT_RES, res);
+  // The entered flag the client shows changes only by the report.
+  SendInfo(session, v);
 }
 
 void ServerGoldZones::AutoFight(Session& session, std::uint32_t zoneId, bool isUseItem) {

@@ -4,7 +4,7 @@
 // of a zone was ever beaten, and where the role stood before (feature "gold_zones"). Entering
 // needs the row and either one of its cost item (taken) or the stamina it costs; it moves the role
 // into the zone's scene and reports the zone. A zone NPC won through the NPC battles is added and
-// reported. Leaving moves the role back. A sweep needs every NPC of the zone beaten once and costs
+// reported. Leaving moves the role back and reports it outside. A sweep needs every NPC of the zone beaten once and costs
 // as an entry; it pays the NPCs' battle gold and experience through the ledger in one
 // transaction. A refusal changes nothing, logs one line and gets no answer (the records carry no
 // code). I/O thread only.

@@ -142,6 +142,11 @@ TEST_F(GoldZoneTest, TheItemEntryTakesItAWonGuardIsReportedAndLeavingBringsTheRo
   EXPECT_EQ(back->nextsceneid(), 101u);
   EXPECT_FLOAT_EQ(back->x(), 20.0f);
   EXPECT_TRUE(c->WaitFor<pb::MsgGoldStoneZoneExitRes>(MSG_GOLDZONE_EXIT_RES));
+  const auto outside = c->WaitFor<pb::MsgGoldZoneInfoSync>(MSG_GOLDZONE_INFO_SYNC);
+  ASSERT_TRUE(outside);
+  EXPECT_EQ(outside->id(), 0u);
+  EXPECT_FALSE(outside->isentered());
+  EXPECT_EQ(outside->winnpc_size(), 0);
 }
 
 }  // namespace gold_zone_feature_test
