@@ -151,4 +151,48 @@ TEST_F(ChallengeEnterTest, TheDoubleDropMarkShowsOnlyOnTheNpcBattleTileWhileItRu
   }
 }
 
+// A fixed-function tile as a script screen builds it.
+engine::GameObject* FuncTile() {
+  engine::GameObject* root = engine::GameObject::Create("FuncTile");
+  engine::GameObject* names = engine::GameObject::Create("NameContainer", root);
+  engine::GameObject::Create("LockSprite", names)->AddComponent<engine::UISprite>();
+  engine::GameObject* box = engine::GameObject::Create("OpenConditionContainer", names);
+  engine::GameObject::Create("BgSprite", box)->AddComponent<engine::UISprite>();
+  engine::GameObject::Create("OpenConditionLabel", box)->AddComponent<engine::UILabel>()->SetWidth(120);
+  engine::GameObject::Create("DoubleDropSprite", names)->AddComponent<engine::UISprite>();
+  engine::GameObject* button = engine::GameObject::Create("FuncButton", root);
+  button->AddComponent<engine::UIButton>();
+  return root;
+}
+
+TEST_F(ChallengeEnterTest, AFixedTileShowsItsConditionWhileLockedAndOpensItsTargetOnceOpen) {
+  Messages("ChallengeEnterUI_Func_ReachLv\tat level {0}\nChallengeEnterUI_Func_CompleteQuest\tafter {0}\n");
+  ChallengeEnterUI* ui = Show();
+  ChallengeFuncContainer train(FuncTile(), 51, eChallengeFuncType::eCFT_TrainChallenge);
+  ChallengeFuncContainer hunt(FuncTile(), 16, eChallengeFuncType::eCFT_Gym);
+  ChallengeFuncContainer boat(FuncTile(), static_cast<std::int32_t>(eFunctionTokenType::eFTT_Boat), eChallengeFuncType::eCFT_Boat);
+  for (ChallengeFuncContainer* tile : {&train, &hunt}) tile->OnSystemFunctionUpdateAction();
+  EXPECT_TRUE(train.GetLockSprite()->activeSelf());
+  EXPECT_EQ(train.GetOpenConditionLabel()->text(), "at level 1");
+  EXPECT_EQ(train.GetOpenConBgSprite()->width(), 120 + ChallengeFuncContainer::kConditionPadding);
+  EXPECT_EQ(hunt.GetOpenConditionLabel()->text(), "at level 20");
+  // Closed: the click does nothing, the challenge screen stays.
+  train.OnClick();
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(ui->IsVisible());
+  Open({eFunctionTokenType::eFTT_TrainChallenge});
+  train.OnSystemFunctionUpdateAction();
+  EXPECT_FALSE(train.GetLockSprite()->activeSelf());
+  EXPECT_FALSE(train.GetOpenConditionWidget()->activeSelf());
+  train.OnClick();
+  EXPECT_EQ(opened, std::vector<std::int32_t>{51});
+  clock.StepFrames(3);
+  EXPECT_FALSE(ui->IsVisible());
+  // The boat's tile never marks the double drop.
+  train.SetDoubleDropActivity(true);
+  boat.SetDoubleDropActivity(true);
+  EXPECT_TRUE(train.GetDoubleDropSprite()->gameObject()->activeSelf());
+  EXPECT_FALSE(boat.GetDoubleDropSprite()->gameObject()->activeSelf());
+}
+
 }  // namespace challenge_enter_ui_test
