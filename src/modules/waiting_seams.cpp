@@ -54,7 +54,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"CurrencyBarHosts.showBuyGold", "shop layer (the gold purchase dialog)"},
       {"NpcEventHosts.getPayRealCurrencyNumber", "shop layer (ChargeMgr.GetPayRealCurrencyNumber)"},
       {"LotteryActivityPorts.showCurrencyPurchase", "shop layer (the currency purchase dialog)"},
-      {"NpcFightPorts.vipLevel", "store, charge and VIP (VipMgr.GetCurVipCfg)"},
       {"NpcFightPorts.closeWorldNpc", "NPCs (WorldNpcNewUI)"},
       {"PetScreenPorts.refreshSevenDayPetRedPoint", "seven-day activity (SevenDayActivityUI.RefreshPetInfoRedPoint)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
