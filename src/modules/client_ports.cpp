@@ -50,6 +50,7 @@
 #include "modules/client_item_ports.h"
 #include "modules/client_league_ports.h"
 #include "modules/client_fishing_ports.h"
+#include "modules/client_challenge_ports.h"
 #include "modules/client_berry_ports.h"
 #include "modules/client_lottery_ports.h"
 #include "modules/client_train_ports.h"
@@ -319,6 +320,7 @@ void InstallClientPorts() {
   InstallQuestPorts();
   InstallGuidePorts();
   InstallNpcFightPorts();
+  InstallChallengePorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();
   if (!fly.isMapOpen) fly.isMapOpen = [](std::uint32_t id) { return MapMgr::Instance().IsOpen(id); };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "activity/lottery/lottery_screens.h"
+#include "modes/entry/challenge_enter_ui.h"
 #include "item/ui/bag/bag_ui.h"
 #include "store/ui/currency_ui.h"
 #include "store/ui/mall/buy_item_ui.h"
@@ -176,6 +177,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PvpLeagueMatchSuccessUI>();
   mgr.RegisterUIType<PvpLeagueReadyUI>();
   mgr.RegisterUIType<LeagueEnterUI>();
+  mgr.RegisterUIType<ChallengeEnterUI>();
   mgr.RegisterUIType<PvpLeagueUI>();
   mgr.RegisterUIType<PvpGradeBoxRewardUI>();
   mgr.RegisterUIType<SeasonPvpRewardUI>();

@@ -81,6 +81,8 @@
 #include "mainui/reward/common_reward_mgr.h"
 #include "modes/berry/berry_mgr.h"
 #include "modes/fishing/fish_mgr.h"
+#include "modes/goldzone/gold_zone_mgr.h"
+#include "modes/gym/gym_mgr.h"
 #include "modes/train/manager/expedition_fight_mgr.h"
 #include "modes/train/manager/expedition_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
@@ -203,7 +205,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"AchievementMgr", nullptr},
     {"RuneMgr", Bind<RuneMgr>},
     {"DailyMgr", Bind<DailyMgr>},
-    {"GymMgr", nullptr},
+    {"GymMgr", Bind<GymMgr>},
     {"HuntingZoneMgr", nullptr},
     {"LearnNewSkillMgr", Bind<LearnNewSkillMgr>},
     {"InvitePvpMgr", nullptr},
@@ -232,7 +234,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"UIContextMgr", Bind<UIContextMgr>},
     {"MiscMgr", Bind<MiscMgr>},
     {"EvolveStoneZoneMgr", Bind<EvolveStoneZoneMgr>},
-    {"GoldZoneMgr", nullptr},
+    {"GoldZoneMgr", Bind<GoldZoneMgr>},
     {"DropItemMgr", Bind<DropItemMgr>},
     {"BerryMgr", Bind<BerryMgr>},
     {"PetHatchMgr", Bind<PetHatchMgr>},

@@ -86,6 +86,8 @@
 #include "proto/gm_command.pb.h"
 #include "mainui/hud/icons/main_item_button_mgr.h"
 #include "pet/growth/zone/evolve_stone_zone_mgr.h"
+#include "modes/goldzone/gold_zone_mgr.h"
+#include "modes/gym/gym_mgr.h"
 #include "world/walk/walk_mgr.h"
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
@@ -1136,6 +1138,35 @@ std::vector<std::string> ClientPlayWorld::Zone(const std::vector<std::string>& a
   return {line};
 }
 
+std::vector<std::string> ClientPlayWorld::Gym(const std::vector<std::string>& args) {
+  if (!GymMgr::HasInstance()) return {"gym: no gym manager in this client"};
+  GymMgr& gyms = GymMgr::Instance();
+  if (args.at(0) == "enter") {
+    const auto id = static_cast<std::uint32_t>(std::stoul(args.at(1)));
+    if (GymConfigMgr::Instance().GetConfig(id) == nullptr) return {fmt::format("gym enter {}: not sent, no gym row", id)};
+    gyms.EnterReq(id);
+    return {fmt::format("gym enter {}: sent", id)};
+  }
+  gyms.QuitReq();
+  return {"gym quit: sent"};
+}
+
+std::vector<std::string> ClientPlayWorld::GoldZone(const std::vector<std::string>& args) {
+  if (!GoldZoneMgr::HasInstance()) return {"goldzone: no gold zone manager in this client"};
+  GoldZoneMgr& zones = GoldZoneMgr::Instance();
+  if (args.at(0) == "enter") {
+    const auto id = static_cast<std::uint32_t>(std::stoul(args.at(1)));
+    const bool item = args.size() > 2;
+    if (zones.IsInGoldStoneZone()) return {fmt::format("goldzone enter {}: not sent, in the zone already", id)};
+    if (GoldZoneConfigMgr::Instance().GetConfig(id) == nullptr) return {fmt::format("goldzone enter {}: not sent, no zone row", id)};
+    zones.EnterReq(id, item);
+    return {fmt::format("goldzone enter {}{}: sent", id, item ? " with its item" : "")};
+  }
+  if (!zones.IsInGoldStoneZone()) return {"goldzone exit: not sent, outside the zone"};
+  zones.Exit();
+  return {"goldzone exit: sent"};
+}
+
 std::optional<engine::GameObject*> ClientPlayWorld::TapButton(const std::string& kind, std::uint32_t id, std::string& why) {
   if (!IsKindName(kind, "eGOT_DropItem")) return std::nullopt;
   SceneObject* drop = SceneObjectMgr::HasInstance() ? SceneObjectMgr::Instance().GetObject(eGOT_DropItem, id) : nullptr;
@@ -1394,6 +1425,46 @@ std::vector<std::string> DetectiveState() {
   return lines;
 }
 
+// The gym manager: the gym the player is in with its run, then the server's record of each gym.
+std::vector<std::string> GymState() {
+  if (!GymMgr::HasInstance()) return {"gym: no gym manager"};
+  const GymMgr& gyms = GymMgr::Instance();
+  std::string line = "gym: ";
+  if (const GymConfig* row = gyms.GetGymConfig()) {
+    line += fmt::format("in gym {} scene {}, progress {}, beaten", row->ID, row->SceneId, gyms.GetProgress());
+    if (gyms.GetNpcDefeatedList().empty()) line += " none";
+    for (const std::uint32_t npc : gyms.GetNpcDefeatedList()) line += fmt::format(" {}", npc);
+  } else {
+    line += "outside every gym";
+  }
+  std::vector<std::string> lines{line};
+  for (const auto& [id, row] : GymConfigMgr::Instance().config) {
+    if (const pb::MsgGymInfo* info = gyms.GetGymInfo(id)) {
+      lines.push_back(fmt::format("gym {} today {} finished {}{}", id, info->todaycnt(), info->finishcnt(), info->isthreestar() ? " three stars" : ""));
+    }
+  }
+  return lines;
+}
+
+// The gold zone manager: in the zone or not, the beaten NPCs, today's entries and the entered flag,
+// and whether the farewell holds the player.
+std::vector<std::string> GoldZoneState() {
+  if (!GoldZoneMgr::HasInstance()) return {"goldzone: no gold zone manager"};
+  const GoldZoneMgr& zones = GoldZoneMgr::Instance();
+  std::string line = "goldzone: ";
+  if (const GoldZoneConfig* row = zones.GetGoldZoneConfig()) {
+    line += fmt::format("in zone {} scene {}, beaten", row->ID, row->SceneId);
+    if (zones.GetWinNpcIdList().empty()) line += " none";
+    for (const std::uint32_t npc : zones.GetWinNpcIdList()) line += fmt::format(" {}", npc);
+  } else {
+    line += "outside the zone";
+  }
+  line += fmt::format(", {} entries today{}", zones.GetTodayFightCnt(), zones.IsEntered() ? ", entered" : "");
+  const FieldLeaveAction* leave = zones.GetLeaveAction();
+  line += leave != nullptr && leave->IsShowingTip() ? ", farewell showing" : "";
+  return {line};
+}
+
 }  // namespace
 
 std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
@@ -1410,6 +1481,8 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"arena", &ArenaState},
       {"guild", &GuildState},
       {"quests", &QuestsState},
+      {"gym", &GymState},
+      {"goldzone", &GoldZoneState},
   };
   // "rank <kind>": one board.
   if (feature.starts_with("rank ")) return RankState(feature.substr(5), refused);

@@ -561,6 +561,12 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Zone:
       for (const std::string& line : world->Zone(command.args)) output(line);
       return true;
+    case Kind::Gym:
+      for (const std::string& line : world->Gym(command.args)) output(line);
+      return true;
+    case Kind::GoldZone:
+      for (const std::string& line : world->GoldZone(command.args)) output(line);
+      return true;
     case Kind::WaitState: {
       // Until a line of the feature's state holds the word as a whole word.
       bool refused = false;

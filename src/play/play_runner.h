@@ -184,6 +184,15 @@ class IPlayWorld {
     (void)args;
     return {"zone: no evolve-stone zones in this client"};
   }
+  // The lines of `gym` and `goldzone` (the words after them: "enter <id> [item]", "quit", "exit").
+  virtual std::vector<std::string> Gym(const std::vector<std::string>& args) {
+    (void)args;
+    return {"gym: no gyms in this client"};
+  }
+  virtual std::vector<std::string> GoldZone(const std::vector<std::string>& args) {
+    (void)args;
+    return {"goldzone: no gold zone in this client"};
+  }
   // For a kind whose objects are not touched in the world (drops): the screen button that acts on
   // the object, or why there is none (in `why`); none for the kinds a tap touches.
   virtual std::optional<engine::GameObject*> TapButton(const std::string& kind, std::uint32_t id, std::string& why) {

@@ -403,6 +403,23 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     }
     command.kind = Kind::Zone;
     command.args.assign(words.begin() + 1, words.end());
+  } else if (verb == "gym" || verb == "goldzone") {
+    const bool gym = verb == "gym";
+    const char* usage = gym ? "gym enter <gym id> | gym quit" : "goldzone enter <zone id> [item] | goldzone exit";
+    Arity(words, 2, gym ? 3 : 4, lineNumber, usage);
+    if (words[1] == "enter") {
+      Arity(words, 3, gym ? 3 : 4, lineNumber, usage);
+      std::uint32_t id = 0;
+      const auto [end, err] = std::from_chars(words[2].data(), words[2].data() + words[2].size(), id);
+      if (err != std::errc() || end != words[2].data() + words[2].size()) Fail(lineNumber, "an id must be a whole number, not '" + words[2] + "'");
+      if (words.size() == 4 && words[3] != "item") Fail(lineNumber, "goldzone enter takes item or nothing, not '" + words[3] + "'");
+    } else if (words[1] == (gym ? "quit" : "exit")) {
+      Arity(words, 2, 2, lineNumber, usage);
+    } else {
+      Fail(lineNumber, std::string(usage) + ", not '" + words[1] + "'");
+    }
+    command.kind = gym ? Kind::Gym : Kind::GoldZone;
+    command.args.assign(words.begin() + 1, words.end());
   } else if (verb == "state") {
     const bool rank = words.size() > 1 && words[1] == "rank";
     Arity(words, rank ? 3 : 2, rank ? 3 : 2, lineNumber, rank ? "state rank <kind>" : "state <feature>");

@@ -414,6 +414,21 @@ TEST(PlayScriptTest, ZoneReadsTheStateOrEntersAZoneByIdOrExits) {
   }
 }
 
+TEST(PlayScriptTest, GymAndGoldZoneEnterByIdAndLeave) {
+  const auto commands = PlayScript::Parse("gym enter 2\ngym quit\ngoldzone enter 1 item\ngoldzone enter 1\ngoldzone exit\n");
+  ASSERT_EQ(commands.size(), 5u);
+  EXPECT_EQ(commands[0].kind, PlayCommand::Kind::Gym);
+  EXPECT_EQ(commands[1].kind, PlayCommand::Kind::Gym);
+  EXPECT_EQ(commands[2].kind, PlayCommand::Kind::GoldZone);
+  EXPECT_EQ(commands[2].args, (std::vector<std::string>{"enter", "1", "item"}));
+  EXPECT_EQ(commands[3].args, (std::vector<std::string>{"enter", "1"}));
+  EXPECT_EQ(commands[4].args, (std::vector<std::string>{"exit"}));
+  for (const char* bad : {"gym", "gym enter", "gym enter one", "gym enter 1 item", "gym exit", "goldzone enter 1 potion",
+                          "goldzone quit", "goldzone exit now", "goldzone"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
+}
+
 TEST(PlayScriptTest, QuestGoNamesTheQuestAndTheListStaysBare) {
   const std::vector<PlayCommand> commands = PlayScript::Parse("quests\nquest go 2");
   ASSERT_EQ(commands.size(), 2u);

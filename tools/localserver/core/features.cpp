@@ -36,6 +36,8 @@
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
 #include "tools/localserver/core/modes/detective/detective_feature.h"
 #include "tools/localserver/core/modes/forest/forest_feature.h"
+#include "tools/localserver/core/modes/goldzone/gold_zone_feature.h"
+#include "tools/localserver/core/modes/gym/gym_feature.h"
 #include "tools/localserver/core/modes/nightpvp/night_pvp_feature.h"
 #include "tools/localserver/core/modes/train/train_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
@@ -124,7 +126,7 @@ void RegisterFeatures(ServerContext& ctx) {
     return std::pair{stamina.Get(role, StaminaKind::Power).value, stamina.Get(role, StaminaKind::Fatigue).value};
   };
   // After the currencies: fashion is bought with them.
-  RegisterStylishFeature(ctx, currency);
+  ServerStylish& stylish = RegisterStylishFeature(ctx, currency);
   // After the walk feature's world entry: the map states follow the scene change.
   ServerMaps& maps = RegisterMapFeature(ctx, walk, items, dex, currency);
   // After the maps: the entry gift follows their entry pushes.
@@ -170,7 +172,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies, the bag and the pets: the common stores take the one and grant into the others.
   ServerCommonStore& commonStore = RegisterCommonStoreFeature(ctx, currency, items, pets);
   // After the currencies and the bag: the daily store pays through the one and grants into the other.
-  RegisterStoreFeature(ctx, currency, items);
+  ServerStore& dailyStore = RegisterStoreFeature(ctx, currency, items);
   // After the role, pets and common stores: members show their pets, and the guild goods ask the
   // guild's level.
   ServerGuilds& guilds = RegisterGuildFeature(ctx, pets);
@@ -239,6 +241,17 @@ void RegisterFeatures(ServerContext& ctx) {
   npcFights.eliteBuyAllowance = [&vip, &ctx](std::uint64_t role) { return EliteNpcBuyAllowance(ctx, vip.Level(role)); };
   maps.npcStarsOn = [&npcFights](std::uint64_t role, const std::vector<std::uint32_t>& scenes) { return npcFights.StarsOn(role, scenes); };
   zones.beatenNpcs = [&npcFights](std::uint64_t role, const std::vector<std::uint32_t>& ids) { return npcFights.Beaten(role, ids); };
+  // After the walk, the battles, the NPC battles, the stamina and the grants: a gym's NPCs are NPC
+  // battles of its run, and its passes open the store's and fashion's gym goods; a gold zone counts
+  // the zone NPCs the NPC battles report won.
+  ServerGyms& gyms = RegisterGymFeature(ctx, walk, pets, npcs, npcFights, grants, battles);
+  gyms.hasPower = npcFights.hasPower;
+  gyms.spendPower = npcFights.spendPower;
+  dailyStore.isPassedGym = [&gyms](std::uint64_t role, std::uint32_t scene) { return gyms.IsPassedScene(role, scene); };
+  stylish.isPassedGym = [&gyms](std::uint64_t role, std::uint32_t scene) { return gyms.IsPassedScene(role, scene); };
+  ServerGoldZones& goldZones = RegisterGoldZoneFeature(ctx, walk, items, npcFights, grants);
+  goldZones.hasPower = npcFights.hasPower;
+  goldZones.spendPower = npcFights.spendPower;
   // The mailboxes grant through every store a mail's attachments go into.
   RegisterMailFeature(ctx, grants);
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the

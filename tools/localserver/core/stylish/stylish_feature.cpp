@@ -194,7 +194,9 @@ void ServerStylish::Buy(Session& session, std::uint32_t storeId) {
     error = kNoOffer;
   } else if (Owns(role, (*offer)->StylishId)) {
     error = kOwned;
-  } else if ((*offer)->UnlockType != eStoreUnlockType::eSUT_None || (*offer)->IsUnlockTalkNpcId != 0) {
+  } else if ((*offer)->IsUnlockTalkNpcId != 0 ||
+             ((*offer)->UnlockType == eStoreUnlockType::eSUT_PassGym && !(isPassedGym && isPassedGym(role, (*offer)->Param1))) ||
+             ((*offer)->UnlockType != eStoreUnlockType::eSUT_None && (*offer)->UnlockType != eStoreUnlockType::eSUT_PassGym)) {
     error = kLocked;
   } else {
     const auto type = static_cast<std::uint32_t>((*offer)->CostCurrencyType);

@@ -3,9 +3,10 @@
 // database; the store's default rows of the role's sex and the pieces worn at creation count as
 // owned). Every entry into the world pushes the worn set and the owned list. Wearing needs an owned
 // piece of the role's sex and a real slot; buying needs an offer of the role's sex, not owned, open
-// by its unlock rule (no gym and no NPC store talk is known here, so those rules refuse) and paid
+// by its unlock rule (a gym of its scene passed; no NPC store talk is known here, so that rule refuses) and paid
 // in its currency. Refusals change nothing and are logged.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ class ServerStylish {
   void Hair(Session& session, std::uint32_t cfgId, std::uint32_t npcId);
   void TakeOffHat(Session& session);
   void Buy(Session& session, std::uint32_t storeId);
+
+  // Whether the role passed a gym of the scene (set with the gyms); unset, gym offers stay locked.
+  std::function<bool(std::uint64_t role, std::uint32_t sceneId)> isPassedGym;
 
   std::vector<std::uint32_t> Owned(std::uint64_t role);
   pb::MsgPlayerAvatarInfo Avatar(std::uint64_t role);
