@@ -15,6 +15,7 @@
 #include "tools/localserver/core/npc/npc_fight_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
+#include "tools/localserver/core/server/id_list.h"
 
 namespace {
 
@@ -23,25 +24,6 @@ using ZoneTable = ConfigTable<uint32_t, GoldZoneConfig>;
 void RefuseGoldZone(const char* what, std::uint64_t role, std::uint32_t zone, const std::string& why) {
   ELOG_WARN("localserver: gold zone {} of role {} at zone {} refused: {}", what, role, zone, why);
 }
-
-std::string JoinIds(const std::vector<std::uint32_t>& ids) {
-  std::string out;
-  for (const std::uint32_t id : ids) out += (out.empty() ? "" : ",") + std::to_string(id);
-  return out;
-}
-
-std::vector<std::uint32_t> SplitIds(const std::string& text) {
-  std::vector<std::uint32_t> out;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t cut = std::min(text.find(',', from), text.size());
-    out.push_back(static_cast<std::uint32_t>(std::stoul(text.substr(from, cut - from))));
-    from = cut + 1;
-  }
-  return out;
-}
-
-bool Has(const std::vector<std::uint32_t>& ids, std::uint32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 }  // namespace
 
@@ -63,8 +45,8 @@ GoldZoneVisit GoldZoneStore::Get(std::uint64_t role, std::int64_t today) {
   v.zone = static_cast<std::uint32_t>(s.Int(0));
   v.entered = s.Int(1) != 0;
   v.today = s.Int(3) == today ? static_cast<std::uint32_t>(s.Int(2)) : 0u;
-  v.beaten = SplitIds(s.Text(4));
-  v.cleared = SplitIds(s.Text(5));
+  v.beaten = id_list::Split(s.Text(4));
+  v.cleared = id_list::Split(s.Text(5));
   v.fromScene = static_cast<std::uint32_t>(s.Int(6));
   v.fromPos = {static_cast<float>(s.Real(7)), static_cast<float>(s.Real(8)), static_cast<float>(s.Real(9))};
   return v;
@@ -80,8 +62,8 @@ void GoldZoneStore::Put(std::uint64_t role, const GoldZoneVisit& v, std::int64_t
       .Bind(3, static_cast<std::int64_t>(v.entered ? 1 : 0))
       .Bind(4, static_cast<std::int64_t>(v.today))
       .Bind(5, today)
-      .Bind(6, JoinIds(v.beaten))
-      .Bind(7, JoinIds(v.cleared))
+      .Bind(6, id_list::Join(v.beaten))
+      .Bind(7, id_list::Join(v.cleared))
       .Bind(8, static_cast<std::int64_t>(v.fromScene))
       .Bind(9, static_cast<double>(v.fromPos.x))
       .Bind(10, static_cast<double>(v.fromPos.y))
@@ -175,7 +157,7 @@ void ServerGoldZones::AutoFight(Session& session, std::uint32_t zoneId, bool isU
   const GoldZoneConfig* zone = Row(zoneId);
   if (zone == nullptr) return RefuseGoldZone("sweep", role, zoneId, "no such zone");
   GoldZoneVisit v = store.Get(role, ctx.Today());
-  if (!Has(v.cleared, zoneId)) return RefuseGoldZone("sweep", role, zoneId, "not every NPC of the zone was beaten");
+  if (!id_list::Has(v.cleared, zoneId)) return RefuseGoldZone("sweep", role, zoneId, "not every NPC of the zone was beaten");
   pb::MsgGoldZoneAutoFightRes res;
   res.set_cfgid(zoneId);
   pb::MsgFightFinishReward& rwd = *res.mutable_fightfinishrwd();
@@ -209,10 +191,10 @@ void ServerGoldZones::NpcWon(Session& session, std::uint32_t npcCfgId) {
   const std::uint64_t role = session.roleDbid;
   GoldZoneVisit v = store.Get(role, ctx.Today());
   const GoldZoneConfig* zone = v.entered ? Row(v.zone) : nullptr;
-  if (zone == nullptr || !Has(zone->Npc, npcCfgId) || Has(v.beaten, npcCfgId)) return;
+  if (zone == nullptr || !id_list::Has(zone->Npc, npcCfgId) || id_list::Has(v.beaten, npcCfgId)) return;
   v.beaten.push_back(npcCfgId);
-  const bool all = std::all_of(zone->Npc.begin(), zone->Npc.end(), [&v](std::uint32_t npc) { return Has(v.beaten, npc); });
-  if (all && !Has(v.cleared, zone->ID)) v.cleared.push_back(zone->ID);
+  const bool all = std::all_of(zone->Npc.begin(), zone->Npc.end(), [&v](std::uint32_t npc) { return id_list::Has(v.beaten, npc); });
+  if (all && !id_list::Has(v.cleared, zone->ID)) v.cleared.push_back(zone->ID);
   store.Put(role, v, ctx.Today());
   SendInfo(session, v);
 }

@@ -15,6 +15,7 @@
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
+#include "tools/localserver/core/server/id_list.h"
 
 namespace {
 
@@ -32,25 +33,6 @@ const GymTable* Gyms(ServerContext& ctx) {
 void RefuseGym(const char* what, std::uint64_t role, std::uint32_t gym, const std::string& why) {
   ELOG_WARN("localserver: gym {} of role {} at gym {} refused: {}", what, role, gym, why);
 }
-
-std::string JoinIds(const std::vector<std::uint32_t>& ids) {
-  std::string out;
-  for (const std::uint32_t id : ids) out += (out.empty() ? "" : ",") + std::to_string(id);
-  return out;
-}
-
-std::vector<std::uint32_t> SplitIds(const std::string& text) {
-  std::vector<std::uint32_t> out;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t cut = std::min(text.find(',', from), text.size());
-    out.push_back(static_cast<std::uint32_t>(std::stoul(text.substr(from, cut - from))));
-    from = cut + 1;
-  }
-  return out;
-}
-
-bool Has(const std::vector<std::uint32_t>& ids, std::uint32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 // Three stars within the row's pass minutes, two within twice that, else one.
 std::uint32_t Stars(const GymConfig& row, std::uint32_t seconds) {
@@ -118,7 +100,7 @@ std::optional<GymRun> GymStore::Run(std::uint64_t role) {
   GymRun run;
   run.gym = static_cast<std::uint32_t>(s.Int(0));
   run.progress = static_cast<std::uint32_t>(s.Int(1));
-  run.beaten = SplitIds(s.Text(2));
+  run.beaten = id_list::Split(s.Text(2));
   run.start = static_cast<std::uint32_t>(s.Int(3));
   run.fromScene = static_cast<std::uint32_t>(s.Int(4));
   run.fromPos = {static_cast<float>(s.Real(5)), static_cast<float>(s.Real(6)), static_cast<float>(s.Real(7))};
@@ -133,7 +115,7 @@ void GymStore::PutRun(std::uint64_t role, const GymRun& run) {
   s.Bind(1, static_cast<std::int64_t>(role))
       .Bind(2, static_cast<std::int64_t>(run.gym))
       .Bind(3, static_cast<std::int64_t>(run.progress))
-      .Bind(4, JoinIds(run.beaten))
+      .Bind(4, id_list::Join(run.beaten))
       .Bind(5, static_cast<std::int64_t>(run.start))
       .Bind(6, static_cast<std::int64_t>(run.fromScene))
       .Bind(7, static_cast<double>(run.fromPos.x))
@@ -316,18 +298,18 @@ std::optional<std::optional<std::string>> ServerGyms::FightNpc(Session& session,
   // The NPC's group; the boss stands after every group when no group lists it.
   std::size_t group = row->Npc.size();
   for (std::size_t i = 0; i < row->Npc.size(); ++i) {
-    if (Has(row->Npc[i], npcCfgId)) {
+    if (id_list::Has(row->Npc[i], npcCfgId)) {
       group = i;
       break;
     }
   }
-  if (group == row->Npc.size() && !Has(row->BossNpc, npcCfgId)) return std::nullopt;
+  if (group == row->Npc.size() && !id_list::Has(row->BossNpc, npcCfgId)) return std::nullopt;
   using Answer = std::optional<std::string>;
   if (session.sceneId != row->SceneId) return Answer("the role is not in the gym's scene");
-  if (Has(run->beaten, npcCfgId)) return Answer("beaten already in this run");
+  if (id_list::Has(run->beaten, npcCfgId)) return Answer("beaten already in this run");
   for (std::size_t i = 0; i < group; ++i) {
     for (const std::uint32_t before : row->Npc[i]) {
-      if (!Has(run->beaten, before)) return Answer("an NPC of an earlier group is not beaten");
+      if (!id_list::Has(run->beaten, before)) return Answer("an NPC of an earlier group is not beaten");
     }
   }
   if (!road.startNpc) return Answer("no referee");
@@ -364,7 +346,7 @@ std::function<void()> ServerGyms::OnEnd(Session& session, const NpcBattleEnd& en
   run->beaten.push_back(npc);
   run->progress = static_cast<std::uint32_t>(run->beaten.size());
   GymRun done = *run;
-  if (!Has(row->BossNpc, npc)) {
+  if (!id_list::Has(row->BossNpc, npc)) {
     store.PutRun(role, done);
     return [this, &session, done] { PushProgress(session, done); };
   }
