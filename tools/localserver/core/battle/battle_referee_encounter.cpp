@@ -301,6 +301,9 @@ void Referee::OnContinue(Session& session, const pb::MsgFieldPetContinueFightReq
   if (!req.iscontinuefight()) {
     store.Remove(role);
     ELOG_INFO("localserver: role {} dropped its unfinished battle", role);
+    if (road != nullptr && IsNpcRoom(*battle)) {
+      for (const auto& dropped : road->onNpcDropped) dropped(session, battle->begin.roomtype(), battle->begin.npccfgid());
+    }
     return;
   }
   battle->phase = BattlePhase::Entering;
