@@ -135,27 +135,24 @@ std::optional<std::string> ServerPayActivities::DailyGiftRefusal(std::uint64_t r
   return std::nullopt;
 }
 
-void ServerPayActivities::Credited(std::uint64_t role, const ChargeConfig& row) {
+std::optional<std::string> ServerPayActivities::Credited(std::uint64_t role, const ChargeConfig& row) {
   const eChargeItemType kind = row.ChargeType;
+  const std::uint32_t chargeId = row.ID;
+  if (kind == eChargeItemType::eCIT_DailyGift) {
+    // Refused before anything is written: the pack is paid only when its things are granted with it.
+    const pb::MsgActivityRewardItem* entry = activities.RewardEntry(kDailyGiftType, 0, chargeId);
+    if (entry == nullptr) return "the daily gift pack " + std::to_string(chargeId) + " closed since the order";
+    if (!GrantList(role, ctx.sessions.FindByRole(role), kDailyGiftType, chargeId, ActivityTool::GetAtyRwdThingList(entry),
+                   "daily gift pack")) {
+      return "the daily gift pack " + std::to_string(chargeId) + " cannot be granted";
+    }
+  }
   const char* flag = kind == eChargeItemType::eCIT_GrowthFund ? kFundFlag : kind == eChargeItemType::eCIT_MirasoReward ? kPartnerFlag : nullptr;
   if (flag != nullptr) {
     auto lock = ctx.db.Lock();
     Stmt s(ctx.db, "INSERT INTO pay_activity_flags (role, flag, day) VALUES (?, ?, ?) ON CONFLICT (role, flag) DO UPDATE SET day = excluded.day");
     s.Bind(1, PayKey(role)).Bind(2, std::string(flag)).Bind(3, ctx.Today());
     s.Run();
-  }
-  const std::uint32_t chargeId = row.ID;
-  if (kind == eChargeItemType::eCIT_DailyGift) {
-    // The payment is verified: the pack counts as bought even if its entry closed since the order.
-    std::vector<RewardItem> things;
-    if (const pb::MsgActivityRewardItem* entry = activities.RewardEntry(kDailyGiftType, 0, chargeId)) {
-      things = ActivityTool::GetAtyRwdThingList(entry);
-    } else {
-      ELOG_WARN("localserver: daily gift pack {} of role {} was paid after its entry closed: nothing to grant", chargeId, role);
-    }
-    if (!GrantList(role, ctx.sessions.FindByRole(role), kDailyGiftType, chargeId, things, "daily gift pack")) {
-      ELOG_WARN("localserver: daily gift pack {} of role {} paid but not granted", chargeId, role);
-    }
   }
   ctx.db.AfterCommit([this, role, kind, chargeId] {
     Session* session = ctx.sessions.FindByRole(role);
@@ -176,6 +173,7 @@ void ServerPayActivities::Credited(std::uint64_t role, const ChargeConfig& row) 
       PushDailyGift(*session);
     }
   });
+  return std::nullopt;
 }
 
 void ServerPayActivities::PushAll(Session& session) {
@@ -444,7 +442,7 @@ ServerPayActivities& RegisterPayActivityFeature(ServerContext& ctx, ServerActivi
       pay.PushDailyDiamond(*session);
     }
   });
-  charge.onCredited.push_back([&pay](std::uint64_t role, const ChargeConfig& row) { pay.Credited(role, row); });
+  charge.onCredited.push_back([&pay](std::uint64_t role, const ChargeConfig& row) { return pay.Credited(role, row); });
   charge.filingChecks.push_back([&pay](std::uint64_t role, const ChargeConfig& row) -> std::optional<std::string> {
     if (row.ChargeType == eChargeItemType::eCIT_GrowthFund && pay.IsFundBought(role)) return std::string("the growth fund is bought already");
     // One partner offer and each daily gift pack at most once a server day, and a pack only while offered.

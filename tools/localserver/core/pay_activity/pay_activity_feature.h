@@ -66,8 +66,8 @@ class ServerPayActivities {
   void ClaimDailyDiamond(Session& session, std::uint32_t id);
 
   // Inside the credit's transaction: the fund, today's partner offer or a daily gift pack bought
-  // (the pack's things granted with it).
-  void Credited(std::uint64_t role, const ChargeConfig& row);
+  // (the pack's things granted with it). A refusal, when the pack cannot be granted, fails the credit.
+  std::optional<std::string> Credited(std::uint64_t role, const ChargeConfig& row);
   bool IsFundBought(std::uint64_t role);
   bool IsPartnerBoughtToday(std::uint64_t role);
   // Why the daily gift pack of this charge row may not be ordered now; none when it may.
