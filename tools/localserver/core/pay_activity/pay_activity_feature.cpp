@@ -74,9 +74,13 @@ std::int64_t ServerPayActivities::Total(std::uint64_t role, std::uint32_t type) 
   if (!window) return 0;
   if (type == kDayPayType) return Paid(role, DayStart(), DayStart() + 86400);
   if (type != kSpendingType) return Paid(role, window->first, window->second);
+  return Spent(role, window->first, window->second);
+}
+
+std::int64_t ServerPayActivities::Spent(std::uint64_t role, std::int64_t from, std::int64_t to) {
   auto lock = ctx.db.Lock();
   Stmt s(ctx.db, "SELECT COALESCE(-SUM(delta), 0) FROM currency_log WHERE role = ? AND type = ? AND delta < 0 AND time >= ? AND time < ?");
-  s.Bind(1, PayKey(role)).Bind(2, static_cast<std::int64_t>(kPayDiamond)).Bind(3, window->first).Bind(4, window->second);
+  s.Bind(1, PayKey(role)).Bind(2, static_cast<std::int64_t>(kPayDiamond)).Bind(3, from).Bind(4, to);
   return s.Step() ? s.Int(0) : 0;
 }
 
@@ -266,16 +270,9 @@ void ServerPayActivities::PushDailyGift(Session& session) {
   session.Send(MSG_DAILYGIFTREWARD_INFO_SYNC, sync);
 }
 
-std::int64_t ServerPayActivities::SpentToday(std::uint64_t role) {
-  auto lock = ctx.db.Lock();
-  Stmt s(ctx.db, "SELECT COALESCE(-SUM(delta), 0) FROM currency_log WHERE role = ? AND type = ? AND delta < 0 AND time >= ? AND time < ?");
-  s.Bind(1, PayKey(role)).Bind(2, static_cast<std::int64_t>(kPayDiamond)).Bind(3, DayStart()).Bind(4, DayStart() + 86400);
-  return s.Step() ? s.Int(0) : 0;
-}
-
 void ServerPayActivities::PushDailyDiamond(Session& session) {
   pb::MsgDailyDiamondRewardInfoSync sync;
-  sync.set_costdiamond(static_cast<std::uint32_t>(SpentToday(session.roleDbid)));
+  sync.set_costdiamond(static_cast<std::uint32_t>(Spent(session.roleDbid, DayStart(), DayStart() + 86400)));
   for (const auto& claim : Claims(session.roleDbid, kDailyDiamondKey)) sync.add_getrwdcfgid(claim.first);
   session.Send(MSG_DAILYDIAMOND_REWARD_INFO_SYNC, sync);
 }
@@ -411,7 +408,7 @@ void ServerPayActivities::ClaimDailyDiamond(Session& session, std::uint32_t id) 
   constexpr const char* what = "daily diamond reward";
   const auto* row = ctx.tables.Get<std::uint32_t, DailyDiamondRewardConfig>(kDailyDiamondTable).Find(id);
   if (row == nullptr) return PayRefuse(what, role, "no reward row " + std::to_string(id));
-  const std::int64_t spent = SpentToday(role);
+  const std::int64_t spent = Spent(role, DayStart(), DayStart() + 86400);
   if (spent < static_cast<std::int64_t>((*row)->DayCostDiamond)) {
     return PayRefuse(what, role, "row " + std::to_string(id) + " needs " + std::to_string((*row)->DayCostDiamond) + " diamonds spent, today " + std::to_string(spent));
   }
