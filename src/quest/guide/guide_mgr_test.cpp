@@ -215,6 +215,7 @@ TEST_F(GuideTest, EachTriggerTypeMatchesByItsOwnRule) {
   };
   for (const TriggerCase& c : cases) {
     SCOPED_TRACE(c.name);
+    Disconnect();  // forgets the previous case's completion
     GuideMgr::Instance().Release();
     GuideConfigMgr::Instance().config.Clear();
     reported.clear();
@@ -245,6 +246,43 @@ TEST_F(GuideTest, OnlyTheFirstMatchingProcessStartsAndTheServerHearsBeforeAnySte
   PlayerMgr::Instance().OnPlayerChangeLvAction.Invoke(sync);
   EXPECT_EQ(reported, (std::vector<std::uint32_t>{10, 11}));
   EXPECT_EQ(screen.shown, std::vector<std::uint32_t>{2});
+}
+
+TEST_F(GuideTest, AReportedTypeCountsCompleteBeforeTheServerAnswers) {
+  Row(1, 10, T::eGTT_PlayerLv, 3, "-1");
+  Row(2, 11, T::eGTT_PlayerLv, 3, "-1");
+  Load();
+  pb::MsgPlayerChangeLvSync sync;
+  sync.set_tolv(4);
+  PlayerMgr::Instance().OnPlayerChangeLvAction.Invoke(sync);
+  EXPECT_TRUE(GuideMgr::Instance().IsGuideTypeComplete(10));
+  // Still running: the next event queues the second process, not the first again.
+  PlayerMgr::Instance().OnPlayerChangeLvAction.Invoke(sync);
+  EXPECT_EQ(reported, (std::vector<std::uint32_t>{10, 11}));
+  screen.Pass();
+  Step();
+  EXPECT_EQ(screen.shown, (std::vector<std::uint32_t>{1, 2}));
+  screen.Pass();
+  PlayerMgr::Instance().OnPlayerChangeLvAction.Invoke(sync);
+  EXPECT_EQ(reported, (std::vector<std::uint32_t>{10, 11}));
+  EXPECT_EQ(screen.shown, (std::vector<std::uint32_t>{1, 2}));
+}
+
+TEST_F(GuideTest, ATipGuideRunsFromTheFirstPushOfAConnectionUntilItEnds) {
+  Row(1, 50, T::eGTT_KeepGuide, 0, "-1")->IsTips = true;
+  bool done = false;
+  GuideMgr::Instance().stateFactory = [&](const GuideConfig&) { return std::make_unique<FakeState>(&done); };
+  Load();
+  EXPECT_EQ(GuideMgr::Instance().GetTipGuideCount(), 1u);
+  done = true;
+  GuideMgr::Instance().Run();
+  EXPECT_EQ(GuideMgr::Instance().GetTipGuideCount(), 0u);
+  // The push that follows a reported guide does not bring it back; the next connection does.
+  Push({});
+  EXPECT_EQ(GuideMgr::Instance().GetTipGuideCount(), 0u);
+  Disconnect();
+  Push({});
+  EXPECT_EQ(GuideMgr::Instance().GetTipGuideCount(), 1u);
 }
 
 TEST_F(GuideTest, OnlyIsOpenOneCountsAsComplete) {
