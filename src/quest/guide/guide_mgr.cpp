@@ -59,7 +59,11 @@ void GuideMgr::Run() {
   }
   for (auto it = deleteList.rbegin(); it != deleteList.rend(); ++it) {
     const std::uint32_t id = *it;
-    std::erase_if(iGuideStateList, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(iGuideStateList, [id](auto& entry) {
+      if (entry.first != id) return false;
+      entry.second->Release();
+      return true;
+    });
   }
 }
 

@@ -87,12 +87,15 @@ class FakeScreen final : public IGuideScreen {
 
 class FakeState final : public IGuideState {
  public:
-  explicit FakeState(bool* _finish) : finishFlag(_finish) {}
+  explicit FakeState(bool* _finish, int* _released = nullptr) : finishFlag(_finish), released(_released) {}
   void Run() override { ++runs; }
-  void Release() override {}
+  void Release() override {
+    if (released != nullptr) ++*released;
+  }
   bool IsGuiding() const override { return true; }
   bool IsFinish() const override { return *finishFlag; }
   bool* finishFlag;
+  int* released;
   int runs = 0;
 };
 
@@ -271,18 +274,22 @@ TEST_F(GuideTest, AReportedTypeCountsCompleteBeforeTheServerAnswers) {
 TEST_F(GuideTest, ATipGuideRunsFromTheFirstPushOfAConnectionUntilItEnds) {
   Row(1, 50, T::eGTT_KeepGuide, 0, "-1")->IsTips = true;
   bool done = false;
-  GuideMgr::Instance().stateFactory = [&](const GuideConfig&) { return std::make_unique<FakeState>(&done); };
+  int released = 0;
+  GuideMgr::Instance().stateFactory = [&](const GuideConfig&) { return std::make_unique<FakeState>(&done, &released); };
   Load();
   EXPECT_EQ(GuideMgr::Instance().GetTipGuideCount(), 1u);
   done = true;
   GuideMgr::Instance().Run();
   EXPECT_EQ(GuideMgr::Instance().GetTipGuideCount(), 0u);
+  EXPECT_EQ(released, 1);  // an ended tip guide lets go of what it holds
   // The push that follows a reported guide does not bring it back; the next connection does.
   Push({});
   EXPECT_EQ(GuideMgr::Instance().GetTipGuideCount(), 0u);
   Disconnect();
   Push({});
   EXPECT_EQ(GuideMgr::Instance().GetTipGuideCount(), 1u);
+  Disconnect();
+  EXPECT_EQ(released, 2);
 }
 
 TEST_F(GuideTest, OnlyIsOpenOneCountsAsComplete) {
