@@ -506,6 +506,16 @@ TEST_F(GuideTest, AnEmptyListEndsAtOnceAndAnUnknownScreenIsSkipped) {
   EXPECT_FALSE(GuideMgr::Instance().IsGuiding());
 }
 
+TEST_F(GuideTest, AGuideWithAnUnfoldStepInFrontStillAnswersForItsType) {
+  Row(1, 30, T::eGTT_AcceptQuest, 1, "-1", "MainIconUI", "TopContainer/Icon");
+  Load();
+  world.topExpand = false;
+  Normal().GuideHandle(30);
+  ASSERT_EQ(Normal().GetGuideConfigList().size(), 2u);
+  EXPECT_TRUE(Normal().IsGuiding(30));
+  EXPECT_FALSE(Normal().IsGuiding(0));
+}
+
 TEST_F(GuideTest, AFightUIGuideWaitsForTheBattleStage) {
   Row(1, 30, T::eGTT_AcceptQuest, 1, "FightUI", "FightNewUI", "Skill/Button1");
   Load();

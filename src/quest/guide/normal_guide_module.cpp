@@ -91,7 +91,8 @@ bool NormalGuideModule::IsGuiding() {
 }
 
 bool NormalGuideModule::IsGuiding(std::uint32_t _guideType) {
-  return IsGuiding() && !guideConfigList.empty() && guideConfigList.front()->GuideType == _guideType;
+  // The running process, not the first step: an unfold step made in front of it has no type.
+  return IsGuiding() && runningProcess && runningProcess->GuideType == _guideType;
 }
 
 std::string NormalGuideModule::GetCurWaitingUIName() const {
