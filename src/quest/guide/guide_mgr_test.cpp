@@ -472,6 +472,65 @@ TEST_F(GuideTest, AnEndedGuideLeavesNoRoutineThatActsLater) {
   EXPECT_EQ(screen.hides, hides + 1);
 }
 
+TEST_F(GuideTest, WorkLeftWithOthersDoesNothingOnceTheManagerIsReleased) {
+  Row(1, 30, T::eGTT_AcceptQuest, 1, "MainIconUI");
+  Row(2, 31, T::eGTT_AcceptQuest, 2, "PetUI");
+  Row(3, 32, T::eGTT_AcceptQuest, 3, "-1");
+  Row(4, 33, T::eGTT_AcceptQuest, 4, "-1")->AfterGuideTalk = 8;
+  Row(5, 34, T::eGTT_AcceptQuest, 5, "-1")->SingleGuideTalk = 9;
+  GuideConfigMgr::Instance().InitFinished();
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+  };
+  const std::vector<Case> cases = {
+      {"the start waits for the main icon screen", [&] {
+         world.mainIconVisible = false;
+         Normal().GuideHandle(30);
+       }},
+      {"a step waits for its screen", [] { Normal().GuideHandle(31); }},
+      {"a queued guide waits a frame", [&] {
+         Normal().GuideHandle(32);
+         Normal().GuideHandle(31);
+         screen.Pass();
+       }},
+      {"a forced end hides the screen a frame later", [] {
+         Normal().GuideHandle(31);
+         Normal().ForceGuideFinish();
+       }},
+      {"the closing talk is playing", [&] {
+         Normal().GuideHandle(33);
+         screen.Pass();
+       }},
+      {"the step's talk is playing", [&] {
+         Normal().GuideHandle(34);
+         screen.Pass();
+       }},
+      {"the screen still shows a step", [] { Normal().GuideHandle(32); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.mainIconVisible = true;
+    world.movieEnd = nullptr;
+    screen.finish = nullptr;
+    GuideMgr::Instance().Init();
+    Push({});
+    c.leave();
+    GuideMgr::Instance().Release();
+    const auto shown = screen.shown;
+    const int hides = screen.hides;
+    world.mainIconVisible = true;
+    world.readyUIs = {"MainIconUI", "PetUI"};
+    Step(3);
+    if (world.movieEnd) world.movieEnd();
+    if (screen.finish) screen.Pass();
+    Step(3);
+    EXPECT_EQ(screen.shown, shown);
+    EXPECT_EQ(screen.hides, hides);
+    world.readyUIs.clear();
+  }
+}
+
 TEST_F(GuideTest, ABattleStartEndsOnlyAGuideWithoutABattleScreenStep) {
   Row(1, 30, T::eGTT_AcceptQuest, 1, "PetUI");
   Row(2, 31, T::eGTT_AcceptQuest, 2, "PetUI");
