@@ -4100,9 +4100,10 @@ TEST_F(QuickStartTest, TheFirstQuestStartsTheFirstGuideOnceForGood) {
   EXPECT_EQ(passed, (std::vector<std::uint32_t>{11, 12}));
   const std::vector<std::vector<std::string>> first = guideLines();
   ASSERT_EQ(first.size(), 2u) << Joined(played);
-  // Both steps of type 5 passed through the stand-in in the frame of the accept.
+  // Both steps of type 5 passed through the stand-in in the frame of the accept; it counts complete
+  // from its report on.
   for (const auto& lines : first) {
-    EXPECT_EQ(lines, (std::vector<std::string>{"guide: none", "last started: 5", "queue: empty", "complete: none"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"guide: none", "last started: 5", "queue: empty", "complete: 5"}));
   }
   const std::optional<RoleRecord> role = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
   ASSERT_TRUE(role.has_value());
