@@ -84,6 +84,7 @@
 #include "world/ui/proxy_player_screens.h"
 #include "world/pets/scene_pet_talk_ui.h"
 #include "npc/talk/npc_talk_ui.h"
+#include "rune/tower/rune_tower_npc_talk_ui.h"
 #include "social/mail/ui/mail_ui.h"
 #include "social/chat/ui/chat_mini_ui.h"
 #include "social/chat/ui/chat_ui.h"
@@ -172,6 +173,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<RewardPreviewUI>();
   RegisterLotteryScreens(mgr);
   mgr.RegisterUIType<NpcTalkUI>();
+  mgr.RegisterUIType<RuneTowerNpcTalkUI>();
   mgr.RegisterUIType<PvpLeagueMatchUI>();
   mgr.RegisterUIType<PvpLeagueMatchWaitingUI>();
   mgr.RegisterUIType<PvpLeagueMatchSuccessUI>();

@@ -70,6 +70,9 @@
 #include "quest/talk/quest_event_mgr.h"
 #include "quest/walk/quest_auto_walk_mgr.h"
 #include "rune/manager/rune_mgr.h"
+#include "rune/tower/rune_tower_fight_mgr.h"
+#include "rune/tower/rune_tower_mgr.h"
+#include "rune/tower/rune_tower_scene_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
 #include "social/mail/manager/mail_mgr.h"
 #include "social/chat/manager/chat_mgr.h"
@@ -251,9 +254,9 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"DiamondCostRewardMgr", Bind<DiamondCostRewardMgr>},
     {"GiftBagMgr", Bind<GiftBagMgr>},
     {"HealMgr", Bind<HealMgr>},
-    {"RuneTowerMgr", nullptr},
-    {"RuneTowerFightMgr", nullptr},
-    {"RuneTowerSceneMgr", nullptr},
+    {"RuneTowerMgr", Bind<RuneTowerMgr>},
+    {"RuneTowerFightMgr", Bind<RuneTowerFightMgr>},
+    {"RuneTowerSceneMgr", Bind<RuneTowerSceneMgr>},
     {"RankMgr", Bind<RankMgr>},
     {"RankRewardMgr", Bind<RankRewardMgr>},
     {"TestNetMgr", Bind<TestNetMgr>},
