@@ -61,6 +61,7 @@
 #include "tools/localserver/core/rank/rank_events_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
+#include "tools/localserver/core/runetower/rune_tower_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/social/chat_feature.h"
 #include "tools/localserver/core/social/friends_feature.h"
@@ -252,6 +253,10 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerGoldZones& goldZones = RegisterGoldZoneFeature(ctx, walk, items, npcFights, grants);
   goldZones.hasPower = npcFights.hasPower;
   goldZones.spendPower = npcFights.spendPower;
+  // After the battles, the runes and the quests: a tower run fights its guards in the referee, a
+  // cleared layer pays drops and a rune, and a tower may open with a quest.
+  ServerRuneTower& runeTower = RegisterRuneTowerFeature(ctx, walk, pets, items, runes, battles);
+  runeTower.isQuestOver = [&quests](std::uint64_t role, std::uint32_t quest) { return quests.IsOver(role, quest); };
   // The mailboxes grant through every store a mail's attachments go into.
   RegisterMailFeature(ctx, grants);
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
