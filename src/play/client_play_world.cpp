@@ -82,6 +82,11 @@
 #include "net/manager/net_mgr.h"
 #include "rune/manager/rune_local_save.h"
 #include "rune/manager/rune_mgr.h"
+#include "rune/tower/rune_tower_fight_mgr.h"
+#include "rune/tower/rune_tower_mgr.h"
+#include "rune/tower/rune_tower_scene_actions.h"
+#include "rune/tower/rune_tower_scene_mgr.h"
+#include "config/tables/rune_tower_config.h"
 #include "rune/tools/rune_tool.h"
 #include "proto/gm_command.pb.h"
 #include "mainui/hud/icons/main_item_button_mgr.h"
@@ -459,6 +464,34 @@ std::string RuneLine(const pb::MsgRuneDataInfo& rune) {
 }
 
 }  // namespace
+
+std::vector<std::string> ClientPlayWorld::Tower() {
+  std::vector<std::string> lines;
+  const RuneTowerMgr& towers = RuneTowerMgr::Instance();
+  for (const auto& [type, info] : towers.GetTowerTypeDict()) lines.push_back(fmt::format("tower type {} layer {}", type, info.maxlayer()));
+  lines.push_back(fmt::format("tower auto today {}", towers.GetTodayAutoFightCnt()));
+  const RuneTowerFightMgr& fight = RuneTowerFightMgr::Instance();
+  const RuneTowerConfig* row = fight.GetRuneTowerCfg();
+  if (row == nullptr) {
+    lines.emplace_back("tower run none");
+    return lines;
+  }
+  std::string lineup;
+  for (const RuneTowerNpcConfig* npc : fight.GetTowerNpcCfgList()) lineup += (lineup.empty() ? "" : ",") + std::to_string(npc->ID);
+  std::string busy;
+  const RuneTowerSceneMgr& scene = RuneTowerSceneMgr::Instance();
+  const std::pair<const IRuneTowerSceneAction*, const char*> actions[] = {
+      {scene.GetSceneAction<RuneTowerWalkToTalkNpcAction>(), "walk"},
+      {scene.GetSceneAction<RuneTowerWalkLeaveNpcAction>(), "leave"},
+      {scene.GetSceneAction<RuneTowerWinNpcTalkAction>(), "win"},
+      {scene.GetSceneAction<RuneTowerLoseNpcTalkAction>(), "lose"}};
+  for (const auto& [action, name] : actions) {
+    if (action != nullptr && action->IsActioning()) busy += (busy.empty() ? "" : ",") + std::string(name);
+  }
+  lines.push_back(fmt::format("tower run tower {} layer {} id {} lineup {} index {} busy {}", row->Type, row->Layer, row->ID,
+                              lineup.empty() ? "none" : lineup, fight.GetNpcIndex(), busy.empty() ? "none" : busy));
+  return lines;
+}
 
 std::vector<std::string> ClientPlayWorld::Runes() {
   std::vector<std::string> lines;

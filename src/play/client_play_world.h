@@ -40,6 +40,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Activities() override;
   std::vector<std::string> Stamina(const std::string& kind) override;
   std::vector<std::string> Runes() override;
+  std::vector<std::string> Tower() override;
   std::optional<std::string> ItemRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> ItemAnswer() override { return itemAnswer; }
   std::vector<std::string> Daily() override;

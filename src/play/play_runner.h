@@ -84,6 +84,9 @@ class IPlayWorld {
   virtual std::vector<std::string> Activities() { return {"activities: no activities in this client"}; }
   // The rune bag by index, then the runes each team pet wears.
   virtual std::vector<std::string> Runes() { return {"runes: no rune bag in this client"}; }
+  // "tower type <t> layer <cleared>" per tower the server named, "tower auto today <n>", then the
+  // run: "tower run none" or "tower run tower <t> layer <l> id <row> lineup <ids> index <i> busy <actions>".
+  virtual std::vector<std::string> Tower() { return {"tower: no rune tower in this client"}; }
   // "power" or "fatigue": value, ceiling, today's purchases, countdown and each window's state.
   virtual std::vector<std::string> Stamina(const std::string& kind) { return {kind + ": no stamina in this client"}; }
   // "task <id> <kind> <progress>/<target> going|ready|taken" per task row, then today's and the

@@ -298,6 +298,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "runes") {
     Arity(words, 1, 1, lineNumber, "runes");
     command.kind = Kind::Runes;
+  } else if (verb == "tower") {
+    Arity(words, 1, 1, lineNumber, "tower");
+    command.kind = Kind::Tower;
   } else if (verb == "activities") {
     Arity(words, 1, 1, lineNumber, "activities");
     command.kind = Kind::Activities;
