@@ -88,6 +88,13 @@ void RuneTowerStore::PutAutoToday(std::uint64_t role, std::uint32_t count, std::
   s.Run();
 }
 
+void RuneTowerStore::NewDay(std::int64_t today) {
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "UPDATE rune_tower_auto SET count = 0, day = ?");
+  s.Bind(1, today);
+  s.Run();
+}
+
 std::optional<RuneTowerRun> RuneTowerStore::Run(std::uint64_t role) {
   auto lock = db.Lock();
   ServerDb::Stmt s(db,
@@ -461,6 +468,7 @@ ServerRuneTower& RegisterRuneTowerFeature(ServerContext& ctx, WalkHooks& walk, S
   RuneTowerStore::AddMigrations(ctx.db);
   ServerRuneTower& tower = ctx.Keep<ServerRuneTower>(ctx, walk, pets, items, runes, road);
   ctx.onEnterWorld.push_back([&tower](Session& session) { tower.EnterWorld(session); });
+  ctx.onDayChange.push_back([&tower](std::int64_t day) { tower.Store().NewDay(day); });
   road.onNpcEnd[ServerRuneTower::kRoomType] = [&tower](Session& session, const NpcBattleEnd& end) { return tower.OnEnd(session, end); };
   road.onNpcDropped.push_back([&tower](Session& session, std::uint32_t roomType, std::uint32_t) {
     if (roomType == ServerRuneTower::kRoomType) tower.OnDropped(session.roleDbid);

@@ -53,6 +53,8 @@ class RuneTowerStore {
   // An earlier day's count reads as 0.
   std::uint32_t AutoToday(std::uint64_t role, std::int64_t today);
   void PutAutoToday(std::uint64_t role, std::uint32_t count, std::int64_t today);
+  // Every role's sweeps start again.
+  void NewDay(std::int64_t today);
   std::optional<RuneTowerRun> Run(std::uint64_t role);
   void PutRun(std::uint64_t role, const RuneTowerRun& run);
   void ClearRun(std::uint64_t role);
