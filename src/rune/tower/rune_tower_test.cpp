@@ -114,6 +114,7 @@ class RuneTowerTest : public npc_test::NpcTest {
     RuneTowerSceneMgr::Instance().Init();
     engine::FrameDriver::Instance().update.Add([] {
       SceneObjectMgr::Instance().Run();
+      WalkMgr::Instance().Run();
       AutoWalkMgr::Instance().Run();
       MainSceneOpenUIMgr::Instance().Run();
     });
@@ -407,7 +408,13 @@ TEST_F(RuneTowerTest, AWholeRunGoesFromTheFirstGuardToALoss) {
   // Lost: the defeat talk ends the run even with a guard left.
   Result(false);
   EXPECT_EQ(Line(), "Ouch");
+  // The server's move back waits for the defeat talk.
+  ReceiveSceneChange(101, {0, 0, 10});
+  Until([] { return false; }, 5);
+  EXPECT_EQ(WalkMgr::Instance().GetSceneConfig()->ID, RuneTowerSceneMgr::kTowerSceneId);
   Next();
+  Until([] { return WalkMgr::Instance().GetSceneConfig()->ID == 101; });
+  EXPECT_EQ(WalkMgr::Instance().GetSceneConfig()->ID, 101);
   EXPECT_FALSE(Fight().IsInFight());
   EXPECT_EQ(Scene().GetRuneTowerNpcObject(), nullptr);
   EXPECT_TRUE(ui->GetContents().empty());

@@ -389,9 +389,9 @@ std::function<void()> ServerRuneTower::OnEnd(Session& session, const NpcBattleEn
     store.ClearRun(role);
     ELOG_INFO("localserver: role {} loses to rune tower guard {}", role, npc);
     const RuneTowerRun kept = *run;
+    // The client ends the run when the defeat talk is over; its scene change waits for that talk.
     return [this, &session, result, kept] {
       session.Send(MSG_RUNETOWER_FIGHTRESULT_SYNC, result);
-      SendContinue(session, kept.npcIndex, true);
       MoveBack(session, kept);
     };
   }
