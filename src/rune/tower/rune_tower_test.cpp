@@ -38,6 +38,7 @@
 #include "ui/ui_mgr.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/world_test_support.h"
+#include "world/preview/create_model_preview_info.h"
 #include "world/player/player_mgr.h"
 #include "world/walk/auto_walk_mgr.h"
 #include "world/walk/walk_hosts.h"
@@ -519,6 +520,22 @@ TEST_F(RuneTowerTest, ArrivingWithoutARunOrWithAnNpcAlreadyPlacedStartsNothingNe
   ASSERT_NE(placed, nullptr);
   StageMgr::Instance().OnSwitchGameStagePreSuccessAction.Invoke(eGS_Main, eGS_Main);
   EXPECT_EQ(Scene().GetRuneTowerNpcObject(), placed) << "no second NPC";
+}
+
+TEST_F(RuneTowerTest, TheGuardPreviewShowsTheRowsModelTurnedToTheScreen) {
+  engine::GameObject* root = engine::GameObject::Create("PreviewRoot");
+  RuneTowerNpcModelPreview preview(root);
+  CreateModelPreviewInfo info(ePMT_RuneTowerNpc, 4);
+  preview.CreateModelPreview(info);
+  engine::GameObject* model = preview.GetModelGameObject();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->transform()->parent(), root->transform());
+  EXPECT_NEAR(model->transform()->localEulerAngles().y, 180.0f, 0.01f);
+  EXPECT_TRUE(model->activeSelf());
+  RuneTowerNpcModelPreview none(root);
+  CreateModelPreviewInfo missing(ePMT_RuneTowerNpc, 4242);
+  none.CreateModelPreview(missing);
+  EXPECT_EQ(none.GetModelGameObject(), nullptr);
 }
 
 }  // namespace
