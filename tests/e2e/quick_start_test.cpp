@@ -1136,7 +1136,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open ShortcutUI"}));
   // The hatch: both storage pets put in, the pair judged good, the egg fetched into the team and
   // hatched by the server, the show's tip naming the pet.
-  const auto hatchTalk = std::find(played.begin(), played.end(), "> talk hatch get");
+  const auto hatchTalk = std::find(played.begin(), played.end(), "> click NpcHatchTalkUI/ButtonContainer/GetButton");
   ASSERT_NE(hatchTalk, played.end()) << Joined(played);
   const auto title = std::find(hatchTalk, played.end(), "> tree HatchPetUI/TopTitleContainer");
   ASSERT_NE(title, played.end()) << Joined(played);
