@@ -369,9 +369,20 @@ TEST_F(StylishScreensTest, AnNpcStoreShowsOnlyTabsWithItsOffersForTheRoleAndNeve
       {61, {}, {106}},
       {62, {}, {}},
   };
+  // The shown tabs, each inside the tab grid.
+  const auto visible = [](StylishScreenCore* core) {
+    std::vector<W> out;
+    for (W tab : {W::eSTWT_Hat, W::eSTWT_Body, W::eSTWT_Trousers, W::eSTWT_Bag, W::eSTWT_Shoe, W::eSTWT_Socks, W::eSTWT_Accessory}) {
+      StylishTypeWidget* widget = core->GetTypeWidget(tab);
+      if (!widget->IsVisible()) continue;
+      EXPECT_EQ(widget->GetGameObject()->parent(), core->GetTypeGrid()->gameObject());
+      out.push_back(tab);
+    }
+    return out;
+  };
   for (const auto& c : cases) {
     NpcStylishStoreUI* ui = OpenNpc(c.npc);
-    EXPECT_EQ(ShownTabs(ui->GetCore()), c.tabs) << c.npc;
+    EXPECT_EQ(visible(ui->GetCore()), c.tabs) << c.npc;
     EXPECT_EQ(Cells(ui->GetCore()), c.cells) << c.npc;
     EXPECT_EQ(ui->GetSelectedId(), 0u);
     ui->SetVisible(false, false);
