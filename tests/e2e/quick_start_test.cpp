@@ -558,11 +558,11 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // The local player and the other roles the opened friends function shows.
   EXPECT_EQ(*(at + 1), "eGOT_Player: 4 objects") << Joined(played);
   EXPECT_TRUE((at + 2)->starts_with("  eGOT_Player ")) << *(at + 2);
-  // The town's three NPCs, its scene pet and its drop may lie among them; the last kind, the
+  // The town's six NPCs, its scene pet and its drop may lie among them; the last kind, the
   // town's two plots, ends the list either way.
   const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 2 objects");
   ASSERT_NE(soils, played.end()) << Joined(played);
-  EXPECT_LE(std::distance(at, soils), 15) << Joined(played);
+  EXPECT_LE(std::distance(at, soils), 18) << Joined(played);
   EXPECT_TRUE((soils + 1)->starts_with("  eGOT_BerrySoftSoil 130001 BerrySoftSoil1 (5.00, 0.00, 8.00)")) << *(soils + 1);
   const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
@@ -587,16 +587,17 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(items, played.end());
   EXPECT_EQ(*(items + 1), "item 1001 Moss Salve x1");
   EXPECT_EQ(*(items + 2), "item 3001 Wayfarer's Pack x1");
-  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600002 Torn Map Page x1"), 1);
+  // The clerk's purchase reads the bag once before the page's use.
+  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600002 Torn Map Page x1"), 2);
   const auto use = std::find(played.begin(), played.end(), "> item use 600002");
   ASSERT_NE(use, played.end());
   EXPECT_EQ(*(use + 1), "use reply: Torn Map Page used");
   const auto hint = std::find(use, played.end(), "      HintsLabel [label \"Used Torn Map Page\"]");
   EXPECT_NE(hint, played.end()) << Joined(played);
   EXPECT_EQ(*(hint - 1), "    FlyTextWidget(Clone)");
-  // Four looks at the bag, two at the berry plot's, one after the catch and one more after the
-  // drop's pick.
-  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 8);
+  // One look at the bag after the clerk's purchase, four more, two at the berry plot's, one after
+  // the catch and one more after the drop's pick.
+  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 9);
   // At the lake: the rod chosen, the cast out and walking blocked, the server's bite, and after
   // the pull the rod put away with walking back.
   std::vector<std::string> fishing;
@@ -623,7 +624,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(*(letter + 1), "use reply: Elder's Letter used") << Joined(played);
   EXPECT_NE(std::find(letter, played.end(), "      HintsLabel [label \"Used Elder's Letter\"]"), played.end())
       << Joined(played);
-  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600001 Elder's Letter x1"), 2) << Joined(played);
+  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600001 Elder's Letter x1"), 3) << Joined(played);
   const auto square = std::find(played.begin(), played.end(), "> walkto 20 6 101 3000");
   ASSERT_NE(square, played.end());
   EXPECT_TRUE((square + 1)->starts_with("walk finished true false at (")) << *(square + 1);
@@ -1120,14 +1121,17 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open PlayerInfoUI", "open SelectHeadImageUI", "open HintsUI",
                                               "open PlayerPetInfoUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI",
-                                              // The hatch: the selection screen twice and the hatch
-                                              // screen, each hiding the panels, then the hatch show's
-                                              // pass button and tip.
-                                              "open HatchSelectPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open HatchSelectPetUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI",
-                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              // The hatch: the breeder's talk and menu, the selection
+                                              // screen twice with her lines after each, her menu again
+                                              // and the hatch screen (the panels stay hidden until it
+                                              // closes); the egg keeper's talk, menu and last line,
+                                              // then the hatch show's pass button and tip.
+                                              "open NpcTalkUI", "open NpcHatchTalkUI", "open HatchSelectPetUI", "open NpcTalkUI",
+                                              "open NpcHatchTalkUI", "open HatchSelectPetUI", "open NpcTalkUI", "open NpcTalkUI",
+                                              "open NpcHatchTalkUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open NpcTalkUI", "open NpcEggTalkUI",
+                                              "open NpcTalkUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI",
+                                              "open MiniMapUI", "open ShortcutUI",
                                               "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The pet screen's degree tab; the raise moved the team's fight
