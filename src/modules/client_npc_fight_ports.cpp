@@ -15,6 +15,7 @@
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_tool.h"
 #include "store/currency/currency_mgr.h"
+#include "store/vip/vip_mgr.h"
 #include "store/vip/vip_msg_box_ui_tool.h"
 #include "world/objects/npc_object.h"
 
@@ -94,6 +95,7 @@ void InstallNpcFightPorts() {
       if (BuyPowerUI* buy = BuyPowerUI::Instance()) buy->SetVisible(true, false);
     };
   }
+  if (!ports.vipLevel) ports.vipLevel = [] { return VipMgr::Instance().GetCurVipType(); };
   if (!ports.showVipMsgBox) ports.showVipMsgBox = &VipMsgBoxUITool::ShowVipMsgBox;
   if (!ports.diamonds) ports.diamonds = [] { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond); };
   if (!ports.showSweepResult) {

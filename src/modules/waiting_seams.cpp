@@ -61,7 +61,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"NpcEventHosts.getGymFinishCnt", "challenge modes (GymMgr.GetGymInfo, finishCnt)"},
       {"NpcEventHosts.getPayRealCurrencyNumber", "shop layer (ChargeMgr.GetPayRealCurrencyNumber)"},
       {"LotteryActivityPorts.showCurrencyPurchase", "shop layer (the currency purchase dialog)"},
-      {"NpcFightPorts.vipLevel", "store, charge and VIP (VipMgr.GetCurVipCfg)"},
       {"NpcFightPorts.closeWorldNpc", "NPCs (WorldNpcNewUI)"},
       {"NpcFightPorts.isInGym", "challenge modes (GymMgr.IsInGym)"},
       {"PetScreenPorts.refreshSevenDayPetRedPoint", "seven-day activity (SevenDayActivityUI.RefreshPetInfoRedPoint)"},

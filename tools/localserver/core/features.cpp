@@ -218,6 +218,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // its wins advance quests, hold the map's stars and a zone's beaten NPCs.
   ServerNpcFights& npcFights = RegisterNpcFightFeature(ctx, walk, npcs, pets, items, currency, battles);
   npcFights.isQuestOver = [&quests](std::uint64_t role, std::uint32_t quest) { return quests.IsOver(role, quest); };
+  npcFights.isQuestTargetMet = [&quests](std::uint64_t role, std::uint32_t target) { return quests.IsTargetMet(role, target); };
   npcFights.onWon = [&quests, &zones](Session& session, std::uint32_t npc) {
     quests.NpcBattleWon(session, npc);
     zones.Report(session);

@@ -15,6 +15,7 @@
 #include "tools/localserver/core/npc/npc_pet_maker.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
+#include "tools/localserver/core/server/dev_commands.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
@@ -82,6 +83,13 @@ void NpcFightStore::Put(std::uint64_t role, std::uint32_t npcCfgId, const NpcFig
   s.Run();
 }
 
+void NpcFightStore::ForgetToday(std::uint64_t role, std::int64_t today) {
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "UPDATE npc_fights SET today = 0, bought = 0, day = ? WHERE role = ?");
+  s.Bind(1, today).Bind(2, static_cast<std::int64_t>(role));
+  s.Run();
+}
+
 void NpcFightStore::NewDay(std::int64_t today) {
   auto lock = db.Lock();
   ServerDb::Stmt s(db, "UPDATE npc_fights SET today = 0, bought = 0, day = ?");
@@ -97,8 +105,8 @@ const NpcFightConfig* ServerNpcFights::Row(std::uint32_t npcCfgId, std::uint32_t
 }
 
 bool ServerNpcFights::GateOpen(std::uint64_t role, const NpcFightConfig& row) {
-  if (row.FinishQuestCanFight == 0) return true;
-  return isQuestOver && isQuestOver(role, row.FinishQuestCanFight);
+  if (row.FinishQuestCanFight != 0 && !(isQuestOver && isQuestOver(role, row.FinishQuestCanFight))) return false;
+  return row.FinishQuestTargetCanFight == 0 || (isQuestTargetMet && isQuestTargetMet(role, row.FinishQuestTargetCanFight));
 }
 
 bool ServerNpcFights::InFightState(std::uint64_t role, std::uint32_t npcCfgId) {
@@ -178,7 +186,10 @@ void ServerNpcFights::FightState(Session& session, std::uint32_t npcObjId) {
 }
 
 std::optional<std::string> ServerNpcFights::Refusal(std::uint64_t role, const NpcFightConfig& row, std::uint32_t times) {
-  if (!GateOpen(role, row)) return "quest " + std::to_string(row.FinishQuestCanFight) + " is not finished";
+  if (!GateOpen(role, row)) {
+    return "quest " + std::to_string(row.FinishQuestCanFight) + " or quest target " + std::to_string(row.FinishQuestTargetCanFight) +
+           " is not finished";
+  }
   // A harder row opens once the one below it is won.
   if (row.Difficulty > 1 && store.Get(role, row.NpcId, row.Difficulty - 1, ctx.Today()).stars == 0) {
     return "difficulty " + std::to_string(row.Difficulty - 1) + " is not won";
@@ -369,6 +380,12 @@ ServerNpcFights& RegisterNpcFightFeature(ServerContext& ctx, WalkHooks& walk, Se
     return fights.OnEnd(session, end);
   };
   ctx.onDayChange.push_back([&fights](std::int64_t day) { fights.Store().NewDay(day); });
+  // Today's attempts and purchases forgotten, as a new day would (the stars stay): play files
+  // that fight on every run of one server day start from it.
+  ctx.devCommands.Add("npcfight", "npcfight reset", Needs::InWorld, [&fights, &ctx](Session& session, const DevCommands::Args& args) {
+    if (args.size() != 1 || args[0] != "reset") throw DevCommandError("npcfight reset");
+    fights.Store().ForgetToday(session.roleDbid, ctx.Today());
+  });
   ctx.onEnterWorld.push_back([&fights](Session& session) { fights.PushFightStates(session, session.sceneId); });
   walk.onSceneEntered.push_back([&fights](Session& session, std::uint32_t scene) { fights.PushFightStates(session, scene); });
   npcs.commands[kNpcFightCommand] = [&fights](Session& session, const NpcPlaceConfig& npc, const pb::MsgNpcSelectCommandReq&) {

@@ -52,6 +52,8 @@ class NpcFightStore {
   void Put(std::uint64_t role, std::uint32_t npcCfgId, const NpcFightRecord& r, std::int64_t today);
   // Every role's counts start again.
   void NewDay(std::int64_t today);
+  // The role's counts start again.
+  void ForgetToday(std::uint64_t role, std::int64_t today);
 
  private:
   ServerDb& db;
@@ -94,6 +96,7 @@ class ServerNpcFights {
   // Set when the quests, the stamina and the zones are assembled; unset, the gate is shut for a
   // row that names a quest, nothing is charged and no zone is told.
   std::function<bool(std::uint64_t role, std::uint32_t questId)> isQuestOver;
+  std::function<bool(std::uint64_t role, std::uint32_t questTargetId)> isQuestTargetMet;
   std::function<void(Session&, std::uint32_t npcCfgId)> onWon;
   std::function<bool(std::uint64_t role, std::uint32_t power)> hasPower;
   std::function<void(Session&, std::uint32_t power)> spendPower;

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
+#include <tuple>
+#include <vector>
 #include <string>
 
 #include "proto/fight.pb.h"
@@ -10,6 +16,7 @@
 #include "proto/msg_types.h"
 #include "proto/npc.pb.h"
 #include "proto/pet.pb.h"
+#include "proto/quest.pb.h"
 #include "proto/server_time.pb.h"
 #include "proto/walk.pb.h"
 #include "proto/zone.pb.h"
@@ -27,8 +34,9 @@ constexpr std::uint32_t kMiner = 311;
 // A role on the route (or in the town), a strong pet in its team, every entry push read.
 class NpcFightTest : public ::testing::Test {
  protected:
-  void Start(std::uint32_t scene, float x, float z) {
-    harness = std::make_unique<LocalServerHarness>([scene, x, z](LocalServerOptions& o) {
+  void Start(std::uint32_t scene, float x, float z, std::function<void(LocalServerOptions&)> tables = {}) {
+    harness = std::make_unique<LocalServerHarness>([scene, x, z, tables](LocalServerOptions& o) {
+      if (tables) tables(o);
       o.entryGiftGold = 0;
       o.secondTimer = false;
       o.startSceneId = scene;
@@ -230,6 +238,63 @@ TEST_F(NpcFightTest, AWonZoneNpcIsMarkedBeatenInTheZoneReport) {
   ASSERT_TRUE(report);
   ASSERT_EQ(report->winnpc_size(), 1);
   EXPECT_EQ(report->winnpc(0), kMiner);
+}
+
+// The shipped tables with some cells of rows replaced: (table, row id, column, text).
+void NpcFightTablesWith(LocalServerOptions& o, const std::vector<std::tuple<std::string, std::string, std::size_t, std::string>>& cells) {
+  namespace fs = std::filesystem;
+  const fs::path content = o.dataFolder / "npc-fight-content";
+  if (!fs::exists(content / "tables")) {
+    fs::create_directories(content);
+    fs::copy(o.contentFolder / "tables", content / "tables", fs::copy_options::recursive);
+    for (const auto& [table, id, column, text] : cells) {
+      const fs::path file = content / "tables" / (table + ".txt");
+      std::ifstream in(file);
+      std::stringstream kept;
+      for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(id + "\t")) {
+          std::vector<std::string> row;
+          std::stringstream rowIn(line);
+          for (std::string cell; std::getline(rowIn, cell, '\t');) row.push_back(cell);
+          row.at(column) = text;
+          line.clear();
+          for (std::size_t i = 0; i < row.size(); ++i) line += (i == 0 ? "" : "\t") + row[i];
+        }
+        kept << line << "\n";
+      }
+      in.close();
+      std::ofstream(file) << kept.str();
+    }
+  }
+  o.contentFolder = content;
+}
+
+TEST_F(NpcFightTest, ATrainerBehindAQuestTargetFightsOnlyOnceTheRolesRecordHoldsItMet) {
+  // The trainer stands beside Mum in the town, and his normal row waits for the first quest's
+  // first-pet target.
+  Start(101, 12, 10, [](LocalServerOptions& o) {
+    NpcFightTablesWith(o, {{"scene/npcfight", "1", 3, "12"}, {"scene/npc", "1003", 1, "101"}, {"scene/npc", "1003", 2, "101"},
+                           {"scene/npc", "1003", 10, "14;0;10"}});
+  });
+  const auto before = FightCommand(kTrainerObj);
+  ASSERT_TRUE(before);
+  EXPECT_NE(before->errorcode(), 0u) << "no record of the quest yet";
+  EXPECT_FALSE(Answered(MSG_FIGHT_BEGIN));
+  // Taken from Mum, the quest's first-pet target is met at once (the role owns a pet).
+  pb::MsgQuestAcceptQuestReq accept;
+  accept.set_questid(1);
+  accept.set_npcgiverid(ServerNpcs::ObjectId(1001));
+  c->Send(MSG_QUEST_ACCEPT_QUEST_REQ, accept);
+  ASSERT_TRUE(c->WaitFor<pb::MsgQuestAcceptQuestRes>(MSG_QUEST_ACCEPT_QUEST_RES));
+  const auto met = c->WaitFor<pb::MsgQuestTargetStateSync>(MSG_QUEST_QUEST_TARGET_STATE_SYNC);
+  ASSERT_TRUE(met);
+  ASSERT_TRUE(met->targetstatus().iscompleted());
+  const auto after = FightCommand(kTrainerObj);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->errorcode(), 0u);
+  const auto end = PlayBattle();
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->fightresult(), 1u);
 }
 
 }  // namespace npc_fight_feature_test

@@ -178,6 +178,19 @@ std::optional<QuestState> QuestEngine::StateOf(std::uint64_t role, std::uint32_t
   return std::nullopt;
 }
 
+bool QuestEngine::IsTargetMet(std::uint64_t role, std::uint32_t targetId) {
+  for (const auto& [id, row] : Quests(ctx)) {
+    const auto slot = std::find(row->QuestTarget.begin(), row->QuestTarget.end(), targetId);
+    if (slot == row->QuestTarget.end()) continue;
+    const std::optional<QuestRecord> record = store.Find(role, row->ID);
+    if (!record) return false;
+    if (record->state == QuestState::Over) return true;
+    const auto index = static_cast<std::size_t>(slot - row->QuestTarget.begin());
+    return index < record->targets.size() && record->targets[index].second;
+  }
+  return false;
+}
+
 std::uint32_t QuestEngine::GiverObject(std::uint32_t questId) {
   for (const auto& [id, row] : NpcQuests(ctx)) {
     if (Lists(row->GiveQuestId, questId)) return ServerNpcs::ObjectId(row->ID);

@@ -78,6 +78,9 @@ class QuestEngine {
   // The quest's state for the role, Available included; none when it is neither taken nor offered.
   std::optional<QuestState> StateOf(std::uint64_t role, std::uint32_t questId);
   bool IsOver(std::uint64_t role, std::uint32_t questId) { return StateOf(role, questId) == QuestState::Over; }
+  // Whether the quest target is met: true once its quest is over, else the role's record of that
+  // quest; false without a record or when no quest lists the target.
+  bool IsTargetMet(std::uint64_t role, std::uint32_t targetId);
   // The accepted quests, then each NPC of the scene with the quests it offers and takes back.
   void EnterScene(Session& session, std::uint32_t sceneId);
   // 111006; the refusal, none when accepted.
