@@ -251,8 +251,16 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's berry stage time.
     options.berryStageSeconds = 2;
     // The server's seconds are the frames' (whose walks it bounds by the time they take), counted
-    // from the wall clock's second at the start.
-    options.clockSource = [this, start = UnixNow()] { return start + static_cast<std::uint32_t>(framesStepped.load() / 60); };
+    // from the wall clock's second at the start. A client process steps its frames at the wall
+    // clock's pace, so while one runs the wall clock leads when it is ahead; never set back.
+    options.clockSource = [this, start = UnixNow()] {
+      std::uint32_t now = start + static_cast<std::uint32_t>(framesStepped.load() / 60);
+      if (ClientProcess::Running() > 0) now = std::max(now, UnixNow());
+      std::uint32_t last = serverNow.load();
+      while (last < now && !serverNow.compare_exchange_weak(last, now)) {
+      }
+      return std::max(last, now);
+    };
     if (tweakOptions) tweakOptions(options);
     server = std::make_unique<LocalServer>(options);
     server->Start();
@@ -388,6 +396,7 @@ class QuickStartTest : public ::testing::Test {
   fs::path root;
   // Read by the server's clock: made before the server, gone after it.
   std::atomic<std::int64_t> framesStepped{0};
+  std::atomic<std::uint32_t> serverNow{0};
   std::unique_ptr<LocalServer> server;
   engine::ManualClock clock{1.0f / 60.0f};
   std::vector<std::string> road;
@@ -1348,6 +1357,7 @@ TEST_F(QuickStartTest, TwoClientProcessesEnterTheWorldOfOneServerTogether) {
   const fs::path source = SourceDir();
   const std::string firstRun = ReadText(source / "content/play/first-run.play");
   ASSERT_NE(firstRun.find("\"Wanderer\""), std::string::npos);
+  engine::log::Capture log;
   std::vector<std::unique_ptr<ClientProcess>> clients;
   const std::vector<std::string> names{"Wanderer", "Rambler"};
   for (const std::string& name : names) {
@@ -1382,6 +1392,12 @@ TEST_F(QuickStartTest, TwoClientProcessesEnterTheWorldOfOneServerTogether) {
     EXPECT_EQ(accounts.size(), 2u);
   }
   EXPECT_EQ(made, (std::vector<std::string>{"Rambler", "Wanderer"}));
+  // The server's clock kept the clients' pace: it took every walk they reported.
+  server.reset();
+  const auto refused = std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+    return line.starts_with("localserver: walk report of role") && line.find(" refused: ") != std::string::npos;
+  });
+  EXPECT_EQ(refused, 0);
 }
 
 // Two players on a server without the quick start's kit: each makes a role, walks in the town, and
