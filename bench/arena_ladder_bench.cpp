@@ -54,9 +54,10 @@ Ladder& Shared() {
 
 void BM_ArenaLadderAnswer(benchmark::State& state) {
   Ladder& ladder = Shared();
+  // Filled as the request handler fills it: into the feature's kept answer record.
   for (auto _ : state) {
-    const pb::MsgArenaRankListRes res = ladder.arena.RankList(1);
-    benchmark::DoNotOptimize(res.msgranitems_size());
+    ladder.arena.RankList(1, ladder.arena.rankAnswer);
+    benchmark::DoNotOptimize(ladder.arena.rankAnswer.msgranitems_size());
   }
 }
 BENCHMARK(BM_ArenaLadderAnswer);

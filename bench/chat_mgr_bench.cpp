@@ -1,8 +1,6 @@
 // One 115001 of 50 own-server lines applied to a full channel (the frame checked and decoded, the
 // lines stored, the oldest 50 trimmed, the change event raised), beside a bare vector that takes
-// 50 copied records and drops its first 50. The goal asked is at most 1.5x; the frame's checksum
-// and the decoder's own allocations alone cost about as much as the copies, so the ratio is
-// measured here but not held in goals.txt.
+// 50 copied records and drops its first 50. The goal is at most 1.5x (goals.txt).
 #include <benchmark/benchmark.h>
 
 #include <memory>

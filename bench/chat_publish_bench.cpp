@@ -2,9 +2,7 @@
 // handler checks and builds the line, stores it, encodes the push once and queues a frame for
 // each session (queues standing in for the connections' outboxes). Beside it the bare cost of
 // the fan-out: one push of the same line encoded and its frame copied into the 200 queues. The
-// goal asked is at most 2x; the line's write is batched, but the checks' reads of the role and
-// its ban, the share of a batch's write and the walk over the sessions still cost several times
-// the fan-out, so the ratio is measured here but not held in goals.txt.
+// goal is at most 2x (goals.txt).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -7338,6 +7338,1264 @@
          ]
         }
        ]
+      },
+      {
+       "name": "InfoContainer",
+       "position": [
+        150,
+        0,
+        0
+       ],
+       "children": [
+        {
+         "name": "RwdPetNameLabel",
+         "position": [
+          -300,
+          330,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 300,
+           "height": 36,
+           "fontSize": 28
+          }
+         ]
+        },
+        {
+         "name": "PetTexture",
+         "position": [
+          -300,
+          120,
+          0
+         ],
+         "components": [
+          {
+           "type": "UITexture",
+           "width": 360,
+           "height": 360
+          }
+         ]
+        },
+        {
+         "name": "RwdItemContainer",
+         "position": [
+          200,
+          200,
+          0
+         ],
+         "children": [
+          {
+           "name": "RwdItemButton1",
+           "position": [
+            -180,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton2",
+           "position": [
+            -60,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton3",
+           "position": [
+            60,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton4",
+           "position": [
+            180,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "ProgressLabel",
+         "position": [
+          0,
+          -120,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 300,
+           "height": 30,
+           "fontSize": 24
+          }
+         ]
+        },
+        {
+         "name": "ProgressBar",
+         "position": [
+          0,
+          -170,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 1000,
+           "height": 24,
+           "spriteName": "DailySign_BarBg"
+          },
+          {
+           "type": "UIProgressBar",
+           "foreground": "Foreground",
+           "value": 0
+          }
+         ],
+         "children": [
+          {
+           "name": "Foreground",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 1000,
+             "height": 24,
+             "spriteName": "DailySign_Bar",
+             "depth": 1
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "ProgressBoxContainer",
+         "position": [
+          0,
+          -280,
+          0
+         ],
+         "children": [
+          {
+           "name": "BoxButton1",
+           "position": [
+            -400,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Box",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "children": [
+              {
+               "name": "CloseBoxSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "Activity_BoxClose"
+                }
+               ],
+               "children": [
+                {
+                 "name": "SelectSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 120,
+                   "height": 120,
+                   "spriteName": "Activity_BoxSelect",
+                   "depth": 2
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "OpenBoxSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "Activity_BoxOpen"
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "DayLabel",
+             "position": [
+              0,
+              -75,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "1",
+               "width": 120,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "BoxButton2",
+           "position": [
+            -200,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Box",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "children": [
+              {
+               "name": "CloseBoxSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "Activity_BoxClose"
+                }
+               ],
+               "children": [
+                {
+                 "name": "SelectSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 120,
+                   "height": 120,
+                   "spriteName": "Activity_BoxSelect",
+                   "depth": 2
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "OpenBoxSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "Activity_BoxOpen"
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "DayLabel",
+             "position": [
+              0,
+              -75,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "2",
+               "width": 120,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "BoxButton3",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Box",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "children": [
+              {
+               "name": "CloseBoxSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "Activity_BoxClose"
+                }
+               ],
+               "children": [
+                {
+                 "name": "SelectSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 120,
+                   "height": 120,
+                   "spriteName": "Activity_BoxSelect",
+                   "depth": 2
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "OpenBoxSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "Activity_BoxOpen"
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "DayLabel",
+             "position": [
+              0,
+              -75,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "3",
+               "width": 120,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "BoxButton4",
+           "position": [
+            200,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Box",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "children": [
+              {
+               "name": "CloseBoxSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "Activity_BoxClose"
+                }
+               ],
+               "children": [
+                {
+                 "name": "SelectSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 120,
+                   "height": 120,
+                   "spriteName": "Activity_BoxSelect",
+                   "depth": 2
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "OpenBoxSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "Activity_BoxOpen"
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "DayLabel",
+             "position": [
+              0,
+              -75,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "4",
+               "width": 120,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "BoxButton5",
+           "position": [
+            400,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Box",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "children": [
+              {
+               "name": "CloseBoxSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "Activity_BoxClose"
+                }
+               ],
+               "children": [
+                {
+                 "name": "SelectSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 120,
+                   "height": 120,
+                   "spriteName": "Activity_BoxSelect",
+                   "depth": 2
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "OpenBoxSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "Activity_BoxOpen"
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "DayLabel",
+             "position": [
+              0,
+              -75,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "5",
+               "width": 120,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "PayButton",
+         "position": [
+          350,
+          -420,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 200,
+           "height": 70,
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Pay",
+             "width": 180,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "PetInfoButton",
+         "position": [
+          -300,
+          -40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 160,
+           "height": 60,
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Pet info",
+             "width": 140,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
       }
      ]
     },
@@ -7403,6 +8661,1978 @@
           },
           {
            "type": "UIButton"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "InfoContainer",
+       "position": [
+        150,
+        -40,
+        0
+       ],
+       "children": [
+        {
+         "name": "GiftItem1",
+         "position": [
+          -420,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 380,
+           "height": 560,
+           "spriteName": "Activity_GiftBg"
+          }
+         ],
+         "children": [
+          {
+           "name": "TitleLabel",
+           "position": [
+            0,
+            230,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 300,
+             "height": 36,
+             "fontSize": 26
+            }
+           ]
+          },
+          {
+           "name": "LimitLabel",
+           "position": [
+            0,
+            180,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 200,
+             "height": 30,
+             "fontSize": 22
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton1",
+           "position": [
+            -90,
+            60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton2",
+           "position": [
+            90,
+            60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton3",
+           "position": [
+            -90,
+            -100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton4",
+           "position": [
+            90,
+            -100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "BuyButton",
+           "position": [
+            0,
+            -230,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 220,
+             "height": 70,
+             "spriteName": "ButtonYellow"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "DisableSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 220,
+               "height": 70,
+               "spriteName": "ButtonGray",
+               "depth": 2
+              }
+             ]
+            },
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Buy",
+               "width": 200,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "GiftItem2",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 380,
+           "height": 560,
+           "spriteName": "Activity_GiftBg"
+          }
+         ],
+         "children": [
+          {
+           "name": "TitleLabel",
+           "position": [
+            0,
+            230,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 300,
+             "height": 36,
+             "fontSize": 26
+            }
+           ]
+          },
+          {
+           "name": "LimitLabel",
+           "position": [
+            0,
+            180,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 200,
+             "height": 30,
+             "fontSize": 22
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton1",
+           "position": [
+            -90,
+            60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton2",
+           "position": [
+            90,
+            60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton3",
+           "position": [
+            -90,
+            -100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton4",
+           "position": [
+            90,
+            -100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "BuyButton",
+           "position": [
+            0,
+            -230,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 220,
+             "height": 70,
+             "spriteName": "ButtonYellow"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "DisableSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 220,
+               "height": 70,
+               "spriteName": "ButtonGray",
+               "depth": 2
+              }
+             ]
+            },
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Buy",
+               "width": 200,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "GiftItem3",
+         "position": [
+          420,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 380,
+           "height": 560,
+           "spriteName": "Activity_GiftBg"
+          }
+         ],
+         "children": [
+          {
+           "name": "TitleLabel",
+           "position": [
+            0,
+            230,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 300,
+             "height": 36,
+             "fontSize": 26
+            }
+           ]
+          },
+          {
+           "name": "LimitLabel",
+           "position": [
+            0,
+            180,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 200,
+             "height": 30,
+             "fontSize": 22
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton1",
+           "position": [
+            -90,
+            60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton2",
+           "position": [
+            90,
+            60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton3",
+           "position": [
+            -90,
+            -100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemButton4",
+           "position": [
+            90,
+            -100,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "BuyButton",
+           "position": [
+            0,
+            -230,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 220,
+             "height": 70,
+             "spriteName": "ButtonYellow"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "DisableSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 220,
+               "height": 70,
+               "spriteName": "ButtonGray",
+               "depth": 2
+              }
+             ]
+            },
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Buy",
+               "width": 200,
+               "height": 30
+              }
+             ]
+            }
+           ]
           }
          ]
         }
@@ -8275,6 +11505,792 @@
          ]
         }
        ]
+      },
+      {
+       "name": "BuyLimitLabel",
+       "position": [
+        350,
+        -330,
+        0
+       ],
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 200,
+         "height": 30,
+         "fontSize": 22
+        }
+       ]
+      },
+      {
+       "name": "BuyButton",
+       "position": [
+        350,
+        -400,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 220,
+         "height": 70,
+         "spriteName": "ButtonYellow"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "EnableSprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 220,
+           "height": 70,
+           "spriteName": "ButtonYellow",
+           "depth": 2
+          }
+         ]
+        },
+        {
+         "name": "DisableSprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 220,
+           "height": 70,
+           "spriteName": "ButtonGray",
+           "depth": 2
+          }
+         ]
+        },
+        {
+         "name": "Label",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Buy",
+           "width": 200,
+           "height": 30
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "AddtionalRwdContainer",
+       "position": [
+        350,
+        -150,
+        0
+       ],
+       "children": [
+        {
+         "name": "RwdContainer",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "children": [
+          {
+           "name": "RwdItemWidget1",
+           "position": [
+            -180,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemWidget2",
+           "position": [
+            -60,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemWidget3",
+           "position": [
+            60,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemWidget4",
+           "position": [
+            180,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 110,
+               "height": 110,
+               "spriteName": "ButtonYellow"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "InfoBtnContainer",
+       "position": [
+        -250,
+        -300,
+        0
+       ],
+       "children": [
+        {
+         "name": "WaterButton",
+         "position": [
+          -200,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 160,
+           "height": 60,
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Water",
+             "width": 140,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "GrassButton",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 160,
+           "height": 60,
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Grass",
+             "width": 140,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "FireButton",
+         "position": [
+          200,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 160,
+           "height": 60,
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Fire",
+             "width": 140,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        }
+       ]
       }
      ]
     },
@@ -8787,6 +12803,2196 @@
            "type": "UIButton"
           }
          ]
+        }
+       ]
+      },
+      {
+       "name": "MonthCardWidget",
+       "position": [
+        -270,
+        -40,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 520,
+         "height": 640,
+         "atlas": "CommonAtlas",
+         "spriteName": "ButtonYellow",
+         "depth": 1
+        }
+       ],
+       "children": [
+        {
+         "name": "TitleLabel",
+         "position": [
+          0,
+          280,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Month Card",
+           "width": 300,
+           "height": 30,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "PayGetNumberContainer",
+         "position": [
+          -40,
+          190,
+          0
+         ],
+         "children": [
+          {
+           "name": "TotalGetNumberSprite1",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 28,
+             "height": 40,
+             "atlas": "CommonAtlas",
+             "spriteName": "DiamondCard_Text_01",
+             "depth": 3
+            }
+           ]
+          },
+          {
+           "name": "TotalGetNumberSprite2",
+           "position": [
+            28,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 28,
+             "height": 40,
+             "atlas": "CommonAtlas",
+             "spriteName": "DiamondCard_Text_01",
+             "depth": 3
+            }
+           ]
+          },
+          {
+           "name": "TotalGetNumberSprite3",
+           "position": [
+            56,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 28,
+             "height": 40,
+             "atlas": "CommonAtlas",
+             "spriteName": "DiamondCard_Text_01",
+             "depth": 3
+            }
+           ]
+          },
+          {
+           "name": "TotalGetNumberSprite4",
+           "position": [
+            84,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 28,
+             "height": 40,
+             "atlas": "CommonAtlas",
+             "spriteName": "DiamondCard_Text_01",
+             "depth": 3
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DayGetNumberLabel",
+         "position": [
+          0,
+          110,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 160,
+           "height": 30,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "TotalGetNumberLabel",
+         "position": [
+          0,
+          70,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 160,
+           "height": 30,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "RemainingTimeLabel",
+         "position": [
+          0,
+          30,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 160,
+           "height": 30,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "ItemContainer",
+         "position": [
+          0,
+          -60,
+          0
+         ],
+         "children": [
+          {
+           "name": "ItemWidget1",
+           "position": [
+            -180,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "atlas": "UI1Atlas",
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ],
+             "active": false
+            }
+           ]
+          },
+          {
+           "name": "ItemWidget2",
+           "position": [
+            -60,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "atlas": "UI1Atlas",
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ],
+             "active": false
+            }
+           ]
+          },
+          {
+           "name": "ItemWidget3",
+           "position": [
+            60,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "atlas": "UI1Atlas",
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ],
+             "active": false
+            }
+           ]
+          },
+          {
+           "name": "ItemWidget4",
+           "position": [
+            180,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "atlas": "UI1Atlas",
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ],
+             "active": false
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "BuyButton",
+         "position": [
+          0,
+          -240,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 200,
+           "height": 70,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 180,
+             "height": 30,
+             "fontSize": 20
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "BuyStateSprite",
+         "position": [
+          0,
+          -240,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 200,
+           "height": 70,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 2
+          }
+         ],
+         "active": false
+        }
+       ]
+      },
+      {
+       "name": "MonthHonorableCardWidget",
+       "position": [
+        150,
+        -40,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 520,
+         "height": 640,
+         "atlas": "CommonAtlas",
+         "spriteName": "ButtonYellow",
+         "depth": 1
+        }
+       ],
+       "children": [
+        {
+         "name": "TitleLabel",
+         "position": [
+          0,
+          280,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Month Card",
+           "width": 300,
+           "height": 30,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "PayGetNumberContainer",
+         "position": [
+          -40,
+          190,
+          0
+         ],
+         "children": [
+          {
+           "name": "TotalGetNumberSprite1",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 28,
+             "height": 40,
+             "atlas": "CommonAtlas",
+             "spriteName": "DiamondCard_Text_01",
+             "depth": 3
+            }
+           ]
+          },
+          {
+           "name": "TotalGetNumberSprite2",
+           "position": [
+            28,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 28,
+             "height": 40,
+             "atlas": "CommonAtlas",
+             "spriteName": "DiamondCard_Text_01",
+             "depth": 3
+            }
+           ]
+          },
+          {
+           "name": "TotalGetNumberSprite3",
+           "position": [
+            56,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 28,
+             "height": 40,
+             "atlas": "CommonAtlas",
+             "spriteName": "DiamondCard_Text_01",
+             "depth": 3
+            }
+           ]
+          },
+          {
+           "name": "TotalGetNumberSprite4",
+           "position": [
+            84,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 28,
+             "height": 40,
+             "atlas": "CommonAtlas",
+             "spriteName": "DiamondCard_Text_01",
+             "depth": 3
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DayGetNumberLabel",
+         "position": [
+          0,
+          110,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 160,
+           "height": 30,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "TotalGetNumberLabel",
+         "position": [
+          0,
+          70,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 160,
+           "height": 30,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "RemainingTimeLabel",
+         "position": [
+          0,
+          30,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 160,
+           "height": 30,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "ItemContainer",
+         "position": [
+          0,
+          -60,
+          0
+         ],
+         "children": [
+          {
+           "name": "ItemWidget1",
+           "position": [
+            -180,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "atlas": "UI1Atlas",
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ],
+             "active": false
+            }
+           ]
+          },
+          {
+           "name": "ItemWidget2",
+           "position": [
+            -60,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "atlas": "UI1Atlas",
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ],
+             "active": false
+            }
+           ]
+          },
+          {
+           "name": "ItemWidget3",
+           "position": [
+            60,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "atlas": "UI1Atlas",
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ],
+             "active": false
+            }
+           ]
+          },
+          {
+           "name": "ItemWidget4",
+           "position": [
+            180,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "atlas": "UI1Atlas",
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ],
+             "active": false
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "BuyButton",
+         "position": [
+          0,
+          -240,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 200,
+           "height": 70,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 180,
+             "height": 30,
+             "fontSize": 20
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "BuyStateSprite",
+         "position": [
+          0,
+          -240,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 200,
+           "height": 70,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 2
+          }
+         ],
+         "active": false
+        }
+       ]
+      },
+      {
+       "name": "ForeverCardWidget",
+       "position": [
+        570,
+        -40,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 520,
+         "height": 640,
+         "atlas": "CommonAtlas",
+         "spriteName": "ButtonYellow",
+         "depth": 1
+        }
+       ],
+       "children": [
+        {
+         "name": "TitleLabel",
+         "position": [
+          0,
+          280,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Month Card",
+           "width": 300,
+           "height": 30,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "PayGetNumberContainer",
+         "position": [
+          -40,
+          190,
+          0
+         ],
+         "children": [
+          {
+           "name": "TotalGetNumberSprite1",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 28,
+             "height": 40,
+             "atlas": "CommonAtlas",
+             "spriteName": "DiamondCard_Text_01",
+             "depth": 3
+            }
+           ]
+          },
+          {
+           "name": "TotalGetNumberSprite2",
+           "position": [
+            28,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 28,
+             "height": 40,
+             "atlas": "CommonAtlas",
+             "spriteName": "DiamondCard_Text_01",
+             "depth": 3
+            }
+           ]
+          },
+          {
+           "name": "TotalGetNumberSprite3",
+           "position": [
+            56,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 28,
+             "height": 40,
+             "atlas": "CommonAtlas",
+             "spriteName": "DiamondCard_Text_01",
+             "depth": 3
+            }
+           ]
+          },
+          {
+           "name": "TotalGetNumberSprite4",
+           "position": [
+            84,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 28,
+             "height": 40,
+             "atlas": "CommonAtlas",
+             "spriteName": "DiamondCard_Text_01",
+             "depth": 3
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DayGetNumberLabel",
+         "position": [
+          0,
+          110,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 160,
+           "height": 30,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "TotalGetNumberLabel",
+         "position": [
+          0,
+          70,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 160,
+           "height": 30,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "RemainingTimeLabel",
+         "position": [
+          0,
+          30,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 160,
+           "height": 30,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "ItemContainer",
+         "position": [
+          0,
+          -60,
+          0
+         ],
+         "children": [
+          {
+           "name": "ItemWidget1",
+           "position": [
+            -180,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "atlas": "UI1Atlas",
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ],
+             "active": false
+            }
+           ]
+          },
+          {
+           "name": "ItemWidget2",
+           "position": [
+            -60,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "atlas": "UI1Atlas",
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ],
+             "active": false
+            }
+           ]
+          },
+          {
+           "name": "ItemWidget3",
+           "position": [
+            60,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "atlas": "UI1Atlas",
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ],
+             "active": false
+            }
+           ]
+          },
+          {
+           "name": "ItemWidget4",
+           "position": [
+            180,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "atlas": "UI1Atlas",
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ],
+             "active": false
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "BuyButton",
+         "position": [
+          0,
+          -240,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 200,
+           "height": 70,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "NumberLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 180,
+             "height": 30,
+             "fontSize": 20
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "BuyStateSprite",
+         "position": [
+          0,
+          -240,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 200,
+           "height": 70,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 2
+          }
+         ],
+         "active": false
         }
        ]
       }
@@ -10285,6 +16491,318 @@
           },
           {
            "type": "UIButton"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "RwdItemWidget1",
+       "position": [
+        -60,
+        40,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 100,
+         "height": 100
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "SelectSprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 110,
+           "height": 110,
+           "spriteName": "ButtonYellow"
+          }
+         ]
+        },
+        {
+         "name": "BgSprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 100
+          }
+         ]
+        },
+        {
+         "name": "ItemSprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 90,
+           "height": 90
+          }
+         ]
+        },
+        {
+         "name": "QualitySprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 100,
+           "spriteName": "djk1"
+          }
+         ]
+        },
+        {
+         "name": "PiecesSprite",
+         "position": [
+          -35,
+          35,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "NumberLabel",
+         "position": [
+          20,
+          -35,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 80,
+           "height": 24,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "NameLabel",
+         "position": [
+          0,
+          -70,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 120,
+           "height": 24,
+           "fontSize": 18
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "RwdItemWidget2",
+       "position": [
+        80,
+        40,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 100,
+         "height": 100
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "SelectSprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 110,
+           "height": 110,
+           "spriteName": "ButtonYellow"
+          }
+         ]
+        },
+        {
+         "name": "BgSprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 100
+          }
+         ]
+        },
+        {
+         "name": "ItemSprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 90,
+           "height": 90
+          }
+         ]
+        },
+        {
+         "name": "QualitySprite",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 100,
+           "spriteName": "djk1"
+          }
+         ]
+        },
+        {
+         "name": "PiecesSprite",
+         "position": [
+          -35,
+          35,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 30,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "NumberLabel",
+         "position": [
+          20,
+          -35,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 80,
+           "height": 24,
+           "fontSize": 20
+          }
+         ]
+        },
+        {
+         "name": "NameLabel",
+         "position": [
+          0,
+          -70,
+          0
+         ],
+         "active": false,
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 120,
+           "height": 24,
+           "fontSize": 18
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "BuyButton",
+       "position": [
+        0,
+        -250,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 220,
+         "height": 70,
+         "spriteName": "ButtonYellow"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Buy",
+           "width": 200,
+           "height": 30
           }
          ]
         }

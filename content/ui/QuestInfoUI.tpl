@@ -1632,6 +1632,1154 @@
            "height": 160,
            "spriteName": "QuestInfo_RowBg"
           }
+         ],
+         "children": [
+          {
+           "name": "PrefixContainer",
+           "position": [
+            -560,
+            0,
+            0
+           ],
+           "components": [],
+           "children": [
+            {
+             "name": "BgSprite1",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 60,
+               "height": 60,
+               "spriteName": "QuestInfo_Main"
+              }
+             ]
+            },
+            {
+             "name": "BgSprite2",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 60,
+               "height": 60,
+               "spriteName": "QuestInfo_Branch"
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "MainContainer",
+           "position": [
+            -300,
+            0,
+            0
+           ],
+           "components": [],
+           "children": [
+            {
+             "name": "TitleLabel",
+             "position": [
+              0,
+              40,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 300,
+               "height": 36
+              }
+             ]
+            },
+            {
+             "name": "DescLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 400,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "TitleContainer",
+           "position": [
+            -300,
+            -45,
+            0
+           ],
+           "components": [],
+           "children": [
+            {
+             "name": "TargetProgressBar",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 16
+              },
+              {
+               "type": "UIProgressBar"
+              }
+             ],
+             "children": [
+              {
+               "name": "NumberLabel",
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "width": 200,
+                 "height": 16
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemContainer",
+           "position": [
+            150,
+            0,
+            0
+           ],
+           "components": [],
+           "children": [
+            {
+             "name": "ScrollView",
+             "components": [
+              {
+               "type": "UIPanel",
+               "clipping": "SoftClip",
+               "clipSize": [
+                480,
+                100
+               ]
+              },
+              {
+               "type": "UIScrollView",
+               "movement": "Horizontal"
+              }
+             ],
+             "children": [
+              {
+               "name": "ItemWidget1",
+               "position": [
+                -200,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget2",
+               "position": [
+                -110,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget3",
+               "position": [
+                -20,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget4",
+               "position": [
+                70,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget5",
+               "position": [
+                160,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget6",
+               "position": [
+                250,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget7",
+               "position": [
+                340,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget8",
+               "position": [
+                430,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget9",
+               "position": [
+                520,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget10",
+               "position": [
+                610,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "ButtonContainer",
+           "position": [
+            520,
+            0,
+            0
+           ],
+           "components": [],
+           "children": [
+            {
+             "name": "GoButton",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 140,
+               "height": 60,
+               "spriteName": "QuestInfo_Go"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "Label",
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "Go",
+                 "width": 100,
+                 "height": 30
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "GetButton",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 140,
+               "height": 60,
+               "spriteName": "QuestInfo_Get"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "Label",
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "Claim",
+                 "width": 100,
+                 "height": 30
+                }
+               ]
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "DoneButton",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 140,
+               "height": 60,
+               "spriteName": "QuestInfo_Done"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "Label",
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "Done",
+                 "width": 100,
+                 "height": 30
+                }
+               ]
+              }
+             ],
+             "active": false
+            }
+           ]
+          }
          ]
         }
        ]
@@ -1643,7 +2791,323 @@
         330,
         0
        ],
-       "components": []
+       "components": [],
+       "children": [
+        {
+         "name": "ActiveSprite",
+         "position": [
+          -560,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 160,
+           "height": 60,
+           "spriteName": "Daily_Active"
+          }
+         ],
+         "children": [
+          {
+           "name": "NewLabel",
+           "position": [
+            0,
+            -40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 200,
+             "height": 24,
+             "fontSize": 18
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "ActiveLabel",
+         "position": [
+          -560,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 120,
+           "height": 36,
+           "fontSize": 28
+          }
+         ]
+        },
+        {
+         "name": "TargetProgressBar",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 800,
+           "height": 24,
+           "spriteName": "DailySign_BarBg"
+          },
+          {
+           "type": "UIProgressBar",
+           "foreground": "Foreground",
+           "value": 0
+          }
+         ],
+         "children": [
+          {
+           "name": "Foreground",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 800,
+             "height": 24,
+             "spriteName": "DailySign_Bar",
+             "depth": 1
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Button1",
+         "position": [
+          -48,
+          40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 90,
+           "height": 90,
+           "spriteName": "Daily_Box"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "NewLabel",
+           "position": [
+            0,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 100,
+             "height": 24,
+             "fontSize": 20
+            }
+           ]
+          },
+          {
+           "name": "OFFSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "Daily_BoxClose"
+            }
+           ]
+          },
+          {
+           "name": "ONSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "Daily_BoxOpen"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Button2",
+         "position": [
+          192,
+          40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 90,
+           "height": 90,
+           "spriteName": "Daily_Box"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "NewLabel",
+           "position": [
+            0,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 100,
+             "height": 24,
+             "fontSize": 20
+            }
+           ]
+          },
+          {
+           "name": "OFFSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "Daily_BoxClose"
+            }
+           ]
+          },
+          {
+           "name": "ONSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "Daily_BoxOpen"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Button3",
+         "position": [
+          400,
+          40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 90,
+           "height": 90,
+           "spriteName": "Daily_Box"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "NewLabel",
+           "position": [
+            0,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 100,
+             "height": 24,
+             "fontSize": 20
+            }
+           ]
+          },
+          {
+           "name": "OFFSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "Daily_BoxClose"
+            }
+           ]
+          },
+          {
+           "name": "ONSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "Daily_BoxOpen"
+            }
+           ]
+          }
+         ]
+        }
+       ]
       },
       {
        "name": "RightContainer",
@@ -1652,7 +3116,257 @@
         0,
         0
        ],
-       "components": []
+       "components": [],
+       "children": [
+        {
+         "name": "Button1",
+         "position": [
+          0,
+          260,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 90,
+           "spriteName": "Daily_Box"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "GetSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "Daily_BoxGet",
+             "depth": 2
+            }
+           ]
+          },
+          {
+           "name": "ShineSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 110,
+             "height": 110,
+             "spriteName": "Daily_BoxShine",
+             "depth": 1
+            }
+           ]
+          },
+          {
+           "name": "NewLabel",
+           "position": [
+            0,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 100,
+             "height": 24,
+             "fontSize": 20
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Button2",
+         "position": [
+          0,
+          80,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 90,
+           "spriteName": "Daily_Box"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "GetSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "Daily_BoxGet",
+             "depth": 2
+            }
+           ]
+          },
+          {
+           "name": "ShineSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 110,
+             "height": 110,
+             "spriteName": "Daily_BoxShine",
+             "depth": 1
+            }
+           ]
+          },
+          {
+           "name": "NewLabel",
+           "position": [
+            0,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 100,
+             "height": 24,
+             "fontSize": 20
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Button3",
+         "position": [
+          0,
+          -100,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 90,
+           "spriteName": "Daily_Box"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "GetSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "Daily_BoxGet",
+             "depth": 2
+            }
+           ]
+          },
+          {
+           "name": "ShineSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 110,
+             "height": 110,
+             "spriteName": "Daily_BoxShine",
+             "depth": 1
+            }
+           ]
+          },
+          {
+           "name": "NewLabel",
+           "position": [
+            0,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 100,
+             "height": 24,
+             "fontSize": 20
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DownLabel",
+         "position": [
+          0,
+          -300,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 200,
+           "height": 30,
+           "fontSize": 22
+          }
+         ]
+        }
+       ]
       }
      ],
      "active": false

@@ -14,6 +14,7 @@
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
 #include "activity/ui/charge_reward_panels.h"
+#include "activity/ui/daily_pay_panels.h"
 #include "activity/ui/welfare_panels.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/main_ui_ports.h"
@@ -121,6 +122,7 @@ void InstallActivityPorts() {
   if (!icons.isActivityOpen) icons.isActivityOpen = [](std::int32_t type) { return ActivityInfoMgr::Instance().IsOpen(type); };
   RegisterWelfarePanels();
   RegisterChargeRewardPanels();
+  RegisterDailyPayPanels();
   PlayerInfoPorts& info = PlayerInfoPorts::Instance();
   if (!info.isGrowthFundBuyed) info.isGrowthFundBuyed = [] { return GrowthFundMgr::Instance().IsBuyed(); };
   // The signed day's reward screen, doubled from the day's VIP level.

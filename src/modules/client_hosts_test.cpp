@@ -251,8 +251,8 @@ TEST_F(ClientHostsTest, TheSeamAuditNamesAnUnlistedDefaultAndAFilledListedSeam) 
   EXPECT_FALSE(has(quit));
   UIDialogHooks::Instance().quitApplication = nullptr;
   EXPECT_TRUE(has(quit));
-  UIDialogHooks::Instance().gymPassedTime = [] { return 0u; };
-  EXPECT_TRUE(has("UIDialogHooks.gymPassedTime is filled but still on the waiting list"));
+  UIDialogHooks::Instance().festivalPayRMBSprite = [] { return std::string("pay"); };
+  EXPECT_TRUE(has("UIDialogHooks.festivalPayRMBSprite is filled but still on the waiting list"));
 }
 
 }  // namespace

@@ -44,10 +44,13 @@
 #include "modules/client_guild_ports.h"
 #include "modules/client_npc_ports.h"
 #include "modules/client_npc_fight_ports.h"
+#include "modules/client_guide_ports.h"
+#include "quest/guide/guide_mgr.h"
 #include "modules/client_quest_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_league_ports.h"
 #include "modules/client_fishing_ports.h"
+#include "modules/client_challenge_ports.h"
 #include "modules/client_berry_ports.h"
 #include "modules/client_lottery_ports.h"
 #include "modules/client_train_ports.h"
@@ -181,8 +184,7 @@ class WalkWorldState final : public IWorldState {
     if (scene == nullptr) return std::nullopt;
     return static_cast<std::int32_t>(scene->RegionType);
   }
-  // The guide is not part of this build: no guide ever runs.
-  bool IsGuiding() override { return false; }
+  bool IsGuiding() override { return GuideMgr::HasInstance() && GuideMgr::Instance().IsGuiding(); }
 };
 
 }  // namespace
@@ -317,7 +319,9 @@ void InstallClientPorts() {
   InstallNpcPorts();
   InstallLeaguePorts();
   InstallQuestPorts();
+  InstallGuidePorts();
   InstallNpcFightPorts();
+  InstallChallengePorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();
   if (!fly.isMapOpen) fly.isMapOpen = [](std::uint32_t id) { return MapMgr::Instance().IsOpen(id); };

@@ -1,6 +1,9 @@
 #include "modules/client_quest_ports.h"
 
+#include <memory>
+
 #include "activity/daily/daily_mgr.h"
+#include "activity/daily/daily_quest_page.h"
 #include "activity/stamina/power_mgr.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/reward/reward_fly_event_mgr.h"
@@ -67,6 +70,9 @@ void InstallQuestPorts() {
   if (!daily.IsDailySourceFilled()) {
     static DailyTaskRedPoints source;
     daily.SetDailySource(&source);
+  }
+  if (!daily.makeDailyView) {
+    daily.makeDailyView = [](engine::GameObject* page) -> std::unique_ptr<IQuestDailyView> { return std::make_unique<DailyQuestPage>(page); };
   }
   if (!fights.autoWalk) fights.autoWalk = [](std::uint32_t _questId) { QuestAutoWalkMgr::Instance().AutoWalk(_questId, true); };
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "activity/lottery/lottery_screens.h"
+#include "modes/entry/challenge_enter_ui.h"
 #include "item/ui/bag/bag_ui.h"
 #include "store/ui/currency_ui.h"
 #include "store/ui/mall/buy_item_ui.h"
@@ -88,6 +89,8 @@
 #include "npc/store/npc_store_ui.h"
 #include "npc/talk/choice/npc_choice_talk_uis.h"
 #include "social/mail/ui/mail_ui.h"
+#include "social/chat/ui/chat_mini_ui.h"
+#include "social/chat/ui/chat_ui.h"
 #include "social/friend/ui/friend_switch_tip_ui.h"
 #include "social/friend/ui/friend_ui.h"
 
@@ -184,6 +187,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PvpLeagueMatchSuccessUI>();
   mgr.RegisterUIType<PvpLeagueReadyUI>();
   mgr.RegisterUIType<LeagueEnterUI>();
+  mgr.RegisterUIType<ChallengeEnterUI>();
   mgr.RegisterUIType<PvpLeagueUI>();
   mgr.RegisterUIType<PvpGradeBoxRewardUI>();
   mgr.RegisterUIType<SeasonPvpRewardUI>();
@@ -197,6 +201,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<QuestSelectPetUI>();
   mgr.RegisterUIType<QuestSelectEggUI>();
   mgr.RegisterUIType<QuestSelectRuneUI>();
+  mgr.RegisterUIType<ChatUI>();
+  mgr.RegisterUIType<ChatMiniUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "activity/daily/daily_gift_reward_mgr.h"
+#include "activity/daily/daily_diamond_rwd_mgr.h"
 #include "activity/daily/daily_mgr.h"
 #include "activity/lottery/lottery_egg_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
@@ -16,6 +17,7 @@
 #include "activity/manager/growth_fund_mgr.h"
 #include "activity/manager/level_reward_mgr.h"
 #include "activity/manager/limited_time_charge_mgr.h"
+#include "activity/manager/daily_pay_reward_mgr.h"
 #include "activity/manager/miraso_reward_mgr.h"
 #include "activity/manager/one_pay_mgr.h"
 #include "assets/update/res_full_warn_mgr.h"
@@ -64,6 +66,7 @@
 #include "item/giftbag/gift_bag_mgr.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
+#include "quest/guide/guide_mgr.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_event_mgr.h"
 #include "quest/walk/quest_auto_walk_mgr.h"
@@ -79,11 +82,15 @@
 #include "mainui/reward/common_reward_mgr.h"
 #include "modes/berry/berry_mgr.h"
 #include "modes/fishing/fish_mgr.h"
+#include "modes/goldzone/gold_zone_mgr.h"
+#include "modes/gym/gym_mgr.h"
 #include "modes/train/manager/expedition_fight_mgr.h"
 #include "modes/train/manager/expedition_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/grade/pvp_grade_mgr.h"
 #include "pvp/arena/arena_mgr.h"
+#include "pvp/rank/rank_mgr.h"
+#include "pvp/rank/rank_reward_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_train_mgr.h"
@@ -193,13 +200,13 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"QuestAutoWalkMgr", Bind<QuestAutoWalkMgr>},
     {"QuestEventMgr", Bind<QuestEventMgr>},
     {"MailMgr", Bind<MailMgr>},
-    {"GuideMgr", nullptr},
+    {"GuideMgr", Bind<GuideMgr>},
     {"FunctionTokenMgr", Bind<FunctionTokenMgr>},
     {"FunctionNoticeMgr", Bind<FunctionNoticeMgr>},
     {"AchievementMgr", nullptr},
     {"RuneMgr", Bind<RuneMgr>},
     {"DailyMgr", Bind<DailyMgr>},
-    {"GymMgr", nullptr},
+    {"GymMgr", Bind<GymMgr>},
     {"HuntingZoneMgr", nullptr},
     {"LearnNewSkillMgr", Bind<LearnNewSkillMgr>},
     {"InvitePvpMgr", nullptr},
@@ -228,7 +235,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"UIContextMgr", Bind<UIContextMgr>},
     {"MiscMgr", Bind<MiscMgr>},
     {"EvolveStoneZoneMgr", Bind<EvolveStoneZoneMgr>},
-    {"GoldZoneMgr", nullptr},
+    {"GoldZoneMgr", Bind<GoldZoneMgr>},
     {"DropItemMgr", Bind<DropItemMgr>},
     {"BerryMgr", Bind<BerryMgr>},
     {"PetHatchMgr", Bind<PetHatchMgr>},
@@ -239,7 +246,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LevelRewardMgr", Bind<LevelRewardMgr>},
     {"ChargeRewardMgr", Bind<ChargeRewardMgr>},
     {"InviteRewardMgr", nullptr},
-    {"DailyDiamondRwdMgr", nullptr},
+    {"DailyDiamondRwdMgr", Bind<DailyDiamondRwdMgr>},
     {"LimitedTimeChargeMgr", Bind<LimitedTimeChargeMgr>},
     {"OpenServMgr", nullptr},
     {"DiamondCostRewardMgr", Bind<DiamondCostRewardMgr>},
@@ -248,11 +255,11 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"RuneTowerMgr", nullptr},
     {"RuneTowerFightMgr", nullptr},
     {"RuneTowerSceneMgr", nullptr},
-    {"RankMgr", nullptr},
-    {"RankRewardMgr", nullptr},
+    {"RankMgr", Bind<RankMgr>},
+    {"RankRewardMgr", Bind<RankRewardMgr>},
     {"TestNetMgr", Bind<TestNetMgr>},
     {"ActivityInfoMgr", Bind<ActivityInfoMgr>},
-    {"DailyPayRewardMgr", nullptr},
+    {"DailyPayRewardMgr", Bind<DailyPayRewardMgr>},
     {"DailyGiftRewardMgr", Bind<DailyGiftRewardMgr>},
     {"ChooseRewardMgr", Bind<ChooseRewardMgr>},
     {"MirasoRewardMgr", Bind<MirasoRewardMgr>},

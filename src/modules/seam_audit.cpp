@@ -37,6 +37,7 @@
 #include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "pet/pet_ports.h"
 #include "npc/talk/npc_btn_handlers.h"
+#include "modes/entry/challenge_enter_hosts.h"
 #include "npc/fight/npc_fight_ports.h"
 #include "quest/talk/quest_tool.h"
 #include "quest/ui/daily_quest_info_ui_module.h"
@@ -443,6 +444,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "NpcFightPorts", npcFights, closeWorldNpc);
   SEAM_SLOT(out, "NpcFightPorts", npcFights, diamonds);
   SEAM_SLOT(out, "NpcFightPorts", npcFights, isInGym);
+  SEAM_SLOT(out, "ChallengeEnterHosts", ChallengeEnterHosts::Instance(), isDoubleNpcDrop);
   SEAM_SLOT(out, "NpcFightPorts", npcFights, showSweepResult);
   SEAM_SLOT(out, "ApproachPorts", approach, showLotteryEgg);
   SEAM_SLOT(out, "ApproachPorts", approach, showStoreBySecretCategoryTab);

@@ -34,16 +34,20 @@ class ProtocolTools {
   static std::optional<T> ParseFrom(std::span<const std::uint8_t> data) {
     // One named result, so it is built in place and never moved.
     std::optional<T> record(std::in_place);
+    if (!ParseInto(data, *record)) record.reset();
+    return record;
+  }
+
+  // As ParseFrom, into a record the caller keeps (cleared first; its repeated records' storage is
+  // reused). False, leaving `into` unspecified, where ParseFrom gives nothing.
+  template <class T>
+  static bool ParseInto(std::span<const std::uint8_t> data, T& into) {
     // Mistyped fields land among the unknown ones; only records with nested records need a look
     // when there are none at the top. The body's wire types answer most bodies at once; the walk
     // over the decoded records decides the rest.
     static const bool nested = HasNestedRecords(*T::descriptor());
     static const WirePlan& plan = PlanOf(*T::descriptor());
-    if (!ParseFresh(data, *record) ||
-        ((nested || !record->unknown_fields().empty()) && !WireTypesFit(data, plan) && HasMistypedField(*record))) {
-      record.reset();
-    }
-    return record;
+    return ParseFresh(data, into) && !((nested || !into.unknown_fields().empty()) && !WireTypesFit(data, plan) && HasMistypedField(into));
   }
 
   // Decodes the body of `frame` into `into` (cleared first). False when it does not decode.

@@ -7,6 +7,7 @@
 #include "config/tables/npc_config.h"
 #include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
+#include "quest/guide/guide_mgr.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_tool.h"
 #include "quest/walk/quest_auto_walk_mgr.h"
@@ -38,6 +39,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "battle/performance/performance_trace.h"
@@ -83,6 +85,8 @@
 #include "proto/gm_command.pb.h"
 #include "mainui/hud/icons/main_item_button_mgr.h"
 #include "pet/growth/zone/evolve_stone_zone_mgr.h"
+#include "modes/goldzone/gold_zone_mgr.h"
+#include "modes/gym/gym_mgr.h"
 #include "world/walk/walk_mgr.h"
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
@@ -91,6 +95,8 @@
 #include "modes/berry/berry_mgr.h"
 #include "config/tables/text_config.h"
 #include "pvp/arena/arena_mgr.h"
+#include "pvp/rank/rank_mgr.h"
+#include "pvp/rank/rank_modules.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
@@ -1131,6 +1137,35 @@ std::vector<std::string> ClientPlayWorld::Zone(const std::vector<std::string>& a
   return {line};
 }
 
+std::vector<std::string> ClientPlayWorld::Gym(const std::vector<std::string>& args) {
+  if (!GymMgr::HasInstance()) return {"gym: no gym manager in this client"};
+  GymMgr& gyms = GymMgr::Instance();
+  if (args.at(0) == "enter") {
+    const auto id = static_cast<std::uint32_t>(std::stoul(args.at(1)));
+    if (GymConfigMgr::Instance().GetConfig(id) == nullptr) return {fmt::format("gym enter {}: not sent, no gym row", id)};
+    gyms.EnterReq(id);
+    return {fmt::format("gym enter {}: sent", id)};
+  }
+  gyms.QuitReq();
+  return {"gym quit: sent"};
+}
+
+std::vector<std::string> ClientPlayWorld::GoldZone(const std::vector<std::string>& args) {
+  if (!GoldZoneMgr::HasInstance()) return {"goldzone: no gold zone manager in this client"};
+  GoldZoneMgr& zones = GoldZoneMgr::Instance();
+  if (args.at(0) == "enter") {
+    const auto id = static_cast<std::uint32_t>(std::stoul(args.at(1)));
+    const bool item = args.size() > 2;
+    if (zones.IsInGoldStoneZone()) return {fmt::format("goldzone enter {}: not sent, in the zone already", id)};
+    if (GoldZoneConfigMgr::Instance().GetConfig(id) == nullptr) return {fmt::format("goldzone enter {}: not sent, no zone row", id)};
+    zones.EnterReq(id, item);
+    return {fmt::format("goldzone enter {}{}: sent", id, item ? " with its item" : "")};
+  }
+  if (!zones.IsInGoldStoneZone()) return {"goldzone exit: not sent, outside the zone"};
+  zones.Exit();
+  return {"goldzone exit: sent"};
+}
+
 std::optional<engine::GameObject*> ClientPlayWorld::TapButton(const std::string& kind, std::uint32_t id, std::string& why) {
   if (!IsKindName(kind, "eGOT_DropItem")) return std::nullopt;
   SceneObject* drop = SceneObjectMgr::HasInstance() ? SceneObjectMgr::Instance().GetObject(eGOT_DropItem, id) : nullptr;
@@ -1342,6 +1377,38 @@ std::vector<std::string> GuildState() {
   return lines;
 }
 
+// One board of the rank manager: asked for as the rank window's tab asks (at most once an hour per
+// board), then the player's place and value and each entry held, best place first.
+std::vector<std::string> RankState(const std::string& kindText, bool& refused) {
+  std::int32_t kind = 0;
+  const auto [end, error] = std::from_chars(kindText.data(), kindText.data() + kindText.size(), kind);
+  if (error != std::errc() || end != kindText.data() + kindText.size()) {
+    refused = true;
+    return {"state rank takes a rank kind number, not '" + kindText + "'"};
+  }
+  RankMgr& ranks = RankMgr::Instance();
+  const IRankModule* module = ranks.GetRankModule(kind);
+  if (module == nullptr) return {fmt::format("rank {} no module", kind)};
+  ranks.RankMsgReq(kind);
+  std::vector<std::string> entries;
+  if (const auto* normal = ranks.GetDetailRankModule<NormalRankModule>(kind)) {
+    for (const pb::MsgRankItem& e : normal->GetRankList()) {
+      entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.playername(), e.valuenumber()));
+    }
+  } else if (const auto* arena = ranks.GetDetailRankModule<ArenaPvpRankModule>(kind)) {
+    for (const pb::MsgArenaRankItem& e : arena->GetRankList()) {
+      entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.name(), e.arenapoint()));
+    }
+  }
+  if (entries.empty()) {
+    return {fmt::format("rank {} empty own place {} value {}", kind, module->GetPlayerRankIndex(), module->GetPlayerRankValue())};
+  }
+  std::vector<std::string> lines{fmt::format("rank {} entries {} own place {} value {}", kind, entries.size(),
+                                             module->GetPlayerRankIndex(), module->GetPlayerRankValue())};
+  lines.insert(lines.end(), entries.begin(), entries.end());
+  return lines;
+}
+
 // The detective slots the script keeps from the server's push: a line of totals, then each slot.
 std::vector<std::string> DetectiveState() {
   const std::optional<pb::MsgDetectiveQuestSync> quests = DetectiveModuleScript::Instance().GetQuestInfo();
@@ -1355,6 +1422,46 @@ std::vector<std::string> DetectiveState() {
                                 q.curstate() < std::size(kStates) ? kStates[q.curstate()] : std::to_string(q.curstate())));
   }
   return lines;
+}
+
+// The gym manager: the gym the player is in with its run, then the server's record of each gym.
+std::vector<std::string> GymState() {
+  if (!GymMgr::HasInstance()) return {"gym: no gym manager"};
+  const GymMgr& gyms = GymMgr::Instance();
+  std::string line = "gym: ";
+  if (const GymConfig* row = gyms.GetGymConfig()) {
+    line += fmt::format("in gym {} scene {}, progress {}, beaten", row->ID, row->SceneId, gyms.GetProgress());
+    if (gyms.GetNpcDefeatedList().empty()) line += " none";
+    for (const std::uint32_t npc : gyms.GetNpcDefeatedList()) line += fmt::format(" {}", npc);
+  } else {
+    line += "outside every gym";
+  }
+  std::vector<std::string> lines{line};
+  for (const auto& [id, row] : GymConfigMgr::Instance().config) {
+    if (const pb::MsgGymInfo* info = gyms.GetGymInfo(id)) {
+      lines.push_back(fmt::format("gym {} today {} finished {}{}", id, info->todaycnt(), info->finishcnt(), info->isthreestar() ? " three stars" : ""));
+    }
+  }
+  return lines;
+}
+
+// The gold zone manager: in the zone or not, the beaten NPCs, today's entries and the entered flag,
+// and whether the farewell holds the player.
+std::vector<std::string> GoldZoneState() {
+  if (!GoldZoneMgr::HasInstance()) return {"goldzone: no gold zone manager"};
+  const GoldZoneMgr& zones = GoldZoneMgr::Instance();
+  std::string line = "goldzone: ";
+  if (const GoldZoneConfig* row = zones.GetGoldZoneConfig()) {
+    line += fmt::format("in zone {} scene {}, beaten", row->ID, row->SceneId);
+    if (zones.GetWinNpcIdList().empty()) line += " none";
+    for (const std::uint32_t npc : zones.GetWinNpcIdList()) line += fmt::format(" {}", npc);
+  } else {
+    line += "outside the zone";
+  }
+  line += fmt::format(", {} entries today{}", zones.GetTodayFightCnt(), zones.IsEntered() ? ", entered" : "");
+  const FieldLeaveAction* leave = zones.GetLeaveAction();
+  line += leave != nullptr && leave->IsShowingTip() ? ", farewell showing" : "";
+  return {line};
 }
 
 }  // namespace
@@ -1373,13 +1480,17 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"arena", &ArenaState},
       {"guild", &GuildState},
       {"quests", &QuestsState},
+      {"gym", &GymState},
+      {"goldzone", &GoldZoneState},
   };
+  // "rank <kind>": one board.
+  if (feature.starts_with("rank ")) return RankState(feature.substr(5), refused);
   const auto it = kPrinters.find(feature);
   if (it == kPrinters.end()) {
     refused = true;
     std::string known;
     for (const auto& [name, printer] : kPrinters) known += (known.empty() ? "" : ", ") + name;
-    return {"no state of '" + feature + "' (known: " + known + ")"};
+    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>)"};
   }
   return it->second();
 }
@@ -1408,6 +1519,31 @@ std::vector<std::string> ClientPlayWorld::Shows() {
     }
   }
   if (lines.empty()) lines.emplace_back("shows: no show modules");
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::Guide() {
+  if (!GuideMgr::HasInstance() || GuideMgr::Instance().GetNormalGuideModule() == nullptr) return {"guide: no guide manager"};
+  GuideMgr& mgr = GuideMgr::Instance();
+  const NormalGuideModule& normal = *mgr.GetNormalGuideModule();
+  std::vector<std::string> lines;
+  if (const std::optional<std::uint32_t> type = normal.GetRunningGuideType()) {
+    const std::string waiting = normal.GetCurWaitingUIName();
+    lines.push_back(fmt::format("guide: type {} running, row {}, {}", *type, normal.GetCurRowId(),
+                                waiting.empty() ? std::string("waiting for no screen") : "waiting for " + waiting));
+  } else {
+    lines.emplace_back("guide: none");
+  }
+  const std::uint32_t last = normal.GetLastGuideType();
+  lines.push_back("last started: " + (last == NormalGuideModule::kNoGuideType ? std::string("none") : std::to_string(last)));
+  std::vector<std::string> queued;
+  for (const GuideProcessConfig& process : normal.GetWaitingList()) queued.push_back(std::to_string(process.GuideType));
+  lines.push_back("queue: " + (queued.empty() ? std::string("empty") : fmt::format("{}", fmt::join(queued, " "))));
+  std::vector<std::string> complete;
+  for (const auto& [type, done] : mgr.GetGuideInfoList()) {
+    if (done) complete.push_back(std::to_string(type));
+  }
+  lines.push_back("complete: " + (complete.empty() ? std::string("none") : fmt::format("{}", fmt::join(complete, " "))));
   return lines;
 }
 

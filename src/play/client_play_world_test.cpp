@@ -10,6 +10,8 @@
 #include "proto/arena.pb.h"
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/rank/rank_mgr.h"
+#include "proto/rank.pb.h"
 #include "proto/msg_types.h"
 #include "proto/rune.pb.h"
 #include "rune/manager/rune_local_save.h"
@@ -160,7 +162,7 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_FALSE(refused);
   const auto lines = world.State("rumours", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, detective, fishing, friends, guild, league, mail, quests, train)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, detective, fishing, friends, goldzone, guild, gym, league, mail, quests, train, rank <kind>)"});
   FriendMgr::Instance().Release();
 }
 
@@ -299,6 +301,31 @@ TEST(ClientPlayWorld, StateArenaPrintsTheStandingTeamsRivalsAndReports) {
                                       "reports 1", "report at 100 against \"Wren\""}));
   EXPECT_FALSE(refused);
   ArenaMgr::Instance().Release();
+}
+
+TEST(ClientPlayWorld, StateRankPrintsOneBoardWithTheOwnPlace) {
+  RankMgr::Instance().Init();
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("rank 1", refused), std::vector<std::string>{"rank 1 empty own place 0 value 0"});
+  pb::MsgRankRankListRes res;
+  res.set_ranktype(1);
+  res.set_playerrankindex(2);
+  res.set_playerrankvalue(40);
+  for (const auto& [place, name, value] : {std::tuple{2u, "Moss", 40u}, std::tuple{1u, "Wren", 90u}}) {
+    auto* item = res.add_rankitemlist();
+    item->set_rankindex(place);
+    item->set_playername(name);
+    item->set_valuenumber(value);
+  }
+  Receive(MSG_RANK_RANKLIST_RES, res);
+  EXPECT_EQ(world.State("rank 1", refused),
+            (std::vector<std::string>{"rank 1 entries 2 own place 2 value 40", "place 1 \"Wren\" value 90", "place 2 \"Moss\" value 40"}));
+  EXPECT_EQ(world.State("rank 4", refused), std::vector<std::string>{"rank 4 no module"});
+  EXPECT_FALSE(refused);
+  world.State("rank one", refused);
+  EXPECT_TRUE(refused);
+  RankMgr::Instance().Release();
 }
 
 TEST(ClientPlayWorld, CurrencyAndVipListWhatIsHeldInTypeOrder) {

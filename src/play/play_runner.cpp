@@ -71,6 +71,8 @@ void TreeLines(const engine::GameObject& go, int depth, std::vector<std::string>
     line += " [input " + Quoted(input->value()) + "]";
   } else if (go.GetComponent<engine::UIButton>() != nullptr) {
     line += engine::UIDriver::IsHittable(&go) ? " [button]" : " [button, not hittable]";
+    // A text that is its own button (a chat line) shows its words too.
+    if (const auto* label = go.GetComponent<engine::UILabel>()) line += " [label " + Quoted(label->text()) + "]";
   } else if (go.GetComponent<engine::UIToggle>() != nullptr) {
     line += " [toggle]";
   } else if (const auto* label = go.GetComponent<engine::UILabel>()) {
@@ -550,11 +552,20 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Shows:
       for (const std::string& line : world->Shows()) output(line);
       return true;
+    case Kind::Guide:
+      for (const std::string& line : world->Guide()) output(line);
+      return true;
     case Kind::LineUp:
       output(world->LineUp(command.product));
       return true;
     case Kind::Zone:
       for (const std::string& line : world->Zone(command.args)) output(line);
+      return true;
+    case Kind::Gym:
+      for (const std::string& line : world->Gym(command.args)) output(line);
+      return true;
+    case Kind::GoldZone:
+      for (const std::string& line : world->GoldZone(command.args)) output(line);
       return true;
     case Kind::WaitState: {
       // Until a line of the feature's state holds the word as a whole word.

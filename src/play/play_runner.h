@@ -143,6 +143,9 @@ class IPlayWorld {
   // Raises the line-up manager's queue place; the line it prints.
   // The full-screen show queue: per module its waiting records, whether one runs and for how long.
   virtual std::vector<std::string> Shows() { return {"shows: no show queue in this client"}; }
+  // The tutorial: the guide running (type, row, the screen it waits for), the queue, and the types
+  // the server holds complete.
+  virtual std::vector<std::string> Guide() { return {"guide: no guide in this client"}; }
   // Runs the talk the words name ("hatch give"): the lines said, or why it could not run (with
   // `refused` set).
   virtual std::vector<std::string> Talk(const std::vector<std::string>& args, bool& refused) {
@@ -180,6 +183,15 @@ class IPlayWorld {
   virtual std::vector<std::string> Zone(const std::vector<std::string>& args) {
     (void)args;
     return {"zone: no evolve-stone zones in this client"};
+  }
+  // The lines of `gym` and `goldzone` (the words after them: "enter <id> [item]", "quit", "exit").
+  virtual std::vector<std::string> Gym(const std::vector<std::string>& args) {
+    (void)args;
+    return {"gym: no gyms in this client"};
+  }
+  virtual std::vector<std::string> GoldZone(const std::vector<std::string>& args) {
+    (void)args;
+    return {"goldzone: no gold zone in this client"};
   }
   // For a kind whose objects are not touched in the world (drops): the screen button that acts on
   // the object, or why there is none (in `why`); none for the kinds a tap touches.

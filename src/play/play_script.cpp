@@ -210,11 +210,14 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait" && words.size() >= 2 && words[1] == "state") {
-    Arity(words, 4, 5, lineNumber, "wait state <feature> <word> [frames]");
+    // The rank boards' feature carries its kind: "rank <kind>".
+    const bool rank = words.size() > 2 && words[2] == "rank";
+    const std::size_t at = rank ? 4 : 3;
+    Arity(words, at + 1, at + 2, lineNumber, rank ? "wait state rank <kind> <word> [frames]" : "wait state <feature> <word> [frames]");
     command.kind = Kind::WaitState;
-    command.args = {words[2], words[3]};
-    command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit")
-                                       : PlayCommand::kDefaultWaitFrames;
+    command.args = {rank ? "rank " + words[3] : words[2], words[at]};
+    command.frames = words.size() == at + 2 ? WholeNumber(words[at + 1], lineNumber, "the frame limit")
+                                            : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait") {
     Arity(words, 3, 4, lineNumber, "wait screen|stage|fight|objects <name> [frames]");
     if (words[1] == "screen") {
@@ -396,10 +399,28 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     }
     command.kind = Kind::Zone;
     command.args.assign(words.begin() + 1, words.end());
-  } else if (verb == "state") {
-    Arity(words, 2, 2, lineNumber, "state <feature>");
-    command.kind = Kind::State;
+  } else if (verb == "gym" || verb == "goldzone") {
+    const bool gym = verb == "gym";
+    const char* usage = gym ? "gym enter <gym id> | gym quit" : "goldzone enter <zone id> [item] | goldzone exit";
+    Arity(words, 2, gym ? 3 : 4, lineNumber, usage);
+    if (words[1] == "enter") {
+      Arity(words, 3, gym ? 3 : 4, lineNumber, usage);
+      std::uint32_t id = 0;
+      const auto [end, err] = std::from_chars(words[2].data(), words[2].data() + words[2].size(), id);
+      if (err != std::errc() || end != words[2].data() + words[2].size()) Fail(lineNumber, "an id must be a whole number, not '" + words[2] + "'");
+      if (words.size() == 4 && words[3] != "item") Fail(lineNumber, "goldzone enter takes item or nothing, not '" + words[3] + "'");
+    } else if (words[1] == (gym ? "quit" : "exit")) {
+      Arity(words, 2, 2, lineNumber, usage);
+    } else {
+      Fail(lineNumber, std::string(usage) + ", not '" + words[1] + "'");
+    }
+    command.kind = gym ? Kind::Gym : Kind::GoldZone;
     command.args.assign(words.begin() + 1, words.end());
+  } else if (verb == "state") {
+    const bool rank = words.size() > 1 && words[1] == "rank";
+    Arity(words, rank ? 3 : 2, rank ? 3 : 2, lineNumber, rank ? "state rank <kind>" : "state <feature>");
+    command.kind = Kind::State;
+    command.args = {rank ? "rank " + words[2] : words[1]};
   } else if (verb == "route") {
     static constexpr const char* kUsage = "route [start | point | stop | replay [frames]]";
     Arity(words, 1, 3, lineNumber, kUsage);
@@ -416,6 +437,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "shows") {
     Arity(words, 1, 1, lineNumber, "shows");
     command.kind = Kind::Shows;
+  } else if (verb == "guide") {
+    Arity(words, 1, 1, lineNumber, "guide");
+    command.kind = Kind::Guide;
   } else if (verb == "lineup") {
     Arity(words, 2, 2, lineNumber, "lineup <place>");
     command.kind = Kind::LineUp;

@@ -362,11 +362,13 @@ TEST(PlayScriptTest, ALeadingByteOrderMarkIsSkippedAndControlBytesAreNeverEchoed
 
 }  // namespace
 
-TEST(PlayScriptTest, ShowsTakesNoWords) {
-  const std::vector<PlayCommand> commands = PlayScript::Parse("shows");
-  ASSERT_EQ(commands.size(), 1u);
+TEST(PlayScriptTest, ShowsAndGuideTakeNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("shows\nguide");
+  ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[0].kind, PlayCommand::Kind::Shows);
+  EXPECT_EQ(commands[1].kind, PlayCommand::Kind::Guide);
   EXPECT_THROW(PlayScript::Parse("shows evolution"), PlayError);
+  EXPECT_THROW(PlayScript::Parse("guide 5"), PlayError);
 }
 
 TEST(PlayScriptTest, StateNamesOneFeature) {
@@ -374,7 +376,17 @@ TEST(PlayScriptTest, StateNamesOneFeature) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].kind, PlayCommand::Kind::State);
   EXPECT_EQ(commands[0].args, std::vector<std::string>{"friends"});
-  for (const char* bad : {"state", "state friends mail"}) EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  for (const char* bad : {"state", "state friends mail", "state rank", "state rank 1 2"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
+  // A rank board names its kind; waiting on one takes the kind before the word.
+  EXPECT_EQ(PlayScript::Parse("state rank 1")[0].args, std::vector<std::string>{"rank 1"});
+  const auto wait = PlayScript::Parse("wait state rank 2 entries 90");
+  EXPECT_EQ(wait[0].kind, PlayCommand::Kind::WaitState);
+  EXPECT_EQ(wait[0].args, (std::vector<std::string>{"rank 2", "entries"}));
+  EXPECT_EQ(wait[0].frames, 90);
+  EXPECT_EQ(PlayScript::Parse("wait state arena 5/5")[0].args, (std::vector<std::string>{"arena", "5/5"}));
+  EXPECT_THROW(PlayScript::Parse("wait state rank 2"), PlayError);
 }
 
 TEST(PlayScriptTest, LineUpTakesAPlaceInTheQueue) {
@@ -395,6 +407,21 @@ TEST(PlayScriptTest, ZoneReadsTheStateOrEntersAZoneByIdOrExits) {
   EXPECT_EQ(commands[1].args, (std::vector<std::string>{"enter", "1"}));
   EXPECT_EQ(commands[2].args, (std::vector<std::string>{"exit"}));
   for (const char* bad : {"zone enter", "zone enter one", "zone enter 1 2", "zone exit 1", "zone leave"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
+}
+
+TEST(PlayScriptTest, GymAndGoldZoneEnterByIdAndLeave) {
+  const auto commands = PlayScript::Parse("gym enter 2\ngym quit\ngoldzone enter 1 item\ngoldzone enter 1\ngoldzone exit\n");
+  ASSERT_EQ(commands.size(), 5u);
+  EXPECT_EQ(commands[0].kind, PlayCommand::Kind::Gym);
+  EXPECT_EQ(commands[1].kind, PlayCommand::Kind::Gym);
+  EXPECT_EQ(commands[2].kind, PlayCommand::Kind::GoldZone);
+  EXPECT_EQ(commands[2].args, (std::vector<std::string>{"enter", "1", "item"}));
+  EXPECT_EQ(commands[3].args, (std::vector<std::string>{"enter", "1"}));
+  EXPECT_EQ(commands[4].args, (std::vector<std::string>{"exit"}));
+  for (const char* bad : {"gym", "gym enter", "gym enter one", "gym enter 1 item", "gym exit", "goldzone enter 1 potion",
+                          "goldzone quit", "goldzone exit now", "goldzone"}) {
     EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
   }
 }

@@ -101,6 +101,8 @@
 #include "pet/ui/learn/learn_skill_ui.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
+#include "quest/guide/guide_mgr.h"
+#include "ui/guide_pass_events.h"
 #include "modes/berry/berry_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "proto/berry.pb.h"
@@ -528,6 +530,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "PlayerHeadUI",
                                             "CurrencyUI",
                                             "QuestUI",
+                                            "ChatMiniUI",
                                             "MainIconUI",
                                             "MiniMapUI",
                                             "ShortcutUI",
@@ -558,6 +561,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "PlayerHeadUI",
                                             "CurrencyUI",
                                             "QuestUI",
+                                            "ChatMiniUI",
                                             "MainIconUI",
                                             "MiniMapUI",
                                             "ShortcutUI"}))
@@ -1103,7 +1107,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
   // The movie's talk screen closes a moment before the hand-in's level screen opens: the main-scene
   // panels may come back in between, or only after the level and function screens.
-  const std::vector<std::string> panels{"open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"};
+  const std::vector<std::string> panels{"open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"};
   if (const auto talk = std::find(opened.begin(), opened.end(), "open NpcTalkUI");
       talk != opened.end() && std::distance(talk + 1, opened.end()) > static_cast<std::ptrdiff_t>(panels.size()) &&
       std::equal(panels.begin(), panels.end(), talk + 1) && *(talk + 1 + static_cast<std::ptrdiff_t>(panels.size())) == "open PlayerChangeLvUI") {
@@ -1112,23 +1116,23 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
-                                              "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI",
+                                              "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open RewardUI",
                                               // Quest 1's first-pet movie on the talk screen; then,
                                               // handed in, the level it brings and the pets function
                                               // it opens, then the hidden screens again.
-                                              "open NpcTalkUI", "open PlayerChangeLvUI", "open FuncOpenUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI",
+                                              "open NpcTalkUI", "open PlayerChangeLvUI", "open FuncOpenUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI",
                                               "open ItemAddPetExpUI",
                                               // The evolution show's tip, after which the hidden
                                               // screens come back.
-                                              "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI",
+                                              "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
                                               // The player card (the head panels step aside), the head
                                               // pictures, the hints and the team's pet screen, then the
                                               // panels again.
                                               "open PlayerInfoUI", "open SelectHeadImageUI", "open HintsUI",
-                                              "open PlayerPetInfoUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI",
+                                              "open PlayerPetInfoUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI",
                                               // The hatch: the breeder's talk and menu, the selection
                                               // screen twice with her lines after each, her menu again
@@ -1137,15 +1141,15 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               // then the hatch show's pass button and tip.
                                               "open NpcTalkUI", "open NpcHatchTalkUI", "open HatchSelectPetUI", "open NpcTalkUI",
                                               "open NpcHatchTalkUI", "open HatchSelectPetUI", "open NpcTalkUI", "open NpcTalkUI",
-                                              "open NpcHatchTalkUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI",
+                                              "open NpcHatchTalkUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open NpcTalkUI", "open NpcEggTalkUI",
-                                              "open NpcTalkUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI",
+                                              "open NpcTalkUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
-                                              "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI",
+                                              "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The pet screen's degree tab; the raise moved the team's fight
                                               // power, so its tip shows before the panels come back.
-                                              "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI",
+                                              "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI"}));
   // The hatch: both storage pets put in, the pair judged good, the egg fetched into the team and
   // hatched by the server, the show's tip naming the pet.
@@ -1604,24 +1608,24 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
   // The entry gift's fly-out opens before the head panel; the free heal's tip comes before the
   // potion's picker.
-  std::vector<std::string> expected{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI",
+  std::vector<std::string> expected{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
                                               // The route's mini-map and the town's again; the quest book twice,
                                               // each time with its currency bar, the panels after it.
                                               "open MiniMapUI", "open MiniMapUI", "open QuestInfoUI", "open CurrencyUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               "open QuestInfoUI", "open CurrencyUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The degree tab, only looked at; then the intimacy step, with the
                                               // fight-power tip before the panels come back.
-                                              "open PetNewUI", "open CurrencyUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI",
+                                              "open PetNewUI", "open CurrencyUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The nature step: the pet screen, the nature screen, the picker.
                                               "open PetNewUI", "open CurrencyUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
-                                              "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open MainIconUI", "open MiniMapUI",
+                                              "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI"};
   // The nature step's tip comes only when the drawn nature moves the lead's fight power. Which
   // nature is drawn follows the role's random sequence, which every feature drawing for the role
@@ -1638,8 +1642,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   };
   const std::string& beforeNature = leadLines[leadLines.size() - 2];
   const std::string& afterNature = leadLines.back();
-  if (fightPower(beforeNature) == fightPower(afterNature)) expected.erase(expected.end() - 7);
-  EXPECT_EQ(opened, expected) << beforeNature << "\n" << afterNature;
+  if (fightPower(beforeNature) == fightPower(afterNature)) expected.erase(expected.end() - 8);
+  EXPECT_EQ(opened, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -3835,7 +3839,7 @@ TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServe
   auto at = played.begin();
   for (const auto& [label, shown, selected] :
        {std::tuple{std::string("Welfare"), std::vector<std::string>{"TabButton6", "TabButton1", "TabButton2", "TabButton7", "TabButton5", "TabButton202", "TabButton203"}, std::string("TabButton1")},
-        std::tuple{std::string("Activities"), std::vector<std::string>{"TabButton201", "TabButton28", "TabButton24", "TabButton15", "TabButton9", "TabButton25", "TabButton14", "TabButton4", "TabButton8"}, std::string("TabButton201")}}) {
+        std::tuple{std::string("Activities"), std::vector<std::string>{"TabButton201", "TabButton28", "TabButton24", "TabButton15", "TabButton9", "TabButton25", "TabButton14", "TabButton3", "TabButton4", "TabButton8"}, std::string("TabButton201")}}) {
     SCOPED_TRACE(label);
     at = std::find(at, played.end(), title);
     ASSERT_NE(at, played.end()) << Joined(played);
@@ -4089,4 +4093,102 @@ TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareSta
   const std::size_t last = b.rfind("GetButton");
   ASSERT_NE(last, std::string::npos);
   EXPECT_EQ(b.compare(last, 20, "GetButton (inactive)") == 0, collected) << b.substr(last, 60);
+}
+
+// Accepting quest 1 starts the first tutorial, which the server stores as finished before any step
+// shows; the next session does not start it again, and a finish report for a type no guide row
+// uses changes nothing.
+TEST_F(QuickStartTest, TheFirstQuestStartsTheFirstGuideOnceForGood) {
+  const auto guideLines = [this] {
+    std::vector<std::vector<std::string>> out;
+    for (auto it = played.begin(); it != played.end(); ++it) {
+      if (*it == "> guide" && played.end() - it > 4) out.emplace_back(it + 1, it + 5);
+    }
+    return out;
+  };
+  const auto finished = [this](std::uint64_t role) {
+    ServerDb::Stmt s(server->Db(), "SELECT guide_type FROM guide_done WHERE role = ? ORDER BY seq");
+    s.Bind(1, static_cast<std::int64_t>(role));
+    std::vector<std::uint32_t> types;
+    while (s.Step()) types.push_back(static_cast<std::uint32_t>(s.Int(0)));
+    return types;
+  };
+  StartClient();
+  std::vector<std::uint32_t> passed;
+  GuidePassEvents::Instance().OnPassedGuideConfig.Add([&passed](const GuideConfig& row) { passed.push_back(row.ID); });
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
+  EXPECT_EQ(passed, (std::vector<std::uint32_t>{11, 12}));
+  const std::vector<std::vector<std::string>> first = guideLines();
+  ASSERT_EQ(first.size(), 2u) << Joined(played);
+  // Both steps of type 5 passed through the stand-in in the frame of the accept.
+  for (const auto& lines : first) {
+    EXPECT_EQ(lines, (std::vector<std::string>{"guide: none", "last started: 5", "queue: empty", "complete: none"}));
+  }
+  const std::optional<RoleRecord> role = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
+  ASSERT_TRUE(role.has_value());
+  EXPECT_EQ(finished(role->dbid), std::vector<std::uint32_t>{5});
+  GuideMgr::Instance().GuideCompleteReq(424242);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(finished(role->dbid), std::vector<std::uint32_t>{5});
+
+  engine::InstanceRegistry::ResetAll();
+  played.clear();
+  road.clear();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
+  const std::vector<std::vector<std::string>> again = guideLines();
+  ASSERT_EQ(again.size(), 1u) << Joined(played);
+  EXPECT_EQ(again[0], (std::vector<std::string>{"guide: none", "last started: none", "queue: empty", "complete: 5"}));
+  EXPECT_EQ(finished(role->dbid), std::vector<std::uint32_t>{5});
+}
+
+// Two players of one server: a line one sends on the own-server tab of the chat window reaches the
+// other's open window and mini chat bar, live or from the server's history when he enters later.
+TEST_F(QuickStartTest, ALineFromTheChatWindowReachesTheOtherPlayersWindowAndMiniBar) {
+  const fs::path source = SourceDir();
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  const std::string inTheWorld = "wait stage eGS_Main 3000\n";
+  const std::size_t end = firstRun.find(inTheWorld);
+  ASSERT_NE(end, std::string::npos);
+  const std::string road = firstRun.substr(0, end + inTheWorld.size());
+  ASSERT_NE(road.find("\"Wanderer\""), std::string::npos);
+  const std::string panel = "ChatUI/Container/ContentContainer/ServerContainer/";
+  const std::string open = "wait screen ChatMiniUI 3000\nclick ChatMiniUI/Container/Container/OpenChatButton\nwait screen ChatUI\n"
+                           "frames 10\nclick ChatUI/Container/TabContainer/TabButton2\nframes 5\n";
+  struct Player {
+    std::string name;
+    std::string steps;
+  };
+  const Player players[] = {
+      {"Wanderer", open + "frames 300\ntype " + panel +
+                       "SendContainer/TalkInput \"Evening, Rambler\" replace\nclick " + panel + "SendContainer/SendButton\nframes 120\n"},
+      {"Rambler", open + "wait state chat Rambler 40000\nframes 10\ntree " + panel +
+                      "ScrollView/Table\nclick ChatUI/Container/CloseButton\nframes 30\ntree ChatMiniUI\n"},
+  };
+  std::vector<std::unique_ptr<ClientProcess>> clients;
+  for (const Player& p : players) {
+    const fs::path folder = root / ("client-" + p.name);
+    fs::create_directories(folder);
+    std::string play = road;
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + p.name + "\"");
+    WriteText(folder / "chat.play", play + "frames 60\n" + p.steps);
+    clients.push_back(std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / "chat.play").string(),
+                                 "--frames", "80000"},
+        folder / "client.log"));
+    ASSERT_TRUE(clients.back()->Started()) << ClientProcess::Executable();
+  }
+  for (auto& client : clients) EXPECT_EQ(client->Wait(), 0) << client->Output();
+  const std::string out = clients[1]->Output();
+  const std::size_t table = out.find("> tree " + panel + "ScrollView/Table");
+  ASSERT_NE(table, std::string::npos) << out << clients[0]->Output();
+  const std::size_t mini = out.find("> tree ChatMiniUI", table);
+  ASSERT_NE(mini, std::string::npos) << out;
+  const std::string window = out.substr(table, mini - table);
+  EXPECT_NE(window.find("Wanderer"), std::string::npos) << window;
+  EXPECT_NE(window.find("Evening, Rambler"), std::string::npos) << window;
+  EXPECT_NE(out.find("Wanderer: Evening, Rambler", mini), std::string::npos) << out.substr(mini);
 }

@@ -35,7 +35,9 @@
 #include "proto/gm_command.pb.h"
 #include "proto/grade.pb.h"
 #include "proto/guide.pb.h"
+#include "proto/gym.pb.h"
 #include "proto/heal.pb.h"
+#include "proto/honor_pvp.pb.h"
 #include "proto/item.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/log_event.pb.h"
@@ -54,6 +56,7 @@
 #include "proto/proxy_player.pb.h"
 #include "proto/pvp_league.pb.h"
 #include "proto/quest.pb.h"
+#include "proto/rank.pb.h"
 #include "proto/rpg.pb.h"
 #include "proto/rune.pb.h"
 #include "proto/rune_tower.pb.h"
@@ -231,6 +234,9 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
       pb::MsgTwistedEggDrawReq::descriptor()->file(),
       pb::MsgFieldPetInfoSync::descriptor()->file(),
       pb::MsgHealInfoSync::descriptor()->file(),
+      pb::MsgGymEnterReq::descriptor()->file(),
+      pb::MsgRankItem::descriptor()->file(),
+      pb::MsgHonorPvpPetInfo::descriptor()->file(),
   };
   auto* factory = google::protobuf::MessageFactory::generated_factory();
   for (const FileDescriptor* file : files) {

@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "activity/daily/activeness_reward_containers.h"
 #include "activity/daily/daily_goto_actions.h"
 #include "activity/daily/daily_mgr.h"
+#include "activity/daily/daily_quest_page.h"
 #include "activity/stamina/stamina_test_support.h"
 #include "config/framework/config_utility.h"
 #include "config/tables/activity_reward_config.h"
@@ -18,13 +22,19 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_event_receiver.h"
 #include "engine/ui/ui_template.h"
 #include "engine/ui/ui_widget.h"
 #include "mainui/reward/reward_item_widget.h"
+#include "mainui/reward/reward_ratio_ui.h"
+#include "mainui/reward/reward_ui.h"
 #include "proto/charge.pb.h"
 #include "proto/welfare.pb.h"
 #include "store/card/month_card_mgr.h"
 #include "ui/effect/effect_template_components.h"
+#include "ui/ui_mgr.h"
+#include "ui/widgets/widget_tools.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -280,6 +290,99 @@ TEST_F(DailyPageTest, ABoxWithoutNeedIsClaimableBeforeThePushAndExtraRowsAreSkip
   boxes.Refresh();
   EXPECT_TRUE(boxes.IsHaveRedpoint()) << "need 0, no push yet";
   EXPECT_EQ(boxes.GetItem(2).label->text(), "100") << "the fourth row has no item";
+}
+
+// A long press on a box shows its rewards in the press pop-up beside it; the release hides it.
+class DailyBoxPressTest : public DailyPageTest {
+ protected:
+  void SetUp() override {
+    UIMgr::Instance().RegisterUIType<RewardPressUI>();
+    UIMgr::Instance().RegisterUIType<RewardUI>();
+    DailyPageTest::SetUp();
+  }
+  // The pop-up's x after a press and whether the release hid it.
+  std::pair<float, bool> PressAndRelease(engine::UIButton* box) {
+    engine::UIEventListener* listener = engine::UIEventListener::Get(box->gameObject());
+    listener->onPress.Invoke(box->gameObject(), true);
+    RewardPressUI* tip = RewardPressUI::Instance();
+    EXPECT_NE(tip, nullptr);
+    if (tip == nullptr) return {0.0f, false};
+    clock.StepFrames(2);
+    EXPECT_TRUE(tip->IsVisible());
+    EXPECT_NE(tip->GetWidget(0), nullptr);
+    if (tip->GetWidget(0) != nullptr) EXPECT_TRUE(tip->GetWidget(0)->IsVisible()) << "the box's gold";
+    const float x = tip->GetParentGO()->transform()->localPosition().x;
+    listener->onPress.Invoke(box->gameObject(), false);
+    clock.StepFrames(2);
+    return {x, !tip->IsVisible()};
+  }
+};
+
+TEST_F(DailyBoxPressTest, ALongPressShowsTheBoxRewardsBesideItAndTheReleaseHidesThem) {
+  DailyQuestRwdConfigMgr::Instance().Clear();
+  ConfigUtility::FilleConfig<std::uint32_t, DailyQuestRwdConfig>(
+      "n\nID\tBoxRwdType\tNeedActiveness\tGetGold\n1\t1\t30\t100\n4\t2\t300\t200\n", DailyQuestRwdConfigMgr::Instance().config,
+      "DailyQuestRwd");
+  DailyActivenessRewardContainer day(Make(BoxRowTemplate(false)));
+  day.Refresh();
+  WeeklyActivenessRewardContainer week(Make(BoxRowTemplate(true)));
+  week.Refresh();
+  const auto [dayX, dayHidden] = PressAndRelease(day.GetItem(0).button.Get());
+  EXPECT_TRUE(dayHidden);
+  const auto [weekX, weekHidden] = PressAndRelease(week.GetItem(0).button.Get());
+  EXPECT_TRUE(weekHidden);
+  // The daily box is placed for an item 70 wide, the weekly one for its sprite's 60.
+  EXPECT_FLOAT_EQ(std::abs(dayX - weekX), 5.0f);
+  EXPECT_TRUE(TakeSent().empty()) << "a press claims nothing";
+}
+
+// The quest book's daily page on the shipped template: the card rows and a row per task, ordered
+// get, go, done by their names, refreshed by the pushes while open; a box's claim answer shows
+// the box's rewards.
+TEST_F(DailyBoxPressTest, TheQuestBooksDailyPageListsTheCardAndTaskRowsInTheirOrder) {
+  std::ifstream in(testsupport::SourceDir() / "content/ui/QuestInfoUI.tpl");
+  std::stringstream text;
+  text << in.rdbuf();
+  engine::GameObject* book = Make(text.str());
+  ASSERT_NE(book, nullptr);
+  engine::GameObject* pageGO = widget_tools::Child(book, "QuestContainer/DailyContainer");
+  ASSERT_NE(pageGO, nullptr);
+  pageGO->SetActive(true);
+  DailyQuestPage page(pageGO);
+  ASSERT_NE(page.GetRows(), nullptr);
+  page.OnPreOpen();
+  page.Refresh();
+  auto order = [&] {
+    clock.StepFrames(1);
+    std::vector<std::string> names;
+    for (engine::Transform* t : page.GetRows()->GetUIGrid()->GetChildList()) names.push_back(t->gameObject()->name());
+    return names;
+  };
+  EXPECT_EQ(order(), (std::vector<std::string>{"800001", "800002", "800101", "QuestWidget(Clone)", "QuestWidget(Clone)"}))
+      << "the cards are not bought; tasks without a record stay cleared";
+  Task(3, 1, false);
+  Task(7, 0, false);
+  EXPECT_EQ(order(), (std::vector<std::string>{"200007", "800001", "800002", "800101", "810003"}))
+      << "task 7 has no target: ready; task 3 under way";
+  Task(3, 2, false);
+  EXPECT_EQ(order(), (std::vector<std::string>{"200003", "200007", "800001", "800002", "800101"})) << "refreshed by the push";
+  Task(3, 2, true);
+  EXPECT_EQ(order().back(), "910003");
+  ASSERT_NE(page.GetRow(3), nullptr);
+  EXPECT_TRUE(Shown(page.GetRow(3)->GetDoneButton()));
+
+  Activeness(45, 45, {1});
+  EXPECT_TRUE(Shown(page.GetDailyBoxes()->GetItem(0).ONSprite.Get())) << "the box row follows the activeness push";
+  pb::MsgDailyGetRwdBoxRes opened;
+  opened.set_cfgid(1);
+  Receive(MSG_DAILY_GETRWDBOX_RES, opened);
+  ASSERT_NE(RewardUI::Instance(), nullptr);
+  ASSERT_EQ(RewardUI::Instance()->GetRwdItemList().size(), 1u);
+  EXPECT_EQ(RewardUI::Instance()->GetRwdItemList()[0].number, 100u) << "box 1's gold";
+
+  page.OnPreClose();
+  Task(3, 0, false);
+  EXPECT_EQ(order().back(), "910003") << "a closed page keeps its rows";
 }
 
 }  // namespace

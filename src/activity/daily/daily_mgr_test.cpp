@@ -1,5 +1,6 @@
 // The daily task and activeness records as the server pushes them, and the double-drop mark.
 #include "activity/daily/daily_mgr.h"
+#include "activity/daily/daily_diamond_rwd_mgr.h"
 #include "activity/daily/daily_gift_reward_mgr.h"
 #include "activity/daily/double_drop_mgr.h"
 
@@ -11,7 +12,9 @@
 
 #include "activity/activity_test_support.h"
 #include "config/tables/activity_reward_config.h"
+#include "activity/manager/daily_pay_reward_mgr.h"
 #include "proto/charge.pb.h"
+#include "proto/pay_activity.pb.h"
 
 namespace {
 
@@ -195,6 +198,80 @@ TEST_F(ActivityMgrTest, TheDailyGiftListIsTakenWholeTheChargePushOnlyRelaysAndAD
   gifts.OnInfoUpdateAction.Remove(t1);
   gifts.OnChargeDailyGiftInfoResAction.Remove(t2);
   gifts.Release();
+}
+
+}  // namespace
+
+namespace {
+
+// The daily pay and daily diamond holders: a push replaces the state, an answer only relays its id,
+// a disconnect clears.
+TEST_F(ActivityMgrTest, TheDailyPayAndDiamondHoldersTakePushesWholeAndAnswersOnlyRelay) {
+  DailyPayRewardMgr& pay = DailyPayRewardMgr::Instance();
+  DailyDiamondRwdMgr& diamonds = DailyDiamondRwdMgr::Instance();
+  pay.Init();
+  diamonds.Init();
+  int updates = 0;
+  std::vector<std::uint32_t> relayed;
+  const auto t1 = pay.OnInfoUpdateAction.Add([&] { ++updates; });
+  const auto t2 = pay.onGetDailyPayRewardAction.Add([&](std::uint32_t id) { relayed.push_back(id); });
+  const auto t3 = diamonds.OnInfoUpdateAction.Add([&] { ++updates; });
+  const auto t4 = diamonds.OnGetRewardAction.Add([&](std::uint32_t id) { relayed.push_back(100 + id); });
+
+  pb::MsgDailyPayRewardInfoSync paid;
+  paid.set_istodaypay(1);
+  paid.set_totalpaycnt(3);
+  paid.add_getrwdid(1);
+  paid.add_getrwdid(2);
+  Receive(MSG_DAILYPAYREWARD_INFO_SYNC, paid);
+  EXPECT_EQ(pay.GetTotalPayCnt(), 3u);
+  EXPECT_EQ(pay.GetTodayPay(), 1u);
+  EXPECT_EQ(pay.GetRwdIdList(), (std::vector<std::uint32_t>{1, 2}));
+  pb::MsgDailyPayRewardGetRewardRes answer;
+  answer.set_rwdid(3);
+  Receive(MSG_DAILYPAYREWARD_GETREWARD_RES, answer);
+  EXPECT_EQ(pay.GetRwdIdList().size(), 2u) << "a claim shows only after the next push";
+  paid.clear_getrwdid();
+  paid.add_getrwdid(3);
+  Receive(MSG_DAILYPAYREWARD_INFO_SYNC, paid);
+  EXPECT_EQ(pay.GetRwdIdList(), std::vector<std::uint32_t>{3}) << "taken over whole";
+
+  pay.GetRewardReq(4);
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type, static_cast<std::uint32_t>(MSG_DAILYPAYREWARD_GETREWARD_REQ));
+  EXPECT_EQ(Parse<pb::MsgDailyPayRewardGetRewardReq>(sent[0]).rwdid(), 4u);
+
+  pb::MsgDailyDiamondRewardInfoSync spent;
+  spent.set_costdiamond(250);
+  spent.add_getrwdcfgid(7);
+  Receive(MSG_DAILYDIAMOND_REWARD_INFO_SYNC, spent);
+  EXPECT_EQ(diamonds.GetCostDiamond(), 250u);
+  EXPECT_TRUE(diamonds.IsGetRwd(7));
+  EXPECT_FALSE(diamonds.IsGetRwd(8));
+  pb::MsgDailyDiamondRewardGetRwdRes got;
+  got.set_rwdcfgid(8);
+  Receive(MSG_DAILYDIAMOND_REWARD_GET_RWD_RES, got);
+  EXPECT_FALSE(diamonds.IsGetRwd(8));
+  spent.clear_getrwdcfgid();
+  Receive(MSG_DAILYDIAMOND_REWARD_INFO_SYNC, spent);
+  EXPECT_FALSE(diamonds.IsGetRwd(7)) << "a push without ids empties the list";
+
+  EXPECT_EQ(relayed, (std::vector<std::uint32_t>{3, 108}));
+  EXPECT_EQ(updates, 4);
+  Receive(MSG_DAILYDIAMOND_REWARD_INFO_SYNC, spent);
+  Disconnect();
+  EXPECT_EQ(pay.GetTotalPayCnt(), 0u);
+  EXPECT_EQ(pay.GetTodayPay(), 0u);
+  EXPECT_TRUE(pay.GetRwdIdList().empty());
+  EXPECT_EQ(diamonds.GetCostDiamond(), 0u);
+
+  pay.OnInfoUpdateAction.Remove(t1);
+  pay.onGetDailyPayRewardAction.Remove(t2);
+  diamonds.OnInfoUpdateAction.Remove(t3);
+  diamonds.OnGetRewardAction.Remove(t4);
+  diamonds.Release();
+  pay.Release();
 }
 
 }  // namespace

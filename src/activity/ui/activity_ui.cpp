@@ -4,6 +4,7 @@
 #include <array>
 
 #include "activity/manager/charge_reward_mgr.h"
+#include "activity/manager/daily_pay_reward_mgr.h"
 #include "activity/manager/day_pay_accumulate_mgr.h"
 #include "activity/manager/diamond_cost_reward_mgr.h"
 #include "activity/manager/growth_fund_mgr.h"
@@ -81,7 +82,7 @@ void ActivityUI::Init() {
   invite.OnGetRewardAction.Add(this, &ActivityUI::onRedMarkSourceId);
   RankRewardEvents& rank = RankRewardEvents::Instance();
   rank.OnBaseInfoAction.Add(this, &ActivityUI::onRedMarkSource);
-  DailyPayRewardEvents::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
+  DailyPayRewardMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
   rank.OnGetCatchRwdAction.Add(this, &ActivityUI::onRedMarkSourceId);
   rank.OnArenaRwdAction.Add(this, &ActivityUI::onRedMarkSourceId);
   MonthCardMgr::Instance().OnMonthCardInfoAction.Add(this, &ActivityUI::onRedMarkSource);
@@ -119,7 +120,7 @@ void ActivityUI::unsubscribe() {
     rank.OnGetCatchRwdAction.RemoveOwner(this);
     rank.OnArenaRwdAction.RemoveOwner(this);
   }
-  if (DailyPayRewardEvents::HasInstance()) DailyPayRewardEvents::Instance().OnInfoUpdateAction.RemoveOwner(this);
+  if (DailyPayRewardMgr::HasInstance()) DailyPayRewardMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
   if (MonthCardMgr::HasInstance()) MonthCardMgr::Instance().OnMonthCardInfoAction.Remove(this, &ActivityUI::onRedMarkSource);
   if (PowerEvents::HasInstance()) {
     PowerEvents::Instance().OnPowerTimeFreshAction.RemoveOwner(this);

@@ -39,6 +39,7 @@
 #include "net/protocol_tools.h"
 #include "proto/charge.pb.h"
 #include "proto/level_reward.pb.h"
+#include "proto/pay_activity.pb.h"
 #include "proto/store.pb.h"
 #include "proto/stylish.pb.h"
 #include "proto/welfare.pb.h"
@@ -298,6 +299,7 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (type == MSG_DIAMOND_REWARD_GETRWD_REQ) record("sent spending reward claim");
       if (type == MSG_DAYPAYACCMULATE_REQ) record("sent day-pay reward claim");
       if (type == MSG_GROWTHFUND_GETRWD_REQ) record("sent growth fund claim");
+      if (type == MSG_DAILYPAYREWARD_GETREWARD_REQ) record("sent daily pay box claim");
     });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received fashion owned"); });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received fashion bought"); });
@@ -368,6 +370,22 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     NetMgr::Instance().RegMsgAction(MSG_GROWTHFUND_GETRWD_RES, [record](NetMsgData data) {
       const auto res = ProtocolTools::ParseFrom<pb::MsgGrowthFundGetRwdRes>(data);
       record(fmt::format("received growth fund reward {} claimed", res ? res->rwdid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_DAILYPAYREWARD_INFO_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgDailyPayRewardInfoSync>(data);
+      if (sync) record(fmt::format("received daily pay state, {} pay days, {} claimed", sync->totalpaycnt(), sync->getrwdid_size()));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_DAILYPAYREWARD_GETREWARD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgDailyPayRewardGetRewardRes>(data);
+      record(fmt::format("received daily pay box {} claimed", res ? res->rwdid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_DAILYGIFT_INFO_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgChargeDailyGiftInfoSync>(data);
+      record(fmt::format("received daily gift pack {} paid", sync ? sync->dailygiftid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_DAILYGIFTREWARD_INFO_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgDailyGiftRewardInfoSync>(data);
+      if (sync) record(fmt::format("received daily gifts, {} bought today", sync->rwdid_size()));
     });
     NetMgr::Instance().RegMsgAction(MSG_FIGHT_COMMAND_RESULT_SYNC,
                                     [record](NetMsgData) { record("received battle command result"); });

@@ -8,6 +8,7 @@
 #include "config/tables/scene_config.h"
 #include "core/loop/stage_mgr.h"
 #include "core/services/login_events.h"
+#include "engine/core/object.h"
 #include "engine/time/time.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
@@ -120,14 +121,30 @@ void NpcFightMgr::OnWalkPostionAction(engine::Vector3 _pos) {
 }
 
 NpcObject* NpcFightMgr::FindRadarNpc(engine::Vector3 _pos) const {
-  for (SceneObject* object : SceneObjectMgr::Instance().GetObjectList(eGOT_Npc)) {
-    if (prevNpcId && *prevNpcId == object->GetID()) continue;
-    auto* npc = dynamic_cast<NpcSceneObject*>(object);
-    const NpcConfigInfo* info = npc != nullptr ? npc->GetNpcConfigInfo() : nullptr;
+  const bool skipPrev = prevNpcId.has_value();
+  const std::uint32_t prev = prevNpcId.value_or(0);
+  for (const RadarEntry& entry : RadarList()) {
+    if (skipPrev && entry.id == prev) continue;
     // The radar first: the fight-state list is searched only for the few NPCs whose radar holds the point.
-    if (info != nullptr && info->IsInFightRadar(_pos) && IsNpcInFightState(npc->GetID())) return npc;
+    if (entry.info->IsInFightRadar(_pos) && IsNpcInFightState(entry.id)) return entry.npc;
   }
   return nullptr;
+}
+
+const std::vector<NpcFightMgr::RadarEntry>& NpcFightMgr::RadarList() const {
+  const SceneObjectMgr& objects = SceneObjectMgr::Instance();
+  if (radarMapVersion == objects.GetVersion() && radarDestructions == engine::Object::Destructions()) return radarList;
+  radarList.clear();
+  if (const SceneObjectMgr::ObjectMap* map = objects.GetAllObjects(eGOT_Npc)) {
+    for (const auto& [id, object] : *map) {
+      auto* npc = dynamic_cast<NpcSceneObject*>(object.get());
+      const NpcConfigInfo* info = npc != nullptr ? npc->GetNpcConfigInfo() : nullptr;
+      if (info != nullptr) radarList.push_back({npc->GetID(), npc, info});
+    }
+  }
+  radarMapVersion = objects.GetVersion();
+  radarDestructions = engine::Object::Destructions();
+  return radarList;
 }
 
 void NpcFightMgr::OnNpcFightStateSync(NetMsgData _data) {

@@ -23,8 +23,10 @@
 #include "core/loop/loop_ports.h"
 
 class FightRoom;
+class NpcConfigInfo;
 class NpcFightStartProcess;
 class NpcObject;
+class NpcSceneObject;
 
 class NpcFightMgr : public Singleton<NpcFightMgr>, public IGameModule, public ICheckCanWalk, public ICheckCanFight {
  public:
@@ -70,6 +72,14 @@ class NpcFightMgr : public Singleton<NpcFightMgr>, public IGameModule, public IC
   void OnDisConnec();
   void ClearFight();
   void StartFightTalk(NpcObject& _npc);
+  // The scene's NPCs with their radars in map order, made again once the map changed or any engine
+  // object was destroyed (a radar may be gone); a radar-less NPC is left out.
+  struct RadarEntry {
+    std::uint32_t id = 0;
+    NpcSceneObject* npc = nullptr;
+    const NpcConfigInfo* info = nullptr;
+  };
+  const std::vector<RadarEntry>& RadarList() const;
 
   std::vector<std::uint32_t> fightNpcList;
   std::unordered_map<std::uint32_t, pb::MsgNpcFightInfoRes> msgNpcFightInfoDict;
@@ -83,4 +93,7 @@ class NpcFightMgr : public Singleton<NpcFightMgr>, public IGameModule, public IC
   std::uint64_t talkSerial = 0;
   bool talkPaused = false;
   bool initialised = false;
+  mutable std::vector<RadarEntry> radarList;
+  mutable std::uint64_t radarMapVersion = ~std::uint64_t{0};
+  mutable std::uint64_t radarDestructions = ~std::uint64_t{0};
 };

@@ -19,6 +19,7 @@
 #include "config/tables/skill_config.h"
 #include "core/loop/stage_test_support.h"
 #include "core/services/login_events.h"
+#include "engine/core/world.h"
 #include "engine/time/frame_driver.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_button.h"
@@ -27,6 +28,7 @@
 #include "npc/fight/npc_fight_ports.h"
 #include "npc/fight/npc_fight_tool.h"
 #include "npc/manager/npc_mgr.h"
+#include "npc/object/npc_config_info.h"
 #include "npc/object/npc_object_test_support.h"
 #include "npc/object/npc_scene_object.h"
 #include "npc/talk/npc_talk_mgr.h"
@@ -460,6 +462,23 @@ TEST_F(NpcFightMgrTest, TheRadarStartsTheFirstNpcOnceUntilThePlayerLeftAndOnlyIn
   NpcFightPorts::Instance().isInGym = [] { return true; };
   fights.OnWalkPostionAction({8.5f, 0, 10.0f});
   EXPECT_EQ(Sent(MSG_NPC_SELECT_COMMAND_REQ), 2u);
+}
+
+TEST_F(NpcFightMgrTest, TheRadarCheckSeesNpcsLeaveAndEnterTheSceneAndARadarDestroyed) {
+  NpcFightMgr& fights = NpcFightMgr::Instance();
+  FightState(npc->GetID(), true);
+  FightState(npc2->GetID(), true);
+  const engine::Vector3 inBoth{10.5f, 0, 10.0f};
+  EXPECT_EQ(fights.FindRadarNpc(inBoth), npc);
+  SceneObjectMgr::Instance().RemoveObject(eGOT_Npc, npc->GetID());
+  EXPECT_EQ(fights.FindRadarNpc(inBoth), npc2);
+  // The NPC stays in the scene, its radar is gone.
+  engine::DestroyImmediate(npc2->GetNpcConfigInfo());
+  EXPECT_EQ(fights.FindRadarNpc(inBoth), nullptr);
+  NpcSceneObject* back = Place(trainer, 10, 10);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(fights.FindRadarNpc(inBoth), back);
+  EXPECT_EQ(fights.FindRadarNpc({30, 0, 30}), nullptr);
 }
 
 TEST_F(NpcFightMgrTest, TheFacadeKeepsOneRequestMatchedByNpcAndGuardsTenSeconds) {

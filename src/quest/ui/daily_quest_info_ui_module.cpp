@@ -19,7 +19,10 @@ IQuestDailySource& QuestDailyPorts::DailySource() {
   return dailySource != nullptr ? *dailySource : standIn;
 }
 
-DailyQuestInfoUIModule::DailyQuestInfoUIModule(engine::GameObject* _parentGO) : IQuestInfoUIModule(_parentGO) {}
+DailyQuestInfoUIModule::DailyQuestInfoUIModule(engine::GameObject* _parentGO) : IQuestInfoUIModule(_parentGO) {
+  const auto& make = QuestDailyPorts::Instance().makeDailyView;
+  if (_parentGO != nullptr && make) view = make(_parentGO);
+}
 
 DailyQuestInfoUIModule::~DailyQuestInfoUIModule() { unsubscribe(); }
 
@@ -27,16 +30,22 @@ void DailyQuestInfoUIModule::OnPreOpen() {
   if (!subscribed) {
     MonthCardMgr::Instance().OnMonthCardInfoAction.Add(this, &DailyQuestInfoUIModule::OnMonthCardInfo);
     subscribed = true;
+    if (view) view->OnPreOpen();
   }
   Refresh();
 }
 
 void DailyQuestInfoUIModule::OnPreClose() { unsubscribe(); }
 
+void DailyQuestInfoUIModule::Refresh() {
+  if (view) view->Refresh();
+}
+
 void DailyQuestInfoUIModule::unsubscribe() {
   if (subscribed && MonthCardMgr::HasInstance()) {
     MonthCardMgr::Instance().OnMonthCardInfoAction.Remove(this, &DailyQuestInfoUIModule::OnMonthCardInfo);
   }
+  if (subscribed && view) view->OnPreClose();
   subscribed = false;
 }
 

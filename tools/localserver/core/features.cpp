@@ -22,6 +22,7 @@
 #include "tools/localserver/core/items/drop/drop_feature.h"
 #include "tools/localserver/core/items/giftbag/gift_bag_feature.h"
 #include "tools/localserver/core/growth/zone/zone_feature.h"
+#include "tools/localserver/core/guide/guide_feature.h"
 #include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
@@ -36,6 +37,8 @@
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
 #include "tools/localserver/core/modes/detective/detective_feature.h"
 #include "tools/localserver/core/modes/forest/forest_feature.h"
+#include "tools/localserver/core/modes/goldzone/gold_zone_feature.h"
+#include "tools/localserver/core/modes/gym/gym_feature.h"
 #include "tools/localserver/core/modes/nightpvp/night_pvp_feature.h"
 #include "tools/localserver/core/modes/train/train_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
@@ -55,6 +58,8 @@
 #include "tools/localserver/core/pvp/league/league_feature.h"
 #include "tools/localserver/core/quest/quest_engine.h"
 #include "tools/localserver/core/scene_pet/scene_pet_feature.h"
+#include "tools/localserver/core/pvp/rank/rank_feature.h"
+#include "tools/localserver/core/rank/rank_events_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -171,7 +176,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies, the bag and the pets: the common stores take the one and grant into the others.
   ServerCommonStore& commonStore = RegisterCommonStoreFeature(ctx, currency, items, pets);
   // After the currencies and the bag: the daily store pays through the one and grants into the other.
-  RegisterStoreFeature(ctx, currency, items);
+  ServerStore& dailyStore = RegisterStoreFeature(ctx, currency, items);
   // After the role, pets and common stores: members show their pets, and the guild goods ask the
   // guild's level.
   ServerGuilds& guilds = RegisterGuildFeature(ctx, pets);
@@ -208,6 +213,15 @@ void RegisterFeatures(ServerContext& ctx) {
     const ArenaStore::Role r = arena.State(role);
     return ServerGrade::Record{arena.GradeOf(r.place), r.point, r.place};
   };
+  // After the pets, the dex, the wanderers and the arena: the boards read them all; the rank
+  // events count catches and read the arena's points.
+  RegisterRankFeature(ctx, pets, players);
+  ServerRankEvents& rankEvents = RegisterRankEventsFeature(ctx);
+  rankEvents.arenaPoints = [&arena](std::uint64_t role) {
+    const auto r = arena.Store().Get(role);
+    return r ? r->point : 0u;
+  };
+  battles.onCaught.push_back([&rankEvents](Session& session, std::uint32_t) { rankEvents.CountCatch(session.roleDbid); });
   // After the NPC, pet, bag, currency and rune features: the quests follow their announcements
   // and grant through them; catches count, and the pets function opens with the first quest.
   QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, currency, runes);
@@ -231,6 +245,17 @@ void RegisterFeatures(ServerContext& ctx) {
   npcFights.eliteBuyAllowance = [&vip, &ctx](std::uint64_t role) { return EliteNpcBuyAllowance(ctx, vip.Level(role)); };
   maps.npcStarsOn = [&npcFights](std::uint64_t role, const std::vector<std::uint32_t>& scenes) { return npcFights.StarsOn(role, scenes); };
   zones.beatenNpcs = [&npcFights](std::uint64_t role, const std::vector<std::uint32_t>& ids) { return npcFights.Beaten(role, ids); };
+  // After the walk, the battles, the NPC battles, the stamina and the grants: a gym's NPCs are NPC
+  // battles of its run, and its passes open the store's and fashion's gym goods; a gold zone counts
+  // the zone NPCs the NPC battles report won.
+  ServerGyms& gyms = RegisterGymFeature(ctx, walk, pets, npcs, npcFights, grants, battles);
+  gyms.hasPower = npcFights.hasPower;
+  gyms.spendPower = npcFights.spendPower;
+  dailyStore.isPassedGym = [&gyms](std::uint64_t role, std::uint32_t scene) { return gyms.IsPassedScene(role, scene); };
+  stylish.isPassedGym = [&gyms](std::uint64_t role, std::uint32_t scene) { return gyms.IsPassedScene(role, scene); };
+  ServerGoldZones& goldZones = RegisterGoldZoneFeature(ctx, walk, items, npcFights, grants);
+  goldZones.hasPower = npcFights.hasPower;
+  goldZones.spendPower = npcFights.spendPower;
   // The mailboxes grant through every store a mail's attachments go into.
   RegisterMailFeature(ctx, grants);
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
@@ -250,4 +275,5 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the charge, the activities and the grants: the pay activities read the pay ledger and the
   // currency log inside the open windows, and grant through the one reward grant.
   RegisterPayActivityFeature(ctx, activities, charge, currency, grants);
+  RegisterGuideFeature(ctx);
 }

@@ -18,10 +18,16 @@
 namespace {
 constexpr const char* kFeature = "chat";
 
-void TrimFront(ChatMgr::TalkList& list) {
-  if (list.size() > ChatMgr::kMaxHistory) list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(ChatMgr::kMaxHistory));
-}
 }  // namespace
+
+void ChatMgr::TrimFront(TalkList& list) {
+  if (list.size() <= kMaxHistory) return;
+  const auto end = list.end() - static_cast<std::ptrdiff_t>(kMaxHistory);
+  for (auto it = list.begin(); it != end; ++it) {
+    if (it->use_count() == 1 && spare.size() < kMaxSpare) spare.push_back(std::move(*it));
+  }
+  list.erase(list.begin(), end);
+}
 
 void ChatMgr::Init() {
   HOTFIX_VOID(ChatMgr, Init);
@@ -108,25 +114,31 @@ void ChatMgr::onTalkInfoSync(NetMsgData data) {
 }
 
 void ChatMgr::OnTalkMsgSync(NetMsgData data) {
-  auto msg = ParseOrLog<pb::MsgTalkMsgSync>(data, kFeature, "chat lines push");
-  if (!msg) return;
+  // Decoded into the kept record: its line records, and the trimmed lines nobody else holds,
+  // are filled again instead of allocated anew for every push.
+  if (!ProtocolTools::ParseInto(data, incoming)) {
+    ELOG_WARN("{}: unreadable {} ignored", kFeature, "chat lines push");
+    return;
+  }
   const std::uint64_t self = PlayerMgr::HasInstance() ? PlayerMgr::Instance().GetDBID() : 0;
   std::vector<pb::eChatChannalType> changed;
   std::uint64_t wisperPartner = 0;
-  // The decoded lines are taken over as they are, not moved into new records.
-  auto& contents = *msg->mutable_msgcontents();
-  std::vector<pb::MsgTalkContent*> taken(static_cast<std::size_t>(contents.size()));
-  contents.ExtractSubrange(0, contents.size(), taken.data());
-  std::vector<std::unique_ptr<pb::MsgTalkContent>> lines(taken.begin(), taken.end());
-  for (std::unique_ptr<pb::MsgTalkContent>& line : lines) {
-    const std::uint32_t type = line->type();
+  for (pb::MsgTalkContent& line : *incoming.mutable_msgcontents()) {
+    const std::uint32_t type = line.type();
     if (type == pb::eCCT_None || type > pb::eCCT_CrossServer) {
-      ELOG_WARN("chat: line {} of channel {} skipped", line->chatid(), type);
+      ELOG_WARN("chat: line {} of channel {} skipped", line.chatid(), type);
       continue;
     }
     const auto channel = static_cast<pb::eChatChannalType>(type);
     if (std::find(changed.begin(), changed.end(), channel) == changed.end()) changed.push_back(channel);
-    std::shared_ptr<pb::MsgTalkContent> record = std::move(line);
+    std::shared_ptr<pb::MsgTalkContent> record;
+    if (!spare.empty()) {
+      record = std::move(spare.back());
+      spare.pop_back();
+    } else {
+      record = std::make_shared<pb::MsgTalkContent>();
+    }
+    record->Swap(&line);
     if (channel != pb::eCCT_Whipser) {
       contentDict[channel].push_back(std::move(record));
       continue;
@@ -135,7 +147,10 @@ void ChatMgr::OnTalkMsgSync(NetMsgData data) {
     const pb::MsgTalkPlayerInfo* partner = nullptr;
     if (record->targetplayerid() == self) partner = &record->srcplayerinfo();
     if (record->srcplayerinfo().playerid() == self) partner = record->has_targetplayerinfo() ? &record->targetplayerinfo() : nullptr;
-    if (partner == nullptr) continue;
+    if (partner == nullptr) {
+      if (spare.size() < kMaxSpare) spare.push_back(std::move(record));
+      continue;
+    }
     const pb::MsgTalkPlayerInfo partnerInfo = *partner;
     TalkList* talk = wisperTalkDict.Find(partnerInfo.playerid());
     if (talk == nullptr) talk = &wisperTalkDict.Set(partnerInfo.playerid(), TalkList{});
@@ -200,6 +215,8 @@ void ChatMgr::OnDisConnecAction() {
   for (auto& [channel, list] : contentDict) list.clear();
   wisperTalkDict.Clear();
   leastPlayerList.clear();
+  spare.clear();
+  incoming.Clear();
   worlkTalkCnt = 0;
   banCanTalkTime = 0;
 }

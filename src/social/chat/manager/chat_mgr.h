@@ -80,6 +80,8 @@ class ChatMgr : public Singleton<ChatMgr>, public IGameModule {
   void OnDisConnecAction();
   bool IsLeastUser(std::uint64_t playerId) const;
   void AddLeastUser(std::uint64_t playerId, const std::string& name, std::uint32_t headImage, std::uint32_t lv);
+  // Drops the oldest lines past the bound; those no reader holds wait in `spare` for reuse.
+  void TrimFront(TalkList& list);
 
   // std::map keeps each list in place for the life of the manager.
   std::map<pb::eChatChannalType, TalkList> contentDict;
@@ -89,4 +91,8 @@ class ChatMgr : public Singleton<ChatMgr>, public IGameModule {
   std::vector<pb::MsgTalkPlayerInfo> leastPlayerList;
   // Handed out for a channel or partner without a list; emptied on each such call.
   TalkList scratch;
+  // The last push decoded, kept for its storage, and trimmed line records to fill again.
+  pb::MsgTalkMsgSync incoming;
+  static constexpr std::size_t kMaxSpare = 2 * kMaxHistory;
+  TalkList spare;
 };

@@ -192,6 +192,39 @@ TEST_F(ChatMgrTest, LineSyncsStoreTrimAndRaiseTheirEventsInOrder) {
   }
 }
 
+// Trimmed line records are filled again by later pushes: a line keeps nothing of the one before
+// it, and a line a screen still holds stays as it was.
+TEST_F(ChatMgrTest, LaterLinesCarryNothingOfTheTrimmedOnesAndHeldLinesStay) {
+  std::vector<pb::MsgTalkContent> shares;
+  for (int i = 1; i <= 50; ++i) {
+    pb::MsgTalkContent l = Line(pb::eCCT_ThisServer, "p" + std::to_string(i));
+    l.set_chattalktype(pb::eCTT_Pet);
+    l.mutable_msgpetinfo()->set_petobjid(900 + static_cast<std::uint64_t>(i));
+    l.set_itemid(33);
+    shares.push_back(l);
+  }
+  Sync(shares);
+  const std::shared_ptr<pb::MsgTalkContent> held = mgr.GetTalkContent(pb::eCCT_ThisServer).front();
+  for (const int round : {1, 2, 3}) {
+    SCOPED_TRACE(round);
+    std::vector<pb::MsgTalkContent> lines;
+    for (int i = 1; i <= 50; ++i) lines.push_back(Line(pb::eCCT_ThisServer, "t" + std::to_string(round * 100 + i), 4));
+    Sync(lines);
+    const ChatMgr::TalkList& list = mgr.GetTalkContent(pb::eCCT_ThisServer);
+    EXPECT_EQ(Ids(list), Numbered("t", round * 100 + 1, round * 100 + 50));
+    for (const auto& l : list) {
+      EXPECT_EQ(l->chattalktype(), pb::eCTT_Txt);
+      EXPECT_FALSE(l->has_msgpetinfo());
+      EXPECT_FALSE(l->has_itemid());
+      EXPECT_EQ(l->srcplayerinfo().playerid(), 4u);
+      EXPECT_EQ(l->talkcontent(), "text " + l->chatid());
+    }
+  }
+  EXPECT_EQ(held->chatid(), "p1");
+  EXPECT_EQ(held->msgpetinfo().petobjid(), 901u);
+  EXPECT_EQ(held->talkcontent(), "text p1");
+}
+
 TEST_F(ChatMgrTest, FurtherLinesFromAKnownPartnerRaiseNoContactsEvent) {
   Sync({Whisper(3, kSelf, "a")});
   events.clear();

@@ -77,8 +77,8 @@ nlohmann::json ServerCharge::FileOrder(const nlohmann::json& params) {
     throw WebRefusal("The order was turned down: no such product.");
   }
   const eChargeItemType kind = (*row)->ChargeType;
-  if (kind == eChargeItemType::eCIT_DailyGift || kind == eChargeItemType::eCIT_NewGiftBag) {
-    // These offers are filed by their own features, which check what the role may buy.
+  if (kind == eChargeItemType::eCIT_NewGiftBag) {
+    // These offers are filed by their own feature, which checks what the role may buy.
     ELOG_WARN("localserver: order of role {} refused: charge row {} is not sold here", playerId, productId);
     throw WebRefusal("The order was turned down: the product is not on sale.");
   }

@@ -63,6 +63,8 @@ class ServerNpcFights {
  public:
   // The room type of an NPC battle (the client's eFRT_Npc).
   static constexpr std::uint32_t kRoomType = 2;
+  // The NPC command that asks for the battle (eNCT_Fight).
+  static constexpr std::uint32_t kFightCommand = 1;
   // Daily attempts in an elite scene and elsewhere.
   static constexpr std::uint32_t kEliteDailyFights = 3;
   static constexpr std::uint32_t kNormalDailyFights = 10;
@@ -106,9 +108,10 @@ class ServerNpcFights {
   std::function<std::uint32_t(std::uint64_t role)> eliteBuyAllowance;
 
   NpcFightStore& Store() { return store; }
+  // The NPC's battle pets at the difficulty, in pet row order.
+  std::vector<pb::MsgPetInfo> NpcPets(std::uint64_t role, std::uint32_t npcCfgId, std::uint32_t difficulty);
 
  private:
-  std::vector<pb::MsgPetInfo> NpcPets(std::uint64_t role, std::uint32_t npcCfgId, std::uint32_t difficulty);
   // The refusal of a battle or sweep of `times` attempts at the row; none when it may.
   std::optional<std::string> Refusal(std::uint64_t role, const NpcFightConfig& row, std::uint32_t times);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "activity/manager/activity_tool.h"
+#include "config/framework/reward_item.h"
 #include "config/tables/charge_config.h"
 #include "engine/log/log.h"
 #include "proto/activity.pb.h"
@@ -24,6 +25,9 @@ constexpr std::uint32_t kPayDiamond = 2;
 constexpr const char* kPayActivityReason = "activity";
 constexpr const char* kFundFlag = "fund";
 constexpr const char* kPartnerFlag = "partner";
+constexpr const char* kDailyDiamondTable = "reward/dailydiamondreward";
+// The claims key of today's diamond spending rows, which belong to no activity.
+constexpr std::uint32_t kDailyDiamondKey = 1700;
 
 std::int64_t PayKey(std::uint64_t role) { return static_cast<std::int64_t>(role); }
 
@@ -40,6 +44,7 @@ const char* ClaimName(std::uint32_t type) {
     case ServerPayActivities::kSpendingType: return "spending reward";
     case ServerPayActivities::kDayPayType: return "day-pay reward";
     case ServerPayActivities::kLimitedTimeType: return "limited-time charge reward";
+    case ServerPayActivities::kDailyPayType: return "daily pay box";
     default: return "pay activity reward";
   }
 }
@@ -78,6 +83,8 @@ std::int64_t ServerPayActivities::Total(std::uint64_t role, std::uint32_t type) 
 std::pair<std::int64_t, std::int64_t> ServerPayActivities::ClaimKey(std::uint32_t type) {
   // The fund is bought once: its claims outlast any window.
   if (type == kGrowthFundType) return {0, 0};
+  // Daily gift packs and the diamond rows count per server day, whatever the window.
+  if (type == kDailyGiftType || type == kDailyDiamondKey) return {0, ctx.Today()};
   const auto window = Window(type);
   return {window ? window->first : -1, type == kDayPayType ? ctx.Today() : 0};
 }
@@ -113,8 +120,23 @@ bool ServerPayActivities::IsFundBought(std::uint64_t role) {
   return s.Step();
 }
 
-void ServerPayActivities::Credited(std::uint64_t role, std::uint32_t chargeType) {
-  const auto kind = static_cast<eChargeItemType>(chargeType);
+bool ServerPayActivities::IsPartnerBoughtToday(std::uint64_t role) {
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, "SELECT day FROM pay_activity_flags WHERE role = ? AND flag = ?");
+  s.Bind(1, PayKey(role)).Bind(2, std::string(kPartnerFlag));
+  return s.Step() && s.Int(0) == ctx.Today();
+}
+
+std::optional<std::string> ServerPayActivities::DailyGiftRefusal(std::uint64_t role, std::uint32_t chargeId) {
+  if (activities.RewardEntry(kDailyGiftType, 0, chargeId) == nullptr) {
+    return "the daily gift pack " + std::to_string(chargeId) + " is not offered now";
+  }
+  if (ClaimCount(role, kDailyGiftType, chargeId) > 0) return "the daily gift pack " + std::to_string(chargeId) + " is bought today";
+  return std::nullopt;
+}
+
+void ServerPayActivities::Credited(std::uint64_t role, const ChargeConfig& row) {
+  const eChargeItemType kind = row.ChargeType;
   const char* flag = kind == eChargeItemType::eCIT_GrowthFund ? kFundFlag : kind == eChargeItemType::eCIT_MirasoReward ? kPartnerFlag : nullptr;
   if (flag != nullptr) {
     auto lock = ctx.db.Lock();
@@ -122,16 +144,36 @@ void ServerPayActivities::Credited(std::uint64_t role, std::uint32_t chargeType)
     s.Bind(1, PayKey(role)).Bind(2, std::string(flag)).Bind(3, ctx.Today());
     s.Run();
   }
-  ctx.db.AfterCommit([this, role, kind] {
+  const std::uint32_t chargeId = row.ID;
+  if (kind == eChargeItemType::eCIT_DailyGift) {
+    // The payment is verified: the pack counts as bought even if its entry closed since the order.
+    std::vector<RewardItem> things;
+    if (const pb::MsgActivityRewardItem* entry = activities.RewardEntry(kDailyGiftType, 0, chargeId)) {
+      things = ActivityTool::GetAtyRwdThingList(entry);
+    } else {
+      ELOG_WARN("localserver: daily gift pack {} of role {} was paid after its entry closed: nothing to grant", chargeId, role);
+    }
+    if (!GrantList(role, ctx.sessions.FindByRole(role), kDailyGiftType, chargeId, things, "daily gift pack")) {
+      ELOG_WARN("localserver: daily gift pack {} of role {} paid but not granted", chargeId, role);
+    }
+  }
+  ctx.db.AfterCommit([this, role, kind, chargeId] {
     Session* session = ctx.sessions.FindByRole(role);
     if (session == nullptr || session->state != Session::State::InWorld) return;
     PushDayPay(*session);
     PushLimitedTime(*session);
     PushSingleCharge(*session);
+    PushDailyPay(*session);
     if (kind == eChargeItemType::eCIT_GrowthFund) PushGrowthFund(*session);
     if (kind == eChargeItemType::eCIT_MirasoReward) {
       session->Send(MSG_CHARGE_MIRASOREWARD_INFO_SYNC, pb::MsgChargeMirasoRewardInfoSync());
       PushPartner(*session);
+    }
+    if (kind == eChargeItemType::eCIT_DailyGift) {
+      pb::MsgChargeDailyGiftInfoSync gift;
+      gift.set_dailygiftid(chargeId);
+      session->Send(MSG_CHARGE_DAILYGIFT_INFO_SYNC, gift);
+      PushDailyGift(*session);
     }
   });
 }
@@ -144,6 +186,9 @@ void ServerPayActivities::PushAll(Session& session) {
   PushSingleCharge(session);
   PushPartner(session);
   PushGrowthFund(session);
+  PushDailyPay(session);
+  PushDailyGift(session);
+  PushDailyDiamond(session);
 }
 
 void ServerPayActivities::PushRebate(Session& session) {
@@ -193,11 +238,48 @@ void ServerPayActivities::PushSingleCharge(Session& session) {
 
 void ServerPayActivities::PushPartner(Session& session) {
   pb::MsgMirasoRewardInfoSync sync;
-  auto lock = ctx.db.Lock();
-  Stmt s(ctx.db, "SELECT day FROM pay_activity_flags WHERE role = ? AND flag = ?");
-  s.Bind(1, PayKey(session.roleDbid)).Bind(2, std::string(kPartnerFlag));
-  sync.set_istodaybuyed(s.Step() && s.Int(0) == ctx.Today());
+  sync.set_istodaybuyed(IsPartnerBoughtToday(session.roleDbid));
   session.Send(MSG_MIRASO_REWARD_INFO_SYNC, sync);
+}
+
+std::uint32_t ServerPayActivities::PayDays(std::uint64_t role) {
+  const auto window = Window(kDailyPayType);
+  if (!window) return 0;
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, "SELECT COUNT(DISTINCT (time + ?) / 86400) FROM pay_ledger WHERE role = ? AND time >= ? AND time < ?");
+  s.Bind(1, static_cast<std::int64_t>(ctx.options.timeZoneSeconds)).Bind(2, PayKey(role)).Bind(3, window->first).Bind(4, window->second);
+  return s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0u;
+}
+
+void ServerPayActivities::PushDailyPay(Session& session) {
+  pb::MsgDailyPayRewardInfoSync sync;
+  const bool open = Window(kDailyPayType).has_value();
+  sync.set_istodaypay(open && Paid(session.roleDbid, DayStart(), DayStart() + 86400) > 0 ? 1u : 0u);
+  sync.set_totalpaycnt(PayDays(session.roleDbid));
+  if (open) {
+    for (const auto& claim : Claims(session.roleDbid, kDailyPayType)) sync.add_getrwdid(claim.first);
+  }
+  session.Send(MSG_DAILYPAYREWARD_INFO_SYNC, sync);
+}
+
+void ServerPayActivities::PushDailyGift(Session& session) {
+  pb::MsgDailyGiftRewardInfoSync sync;
+  for (const auto& claim : Claims(session.roleDbid, kDailyGiftType)) sync.add_rwdid(claim.first);
+  session.Send(MSG_DAILYGIFTREWARD_INFO_SYNC, sync);
+}
+
+std::int64_t ServerPayActivities::SpentToday(std::uint64_t role) {
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, "SELECT COALESCE(-SUM(delta), 0) FROM currency_log WHERE role = ? AND type = ? AND delta < 0 AND time >= ? AND time < ?");
+  s.Bind(1, PayKey(role)).Bind(2, static_cast<std::int64_t>(kPayDiamond)).Bind(3, DayStart()).Bind(4, DayStart() + 86400);
+  return s.Step() ? s.Int(0) : 0;
+}
+
+void ServerPayActivities::PushDailyDiamond(Session& session) {
+  pb::MsgDailyDiamondRewardInfoSync sync;
+  sync.set_costdiamond(static_cast<std::uint32_t>(SpentToday(session.roleDbid)));
+  for (const auto& claim : Claims(session.roleDbid, kDailyDiamondKey)) sync.add_getrwdcfgid(claim.first);
+  session.Send(MSG_DAILYDIAMOND_REWARD_INFO_SYNC, sync);
 }
 
 void ServerPayActivities::PushGrowthFund(Session& session) {
@@ -208,10 +290,14 @@ void ServerPayActivities::PushGrowthFund(Session& session) {
 }
 
 bool ServerPayActivities::Grant(Session& session, std::uint32_t type, const pb::MsgActivityRewardItem& entry, const char* what) {
-  const std::uint64_t role = session.roleDbid;
+  return GrantList(session.roleDbid, &session, type, entry.atyrwdid(), ActivityTool::GetAtyRwdThingList(&entry), what);
+}
+
+bool ServerPayActivities::GrantList(std::uint64_t role, Session* session, std::uint32_t type, std::uint32_t id,
+                                    const std::vector<RewardItem>& rewards, const char* what) {
   const auto [since, day] = ClaimKey(type);
   ServerDb::Transaction tx(ctx.db);
-  if (const auto refusal = grants.GrantRewards(role, ActivityTool::GetAtyRwdThingList(&entry), kPayActivityReason, &session)) {
+  if (const auto refusal = grants.GrantRewards(role, rewards, kPayActivityReason, session)) {
     PayRefuse(what, role, *refusal);
     return false;
   }
@@ -220,7 +306,7 @@ bool ServerPayActivities::Grant(Session& session, std::uint32_t type, const pb::
            "INSERT INTO pay_activity_claims (role, type, since, day, id, count, time) VALUES (?, ?, ?, ?, ?, 1, ?)"
            " ON CONFLICT (role, type, since, day, id) DO UPDATE SET count = count + 1, time = excluded.time");
     s.Bind(1, PayKey(role)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, since).Bind(4, day);
-    s.Bind(5, static_cast<std::int64_t>(entry.atyrwdid())).Bind(6, static_cast<std::int64_t>(ctx.clock.Now()));
+    s.Bind(5, static_cast<std::int64_t>(id)).Bind(6, static_cast<std::int64_t>(ctx.clock.Now()));
     s.Run();
   }
   tx.Commit();
@@ -305,6 +391,40 @@ void ServerPayActivities::ClaimGrowthFund(Session& session, std::uint32_t id) {
   PushGrowthFund(session);
 }
 
+void ServerPayActivities::ClaimDailyPay(Session& session, std::uint32_t id) {
+  const std::uint64_t role = session.roleDbid;
+  const char* what = ClaimName(kDailyPayType);
+  const pb::MsgActivityRewardItem* entry = activities.RewardEntry(kDailyPayType, 0, id);
+  if (entry == nullptr) return PayRefuse(what, role, "box " + std::to_string(id) + " is no entry of the open activity");
+  const std::uint32_t days = PayDays(role);
+  if (static_cast<std::int64_t>(days) < Threshold(entry->condition1())) {
+    return PayRefuse(what, role, "box " + std::to_string(id) + " needs " + std::to_string(Threshold(entry->condition1())) + " pay days, there are " + std::to_string(days));
+  }
+  if (ClaimCount(role, kDailyPayType, id) > 0) return PayRefuse(what, role, "box " + std::to_string(id) + " is claimed");
+  if (!Grant(session, kDailyPayType, *entry, what)) return;
+  pb::MsgDailyPayRewardGetRewardRes res;
+  res.set_rwdid(id);
+  session.Send(MSG_DAILYPAYREWARD_GETREWARD_RES, res);
+  PushDailyPay(session);
+}
+
+void ServerPayActivities::ClaimDailyDiamond(Session& session, std::uint32_t id) {
+  const std::uint64_t role = session.roleDbid;
+  constexpr const char* what = "daily diamond reward";
+  const auto* row = ctx.tables.Get<std::uint32_t, DailyDiamondRewardConfig>(kDailyDiamondTable).Find(id);
+  if (row == nullptr) return PayRefuse(what, role, "no reward row " + std::to_string(id));
+  const std::int64_t spent = SpentToday(role);
+  if (spent < static_cast<std::int64_t>((*row)->DayCostDiamond)) {
+    return PayRefuse(what, role, "row " + std::to_string(id) + " needs " + std::to_string((*row)->DayCostDiamond) + " diamonds spent, today " + std::to_string(spent));
+  }
+  if (ClaimCount(role, kDailyDiamondKey, id) > 0) return PayRefuse(what, role, "row " + std::to_string(id) + " is claimed today");
+  if (!GrantList(role, &session, kDailyDiamondKey, id, (*row)->rwdCfgMgr.GetRewardItemList(), what)) return;
+  pb::MsgDailyDiamondRewardGetRwdRes res;
+  res.set_rwdcfgid(id);
+  session.Send(MSG_DAILYDIAMOND_REWARD_GET_RWD_RES, res);
+  PushDailyDiamond(session);
+}
+
 ServerPayActivities& RegisterPayActivityFeature(ServerContext& ctx, ServerActivities& activities, ServerCharge& charge,
                                                 ServerCurrency& currency, RewardGrants& grants) {
   ctx.db.AddMigration("pay_activity", 1,
@@ -319,17 +439,27 @@ ServerPayActivities& RegisterPayActivityFeature(ServerContext& ctx, ServerActivi
     for (Session* session : ctx.sessions.InWorld()) {
       pay.PushDayPay(*session);
       pay.PushPartner(*session);
+      pay.PushDailyPay(*session);
+      pay.PushDailyGift(*session);
+      pay.PushDailyDiamond(*session);
     }
   });
-  charge.onCredited.push_back([&pay](std::uint64_t role, const ChargeConfig& row) { pay.Credited(role, static_cast<std::uint32_t>(row.ChargeType)); });
+  charge.onCredited.push_back([&pay](std::uint64_t role, const ChargeConfig& row) { pay.Credited(role, row); });
   charge.filingChecks.push_back([&pay](std::uint64_t role, const ChargeConfig& row) -> std::optional<std::string> {
     if (row.ChargeType == eChargeItemType::eCIT_GrowthFund && pay.IsFundBought(role)) return std::string("the growth fund is bought already");
+    // One partner offer and each daily gift pack at most once a server day, and a pack only while offered.
+    if (row.ChargeType == eChargeItemType::eCIT_MirasoReward && pay.IsPartnerBoughtToday(role)) {
+      return std::string("the partner offer is bought today");
+    }
+    if (row.ChargeType == eChargeItemType::eCIT_DailyGift) return pay.DailyGiftRefusal(role, row.ID);
     return std::nullopt;
   });
   currency.onSpent.push_back([&pay, &ctx](std::uint64_t role, std::uint32_t type) {
     if (type != kPayDiamond) return;
     Session* session = ctx.sessions.FindByRole(role);
-    if (session != nullptr && session->state == Session::State::InWorld) pay.PushSpending(*session);
+    if (session == nullptr || session->state != Session::State::InWorld) return;
+    pay.PushSpending(*session);
+    pay.PushDailyDiamond(*session);
   });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgChargeRewardGetRewardReq>(L::Gate, MSG_CHARGE_REWARD_GETREWARD_REQ, Needs::InWorld,
@@ -352,5 +482,11 @@ ServerPayActivities& RegisterPayActivityFeature(ServerContext& ctx, ServerActivi
                                               [&pay](Session& s, const pb::MsgOnePayGetRwdReq& r) { pay.ClaimSingleCharge(s, r.rwdid()); });
   ctx.handlers.Handle<pb::MsgGrowthFundGetRwdReq>(L::Gate, MSG_GROWTHFUND_GETRWD_REQ, Needs::InWorld,
                                                   [&pay](Session& s, const pb::MsgGrowthFundGetRwdReq& r) { pay.ClaimGrowthFund(s, r.rwdid()); });
+  ctx.handlers.Handle<pb::MsgDailyPayRewardGetRewardReq>(L::Gate, MSG_DAILYPAYREWARD_GETREWARD_REQ, Needs::InWorld,
+                                                         [&pay](Session& s, const pb::MsgDailyPayRewardGetRewardReq& r) { pay.ClaimDailyPay(s, r.rwdid()); });
+  ctx.handlers.Handle<pb::MsgDailyDiamondRewardGetRwdReq>(L::Gate, MSG_DAILYDIAMOND_REWARD_GET_RWD_REQ, Needs::InWorld,
+                                                          [&pay](Session& s, const pb::MsgDailyDiamondRewardGetRwdReq& r) {
+                                                            pay.ClaimDailyDiamond(s, r.rwdcfgid());
+                                                          });
   return pay;
 }

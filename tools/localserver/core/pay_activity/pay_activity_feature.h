@@ -1,7 +1,8 @@
 #pragma once
 // The activities that reward paying and spending: the charge rebate (146000), diamond spending
 // (185000), today's pay (189000), the limited-time charge (171000), single charges (203000), the
-// partner offer (184000) and the growth fund (188000). Every total is computed here from the pay
+// partner offer (184000), the growth fund (188000), the daily pay boxes (181000), the daily gift
+// packs (181500) and today's diamond spending reward (170000). Every total is computed here from the pay
 // ledger, the currency change log and the stored claims, per role and open activity window (today's
 // pay per server day); nothing the client sends is a total. A claim is served only for a row of the
 // open activity whose threshold is reached and that is unclaimed, and grants the row's things
@@ -10,6 +11,7 @@
 // and after each claim. Runs on the game server's I/O thread.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,13 +20,18 @@
 namespace pb {
 class MsgActivityRewardItem;
 }
+class ChargeConfig;
 class RewardGrants;
+class RewardItem;
 class ServerActivities;
 class ServerCharge;
 class ServerCurrency;
 
 class ServerPayActivities {
  public:
+  static constexpr std::uint32_t kPartnerType = 3;
+  static constexpr std::uint32_t kDailyPayType = 9;
+  static constexpr std::uint32_t kDailyGiftType = 10;
   static constexpr std::uint32_t kRebateType = 8;
   static constexpr std::uint32_t kSpendingType = 15;
   static constexpr std::uint32_t kDayPayType = 24;
@@ -43,15 +50,28 @@ class ServerPayActivities {
   void PushSingleCharge(Session& session);
   void PushPartner(Session& session);
   void PushGrowthFund(Session& session);
+  // Pay days are server days of the open window with at least one verified payment.
+  void PushDailyPay(Session& session);
+  // The packs bought this server day.
+  void PushDailyGift(Session& session);
+  // Diamonds spent this server day and the reward rows claimed today.
+  void PushDailyDiamond(Session& session);
 
   // A threshold row of the rebate, spending, day-pay or limited-time activity.
   void ClaimThreshold(Session& session, std::uint32_t type, std::uint32_t id);
   void ClaimSingleCharge(Session& session, std::uint32_t id);
   void ClaimGrowthFund(Session& session, std::uint32_t id);
+  // The box whose day count is reached and that is unclaimed in this window.
+  void ClaimDailyPay(Session& session, std::uint32_t id);
+  void ClaimDailyDiamond(Session& session, std::uint32_t id);
 
-  // Inside the credit's transaction: the fund or today's partner offer bought.
-  void Credited(std::uint64_t role, std::uint32_t chargeType);
+  // Inside the credit's transaction: the fund, today's partner offer or a daily gift pack bought
+  // (the pack's things granted with it).
+  void Credited(std::uint64_t role, const ChargeConfig& row);
   bool IsFundBought(std::uint64_t role);
+  bool IsPartnerBoughtToday(std::uint64_t role);
+  // Why the daily gift pack of this charge row may not be ordered now; none when it may.
+  std::optional<std::string> DailyGiftRefusal(std::uint64_t role, std::uint32_t chargeId);
 
  private:
   // [start, end) of the open activity of the type; none while it is closed.
@@ -67,6 +87,10 @@ class ServerPayActivities {
   std::uint32_t ClaimCount(std::uint64_t role, std::uint32_t type, std::uint32_t id);
   // The row's things granted and one more claim recorded, in one transaction; false changes nothing.
   bool Grant(Session& session, std::uint32_t type, const pb::MsgActivityRewardItem& entry, const char* what);
+  bool GrantList(std::uint64_t role, Session* session, std::uint32_t type, std::uint32_t id, const std::vector<RewardItem>& rewards,
+                 const char* what);
+  std::int64_t SpentToday(std::uint64_t role);
+  std::uint32_t PayDays(std::uint64_t role);
   // Payments of exactly the amount inside the window.
   std::uint32_t PaymentsOf(std::uint64_t role, std::int64_t cents, std::int64_t from, std::int64_t to);
   void PushAfterCommit(std::uint64_t role, void (ServerPayActivities::*push)(Session&));

@@ -158,11 +158,16 @@ void ServerPets::place(std::uint64_t role, Pos pos, const pb::MsgPetInfo& pet, S
 }
 
 std::uint32_t ServerPets::TeamFightPower(std::uint64_t role) {
+  std::vector<pb::MsgPetInfo> team;
+  for (StoredPet& p : store.List(role, PetStore::kTeam)) team.push_back(std::move(p.info));
+  return FightPowerOf(team);
+}
+
+std::uint32_t ServerPets::FightPowerOf(const std::vector<pb::MsgPetInfo>& pets) {
   const PetMathTables::Scope scope(mathTables);
-  const auto team = store.List(role, PetStore::kTeam);
   std::vector<const pb::MsgPetInfo*> infos;
-  for (const StoredPet& p : team) {
-    if (!p.info.isegg()) infos.push_back(&p.info);
+  for (const pb::MsgPetInfo& p : pets) {
+    if (!p.isegg()) infos.push_back(&p);
   }
   return PetMath::GetFightPowerPyPetList(&infos);
 }

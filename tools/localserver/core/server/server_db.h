@@ -52,6 +52,8 @@ class ServerDb {
   // when the transaction it was queued in rolls back (what it tells has not happened).
   void AfterCommit(std::function<void()> fn);
   const std::filesystem::path& File() const { return file; }
+  // True while a transaction is open (what it reads may still be rolled back). Hold the lock.
+  bool InTransaction() const { return depth > 0; }
 
   // One prepared statement, bound by position from 1 and reset on scope exit. Hold the lock.
   // Statements are prepared once per text and kept for the next use of the same text (a text in

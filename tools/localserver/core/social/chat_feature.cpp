@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -139,14 +140,16 @@ class ChatStore {
     s.Run();
   }
 
-  // The history a role sees, oldest first: the open channels, its guild's and its conversations.
+  // The history a role sees, oldest first: the open channels, its guild's and the last 50 lines
+  // of its conversations (each channel's history bounded alike, whatever the partners).
   std::vector<pb::MsgTalkContent> History(std::uint64_t role, std::uint64_t guild) {
     auto lock = db.Lock();
     Flush();
     Stmt s(db,
            "SELECT line FROM chat_lines WHERE (channel IN (5, 6) AND scope_a = 0)"
-           " OR (channel = 4 AND scope_a = ? AND ? <> 0) OR (channel = 1 AND (scope_a = ? OR scope_b = ?)) ORDER BY id");
-    s.Bind(1, Id(guild)).Bind(2, Id(guild)).Bind(3, Id(role)).Bind(4, Id(role));
+           " OR (channel = 4 AND scope_a = ? AND ? <> 0) OR id IN (SELECT id FROM chat_lines WHERE channel = 1"
+           " AND (scope_a = ? OR scope_b = ?) ORDER BY id DESC LIMIT ?) ORDER BY id");
+    s.Bind(1, Id(guild)).Bind(2, Id(guild)).Bind(3, Id(role)).Bind(4, Id(role)).Bind(5, static_cast<std::int64_t>(kMaxHistory));
     std::vector<pb::MsgTalkContent> lines;
     while (s.Step()) {
       pb::MsgTalkContent line;
@@ -155,17 +158,24 @@ class ChatStore {
     return lines;
   }
 
-  std::uint32_t Until(const char* table, std::uint64_t role) {
+  // Bans and blocks are read on every line: each role's is kept once read outside a transaction
+  // (so it was committed), and dropped by its write.
+  enum class Limit { Ban, Block };
+  std::uint32_t Until(Limit limit, std::uint64_t role) {
     auto lock = db.Lock();
-    const std::string sql = std::string("SELECT until FROM ") + table + " WHERE role = ?";
-    Stmt s(db, sql.c_str());
+    auto& kept = KeptOf(limit);
+    if (const auto it = kept.find(role); it != kept.end()) return it->second;
+    Stmt s(db, limit == Limit::Ban ? "SELECT until FROM chat_bans WHERE role = ?" : "SELECT until FROM chat_blocks WHERE role = ?");
     s.Bind(1, Id(role));
-    return s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0u;
+    const std::uint32_t until = s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0u;
+    if (!db.InTransaction()) kept.insert_or_assign(role, until);
+    return until;
   }
-  void SetUntil(const char* table, std::uint64_t role, std::uint32_t until) {
+  void SetUntil(Limit limit, std::uint64_t role, std::uint32_t until) {
     auto lock = db.Lock();
-    const std::string sql = std::string("INSERT OR REPLACE INTO ") + table + " (role, until) VALUES (?, ?)";
-    Stmt s(db, sql.c_str());
+    KeptOf(limit).erase(role);
+    Stmt s(db, limit == Limit::Ban ? "INSERT OR REPLACE INTO chat_bans (role, until) VALUES (?, ?)"
+                                   : "INSERT OR REPLACE INTO chat_blocks (role, until) VALUES (?, ?)");
     s.Bind(1, Id(role)).Bind(2, static_cast<std::int64_t>(until));
     s.Run();
   }
@@ -216,16 +226,45 @@ class ChatStore {
   static constexpr std::size_t kMaxHeld = 64;
 
   static bool Same(const Scope& x, const Scope& y) { return x.channel == y.channel && x.a == y.a && x.b == y.b; }
+  std::unordered_map<std::uint64_t, std::uint32_t>& KeptOf(Limit limit) { return limit == Limit::Ban ? bans : blocks; }
 
-  // Ids as the table's own would run: never one given before, even to a line since removed.
+  // Ids as the table's own would run: never one given before, even to a line since removed or to
+  // a held line a kill lost. Ids are given from blocks whose end is stored (as the table's
+  // sequence) before the first id of the block goes out; a new run starts past every block.
   std::int64_t NextId() {
+    Reserve();
+    return ++lastId;
+  }
+
+ public:
+  // Makes sure the next id is of a stored block: called with no transaction open, so the block
+  // is written at once.
+  void Reserve() {
+    auto lock = db.Lock();
     if (lastId < 0) {
       Stmt s(db, "SELECT MAX(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = 'chat_lines'), 0),"
                  " COALESCE((SELECT MAX(id) FROM chat_lines), 0))");
       lastId = s.Step() ? s.Int(0) : 0;
+      reserved = lastId;
     }
-    return ++lastId;
+    if (lastId < reserved) return;
+    const std::int64_t end = lastId + kIdBlock;
+    ServerDb::Transaction tx(db);
+    Stmt up(db, "UPDATE sqlite_sequence SET seq = MAX(seq, ?) WHERE name = 'chat_lines'");
+    up.Bind(1, end);
+    up.Run();
+    Stmt changed(db, "SELECT changes()");
+    if (!changed.Step() || changed.Int(0) == 0) {
+      Stmt add(db, "INSERT INTO sqlite_sequence (name, seq) VALUES ('chat_lines', ?)");
+      add.Bind(1, end);
+      add.Run();
+    }
+    tx.Commit();
+    reserved = end;
   }
+
+ private:
+  static constexpr std::int64_t kIdBlock = 256;
 
   void Insert(const Scope& scope, const pb::MsgTalkContent& line) {
     Stmt s(db, "INSERT INTO chat_lines (id, channel, scope_a, scope_b, line) VALUES (?, ?, ?, ?, ?)");
@@ -236,8 +275,8 @@ class ChatStore {
 
   void Trim(const Scope& scope) {
     Stmt s(db,
-           "DELETE FROM chat_lines WHERE channel = ? AND scope_a = ? AND scope_b = ? AND id NOT IN"
-           " (SELECT id FROM chat_lines WHERE channel = ? AND scope_a = ? AND scope_b = ? ORDER BY id DESC LIMIT ?)");
+           "DELETE FROM chat_lines WHERE channel = ? AND scope_a = ? AND scope_b = ? AND id <="
+           " (SELECT id FROM chat_lines WHERE channel = ? AND scope_a = ? AND scope_b = ? ORDER BY id DESC LIMIT 1 OFFSET ?)");
     for (int base : {0, 3}) {
       s.Bind(base + 1, static_cast<std::int64_t>(scope.channel)).Bind(base + 2, Id(scope.a)).Bind(base + 3, Id(scope.b));
     }
@@ -255,6 +294,10 @@ class ChatStore {
   // Under the database lock: the lines not written yet, and the last id given (-1: not read yet).
   std::vector<Held> held;
   std::int64_t lastId = -1;
+  // The end of the last stored block of ids.
+  std::int64_t reserved = 0;
+  std::unordered_map<std::uint64_t, std::uint32_t> bans;
+  std::unordered_map<std::uint64_t, std::uint32_t> blocks;
 };
 
 class Chat final : public ServerChat {
@@ -289,7 +332,7 @@ class Chat final : public ServerChat {
 
   // A blocked role is told and let go before it enters the world.
   bool HoldBlocked(Session& session) {
-    const std::uint32_t until = store.Until("chat_blocks", session.roleDbid);
+    const std::uint32_t until = store.Until(ChatStore::Limit::Block, session.roleDbid);
     if (until <= ctx.clock.Now()) return false;
     Block(session, until);
     return true;
@@ -316,9 +359,10 @@ class Chat final : public ServerChat {
       if (ForbiddenTextTool::IsContainsForbiddenText(text, false, pets.Forbidden())) return refuse("forbidden text");
     }
     const std::uint32_t now = ctx.clock.Now();
-    // The checks' reads share one read of the file, each kept as it would be on its own.
-    std::optional<ReadSpan> reads(std::in_place, ctx.db);
-    if (store.Until("chat_bans", role) > now) return refuse("banned from talking");
+    // The ban and the role are kept in memory; the world channel's reads share one read of the
+    // file, each kept as it would be on its own.
+    std::optional<ReadSpan> reads;
+    if (store.Until(ChatStore::Limit::Ban, role) > now) return refuse("banned from talking");
     if (const auto it = lastLine.find(role); it != lastLine.end() && now < it->second + kSendInterval) return refuse("too soon");
     const auto me = ctx.roles.FindByDbid(role);
     if (!me) return refuse("no role");
@@ -346,6 +390,7 @@ class Chat final : public ServerChat {
     bool pays = false;
     if (channel == pb::eCCT_CrossServer) {
       if (me->level < Constant("ChatWorldChannelLevel")) return refuse("level too low for the world channel");
+      reads.emplace(ctx.db);
       const auto [count, last] = store.World(role, ctx.Today());
       if (last != 0 && now < last + Constant("ChatWorldChannelWaitSeconds")) return refuse("world channel wait");
       pays = count >= Constant("ChatWorldChannelFreeCnt");
@@ -355,6 +400,7 @@ class Chat final : public ServerChat {
     } else if (channel == pb::eCCT_ThisServer) {
       if (me->level < Constant("ChatThisServerChannelLevel")) return refuse("level too low for the own-server channel");
     } else if (channel == pb::eCCT_Consortia) {
+      reads.emplace(ctx.db);
       const std::uint64_t guild = GuildOf(role);
       if (guild == 0) {
         refuse("in no guild");
@@ -363,6 +409,7 @@ class Chat final : public ServerChat {
       scope.a = guild;
       hearers = Members(guild);
     } else {
+      reads.emplace(ctx.db);
       const std::uint64_t target = sent.targetplayerid();
       const auto other = target == role ? me : ctx.roles.FindByDbid(target);
       if (!other) {
@@ -378,6 +425,7 @@ class Chat final : public ServerChat {
     }
 
     reads.reset();
+    store.Reserve();
     if (!world && channel != pb::eCCT_Whipser) {
       store.Hold(scope, line);
     } else {
@@ -438,14 +486,14 @@ class Chat final : public ServerChat {
 
   void Ban(std::uint64_t role, std::uint32_t seconds) {
     const std::uint32_t until = seconds == 0 ? 0 : ctx.clock.Now() + seconds;
-    store.SetUntil("chat_bans", role, until);
+    store.SetUntil(ChatStore::Limit::Ban, role, until);
     if (Session* s = ctx.sessions.FindByRole(role)) PushInfo(*s);
     ELOG_INFO("localserver: role {} banned from talking until {}", role, until);
   }
 
   void SetBlock(std::uint64_t role, std::uint32_t seconds) {
     const std::uint32_t until = seconds == 0 ? 0 : ctx.clock.Now() + seconds;
-    store.SetUntil("chat_blocks", role, until);
+    store.SetUntil(ChatStore::Limit::Block, role, until);
     ELOG_INFO("localserver: role {} blocked until {}", role, until);
     if (Session* s = ctx.sessions.FindByRole(role); s != nullptr && until != 0) Block(*s, until);
   }
@@ -472,7 +520,7 @@ class Chat final : public ServerChat {
   void PushInfo(Session& session) {
     pb::MsgTalkInfoSync info;
     info.set_worldtalkcnt(store.World(session.roleDbid, ctx.Today()).first);
-    const std::uint32_t ban = store.Until("chat_bans", session.roleDbid);
+    const std::uint32_t ban = store.Until(ChatStore::Limit::Ban, session.roleDbid);
     info.set_bancantalktime(ban > ctx.clock.Now() ? ban : 0u);
     session.Send(MSG_TALK_INFO_SYNC, info);
   }

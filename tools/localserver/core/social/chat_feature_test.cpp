@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +115,9 @@ class ChatFeatureTest : public ::testing::Test {
   ChatFeatureTest()
       : harness([this](LocalServerOptions& o) {
           clock.Use(o);
+          // Held lines are written when a test says (RunSecond), never by the wall clock.
+          o.secondTimer = false;
+          if (beforeStart) beforeStart(o);
           LocalServerHarness::UseConstants(o, {{"ChatWorldChannelLevel", "1"}, {"ChatWorldChannelWaitSeconds", "10"},
                                                {"ChatWorldChannelFreeCnt", "2"}, {"ChatWorldChannelCostDiamond", "10"}});
         }) {}
@@ -135,6 +140,8 @@ class ChatFeatureTest : public ::testing::Test {
   }
 
   TestClock clock;
+  // Runs before each start of the server, once the options are made.
+  std::function<void(LocalServerOptions&)> beforeStart;
   LocalServerHarness harness;
   Role a, b;
 };
@@ -194,7 +201,48 @@ TEST_F(ChatFeatureTest, HeldLinesAreStoredWithinTheSecondAndAtAStopAndIdsNeverRe
   Gm(a, "chat withdraw " + std::to_string(two));
   harness.Restart();
   a = Enter(harness, "Anna");
-  EXPECT_GT(send("three"), two);
+  const std::int64_t three = send("three");
+  EXPECT_GT(three, two);
+  harness.Server().Game().RunSecond();
+
+  // A kill loses the held lines, never their ids: the file as a kill leaves it is copied while
+  // "four" is held, and put back in place of what the stop wrote.
+  const std::int64_t four = send("four");
+  ASSERT_GT(four, three);
+  const std::filesystem::path file = harness.Server().Db().File();
+  const std::filesystem::path killed = harness.Root() / "killed";
+  std::filesystem::create_directories(killed);
+  for (const char* part : {"", "-wal"}) {
+    const std::filesystem::path from = file.string() + part;
+    if (std::filesystem::exists(from)) std::filesystem::copy_file(from, killed / from.filename());
+  }
+  beforeStart = [&](LocalServerOptions&) {
+    for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + part);
+    for (const auto& e : std::filesystem::directory_iterator(killed)) std::filesystem::copy_file(e.path(), file.parent_path() / e.path().filename());
+  };
+  harness.Restart();
+  beforeStart = nullptr;
+  EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM chat_lines WHERE id = " + std::to_string(four)), 0) << "the kill lost the held line";
+  EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM chat_lines WHERE id = " + std::to_string(three)), 1);
+  a = Enter(harness, "Anna");
+  EXPECT_GT(send("five"), four);
+}
+
+// The history of a role's conversations is bounded as each channel's is: its last 50 lines,
+// however many partners they are spread over.
+TEST_F(ChatFeatureTest, TheWhisperHistoryOnEntryHoldsTheLast50LinesOfAllConversations) {
+  MakeFriends(a, b);
+  std::vector<std::string> sent;
+  for (int i = 1; i <= 60; ++i) {
+    clock.Step(3);
+    const std::string text = "w" + std::to_string(i);
+    a->Send(MSG_TALK_SEND_MSG_REQ, Text(pb::eCCT_Whipser, text, i % 2 == 0 ? b.id : a.id));
+    ASSERT_TRUE(a->WaitFor<pb::MsgTalkSendMsgRes>(MSG_TALK_SEND_MSG_RES)) << text;
+    sent.push_back(text);
+  }
+  EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM chat_lines WHERE channel = 1"), 60) << "each conversation keeps its own 50";
+  Role again = Enter(harness, "Anna");
+  EXPECT_EQ(Texts(Drain<pb::MsgTalkMsgSync>(*again.client, MSG_TALK_MSG_SYNC)), std::vector<std::string>(sent.begin() + 10, sent.end()));
 }
 
 TEST_F(ChatFeatureTest, RefusedLinesReachNobody) {

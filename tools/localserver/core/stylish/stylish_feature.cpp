@@ -218,7 +218,9 @@ void ServerStylish::Buy(Session& session, std::uint32_t storeId) {
   } else if (Owns(role, (*offer)->StylishId)) {
     error = kOwned;
   } else if (const std::uint32_t talkNpc = (*offer)->IsUnlockTalkNpcId;
-             (*offer)->UnlockType != eStoreUnlockType::eSUT_None || (talkNpc != 0 && !(isStylishNpcTalked && isStylishNpcTalked(role, talkNpc)))) {
+             (talkNpc != 0 && !(isStylishNpcTalked && isStylishNpcTalked(role, talkNpc))) ||
+             ((*offer)->UnlockType == eStoreUnlockType::eSUT_PassGym && !(isPassedGym && isPassedGym(role, (*offer)->Param1))) ||
+             ((*offer)->UnlockType != eStoreUnlockType::eSUT_None && (*offer)->UnlockType != eStoreUnlockType::eSUT_PassGym)) {
     error = kLocked;
   } else {
     error = BuyPiece(session, (*offer)->StylishId, static_cast<std::uint32_t>((*offer)->CostCurrencyType), (*offer)->CostNumber, "fashion");

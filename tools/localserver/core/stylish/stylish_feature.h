@@ -3,9 +3,9 @@
 // database; the store's default rows of the role's sex and the pieces worn at creation count as
 // owned). Every entry into the world pushes the worn set and the owned list. Wearing needs an owned
 // piece of the role's sex and a real slot; buying needs an offer of the role's sex, not owned, open
-// by its unlock rule (no gym is known here, so gym rules refuse; an NPC store talk rule asks the
-// NPC feature) and paid in its currency. A hair style sold by an NPC is paid and worn without being
-// owned. Refusals change nothing and are logged.
+// by its unlock rule (a gym of its scene passed; an NPC store talk rule asks the NPC feature) and
+// paid in its currency. A hair style sold by an NPC is paid and worn without being owned. Refusals
+// change nothing and are logged.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -35,6 +35,9 @@ class ServerStylish {
   // Set by the NPC feature; unset, NPC talk rules and NPC hair styles are refused.
   std::function<bool(std::uint64_t role, std::uint32_t npcCfgId)> isStylishNpcTalked;
   std::function<bool(const Session&, std::uint32_t npcCfgId)> isNpcInScene;
+
+  // Whether the role passed a gym of the scene (set with the gyms); unset, gym offers stay locked.
+  std::function<bool(std::uint64_t role, std::uint32_t sceneId)> isPassedGym;
 
   std::vector<std::uint32_t> Owned(std::uint64_t role);
   pb::MsgPlayerAvatarInfo Avatar(std::uint64_t role);

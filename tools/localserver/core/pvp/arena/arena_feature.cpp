@@ -10,6 +10,7 @@
 #include "config/tables/text_config.h"
 #include "engine/log/log.h"
 #include "proto/msg_types.h"
+#include "tools/localserver/core/battle/battle_store.h"
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/core/role/role_store.h"
 #include "tools/localserver/core/store/currency_feature.h"
@@ -51,6 +52,7 @@ void ArenaStore::AddMigrations(ServerDb& db) {
                   "CREATE TABLE IF NOT EXISTS arena_reports (id INTEGER PRIMARY KEY AUTOINCREMENT, role INTEGER NOT NULL,"
                   " winner INTEGER NOT NULL, loser INTEGER NOT NULL, time INTEGER NOT NULL, other INTEGER NOT NULL);"
                   "CREATE INDEX IF NOT EXISTS arena_reports_role ON arena_reports (role, id);");
+  db.AddMigration("arena", 2, "CREATE TABLE IF NOT EXISTS arena_fights (role INTEGER PRIMARY KEY, rival INTEGER NOT NULL);");
 }
 
 namespace {
@@ -126,19 +128,29 @@ std::vector<std::pair<std::uint64_t, ArenaStore::Role>> ArenaStore::Top(std::uin
 
 std::vector<ArenaStore::Entry> ArenaStore::Ladder(std::uint32_t n) {
   auto lock = db.Lock();
-  // Wanderers have no role row; they stand in their own table.
-  const char* sql =
-      "SELECT a.role, a.place, a.point, COALESCE(r.name, w.name, ''), COALESCE(r.level, 1), COALESCE(r.head_image, 1),"
-      " COALESCE(r.role_type, w.role_type, 0) FROM arena_roles a LEFT JOIN roles r ON r.dbid = a.role"
-      " LEFT JOIN wanderers w ON w.dbid = a.role ORDER BY a.place LIMIT ?";
-  Stmt s(db, sql);
+  // Place and points share a column (every column read takes the connection's mutex).
+  Stmt s(db, "SELECT role, place | (point << 32) FROM arena_roles ORDER BY place LIMIT ?");
   s.Bind(1, std::int64_t{n});
   std::vector<Entry> rows;
+  rows.reserve(n);
   while (s.Step()) {
-    rows.push_back({static_cast<std::uint64_t>(s.Int(0)), ArenaU32(s.Int(1)), ArenaU32(s.Int(2)), s.Text(3), ArenaU32(s.Int(4)), ArenaU32(s.Int(5)),
-                    ArenaU32(s.Int(6))});
+    Entry& e = rows.emplace_back();
+    e.role = static_cast<std::uint64_t>(s.Int(0));
+    const auto placePoint = static_cast<std::uint64_t>(s.Int(1));
+    e.place = static_cast<std::uint32_t>(placePoint & 0xffffffffu);
+    e.point = static_cast<std::uint32_t>(placePoint >> 32);
   }
   return rows;
+}
+
+void ArenaStore::WandererFace(Entry& e) {
+  auto lock = db.Lock();
+  Stmt w(db, "SELECT name, role_type FROM wanderers WHERE dbid = ?");
+  w.Bind(1, ArenaId(e.role));
+  if (w.Step()) {
+    e.name = w.Text(0);
+    e.roleType = ArenaU32(w.Int(1));
+  }
 }
 
 std::vector<ArenaStore::Rival> ArenaStore::Rivals(std::uint64_t role) {
@@ -234,6 +246,42 @@ void ArenaStore::AddReport(std::uint64_t role, const Report& r, std::size_t keep
     s.Run();
   }
   tx.Commit();
+}
+
+void ArenaStore::RemoveDefeat(std::uint64_t role, std::uint64_t winner) {
+  auto lock = db.Lock();
+  Stmt s(db, "DELETE FROM arena_defeats WHERE role = ? AND winner = ?");
+  s.Bind(1, ArenaId(role)).Bind(2, ArenaId(winner));
+  s.Run();
+}
+
+std::uint64_t ArenaStore::Fight(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT rival FROM arena_fights WHERE role = ?");
+  s.Bind(1, ArenaId(role));
+  return s.Step() ? static_cast<std::uint64_t>(s.Int(0)) : 0u;
+}
+
+void ArenaStore::SetFight(std::uint64_t role, std::uint64_t rival) {
+  auto lock = db.Lock();
+  Stmt s(db, "INSERT OR REPLACE INTO arena_fights (role, rival) VALUES (?, ?)");
+  s.Bind(1, ArenaId(role)).Bind(2, ArenaId(rival));
+  s.Run();
+}
+
+void ArenaStore::ClearFight(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "DELETE FROM arena_fights WHERE role = ?");
+  s.Bind(1, ArenaId(role));
+  s.Run();
+}
+
+std::vector<std::uint64_t> ArenaStore::Fighters() {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT role FROM arena_fights ORDER BY role");
+  std::vector<std::uint64_t> roles;
+  while (s.Step()) roles.push_back(static_cast<std::uint64_t>(s.Int(0)));
+  return roles;
 }
 
 ServerArena::ServerArena(ServerContext& ctx_, ServerPets& pets_, ServerCurrency& currency_, ServerVip& vip_, BattleRoad& road_)
@@ -472,9 +520,22 @@ void ServerArena::EnterWorld(Session& session) {
   session.Send(MSG_ARENA_REPORT_SYNC, reports);
 }
 
-pb::MsgArenaRankListRes ServerArena::RankList(std::uint64_t role) {
-  pb::MsgArenaRankListRes res;
+void ServerArena::RankList(std::uint64_t role, pb::MsgArenaRankListRes& res) {
+  res.Clear();
+  // One read of the places under the lock; the roles' names, levels and looks come from the role
+  // store's kept records, a wanderer's from its own table.
+  auto lock = ctx.db.Lock();
   std::vector<ArenaStore::Entry> rows = store.Ladder(kRankListSize);
+  for (ArenaStore::Entry& e : rows) {
+    if (const std::optional<RoleRecord> r = ctx.roles.FindByDbid(e.role)) {
+      e.name = r->name;
+      e.lv = r->level;
+      e.head = r->headImage;
+      e.roleType = r->roleType;
+    } else {
+      store.WandererFace(e);
+    }
+  }
   if (std::none_of(rows.begin(), rows.end(), [role](const ArenaStore::Entry& e) { return e.role == role; })) {
     if (const auto own = store.Get(role)) {
       const Face face = FaceOf(role);
@@ -491,7 +552,7 @@ pb::MsgArenaRankListRes ServerArena::RankList(std::uint64_t role) {
   } catch (const std::exception& e) {
     ELOG_WARN("localserver: arena reads no grade table: {}", e.what());
   }
-  for (const ArenaStore::Entry& e : rows) {
+  for (ArenaStore::Entry& e : rows) {
     std::uint32_t grade = 0;
     if (grades != nullptr) {
       const auto* row = grades->Find(ArenaGradeIdOfPlace(*grades, e.place, lastGrade));
@@ -499,7 +560,7 @@ pb::MsgArenaRankListRes ServerArena::RankList(std::uint64_t role) {
     }
     auto* item = res.add_msgranitems();
     item->set_userid(e.role);
-    item->set_name(e.name);
+    item->set_name(std::move(e.name));
     item->set_lv(e.lv);
     item->set_arenapoint(e.point);
     item->set_rankindex(e.place);
@@ -507,7 +568,6 @@ pb::MsgArenaRankListRes ServerArena::RankList(std::uint64_t role) {
     item->set_roletype(e.roleType);
     item->set_grade(grade);
   }
-  return res;
 }
 
 void ServerArena::OnRefresh(Session& session, bool costDiamond) {
@@ -577,6 +637,10 @@ void ServerArena::OnAdd(Session& session, std::uint32_t team, std::uint64_t pet)
   std::vector<std::uint64_t> ids = store.Team(role, team);
   std::erase_if(ids, [&](std::uint64_t id) { return !pets.FindPet(role, id); });
   if (std::find(ids.begin(), ids.end(), pet) != ids.end()) return refuse("already in the team");
+  for (const std::uint64_t id : ids) {
+    const auto other = pets.FindPet(role, id);
+    if (other && other->info.petcfgid() == held->info.petcfgid()) return refuse("its species already stands in the team");
+  }
   if (ids.size() >= kTeamLimit) return refuse("the team is full");
   if (team == pb::ePAPTT_Attack && !PetQualifiesToday(held->info)) return refuse("its attributes are not admitted today");
   ids.push_back(pet);
@@ -627,10 +691,14 @@ void ServerArena::OnSwitch(Session& session, std::uint32_t team, std::uint64_t p
   PushTeams(session);
 }
 
-std::optional<std::uint32_t> ServerArena::Challenge(Session& session, std::uint64_t rival) {
+std::optional<std::uint32_t> ServerArena::Challenge(Session& session, std::uint64_t rival, bool fightBack) {
   const std::uint64_t role = session.roleDbid;
   ArenaStore::Role r = State(role);
-  if (fighting.contains(role)) return kBattleRefused;
+  if (store.Fight(role) != 0) {
+    // A battle the player gave up unfinished ends without a result; its invitation stays spent.
+    if (BattleStore(ctx.db).Find(role)) return kBattleRefused;
+    store.ClearFight(role);
+  }
   if (r.invites == 0) return kNoInvite;
   NpcBattle battle;
   battle.roomType = kRoomArena;
@@ -645,19 +713,27 @@ std::optional<std::uint32_t> ServerArena::Challenge(Session& session, std::uint6
     ELOG_WARN("localserver: arena battle of role {} refused by the referee: {}", role, *refusal);
     return kBattleRefused;
   }
-  // The invitation is taken once the battle stands.
+  // The invitation is taken once the battle stands, in one transaction with the battle's record.
   const std::uint32_t maxInvites = Constant("Arena_AutoAddMaxArenaInvite", kArenaDefaultMaxInvites);
   if (r.invites >= maxInvites) r.nextInvite = ctx.clock.Now() + Constant("Arena_AutoAddArenaInviteSeconds", kArenaDefaultInviteSeconds);
   --r.invites;
+  ServerDb::Transaction tx(ctx.db);
   store.Put(role, r);
-  fighting[role] = rival;
+  store.SetFight(role, rival);
+  if (fightBack) store.RemoveDefeat(role, rival);
+  tx.Commit();
+  if (fightBack) {
+    pb::MsgArenaDefeatedDeleteSync gone;
+    gone.add_winuserid(rival);
+    session.Send(MSG_ARENA_DEFEATED_DELETE_SYNC, gone);
+  }
   return std::nullopt;
 }
 
 std::uint32_t ServerArena::OnFight(Session& session, std::uint32_t index) {
   const std::vector<ArenaStore::Rival> rivals = store.Rivals(session.roleDbid);
   if (index >= rivals.size() || rivals[index].defeated) return kNoSuchRival;
-  const auto refusal = Challenge(session, rivals[index].role);
+  const auto refusal = Challenge(session, rivals[index].role, false);
   if (!refusal) PushInfo(session);
   return refusal.value_or(0u);
 }
@@ -665,20 +741,20 @@ std::uint32_t ServerArena::OnFight(Session& session, std::uint32_t index) {
 std::uint32_t ServerArena::OnFightBack(Session& session, std::uint64_t winner) {
   const std::vector<ArenaStore::Defeat> defeats = store.Defeats(session.roleDbid);
   if (std::none_of(defeats.begin(), defeats.end(), [winner](const ArenaStore::Defeat& d) { return d.winner == winner; })) return 1;
-  const auto refusal = Challenge(session, winner);
+  const auto refusal = Challenge(session, winner, true);
   if (!refusal) PushInfo(session);
   return refusal ? 2u : 0u;
 }
 
 std::function<void()> ServerArena::Ended(Session& session, const NpcBattleEnd& end) {
   const std::uint64_t role = session.roleDbid;
-  const auto it = fighting.find(role);
-  if (it == fighting.end()) {
+  const std::uint64_t rival = store.Fight(role);
+  if (rival == 0) {
     ELOG_WARN("localserver: arena battle of role {} ended without a challenge waiting for it", role);
     return {};
   }
-  const std::uint64_t rival = it->second;
-  fighting.erase(it);
+  // Settled in the battle's end transaction: the result and the end of the record go together.
+  store.ClearFight(role);
   const std::uint64_t winner = end.won ? role : rival;
   const std::uint64_t loser = end.won ? rival : role;
   const std::uint32_t now = ctx.clock.Now();
@@ -768,7 +844,8 @@ ServerArena& RegisterArenaFeature(ServerContext& ctx, ServerPets& pets, ServerCu
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgArenaRankListReq>(L::Gate, MSG_ARENA_RANK_LIST_REQ, Needs::InWorld,
                                                [&arena](Session& s, const pb::MsgArenaRankListReq&) {
-                                                 s.Send(MSG_ARENA_RANK_LIST_RES, arena.RankList(s.roleDbid));
+                                                 arena.RankList(s.roleDbid, arena.rankAnswer);
+                                                 s.Send(MSG_ARENA_RANK_LIST_RES, arena.rankAnswer);
                                                });
   ctx.handlers.Handle<pb::MsgArenaRefreshPlayerListReq>(
       L::Gate, MSG_ARENA_REFRESH_PLAYER_LIST_REQ, Needs::InWorld,

@@ -5,10 +5,10 @@
 // players who beat it and its last 20 reports, all in the database. A challenge names a slot of
 // the stored rival list and costs an invitation; the battle runs on the referee against the
 // rival's defence team played by the server. A win over a rival above swaps the two places; both
-// roles get a report and the loser's defeat list gains the winner, in one transaction. Defence
-// pets may not be given up. Runs on the game server's I/O thread.
+// roles get a report and the loser's defeat list gains the winner, in one transaction. A battle
+// under way (the referee keeps it across a stop) is stored with the invitation it took and
+// settled in its end's transaction, so a stop never loses its result nor lets it count twice. Defence pets may not be given up. Runs on the game server's I/O thread.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,8 +73,10 @@ class ArenaStore {
     std::uint32_t head = 1;
     std::uint32_t roleType = 0;
   };
-  // The first n places with the names, levels and looks of their roles or wanderers, in one read.
+  // The first n places in order (role, place, points; the face left as a role without a row).
   std::vector<Entry> Ladder(std::uint32_t n);
+  // A wanderer's name and look into its entry; unchanged when there is no such wanderer.
+  void WandererFace(Entry& e);
   std::vector<Rival> Rivals(std::uint64_t role);
   void SetRivals(std::uint64_t role, const std::vector<Rival>& rivals);
   std::vector<std::uint64_t> Team(std::uint64_t role, std::uint32_t team);
@@ -84,6 +86,12 @@ class ArenaStore {
   // Oldest first, the last `limit` only.
   std::vector<Report> Reports(std::uint64_t role, std::size_t limit);
   void AddReport(std::uint64_t role, const Report& report, std::size_t keep);
+  void RemoveDefeat(std::uint64_t role, std::uint64_t winner);
+  // The rival of the role's battle under way, paid for and not settled yet; 0 when none.
+  std::uint64_t Fight(std::uint64_t role);
+  void SetFight(std::uint64_t role, std::uint64_t rival);
+  void ClearFight(std::uint64_t role);
+  std::vector<std::uint64_t> Fighters();
 
  private:
   ServerDb& db;
@@ -120,7 +128,11 @@ class ServerArena {
   void PushInfo(Session& session);
   void PushTeams(Session& session);
   void PushRivals(Session& session);
-  pb::MsgArenaRankListRes RankList(std::uint64_t role);
+  // The ladder answer for the role, into `res` (cleared first: a kept record's items are filled
+  // again instead of made anew).
+  void RankList(std::uint64_t role, pb::MsgArenaRankListRes& res);
+  // The answer record the request handler fills and sends.
+  pb::MsgArenaRankListRes rankAnswer;
   void OnRefresh(Session& session, bool costDiamond);
   void OnBuyInvite(Session& session);
   void OnAdd(Session& session, std::uint32_t team, std::uint64_t pet);
@@ -139,7 +151,9 @@ class ServerArena {
   std::uint32_t GradeOf(std::uint32_t place);
 
  private:
-  std::optional<std::uint32_t> Challenge(Session& session, std::uint64_t rival);
+  // A fight-back clears the winner's defeat entry once the battle stands.
+  std::optional<std::uint32_t> Challenge(Session& session, std::uint64_t rival, bool fightBack);
+
   std::vector<ArenaStore::Rival> Draw(std::uint64_t role, std::uint32_t place, bool keyed);
   // Name, level and head image of a role or a wanderer.
   struct Face {
@@ -161,8 +175,6 @@ class ServerArena {
   ServerVip& vip;
   BattleRoad& road;
   ArenaStore store;
-  // The rival of each role's battle under way.
-  std::map<std::uint64_t, std::uint64_t> fighting;
   bool demoPlaced = false;
 };
 

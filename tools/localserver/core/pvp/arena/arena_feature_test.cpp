@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "proto/arena.pb.h"
+#include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
@@ -250,8 +251,104 @@ TEST_F(ArenaTest, ADefencePetIsNotGivenUp) {
     EXPECT_TRUE(a->WaitFor<pb::MsgPetReleaseRes>(MSG_PET_RELEASE_RES));
     return Answered(*a.client, MSG_PET_DELETE_SYNC);
   };
+  EXPECT_EQ(Add(a, pb::ePAPTT_Attack, a.pets[0]), 0u) << "no species twice";
   EXPECT_FALSE(release(2)) << "the defence pet stays";
   EXPECT_TRUE(release(3)) << "an attack pet may go";
+}
+
+std::int64_t Count(LocalServerHarness& harness, const std::string& sql) {
+  ServerDb& db = harness.Server().Db();
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, sql.c_str());
+  return s.Step() ? s.Int(0) : -1;
+}
+
+// A fight-back clears the defeat entry it answers (pushed as a deletion), and a battle under way
+// at a stop still counts when it ends after the restart.
+TEST_F(ArenaTest, AFightBackClearsItsDefeatAndAStopSettlesTheBattleUnderWay) {
+  ArenaPlayer b = Enter("Fay", {{1, 2}});
+  EXPECT_EQ(Add(b, pb::ePAPTT_Defend, b.pets[0]), b.pets[0]);
+  ArenaPlayer a = Enter("Gus", {{4, 40}});
+  EXPECT_EQ(Add(a, pb::ePAPTT_Attack, a.pets[0]), a.pets[0]);
+  EXPECT_EQ(Add(a, pb::ePAPTT_Defend, a.pets[0]), a.pets[0]);
+  pb::MsgArenaFightReq fight;
+  fight.set_index(0);
+  a->Send(MSG_ARENA_FIGHT_REQ, fight);
+  ASSERT_TRUE(a->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  const auto end = Fight(*a.client);
+  ASSERT_TRUE(end);
+  ASSERT_EQ(end->fightresult(), 1u);
+  const auto defeats = b->WaitFor<pb::MsgArenaDefeatedInfoSync>(MSG_ARENA_DEFEATED_INFO_SYNC);
+  ASSERT_TRUE(defeats && defeats->defeateditems_size() == 1);
+  const std::uint64_t winner = defeats->defeateditems(0).winuserid();
+  EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM arena_fights"), 0);
+
+  EXPECT_EQ(Add(b, pb::ePAPTT_Attack, b.pets[0]), b.pets[0]);
+  pb::MsgArenaFightDeafeatedReq back;
+  back.set_userid(winner);
+  b->Send(MSG_ARENA_FIGHT_DEFEATED_USER_REQ, back);
+  const auto gone = b->WaitFor<pb::MsgArenaDefeatedDeleteSync>(MSG_ARENA_DEFEATED_DELETE_SYNC);
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(std::vector<std::uint64_t>(gone->winuserid().begin(), gone->winuserid().end()), std::vector<std::uint64_t>{winner});
+  const auto res = b->WaitFor<pb::MsgArenaFightDeafeatedRes>(MSG_ARENA_FIGHT_DEFEATED_USER_RES);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->errorcode(), 0u);
+  EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM arena_defeats"), 0);
+  EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM arena_fights"), 1);
+  EXPECT_EQ(Count(harness, "SELECT MIN(invites) FROM arena_roles"), 4) << "the fight-back took an invitation";
+
+  // The battle outlives a stop; its end after the restart still counts, once.
+  b.client.reset();
+  a.client.reset();
+  harness.Restart();
+  ArenaPlayer again = Enter("Fay", {});
+  EXPECT_EQ(again.info.arenainvite(), 4u);
+  ASSERT_TRUE(again->WaitFor<pb::MsgFieldPetInfoSync>(MSG_FIELDPET_INFO_SYNC)) << "the battle is offered again";
+  pb::MsgFieldPetContinueFightReq resume;
+  resume.set_iscontinuefight(true);
+  again->Send(MSG_FIELDPET_CONTINUEFIGHT_REQ, resume);
+  ASSERT_TRUE(again->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  const auto backEnd = Fight(*again.client);
+  ASSERT_TRUE(backEnd);
+  EXPECT_NE(backEnd->fightresult(), 1u) << "a level-2 pet loses to a level-40 one";
+  const auto report = again->WaitFor<pb::MsgArenaReportSync>(MSG_ARENA_REPORT_SYNC);
+  ASSERT_TRUE(report && report->arenareportinfo_size() == 1);
+  EXPECT_EQ(report->arenareportinfo(0).winuserid(), winner);
+  EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM arena_fights"), 0);
+  EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM arena_reports"), 4) << "two reports for each of the two battles";
+  EXPECT_EQ(Count(harness, "SELECT defences FROM arena_roles WHERE role = " + std::to_string(winner)), 1);
+}
+
+// The ladder names each place from its role, a wanderer from its own table, and a place holding
+// neither with the empty face.
+TEST_F(ArenaTest, TheLadderNamesRolesWanderersAndEmptyPlaces) {
+  ArenaPlayer a = Enter("Hal", {});
+  harness.Server().Db().Exec(
+      "INSERT INTO wanderers (dbid, object_id, scene_id, slot, name, role_type, outfit, x, y, z, next_point)"
+      " VALUES (900001, 1, 101, 0, 'Wen', 2, '', 0, 0, 0, 0);"
+      "INSERT INTO arena_roles (role, place, point, invites, next_invite, buy_day, buys_today, free_refresh, attacks, defences,"
+      " wins, streak) VALUES (900001, 2, 7, 5, 0, 0, 0, 0, 0, 0, 0, 0), (900002, 3, 9, 5, 0, 0, 0, 0, 0, 0, 0, 0);");
+  pb::MsgArenaRankListReq ladder;
+  ladder.set_pageindex(1);
+  a->Send(MSG_ARENA_RANK_LIST_REQ, ladder);
+  const auto ranks = a->WaitFor<pb::MsgArenaRankListRes>(MSG_ARENA_RANK_LIST_RES);
+  ASSERT_TRUE(ranks);
+  ASSERT_EQ(ranks->msgranitems_size(), 3);
+  struct Want {
+    const char* name;
+    std::uint32_t place, point, lv, head, roleType;
+  };
+  const Want wants[] = {{"Hal", 1, 0, 1, 1, 0}, {"Wen", 2, 7, 1, 1, 2}, {"", 3, 9, 1, 1, 0}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const pb::MsgArenaRankItem& item = ranks->msgranitems(i);
+    EXPECT_EQ(item.name(), wants[i].name);
+    EXPECT_EQ(item.rankindex(), wants[i].place);
+    EXPECT_EQ(item.arenapoint(), wants[i].point);
+    EXPECT_EQ(item.lv(), wants[i].lv);
+    EXPECT_EQ(item.headimage(), wants[i].head);
+    if (i > 0) EXPECT_EQ(item.roletype(), wants[i].roleType);
+  }
 }
 
 }  // namespace
