@@ -1113,6 +1113,18 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
       std::equal(panels.begin(), panels.end(), talk + 1) && *(talk + 1 + static_cast<std::ptrdiff_t>(panels.size())) == "open PlayerChangeLvUI") {
     opened.erase(talk + 1, talk + 1 + static_cast<std::ptrdiff_t>(panels.size()));
   }
+  // Between the breeder's first menu and her hatch screen, the selection screens and her lines
+  // close a few frames before the next screen opens: the panels may come back at any of them, or
+  // only after her hatch screen.
+  if (const auto first = std::find(opened.begin(), opened.end(), "open NpcHatchTalkUI"); first != opened.end()) {
+    auto at = first;
+    while (true) {
+      const auto hatch = std::find(at, opened.end(), "open HatchPetUI");
+      at = std::search(at, hatch, panels.begin(), panels.end());
+      if (at == hatch) break;
+      at = opened.erase(at, at + static_cast<std::ptrdiff_t>(panels.size()));
+    }
+  }
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
