@@ -128,7 +128,8 @@ const pb::MsgActivityRewardItem* ActivityDailyPayRewardUIModule::getDailyRewardC
 void ActivityDailyPayRewardUIModule::OnPreOpen() {
   IActivityUIModule::OnPreOpen();
   Refresh();
-  previewWidget->OnPreOpen();
+  // A panel built without its parent has no preview and no boxes.
+  if (previewWidget) previewWidget->OnPreOpen();
   DailyPayRewardMgr& mgr = DailyPayRewardMgr::Instance();
   mgr.OnInfoUpdateAction.Add(this, &ActivityDailyPayRewardUIModule::onInfoUpdateAction);
   mgr.onGetDailyPayRewardAction.Add(this, &ActivityDailyPayRewardUIModule::onGetDailyPayRewardAction);
@@ -136,7 +137,7 @@ void ActivityDailyPayRewardUIModule::OnPreOpen() {
 
 void ActivityDailyPayRewardUIModule::OnPreClose() {
   IActivityUIModule::OnPreClose();
-  previewWidget->OnPreClose();
+  if (previewWidget) previewWidget->OnPreClose();
   DailyPayRewardMgr& mgr = DailyPayRewardMgr::Instance();
   mgr.OnInfoUpdateAction.Remove(this, &ActivityDailyPayRewardUIModule::onInfoUpdateAction);
   mgr.onGetDailyPayRewardAction.Remove(this, &ActivityDailyPayRewardUIModule::onGetDailyPayRewardAction);
@@ -160,7 +161,7 @@ void ActivityDailyPayRewardUIModule::Refresh() {
     rewardItemList[i]->ShowRewardItem(rewards[i]);
   }
   widget_tools::SetText(progressLabel, MsgCfgTool::GetMsgCfgFormat("ActivityDailyPayRewardUIModule_1", n, kBoxCount));
-  for (std::uint32_t day = 1; day <= kBoxCount; ++day) {
+  for (std::uint32_t day = 1; day <= kBoxCount && day <= progressBoxList.size(); ++day) {
     DailyPayRewardBoxWidget& box = *progressBoxList[day - 1];
     const pb::MsgActivityRewardItem* item = getDailyRewardConfigByDay(day);
     if (item != nullptr && IsClaimed(item->atyrwdid())) {
@@ -171,7 +172,7 @@ void ActivityDailyPayRewardUIModule::Refresh() {
     }
   }
   if (engine::UIProgressBar* bar = progressBar.Get()) bar->SetValue(static_cast<float>(n) / static_cast<float>(kBoxCount));
-  if (pet->config != nullptr) {
+  if (pet->config != nullptr && previewWidget) {
     CreateModelPreviewInfo info(ePMT_Pet, static_cast<std::uint32_t>(pet->config->ID), 1u, pet->reward.param1, 0u);
     previewWidget->Refresh(info, kPetPreviewScale);
   }

@@ -183,6 +183,16 @@ TEST_F(DailyPayPanelsTest, TheDailyPayBoxesFollowThePayDaysAndTheClaimedBoxes) {
   panel.SetVisible(false);
 }
 
+TEST_F(DailyPayPanelsTest, TheDailyPayPanelWithoutItsContainerOpensRefreshesAndCloses) {
+  Receive(MSG_ACTIVITY_INFO_RES, List({DailyPayActivity()}));
+  ActivityDailyPayRewardUIModule panel(Container("NoDailyPayContainer"));
+  EXPECT_TRUE(panel.GetBoxList().empty());
+  panel.SetVisible(true);
+  PayDays(3, {11});
+  EXPECT_TRUE(panel.IsHaveRedPoint()) << "the state still counts without the widgets";
+  panel.SetVisible(false);
+}
+
 TEST_F(DailyPayPanelsTest, AReachedBoxClaimsAnyOtherPreviewsAndAClaimAnswerFliesOut) {
   Receive(MSG_ACTIVITY_INFO_RES, List({DailyPayActivity()}));
   ActivityDailyPayRewardUIModule panel(Container("DailyPayRewardContainer"));

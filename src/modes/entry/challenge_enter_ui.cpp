@@ -86,7 +86,7 @@ void ChallengeEnterWidget::OpenUIByFunctionTokenType(std::int32_t _funcTokenType
 }
 
 ChallengeEnterUI::ChallengeEnterUI() = default;
-ChallengeEnterUI::~ChallengeEnterUI() = default;
+ChallengeEnterUI::~ChallengeEnterUI() { unsubscribe(); }
 
 void ChallengeEnterUI::OnInitUICtrl() {
   BaseUI::OnInitUICtrl();
@@ -94,14 +94,19 @@ void ChallengeEnterUI::OnInitUICtrl() {
   backWidget = std::make_unique<MainUIBackWidget>(EngineExtends::FindChildWithPath(root, "BackContainer"), this, eCurrencyUIType::eCUIT_Normal);
   itemTemplate = EngineExtends::FindChildWithPath(root, "NewScrollView/NewButton");
   itemParent = EngineExtends::FindChildWithPath(root, "NewScrollView");
+  // Tiles of an earlier template point at objects that went with it.
+  funcContainer.clear();
   if (engine::GameObject* t = itemTemplate.Get()) t->SetActive(false);
 }
 
 void ChallengeEnterUI::OnPreOpen() {
   BaseUI::OnPreOpen();
   if (backWidget) backWidget->PreOpen();
-  FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this, &ChallengeEnterUI::OnSystemFunctionUpdateAction);
-  ChallengeEnterHosts::Instance().OnActivityInfoAction.Add(this, &ChallengeEnterUI::onActivityInfoAction);
+  if (!subscribed) {
+    subscribed = true;
+    FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this, &ChallengeEnterUI::OnSystemFunctionUpdateAction);
+    ChallengeEnterHosts::Instance().OnActivityInfoAction.Add(this, &ChallengeEnterUI::onActivityInfoAction);
+  }
   OnSystemFunctionUpdateAction();
   UIContextMgr::Instance().Push(this, nullptr);
 }
@@ -114,8 +119,23 @@ void ChallengeEnterUI::OnAfterOpen() {
 void ChallengeEnterUI::OnPreClose() {
   BaseUI::OnPreClose();
   if (backWidget) backWidget->PreClose();
-  FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Remove(this, &ChallengeEnterUI::OnSystemFunctionUpdateAction);
-  ChallengeEnterHosts::Instance().OnActivityInfoAction.Remove(this, &ChallengeEnterUI::onActivityInfoAction);
+  unsubscribe();
+}
+
+void ChallengeEnterUI::Release() {
+  unsubscribe();
+  BaseUI::Release();
+}
+
+void ChallengeEnterUI::unsubscribe() {
+  if (!subscribed) return;
+  subscribed = false;
+  if (FunctionTokenMgr::HasInstance()) {
+    FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Remove(this, &ChallengeEnterUI::OnSystemFunctionUpdateAction);
+  }
+  if (ChallengeEnterHosts::HasInstance()) {
+    ChallengeEnterHosts::Instance().OnActivityInfoAction.Remove(this, &ChallengeEnterUI::onActivityInfoAction);
+  }
 }
 
 void ChallengeEnterUI::OnSystemFunctionUpdateAction() {

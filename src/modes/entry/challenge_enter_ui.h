@@ -65,6 +65,7 @@ class ChallengeEnterUI : public TBaseUI<ChallengeEnterUI> {
   void OnPreOpen() override;
   void OnAfterOpen() override;
   void OnPreClose() override;
+  void Release() override;
 
   void OnSystemFunctionUpdateAction();
   void onActivityInfoAction() { OnSystemFunctionUpdateAction(); }
@@ -76,4 +77,8 @@ class ChallengeEnterUI : public TBaseUI<ChallengeEnterUI> {
   engine::ObjectRef<engine::GameObject> itemTemplate;
   engine::ObjectRef<engine::GameObject> itemParent;
   std::vector<std::unique_ptr<ChallengeEnterWidget>> funcContainer;
+  // The screen may be released or destroyed while open, without its close.
+  bool subscribed = false;
+
+  void unsubscribe();
 };

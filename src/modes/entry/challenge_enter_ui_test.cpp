@@ -100,6 +100,23 @@ TEST_F(ChallengeEnterTest, TilesStandInAZigZagAndSurplusTilesAreHiddenNotDestroy
   EXPECT_EQ(tiles[0]->GetGameObject()->name(), "35");
 }
 
+TEST_F(ChallengeEnterTest, AnOpenScreenFollowsOnceAndAReleaseWhileOpenLeavesNoSubscription) {
+  const Event<>& activity = ChallengeEnterHosts::Instance().OnActivityInfoAction;
+  const Event<>& functions = FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction;
+  const std::size_t activityBefore = activity.Count();
+  const std::size_t functionsBefore = functions.Count();
+  ChallengeEnterUI* ui = Show();
+  ASSERT_NE(ui, nullptr);
+  ui->OnPreOpen();  // opened again without a close
+  EXPECT_EQ(activity.Count(), activityBefore + 1);
+  EXPECT_EQ(functions.Count(), functionsBefore + 1);
+  UIMgr::Instance().Release();
+  EXPECT_EQ(activity.Count(), activityBefore);
+  EXPECT_EQ(functions.Count(), functionsBefore);
+  Open({eFunctionTokenType::eFTT_FightNpc});
+  activity.Invoke();
+}
+
 TEST_F(ChallengeEnterTest, ALockedTileIsGreyWithItsReminderAndItsClickOnlyHints) {
   Open({eFunctionTokenType::eFTT_TrainChallenge});
   ChallengeEnterUI* ui = Show();

@@ -28,6 +28,11 @@ class ChallengeFuncContainer {
   static constexpr std::int32_t kConditionPadding = 70;
 
   ChallengeFuncContainer(engine::GameObject* _parentGO, std::int32_t _tokenType, eChallengeFuncType _challengeFuncType);
+  // The button's click holds this object's address.
+  ChallengeFuncContainer(const ChallengeFuncContainer&) = delete;
+  ChallengeFuncContainer& operator=(const ChallengeFuncContainer&) = delete;
+  ChallengeFuncContainer(ChallengeFuncContainer&&) = delete;
+  ChallengeFuncContainer& operator=(ChallengeFuncContainer&&) = delete;
 
   void OnSystemFunctionUpdateAction();
   std::int32_t GetFuncTokenType() const { return tokenType; }

@@ -27,6 +27,11 @@ void FieldLeaveAction::ShowLeaveAction() {
   routine = engine::StartRoutine(LeaveCO());
 }
 
+void FieldLeaveAction::Cancel() {
+  engine::StopRoutine(routine);
+  isShowingTip = false;
+}
+
 engine::Routine FieldLeaveAction::LeaveCO() {
   while (!StageMgr::Instance().IsInGameStage(eGS_Main)) co_await engine::NextFrame();
   const std::string text = MsgCfgTool::GetMsgByMsgId(key);
@@ -43,9 +48,15 @@ engine::Routine FieldLeaveAction::LeaveCO() {
     isShowingTip = false;
     co_return;
   }
-  tips->ShowTips(std::move(lines), [this, alive = std::weak_ptr<bool>(alive)] {
+  // The band drops the completion unrun when other tips replace these or it closes: the token
+  // goes with it, and the hold ends then as well.
+  auto shown = std::make_shared<bool>(true);
+  const std::weak_ptr<bool> showing = shown;
+  tips->ShowTips(std::move(lines), [this, alive = std::weak_ptr<bool>(alive), shown = std::move(shown)] {
     if (!alive.expired()) isShowingTip = false;
   }, false);
   // A band whose template failed to load shows nothing either.
   if (tips->GetTalkWidget() == nullptr) isShowingTip = false;
+  while (isShowingTip && !showing.expired()) co_await engine::NextFrame();
+  isShowingTip = false;
 }

@@ -73,6 +73,8 @@ void GoldZoneMgr::onAutoFightRes(NetMsgData _data) {
 }
 
 void GoldZoneMgr::OnDisConnecAction() {
+  // The farewell's tips may never finish without the game: walking must not stay held.
+  if (leaveAction) leaveAction->Cancel();
   winNpcIdList.clear();
   goldZoneCfg.reset();
   todayFightCnt = 0;

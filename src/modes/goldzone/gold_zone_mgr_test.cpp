@@ -149,6 +149,25 @@ TEST_F(GoldZoneTest, AfterTheExitWalkingIsHeldUntilTheMainStageAndEveryTipHasSho
   EXPECT_TRUE(Free());
 }
 
+TEST_F(GoldZoneTest, OtherTipsOrALostConnectionEndTheFarewellsHold) {
+  Messages("GoldZone_Leave\tBye\n");
+  Stage(eGS_Main);
+  ExitReply();
+  clock.StepFrames(100);
+  ASSERT_EQ(Tip(), "Bye");
+  ASSERT_FALSE(Free());
+  SystemTipsUI::Instance()->ShowTips({"Something else"}, nullptr, false);
+  clock.StepFrames(3);
+  EXPECT_EQ(Tip(), "Something else");
+  EXPECT_TRUE(Free());
+
+  ExitReply();
+  clock.StepFrames(100);
+  ASSERT_FALSE(Free());
+  LoginEventsHost::Instance().Get().OnDisConnecAction().Invoke();
+  EXPECT_TRUE(Free());
+}
+
 TEST_F(GoldZoneTest, AnEmptyOrMissingFarewellEndsTheHoldAtOnce) {
   Stage(eGS_Main);
   for (const char* rows : {"GoldZone_Leave\t\n", ""}) {

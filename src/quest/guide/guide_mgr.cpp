@@ -59,7 +59,11 @@ void GuideMgr::Run() {
   }
   for (auto it = deleteList.rbegin(); it != deleteList.rend(); ++it) {
     const std::uint32_t id = *it;
-    std::erase_if(iGuideStateList, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(iGuideStateList, [id](auto& entry) {
+      if (entry.first != id) return false;
+      entry.second->Release();
+      return true;
+    });
   }
 }
 
@@ -77,6 +81,8 @@ bool GuideMgr::IsGuideTypeComplete(std::uint32_t _guideType) const {
 }
 
 void GuideMgr::GuideCompleteReq(std::uint32_t _guideType) {
+  // Held complete at once: the next trigger before the server's answer must not pick it again.
+  setGuideInfo(_guideType, true);
   pb::GuideTypeFinishReq req;
   req.set_guidetype(_guideType);
   SendMsgThrough(sender, MSG_GUIDE_TYPE_FINISH_REQ, req);
@@ -117,13 +123,14 @@ void GuideMgr::OnGuideInfoSync(NetMsgData _data) {
   const auto msg = ParseOrLog<pb::GuideInfoSync>(_data, "guide", "completion push");
   if (!msg) return;
   for (const pb::GuideTypeInfo& info : msg->guidetypeinfos()) setGuideInfo(info.guidetype(), info.isopen() == 1);
+  // Later pushes of the connection follow reported guides; a tip guide that ended stays ended.
+  if (hasGuideInfo) return;
   for (const GuideConfig* row : GuideConfigMgr::GetTipsConfig()) {
     const std::uint32_t id = row->ID;
     const bool made = std::any_of(iGuideStateList.begin(), iGuideStateList.end(), [id](const auto& entry) { return entry.first == id; });
     if (made || IsGuideTypeComplete(row->GuideType)) continue;
     if (auto state = CreateGuideState(*row)) iGuideStateList.emplace_back(id, std::move(state));
   }
-  if (hasGuideInfo) return;
   hasGuideInfo = true;
   std::vector<HeldTrigger> held;
   held.swap(heldTriggers);

@@ -1,7 +1,8 @@
 #pragma once
 // The tutorial's game module: registers the guide modules (the table-driven NormalGuideModule
-// first), keeps which guide types the server holds complete (only from its 121000 push), runs the
-// standing tip guides, asks the server to mark a type complete when its guide starts, and answers
+// first), keeps which guide types are complete (from the server's 121000 push, and a type it
+// reports itself), runs the standing tip guides, asks the server to mark a type complete when its
+// guide starts, and answers
 // whether a guide runs. A trigger that fires before the session's first push is held and weighed
 // when the push arrives, so a guide the server holds complete neither starts nor is reported
 // again. A battle start ends a guide that has no step on the battle screen; a disconnect forgets

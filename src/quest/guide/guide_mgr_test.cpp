@@ -87,12 +87,15 @@ class FakeScreen final : public IGuideScreen {
 
 class FakeState final : public IGuideState {
  public:
-  explicit FakeState(bool* _finish) : finishFlag(_finish) {}
+  explicit FakeState(bool* _finish, int* _released = nullptr) : finishFlag(_finish), released(_released) {}
   void Run() override { ++runs; }
-  void Release() override {}
+  void Release() override {
+    if (released != nullptr) ++*released;
+  }
   bool IsGuiding() const override { return true; }
   bool IsFinish() const override { return *finishFlag; }
   bool* finishFlag;
+  int* released;
   int runs = 0;
 };
 
@@ -215,6 +218,7 @@ TEST_F(GuideTest, EachTriggerTypeMatchesByItsOwnRule) {
   };
   for (const TriggerCase& c : cases) {
     SCOPED_TRACE(c.name);
+    Disconnect();  // forgets the previous case's completion
     GuideMgr::Instance().Release();
     GuideConfigMgr::Instance().config.Clear();
     reported.clear();
@@ -245,6 +249,47 @@ TEST_F(GuideTest, OnlyTheFirstMatchingProcessStartsAndTheServerHearsBeforeAnySte
   PlayerMgr::Instance().OnPlayerChangeLvAction.Invoke(sync);
   EXPECT_EQ(reported, (std::vector<std::uint32_t>{10, 11}));
   EXPECT_EQ(screen.shown, std::vector<std::uint32_t>{2});
+}
+
+TEST_F(GuideTest, AReportedTypeCountsCompleteBeforeTheServerAnswers) {
+  Row(1, 10, T::eGTT_PlayerLv, 3, "-1");
+  Row(2, 11, T::eGTT_PlayerLv, 3, "-1");
+  Load();
+  pb::MsgPlayerChangeLvSync sync;
+  sync.set_tolv(4);
+  PlayerMgr::Instance().OnPlayerChangeLvAction.Invoke(sync);
+  EXPECT_TRUE(GuideMgr::Instance().IsGuideTypeComplete(10));
+  // Still running: the next event queues the second process, not the first again.
+  PlayerMgr::Instance().OnPlayerChangeLvAction.Invoke(sync);
+  EXPECT_EQ(reported, (std::vector<std::uint32_t>{10, 11}));
+  screen.Pass();
+  Step();
+  EXPECT_EQ(screen.shown, (std::vector<std::uint32_t>{1, 2}));
+  screen.Pass();
+  PlayerMgr::Instance().OnPlayerChangeLvAction.Invoke(sync);
+  EXPECT_EQ(reported, (std::vector<std::uint32_t>{10, 11}));
+  EXPECT_EQ(screen.shown, (std::vector<std::uint32_t>{1, 2}));
+}
+
+TEST_F(GuideTest, ATipGuideRunsFromTheFirstPushOfAConnectionUntilItEnds) {
+  Row(1, 50, T::eGTT_KeepGuide, 0, "-1")->IsTips = true;
+  bool done = false;
+  int released = 0;
+  GuideMgr::Instance().stateFactory = [&](const GuideConfig&) { return std::make_unique<FakeState>(&done, &released); };
+  Load();
+  EXPECT_EQ(GuideMgr::Instance().GetTipGuideCount(), 1u);
+  done = true;
+  GuideMgr::Instance().Run();
+  EXPECT_EQ(GuideMgr::Instance().GetTipGuideCount(), 0u);
+  EXPECT_EQ(released, 1);  // an ended tip guide lets go of what it holds
+  // The push that follows a reported guide does not bring it back; the next connection does.
+  Push({});
+  EXPECT_EQ(GuideMgr::Instance().GetTipGuideCount(), 0u);
+  Disconnect();
+  Push({});
+  EXPECT_EQ(GuideMgr::Instance().GetTipGuideCount(), 1u);
+  Disconnect();
+  EXPECT_EQ(released, 2);
 }
 
 TEST_F(GuideTest, OnlyIsOpenOneCountsAsComplete) {
@@ -427,6 +472,65 @@ TEST_F(GuideTest, AnEndedGuideLeavesNoRoutineThatActsLater) {
   EXPECT_EQ(screen.hides, hides + 1);
 }
 
+TEST_F(GuideTest, WorkLeftWithOthersDoesNothingOnceTheManagerIsReleased) {
+  Row(1, 30, T::eGTT_AcceptQuest, 1, "MainIconUI");
+  Row(2, 31, T::eGTT_AcceptQuest, 2, "PetUI");
+  Row(3, 32, T::eGTT_AcceptQuest, 3, "-1");
+  Row(4, 33, T::eGTT_AcceptQuest, 4, "-1")->AfterGuideTalk = 8;
+  Row(5, 34, T::eGTT_AcceptQuest, 5, "-1")->SingleGuideTalk = 9;
+  GuideConfigMgr::Instance().InitFinished();
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+  };
+  const std::vector<Case> cases = {
+      {"the start waits for the main icon screen", [&] {
+         world.mainIconVisible = false;
+         Normal().GuideHandle(30);
+       }},
+      {"a step waits for its screen", [] { Normal().GuideHandle(31); }},
+      {"a queued guide waits a frame", [&] {
+         Normal().GuideHandle(32);
+         Normal().GuideHandle(31);
+         screen.Pass();
+       }},
+      {"a forced end hides the screen a frame later", [] {
+         Normal().GuideHandle(31);
+         Normal().ForceGuideFinish();
+       }},
+      {"the closing talk is playing", [&] {
+         Normal().GuideHandle(33);
+         screen.Pass();
+       }},
+      {"the step's talk is playing", [&] {
+         Normal().GuideHandle(34);
+         screen.Pass();
+       }},
+      {"the screen still shows a step", [] { Normal().GuideHandle(32); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.mainIconVisible = true;
+    world.movieEnd = nullptr;
+    screen.finish = nullptr;
+    GuideMgr::Instance().Init();
+    Push({});
+    c.leave();
+    GuideMgr::Instance().Release();
+    const auto shown = screen.shown;
+    const int hides = screen.hides;
+    world.mainIconVisible = true;
+    world.readyUIs = {"MainIconUI", "PetUI"};
+    Step(3);
+    if (world.movieEnd) world.movieEnd();
+    if (screen.finish) screen.Pass();
+    Step(3);
+    EXPECT_EQ(screen.shown, shown);
+    EXPECT_EQ(screen.hides, hides);
+    world.readyUIs.clear();
+  }
+}
+
 TEST_F(GuideTest, ABattleStartEndsOnlyAGuideWithoutABattleScreenStep) {
   Row(1, 30, T::eGTT_AcceptQuest, 1, "PetUI");
   Row(2, 31, T::eGTT_AcceptQuest, 2, "PetUI");
@@ -459,6 +563,16 @@ TEST_F(GuideTest, AnEmptyListEndsAtOnceAndAnUnknownScreenIsSkipped) {
   EXPECT_TRUE(passed.empty());  // a skipped step was never passed
   screen.Pass();
   EXPECT_FALSE(GuideMgr::Instance().IsGuiding());
+}
+
+TEST_F(GuideTest, AGuideWithAnUnfoldStepInFrontStillAnswersForItsType) {
+  Row(1, 30, T::eGTT_AcceptQuest, 1, "-1", "MainIconUI", "TopContainer/Icon");
+  Load();
+  world.topExpand = false;
+  Normal().GuideHandle(30);
+  ASSERT_EQ(Normal().GetGuideConfigList().size(), 2u);
+  EXPECT_TRUE(Normal().IsGuiding(30));
+  EXPECT_FALSE(Normal().IsGuiding(0));
 }
 
 TEST_F(GuideTest, AFightUIGuideWaitsForTheBattleStage) {

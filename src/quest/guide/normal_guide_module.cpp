@@ -43,6 +43,7 @@ NormalGuideModule::NormalGuideModule() = default;
 
 NormalGuideModule::~NormalGuideModule() {
   if (subscribed) Release();
+  stopRoutines();
 }
 
 void NormalGuideModule::Init() {
@@ -60,6 +61,8 @@ void NormalGuideModule::Init() {
 }
 
 void NormalGuideModule::Release() {
+  stopRoutines();
+  alive = std::make_shared<bool>(true);
   if (!subscribed) return;
   subscribed = false;
   if (SelectRoleMgr::HasInstance()) SelectRoleMgr::Instance().OnSetRoleNameAction.Remove(this, &NormalGuideModule::onSetRoleName);
@@ -91,7 +94,8 @@ bool NormalGuideModule::IsGuiding() {
 }
 
 bool NormalGuideModule::IsGuiding(std::uint32_t _guideType) {
-  return IsGuiding() && !guideConfigList.empty() && guideConfigList.front()->GuideType == _guideType;
+  // The running process, not the first step: an unfold step made in front of it has no type.
+  return IsGuiding() && runningProcess && runningProcess->GuideType == _guideType;
 }
 
 std::string NormalGuideModule::GetCurWaitingUIName() const {
@@ -150,8 +154,24 @@ void NormalGuideModule::GuideHandle(const GuideProcessConfig* _process) {
 
 void NormalGuideModule::GuideHandle(std::uint32_t _guideType) { GuideHandle(GuideConfigMgr::Instance().GetGuideProcessCfg(_guideType)); }
 
+std::function<void()> NormalGuideModule::whileCurrent(std::function<void()> _fn) {
+  return [life = std::weak_ptr<bool>(alive), mine = token, this, fn = std::move(_fn)] {
+    if (life.expired() || !isCurrent(mine)) return;
+    fn();
+  };
+}
+
+void NormalGuideModule::stopRoutines() {
+  // A routine that stops itself runs on to its next wait, so this is safe from inside one.
+  engine::StopRoutine(startRoutine);
+  engine::StopRoutine(stepRoutine);
+  startRoutine = {};
+  stepRoutine = {};
+}
+
 void NormalGuideModule::clear() {
   ++token;
+  stopRoutines();
   playMovieId = -1;
   if (SpecialGuideState != nullptr) SpecialGuideState->Release();
   SpecialGuideState.reset();
@@ -163,7 +183,7 @@ void NormalGuideModule::clear() {
 }
 
 void NormalGuideModule::startProcess(const GuideProcessConfig* _process) {
-  CoDelegator::Coroutine(startGuideCO(*_process));
+  startRoutine = CoDelegator::Coroutine(startGuideCO(*_process));
 }
 
 engine::Routine NormalGuideModule::startGuideCO(GuideProcessConfig _process) {
@@ -216,7 +236,7 @@ void NormalGuideModule::advance() {
       SpecialGuideState = mgr.CreateGuideState(*guideConfigList[static_cast<std::size_t>(curProcess)]);
       if (SpecialGuideState != nullptr) mgr.Screen().SetAllActive(false);
     }
-    CoDelegator::Coroutine(stepCO());
+    stepRoutine = CoDelegator::Coroutine(stepCO());
     return;
   }
   mgr.Screen().SetAllActive(false);
@@ -224,23 +244,19 @@ void NormalGuideModule::advance() {
     endProcess();
     return;
   }
-  const std::uint64_t mine = token;
-  mgr.World().PlayMovie(playMovieId, [this, mine] {
-    if (isCurrent(mine)) endProcess();
-  });
+  mgr.World().PlayMovie(playMovieId, whileCurrent([this] { endProcess(); }));
 }
 
 void NormalGuideModule::endProcess() {
   clear();
   if (waitingGuideProcessCfgList.empty()) return;
-  const std::uint64_t mine = token;
-  CoDelegator::DelayFrameAction([this, mine] {
-    // A guide started or ended meanwhile keeps the queue for its own end.
-    if (!isCurrent(mine) || waitingGuideProcessCfgList.empty()) return;
+  // A guide started or ended meanwhile keeps the queue for its own end.
+  CoDelegator::DelayFrameAction(whileCurrent([this] {
+    if (waitingGuideProcessCfgList.empty()) return;
     GuideProcessConfig queued = std::move(waitingGuideProcessCfgList.front());
     waitingGuideProcessCfgList.pop_front();
-    CoDelegator::Coroutine(startGuideCO(std::move(queued)));
-  });
+    startRoutine = CoDelegator::Coroutine(startGuideCO(std::move(queued)));
+  }));
 }
 
 engine::Routine NormalGuideModule::stepCO() {
@@ -269,9 +285,7 @@ engine::Routine NormalGuideModule::stepCO() {
           next();
         } else {
           mgr.Screen().SetAllActive(false);
-          world.PlayMovie(step->SingleGuideTalk, [this, mine] {
-            if (isCurrent(mine)) next();
-          });
+          world.PlayMovie(step->SingleGuideTalk, whileCurrent([this] { next(); }));
         }
         co_return;
       }
@@ -297,18 +311,13 @@ engine::Routine NormalGuideModule::stepCO() {
   }
   std::function<void()> finish;
   if (step->SingleGuideTalk < 1) {
-    finish = [this, mine] {
-      if (isCurrent(mine)) next();
-    };
+    finish = whileCurrent([this] { next(); });
   } else {
     singleMovieId = step->SingleGuideTalk;
-    finish = [this, mine] {
-      if (!isCurrent(mine)) return;
+    finish = whileCurrent([this] {
       GuideMgr::Instance().Screen().SetAllActive(false);
-      GuideMgr::Instance().World().PlayMovie(singleMovieId, [this, mine] {
-        if (isCurrent(mine)) next();
-      });
-    };
+      GuideMgr::Instance().World().PlayMovie(singleMovieId, whileCurrent([this] { next(); }));
+    });
   }
   // Counted before the screen is asked, so a screen that calls back at once finds the next step.
   ++curProcess;
@@ -318,10 +327,7 @@ engine::Routine NormalGuideModule::stepCO() {
 void NormalGuideModule::ForceGuideFinish() {
   clear();
   waitingGuideProcessCfgList.clear();
-  const std::uint64_t mine = token;
-  CoDelegator::DelayFrameAction([mine, this] {
-    if (isCurrent(mine)) GuideMgr::Instance().Screen().SetAllActive(false);
-  });
+  CoDelegator::DelayFrameAction(whileCurrent([] { GuideMgr::Instance().Screen().SetAllActive(false); }));
 }
 
 void NormalGuideModule::onDisconnect() {

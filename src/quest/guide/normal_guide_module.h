@@ -6,6 +6,7 @@
 // Owned by GuideMgr; main thread only.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,10 @@ class NormalGuideModule : public IGuideModule {
   engine::Routine startGuideCO(GuideProcessConfig _process);
   engine::Routine stepCO();
   bool isCurrent(std::uint64_t _token) const { return _token == token; }
+  // Wraps work handed to others (a delayed action, a talk's end, the screen's finish): it runs only
+  // while this module lives and the process that handed it over is still the current one.
+  std::function<void()> whileCurrent(std::function<void()> _fn);
+  void stopRoutines();
 
   void onSetRoleName(const pb::MsgSetRoleNameRes& _response);
   void onPlayerChangeLv(const pb::MsgPlayerChangeLvSync& _sync);
@@ -90,5 +95,9 @@ class NormalGuideModule : public IGuideModule {
   std::uint32_t lastGuideType = kNoGuideType;
   // Moves on whenever the running process ends or a new one starts.
   std::uint64_t token = 0;
+  // Expires when the module is released: work others hold checks it before touching the module.
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::RoutineHandle startRoutine;
+  engine::RoutineHandle stepRoutine;
   bool subscribed = false;
 };

@@ -134,6 +134,25 @@ std::optional<pb::FightFinished> ScriptClient::CatchWildWithSureBall(std::uint32
   return WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
 }
 
+std::optional<pb::FightFinished> ScriptClient::FightWithFirstSkill() {
+  Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+  for (int round = 0; round < 60; ++round) {
+    Pump(2);
+    if (Unread(MSG_FIGHT_FINISHED) > 0) return WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+    pb::FightUseCommand use;
+    auto& cmd = *use.mutable_command();
+    cmd.set_fightposindex(1);
+    cmd.set_commandtype(0);
+    cmd.set_targetfightposindex(1);
+    cmd.set_param1(1);
+    cmd.set_param2(0);
+    cmd.set_param3(0);
+    Send(MSG_FIGHT_USE_COMMAND, use);
+    if (!WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC)) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 bool ScriptClient::Answered(MsgTypes type) {
   while (Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
   Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());

@@ -64,6 +64,9 @@ class ScriptClient {
   // a sure ball throw from the first position; the battle's end, none when a step was not
   // answered.
   std::optional<pb::FightFinished> CatchWildWithSureBall(std::uint32_t species, std::uint32_t level);
+  // A battle whose begin was read, entered and fought with the first position's skill slot 1
+  // until it ends (at most 60 rounds); its end, none when a step was not answered.
+  std::optional<pb::FightFinished> FightWithFirstSkill();
   // Whether a frame of the type came since the last read of it (a heartbeat's round trip makes a
   // "no" firm); the frames are read.
   bool Answered(MsgTypes type);

@@ -47,6 +47,8 @@ struct NpcBattle {
 // took. The end message the hook may add its stars and rewards to (null when there is none).
 struct NpcBattleEnd {
   bool won = false;
+  // The NPC row the battle was started with (NpcBattle::npcCfgId).
+  std::uint32_t npcCfgId = 0;
   std::vector<std::pair<std::uint64_t, std::uint32_t>> hp;
   std::uint32_t rounds = 0;
   pb::FightFinished* finished = nullptr;
@@ -70,6 +72,8 @@ struct BattleRoad {
   // By room type: stores an NPC battle's end in the referee's transaction; what it returns runs
   // after the end message went out (its pushes).
   std::map<std::uint32_t, std::function<std::function<void()>(Session&, const NpcBattleEnd&)>> onNpcEnd;
+  // An NPC battle the role declined to go on with was dropped without an end (room type, NPC row).
+  std::vector<std::function<void(Session&, std::uint32_t roomType, std::uint32_t npcCfgId)>> onNpcDropped;
   // After a battle's end is stored, for each pet's experience (with the skills it reached).
   std::vector<std::function<void(std::uint64_t role, const pb::MsgPetAddExpTotalInfo& gain)>> onPetExp;
   // A caught pet was stored for the role (its session and species).

@@ -41,7 +41,7 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   std::function<void()> afterNpcEnd;
   if (npcRoom) {
     // The NPC battle's owner keeps the team's hit points; the pet store and the wild rewards stay out of it.
-    NpcBattleEnd end{won, {}, b.round, &f};
+    NpcBattleEnd end{won, b.begin.npccfgid(), {}, b.round, &f};
     for (const pb::FightPet& p : b.begin.fightpets()) {
       if (p.ownplayerid() == role) end.hp.emplace_back(p.petobjid(), p.hp());
     }

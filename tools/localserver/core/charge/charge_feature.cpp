@@ -278,7 +278,12 @@ ServerCharge::Outcome ServerCharge::Credit(const PayPlatform::Notification& n, s
     }
     tiers.push_back(tier->ID);
   }
-  for (const auto& credited : onCredited) credited(role, **row);
+  for (const auto& credited : onCredited) {
+    if (auto refusal = credited(role, **row)) {
+      reason = std::move(*refusal);
+      return Outcome::Refused;
+    }
+  }
   tx.Commit();
   ELOG_INFO("localserver: order {} credited to role {} (charge row {}, {} cents)", n.orderNo, role, n.chargeId, n.cents);
   if (session != nullptr && session->state == Session::State::InWorld) {

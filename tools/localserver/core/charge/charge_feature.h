@@ -54,7 +54,8 @@ class ServerCharge {
 
   // Run inside the credit's transaction, after the charge's own changes: a feature that sells
   // through a charge row records what the row bought (its pushes go out through AfterCommit).
-  std::vector<std::function<void(std::uint64_t role, const ChargeConfig& row)>> onCredited;
+  // A refusal rolls the whole credit back, so the platform's retry finds the order unpaid.
+  std::vector<std::function<std::optional<std::string>(std::uint64_t role, const ChargeConfig& row)>> onCredited;
   // Asked before an order is filed: the refusal of a feature that decides who may buy the row.
   std::vector<std::function<std::optional<std::string>(std::uint64_t role, const ChargeConfig& row)>> filingChecks;
 

@@ -38,7 +38,9 @@ std::vector<std::uint32_t> ServerGuides::Completed(std::uint64_t role) {
   return types;
 }
 
-void ServerGuides::EnterWorld(Session& session) {
+void ServerGuides::EnterWorld(Session& session) { SendSync(session); }
+
+void ServerGuides::SendSync(Session& session) {
   const std::vector<std::uint32_t> done = Completed(session.roleDbid);
   pb::GuideInfoSync sync;
   for (std::uint32_t type : TableTypes()) {
@@ -55,10 +57,16 @@ void ServerGuides::Finish(Session& session, std::uint32_t guideType) {
     ELOG_WARN("localserver: role {} reported guide type {} complete, which no guide row uses", session.roleDbid, guideType);
     return;
   }
-  auto lock = ctx.db.Lock();
-  Stmt s(ctx.db, "INSERT OR IGNORE INTO guide_done (role, guide_type) VALUES (?, ?)");
-  s.Bind(1, static_cast<std::int64_t>(session.roleDbid)).Bind(2, static_cast<std::int64_t>(guideType));
-  s.Run();
+  const std::vector<std::uint32_t> done = Completed(session.roleDbid);
+  if (std::find(done.begin(), done.end(), guideType) != done.end()) return;
+  {
+    auto lock = ctx.db.Lock();
+    Stmt s(ctx.db, "INSERT OR IGNORE INTO guide_done (role, guide_type) VALUES (?, ?)");
+    s.Bind(1, static_cast<std::int64_t>(session.roleDbid)).Bind(2, static_cast<std::int64_t>(guideType));
+    s.Run();
+  }
+  // The client weighs its next trigger against this list, so it hears the new state at once.
+  SendSync(session);
 }
 
 ServerGuides& RegisterGuideFeature(ServerContext& ctx) {

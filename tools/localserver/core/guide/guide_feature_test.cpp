@@ -35,11 +35,17 @@ TEST(GuideFeature, AReportedTypeOfTheTableIsKeptOnceAndOthersAreRefused) {
   for (const auto& [type, open] : fresh) EXPECT_EQ(open, 2u) << type;
   EXPECT_EQ(fresh.front().first, 5u);
 
+  // A newly kept type is pushed back at once; a repeat or a stranger is not.
+  auto expected = fresh;
+  expected.front().second = 1;
   anna->Send(MSG_GUIDE_TYPE_FINISH_REQ, Finish(5));
+  sync = anna->WaitFor<pb::GuideInfoSync>(MSG_GUIDE_INFO_SYNC);
+  ASSERT_TRUE(sync);
+  EXPECT_EQ(Infos(*sync), expected);
   anna->Send(MSG_GUIDE_TYPE_FINISH_REQ, Finish(5));
   anna->Send(MSG_GUIDE_TYPE_FINISH_REQ, Finish(424242));
   anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_GUIDE_INFO_SYNC), 0u);  // no answer of its own
+  EXPECT_EQ(anna->Unread(MSG_GUIDE_INFO_SYNC), 0u);
 
   anna.reset();
   harness.Restart();
@@ -47,8 +53,6 @@ TEST(GuideFeature, AReportedTypeOfTheTableIsKeptOnceAndOthersAreRefused) {
   ASSERT_TRUE(again->Play("device-anna", "Anna"));
   sync = again->WaitFor<pb::GuideInfoSync>(MSG_GUIDE_INFO_SYNC);
   ASSERT_TRUE(sync);
-  auto expected = fresh;
-  expected.front().second = 1;
   EXPECT_EQ(Infos(*sync), expected);
 
   // Another role's completion is its own.

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr std::uint32_t kNpcFightCommand = 1;  // eNCT_Fight
 constexpr std::uint32_t kNpcFightNormal = 1;        // eNFDT_Normal
 constexpr std::uint32_t kNpcFightThreeStars = 3;
 constexpr std::uint32_t kNpcFightDiamond = 2;  // eCT_Diamond
@@ -388,7 +387,7 @@ ServerNpcFights& RegisterNpcFightFeature(ServerContext& ctx, WalkHooks& walk, Se
   });
   ctx.onEnterWorld.push_back([&fights](Session& session) { fights.PushFightStates(session, session.sceneId); });
   walk.onSceneEntered.push_back([&fights](Session& session, std::uint32_t scene) { fights.PushFightStates(session, scene); });
-  npcs.commands[kNpcFightCommand] = [&fights](Session& session, const NpcPlaceConfig& npc, const pb::MsgNpcSelectCommandReq&) {
+  npcs.commands[ServerNpcFights::kFightCommand] = [&fights](Session& session, const NpcPlaceConfig& npc, const pb::MsgNpcSelectCommandReq&) {
     if (auto refusal = fights.Start(session, npc.ID, kNpcFightNormal)) {
       RefuseNpcFight("battle", session.roleDbid, npc.ID, *refusal);
       return NpcRefusal::kNotOffered;

@@ -84,22 +84,7 @@ class NpcFightTest : public ::testing::Test {
     const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
     EXPECT_TRUE(begin && begin->roomtype() == ServerNpcFights::kRoomType);
     if (!begin) return std::nullopt;
-    c->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
-    for (int round = 0; round < 60; ++round) {
-      c->Pump(2);
-      if (c->Unread(MSG_FIGHT_FINISHED) > 0) return c->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
-      pb::FightUseCommand use;
-      auto& cmd = *use.mutable_command();
-      cmd.set_fightposindex(1);
-      cmd.set_commandtype(0);
-      cmd.set_targetfightposindex(1);
-      cmd.set_param1(1);
-      cmd.set_param2(0);
-      cmd.set_param3(0);
-      c->Send(MSG_FIGHT_USE_COMMAND, use);
-      if (!c->WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC)) return std::nullopt;
-    }
-    return std::nullopt;
+    return c->FightWithFirstSkill();
   }
   std::optional<pb::MsgNpcSelectCommandRes> FightCommand(std::uint32_t obj) {
     pb::MsgNpcSelectCommandReq req;

@@ -74,9 +74,13 @@ std::int64_t ServerPayActivities::Total(std::uint64_t role, std::uint32_t type) 
   if (!window) return 0;
   if (type == kDayPayType) return Paid(role, DayStart(), DayStart() + 86400);
   if (type != kSpendingType) return Paid(role, window->first, window->second);
+  return Spent(role, window->first, window->second);
+}
+
+std::int64_t ServerPayActivities::Spent(std::uint64_t role, std::int64_t from, std::int64_t to) {
   auto lock = ctx.db.Lock();
   Stmt s(ctx.db, "SELECT COALESCE(-SUM(delta), 0) FROM currency_log WHERE role = ? AND type = ? AND delta < 0 AND time >= ? AND time < ?");
-  s.Bind(1, PayKey(role)).Bind(2, static_cast<std::int64_t>(kPayDiamond)).Bind(3, window->first).Bind(4, window->second);
+  s.Bind(1, PayKey(role)).Bind(2, static_cast<std::int64_t>(kPayDiamond)).Bind(3, from).Bind(4, to);
   return s.Step() ? s.Int(0) : 0;
 }
 
@@ -135,27 +139,24 @@ std::optional<std::string> ServerPayActivities::DailyGiftRefusal(std::uint64_t r
   return std::nullopt;
 }
 
-void ServerPayActivities::Credited(std::uint64_t role, const ChargeConfig& row) {
+std::optional<std::string> ServerPayActivities::Credited(std::uint64_t role, const ChargeConfig& row) {
   const eChargeItemType kind = row.ChargeType;
+  const std::uint32_t chargeId = row.ID;
+  if (kind == eChargeItemType::eCIT_DailyGift) {
+    // Refused before anything is written: the pack is paid only when its things are granted with it.
+    const pb::MsgActivityRewardItem* entry = activities.RewardEntry(kDailyGiftType, 0, chargeId);
+    if (entry == nullptr) return "the daily gift pack " + std::to_string(chargeId) + " closed since the order";
+    if (!GrantList(role, ctx.sessions.FindByRole(role), kDailyGiftType, chargeId, ActivityTool::GetAtyRwdThingList(entry),
+                   "daily gift pack")) {
+      return "the daily gift pack " + std::to_string(chargeId) + " cannot be granted";
+    }
+  }
   const char* flag = kind == eChargeItemType::eCIT_GrowthFund ? kFundFlag : kind == eChargeItemType::eCIT_MirasoReward ? kPartnerFlag : nullptr;
   if (flag != nullptr) {
     auto lock = ctx.db.Lock();
     Stmt s(ctx.db, "INSERT INTO pay_activity_flags (role, flag, day) VALUES (?, ?, ?) ON CONFLICT (role, flag) DO UPDATE SET day = excluded.day");
     s.Bind(1, PayKey(role)).Bind(2, std::string(flag)).Bind(3, ctx.Today());
     s.Run();
-  }
-  const std::uint32_t chargeId = row.ID;
-  if (kind == eChargeItemType::eCIT_DailyGift) {
-    // The payment is verified: the pack counts as bought even if its entry closed since the order.
-    std::vector<RewardItem> things;
-    if (const pb::MsgActivityRewardItem* entry = activities.RewardEntry(kDailyGiftType, 0, chargeId)) {
-      things = ActivityTool::GetAtyRwdThingList(entry);
-    } else {
-      ELOG_WARN("localserver: daily gift pack {} of role {} was paid after its entry closed: nothing to grant", chargeId, role);
-    }
-    if (!GrantList(role, ctx.sessions.FindByRole(role), kDailyGiftType, chargeId, things, "daily gift pack")) {
-      ELOG_WARN("localserver: daily gift pack {} of role {} paid but not granted", chargeId, role);
-    }
   }
   ctx.db.AfterCommit([this, role, kind, chargeId] {
     Session* session = ctx.sessions.FindByRole(role);
@@ -176,6 +177,7 @@ void ServerPayActivities::Credited(std::uint64_t role, const ChargeConfig& row) 
       PushDailyGift(*session);
     }
   });
+  return std::nullopt;
 }
 
 void ServerPayActivities::PushAll(Session& session) {
@@ -268,16 +270,9 @@ void ServerPayActivities::PushDailyGift(Session& session) {
   session.Send(MSG_DAILYGIFTREWARD_INFO_SYNC, sync);
 }
 
-std::int64_t ServerPayActivities::SpentToday(std::uint64_t role) {
-  auto lock = ctx.db.Lock();
-  Stmt s(ctx.db, "SELECT COALESCE(-SUM(delta), 0) FROM currency_log WHERE role = ? AND type = ? AND delta < 0 AND time >= ? AND time < ?");
-  s.Bind(1, PayKey(role)).Bind(2, static_cast<std::int64_t>(kPayDiamond)).Bind(3, DayStart()).Bind(4, DayStart() + 86400);
-  return s.Step() ? s.Int(0) : 0;
-}
-
 void ServerPayActivities::PushDailyDiamond(Session& session) {
   pb::MsgDailyDiamondRewardInfoSync sync;
-  sync.set_costdiamond(static_cast<std::uint32_t>(SpentToday(session.roleDbid)));
+  sync.set_costdiamond(static_cast<std::uint32_t>(Spent(session.roleDbid, DayStart(), DayStart() + 86400)));
   for (const auto& claim : Claims(session.roleDbid, kDailyDiamondKey)) sync.add_getrwdcfgid(claim.first);
   session.Send(MSG_DAILYDIAMOND_REWARD_INFO_SYNC, sync);
 }
@@ -413,7 +408,7 @@ void ServerPayActivities::ClaimDailyDiamond(Session& session, std::uint32_t id) 
   constexpr const char* what = "daily diamond reward";
   const auto* row = ctx.tables.Get<std::uint32_t, DailyDiamondRewardConfig>(kDailyDiamondTable).Find(id);
   if (row == nullptr) return PayRefuse(what, role, "no reward row " + std::to_string(id));
-  const std::int64_t spent = SpentToday(role);
+  const std::int64_t spent = Spent(role, DayStart(), DayStart() + 86400);
   if (spent < static_cast<std::int64_t>((*row)->DayCostDiamond)) {
     return PayRefuse(what, role, "row " + std::to_string(id) + " needs " + std::to_string((*row)->DayCostDiamond) + " diamonds spent, today " + std::to_string(spent));
   }
@@ -444,7 +439,7 @@ ServerPayActivities& RegisterPayActivityFeature(ServerContext& ctx, ServerActivi
       pay.PushDailyDiamond(*session);
     }
   });
-  charge.onCredited.push_back([&pay](std::uint64_t role, const ChargeConfig& row) { pay.Credited(role, row); });
+  charge.onCredited.push_back([&pay](std::uint64_t role, const ChargeConfig& row) { return pay.Credited(role, row); });
   charge.filingChecks.push_back([&pay](std::uint64_t role, const ChargeConfig& row) -> std::optional<std::string> {
     if (row.ChargeType == eChargeItemType::eCIT_GrowthFund && pay.IsFundBought(role)) return std::string("the growth fund is bought already");
     // One partner offer and each daily gift pack at most once a server day, and a pack only while offered.

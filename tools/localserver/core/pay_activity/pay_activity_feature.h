@@ -66,8 +66,8 @@ class ServerPayActivities {
   void ClaimDailyDiamond(Session& session, std::uint32_t id);
 
   // Inside the credit's transaction: the fund, today's partner offer or a daily gift pack bought
-  // (the pack's things granted with it).
-  void Credited(std::uint64_t role, const ChargeConfig& row);
+  // (the pack's things granted with it). A refusal, when the pack cannot be granted, fails the credit.
+  std::optional<std::string> Credited(std::uint64_t role, const ChargeConfig& row);
   bool IsFundBought(std::uint64_t role);
   bool IsPartnerBoughtToday(std::uint64_t role);
   // Why the daily gift pack of this charge row may not be ordered now; none when it may.
@@ -80,6 +80,8 @@ class ServerPayActivities {
   // What a threshold row is compared with: cents paid or diamonds spent, by the type.
   std::int64_t Total(std::uint64_t role, std::uint32_t type);
   std::int64_t Paid(std::uint64_t role, std::int64_t from, std::int64_t to);
+  // Diamonds spent in [from, to), from the currency log.
+  std::int64_t Spent(std::uint64_t role, std::int64_t from, std::int64_t to);
   // The claims key of the type's window: its start, and for today's pay the day.
   std::pair<std::int64_t, std::int64_t> ClaimKey(std::uint32_t type);
   // (id, count) of the role's claims under the key.
@@ -89,7 +91,6 @@ class ServerPayActivities {
   bool Grant(Session& session, std::uint32_t type, const pb::MsgActivityRewardItem& entry, const char* what);
   bool GrantList(std::uint64_t role, Session* session, std::uint32_t type, std::uint32_t id, const std::vector<RewardItem>& rewards,
                  const char* what);
-  std::int64_t SpentToday(std::uint64_t role);
   std::uint32_t PayDays(std::uint64_t role);
   // Payments of exactly the amount inside the window.
   std::uint32_t PaymentsOf(std::uint64_t role, std::int64_t cents, std::int64_t from, std::int64_t to);

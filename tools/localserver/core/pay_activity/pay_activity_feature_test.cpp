@@ -210,7 +210,12 @@ constexpr PackRow kPackOffered{301, 501};
 constexpr PackRow kPackNotOffered{303, 503};
 constexpr std::uint32_t kPayGoldType = 1;
 
-// The daily offers against a schedule of their own (pack 303 left out) on a manual clock.
+constexpr PackRow kPackUngrantable{302, 502};
+// Day 3 of the manual clock: the daily gift packs are off the schedule from then on.
+constexpr std::uint32_t kPacksClose = 1'799'712'000u + 3 * kPayDay;
+
+// The daily offers against a schedule of their own (pack 303 left out, pack 302 granting a kind
+// with no store, the packs closing at day 3) on a manual clock.
 class DailyPayOffersTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -221,9 +226,9 @@ class DailyPayOffersTest : public ::testing::Test {
       {"type": 9, "start": 0, "end": 4000000000,
        "rewards": [{"group": 0, "id": 1, "conditions": [1], "things": [[1, 700, 0, 0, 0]]},
                    {"group": 0, "id": 2, "conditions": [2], "things": [[1, 900, 0, 0, 0]]}]},
-      {"type": 10, "start": 0, "end": 4000000000,
+      {"type": 10, "start": 0, "end": 1799971200,
        "rewards": [{"group": 0, "id": 301, "conditions": [1], "things": [[1, 500, 0, 0, 0]]},
-                   {"group": 0, "id": 302, "conditions": [3], "things": [[1, 600, 0, 0, 0]]}]},
+                   {"group": 0, "id": 302, "conditions": [3], "things": [[1, 600, 0, 0, 0], [7, 1, 0, 0, 0]]}]},
       {"type": 3, "start": 0, "end": 4000000000, "rewards": [{"group": 0, "id": 1, "things": [[1, 10, 0, 0, 0]]}]}
     ]})";
     harness = std::make_unique<LocalServerHarness>([this](LocalServerOptions& o) {
@@ -344,6 +349,40 @@ TEST_F(DailyPayOffersTest, ADailyGiftPackIsPaidOnceADayAndOnlyWhileOffered) {
   ASSERT_TRUE(nextDay.has_value()) << "sent at the day change";
   EXPECT_EQ(nextDay->rwdid_size(), 0);
   EXPECT_TRUE(Order(kPackOffered.point, kPackOffered.row).has_value()) << "a new day";
+}
+
+// A pack that cannot be granted with its payment refuses the whole credit: nothing is paid for nothing.
+TEST_F(DailyPayOffersTest, APackThatCannotBeGrantedRefusesTheCredit) {
+  struct Case {
+    const char* what;
+    PackRow pack;
+    std::uint32_t paidAt;
+  };
+  const Case cases[] = {
+      {"a kind with no store", kPackUngrantable, kPayNoon},
+      {"the entry closed since the order", kPackOffered, kPacksClose + 3600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t before = Gold();
+    const auto order = Order(c.pack.point, c.pack.row);
+    ASSERT_TRUE(order.has_value()) << "offered at filing";
+    now = c.paidAt;
+    httplib::Client http(LocalServerOptions::LOOPBACK, harness->Server().HttpPort());
+    const auto confirmed = http.Post(ServerCharge::kConfirmPath, *order, "text/plain");
+    ASSERT_TRUE(confirmed);
+    EXPECT_NE(confirmed->status, 200) << "the platform is told the credit failed";
+    EXPECT_EQ(Gold(), before) << "nothing of the pack granted";
+    auto& db = harness->Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt state(db, "SELECT state FROM charge_orders WHERE order_no = ?");
+    state.Bind(1, *order);
+    ASSERT_TRUE(state.Step());
+    EXPECT_EQ(state.Text(0), "created") << "the order is still unpaid";
+    ServerDb::Stmt rows(db, "SELECT (SELECT COUNT(*) FROM pay_ledger) + (SELECT COUNT(*) FROM pay_activity_claims)");
+    ASSERT_TRUE(rows.Step());
+    EXPECT_EQ(rows.Int(0), 0) << "no payment and no claim kept";
+  }
 }
 
 TEST_F(DailyPayOffersTest, ThePartnerOfferIsOrderedOnceAServerDay) {

@@ -238,7 +238,8 @@ class ChatStore {
 
  public:
   // Makes sure the next id is of a stored block: called with no transaction open, so the block
-  // is written at once.
+  // is written at once. Inside a caller's transaction the block counts only once that commits: a
+  // rollback undoes the stored end, and ids past it must not go out as reserved.
   void Reserve() {
     auto lock = db.Lock();
     if (lastId < 0) {
@@ -259,8 +260,8 @@ class ChatStore {
       add.Bind(1, end);
       add.Run();
     }
+    db.AfterCommit([this, end] { reserved = std::max(reserved, end); });
     tx.Commit();
-    reserved = end;
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -67,7 +68,19 @@ void MakeFriends(Role& a, Role& b) {
   ask->set_requestname(b.name);
   ask->set_type(0);
   a->Send(MSG_FRIEND_REQUEST_REQ, req);
-  ASSERT_TRUE(b->WaitFor<pb::MsgFriendNotifyNewFriendSync>(MSG_FRIEND_NOTIFY_NEW_FRIEND_SYNC));
+  // The requests pushed on entering the world come first: wait for the one naming the asker, so the
+  // answer never races the request.
+  const auto asked = [&a](const pb::MsgFriendNotifyNewFriendSync& sync) {
+    return std::any_of(sync.friendbaseinfo().begin(), sync.friendbaseinfo().end(),
+                       [&a](const pb::MsgFriendBaseInfo& f) { return f.friendid() == a.id; });
+  };
+  bool seen = false;
+  for (int i = 0; i < 4 && !seen; ++i) {
+    const auto sync = b->WaitFor<pb::MsgFriendNotifyNewFriendSync>(MSG_FRIEND_NOTIFY_NEW_FRIEND_SYNC);
+    ASSERT_TRUE(sync);
+    seen = asked(*sync);
+  }
+  ASSERT_TRUE(seen);
   pb::MsgFriendResponseReq answer;
   auto* r = answer.add_friendresponseinfo();
   r->set_playerid(a.id);

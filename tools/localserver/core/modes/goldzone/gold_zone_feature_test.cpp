@@ -56,25 +56,8 @@ class GoldZoneTest : public ::testing::Test {
   }
   bool WinBattle() {
     if (!c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN)) return false;
-    c->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
-    for (int round = 0; round < 60; ++round) {
-      c->Pump(2);
-      if (c->Unread(MSG_FIGHT_FINISHED) > 0) {
-        const auto end = c->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
-        return end && end->fightresult() == 1;
-      }
-      pb::FightUseCommand use;
-      auto& cmd = *use.mutable_command();
-      cmd.set_fightposindex(1);
-      cmd.set_commandtype(0);
-      cmd.set_targetfightposindex(1);
-      cmd.set_param1(1);
-      cmd.set_param2(0);
-      cmd.set_param3(0);
-      c->Send(MSG_FIGHT_USE_COMMAND, use);
-      if (!c->WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC)) return false;
-    }
-    return false;
+    const auto end = c->FightWithFirstSkill();
+    return end && end->fightresult() == 1;
   }
 
   std::unique_ptr<LocalServerHarness> harness;

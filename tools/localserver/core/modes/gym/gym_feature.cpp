@@ -52,6 +52,7 @@ void GymStore::AddMigrations(ServerDb& db) {
                   "CREATE TABLE IF NOT EXISTS gym_runs ("
                   " role INTEGER PRIMARY KEY, gym INTEGER NOT NULL, progress INTEGER NOT NULL, beaten TEXT NOT NULL,"
                   " start INTEGER NOT NULL, from_scene INTEGER NOT NULL, x REAL NOT NULL, y REAL NOT NULL, z REAL NOT NULL);");
+  db.AddMigration("gyms", 2, "ALTER TABLE gym_runs ADD COLUMN fighting INTEGER NOT NULL DEFAULT 0;");
 }
 
 std::vector<GymRecord> GymStore::List(std::uint64_t role, std::int64_t today) {
@@ -94,7 +95,7 @@ void GymStore::Put(std::uint64_t role, const GymRecord& r, std::int64_t today) {
 
 std::optional<GymRun> GymStore::Run(std::uint64_t role) {
   auto lock = db.Lock();
-  ServerDb::Stmt s(db, "SELECT gym, progress, beaten, start, from_scene, x, y, z FROM gym_runs WHERE role = ?");
+  ServerDb::Stmt s(db, "SELECT gym, progress, beaten, start, from_scene, x, y, z, fighting FROM gym_runs WHERE role = ?");
   s.Bind(1, static_cast<std::int64_t>(role));
   if (!s.Step()) return std::nullopt;
   GymRun run;
@@ -104,14 +105,15 @@ std::optional<GymRun> GymStore::Run(std::uint64_t role) {
   run.start = static_cast<std::uint32_t>(s.Int(3));
   run.fromScene = static_cast<std::uint32_t>(s.Int(4));
   run.fromPos = {static_cast<float>(s.Real(5)), static_cast<float>(s.Real(6)), static_cast<float>(s.Real(7))};
+  run.fighting = static_cast<std::uint32_t>(s.Int(8));
   return run;
 }
 
 void GymStore::PutRun(std::uint64_t role, const GymRun& run) {
   auto lock = db.Lock();
   ServerDb::Stmt s(db,
-                   "INSERT OR REPLACE INTO gym_runs (role, gym, progress, beaten, start, from_scene, x, y, z)"
-                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                   "INSERT OR REPLACE INTO gym_runs (role, gym, progress, beaten, start, from_scene, x, y, z, fighting)"
+                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   s.Bind(1, static_cast<std::int64_t>(role))
       .Bind(2, static_cast<std::int64_t>(run.gym))
       .Bind(3, static_cast<std::int64_t>(run.progress))
@@ -120,7 +122,8 @@ void GymStore::PutRun(std::uint64_t role, const GymRun& run) {
       .Bind(6, static_cast<std::int64_t>(run.fromScene))
       .Bind(7, static_cast<double>(run.fromPos.x))
       .Bind(8, static_cast<double>(run.fromPos.y))
-      .Bind(9, static_cast<double>(run.fromPos.z));
+      .Bind(9, static_cast<double>(run.fromPos.z))
+      .Bind(10, static_cast<std::int64_t>(run.fighting));
   s.Run();
 }
 
@@ -193,6 +196,14 @@ pb::MsgGymFinishReward ServerGyms::Rewards(const GymConfig& row, bool first) con
   return rwd;
 }
 
+std::vector<RewardItem> ServerGyms::RewardList(const pb::MsgGymFinishReward& rwd) {
+  std::vector<RewardItem> list;
+  if (rwd.gold() != 0) list.emplace_back(eRewardItemType::eRTT_Gold, 0, rwd.gold(), 0);
+  if (rwd.diamond() != 0) list.emplace_back(eRewardItemType::eRTT_Diamond, 0, rwd.diamond(), 0);
+  for (const auto& item : rwd.rwditems()) list.emplace_back(eRewardItemType::eRTT_Item, item.itemid(), item.itemnumber(), 0);
+  return list;
+}
+
 void ServerGyms::Enter(Session& session, std::uint32_t gymId) {
   const std::uint64_t role = session.roleDbid;
   const GymConfig* row = Row(gymId);
@@ -252,9 +263,7 @@ void ServerGyms::AutoFight(Session& session, std::uint32_t gymId) {
   if (r.today >= row->DayMaxCnt) return RefuseGym("sweep", role, gymId, "no run left today");
   if (hasPower && !hasPower(role, row->CostPower)) return RefuseGym("sweep", role, gymId, "too little power");
   const pb::MsgGymFinishReward rwd = Rewards(*row, false);
-  std::vector<RewardItem> list;
-  if (rwd.gold() != 0) list.emplace_back(eRewardItemType::eRTT_Gold, 0, rwd.gold(), 0);
-  for (const auto& item : rwd.rwditems()) list.emplace_back(eRewardItemType::eRTT_Item, item.itemid(), item.itemnumber(), 0);
+  const std::vector<RewardItem> list = RewardList(rwd);
   ++r.today;
   std::optional<RoleLevel> before, now;
   {
@@ -287,7 +296,22 @@ void ServerGyms::EnterWorld(Session& session) {
   PushProgress(session, *run);
 }
 
-bool ServerGyms::HasOpenBattle(std::uint64_t role) const { return open.count(role) != 0; }
+bool ServerGyms::HasOpenBattle(std::uint64_t role) {
+  const auto run = store.Run(role);
+  return run && run->fighting != 0;
+}
+
+bool ServerGyms::OwnsBattle(std::uint64_t role, const NpcBattleEnd& end) {
+  const auto run = store.Run(role);
+  return run && run->fighting != 0 && run->fighting == end.npcCfgId;
+}
+
+void ServerGyms::OnDropped(std::uint64_t role, std::uint32_t npcCfgId) {
+  auto run = store.Run(role);
+  if (!run || run->fighting == 0 || run->fighting != npcCfgId) return;
+  run->fighting = 0;
+  store.PutRun(role, *run);
+}
 
 std::optional<std::optional<std::string>> ServerGyms::FightNpc(Session& session, std::uint32_t npcCfgId) {
   const std::uint64_t role = session.roleDbid;
@@ -322,17 +346,19 @@ std::optional<std::optional<std::string>> ServerGyms::FightNpc(Session& session,
   battle.npcPets = npcFights.NpcPets(role, npcCfgId, row->Difficulty);
   if (battle.npcPets.empty()) return Answer("the NPC has no battle pets at the gym's difficulty");
   if (auto refusal = road.startNpc(session, battle)) return Answer(*refusal);
-  open[role] = npcCfgId;
+  GymRun fighting = *run;
+  fighting.fighting = npcCfgId;
+  store.PutRun(role, fighting);
   ELOG_INFO("localserver: role {} fights NPC {} in gym {}", role, npcCfgId, run->gym);
   return Answer();
 }
 
 std::function<void()> ServerGyms::OnEnd(Session& session, const NpcBattleEnd& end) {
   const std::uint64_t role = session.roleDbid;
-  const auto it = open.find(role);
-  if (it == open.end()) return {};
-  const std::uint32_t npc = it->second;
-  open.erase(it);
+  auto run = store.Run(role);
+  if (!run || run->fighting == 0 || run->fighting != end.npcCfgId) return {};
+  const std::uint32_t npc = run->fighting;
+  run->fighting = 0;
   for (const auto& [petId, hp] : end.hp) {
     const auto held = pets.FindPet(role, petId);
     if (!held) continue;
@@ -340,12 +366,16 @@ std::function<void()> ServerGyms::OnEnd(Session& session, const NpcBattleEnd& en
     info.set_hp(hp);
     pets.Store().Put(role, held->container, held->pos, info);
   }
-  auto run = store.Run(role);
-  const GymConfig* row = run ? Row(run->gym) : nullptr;
-  if (!end.won || row == nullptr) return {};
-  run->beaten.push_back(npc);
-  run->progress = static_cast<std::uint32_t>(run->beaten.size());
-  GymRun done = *run;
+  const GymConfig* row = Row(run->gym);
+  // The run as it stands without this battle: what a loss or a refused grant keeps.
+  const GymRun kept = *run;
+  if (!end.won || row == nullptr) {
+    store.PutRun(role, kept);
+    return {};
+  }
+  GymRun done = kept;
+  done.beaten.push_back(npc);
+  done.progress = static_cast<std::uint32_t>(done.beaten.size());
   if (!id_list::Has(row->BossNpc, npc)) {
     store.PutRun(role, done);
     return [this, &session, done] { PushProgress(session, done); };
@@ -361,10 +391,7 @@ std::function<void()> ServerGyms::OnEnd(Session& session, const NpcBattleEnd& en
   r.threeStar = r.threeStar || finished.starnumber() == 3;
   *finished.mutable_finishedrwd() = Rewards(*row, first);
   const pb::MsgGymFinishReward& rwd = finished.finishedrwd();
-  std::vector<RewardItem> list;
-  if (rwd.gold() != 0) list.emplace_back(eRewardItemType::eRTT_Gold, 0, rwd.gold(), 0);
-  if (rwd.diamond() != 0) list.emplace_back(eRewardItemType::eRTT_Diamond, 0, rwd.diamond(), 0);
-  for (const auto& item : rwd.rwditems()) list.emplace_back(eRewardItemType::eRTT_Item, item.itemid(), item.itemnumber(), 0);
+  std::vector<RewardItem> list = RewardList(rwd);
   if (first && row->FirstRune != 0) {
     RewardItem rune(eRewardItemType::eRTT_Rune, 0, 1, 0);
     rune.param1 = row->FirstRune;
@@ -373,8 +400,8 @@ std::function<void()> ServerGyms::OnEnd(Session& session, const NpcBattleEnd& en
   // The referee's transaction holds this one: a refused grant leaves the run and records as they were.
   if (auto refusal = grants.GrantRewards(role, list, "gym", &session)) {
     RefuseGym("finish", role, done.gym, *refusal);
-    store.PutRun(role, done);
-    return [this, &session, done] { PushProgress(session, done); };
+    store.PutRun(role, kept);
+    return [this, &session, kept] { PushProgress(session, kept); };
   }
   const std::optional<RoleLevel> before = ctx.roles.Level(role);
   const std::optional<RoleLevel> level = ctx.roles.AddExp(role, rwd.getexp(), ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
@@ -398,9 +425,12 @@ ServerGyms& RegisterGymFeature(ServerContext& ctx, WalkHooks& walk, ServerPets& 
   // A gym NPC's battle is the gym's; every other NPC battle goes on as before.
   auto npcEnd = road.onNpcEnd[ServerNpcFights::kRoomType];
   road.onNpcEnd[ServerNpcFights::kRoomType] = [&gyms, npcEnd](Session& session, const NpcBattleEnd& end) -> std::function<void()> {
-    if (gyms.HasOpenBattle(session.roleDbid)) return gyms.OnEnd(session, end);
+    if (gyms.OwnsBattle(session.roleDbid, end)) return gyms.OnEnd(session, end);
     return npcEnd ? npcEnd(session, end) : std::function<void()>();
   };
+  road.onNpcDropped.push_back([&gyms](Session& session, std::uint32_t roomType, std::uint32_t npcCfgId) {
+    if (roomType == ServerNpcFights::kRoomType) gyms.OnDropped(session.roleDbid, npcCfgId);
+  });
   auto fight = npcs.commands[ServerNpcFights::kFightCommand];
   npcs.commands[ServerNpcFights::kFightCommand] = [&gyms, fight](Session& session, const NpcPlaceConfig& npc, const pb::MsgNpcSelectCommandReq& req) {
     if (const auto claimed = gyms.FightNpc(session, npc.ID)) {

@@ -14,7 +14,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -26,6 +25,7 @@ struct NpcBattleEnd;
 struct WalkHooks;
 class GymConfig;
 class RewardGrants;
+struct RewardItem;
 class ServerNpcFights;
 class ServerNpcs;
 class ServerPets;
@@ -44,6 +44,8 @@ struct GymRun {
   std::uint32_t start = 0;
   std::uint32_t fromScene = 0;
   engine::Vector3 fromPos{};
+  // The NPC of the run's open battle; 0 for none. Kept with the run so a restart still routes its end.
+  std::uint32_t fighting = 0;
 };
 
 class GymStore {
@@ -75,8 +77,12 @@ class ServerGyms {
   void EnterWorld(Session& session);
   // Whether the NPC is one of the gym run's: then the reason its battle did not start, or none.
   std::optional<std::optional<std::string>> FightNpc(Session& session, std::uint32_t npcCfgId);
-  bool HasOpenBattle(std::uint64_t role) const;
+  bool HasOpenBattle(std::uint64_t role);
+  // Whether the ended NPC battle is the one the role's run opened.
+  bool OwnsBattle(std::uint64_t role, const NpcBattleEnd& end);
   std::function<void()> OnEnd(Session& session, const NpcBattleEnd& end);
+  // The referee dropped the role's open NPC battle of that NPC without an end.
+  void OnDropped(std::uint64_t role, std::uint32_t npcCfgId);
 
   // Finished at least once.
   bool IsPassed(std::uint64_t role, std::uint32_t gymId);
@@ -95,6 +101,7 @@ class ServerGyms {
   void PushProgress(Session& session, const GymRun& run);
   void MoveBack(Session& session, const GymRun& run);
   pb::MsgGymFinishReward Rewards(const GymConfig& row, bool first) const;
+  static std::vector<RewardItem> RewardList(const pb::MsgGymFinishReward& rwd);
 
   ServerContext& ctx;
   WalkHooks& walk;
@@ -103,8 +110,6 @@ class ServerGyms {
   RewardGrants& grants;
   BattleRoad& road;
   GymStore store;
-  // The NPC of each role's open gym battle.
-  std::unordered_map<std::uint64_t, std::uint32_t> open;
 };
 
 // After the walk, the battles, the NPC battles and the reward grants: claims the NPC battles of a

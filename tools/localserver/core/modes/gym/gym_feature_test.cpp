@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/gym.pb.h"
@@ -28,9 +29,10 @@ constexpr std::uint32_t kGymGood = 3;
 class GymTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness = std::make_unique<LocalServerHarness>([](LocalServerOptions& o) {
+    harness = std::make_unique<LocalServerHarness>([this](LocalServerOptions& o) {
       o.entryGiftGold = 0;
       o.secondTimer = false;
+      Configure(o);
     });
     c = harness->NewClient();
     ASSERT_TRUE(c->Play("device-gym", "Challenger"));
@@ -40,6 +42,7 @@ class GymTest : public ::testing::Test {
     Gm("currency 1 1000");
     c->Pump(5);
   }
+  virtual void Configure(LocalServerOptions&) {}
   void Gm(const std::string& line) {
     pb::GMCommandMsg gm;
     gm.set_gmcommand(line);
@@ -70,25 +73,22 @@ class GymTest : public ::testing::Test {
   // Plays the battle with skill slot 1 until it ends; whether it was won.
   bool WinBattle() {
     if (!c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN)) return false;
-    c->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
-    for (int round = 0; round < 60; ++round) {
-      c->Pump(2);
-      if (c->Unread(MSG_FIGHT_FINISHED) > 0) {
-        const auto end = c->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
-        return end && end->fightresult() == 1;
-      }
-      pb::FightUseCommand use;
-      auto& cmd = *use.mutable_command();
-      cmd.set_fightposindex(1);
-      cmd.set_commandtype(0);
-      cmd.set_targetfightposindex(1);
-      cmd.set_param1(1);
-      cmd.set_param2(0);
-      cmd.set_param3(0);
-      c->Send(MSG_FIGHT_USE_COMMAND, use);
-      if (!c->WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC)) return false;
-    }
-    return false;
+    const auto end = c->FightWithFirstSkill();
+    return end && end->fightresult() == 1;
+  }
+  // Enters the gym and reads what entering sends.
+  void EnterGym() {
+    Enter(kGym);
+    ASSERT_TRUE(c->WaitFor<pb::MsgGymEnterRes>(MSG_GYM_ENTER_RES));
+    ASSERT_TRUE(c->WaitFor<pb::MsgGymProcressSync>(MSG_GYM_PROCRESS_SYNC));
+    c->ReportWalk(kGymScene, 12, 30);
+  }
+  // Logs in again; the run's progress as the world entry sends it.
+  std::optional<pb::MsgGymProcressSync> Relogin() {
+    c->Close();
+    c = harness->NewClient();
+    if (!c->Play("device-gym", "Challenger")) return std::nullopt;
+    return c->WaitFor<pb::MsgGymProcressSync>(MSG_GYM_PROCRESS_SYNC);
   }
   std::uint32_t BuyGymGood() {
     pb::MsgStoreBuyItemReq req;
@@ -183,6 +183,83 @@ TEST_F(GymTest, AGymIsWonGroupByGroupItsRecordIsKeptAndItsGoodOpens) {
   ASSERT_TRUE(kept);
   ASSERT_EQ(kept->gyminfo_size(), 1);
   EXPECT_EQ(kept->gyminfo(0).todaycnt(), 2u);
+}
+
+TEST_F(GymTest, ARefusedFinishKeepsTheBossToFightAgain) {
+  EnterGym();
+  for (const std::uint32_t npc : {1u, 2u}) {
+    ASSERT_EQ(FightCommand(npc), 0u) << npc;
+    ASSERT_TRUE(WinBattle()) << npc;
+  }
+  // Gold at its ceiling: the finish's gold cannot be paid.
+  Gm("currency 1 9223372036854775807");
+  c->Pump(5);
+  while (c->Unread(MSG_GYM_PROCRESS_SYNC) > 0) (void)c->WaitForFrame(MSG_GYM_PROCRESS_SYNC);
+  ASSERT_EQ(FightCommand(3), 0u);
+  ASSERT_TRUE(WinBattle());
+  const auto kept = c->WaitFor<pb::MsgGymProcressSync>(MSG_GYM_PROCRESS_SYNC);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->progress(), 2u);
+  EXPECT_EQ(kept->defeatednpc_size(), 2);
+  EXPECT_FALSE(Answered(MSG_GYM_FINISHED_SYNC));
+  Gm("currency 1 1000");
+  c->Pump(5);
+  ASSERT_EQ(FightCommand(3), 0u);
+  ASSERT_TRUE(WinBattle());
+  EXPECT_TRUE(c->WaitFor<pb::MsgGymFinishedSync>(MSG_GYM_FINISHED_SYNC));
+}
+
+// The role starts beside a field trainer whose battle is an NPC battle of the same room type.
+class GymFieldTest : public GymTest {
+ protected:
+  static constexpr std::uint32_t kTrainer = 1003;
+  void Configure(LocalServerOptions& o) override {
+    o.startSceneId = 102;
+    o.startX = 52;
+    o.startZ = 40;
+  }
+};
+
+TEST_F(GymFieldTest, AGymBattleOutlivesARestartAndADroppedOneClaimsNoOtherBattle) {
+  EnterGym();
+  ASSERT_EQ(FightCommand(1), 0u);
+  ASSERT_TRUE(c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  c->Close();
+  harness->Restart();
+  c = harness->NewClient();
+  ASSERT_TRUE(c->Play("device-gym", "Challenger"));
+  ASSERT_TRUE(c->WaitFor<pb::MsgFieldPetInfoSync>(MSG_FIELDPET_INFO_SYNC));
+  pb::MsgFieldPetContinueFightReq yes;
+  yes.set_iscontinuefight(true);
+  c->Send(MSG_FIELDPET_CONTINUEFIGHT_REQ, yes);
+  while (c->Unread(MSG_GYM_PROCRESS_SYNC) > 0) (void)c->WaitForFrame(MSG_GYM_PROCRESS_SYNC);
+  ASSERT_TRUE(WinBattle());
+  const auto won = c->WaitFor<pb::MsgGymProcressSync>(MSG_GYM_PROCRESS_SYNC);
+  ASSERT_TRUE(won);
+  ASSERT_EQ(won->defeatednpc_size(), 1);
+  EXPECT_EQ(won->defeatednpc(0), 1u);
+
+  // The battle with NPC 2 is dropped on the way back; the field trainer's win is no gym win.
+  ASSERT_EQ(FightCommand(2), 0u);
+  ASSERT_TRUE(c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  c->Close();
+  c = harness->NewClient();
+  ASSERT_TRUE(c->Play("device-gym", "Challenger"));
+  ASSERT_TRUE(c->WaitFor<pb::MsgFieldPetInfoSync>(MSG_FIELDPET_INFO_SYNC));
+  pb::MsgFieldPetContinueFightReq no;
+  no.set_iscontinuefight(false);
+  c->Send(MSG_FIELDPET_CONTINUEFIGHT_REQ, no);
+  pb::MsgNpcFightReq field;
+  field.set_npccfgid(kTrainer);
+  field.set_diffcultytype(1);
+  c->Send(MSG_NPC_FIGHT_REQ, field);
+  ASSERT_TRUE(WinBattle());
+  const auto after = Relogin();
+  ASSERT_TRUE(after);
+  ASSERT_EQ(after->defeatednpc_size(), 1);
+  EXPECT_EQ(after->defeatednpc(0), 1u);
+  c->Send(MSG_GYM_QUIT_REQ, pb::MsgGymQuitReq());
+  EXPECT_TRUE(c->WaitFor<pb::MsgGymQuitRes>(MSG_GYM_QUIT_RES)) << "no battle is left open";
 }
 
 }  // namespace gym_feature_test

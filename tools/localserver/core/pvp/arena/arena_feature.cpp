@@ -709,15 +709,16 @@ std::optional<std::uint32_t> ServerArena::Challenge(Session& session, std::uint6
   battle.npcPets = DefencePets(rival);
   if (battle.npcPets.empty()) return kRivalWithoutTeam;
   if (!road.startNpc) return kBattleRefused;
+  // The battle's record, the invitation taken and the fight noted commit together: the referee's
+  // own transaction nests in this one.
+  ServerDb::Transaction tx(ctx.db);
   if (const auto refusal = road.startNpc(session, battle)) {
     ELOG_WARN("localserver: arena battle of role {} refused by the referee: {}", role, *refusal);
     return kBattleRefused;
   }
-  // The invitation is taken once the battle stands, in one transaction with the battle's record.
   const std::uint32_t maxInvites = Constant("Arena_AutoAddMaxArenaInvite", kArenaDefaultMaxInvites);
   if (r.invites >= maxInvites) r.nextInvite = ctx.clock.Now() + Constant("Arena_AutoAddArenaInviteSeconds", kArenaDefaultInviteSeconds);
   --r.invites;
-  ServerDb::Transaction tx(ctx.db);
   store.Put(role, r);
   store.SetFight(role, rival);
   if (fightBack) store.RemoveDefeat(role, rival);

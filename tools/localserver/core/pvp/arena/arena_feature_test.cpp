@@ -263,6 +263,23 @@ std::int64_t Count(LocalServerHarness& harness, const std::string& sql) {
   return s.Step() ? s.Int(0) : -1;
 }
 
+// The battle's record and the arena's note of the fight stand or fall together: a failed note
+// leaves no stored battle whose result would be dropped after a restart.
+TEST_F(ArenaTest, ABattleIsStoredOnlyWithTheArenasNoteOfIt) {
+  ArenaPlayer b = Enter("Hal", {{1, 2}});
+  EXPECT_EQ(Add(b, pb::ePAPTT_Defend, b.pets[0]), b.pets[0]);
+  ArenaPlayer a = Enter("Ivy", {{4, 5}});
+  EXPECT_EQ(Add(a, pb::ePAPTT_Attack, a.pets[0]), a.pets[0]);
+  // The note cannot be written: its insert fails like a full disk.
+  harness.Server().Db().Exec("CREATE TRIGGER arena_fights_fail BEFORE INSERT ON arena_fights BEGIN INSERT INTO missing VALUES (1); END;");
+  pb::MsgArenaFightReq fight;
+  fight.set_index(0);
+  a->Send(MSG_ARENA_FIGHT_REQ, fight);
+  EXPECT_FALSE(a->WaitForFrame(MSG_ARENA_FIGHT_RES)) << "the failed challenge closes the connection";
+  EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM battles"), 0);
+  EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM arena_fights"), 0);
+}
+
 // A fight-back clears the defeat entry it answers (pushed as a deletion), and a battle under way
 // at a stop still counts when it ends after the restart.
 TEST_F(ArenaTest, AFightBackClearsItsDefeatAndAStopSettlesTheBattleUnderWay) {
