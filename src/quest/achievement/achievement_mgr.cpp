@@ -56,14 +56,14 @@ void AchievementMgr::GetAchieveBoxReq(std::uint32_t _boxId) {
   HOTFIX_VOID(AchievementMgr, GetAchieveBoxReq, _boxId);
   pb::MsgAchievementGetBoxReq req;
   req.set_getboxcfgid(_boxId);
-  NetMgr::Instance().SendMsg(MSG_ACHIEVEMENT_GETBOX_REQ, req);
+  SendMsgThrough(sender, MSG_ACHIEVEMENT_GETBOX_REQ, req);
 }
 
 void AchievementMgr::GetAchieveRewardReq(std::uint32_t _id) {
   HOTFIX_VOID(AchievementMgr, GetAchieveRewardReq, _id);
   pb::AchievementGetRewardReq req;
   req.set_id(_id);
-  NetMgr::Instance().SendMsg(MSG_ACHIEVEMENT_GET_REWARD_REQ, req);
+  SendMsgThrough(sender, MSG_ACHIEVEMENT_GET_REWARD_REQ, req);
 }
 
 void AchievementMgr::onActionInfoSync(NetMsgData data) {

@@ -14,6 +14,7 @@
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
+#include "net/manager/msg_sender.h"
 #include "net/net_msg_action.h"
 #include "proto/achievement.pb.h"
 
@@ -43,6 +44,8 @@ class AchievementMgr : public Singleton<AchievementMgr>, public IGameModule {
   Event<std::uint32_t> OnGetRewardResAction;
   Event<const pb::MsgAchievementBoxRwdSync&> OnBoxRwdSync;
   Event<const pb::MsgAchievementGetBoxRes&> OnGetBoxRes;
+  // Empty: the network manager sends the requests.
+  MsgSender sender;
 
  private:
   void onActionInfoSync(NetMsgData data);
@@ -71,4 +74,7 @@ class AchieveQuestInfoWidgetTool {
   static ConfigDict AllConfigs();
   // The table rows of one type.
   static ConfigDict ConfigsOfType(eAchievementType _type);
+  // Leads the player to where the row's type advances (the go table by its Action); nothing for
+  // an absent row.
+  static void GotoBtnClicked(const AchievementConfig* _cfg);
 };
