@@ -39,7 +39,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"RewardEventRoutes.runeTowerAutoFight", "rune tower (RuneTowerMgr.OnAutoFightResAction)"},
       {"RewardEventRoutes.runeConvert", "runes (RuneMgr.OnRuneConvertResAction, with the convert screens)"},
       {"RewardEventRoutes.writeInviter", "invitations (InviteRewardMgr.OnWriteInviterResAction)"},
-      {"RewardFlyEventRoutes.achieveReward", "achievements (AchievementMgr.OnGetRewardResAction)"},
       {"RewardFlyEventRoutes.monthDiamond", "shop layer (MonthCardMgr.OnGetMonthDiamondAction)"},
       {"RewardFlyEventRoutes.foreverDiamond", "shop layer (MonthCardMgr.OnGetForeverDiamondAction)"},
       {"RewardFlyEventRoutes.openServAtyReward", "activities (OpenServMgr.OnGetAtyRewardAction)"},
