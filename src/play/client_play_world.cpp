@@ -8,7 +8,6 @@
 #include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
 #include "quest/achievement/achievement_mgr.h"
-#include "quest/achievement/ui/achieve_quest_info_ui_module.h"
 #include "quest/guide/guide_mgr.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_tool.h"
@@ -427,9 +426,8 @@ std::vector<std::string> ClientPlayWorld::Achievements() {
     if (mgr.IsGetBoxRwd(box->ID)) claimed += (claimed.empty() ? "" : " ") + std::to_string(box->ID);
   }
   lines.push_back(fmt::format("achievements: {} points, boxes claimed: {}", mgr.AchievePoint(), claimed.empty() ? "none" : claimed));
-  for (const eAchievementType type : AchieveQuestInfoUIModule::kPageTypes) {
-    const AchievementConfig* row = AchievementConfigTool::GetConfigByProcess(type);
-    if (row == nullptr) continue;
+  // Every row of the table by id, not only each chain's current one: a taken row stays listed.
+  for (const auto& [id, row] : AchieveQuestInfoWidgetTool::AllConfigs()) {
     const std::uint32_t n = AchieveQuestInfoWidgetTool::GetCurFinishNumber(row);
     const char* state = mgr.IsGetReward(row->ID) ? "taken" : n >= row->Progress ? "claimable" : "in progress";
     lines.push_back(fmt::format("achievement {} \"{}\" type {} {}/{} {}", row->ID, row->Achievement.value_or(""), row->Action, n, row->Progress, state));
