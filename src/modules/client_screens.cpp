@@ -59,6 +59,7 @@
 #include "mainui/reward/reward_fly_ui.h"
 #include "mainui/reward/reward_preview_ui.h"
 #include "mainui/reward/reward_ratio_ui.h"
+#include "quest/achievement/ui/achievement_dot_ui.h"
 #include "quest/ui/quest_info_ui.h"
 #include "quest/ui/quest_select_screens.h"
 #include "quest/ui/quest_ui.h"
@@ -203,6 +204,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<QuestSelectPetUI>();
   mgr.RegisterUIType<QuestSelectEggUI>();
   mgr.RegisterUIType<QuestSelectRuneUI>();
+  mgr.RegisterUIType<AchievementDotUI>();
   mgr.RegisterUIType<ChatUI>();
   mgr.RegisterUIType<ChatMiniUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER

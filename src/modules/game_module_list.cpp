@@ -66,6 +66,7 @@
 #include "item/giftbag/gift_bag_mgr.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
+#include "quest/achievement/achievement_mgr.h"
 #include "quest/guide/guide_mgr.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_event_mgr.h"
@@ -206,7 +207,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"GuideMgr", Bind<GuideMgr>},
     {"FunctionTokenMgr", Bind<FunctionTokenMgr>},
     {"FunctionNoticeMgr", Bind<FunctionNoticeMgr>},
-    {"AchievementMgr", nullptr},
+    {"AchievementMgr", Bind<AchievementMgr>},
     {"RuneMgr", Bind<RuneMgr>},
     {"DailyMgr", Bind<DailyMgr>},
     {"GymMgr", Bind<GymMgr>},

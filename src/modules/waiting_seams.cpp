@@ -33,7 +33,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"CommonPvpRankHosts.showRivalPets", "arena and ranking (ArenaRivalPetContainer.ShowWithPos)"},
       {"RewardEventRoutes.runeConvert", "runes (RuneMgr.OnRuneConvertResAction, with the convert screens)"},
       {"RewardEventRoutes.writeInviter", "invitations (InviteRewardMgr.OnWriteInviterResAction)"},
-      {"RewardFlyEventRoutes.achieveReward", "achievements (AchievementMgr.OnGetRewardResAction)"},
       {"RewardFlyEventRoutes.monthDiamond", "shop layer (MonthCardMgr.OnGetMonthDiamondAction)"},
       {"RewardFlyEventRoutes.foreverDiamond", "shop layer (MonthCardMgr.OnGetForeverDiamondAction)"},
       {"RewardFlyEventRoutes.openServAtyReward", "activities (OpenServMgr.OnGetAtyRewardAction)"},

@@ -7,6 +7,7 @@
 #include "config/tables/npc_config.h"
 #include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
+#include "quest/achievement/achievement_mgr.h"
 #include "quest/guide/guide_mgr.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_tool.h"
@@ -420,6 +421,27 @@ std::vector<std::string> QuestsState() {
 }  // namespace
 
 std::vector<std::string> ClientPlayWorld::Quests() { return QuestsState(); }
+
+std::vector<std::string> ClientPlayWorld::Achievements() {
+  const AchievementMgr& mgr = AchievementMgr::Instance();
+  std::vector<std::string> lines;
+  std::string claimed;
+  for (const auto& box : AchievementBoxConfigTool::GetSortedConfigs()) {
+    if (mgr.IsGetBoxRwd(box->ID)) claimed += (claimed.empty() ? "" : " ") + std::to_string(box->ID);
+  }
+  lines.push_back(fmt::format("achievements: {} points, boxes claimed: {}", mgr.AchievePoint(), claimed.empty() ? "none" : claimed));
+  // Every row of the table by id, not only each chain's current one: a taken row stays listed.
+  for (const auto& [id, row] : AchieveQuestInfoWidgetTool::AllConfigs()) {
+    const std::uint32_t n = AchieveQuestInfoWidgetTool::GetCurFinishNumber(row);
+    const char* state = mgr.IsGetReward(row->ID) ? "taken" : n >= row->Progress ? "claimable" : "in progress";
+    lines.push_back(fmt::format("achievement {} \"{}\" type {} {}/{} {}", row->ID, row->Achievement.value_or(""), row->Action, n, row->Progress, state));
+  }
+  for (const auto& box : AchievementBoxConfigTool::GetSortedConfigs()) {
+    const char* state = mgr.IsGetBoxRwd(box->ID) ? "claimed" : mgr.AchievePoint() >= box->NeedAchievePoint ? "claimable" : "short";
+    lines.push_back(fmt::format("box {} needs {} points: {}", box->ID, box->NeedAchievePoint, state));
+  }
+  return lines;
+}
 
 std::string ClientPlayWorld::QuestGo(std::uint32_t _questId) {
   const QuestInfoPtr quest = QuestMgr::Instance().GetQuestInfo(_questId);

@@ -29,6 +29,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Pets() override;
   std::vector<std::string> Npcs() override;
   std::vector<std::string> Quests() override;
+  std::vector<std::string> Achievements() override;
   std::vector<std::string> NpcFight(std::uint32_t _npcCfgId) override;
   std::string QuestGo(std::uint32_t _questId) override;
   std::optional<std::string> PetRequest(const std::vector<std::string>& args) override;

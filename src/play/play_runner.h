@@ -53,6 +53,8 @@ class IPlayWorld {
   // The lines of `npcs`: every NPC the server announced, with its status and state.
   virtual std::vector<std::string> Npcs() { return {"npcs: no NPC manager in this client"}; }
   virtual std::vector<std::string> Quests() { return {"quests: no quest manager in this client"}; }
+  // The lines of `achievements`: each page row's progress and state, the points and the boxes.
+  virtual std::vector<std::string> Achievements() { return {"achievements: no achievement manager in this client"}; }
   virtual std::vector<std::string> NpcFight(std::uint32_t /*npcCfgId*/) { return {"npcfight: no NPC battle manager in this client"}; }
   // `quest go <id>`: the tracker's go action for the quest, and where the walk it started leads.
   virtual std::string QuestGo(std::uint32_t) { return "quest go: no quest walk in this client"; }

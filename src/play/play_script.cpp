@@ -260,6 +260,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "quests") {
     Arity(words, 1, 1, lineNumber, "quests");
     command.kind = Kind::Quests;
+  } else if (verb == "achievements") {
+    Arity(words, 1, 1, lineNumber, "achievements");
+    command.kind = Kind::Quests;
+    command.args = {"achievements"};
   } else if (verb == "npcfight") {
     Arity(words, 2, 2, lineNumber, "npcfight <npc table id>");
     Number(words[1], lineNumber, "npcfight needs an NPC table id");

@@ -1629,8 +1629,10 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   const auto notice = std::find(screens.begin(), screens.end(), "open FunctionNoticeUI");
   if (notice != screens.end()) screens.erase(std::remove(notice + 1, screens.end(), "open FunctionNoticeUI"), screens.end());
   std::vector<std::string> expected{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI",
-                                    // The quest book twice; the free heal's tip before the potion's picker.
-                                    "open QuestInfoUI", "open QuestInfoUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
+                                    // The quest book twice, then on its achievement tab (nothing
+                                    // caught, nothing to claim); the free heal's tip before the
+                                    // potion's picker.
+                                    "open QuestInfoUI", "open QuestInfoUI", "open QuestInfoUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
                                     // The degree tab, only looked at; then the intimacy step with the
                                     // fight-power tip.
                                     "open PetNewUI", "open PetNewUI", "open FightPowerTipUI",

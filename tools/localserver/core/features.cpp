@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "config/tables/achievement_config.h"
 #include "config/tables/activity_reward_config.h"
+#include "tools/localserver/core/achievement/achievement_feature.h"
 #include "tools/localserver/core/activity/activity_feature.h"
 #include "tools/localserver/core/activity/daily/daily_feature.h"
 #include "tools/localserver/core/activity/lottery/lottery_feature.h"
@@ -281,4 +283,14 @@ void RegisterFeatures(ServerContext& ctx) {
   // currency log inside the open windows, and grant through the one reward grant.
   RegisterPayActivityFeature(ctx, activities, charge, currency, grants);
   RegisterGuideFeature(ctx);
+  // After the pet, quest and NPC battle features: catches and won NPC battles count, and the
+  // claims pay through the ledger and the bag.
+  ServerAchievements& achievements = RegisterAchievementFeature(ctx, pets, items, currency);
+  battles.onCaught.push_back([&achievements](Session& session, std::uint32_t) {
+    achievements.Count(session, static_cast<std::uint32_t>(eAchievementType::eAT_CatchPet), 1);
+  });
+  npcFights.onWon = [won = npcFights.onWon, &achievements](Session& session, std::uint32_t npc) {
+    if (won) won(session, npc);
+    achievements.Count(session, static_cast<std::uint32_t>(eAchievementType::eAT_DefeatedNpc), 1);
+  };
 }
