@@ -4093,7 +4093,7 @@ TEST_F(QuickStartTest, TheFirstQuestStartsTheFirstGuideOnceForGood) {
   const auto guideLines = [this] {
     std::vector<std::vector<std::string>> out;
     for (auto it = played.begin(); it != played.end(); ++it) {
-      if (*it == "> guide" && played.end() - it > 4) out.emplace_back(it + 1, it + 5);
+      if (*it == "> guide") out.emplace_back(it + 1, std::find_if(it + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); }));
     }
     return out;
   };

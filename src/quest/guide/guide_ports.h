@@ -9,10 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include <memory>
+
 #include "battle/define/fight_define.h"
-#include "quest/manager/quest_info.h"
 
 class GuideConfig;
+class QuestInfo;
+// Not through quest_info.h: the HTTP tests' headers define a macro that its reader header trips on.
+using QuestInfoPtr = std::shared_ptr<QuestInfo>;
 
 // The game state a guide step waits for.
 class IGuideWorld {

@@ -12,6 +12,7 @@
 
 #include "config/tables/guide_config.h"
 #include "quest/guide/guide_ports.h"
+#include "quest/manager/quest_info.h"
 
 namespace guide_test {
 
