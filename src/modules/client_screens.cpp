@@ -60,6 +60,7 @@
 #include "mainui/reward/reward_preview_ui.h"
 #include "mainui/reward/reward_ratio_ui.h"
 #include "quest/achievement/ui/achievement_dot_ui.h"
+#include "quest/guide/ui/guide_ui.h"
 #include "quest/ui/quest_info_ui.h"
 #include "quest/ui/quest_select_screens.h"
 #include "quest/ui/quest_ui.h"
@@ -207,6 +208,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<AchievementDotUI>();
   mgr.RegisterUIType<ChatUI>();
   mgr.RegisterUIType<ChatMiniUI>();
+  mgr.RegisterUIType<GuideUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

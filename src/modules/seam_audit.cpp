@@ -36,6 +36,7 @@
 #include "pet/growth/incubator/incubator_center_hosts.h"
 #include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "pet/pet_ports.h"
+#include "quest/guide/ui/guide_ui.h"
 #include "npc/talk/npc_btn_handlers.h"
 #include "modes/entry/challenge_enter_hosts.h"
 #include "npc/fight/npc_fight_ports.h"
@@ -510,6 +511,12 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, rk, rank, getArenaPoint);
   SEAM_SLOT(out, rk, rank, setArenaGradeSprite);
   SEAM_SLOT(out, rk, rank, showRivalPets);
+  const GuideTargetFinders& guideTargets = GuideUI::targetFinders;
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, petStorageEntry);
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, petTeamEntry);
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, firstPetStorageEntry);
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, topFriendSearchEntry);
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, petStorageTotem);
   return out;
 }
 

@@ -43,6 +43,11 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"LotteryActivityPorts.showCurrencyPurchase", "shop layer (the currency purchase dialog)"},
       {"NpcFightPorts.closeWorldNpc", "NPCs (WorldNpcNewUI)"},
       {"PetScreenPorts.refreshSevenDayPetRedPoint", "seven-day activity (SevenDayActivityUI.RefreshPetInfoRedPoint)"},
+      {"GuideTargetFinders.petStorageEntry", "pet storage list (the pet screen's storage grid entries)"},
+      {"GuideTargetFinders.petTeamEntry", "pet storage list (the pet screen's team grid entries)"},
+      {"GuideTargetFinders.firstPetStorageEntry", "pet storage list (the pet screen's storage grid entries)"},
+      {"GuideTargetFinders.topFriendSearchEntry", "friend search list (FriendContainer/FindContainer)"},
+      {"GuideTargetFinders.petStorageTotem", "pet storage totems (the storage container's totem widgets)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"CurrencyBarHosts.OnPvpBaseInfoAction", "PvP league (PvpLeagueMgr raises it)", true},
   };

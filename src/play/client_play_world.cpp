@@ -9,6 +9,7 @@
 #include "npc/manager/npc_mgr.h"
 #include "quest/achievement/achievement_mgr.h"
 #include "quest/guide/guide_mgr.h"
+#include "quest/guide/ui/guide_ui.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_tool.h"
 #include "quest/walk/quest_auto_walk_mgr.h"
@@ -1577,6 +1578,20 @@ std::vector<std::string> ClientPlayWorld::Shows() {
   return lines;
 }
 
+namespace {
+// A screen object's path as play commands name it: from the screen's root, below the UI root.
+std::string ScreenPath(const engine::GameObject* _go) {
+  const engine::GameObject* uiRoot = UIMgr::Instance().GetUIRoot();
+  std::string path;
+  for (const engine::GameObject* at = _go; at != nullptr && at != uiRoot;) {
+    path = path.empty() ? at->name() : at->name() + "/" + path;
+    const engine::Transform* parent = at->transform()->parent();
+    at = parent != nullptr ? parent->gameObject() : nullptr;
+  }
+  return path;
+}
+}  // namespace
+
 std::vector<std::string> ClientPlayWorld::Guide() {
   if (!GuideMgr::HasInstance() || GuideMgr::Instance().GetNormalGuideModule() == nullptr) return {"guide: no guide manager"};
   GuideMgr& mgr = GuideMgr::Instance();
@@ -1588,6 +1603,11 @@ std::vector<std::string> ClientPlayWorld::Guide() {
                                 waiting.empty() ? std::string("waiting for no screen") : "waiting for " + waiting));
   } else {
     lines.emplace_back("guide: none");
+  }
+  const GuideUI* screen = UIMgr::Instance().IsContainUI("GuideUI") ? GuideUI::Instance() : nullptr;
+  const GuideButtonContainer* shown = screen != nullptr ? screen->GetButtonContainer() : nullptr;
+  if (shown != nullptr && shown->IsVisible() && shown->GetFollowerWidget() != nullptr && shown->GetGuideWidget() != nullptr) {
+    lines.push_back(fmt::format("shown: {} as {}", ScreenPath(shown->GetFollowerWidget()), ScreenPath(shown->GetGuideWidget())));
   }
   const std::uint32_t last = normal.GetLastGuideType();
   lines.push_back("last started: " + (last == NormalGuideModule::kNoGuideType ? std::string("none") : std::to_string(last)));

@@ -4127,7 +4127,7 @@ TEST_F(QuickStartTest, TheFirstQuestStartsTheFirstGuideOnceForGood) {
   const auto guideLines = [this] {
     std::vector<std::vector<std::string>> out;
     for (auto it = played.begin(); it != played.end(); ++it) {
-      if (*it == "> guide" && played.end() - it > 4) out.emplace_back(it + 1, it + 5);
+      if (*it == "> guide") out.emplace_back(it + 1, std::find_if(it + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); }));
     }
     return out;
   };
@@ -4144,11 +4144,18 @@ TEST_F(QuickStartTest, TheFirstQuestStartsTheFirstGuideOnceForGood) {
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
   EXPECT_EQ(passed, (std::vector<std::uint32_t>{11, 12}));
   const std::vector<std::vector<std::string>> first = guideLines();
-  ASSERT_EQ(first.size(), 2u) << Joined(played);
-  // Both steps of type 5 passed through the stand-in in the frame of the accept; it counts complete
-  // from its report on.
-  for (const auto& lines : first) {
-    EXPECT_EQ(lines, (std::vector<std::string>{"guide: none", "last started: 5", "queue: empty", "complete: 5"}));
+  ASSERT_EQ(first.size(), 5u) << Joined(played);
+  // The first step shows over the quest tracker's line; pressing its copy moves on to the bubble,
+  // which a touch ends. The type counts complete from its report on.
+  EXPECT_EQ(first[0], (std::vector<std::string>{"guide: type 5 running, row 11, waiting for no screen",
+                                                "shown: QuestUI/Container/QuestWidget as GuideUI/ButtonContainer/GuideButtonParent/QuestWidget(Clone)",
+                                                "last started: 5", "queue: empty", "complete: 5"}));
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_EQ(first[i], (std::vector<std::string>{"guide: type 5 running, row 12, waiting for no screen", "last started: 5", "queue: empty",
+                                                  "complete: 5"}));
+  }
+  for (std::size_t i : {3u, 4u}) {
+    EXPECT_EQ(first[i], (std::vector<std::string>{"guide: none", "last started: 5", "queue: empty", "complete: 5"}));
   }
   const std::optional<RoleRecord> role = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
   ASSERT_TRUE(role.has_value());
