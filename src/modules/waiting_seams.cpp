@@ -27,7 +27,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"StylishUnlockPorts.isNpcTalked", "NPCs (NpcStoreTalkMgr.IsNpcTalked)"},
       {"FightUIPanelHosts.isRuneTowerFight", "rune tower (RuneTowerFightMgr.IsInFight)"},
       {"MainUIPorts.runeTower", "rune tower (RuneTowerFightMgr.IsInFight)"},
-      {"MainIconHosts.isOpenServFinish", "activities (OpenServMgr.IsFinish)"},
       {"MainIconHosts.hasNewerRecruitTodayRwd", "activities (NewerRecruitMgr.GetTodayRwdItemList)"},
       {"ChatModuleHosts.getPlayerInviteCode", "invitations (InviteMgr, the player's invite code)"},
       {"CommonPvpRankHosts.crossServPvpHandler", "PvP league and cross-server PvP (CrossServPvpRankUIHandler)"},
@@ -42,14 +41,11 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"RewardFlyEventRoutes.achieveReward", "achievements (AchievementMgr.OnGetRewardResAction)"},
       {"RewardFlyEventRoutes.monthDiamond", "shop layer (MonthCardMgr.OnGetMonthDiamondAction)"},
       {"RewardFlyEventRoutes.foreverDiamond", "shop layer (MonthCardMgr.OnGetForeverDiamondAction)"},
-      {"RewardFlyEventRoutes.openServAtyReward", "activities (OpenServMgr.OnGetAtyRewardAction)"},
-      {"RewardFlyEventRoutes.openServPoint", "activities (OpenServMgr.OnGetPointRewardAction)"},
       {"CurrencyBarHosts.getPvpTicket", "PvP league (PvpLeagueMgr, the tickets held)"},
       {"CurrencyBarHosts.showBuyGold", "shop layer (the gold purchase dialog)"},
       {"NpcEventHosts.getPayRealCurrencyNumber", "shop layer (ChargeMgr.GetPayRealCurrencyNumber)"},
       {"LotteryActivityPorts.showCurrencyPurchase", "shop layer (the currency purchase dialog)"},
       {"NpcFightPorts.closeWorldNpc", "NPCs (WorldNpcNewUI)"},
-      {"PetScreenPorts.refreshSevenDayPetRedPoint", "seven-day activity (SevenDayActivityUI.RefreshPetInfoRedPoint)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
       {"CurrencyBarHosts.OnPvpBaseInfoAction", "PvP league (PvpLeagueMgr raises it)", true},
   };

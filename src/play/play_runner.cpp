@@ -690,6 +690,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Runes:
       for (const std::string& line : world->Runes()) output(line);
       return true;
+    case Kind::SevenDay:
+      for (const std::string& line : world->SevenDay()) output(line);
+      return true;
     case Kind::Stamina:
       for (const std::string& line : world->Stamina(command.target)) output(line);
       return true;
