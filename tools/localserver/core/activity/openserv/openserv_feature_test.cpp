@@ -165,6 +165,8 @@ TEST_F(OpenServFeatureTest, ARowPaysOnceWhenCompleteAndALaterDayWaitsForItsLogin
   EXPECT_EQ(Held(kGold), gold + 1000);
   EXPECT_TRUE(StateOf(1, 6)->isgetrwd());
   const auto points = Last<pb::MsgOpenServPointRwdInfoSync>(MSG_OPENSERV_POINTRWD_INFO_SYNC);
+  ASSERT_TRUE(points);
+  EXPECT_EQ(points->totalpoint(), 30u);
   EXPECT_EQ(Claim(6), std::nullopt) << "taken";
   EXPECT_EQ(Held(kGold), gold + 1000);
 
@@ -184,7 +186,6 @@ TEST_F(OpenServFeatureTest, ARowPaysOnceWhenCompleteAndALaterDayWaitsForItsLogin
   const auto after = Last<pb::MsgOpenServPointRwdInfoSync>(MSG_OPENSERV_POINTRWD_INFO_SYNC);
   ASSERT_TRUE(after);
   EXPECT_EQ(after->totalpoint(), 50u) << "30 for the draw, 20 for the intimacy row";
-  (void)points;
 }
 
 TEST_F(OpenServFeatureTest, APointRewardPaysOnceAtItsPoints) {
