@@ -81,6 +81,7 @@
 #include "world/map/map_ui.h"
 #include "world/map/mini_map_ui.h"
 #include "activity/stamina/stamina_screens.h"
+#include "activity/openserv/seven_day_activity_ui.h"
 #include "world/map/world_map_ui.h"
 #include "world/pets/hint/grass_hint_ui.h"
 #include "world/ui/proxy_player_screens.h"
@@ -162,6 +163,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<OfficialPayUI>();
   mgr.RegisterUIType<VipBuyUI>();
   mgr.RegisterUIType<FirstChargeRewardUI>();
+  mgr.RegisterUIType<SevenDayActivityUI>();
   mgr.RegisterUIType<BuyItemUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();

@@ -5,6 +5,7 @@
 #include "activity/daily/daily_gift_reward_mgr.h"
 #include "activity/daily/daily_diamond_rwd_mgr.h"
 #include "activity/daily/daily_mgr.h"
+#include "activity/openserv/open_serv_mgr.h"
 #include "activity/lottery/lottery_egg_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
@@ -252,7 +253,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"InviteRewardMgr", nullptr},
     {"DailyDiamondRwdMgr", Bind<DailyDiamondRwdMgr>},
     {"LimitedTimeChargeMgr", Bind<LimitedTimeChargeMgr>},
-    {"OpenServMgr", nullptr},
+    {"OpenServMgr", Bind<OpenServMgr>},
     {"DiamondCostRewardMgr", Bind<DiamondCostRewardMgr>},
     {"GiftBagMgr", Bind<GiftBagMgr>},
     {"HealMgr", Bind<HealMgr>},

@@ -1,6 +1,9 @@
 #include "play/client_play_world.h"
 
 #include "activity/daily/daily_mgr.h"
+#include "activity/openserv/open_serv_mgr.h"
+#include "activity/openserv/open_serv_tool.h"
+#include "activity/openserv/seven_day_activity_ui.h"
 #include "activity/stamina/fatigue_mgr.h"
 #include "activity/stamina/power_mgr.h"
 #include "config/tables/activity_reward_config.h"
@@ -725,6 +728,40 @@ std::vector<std::string> ClientPlayWorld::Stamina(const std::string& kind) {
       lines.push_back(window(row->ID, mgr.IsInGetFatigueTime(row->ID), hour >= row->EndTime, mgr.IsTimeFreshFatigueGet(row->ID)));
     }
   }
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::SevenDay() {
+  HOTFIX_RET(ClientPlayWorld, SevenDay);
+  const OpenServMgr& mgr = OpenServMgr::Instance();
+  const std::uint32_t login = OpenServTool::GetLoginCnt();
+  std::vector<std::string> lines;
+  const std::uint32_t left = mgr.GetLeftTime();
+  lines.push_back(fmt::format("time left {} ({}){}", left, SevenDayActivityRightContainer::FormatLeftTime(left), mgr.IsFinish() ? " finished" : ""));
+  lines.push_back(fmt::format("login days {}", login));
+  for (std::int32_t day = 1; day <= 7; ++day) {
+    const auto& rows = OpenServAtyRewardConfigMgr::Instance().GetListByDayIndex(day);
+    lines.push_back(fmt::format("day {} {} rows {}", day, login >= static_cast<std::uint32_t>(day) ? "open" : "locked", rows.size()));
+    for (const auto& row : rows) {
+      const pb::MsgOpenServRwdAtyState* state = mgr.GetAtyRwdState(row->Day, row->ID);
+      const std::string kind(EnumName(row->AtyType).value_or("?"));
+      if (state == nullptr) {
+        lines.push_back(fmt::format("  row {} {} not pushed", row->ID, kind));
+        continue;
+      }
+      const std::uint32_t cur = OpenServTool::GetCurCnt(row.get());
+      const std::uint32_t finish = OpenServTool::GetFinishCnt(row.get());
+      const char* what = state->isgetrwd() ? (OpenServTool::IsShopType(row.get()) ? "bought" : "taken")
+                         : OpenServTool::IsShopType(row.get()) ? "on sale"
+                         : cur >= finish ? "ready" : "going";
+      lines.push_back(fmt::format("  row {} {} tab {} {}/{} {}", row->ID, kind, row->TabCategory, cur, finish, what));
+    }
+  }
+  std::string taken;
+  for (const auto& [id, row] : OpenServPointRewardConfigMgr::Instance().config) {
+    if (mgr.IsGetPointRwd(row->ID)) taken += (taken.empty() ? "" : ",") + std::to_string(row->ID);
+  }
+  lines.push_back(fmt::format("points {} point rewards taken {}", mgr.GetTotalPoint(), taken.empty() ? std::string("none") : taken));
   return lines;
 }
 

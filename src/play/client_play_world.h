@@ -45,6 +45,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<std::string> ItemRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> ItemAnswer() override { return itemAnswer; }
   std::vector<std::string> Daily() override;
+  std::vector<std::string> SevenDay() override;
   std::optional<std::string> DailyRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> DailyAnswer() override { return dailyAnswer; }
   // The purchase goes through the SDK logic's pay manager; it has reached the SDK once the

@@ -697,6 +697,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Tower:
       for (const std::string& line : world->Tower()) output(line);
       return true;
+    case Kind::SevenDay:
+      for (const std::string& line : world->SevenDay()) output(line);
+      return true;
     case Kind::Stamina:
       for (const std::string& line : world->Stamina(command.target)) output(line);
       return true;

@@ -94,6 +94,7 @@ class IPlayWorld {
   // "task <id> <kind> <progress>/<target> going|ready|taken" per task row, then today's and the
   // week's activeness and the boxes opened.
   virtual std::vector<std::string> Daily() { return {"daily: no daily tasks in this client"}; }
+  virtual std::vector<std::string> SevenDay() { return {"sevenday: no seven-day activity in this client"}; }
   // Sends the claim the words name ("claim <task id>", "box <box id>"); why it could not, or none.
   virtual std::optional<std::string> DailyRequest(const std::vector<std::string>& args) {
     (void)args;

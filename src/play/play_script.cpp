@@ -326,6 +326,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
       command.args.assign(words.begin() + 1, words.end());
       command.frames = PlayCommand::kDefaultWaitFrames;
     }
+  } else if (verb == "sevenday") {
+    Arity(words, 1, 1, lineNumber, "sevenday");
+    command.kind = Kind::SevenDay;
   } else if (verb == "items") {
     Arity(words, 1, 1, lineNumber, "items");
     command.kind = Kind::Items;

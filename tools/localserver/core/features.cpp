@@ -8,6 +8,7 @@
 #include "tools/localserver/core/activity/activity_feature.h"
 #include "tools/localserver/core/activity/daily/daily_feature.h"
 #include "tools/localserver/core/activity/lottery/lottery_feature.h"
+#include "tools/localserver/core/activity/openserv/openserv_feature.h"
 #include "tools/localserver/core/activity/stamina/stamina_feature.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/berry/berry_feature.h"
@@ -267,13 +268,17 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterMailFeature(ctx, grants);
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
   // ledger and the bag while their activities are open; the level rows name the starter's partner item.
-  RegisterWelfareFeature(ctx, currency, items, vip, activities, pets);
+  ServerWelfare& welfare = RegisterWelfareFeature(ctx, currency, items, vip, activities, pets);
   // After the grant and every feature that reports: the daily tasks count their events and pay
   // through the shared grant.
   RegisterDailyFeature(ctx, grants);
   battles.onCaught.push_back([&ctx](Session& session, std::uint32_t) {
     if (ctx.reportDaily) ctx.reportDaily(session.roleDbid, static_cast<std::uint32_t>(DailyTaskType::eDTT_CatchPet), 1);
   });
+  // After the daily tasks: the seven-day rows count the same reports; the login days are welfare's
+  // count, and a charge row sells through the verified credit.
+  ServerOpenServ& openServ = RegisterOpenServFeature(ctx, grants, currency, pets, charge);
+  openServ.loginDays = [&welfare](std::uint64_t role) { return welfare.LoginDays(role); };
   // After the pets, the currencies, VIP and the reward grants: a detective dispatch names held
   // pets within the VIP row's count, and its reward grants through them.
   RegisterDetectiveFeature(ctx, pets, currency, vip, grants);

@@ -47,6 +47,9 @@ struct LocalServerOptions {
 
   // The server's time zone as seconds east of UTC: the hour that day-time conditions read.
   std::int32_t timeZoneSeconds = 0;
+  // The seven-day activity's first day (days since 1970 in that zone); none takes the day the data
+  // folder first ran it.
+  std::optional<std::int64_t> openServDay;
 
   std::uint32_t serverId = 1;
   std::string serverName = "Local 1";
