@@ -89,6 +89,8 @@
 #include "social/chat/ui/chat_ui.h"
 #include "social/friend/ui/friend_switch_tip_ui.h"
 #include "social/friend/ui/friend_ui.h"
+#include "pvp/rank/ui/rank_general_ui.h"
+#include "pvp/rank/ui/rank_ui.h"
 
 namespace {
 
@@ -193,6 +195,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<QuestSelectRuneUI>();
   mgr.RegisterUIType<ChatUI>();
   mgr.RegisterUIType<ChatMiniUI>();
+  mgr.RegisterUIType<RankUI>();
+  mgr.RegisterUIType<RankGeneralUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();
