@@ -154,8 +154,9 @@ void RankGridItem::RefreshCrossServPvp(std::int32_t _type, const pb::MsgCrossSer
   Begin([this] {
     if (crossServRankItem) AskDetails(crossServRankItem->serverplayerinfo().playerid());
   });
+  // Cleared without an entry, so the own row never shows nor opens an earlier player.
+  crossServRankItem = _item != nullptr ? std::optional<pb::MsgCrossServerRankPlayerInfo>(*_item) : std::nullopt;
   if (_item != nullptr) {
-    crossServRankItem = *_item;
     SetRank(_item->rankindex());
     SetValue(_type, std::to_string(_item->pvppoint()));
     const pb::MsgCrossServerPlayerInfo& p = _item->serverplayerinfo();

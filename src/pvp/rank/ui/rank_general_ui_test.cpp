@@ -152,6 +152,28 @@ TEST_F(RankGeneralUITest, AnUnrankedPlayerSeesDashesAndTheTeamsFightPower) {
   EXPECT_TRUE(Shown(own.GetValueBody()));
 }
 
+TEST_F(RankGeneralUITest, TheCrossServerOwnRowWithoutAnEntryForgetsTheEarlierPlayer) {
+  RankGeneralUI* ui = OpenList(pb::eRT_FightPower);
+  ASSERT_NE(ui, nullptr);
+  RankGridItem& own = *ui->GetRankContainer()->GetPlayerRankContainer()->GetRankGridItem();
+  pb::MsgCrossServerRankPlayerInfo other;
+  other.set_rankindex(5);
+  other.set_pvppoint(2400);
+  other.mutable_serverplayerinfo()->set_playerid(77);
+  other.mutable_serverplayerinfo()->set_name("Far Rider");
+  own.RefreshCrossServPvp(pb::eRT_CrossServPvp, &other);
+  EXPECT_EQ(Text(own.GetNameLabel()), "Far Rider");
+  (void)TakeSent();
+  own.GetGameObject()->GetComponent<engine::UIButton>()->OnClick();
+  EXPECT_EQ(TakeSent().size(), 1u);  // the details of player 77
+
+  own.RefreshCrossServPvp(pb::eRT_CrossServPvp, nullptr);
+  EXPECT_EQ(Text(own.GetNameLabel()), "Wren");
+  EXPECT_EQ(Place(own), "----");
+  own.GetGameObject()->GetComponent<engine::UIButton>()->OnClick();
+  EXPECT_TRUE(TakeSent().empty());
+}
+
 TEST_F(RankGeneralUITest, AListOfAnotherKindLeavesTheShownRowsAndTitles) {
   List(pb::eRT_FightPower, {Item(1, "Ash", 9000)});
   RankGeneralUI* ui = OpenList(pb::eRT_FightPower);
