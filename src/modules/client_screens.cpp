@@ -97,6 +97,8 @@
 #include "social/chat/ui/chat_ui.h"
 #include "social/friend/ui/friend_switch_tip_ui.h"
 #include "social/friend/ui/friend_ui.h"
+#include "pvp/rank/ui/rank_general_ui.h"
+#include "pvp/rank/ui/rank_ui.h"
 
 namespace {
 
@@ -211,6 +213,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<ChatUI>();
   mgr.RegisterUIType<ChatMiniUI>();
   mgr.RegisterUIType<GuideUI>();
+  mgr.RegisterUIType<RankUI>();
+  mgr.RegisterUIType<RankGeneralUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();
