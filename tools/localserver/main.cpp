@@ -80,6 +80,7 @@ constexpr OptionRow kOptions[] = {
     {"--pvp-reconnect-grace", "SECONDS", "how long a player's connection may be away from such a battle (30)"},
     {"--time-zone-seconds", "N", "the server's time zone, seconds east of UTC (0)"},
     {"--entry-gift-gold", "N", "gold added and announced on each world entry (10; 0 is off)"},
+    {"--gold-crit", "CHANCE:FACTOR", "a gold purchase gives FACTOR times the gold with CHANCE in 100 (none)"},
     {"--developer", "", "accept developer commands"},
     {"--developer-token-file", "FILE", "with --developer, only from connections that present the file's first line"},
     {"--help", "", "print the options and stop"},
@@ -191,6 +192,10 @@ int main(int argc, char** argv) {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();
       if (kit) options.starterRunes = *kit;
+    } else if (key == "--gold-crit") {
+      const std::size_t colon = value.find(':');
+      ok = colon != std::string_view::npos && ParseNumber(value.substr(0, colon), options.goldCritChance) &&
+           ParseNumber(value.substr(colon + 1), options.goldCritFactor) && options.goldCritChance <= 100;
     } else if (key == "--entry-gift-gold") {
       ok = ParseNumber(value, options.entryGiftGold);
     } else if (key == "--encounter-fatigue") {
