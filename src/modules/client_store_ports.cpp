@@ -13,6 +13,8 @@
 #include "store/card/month_card_mgr.h"
 #include "store/manager/charge_mgr.h"
 #include "store/manager/store_tool.h"
+#include "store/ui/buy_gold_ui.h"
+#include "store/ui/currency_bar_hosts.h"
 #include "store/ui/mall/buy_item_ui.h"
 #include "store/ui/mall/store_ui.h"
 #include "store/ui/currency_ui.h"
@@ -83,6 +85,12 @@ void InstallStorePorts() {
   if (!back.showCurrencyByOtherUI) {
     back.showCurrencyByOtherUI = [](bool value, eCurrencyUIType type) {
       if (CurrencyUI* bar = CurrencyUI::Instance()) bar->ShowUIByOtherUI(value, type);
+    };
+  }
+  CurrencyBarHosts& bar = CurrencyBarHosts::Instance();
+  if (!bar.showBuyGold) {
+    bar.showBuyGold = [] {
+      if (BuyGoldUI* dialog = BuyGoldUI::Instance()) dialog->SetVisible(true, false);
     };
   }
   MainUIPorts& mainUI = MainUIPorts::Instance();

@@ -45,7 +45,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"RewardFlyEventRoutes.openServAtyReward", "activities (OpenServMgr.OnGetAtyRewardAction)"},
       {"RewardFlyEventRoutes.openServPoint", "activities (OpenServMgr.OnGetPointRewardAction)"},
       {"CurrencyBarHosts.getPvpTicket", "PvP league (PvpLeagueMgr, the tickets held)"},
-      {"CurrencyBarHosts.showBuyGold", "shop layer (the gold purchase dialog)"},
       {"NpcEventHosts.getPayRealCurrencyNumber", "shop layer (ChargeMgr.GetPayRealCurrencyNumber)"},
       {"LotteryActivityPorts.showCurrencyPurchase", "shop layer (the currency purchase dialog)"},
       {"NpcFightPorts.closeWorldNpc", "NPCs (WorldNpcNewUI)"},
