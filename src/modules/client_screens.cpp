@@ -6,6 +6,7 @@
 #include "activity/lottery/lottery_screens.h"
 #include "modes/entry/challenge_enter_ui.h"
 #include "item/ui/bag/bag_ui.h"
+#include "store/ui/buy_currency_point_ui.h"
 #include "store/ui/buy_gold_ui.h"
 #include "store/ui/currency_ui.h"
 #include "store/ui/mall/buy_item_ui.h"
@@ -158,6 +159,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<FirstChargeRewardUI>();
   mgr.RegisterUIType<BuyItemUI>();
   mgr.RegisterUIType<BuyGoldUI>();
+  mgr.RegisterUIType<BuyCurrencyPointUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();
   mgr.RegisterUIType<PerfectCatchPetUI>();

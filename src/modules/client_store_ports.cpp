@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "activity/lottery/lottery_activity_ports.h"
 #include "battle/ui/fight_command_ports.h"
 #include "item/stylish/stylish_ui_tool.h"
 #include "mainui/approach/approach_ports.h"
@@ -13,6 +14,7 @@
 #include "store/card/month_card_mgr.h"
 #include "store/manager/charge_mgr.h"
 #include "store/manager/store_tool.h"
+#include "store/ui/buy_currency_point_ui.h"
 #include "store/ui/buy_gold_ui.h"
 #include "store/ui/currency_bar_hosts.h"
 #include "store/ui/mall/buy_item_ui.h"
@@ -91,6 +93,12 @@ void InstallStorePorts() {
   if (!bar.showBuyGold) {
     bar.showBuyGold = [] {
       if (BuyGoldUI* dialog = BuyGoldUI::Instance()) dialog->SetVisible(true, false);
+    };
+  }
+  LotteryActivityPorts& lottery = LotteryActivityPorts::Instance();
+  if (!lottery.showCurrencyPurchase) {
+    lottery.showCurrencyPurchase = [](std::uint32_t type, std::uint32_t rate, std::function<void(std::uint32_t)> confirm) {
+      if (BuyCurrencyPointUI* dialog = BuyCurrencyPointUI::Instance()) dialog->Show(static_cast<eCurrencyType>(type), rate, std::move(confirm));
     };
   }
   MainUIPorts& mainUI = MainUIPorts::Instance();

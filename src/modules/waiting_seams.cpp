@@ -46,7 +46,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"RewardFlyEventRoutes.openServPoint", "activities (OpenServMgr.OnGetPointRewardAction)"},
       {"CurrencyBarHosts.getPvpTicket", "PvP league (PvpLeagueMgr, the tickets held)"},
       {"NpcEventHosts.getPayRealCurrencyNumber", "shop layer (ChargeMgr.GetPayRealCurrencyNumber)"},
-      {"LotteryActivityPorts.showCurrencyPurchase", "shop layer (the currency purchase dialog)"},
       {"NpcFightPorts.closeWorldNpc", "NPCs (WorldNpcNewUI)"},
       {"PetScreenPorts.refreshSevenDayPetRedPoint", "seven-day activity (SevenDayActivityUI.RefreshPetInfoRedPoint)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
