@@ -6,6 +6,7 @@
 #include "activity/lottery/lottery_screens.h"
 #include "modes/entry/challenge_enter_ui.h"
 #include "item/ui/bag/bag_ui.h"
+#include "store/ui/buy_arena_invite_ui.h"
 #include "store/ui/buy_currency_point_ui.h"
 #include "store/ui/buy_gold_ui.h"
 #include "store/ui/currency_ui.h"
@@ -160,6 +161,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<BuyItemUI>();
   mgr.RegisterUIType<BuyGoldUI>();
   mgr.RegisterUIType<BuyCurrencyPointUI>();
+  mgr.RegisterUIType<BuyArenaInviteUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();
   mgr.RegisterUIType<PerfectCatchPetUI>();
