@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "proto/msg_types.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/choose_reward_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
 using Stmt = ServerDb::Stmt;
@@ -110,7 +111,6 @@ struct GiftBagHandlers {
         row->MustRuneNumber > 0) {
       return Refuse(session, id, "bags holding runes wait for the rune server");
     }
-    if (!row->ChooseRwdId.empty()) return Refuse(session, id, "bags with a choice are not sold here yet");
     const bool drawn = row->ItemOddsNumber > 0 && row->ItemOddsNumber < row->ItemId.size();
     if (row->ItemId.size() != row->ItemNumber.size()) return Refuse(session, id, "item ids and counts differ");
     if (drawn && row->ItemOdds.size() != row->ItemId.size()) return Refuse(session, id, "item ids and odds differ");
@@ -168,11 +168,15 @@ struct GiftBagHandlers {
     if (!grants.empty() && !items.Change(session.roleDbid, grants, &session)) {
       return Refuse(session, id, "the bag's items could not be granted");
     }
+    // A bag with a choice files its choose-one offers with the purchase; the pick comes later.
+    ChooseRewardStore offers(ctx.db);
+    if (!row->ChooseRwdId.empty()) offers.FileSet(session.roleDbid, row->ChooseRwdId);
     buys.Add(session.roleDbid, id, now);
     tx.Commit();
     currency.PushAll(session);
     session.Send(MSG_GIFTBAG_DIAMONDBUY_RES, res);
     Sync(session);
+    if (!row->ChooseRwdId.empty()) session.Send(MSG_CHOOSE_REWARD_INFO_SYNC, offers.OpenOffers(session.roleDbid));
   }
 };
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "proto/choose_reward.pb.h"
 #include "proto/currency.pb.h"
 #include "proto/gift_bag.pb.h"
 #include "proto/gm_command.pb.h"
@@ -171,6 +172,39 @@ TEST(GiftBagDrawTest, ARandomBagDrawsDistinctEntriesAndTheSameSeedDrawsTheSame) 
   EXPECT_EQ(runs[0], runs[1]);
   const std::map<std::uint32_t, std::uint32_t> counts{{1001, 2}, {2001, 2}, {1002, 1}, {2002, 1}};
   for (const auto& [item, number] : runs[0]) EXPECT_EQ(counts.at(item), number) << item;
+}
+
+}  // namespace
+
+namespace {
+
+// Bag 4 sells once for nothing and offers choose-reward rows 2 and 3.
+TEST_F(GiftBagFeatureTest, AChoiceBagFilesItsOffersWithThePurchaseAndOneIsTakenOnce) {
+  const auto bought = Buy(4);
+  ASSERT_TRUE(bought);
+  const auto offers = client->WaitFor<pb::MsgChooseRewardInfoSync>(MSG_CHOOSE_REWARD_INFO_SYNC);
+  ASSERT_TRUE(offers);
+  ASSERT_EQ(offers->iteminfos_size(), 2);
+  EXPECT_EQ(offers->iteminfos(0).chooserwdid(), 2u);
+  EXPECT_EQ(offers->iteminfos(1).chooserwdid(), 3u);
+  EXPECT_FALSE(Buy(4).has_value()) << "sold once";
+
+  pb::MsgChooseRewardGetRwdReq pick;
+  pick.set_index(offers->iteminfos(1).index());
+  client->Send(MSG_CHOOSE_REWARD_GETRWD_REQ, pick);
+  const auto taken = client->WaitFor<pb::MsgChooseRewardGetRwdRes>(MSG_CHOOSE_REWARD_GETRWD_RES);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->chooserwdid(), 3u);
+  // The set is closed: neither offer is granted again, and a new session is offered nothing.
+  for (const auto& info : offers->iteminfos()) {
+    pick.set_index(info.index());
+    client->Send(MSG_CHOOSE_REWARD_GETRWD_REQ, pick);
+  }
+  client->Pump();
+  EXPECT_EQ(client->Unread(MSG_CHOOSE_REWARD_GETRWD_RES), 0u);
+  client = Enter();
+  client->Pump();
+  EXPECT_EQ(client->Unread(MSG_CHOOSE_REWARD_INFO_SYNC), 0u);
 }
 
 }  // namespace
