@@ -281,7 +281,7 @@
      "components": [
       {
        "type": "UILabel",
-       "text": "",
+       "text": "Buy",
        "width": 160,
        "height": 30,
        "fontSize": 24

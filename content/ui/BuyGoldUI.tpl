@@ -40,7 +40,7 @@
    "components": [
     {
      "type": "UILabel",
-     "text": "",
+     "text": "Left today",
      "width": 200,
      "height": 30,
      "fontSize": 24
@@ -183,7 +183,7 @@
      "components": [
       {
        "type": "UILabel",
-       "text": "",
+       "text": "Buy",
        "width": 160,
        "height": 30,
        "fontSize": 24

@@ -1263,7 +1263,7 @@
            "components": [
             {
              "type": "UILabel",
-             "text": "",
+             "text": "Refreshes",
              "width": 120,
              "height": 30,
              "fontSize": 22
