@@ -297,10 +297,12 @@ class QuickStartTest : public ::testing::Test {
     client.Start();
   }
 
-  // One frame; loopback I/O that is under way is given a moment to complete first.
+  // One frame; loopback I/O that is under way is given a moment to complete first, and the server
+  // catches up with what the last frame sent.
   void Frame() {
     engine::HttpClient& http = engine::HttpClient::Instance();
     if (http.Pending() > 0) http.WaitForFinished(20ms);
+    if (server) server->Game().Settle(200ms);
     if (NetMgr::HasInstance()) NetMgr::Instance().GetSocket().WaitForIo(2ms);
     clock.Step();
     ++framesStepped;
@@ -1582,31 +1584,26 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main", "stage eGS_Main", "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
+  // When the main panels go and come back follows the frame each answer lands on against the
+  // panels' periodic check (a scene load may hide them until the town is in; a closing screen may
+  // let them back a frame before its currency bar goes): the screens a player opens, in their
+  // order, are compared, and the panels where their order matters.
+  const std::set<std::string> mainPanels{"open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
+                                         "open MainIconUI",   "open MiniMapUI",  "open ShortcutUI"};
+  std::vector<std::string> screens;
+  std::copy_if(opened.begin(), opened.end(), std::back_inserter(screens), [&](const std::string& l) { return !mainPanels.contains(l); });
   // The notice strip comes back with the panels only when its notice list is ready by then, which
   // depends on when the token push lands: only its first opening is compared.
-  const auto notice = std::find(opened.begin(), opened.end(), "open FunctionNoticeUI");
-  if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
-  // The entry gift's fly-out opens before the head panel; the free heal's tip comes before the
-  // potion's picker.
-  std::vector<std::string> expected{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI",
-                                              // The route's mini-map and the town's again; the quest book twice,
-                                              // each time with its currency bar, the panels after it.
-                                              "open MiniMapUI", "open MiniMapUI", "open QuestInfoUI", "open CurrencyUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              "open QuestInfoUI", "open CurrencyUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              // The degree tab, only looked at; then the intimacy step, with the
-                                              // fight-power tip before the panels come back.
-                                              "open PetNewUI", "open CurrencyUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              // The nature step: the pet screen, the nature screen, the picker.
-                                              "open PetNewUI", "open CurrencyUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
-                                              "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI"};
+  const auto notice = std::find(screens.begin(), screens.end(), "open FunctionNoticeUI");
+  if (notice != screens.end()) screens.erase(std::remove(notice + 1, screens.end(), "open FunctionNoticeUI"), screens.end());
+  std::vector<std::string> expected{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI",
+                                    // The quest book twice; the free heal's tip before the potion's picker.
+                                    "open QuestInfoUI", "open QuestInfoUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
+                                    // The degree tab, only looked at; then the intimacy step with the
+                                    // fight-power tip.
+                                    "open PetNewUI", "open PetNewUI", "open FightPowerTipUI",
+                                    // The nature step: the pet screen, the nature screen, the picker.
+                                    "open PetNewUI", "open PetNewCharacterUI", "open CommonPetSelectUI", "open FightPowerTipUI"};
   // The nature step's tip comes only when the drawn nature moves the lead's fight power. Which
   // nature is drawn follows the role's random sequence, which every feature drawing for the role
   // moves on (the lottery's card on the first entry, for one): the lead's lines before and after
@@ -1622,8 +1619,22 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   };
   const std::string& beforeNature = leadLines[leadLines.size() - 2];
   const std::string& afterNature = leadLines.back();
-  if (fightPower(beforeNature) == fightPower(afterNature)) expected.erase(expected.end() - 8);
-  EXPECT_EQ(opened, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
+  if (fightPower(beforeNature) == fightPower(afterNature)) expected.pop_back();
+  EXPECT_EQ(screens, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
+  // The entry gift's fly-out opens before the head panel; the route's mini-map and the town's come
+  // before the quest book; the intimacy step's tip comes before the panels come back.
+  const auto at = [&](const std::string& line, std::vector<std::string>::const_iterator from) { return std::find(from, opened.cend(), line); };
+  EXPECT_LT(at("open RewardFlyUI", opened.cbegin()), at("open PlayerHeadUI", opened.cbegin())) << Joined(opened);
+  const auto book = at("open QuestInfoUI", opened.cbegin());
+  EXPECT_GE(std::count(opened.cbegin(), book, "open MiniMapUI"), 3) << Joined(opened);
+  const auto intimacy = at("open PetNewUI", at("open PetNewUI", opened.cbegin()) + 1);
+  ASSERT_NE(intimacy, opened.cend()) << Joined(opened);
+  EXPECT_LT(at("open FightPowerTipUI", intimacy), at("open PlayerHeadUI", intimacy)) << Joined(opened);
+  // The panels are back at the end.
+  Settle();
+  for (const std::string& panel : mainPanels) {
+    EXPECT_TRUE(Contains(OpenScreens(), panel.substr(5))) << panel << " is not open:\n" << Joined(OpenScreens());
+  }
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
