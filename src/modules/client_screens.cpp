@@ -6,6 +6,9 @@
 #include "activity/lottery/lottery_screens.h"
 #include "modes/entry/challenge_enter_ui.h"
 #include "item/ui/bag/bag_ui.h"
+#include "store/ui/buy_arena_invite_ui.h"
+#include "store/ui/buy_currency_point_ui.h"
+#include "store/ui/buy_gold_ui.h"
 #include "store/ui/currency_ui.h"
 #include "store/ui/mall/buy_item_ui.h"
 #include "store/ui/mall/store_ui.h"
@@ -167,6 +170,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<FirstChargeRewardUI>();
   mgr.RegisterUIType<SevenDayActivityUI>();
   mgr.RegisterUIType<BuyItemUI>();
+  mgr.RegisterUIType<BuyGoldUI>();
+  mgr.RegisterUIType<BuyCurrencyPointUI>();
+  mgr.RegisterUIType<BuyArenaInviteUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();
   mgr.RegisterUIType<PerfectCatchPetUI>();

@@ -23,6 +23,7 @@
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
 #include "store/manager/store_tool.h"
+#include "store/ui/arena_invite_ports.h"
 #include "store/ui/currency_bar_hosts.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/reward/reward_event_handler.h"
@@ -377,6 +378,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "LotteryActivityPorts", lottery, getMsgAtyRwdItemList);
   SEAM_SLOT(out, "LotteryActivityPorts", lottery, getAtyThingToRewardItem);
   SEAM_SLOT(out, "LotteryActivityPorts", lottery, showCurrencyPurchase);
+  SEAM_SLOT(out, "ArenaInvitePorts", ArenaInvitePorts::Instance(), getTodayBuyInviteCnt);
   SEAM_SLOT(out, "CommonFormationHosts", CommonFormationHosts::Instance(), makeSortContainer);
   const PetComputerHosts& box = PetComputerHosts::Instance();
   SEAM_SLOT(out, "PetComputerHosts", box, selectPetInfo);

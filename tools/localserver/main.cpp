@@ -82,6 +82,7 @@ constexpr OptionRow kOptions[] = {
     {"--time-zone-seconds", "N", "the server's time zone, seconds east of UTC (0)"},
     {"--open-serv-day", "YYYY-MM-DD", "the seven-day activity's first day (the day the data folder first ran it)"},
     {"--entry-gift-gold", "N", "gold added and announced on each world entry (10; 0 is off)"},
+    {"--gold-crit", "CHANCE:FACTOR", "a gold purchase gives FACTOR times the gold with CHANCE in 100 (none)"},
     {"--developer", "", "accept developer commands"},
     {"--developer-token-file", "FILE", "with --developer, only from connections that present the file's first line"},
     {"--help", "", "print the options and stop"},
@@ -205,6 +206,10 @@ int main(int argc, char** argv) {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();
       if (kit) options.starterRunes = *kit;
+    } else if (key == "--gold-crit") {
+      const std::size_t colon = value.find(':');
+      ok = colon != std::string_view::npos && ParseNumber(value.substr(0, colon), options.goldCritChance) &&
+           ParseNumber(value.substr(colon + 1), options.goldCritFactor) && options.goldCritChance <= 100;
     } else if (key == "--entry-gift-gold") {
       ok = ParseNumber(value, options.entryGiftGold);
     } else if (key == "--encounter-fatigue") {

@@ -72,6 +72,7 @@
 #include "tools/localserver/core/social/mail_feature.h"
 #include "tools/localserver/core/social/guild_chat_members.h"
 #include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/store/gold_purchase_feature.h"
 #include "tools/localserver/core/store/month_card_feature.h"
 #include "tools/localserver/core/store/store_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
@@ -109,6 +110,8 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // After the currencies and the bag: VIP boxes and card claims pay through them.
   ServerVip& vip = RegisterVipFeature(ctx, currency, items);
+  // Gold for diamonds within the VIP allowance.
+  RegisterGoldPurchaseFeature(ctx, currency, vip);
   ServerMonthCards& cards = RegisterMonthCardFeature(ctx, currency);
   // After the currencies, VIP and the cards: a verified payment credits diamonds, cards and the
   // pay total.
@@ -178,7 +181,7 @@ void RegisterFeatures(ServerContext& ctx) {
     }
   });
   // After the currencies, the bag and the pets: the common stores take the one and grant into the others.
-  ServerCommonStore& commonStore = RegisterCommonStoreFeature(ctx, currency, items, pets);
+  ServerCommonStore& commonStore = RegisterCommonStoreFeature(ctx, currency, items, pets, vip);
   // After the currencies and the bag: the daily store pays through the one and grants into the other.
   ServerStore& dailyStore = RegisterStoreFeature(ctx, currency, items);
   // After the role, pets and common stores: members show their pets, and the guild goods ask the

@@ -71,6 +71,11 @@ struct LocalServerOptions {
   // Gold added on every entry into the world and announced for the fly-out; 0 is off.
   std::uint32_t entryGiftGold = 10;
 
+  // A gold purchase is critical with goldCritChance in 100 and then gives goldCritFactor times the
+  // gold; a factor below 2 is off (the default).
+  std::uint32_t goldCritChance = 0;
+  std::uint32_t goldCritFactor = 0;
+
   // A role below this level is raised to it on entering the world; 0 is off.
   std::uint32_t demoRoleLevel = 0;
 
