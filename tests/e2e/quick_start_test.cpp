@@ -525,7 +525,9 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto waited = std::find(played.begin(), played.end(), "> wait screen PlayerHeadUI 600");
   ASSERT_NE(waited, played.end());
   const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
+  // The guide's overlay stays open from start-up on, showing nothing while no guide runs.
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
+                                            "GuideUI",
                                             "RewardFlyUI",
                                             "FunctionNoticeUI",
                                             "HintsUI",
@@ -557,6 +559,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "> click PlayerInfoUI/BgContainer/CloseButton",
                                             "> frames 30",
                                             "> screens",
+                                            "GuideUI",
                                             "RewardFlyUI",
                                             "FunctionNoticeUI",
                                             "HintsUI",
@@ -1128,7 +1131,8 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
     }
   }
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
+  EXPECT_EQ(opened, (std::vector<std::string>{"open GuideUI", "open VorlaLoginUI", "open LoginUI", "open SelectServerUI",
+                                              "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
                                               "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open RewardUI",
@@ -1628,7 +1632,7 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // depends on when the token push lands: only its first opening is compared.
   const auto notice = std::find(screens.begin(), screens.end(), "open FunctionNoticeUI");
   if (notice != screens.end()) screens.erase(std::remove(notice + 1, screens.end(), "open FunctionNoticeUI"), screens.end());
-  std::vector<std::string> expected{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI",
+  std::vector<std::string> expected{"open GuideUI", "open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI",
                                     // The quest book twice, then on its achievement tab (nothing
                                     // caught, nothing to claim); the free heal's tip before the
                                     // potion's picker.
@@ -1832,7 +1836,7 @@ TEST_F(QuickStartTest, AServerThatDiesInTheWorldLeadsThroughTheSpinnerToTheLogin
   EXPECT_EQ(road.front(), "open WaitingUI") << Joined(road);
   EXPECT_LT(at("close WaitingUI"), at("stage eGS_Login")) << Joined(road);
   EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Login));
-  EXPECT_EQ(OpenScreens(), std::vector<std::string>{"MessageBoxUI"});
+  EXPECT_EQ(OpenScreens(), (std::vector<std::string>{"GuideUI", "MessageBoxUI"}));
   engine::GameObject* box = ClientPlayWorld().ScreenRoot("MessageBoxUI");
   ASSERT_NE(box, nullptr);
   engine::Transform* content = box->transform()->Find("ContentLabel");
@@ -3649,24 +3653,32 @@ TEST_F(QuickStartTest, TheCommonStoreSellsUpToTheDailyLimitAndTheClientRefusesOn
     req.set_storetype(static_cast<std::uint32_t>(eCommonStoreDef::eCSD_Arena));
     NetMgr::Instance().SendMsg(MSG_COMMONSTORE_STOREITEM_REQ, req);
   };
+  // The goods of row 1 (300 points, five a day) among the store's others.
+  const auto limited = [](const pb::MsgCommonStoreStoreItemRes& list) -> const pb::MsgCommonStoreItem* {
+    for (const auto& item : list.storeitem()) {
+      if (item.id() == 1) return &item;
+    }
+    return nullptr;
+  };
   askGoods();
   ASSERT_TRUE(frames([&] { return lists.size() == 1; }));
-  ASSERT_EQ(lists[0].storeitem_size(), 1);
-  EXPECT_EQ(lists[0].storeitem(0).todaybuycnt(), 0u);
+  ASSERT_NE(limited(lists[0]), nullptr);
+  EXPECT_EQ(limited(lists[0])->todaybuycnt(), 0u);
 
   pb::GMCommandMsg points;
   points.set_gmcommand("currency 4 3000");
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, points);
   ASSERT_TRUE(frames([] { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_ArenaPoint) == 3000; }));
-  CommonStoreItemModule(lists[0].storeitem(0)).OnBuyButtonClicked(5);
+  CommonStoreItemModule(*limited(lists[0])).OnBuyButtonClicked(5);
   ASSERT_TRUE(frames([&] { return buys.size() == 1; }));
   EXPECT_EQ(buys[0].buynumber(), 5u);
   EXPECT_TRUE(frames([] { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_ArenaPoint) == 1500; }));
   askGoods();
   ASSERT_TRUE(frames([&] { return lists.size() == 2; }));
-  EXPECT_EQ(lists[1].storeitem(0).todaybuycnt(), 5u);
+  ASSERT_NE(limited(lists[1]), nullptr);
+  EXPECT_EQ(limited(lists[1])->todaybuycnt(), 5u);
 
-  CommonStoreItemModule(lists[1].storeitem(0)).OnBuyButtonClicked(1);
+  CommonStoreItemModule(*limited(lists[1])).OnBuyButtonClicked(1);
   const auto hinted = [] {
     HintsUI* hints = HintsUI::Instance();
     if (hints == nullptr || hints->GetParentGO() == nullptr) return false;
