@@ -13,7 +13,6 @@
 
 #include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
-#include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/npc.pb.h"
 #include "proto/pet.pb.h"
@@ -51,9 +50,7 @@ class NpcFightTest : public ::testing::Test {
     ASSERT_TRUE(c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
   }
   void Gm(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    c->Send(MSG_GM_COMMAND, gm);
+    c->SendGm(line);
   }
   // Whether an answer of that type came before a heartbeat's answer; the ones that came are read.
   bool Answered(MsgTypes type) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "proto/fight.pb.h"
-#include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "proto/rune.pb.h"
@@ -55,9 +54,7 @@ class RuneTowerFeatureTest : public ::testing::Test {
     startScene = RoleScene();
   }
   void Gm(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    c->Send(MSG_GM_COMMAND, gm);
+    c->SendGm(line);
   }
   pb::MsgRuneTowerFightReq FightReq(std::uint32_t layer, std::uint32_t container, std::uint32_t pos) const {
     pb::MsgRuneTowerFightReq req;
