@@ -1,7 +1,7 @@
 #include "npc/ui/world_npc_new_ui.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 #include "config/tables/npc_config.h"
@@ -36,9 +36,15 @@ using widget_tools::Control;
 using widget_tools::SetActive;
 using widget_tools::SetText;
 
+// At least four digits, zero-padded ("0007"), so that names sort as the numbers do.
 std::string FourDigits(std::int64_t n) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%04lld", static_cast<long long>(n));
+  char digits[24];
+  const bool negative = n < 0;
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, negative ? -n : n);
+  const std::size_t len = static_cast<std::size_t>(end - digits);
+  std::string text(negative ? 1 : 0, '-');
+  if (len < 4) text.append(4 - len, '0');
+  text.append(digits, len);
   return text;
 }
 
@@ -144,7 +150,10 @@ void WorldNpcNewNpcWidget::Refresh(const pb::MsgNpcMapNpcInfo& _entry) {
   SetText(nameLabel, npc->Name.value_or(""));
   if (engine::UISprite* head = headSprite.Get()) head->spriteName = row->NpcHeadImage.value_or("") + "_lite";
   // The table orders its rows by name.
-  if (engine::GameObject* go = GetGameObject()) go->SetName(FourDigits(row->ShowOrder));
+  if (engine::GameObject* go = GetGameObject()) {
+    std::string name = FourDigits(row->ShowOrder);
+    if (go->name() != name) go->SetName(std::move(name));
+  }
   OpenPreview();
   ShowStars(0);
 }
@@ -516,8 +525,17 @@ void WorldNpcNewUI::ClearNpcTable() {
 }
 
 void WorldNpcNewUI::RebuildNpcTable() {
-  ClearNpcTable();
-  if (!npcTable || !msgNpcMapNpcRes) return;
+  npcIdToWidgetDict.clear();
+  if (!npcTable) return;
+  // Rows are kept by their place in the list and filled again; only the ones past the new list go.
+  const std::int32_t count = msgNpcMapNpcRes ? msgNpcMapNpcRes->mapnpcinfo_size() : 0;
+  std::vector<std::int32_t> gone;
+  for (const auto& [key, row] : npcTable->GetAllGridItem()) {
+    row->Clear();
+    if (key > count) gone.push_back(key);
+  }
+  for (const std::int32_t key : gone) npcTable->Remove(key);
+  if (!msgNpcMapNpcRes) return;
   std::int32_t selectedKey = 0;
   std::int32_t k = 1;
   for (const auto& entry : msgNpcMapNpcRes->mapnpcinfo()) {

@@ -264,6 +264,16 @@ TEST_F(WorldNpcNewUITest, NpcRowsShowTheRecordsStarsAndTheSelectedRowFillsTheDet
   EXPECT_FALSE(trainer->IsSelected());
   EXPECT_EQ(ui->GetRightContainer()->GetNpcConfig()->ID, kHiker);
   EXPECT_EQ(Asked(MSG_NPC_FIGHTINFO_REQ), (std::vector<std::uint32_t>{kHiker}));
+  // A shorter list fills the kept first row again and drops the rest: no name, star or record of
+  // the row's earlier NPC stays.
+  Answer(MapList(2000, {{kHiker, 2}}));
+  ASSERT_EQ(ui->GetNpcWidgets().size(), 1u);
+  WorldNpcNewNpcWidget* only = ui->GetNpcWidgets().at(kHiker);
+  EXPECT_EQ(only->GetNameLabel()->text(), "Npc8");
+  EXPECT_EQ(only->GetGameObject()->name(), "0001");
+  EXPECT_EQ(only->ShownStars(), 0u);
+  EXPECT_FALSE(only->GetFightInfo().has_value());
+  EXPECT_TRUE(only->IsSelected());
 }
 
 TEST_F(WorldNpcNewUITest, TheStarBarSplitsAtTheThresholdsAndClaimsOnlyAReachedUnclaimedReward) {
