@@ -94,6 +94,7 @@
 #include "item/stylish/npc_stylish_store_ui.h"
 #include "npc/store/npc_hair_store_ui.h"
 #include "npc/store/npc_store_ui.h"
+#include "npc/ui/world_npc_new_ui.h"
 #include "npc/talk/choice/npc_choice_talk_uis.h"
 #include "social/mail/ui/mail_ui.h"
 #include "social/chat/ui/chat_mini_ui.h"
@@ -192,6 +193,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<RuneTowerNpcTalkUI>();
   mgr.RegisterUIType<NpcStoreUI>();
   mgr.RegisterUIType<NpcStylishStoreUI>();
+  mgr.RegisterUIType<WorldNpcNewUI>();
   mgr.RegisterUIType<NpcHairStoreUI>();
   mgr.RegisterUIType<NpcHatchTalkUI>();
   mgr.RegisterUIType<NpcEggTalkUI>();

@@ -2635,6 +2635,25 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   // Both caught pets are released at the end, so a next run meets the starter alone.
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr);
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(3), nullptr);
+  // The NPC directory on the route: the town without battle NPCs, the route with the trainer, his
+  // row and details, and the route's star bar counting what the map row counts.
+  const auto directory = std::find(played.begin(), played.end(), "> tree WorldNpcNewUI/LContainer/NewScrollView/Grid");
+  ASSERT_NE(directory, played.end()) << Joined(played);
+  const std::vector<std::string> shownDirectory(directory, std::find(directory, played.end(), "> click WorldNpcNewUI/BackContainer/BackButton"));
+  const auto after = [&](const std::string& anchor, const std::string& prefix) {
+    const auto at = std::find(shownDirectory.begin(), shownDirectory.end(), anchor);
+    const auto line = std::find_if(at, shownDirectory.end(), [&](const std::string& l) { return l.starts_with(prefix); });
+    return line == shownDirectory.end() ? std::string("(none)") : *line;
+  };
+  EXPECT_EQ(after("  0000 [button]", "    NumLabel "), "    NumLabel [label \"0/0\"]") << Joined(shownDirectory);
+  EXPECT_EQ(after("  0001 [button]", "    MapLabel "), "    MapLabel [label \"Fernleaf Path\"]") << Joined(shownDirectory);
+  const std::string routeCount = after("  0001 [button]", "    NumLabel ");
+  EXPECT_TRUE(routeCount.ends_with("/3\"]")) << Joined(shownDirectory);
+  EXPECT_EQ(after("> tree WorldNpcNewUI/TopContainer", "  NumLabel "), routeCount.substr(2)) << Joined(shownDirectory);
+  EXPECT_TRUE(Contains(shownDirectory, "    NpcNameLabel [label \"Trainer\"]")) << Joined(shownDirectory);
+  EXPECT_TRUE(Contains(shownDirectory, "    NpcHeadSprite [sprite \"head_trainer_lite\"]")) << Joined(shownDirectory);
+  EXPECT_TRUE(Contains(shownDirectory, "    RresidueNumLabel [label \"No limit\"]")) << Joined(shownDirectory);
+  EXPECT_EQ(after("> tree WorldNpcNewUI/RightContainer/DownContainer", "    NumLabel "), "    NumLabel [label \"5\"]") << Joined(shownDirectory);
 }
 
 // With no fatigue left a walk through the route's grass meets no wild pet: the server refuses the

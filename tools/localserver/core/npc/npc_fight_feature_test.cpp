@@ -13,6 +13,7 @@
 
 #include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
+#include "proto/map.pb.h"
 #include "proto/msg_types.h"
 #include "proto/npc.pb.h"
 #include "proto/pet.pb.h"
@@ -173,6 +174,23 @@ TEST_F(NpcFightTest, AWonBattleKeepsStarsAndCountsThenSweepsBuysAndTheDayStartsA
   ASSERT_EQ(npcs->mapnpcinfo_size(), 1);
   EXPECT_EQ(npcs->mapnpcinfo(0).npcid(), kTrainer);
   EXPECT_EQ(npcs->mapnpcinfo(0).starnumber(), 3u);
+
+  // The directory's star rewards of the route (3, 5 and 6 stars): the second is out of reach, the
+  // first is granted once.
+  const auto claim = [this](std::uint32_t index) {
+    pb::MsgMapNpcStarGetRewardReq req;
+    req.set_mapid(kRouteMap);
+    req.set_index(index);
+    c->Send(MSG_MAP_NPCSTAR_GETREWARD_REQ, req);
+  };
+  claim(1);
+  EXPECT_FALSE(Answered(MSG_MAP_NPCSTAR_GETREWARD_RES));
+  claim(0);
+  const auto granted = c->WaitFor<pb::MsgMapNpcStarGetRewardRes>(MSG_MAP_NPCSTAR_GETREWARD_RES);
+  ASSERT_TRUE(granted);
+  EXPECT_EQ(granted->index(), 0u);
+  claim(0);
+  EXPECT_FALSE(Answered(MSG_MAP_NPCSTAR_GETREWARD_RES));
 
   // Attempts are left: nothing is bought.
   Buy(kTrainer);
