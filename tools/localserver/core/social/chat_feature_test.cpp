@@ -241,6 +241,39 @@ TEST_F(ChatFeatureTest, HeldLinesAreStoredWithinTheSecondAndAtAStopAndIdsNeverRe
   EXPECT_GT(send("five"), four);
 }
 
+// More held lines than a channel keeps: whatever the batches (a full hold, the second's write, the
+// stop), the file and the history hold the channel's last 50 lines in order, each with its own id.
+TEST_F(ChatFeatureTest, HeldLinesPastTheChannelsFiftyKeepTheLastFiftyInOrder) {
+  std::vector<std::string> sent;
+  std::vector<std::int64_t> ids;
+  const auto send = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      clock.Step(3);
+      const std::string text = "line " + std::to_string(sent.size() + 1);
+      a->Send(MSG_TALK_SEND_MSG_REQ, Text(pb::eCCT_ThisServer, text));
+      const auto res = a->WaitFor<pb::MsgTalkSendMsgRes>(MSG_TALK_SEND_MSG_RES);
+      ASSERT_TRUE(res) << text;
+      sent.push_back(text);
+      ids.push_back(std::stoll(res->talkcontent().chatid()));
+    }
+  };
+  const auto expectLast50 = [&](const char* when, const std::string& reader) {
+    EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM chat_lines WHERE channel = 5"), 50) << when;
+    EXPECT_EQ(Count(harness, "SELECT MIN(id) FROM chat_lines WHERE channel = 5"), ids[ids.size() - 50]) << when;
+    EXPECT_EQ(Count(harness, "SELECT MAX(id) FROM chat_lines WHERE channel = 5"), ids.back()) << when;
+    Role c = Enter(harness, reader);
+    EXPECT_EQ(Texts(Drain<pb::MsgTalkMsgSync>(*c.client, MSG_TALK_MSG_SYNC)), std::vector<std::string>(sent.end() - 50, sent.end())) << when;
+  };
+  send(70);
+  harness.Server().Game().RunSecond();
+  expectLast50("after a full hold and the second's write", "Cara");
+  send(60);
+  harness.Restart();
+  a = Enter(harness, "Anna");
+  expectLast50("after the stop", "Dora");
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()) && std::adjacent_find(ids.begin(), ids.end()) == ids.end());
+}
+
 // The history of a role's conversations is bounded as each channel's is: its last 50 lines,
 // however many partners they are spread over.
 TEST_F(ChatFeatureTest, TheWhisperHistoryOnEntryHoldsTheLast50LinesOfAllConversations) {
