@@ -52,12 +52,14 @@ class Panel : public ChatServerUIModule {
 };
 
 engine::GameObject* Window() {
-  // The senders' heads come from the head atlas, as in the game.
+  // The senders' heads come from an atlas of the content folder, built once and kept as in the game
+  // (the content has no head atlas yet, and a missing atlas is looked for again at every row).
   auto head = std::make_shared<AtlasConfig>();
   head->Id = 60001;
-  head->AtlasName = "PlayerHead";
-  head->SpriteName = "player_head_01";
+  head->AtlasName = "UI1Atlas";
+  head->SpriteName = "Mark";
   AtlasConfigMgr::Instance().config.Set(head->Id, head);
+  bench_source::UseSourceContent();
   BaseUIInfo::RegisterTemplateComponent();
   std::ifstream in(bench_source::SourceDir() / "content/ui/ChatUI.tpl", std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -147,6 +147,54 @@ TEST_F(UIWidgetsTest, TableStacksRowsByTheirWidgetSizes) {
   EXPECT_FLOAT_EQ(y("c"), -110.0f);
 }
 
+// A row's bounds are in its own space: the same wherever the chain above it puts and scales it,
+// with its children's offsets and scales, without inactive children, and flat along an axis the row
+// is scaled to nothing on.
+TEST_F(UIWidgetsTest, RelativeBoundsAreInTheRowsOwnSpace) {
+  const auto row = [](GameObject* parent, Vector3 scale) {
+    GameObject* r = GameObject::Create("Row", parent);
+    r->transform()->SetLocalPosition(Vector3(17, -5, 0));
+    r->transform()->SetLocalScale(scale);
+    GameObject* head = GameObject::Create("Head", r);
+    head->transform()->SetLocalPosition(Vector3(10, 20, 0));
+    head->AddComponent<engine::UIWidget>()->SetDimensions(40, 30);
+    GameObject* body = GameObject::Create("Body", r);
+    body->transform()->SetLocalScale(Vector3(0.5f, 2, 1));
+    GameObject* label = GameObject::Create("Label", body);
+    label->transform()->SetLocalPosition(Vector3(100, 10, 0));
+    auto* w = label->AddComponent<engine::UIWidget>();
+    w->SetDimensions(60, 10);
+    w->pivot = engine::UIPivot::BottomLeft;
+    GameObject* hidden = GameObject::Create("Hidden", r);
+    hidden->AddComponent<engine::UIWidget>()->SetDimensions(1000, 1000);
+    hidden->SetActive(false);
+    return r->transform();
+  };
+  GameObject* far = GameObject::Create("Far");
+  far->transform()->SetLocalPosition(Vector3(300, 200, 0));
+  far->transform()->SetLocalScale(Vector3(2, 2, 1));
+  GameObject* mid = GameObject::Create("Mid", far);
+  mid->transform()->SetLocalPosition(Vector3(-41.3f, 7.7f, 0));
+  const struct {
+    const char* name;
+    engine::Transform* root;
+    float xMin, yMin, xMax, yMax;
+  } cases[] = {
+      // Head: (-10, 5)-(30, 35); Label: origin (50, 20), 30 x 20 from its bottom-left corner.
+      {"a root of the scene", row(nullptr, Vector3(1, 1, 1)), -10, 5, 80, 40},
+      {"under a moved, scaled chain", row(mid, Vector3(1, 1, 1)), -10, 5, 80, 40},
+      {"scaled itself", row(mid, Vector3(3, 3, 1)), -10, 5, 80, 40},
+      {"scaled to nothing across", row(mid, Vector3(0, 1, 1)), 0, 5, 0, 40},
+  };
+  for (const auto& c : cases) {
+    const engine::Rect b = engine::CalculateRelativeWidgetBounds(c.root);
+    EXPECT_NEAR(b.xMin(), c.xMin, 1e-4f) << c.name;
+    EXPECT_NEAR(b.yMin(), c.yMin, 1e-4f) << c.name;
+    EXPECT_NEAR(b.xMax(), c.xMax, 1e-4f) << c.name;
+    EXPECT_NEAR(b.yMax(), c.yMax, 1e-4f) << c.name;
+  }
+}
+
 constexpr const char* kScreen = R"({
   "name": "Shop", "components": [{"type": "UIPanel", "depth": 3}, {"type": "UICamera"}],
   "children": [
