@@ -261,14 +261,11 @@ TEST(PlayScriptTest, TheNpcListTakesNoWords) {
   EXPECT_THROW(PlayScript::Parse("npcs town"), PlayError);
 }
 
-TEST(PlayScriptTest, TalkAloneReadsTheTalkScreenAndAFunctionTakesAnAnswer) {
-  const std::vector<PlayCommand> commands = PlayScript::Parse("talk\ntalk egg yes");
-  ASSERT_EQ(commands.size(), 2u);
+TEST(PlayScriptTest, TalkReadsTheTalkScreenAndTakesNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("talk");
+  ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].kind, Kind::Talk);
-  EXPECT_TRUE(commands[0].args.empty());
-  EXPECT_EQ(commands[1].args, (std::vector<std::string>{"egg", "yes"}));
-  EXPECT_THROW(PlayScript::Parse("talk dance"), PlayError);
-  EXPECT_THROW(PlayScript::Parse("talk hatch give now"), PlayError);
+  EXPECT_THROW(PlayScript::Parse("talk egg yes"), PlayError);
 }
 
 TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {
@@ -313,6 +310,10 @@ TEST(PlayScriptTest, CurrencyAndVipTakeNoWords) {
   EXPECT_THROW(PlayScript::Parse("activities 6"), PlayError);
   EXPECT_EQ(PlayScript::Parse("runes").at(0).kind, Kind::Runes);
   EXPECT_THROW(PlayScript::Parse("runes 1"), PlayError);
+  EXPECT_EQ(PlayScript::Parse("tower").at(0).kind, Kind::Tower);
+  EXPECT_THROW(PlayScript::Parse("tower 1"), PlayError);
+  EXPECT_EQ(PlayScript::Parse("sevenday").at(0).kind, Kind::SevenDay);
+  EXPECT_THROW(PlayScript::Parse("sevenday 1"), PlayError);
 }
 
 TEST(PlayScriptTest, ItemCommandsKeepTheActionAndTheId) {
