@@ -110,6 +110,12 @@ void UIGrid::Reposition() {
   onReposition.Invoke();
 }
 
+void UITable::MarkChanged(const Transform* row) {
+  if (row == nullptr) return;
+  const std::int32_t id = row->gameObject()->GetInstanceID();
+  std::erase_if(kept_, [id](const KeptBounds& k) { return k.row == id; });
+}
+
 std::vector<Transform*> UITable::GetChildList() const { return SortedChildren(transform(), hideInactive, sorting, onCustomSort); }
 
 void UITable::Update() {
@@ -123,7 +129,22 @@ void UITable::Reposition() {
   const std::size_t cols = columns > 0 ? static_cast<std::size_t>(columns) : 1;
   std::vector<Rect> bounds;
   bounds.reserve(children.size());
-  for (const Transform* t : children) bounds.push_back(CalculateRelativeWidgetBounds(t));
+  nextKept_.clear();
+  for (const Transform* t : children) {
+    if (!keepRowBounds) {
+      bounds.push_back(CalculateRelativeWidgetBounds(t));
+      continue;
+    }
+    const std::int32_t id = t->gameObject()->GetInstanceID();
+    const bool active = t->gameObject()->activeInHierarchy();
+    const auto it = std::lower_bound(kept_.begin(), kept_.end(), id, [](const KeptBounds& k, std::int32_t v) { return k.row < v; });
+    const bool fresh = it != kept_.end() && it->row == id && it->active == active;
+    bounds.push_back(fresh ? it->bounds : CalculateRelativeWidgetBounds(t));
+    nextKept_.push_back({id, active, bounds.back()});
+  }
+  // Only the rows of this layout stay kept: a row parked and brought back is measured again.
+  std::sort(nextKept_.begin(), nextKept_.end(), [](const KeptBounds& x, const KeptBounds& y) { return x.row < y.row; });
+  std::swap(kept_, nextKept_);
   // Column widths and row heights are the largest cells in them.
   std::vector<float> colWidth(cols, 0.0f);
   std::vector<float> rowHeight((children.size() + cols - 1) / cols, 0.0f);

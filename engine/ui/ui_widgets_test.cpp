@@ -147,6 +147,44 @@ TEST_F(UIWidgetsTest, TableStacksRowsByTheirWidgetSizes) {
   EXPECT_FLOAT_EQ(y("c"), -110.0f);
 }
 
+// With kept row bounds a row's size counts as it was measured until the owner marks the row; a
+// table without them measures every row at every layout.
+TEST_F(UIWidgetsTest, KeptRowBoundsHoldUntilTheRowIsMarked) {
+  const auto build = [](bool keep) {
+    GameObject* table = GameObject::Create("Table");
+    auto* tb = table->AddComponent<engine::UITable>();
+    tb->keepRowBounds = keep;
+    for (const char* name : {"a", "b"}) GameObject::Create(name, table)->AddComponent<engine::UIWidget>()->SetDimensions(100, 40);
+    tb->Reposition();
+    return tb;
+  };
+  const auto y = [](engine::UITable* tb, const char* n) { return tb->transform()->Find(n)->localPosition().y; };
+  const auto grow = [](engine::UITable* tb, const char* n) { tb->transform()->Find(n)->gameObject()->GetComponent<engine::UIWidget>()->SetDimensions(100, 80); };
+
+  engine::UITable* plain = build(false);
+  grow(plain, "a");
+  plain->Reposition();
+  EXPECT_FLOAT_EQ(y(plain, "b"), -100.0f) << "measured again";
+
+  engine::UITable* kept = build(true);
+  grow(kept, "a");
+  kept->Reposition();
+  EXPECT_FLOAT_EQ(y(kept, "b"), -60.0f) << "not marked: the kept size";
+  kept->MarkChanged(kept->transform()->Find("a"));
+  kept->Reposition();
+  EXPECT_FLOAT_EQ(y(kept, "b"), -100.0f) << "marked";
+
+  // A row that leaves the layout (hidden) is measured again when it comes back.
+  GameObject* a = kept->transform()->Find("a")->gameObject();
+  a->SetActive(false);
+  kept->Reposition();
+  EXPECT_FLOAT_EQ(y(kept, "b"), -20.0f);
+  a->GetComponent<engine::UIWidget>()->SetDimensions(100, 10);
+  a->SetActive(true);
+  kept->Reposition();
+  EXPECT_FLOAT_EQ(y(kept, "b"), -30.0f);
+}
+
 // A row's bounds are in its own space: the same wherever the chain above it puts and scales it,
 // with its children's offsets and scales, without inactive children, and flat along an axis the row
 // is scaled to nothing on.

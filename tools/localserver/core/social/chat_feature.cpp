@@ -162,16 +162,19 @@ class ChatStore {
     s.Run();
   }
 
-  // The history a role sees, oldest first: the open channels, its guild's and the last 50 lines
-  // of its conversations (each channel's history bounded alike, whatever the partners).
+  // The history a role sees, oldest first: the open channels, its guild's and its conversations
+  // with its recent contacts, each conversation's last 50 as the client keeps them. The contacts
+  // bound the partners (at most 20), so the push stays bounded however many a role talked with.
   std::vector<pb::MsgTalkContent> History(std::uint64_t role, std::uint64_t guild) {
     auto lock = db.Lock();
     Flush();
     Stmt s(db,
            "SELECT line FROM chat_lines WHERE (channel IN (5, 6) AND scope_a = 0)"
-           " OR (channel = 4 AND scope_a = ? AND ? <> 0) OR id IN (SELECT id FROM chat_lines WHERE channel = 1"
-           " AND (scope_a = ? OR scope_b = ?) ORDER BY id DESC LIMIT ?) ORDER BY id");
-    s.Bind(1, Id(guild)).Bind(2, Id(guild)).Bind(3, Id(role)).Bind(4, Id(role)).Bind(5, static_cast<std::int64_t>(kMaxHistory));
+           " OR (channel = 4 AND scope_a = ? AND ? <> 0) OR (channel = 1 AND (scope_a = ? OR scope_b = ?)"
+           " AND (CASE WHEN scope_a = ? THEN scope_b ELSE scope_a END) IN"
+           " (SELECT partner FROM chat_contacts WHERE role = ? ORDER BY seq DESC LIMIT ?)) ORDER BY id");
+    s.Bind(1, Id(guild)).Bind(2, Id(guild)).Bind(3, Id(role)).Bind(4, Id(role)).Bind(5, Id(role)).Bind(6, Id(role));
+    s.Bind(7, static_cast<std::int64_t>(kMaxContacts));
     std::vector<pb::MsgTalkContent> lines;
     while (s.Step()) {
       pb::MsgTalkContent line;
