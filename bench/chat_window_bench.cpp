@@ -1,9 +1,7 @@
 // A chat window panel redrawn over a full channel of 50 lines after one new line came in (the
 // oldest row removed, every row updated or added and named, one reposition), beside the bare work:
-// sorting 50 name strings and setting 50 label texts. The goal asked is at most 5x; rows whose
-// line is unchanged are not redrawn, but the table's layout (the bounds of every row's widgets in
-// world space) alone costs over ten times the bare work, so the ratio is measured here but not
-// held in goals.txt.
+// sorting 50 name strings and setting 50 label texts. Rows whose line is unchanged are not redrawn
+// and keep their measured size, so the layout measures the new row only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
