@@ -4256,3 +4256,96 @@ TEST_F(QuickStartTest, ALineFromTheChatWindowReachesTheOtherPlayersWindowAndMini
   EXPECT_NE(window.find("Evening, Rambler"), std::string::npos) << window;
   EXPECT_NE(out.find("Wanderer: Evening, Rambler", mini), std::string::npos) << out.substr(mini);
 }
+
+// Two friends of one server: the whisper one sends from the chat window his friend-list row opened
+// reaches the other's whisper tab, where the sender is among the recent contacts and his line shows
+// once he is picked.
+TEST_F(QuickStartTest, AWhisperFromTheFriendListReachesTheFriendsWhisperTab) {
+  tweakOptions = [](LocalServerOptions& o) { o.demoFriends = false; };
+  StartServer(true);
+  const fs::path source = SourceDir();
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  const std::string inTheWorld = "wait stage eGS_Main 3000\n";
+  const std::size_t end = firstRun.find(inTheWorld);
+  ASSERT_NE(end, std::string::npos);
+  const auto road = [&](const std::string& name) {
+    std::string play = firstRun.substr(0, end + inTheWorld.size());
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
+    return play + "frames 120\nclick MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+  };
+  const std::string again = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\nframes 120\n"
+                            "click MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+  const auto client = [&](const std::string& name, const std::string& play, const std::string& log) {
+    const fs::path folder = root / ("client-" + name);
+    fs::create_directories(folder);
+    WriteText(folder / (log + ".play"), play);
+    return std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / (log + ".play")).string(),
+                                 "--frames", "80000"},
+        folder / (log + ".log"));
+  };
+  // Bearer's role first, so that the name search finds it.
+  {
+    auto made = client("Bearer", road("Bearer") + "frames 30\n", "make");
+    ASSERT_TRUE(made->Started()) << ClientProcess::Executable();
+    ASSERT_EQ(made->Wait(), 0) << made->Output();
+  }
+  const std::string find = "FriendUI/FriendContainer/FindContainer/";
+  const std::string list = "FriendUI/FriendContainer/FriendContainer/";
+  const std::string whisper = "ChatUI/Container/ContentContainer/PrivateContainer/";
+  const std::string contacts = whisper + "PrivateChatContainer/Container/LeastContainer/ScrollView/Table";
+  const std::string openChat = "wait screen ChatMiniUI 3000\nclick ChatMiniUI/Container/Container/OpenChatButton\nwait screen ChatUI\n"
+                               "frames 10\nclick ChatUI/Container/TabContainer/TabButton4\nframes 10\n";
+  auto asker = client("Asker", road("Asker") + "open FriendUI\nwait screen FriendUI\nframes 10\nclick FriendUI/TabContainer/TabButton2\n" +
+                                   "frames 5\ntype " + find + "TopContainer/NameInput Bearer leave\nclick " + find +
+                                   "TopContainer/SearchButton\nwait shown " + find + "SearchOneContainer 600\nclick " + find +
+                                   "SearchOneContainer/#2/ButtonContainer/ApplyButton\nwait state friends Bearer 12000\n" +
+                                   "click FriendUI/TabContainer/TabButton1\nframes 10\nclick " + list +
+                                   "ScrollView/Grid/#1/ButtonContainer/ChatButton\nwait screen ChatUI\nframes 30\ntype " + whisper +
+                                   "SendContainer/TalkInput \"Quietly now, Bearer\" replace\nclick " + whisper +
+                                   "SendContainer/SendButton\nframes 120\ntree " + whisper + "ScrollView/Table\nframes 600\n",
+                       "whisper");
+  auto bearer = client("Bearer", again + "wait state friends Asker 12000\nopen FriendUI\nwait screen FriendUI\nframes 10\n" +
+                                     "click FriendUI/TabContainer/TabButton3\nframes 5\n" +
+                                     "click FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid/#1/ButtonContainer/AgressButton\n" +
+                                     "frames 60\nclick FriendUI/BackContainer/BackButton\nframes 30\n" + openChat +
+                                     "wait state chat Quietly 12000\nclick ChatUI/Container/CloseButton\nframes 30\n" + openChat +
+                                     "frames 60\ntree " + contacts + "\nclick " + contacts + "/#1/WidgetButton\nframes 30\ntree " + whisper +
+                                     "ScrollView/Table\nstate chat\n",
+                       "whisper");
+  ASSERT_TRUE(asker->Started() && bearer->Started());
+  EXPECT_EQ(bearer->Wait(), 0) << bearer->Output();
+  EXPECT_EQ(asker->Wait(), 0) << asker->Output();
+  const std::string a = asker->Output();
+  const std::string b = bearer->Output();
+  ASSERT_NE(a.find("play: whisper.play ran to its end"), std::string::npos) << a;
+  ASSERT_NE(b.find("play: whisper.play ran to its end"), std::string::npos) << b;
+  // The sender's own conversation shows the line.
+  const std::size_t sent = a.find("> tree " + whisper + "ScrollView/Table");
+  ASSERT_NE(sent, std::string::npos) << a;
+  EXPECT_NE(a.find("Quietly now, Bearer", sent), std::string::npos) << a.substr(sent);
+  ServerDb& db = server->Db();
+  std::uint64_t askerId = 0;
+  {
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "SELECT dbid FROM roles WHERE name = 'Asker'");
+    ASSERT_TRUE(s.Step());
+    askerId = static_cast<std::uint64_t>(s.Int(0));
+  }
+  // Asker heads the recent contacts of the reopened window, and picking him shows his line.
+  const std::size_t listed = b.find("> tree " + contacts);
+  ASSERT_NE(listed, std::string::npos) << b;
+  const std::size_t shown = b.find("> tree " + whisper + "ScrollView/Table", listed);
+  ASSERT_NE(shown, std::string::npos) << b;
+  EXPECT_NE(b.substr(listed, shown - listed).find("NameLabel [label \"Asker\"]"), std::string::npos) << b.substr(listed, shown - listed);
+  const std::size_t state = b.find("> state chat", shown);
+  ASSERT_NE(state, std::string::npos) << b;
+  const std::string conversation = b.substr(shown, state - shown);
+  EXPECT_NE(conversation.find("Asker"), std::string::npos) << conversation;
+  EXPECT_NE(conversation.find("Quietly now, Bearer"), std::string::npos) << conversation;
+  EXPECT_NE(b.find("line 1 ", state), std::string::npos) << b.substr(state);
+  EXPECT_NE(b.find("contact " + std::to_string(askerId) + " Asker", state), std::string::npos) << b.substr(state);
+}
