@@ -22,7 +22,7 @@
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_widget.h"
 #include "mainui/reward/reward_item_widget.h"
-#include "mainui/reward/reward_press_ui.h"
+#include "mainui/reward/reward_ratio_ui.h"
 #include "mainui/reward/reward_tool.h"
 #include "mainui/reward/reward_ui.h"
 #include "net/values/value_mgr.h"
