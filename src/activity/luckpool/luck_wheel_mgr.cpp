@@ -5,6 +5,7 @@
 #include "activity/manager/activity_info_mgr.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
+#include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/msg_types.h"
@@ -17,6 +18,7 @@ void LuckWheelMgr::Init() {
   net.RegMsgAction(MSG_LUCKWHEEL_DRAW_RES, this, &LuckWheelMgr::onDrawResAction);
   net.RegMsgAction(MSG_LUCKWHEEL_GETBOXRWD_RES, this, &LuckWheelMgr::onGetBoxRwdResAction);
   net.RegMsgAction(MSG_LUCKWHEEL_SERVERPLAYEGETRWD_RES, this, &LuckWheelMgr::OnGetPlayerDrawListRes);
+  LoginMgr::Instance().OnDisConnecAction.Add(this, &LuckWheelMgr::OnDisConnecAction);
 }
 
 void LuckWheelMgr::Release() {
@@ -26,6 +28,7 @@ void LuckWheelMgr::Release() {
   net.UnRegMsgAction(MSG_LUCKWHEEL_DRAW_RES, this, &LuckWheelMgr::onDrawResAction);
   net.UnRegMsgAction(MSG_LUCKWHEEL_GETBOXRWD_RES, this, &LuckWheelMgr::onGetBoxRwdResAction);
   net.UnRegMsgAction(MSG_LUCKWHEEL_SERVERPLAYEGETRWD_RES, this, &LuckWheelMgr::OnGetPlayerDrawListRes);
+  if (LoginMgr::HasInstance()) LoginMgr::Instance().OnDisConnecAction.Remove(this, &LuckWheelMgr::OnDisConnecAction);
 }
 
 bool LuckWheelMgr::IsGetBoxRwdId(std::uint32_t boxRwdId) const {
@@ -118,4 +121,9 @@ void LuckWheelMgr::OnGetPlayerDrawListRes(NetMsgData data) {
   }
   playerRwdInfoList.assign(res->serverplayerrwdinfo().rbegin(), res->serverplayerrwdinfo().rend());
   OnPlayerRwdInfoAction.Invoke();
+}
+
+void LuckWheelMgr::OnDisConnecAction() {
+  wheelMsg.reset();
+  playerRwdInfoList.clear();
 }

@@ -3,7 +3,8 @@
 // replaced whole), the winners list, the draw, box and winners requests, and the events the luck
 // pool screen follows. The server picks every cell; nothing here decides a reward. Before the
 // first push every count is 0, nothing can be drawn and every box counts as claimed. Nothing is
-// cleared when the activity ends. A game module on the main thread.
+// cleared when the activity ends; a disconnect clears everything, so another role on the device
+// never sees the first role's wheel. A game module on the main thread.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -55,6 +56,7 @@ class LuckWheelMgr : public Singleton<LuckWheelMgr>, public IGameModule {
   void onDrawResAction(NetMsgData data);
   void onGetBoxRwdResAction(NetMsgData data);
   void OnGetPlayerDrawListRes(NetMsgData data);
+  void OnDisConnecAction();
 
   std::optional<pb::MsgLuckWheelSync> wheelMsg;
   std::vector<pb::MsgLuckyWheelServerPlayerRwdInfo> playerRwdInfoList;
