@@ -9,7 +9,11 @@
 #include "activity/luckpool/luck_pool_ui.h"
 #include "activity/luckpool/luck_pool_wheel.h"
 #include "activity/luckpool/luck_wheel_mgr.h"
+#include "core/util/engine_extends.h"
+#include "engine/core/game_object.h"
+#include "net/values/value_mgr.h"
 #include "proto/luck_wheel.pb.h"
+#include "ui/ui_mgr.h"
 
 namespace {
 
@@ -141,6 +145,96 @@ TEST(LuckPoolButtonsTest, TheRefusalsComeInTheirOrderAndTheDigitsKeepTheLastThre
   EXPECT_EQ(LuckPoolRefusalFor(5, 2, 3), LuckPoolDrawRefusal::OfferCharge);
   EXPECT_EQ(LuckPoolDigits(7), (std::array<std::uint32_t, 3>{0, 0, 7}));
   EXPECT_EQ(LuckPoolDigits(1234), (std::array<std::uint32_t, 3>{2, 3, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+// The window on its shipped template, with a wheel of 16 cells and five boxes at 10, 30, 60, 100
+// and 150 draws.
+class LuckPoolUITest : public ActivityMgrTest {
+ protected:
+  void SetUp() override {
+    UIMgr::Instance().RegisterUIType<LuckPoolUI>();
+    ActivityMgrTest::SetUp();
+    Messages("LuckPoolRightContainer_0\t{0} won {1} x{2}\n");
+    ValueMgr::Instance().Init();
+    LuckWheelMgr::Instance().Init();
+    pb::MsgActivityInfo wheel = activity_test::Activity(23, true);
+    wheel.set_param1(60);
+    wheel.set_param2(10);
+    for (std::uint32_t k = 1; k <= 16; ++k) *wheel.add_msgatyrwditem() = activity_test::Reward(0, k, {activity_test::Thing(1, 100 * k)});
+    const std::uint32_t needs[] = {10, 30, 60, 100, 150};
+    for (std::uint32_t k = 0; k < 5; ++k) {
+      *wheel.add_msgatyrwditem() = activity_test::Reward(1, 101 + k, {activity_test::Thing(2, 10)}, static_cast<float>(needs[k]));
+    }
+    pb::MsgActivityInfoRes list;
+    *list.add_msgatyinfos() = wheel;
+    ReceiveList(list);
+    ui = LuckPoolUI::Instance();
+    ASSERT_NE(ui, nullptr);
+    ui->CheckLoadResource();
+  }
+  void TearDown() override {
+    if (ui != nullptr && ui->IsVisible()) ui->SetVisible(false, false);
+    Disconnect();
+    LuckWheelMgr::Instance().Release();
+    ValueMgr::Instance().Release();
+    ActivityMgrTest::TearDown();
+  }
+  static void Wheel(std::uint32_t left, std::uint32_t draws, std::vector<std::uint32_t> boxes) {
+    pb::MsgLuckWheelSync sync;
+    sync.set_leftdraw(left);
+    sync.set_luckpoint(7);
+    for (const std::uint32_t b : boxes) sync.add_getboxrwdid(b);
+    sync.set_paydiamondnumber(0);
+    sync.set_todaygetdrawcnt(1);
+    sync.set_atydrawnumber(draws);
+    Receive(MSG_LUCKWHEEL_SYNC, sync);
+  }
+  bool Shown(const char* path) const {
+    const engine::GameObject* go = EngineExtends::FindChildWithPath(ui->GetParentGO(), path);
+    return go != nullptr && go->activeInHierarchy();
+  }
+  LuckPoolUI* ui = nullptr;
+};
+
+TEST_F(LuckPoolUITest, TheWindowShowsTheRedPointsTheBoxesAndTheBar) {
+  Wheel(9, 45, {101});
+  ui->SetVisible(true, false);
+  clock.Step(0.05f);
+  EXPECT_TRUE(Shown("CenterContainer/ButtonContainer/Button1/Redpoint"));
+  EXPECT_FALSE(Shown("CenterContainer/ButtonContainer/Button5/Redpoint"));
+  LuckPoolBottomWidget* boxes = ui->GetRightContainer()->GetBottomWidget();
+  using S = LuckPoolBottomItem::State;
+  std::vector<S> states;
+  for (const auto& item : boxes->GetItems()) states.push_back(item->GetState());
+  EXPECT_EQ(states, (std::vector<S>{S::Claimed, S::Claimable, S::Locked, S::Locked, S::Locked}));
+  EXPECT_NEAR(boxes->GetBarValue(), 0.4775f, 1e-4f);
+  Wheel(10, 200, {});
+  EXPECT_TRUE(Shown("CenterContainer/ButtonContainer/Button5/Redpoint"));
+  EXPECT_FLOAT_EQ(boxes->GetBarValue(), 1.0f);
+}
+
+TEST_F(LuckPoolUITest, ADrawRunsTheLightBehindTheMarkAndPutsTheWinAtTheTop) {
+  Wheel(1, 0, {});
+  ui->SetVisible(true, false);
+  clock.Step(0.05f);
+  pb::MsgLuckWheelDrawRes res;
+  res.add_rwdid(6);
+  Receive(MSG_LUCKWHEEL_DRAW_RES, res);
+  EXPECT_TRUE(ui->IsDrawing());
+  // 55 steps, at most one a frame, then the hold of 2/3 s on the won cell.
+  for (int i = 0; i < 60; ++i) clock.Step(0.02f);
+  EXPECT_TRUE(ui->IsDrawing());
+  const auto& cells = ui->GetLeftContainer()->GetWheelWidget()->GetItems();
+  EXPECT_TRUE(cells[5]->IsLit());
+  for (int i = 0; i < 400 && ui->IsDrawing(); ++i) clock.Step(0.02f);
+  EXPECT_FALSE(ui->IsDrawing());
+  ASSERT_EQ(LuckWheelMgr::Instance().GetPlayerRwdInfo().size(), 1u);
+  EXPECT_EQ(LuckWheelMgr::Instance().GetPlayerRwdInfo()[0].atyrwdid(), 6u);
+  EXPECT_EQ(ui->GetRightContainer()->GetRowCount(), 1u);
 }
 
 }  // namespace

@@ -407,20 +407,22 @@ void LuckPoolUI::OnGetBoxRwdAction(std::uint32_t _boxRwdId) {
 void LuckPoolUI::OnDrawResAction(const std::vector<std::uint32_t>& _ids) {
   HOTFIX_VOID(LuckPoolUI, OnDrawResAction, _ids);
   engine::StopRoutine(drawRoutine);
-  drawRoutine = CoDelegator::Coroutine(DrawSequence(_ids));
-}
-
-engine::Routine LuckPoolUI::DrawSequence(std::vector<std::uint32_t> _ids) {
   SetMark(true);
-  LuckPoolWheelWidget* wheel = leftContainer ? leftContainer->GetWheelWidget() : nullptr;
-  if (wheel != nullptr) {
-    auto motions = wheel->CaclMotionList(_ids, [this](std::int32_t index, ISwitchObject* cell) { OnMoveFinish(index, cell); });
-    co_await SwitchAroundTool::SwitchAround(std::move(motions), [wheel] { wheel->HideBlinkObject(); },
-                                            [ids = _ids] { LuckWheelMgr::Instance().HandMadeNotice(ids); });
+  SwitchAroundTool::Groups motions;
+  std::function<void()> onEachStart;
+  if (LuckPoolWheelWidget* wheel = leftContainer ? leftContainer->GetWheelWidget() : nullptr) {
+    motions = wheel->CaclMotionList(_ids, [this](std::int32_t index, ISwitchObject* cell) { OnMoveFinish(index, cell); });
+    onEachStart = [wheel] { wheel->HideBlinkObject(); };
   }
-  Refresh(false);
-  SetMark(false);
-  if (RewardUI* ui = RewardUI::Instance()) ui->ShowAtyRewardUI(kLuckType, LuckWheelMgr::kCellRewardType, _ids, true, nullptr);
+  // After the last motion: the draws join the winners, the window shows the new counts, the mark
+  // lifts and every drawn cell's reward shows together.
+  std::function<void()> onFinish = [this, _ids] {
+    LuckWheelMgr::Instance().HandMadeNotice(_ids);
+    Refresh(false);
+    SetMark(false);
+    if (RewardUI* ui = RewardUI::Instance()) ui->ShowAtyRewardUI(kLuckType, LuckWheelMgr::kCellRewardType, _ids, true, nullptr);
+  };
+  drawRoutine = SwitchAroundTool::DoSwitchAround(std::move(motions), std::move(onEachStart), std::move(onFinish));
 }
 
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER

@@ -154,8 +154,6 @@ class LuckPoolUI : public TBaseUI<LuckPoolUI> {
   bool IsDrawing() const { return drawRoutine.IsRunning(); }
 
  private:
-  engine::Routine DrawSequence(std::vector<std::uint32_t> _ids);
-
   std::unique_ptr<LuckPoolLeftContainer> leftContainer;
   std::unique_ptr<LuckPoolRightContainer> rightContainer;
   engine::ObjectRef<engine::GameObject> closeButton;
