@@ -1,18 +1,26 @@
 // The luck wheel's state keeper, the wheel's light paths and the draw buttons' refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "activity/activity_test_support.h"
 #include "activity/luckpool/luck_pool_ui.h"
 #include "activity/luckpool/luck_pool_wheel.h"
 #include "activity/luckpool/luck_wheel_mgr.h"
+#include "activity/manager/activity_info_mgr.h"
+#include "activity/manager/activity_tool.h"
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
+#include "mainui/reward/reward_ports.h"
+#include "mainui/reward/reward_ui.h"
 #include "net/values/value_mgr.h"
 #include "proto/luck_wheel.pb.h"
+#include "proto/readers/evolved_trail_reward.h"
 #include "ui/ui_mgr.h"
 
 namespace {
@@ -157,10 +165,22 @@ class LuckPoolUITest : public ActivityMgrTest {
  protected:
   void SetUp() override {
     UIMgr::Instance().RegisterUIType<LuckPoolUI>();
+    UIMgr::Instance().RegisterUIType<RewardUI>();
     ActivityMgrTest::SetUp();
     Messages("LuckPoolRightContainer_0\t{0} won {1} x{2}\n");
     ValueMgr::Instance().Init();
     LuckWheelMgr::Instance().Init();
+    // The reward screen reads the drawn cells' rewards from the activity, as the assembled client has it.
+    RewardPorts::Instance().getAtyMsgRwdItem = [](std::uint32_t type, std::uint32_t rwdType, std::uint32_t id) {
+      return ActivityInfoMgr::Instance().GetAtyMsgRwdItem(type, rwdType, id);
+    };
+    EvolvedTrailRewardRoute::Instance().activityThingRewards = [](const auto& things) {
+      std::vector<RewardItem> items;
+      for (const std::optional<RewardItem>& item : ActivityTool::GetRewardItemByThingList(things)) {
+        if (item) items.push_back(*item);
+      }
+      return items;
+    };
     pb::MsgActivityInfo wheel = activity_test::Activity(23, true);
     wheel.set_param1(60);
     wheel.set_param2(10);
@@ -178,6 +198,8 @@ class LuckPoolUITest : public ActivityMgrTest {
   }
   void TearDown() override {
     if (ui != nullptr && ui->IsVisible()) ui->SetVisible(false, false);
+    RewardPorts::Instance().getAtyMsgRwdItem = nullptr;
+    EvolvedTrailRewardRoute::Instance().activityThingRewards = nullptr;
     Disconnect();
     LuckWheelMgr::Instance().Release();
     ValueMgr::Instance().Release();
@@ -221,10 +243,14 @@ TEST_F(LuckPoolUITest, ADrawRunsTheLightBehindTheMarkAndPutsTheWinAtTheTop) {
   Wheel(1, 0, {});
   ui->SetVisible(true, false);
   clock.Step(0.05f);
+  std::vector<std::string> opened;
+  const auto token = UIMgr::Instance().OnOpenUIAction.Add([&opened](BaseUI* opening) { opened.push_back(opening->ResourceName()); });
   pb::MsgLuckWheelDrawRes res;
   res.add_rwdid(6);
   Receive(MSG_LUCKWHEEL_DRAW_RES, res);
   EXPECT_TRUE(ui->IsDrawing());
+  ASSERT_NE(ui->GetMarkObject(), nullptr);
+  EXPECT_TRUE(ui->GetMarkObject()->activeSelf());
   // 55 steps, at most one a frame, then the hold of 2/3 s on the won cell.
   for (int i = 0; i < 60; ++i) clock.Step(0.02f);
   EXPECT_TRUE(ui->IsDrawing());
@@ -232,6 +258,13 @@ TEST_F(LuckPoolUITest, ADrawRunsTheLightBehindTheMarkAndPutsTheWinAtTheTop) {
   EXPECT_TRUE(cells[5]->IsLit());
   for (int i = 0; i < 400 && ui->IsDrawing(); ++i) clock.Step(0.02f);
   EXPECT_FALSE(ui->IsDrawing());
+  for (int i = 0; i < 30; ++i) clock.Step(0.02f);
+  UIMgr::Instance().OnOpenUIAction.Remove(token);
+  EXPECT_FALSE(ui->GetMarkObject()->activeSelf());
+  EXPECT_EQ(std::count(opened.begin(), opened.end(), "RewardUI"), 1) << opened.size() << " screens opened";
+  ASSERT_NE(RewardUI::Instance(), nullptr);
+  EXPECT_TRUE(RewardUI::Instance()->IsVisible());
+  EXPECT_EQ(RewardUI::Instance()->GetRwdItemList().size(), 1u);
   ASSERT_EQ(LuckWheelMgr::Instance().GetPlayerRwdInfo().size(), 1u);
   EXPECT_EQ(LuckWheelMgr::Instance().GetPlayerRwdInfo()[0].atyrwdid(), 6u);
   EXPECT_EQ(ui->GetRightContainer()->GetRowCount(), 1u);

@@ -143,7 +143,7 @@ class LuckPoolUI : public TBaseUI<LuckPoolUI> {
   void OnPlayerRwdInfoAction();
   void OnGetBoxRwdAction(std::uint32_t _boxRwdId);
   void OnDrawResAction(const std::vector<std::uint32_t>& _ids);
-  void OnMoveFinish(std::int32_t _index, ISwitchObject* _cell) {}
+  void OnMoveFinish(std::int32_t, ISwitchObject*) {}
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // Five random wheel ids through the draw sequence, without the server.
   void DoTest();
