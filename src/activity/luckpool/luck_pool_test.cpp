@@ -270,4 +270,19 @@ TEST_F(LuckPoolUITest, ADrawRunsTheLightBehindTheMarkAndPutsTheWinAtTheTop) {
   EXPECT_EQ(ui->GetRightContainer()->GetRowCount(), 1u);
 }
 
+TEST_F(LuckPoolUITest, ADrawOfARewardOnNoCellLightsNothingAndStillEnds) {
+  Wheel(1, 0, {});
+  ui->SetVisible(true, false);
+  clock.Step(0.05f);
+  pb::MsgLuckWheelDrawRes res;
+  res.add_rwdid(99);
+  Receive(MSG_LUCKWHEEL_DRAW_RES, res);
+  for (int i = 0; i < 100 && ui->IsDrawing(); ++i) clock.Step(0.02f);
+  EXPECT_FALSE(ui->IsDrawing());
+  ASSERT_NE(ui->GetMarkObject(), nullptr);
+  EXPECT_FALSE(ui->GetMarkObject()->activeSelf());
+  const auto& cells = ui->GetLeftContainer()->GetWheelWidget()->GetItems();
+  EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return cell->IsLit(); }), 0);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "activity/luckpool/luck_pool_wheel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "activity/luckpool/luck_wheel_mgr.h"
@@ -114,7 +115,13 @@ std::vector<std::size_t> LuckPoolWheelWidget::PathPositions(const std::array<std
 std::vector<std::shared_ptr<ISwitchObject>> LuckPoolWheelWidget::ConcatWheelItemList(std::uint32_t _startId, std::uint32_t _endId,
                                                                                     std::int32_t _laps) {
   std::vector<std::shared_ptr<ISwitchObject>> path;
-  for (const std::size_t k : PathPositions(CellIds(), _startId, _endId, _laps)) path.push_back(wheelItemList[k]);
+  const std::array<std::int32_t, kCells> ids = CellIds();
+  // A result on no cell lights nothing: the laps alone would leave the light on a cell not won.
+  if (std::none_of(ids.begin(), ids.end(), [_endId](std::int32_t id) { return id >= 0 && static_cast<std::uint32_t>(id) == _endId; })) {
+    ELOG_WARN("luck pool: the drawn reward {} is on no cell of the wheel; the light stays off", _endId);
+    return path;
+  }
+  for (const std::size_t k : PathPositions(ids, _startId, _endId, _laps)) path.push_back(wheelItemList[k]);
   return path;
 }
 
