@@ -107,4 +107,23 @@ TEST_F(LuckPoolFeatureTest, TwoRolesSeeEachOthersWinsAndTheTopUpHappensOnEntry) 
   EXPECT_EQ(names, (std::vector<std::string>{"Lea", "Ben"}));
 }
 
+// Two fresh servers of one seed draw the same cells; another seed draws others.
+TEST_F(LuckPoolFeatureTest, TheSameSeedDrawsTheSameCellsOnAFreshFolder) {
+  const auto cells = [](std::uint64_t seed) {
+    LocalServerHarness harness([seed](LocalServerOptions& o) { o.seed = seed; });
+    auto lea = harness.NewClient();
+    std::vector<std::uint32_t> ids;
+    if (!lea->Play("device-lea", "Lea")) return ids;
+    Gm(*lea, "wheel draws 20");
+    for (int k = 0; k < 2; ++k) {
+      if (const auto ten = Draw(*lea, true)) ids.insert(ids.end(), ten->rwdid().begin(), ten->rwdid().end());
+    }
+    return ids;
+  };
+  const std::vector<std::uint32_t> first = cells(7);
+  ASSERT_EQ(first.size(), 20u);
+  EXPECT_EQ(cells(7), first);
+  EXPECT_NE(cells(8), first);
+}
+
 }  // namespace
