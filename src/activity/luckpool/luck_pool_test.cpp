@@ -262,6 +262,9 @@ TEST_F(LuckPoolUITest, ADrawRunsTheLightBehindTheMarkAndPutsTheWinAtTheTop) {
   UIMgr::Instance().OnOpenUIAction.Remove(token);
   EXPECT_FALSE(ui->GetMarkObject()->activeSelf());
   EXPECT_EQ(std::count(opened.begin(), opened.end(), "RewardUI"), 1) << opened.size() << " screens opened";
+  // The light stays on the won cell alone beside the reward screen.
+  EXPECT_TRUE(cells[5]->IsLit());
+  EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return cell->IsLit(); }), 1);
   ASSERT_NE(RewardUI::Instance(), nullptr);
   EXPECT_TRUE(RewardUI::Instance()->IsVisible());
   EXPECT_EQ(RewardUI::Instance()->GetRwdItemList().size(), 1u);

@@ -410,15 +410,24 @@ void LuckPoolUI::OnDrawResAction(const std::vector<std::uint32_t>& _ids) {
   SetMark(true);
   SwitchAroundTool::Groups motions;
   std::function<void()> onEachStart;
-  if (LuckPoolWheelWidget* wheel = leftContainer ? leftContainer->GetWheelWidget() : nullptr) {
+  LuckPoolWheelWidget* wheel = leftContainer ? leftContainer->GetWheelWidget() : nullptr;
+  if (wheel != nullptr) {
     motions = wheel->CaclMotionList(_ids, [this](std::int32_t index, ISwitchObject* cell) { OnMoveFinish(index, cell); });
     onEachStart = [wheel] { wheel->HideBlinkObject(); };
   }
   // After the last motion: the draws join the winners, the window shows the new counts, the mark
-  // lifts and every drawn cell's reward shows together.
-  std::function<void()> onFinish = [this, _ids] {
+  // lifts and every drawn cell's reward shows together. The refresh puts the lights out; the cell
+  // the light stopped on stays lit beside the reward screen until the next draw.
+  std::function<void()> onFinish = [this, _ids, wheel] {
     LuckWheelMgr::Instance().HandMadeNotice(_ids);
+    std::shared_ptr<LuckPoolWheelItem> stopped;
+    if (wheel != nullptr) {
+      for (const auto& cell : wheel->GetItems()) {
+        if (cell->IsLit()) stopped = cell;
+      }
+    }
     Refresh(false);
+    if (stopped) stopped->OnSwitchIn();
     SetMark(false);
     if (RewardUI* ui = RewardUI::Instance()) ui->ShowAtyRewardUI(kLuckType, LuckWheelMgr::kCellRewardType, _ids, true, nullptr);
   };
