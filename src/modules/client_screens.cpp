@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "activity/lottery/lottery_screens.h"
+#include "activity/luckpool/luck_pool_ui.h"
 #include "modes/entry/challenge_enter_ui.h"
 #include "item/ui/bag/bag_ui.h"
 #include "store/ui/buy_arena_invite_ui.h"
@@ -165,6 +166,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<QuickMonthCardUI>();
   mgr.RegisterUIType<ActivityUI>();
   mgr.RegisterUIType<ActivityDescUI>();
+  mgr.RegisterUIType<LuckPoolUI>();
   mgr.RegisterUIType<StoreUI>();
   mgr.RegisterUIType<OfficialPayUI>();
   mgr.RegisterUIType<VipBuyUI>();

@@ -7,6 +7,7 @@
 #include "activity/daily/daily_mgr.h"
 #include "activity/openserv/open_serv_mgr.h"
 #include "activity/lottery/lottery_egg_mgr.h"
+#include "activity/luckpool/luck_wheel_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
 #include "activity/manager/accumulate_login_mgr.h"
@@ -271,7 +272,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"RankPayMgr", nullptr},
     {"DayPayAccumulateMgr", Bind<DayPayAccumulateMgr>},
     {"GrowthFundMgr", Bind<GrowthFundMgr>},
-    {"LuckWheelMgr", nullptr},
+    {"LuckWheelMgr", Bind<LuckWheelMgr>},
     {"NewerRecruitMgr", nullptr},
     {"ResFullWarnMgr", Bind<ResFullWarnMgr>},
     {"ChannelMgr", Bind<ChannelMgr>},

@@ -1,5 +1,6 @@
 #include "play/client_play_world.h"
 
+#include "activity/luckpool/luck_wheel_mgr.h"
 #include "activity/daily/daily_mgr.h"
 #include "activity/openserv/open_serv_mgr.h"
 #include "activity/openserv/open_serv_tool.h"
@@ -1557,6 +1558,28 @@ std::vector<std::string> GoldZoneState() {
   return {line};
 }
 
+// The luck wheel: the last push's counts, each box's state and the winners, top first.
+std::vector<std::string> WheelState() {
+  if (!LuckWheelMgr::HasInstance()) return {"wheel: no luck wheel manager"};
+  const LuckWheelMgr& wheel = LuckWheelMgr::Instance();
+  if (!wheel.HasPush()) return {"wheel: no push yet"};
+  std::vector<std::string> lines{fmt::format("wheel: {} draws left, {} luck points, {} draws made, {} got today, {} paid",
+                                             wheel.GetLeftDraw(), wheel.GetLuckPoint(), wheel.GetDrawTimes(),
+                                             wheel.GetTodayGetDrawTimes(), wheel.GetRealCurrency())};
+  for (const pb::MsgActivityRewardItem* box :
+       ActivityInfoMgr::Instance().GetMsgAtyRwdItemList(LuckWheelMgr::kActivityType, LuckWheelMgr::kBoxRewardType)) {
+    const bool claimed = wheel.IsGetBoxRwdId(box->atyrwdid());
+    const bool reached = static_cast<double>(box->condition1()) <= static_cast<double>(wheel.GetDrawTimes());
+    lines.push_back(fmt::format("wheel box {} at {} draws: {}", box->atyrwdid(), box->condition1(),
+                                claimed ? "claimed" : reached ? "claimable" : "locked"));
+  }
+  std::size_t rank = 0;
+  for (const auto& winner : wheel.GetPlayerRwdInfo()) {
+    lines.push_back(fmt::format("wheel winner {} {} cell {}", ++rank, winner.playername(), winner.atyrwdid()));
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
@@ -1575,6 +1598,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"quests", &QuestsState},
       {"gym", &GymState},
       {"goldzone", &GoldZoneState},
+      {"wheel", &WheelState},
   };
   // "rank <kind>": one board.
   if (feature.starts_with("rank ")) return RankState(feature.substr(5), refused);

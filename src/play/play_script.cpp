@@ -312,6 +312,11 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     Arity(words, 1, 1, lineNumber, verb.c_str());
     command.kind = Kind::Stamina;
     command.target = verb;
+  } else if (verb == "wheel") {
+    // The luck wheel's state row under its own name.
+    Arity(words, 1, 1, lineNumber, "wheel");
+    command.kind = Kind::State;
+    command.args = {"wheel"};
   } else if (verb == "daily") {
     static constexpr const char* kUsage = "daily | daily claim <task id> | daily box <box id>";
     Arity(words, 1, 3, lineNumber, kUsage);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -2235,6 +2236,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   // quests are open for the daily steps.
   kit.openFunctions = {44, 21};
   kit.demoCurrency.emplace_back(5, 100);
+  // One luck wheel draw on each entry, for the wheel's draw of every run.
+  kit.demoWheelDraws = 1;
   // As the quick start's server, it takes developer commands only from the client handed its token.
   kit.developerToken = "quick-start-token";
   const auto frames = std::make_shared<std::atomic<std::uint64_t>>(0);
@@ -2262,7 +2265,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     std::string roleName;
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
                                     std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play"),
-                                    std::string("lottery.play"), std::string("daily.play"), std::string("seven-day.play")}) {
+                                    std::string("lottery.play"), std::string("daily.play"), std::string("seven-day.play"), std::string("luck-pool.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -2289,7 +2292,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play", "luck-pool.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // The train challenge's first information: a period, no run, nothing passed, resets left.
@@ -2374,6 +2377,38 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_EQ(std::sscanf(left->substr(left->find('"') + 1).c_str(), "%u/99", &piecesLeft), 1) << *left;
     EXPECT_LT(piecesLeft, 99u) << "run " << run;
     EXPECT_EQ((99u - piecesLeft) % 2, 0u) << "run " << run;
+    // The luck wheel: the entry's top-up (and the welfare step's payments) leave a draw; the screen's
+    // draw spends one, adds a luck point and a draw made, and puts the role on top of the winners.
+    const auto wheelCounts = [&](std::vector<std::string>::const_iterator from) {
+      const auto at = std::find(from, played.cend(), "> state wheel");
+      std::array<unsigned, 3> counts{};
+      if (at == played.cend() || at + 1 == played.cend() ||
+          std::sscanf((at + 1)->c_str(), "wheel: %u draws left, %u luck points, %u draws made,", &counts[0], &counts[1], &counts[2]) != 3) {
+        ADD_FAILURE() << "run " << run << ": no wheel state\n" << Joined(played);
+      }
+      return std::pair{at, counts};
+    };
+    const auto [wheelBefore, before] = wheelCounts(played.cbegin());
+    ASSERT_NE(wheelBefore, played.cend()) << "run " << run;
+    const auto [wheelAfter, after] = wheelCounts(wheelBefore + 1);
+    ASSERT_NE(wheelAfter, played.cend()) << "run " << run;
+    EXPECT_GE(before[0], 1u) << "run " << run;
+    EXPECT_EQ(after, (std::array<unsigned, 3>{before[0] - 1, before[1] + 1, before[2] + 1})) << "run " << run;
+    if (run == 1 || run == 4) {
+      EXPECT_EQ(after[2], 1u) << "run " << run << ": a new role's first draw";
+    }
+    ASSERT_GT(std::distance(wheelAfter, played.cend()), 7) << "run " << run;
+    EXPECT_TRUE((wheelAfter + 7)->starts_with("wheel winner 1 " + names.back() + " cell ")) << "run " << run << "\n" << Joined(played);
+    // The light stopped on that cell alone (cell n is the wheel's n-th entry).
+    const auto ring = std::find(wheelBefore, wheelAfter, "> tree LuckPoolUI/CenterContainer/ItemContainer");
+    ASSERT_NE(ring, wheelAfter) << "run " << run;
+    std::vector<std::string> lit;
+    std::string cell;
+    for (auto l = ring + 1; l != wheelAfter && !l->starts_with("> "); ++l) {
+      if (l->starts_with("  Item")) cell = l->substr(6, l->find_first_of(" [", 6) - 6);
+      if (l->find(" BlinkObject") != std::string::npos && l->find("(inactive)") == std::string::npos) lit.push_back(cell);
+    }
+    EXPECT_EQ(lit, std::vector<std::string>{(wheelAfter + 7)->substr((wheelAfter + 7)->rfind(' ') + 1)}) << "run " << run << "\n" << Joined(played);
     engine::InstanceRegistry::ResetAll();
     // An hour between two sittings.
     *frames += 3600 * 60;

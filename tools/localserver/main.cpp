@@ -74,6 +74,7 @@ constexpr OptionRow kOptions[] = {
     {"--drop-respawn-seconds", "SECONDS", "a picked drop stays hidden for its picker (300)"},
     {"--hatch-speed", "N", "egg steps counted per second are multiplied by N (1)"},
     {"--demo-hatch-pair", "SPECIES,SPECIES", "two storage pets a role gets once, male then female"},
+    {"--demo-wheel-draws", "N", "each role's luck wheel draws topped up to N on entering the world (0: off)"},
     {"--demo-spare-pet", "SPECIES:LEVEL", "a storage pet put in on each later entry while there is room"},
     {"--open-functions", "ID,...", "functions open for every role whatever its level (none)"},
     {"--league-windows", "START:END,...", "the league's daily windows, seconds of the server day (open all day)"},
@@ -255,6 +256,8 @@ int main(int argc, char** argv) {
       std::uint32_t a = 0, b = 0;
       ok = comma != std::string_view::npos && ParseNumber(value.substr(0, comma), a) && ParseNumber(value.substr(comma + 1), b);
       if (ok) options.demoHatchPair = {a, b};
+    } else if (key == "--demo-wheel-draws") {
+      ok = ParseNumber(value, options.demoWheelDraws);
     } else if (key == "--demo-spare-pet") {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value() && kit->size() == 1;

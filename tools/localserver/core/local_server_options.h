@@ -128,6 +128,8 @@ struct LocalServerOptions {
   // Two species a role is given once in its pet storage, male then female, so the hatch has a
   // pair; empty is off.
   std::vector<std::uint32_t> demoHatchPair;
+  // Each role's luck wheel draws are topped up to this on entering the world; 0 is off.
+  std::uint32_t demoWheelDraws = 0;
   // Functions open for every role whatever its level (the function-unlock table's ids).
   std::vector<std::uint32_t> openFunctions;
   // (species, level) of a spare pet put into the pet storage of a role that has a team, on each
