@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "core/util/developer_token_file.h"
 #include "engine/log/log.h"
@@ -32,6 +33,24 @@ template <class T>
 bool ParseNumber(std::string_view text, T& out) {
   const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), out);
   return err == std::errc() && end == text.data() + text.size();
+}
+
+// "HH:MM-HH:MM" into the begin's and the end's hour and minute.
+std::optional<std::pair<std::pair<std::uint32_t, std::uint32_t>, std::pair<std::uint32_t, std::uint32_t>>> ParseHuntingWindow(
+    std::string_view text) {
+  const auto clock = [](std::string_view part) -> std::optional<std::pair<std::uint32_t, std::uint32_t>> {
+    std::uint32_t hour = 0, minute = 0;
+    if (part.size() != 5 || part[2] != ':' || !ParseNumber(part.substr(0, 2), hour) || !ParseNumber(part.substr(3), minute) ||
+        hour > 23 || minute > 59) {
+      return std::nullopt;
+    }
+    return std::pair{hour, minute};
+  };
+  if (text.size() != 11 || text[5] != '-') return std::nullopt;
+  const auto begin = clock(text.substr(0, 5));
+  const auto end = clock(text.substr(6));
+  if (!begin || !end) return std::nullopt;
+  return std::pair{*begin, *end};
 }
 
 struct OptionRow {
@@ -78,6 +97,8 @@ constexpr OptionRow kOptions[] = {
     {"--league-windows", "START:END,...", "the league's daily windows, seconds of the server day (open all day)"},
     {"--pvp-round-seconds", "SECONDS", "a side's time for its command in a battle between two players (30)"},
     {"--pvp-reconnect-grace", "SECONDS", "how long a player's connection may be away from such a battle (30)"},
+    {"--hunting-window", "HH:MM-HH:MM", "the hunting zone's daily opening window in the server's zone (00:00-23:59)"},
+    {"--hunting-seconds", "SECONDS", "how long a role may stay in the hunting zone each day (1800)"},
     {"--time-zone-seconds", "N", "the server's time zone, seconds east of UTC (0)"},
     {"--entry-gift-gold", "N", "gold added and announced on each world entry (10; 0 is off)"},
     {"--developer", "", "accept developer commands"},
@@ -212,6 +233,12 @@ int main(int argc, char** argv) {
         if (ok) options.openFunctions.push_back(id);
         at = comma + 1;
       }
+    } else if (key == "--hunting-window") {
+      const auto window = ParseHuntingWindow(value);
+      ok = window.has_value();
+      if (ok) std::tie(options.huntingBegin, options.huntingEnd) = *window;
+    } else if (key == "--hunting-seconds") {
+      ok = ParseNumber(value, options.huntingSeconds) && options.huntingSeconds > 0;
     } else if (key == "--time-zone-seconds") {
       // Seconds east of UTC, within a day either way.
       ok = ParseNumber(value, options.timeZoneSeconds) && options.timeZoneSeconds > -86400 && options.timeZoneSeconds < 86400;

@@ -37,6 +37,7 @@
 #include "tools/localserver/core/modes/detective/detective_feature.h"
 #include "tools/localserver/core/modes/forest/forest_feature.h"
 #include "tools/localserver/core/modes/goldzone/gold_zone_feature.h"
+#include "tools/localserver/core/modes/hunting/hunting_feature.h"
 #include "tools/localserver/core/modes/gym/gym_feature.h"
 #include "tools/localserver/core/modes/nightpvp/night_pvp_feature.h"
 #include "tools/localserver/core/modes/train/train_feature.h"
@@ -252,6 +253,8 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerGoldZones& goldZones = RegisterGoldZoneFeature(ctx, walk, items, npcFights, grants);
   goldZones.hasPower = npcFights.hasPower;
   goldZones.spendPower = npcFights.spendPower;
+  // After the walk, the maps and the bag: the hunting zone moves the role and takes its ticket.
+  RegisterHuntingFeature(ctx, walk, items);
   // The mailboxes grant through every store a mail's attachments go into.
   RegisterMailFeature(ctx, grants);
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the

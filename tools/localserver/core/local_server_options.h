@@ -133,4 +133,9 @@ struct LocalServerOptions {
   // skill is played for it, and seconds its connection may be away before it loses.
   std::uint32_t pvpRoundSeconds = 30;
   std::uint32_t pvpReconnectGrace = 30;
+  // The hunting zone's daily opening window (hour and minute of the server's zone, both ends
+  // whole minutes) and the seconds a role may stay there each day.
+  std::pair<std::uint32_t, std::uint32_t> huntingBegin{0, 0};
+  std::pair<std::uint32_t, std::uint32_t> huntingEnd{23, 59};
+  std::uint32_t huntingSeconds = 1800;
 };
