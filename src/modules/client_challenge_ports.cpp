@@ -14,6 +14,8 @@
 #include "modes/entry/challenge_enter_hosts.h"
 #include "modes/goldzone/gold_zone_mgr.h"
 #include "modes/gym/gym_mgr.h"
+#include "modes/hunting/manager/hunting_zone_mgr.h"
+#include "modes/hunting/ui/hunting_zone_ui.h"
 #include "npc/fight/npc_fight_ports.h"
 #include "npc/object/npc_event_tool.h"
 #include "store/manager/store_tool.h"
@@ -24,10 +26,9 @@
 
 namespace {
 
-// The hunting answer stays false until the hunting zone is built.
 class ChallengeZonePort : public IMainUIZonePort {
  public:
-  bool IsInHuntingZone() override { return false; }
+  bool IsInHuntingZone() override { return HuntingZoneMgr::Instance().IsInHuntingZone(); }
   bool IsInGym() override { return GymMgr::Instance().IsInGym(); }
   bool IsInGoldStoneZone() override { return GoldZoneMgr::Instance().IsInGoldStoneZone(); }
 };
@@ -58,6 +59,11 @@ const char* NativeScreen(std::int32_t funcTokenType) {
 
 void OpenUIByFunctionTokenType(std::int32_t funcTokenType) {
   if (FixManagerScript::Instance().OpenUIByFunctionTokenType(funcTokenType)) return;
+  // The hunting zone opens on the day information it asks for, not at once.
+  if (static_cast<eFunctionTokenType>(funcTokenType) == eFunctionTokenType::eFTT_Hunter && UIMgr::Instance().GetUI("HuntingZoneUI") != nullptr) {
+    HuntingZoneUI::ShowUI();
+    return;
+  }
   const char* name = NativeScreen(funcTokenType);
   BaseUI* ui = name != nullptr ? UIMgr::Instance().GetUI(name) : nullptr;
   if (ui == nullptr) {

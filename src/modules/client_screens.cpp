@@ -5,6 +5,7 @@
 
 #include "activity/lottery/lottery_screens.h"
 #include "modes/entry/challenge_enter_ui.h"
+#include "modes/hunting/ui/hunting_zone_ui.h"
 #include "item/ui/bag/bag_ui.h"
 #include "store/ui/currency_ui.h"
 #include "store/ui/mall/buy_item_ui.h"
@@ -193,6 +194,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<QuestSelectRuneUI>();
   mgr.RegisterUIType<ChatUI>();
   mgr.RegisterUIType<ChatMiniUI>();
+  mgr.RegisterUIType<HuntingZoneUI>();
+  mgr.RegisterUIType<HuntingActivityInfoUI>();
+  mgr.RegisterUIType<HuntingInfoUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();
