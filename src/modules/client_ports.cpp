@@ -11,7 +11,7 @@
 #include "login/debug/game_debug_mgr.h"
 #endif
 
-#include "pet/growth/hatch/hatch_talk_stand_in.h"
+#include "npc/talk/choice/npc_choice_talk_uis.h"
 
 #include "item/drop/drop_item_object.h"
 #include "item/ui/item_add_pet_exp_ui.h"
@@ -111,6 +111,7 @@
 #include "npc/manager/npc_mgr.h"
 #include "npc/talk/npc_talk_mgr.h"
 #include "npc/talk/npc_talk_ui.h"
+#include "pet/growth/hatch/hatch_npc_talks.h"
 #include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/npc_object.h"
@@ -345,22 +346,28 @@ void InstallClientPorts() {
       return std::make_unique<ScenePetObject>(id, eGOT_ScenePet, info);
     };
   }
-  // The hatching NPC functions' talks: the NPC talk framework speaks for the scene's NPCs; the
-  // stand-in keeps its own NPC and the three answer screens until they are built.
-  static HatchTalkStandIn hatchTalks;
-  hatchTalks.Install();
+  // The hatching NPC functions' talks speak on the talk screen and end on the choice screens.
   {
     static HatchNpcTalk hatchTalk;
     static EggNpcTalk eggTalk;
     static FossileNpcTalk fossilTalk;
     HatchTalkHosts& hosts = HatchTalkHosts::Instance();
-    hosts.talk = [standIn = hosts.talk](NpcObject* npc, const std::vector<std::string>& lines, std::function<void()> done) {
+    hosts.talk = [](NpcObject* npc, const std::vector<std::string>& lines, std::function<void()> done) {
       NpcTalkUI* ui = npc != nullptr && SceneObjectMgr::Instance().GetObject(eGOT_Npc, npc->GetID()) == npc ? NpcTalkUI::Instance() : nullptr;
       if (ui != nullptr) {
         ui->Talk(npc, lines, std::move(done));
-      } else if (standIn) {
-        standIn(npc, lines, std::move(done));
+      } else if (done) {
+        done();
       }
+    };
+    hosts.openHatchMenu = [](NpcObject*) {
+      if (NpcHatchTalkUI* ui = NpcHatchTalkUI::Instance()) ui->SetVisible(true, false);
+    };
+    hosts.openEggMenu = [](NpcObject*) {
+      if (NpcEggTalkUI* ui = NpcEggTalkUI::Instance()) ui->SetVisible(true, false);
+    };
+    hosts.openFossilScreen = [](NpcObject* npc, const ItemConfig& item) {
+      if (NpcFossileTalkUI* ui = NpcFossileTalkUI::Instance()) ui->ShowUI(npc, &item);
     };
     NpcTalkMgr::Instance().GetSpecificNpcMgr().SetTalks({&hatchTalk, &eggTalk, &fossilTalk});
     NpcMgr::Instance().OnNpcCommandResAction.Remove(&fossilTalk, &FossileNpcTalk::onNpcCommandResAction);

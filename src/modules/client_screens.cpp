@@ -85,6 +85,10 @@
 #include "world/ui/proxy_player_screens.h"
 #include "world/pets/scene_pet_talk_ui.h"
 #include "npc/talk/npc_talk_ui.h"
+#include "item/stylish/npc_stylish_store_ui.h"
+#include "npc/store/npc_hair_store_ui.h"
+#include "npc/store/npc_store_ui.h"
+#include "npc/talk/choice/npc_choice_talk_uis.h"
 #include "social/mail/ui/mail_ui.h"
 #include "social/chat/ui/chat_mini_ui.h"
 #include "social/chat/ui/chat_ui.h"
@@ -173,6 +177,12 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<RewardPreviewUI>();
   RegisterLotteryScreens(mgr);
   mgr.RegisterUIType<NpcTalkUI>();
+  mgr.RegisterUIType<NpcStoreUI>();
+  mgr.RegisterUIType<NpcStylishStoreUI>();
+  mgr.RegisterUIType<NpcHairStoreUI>();
+  mgr.RegisterUIType<NpcHatchTalkUI>();
+  mgr.RegisterUIType<NpcEggTalkUI>();
+  mgr.RegisterUIType<NpcFossileTalkUI>();
   mgr.RegisterUIType<PvpLeagueMatchUI>();
   mgr.RegisterUIType<PvpLeagueMatchWaitingUI>();
   mgr.RegisterUIType<PvpLeagueMatchSuccessUI>();

@@ -56,6 +56,7 @@
 #include "net/web/web_game_role_info_mgr.h"
 #include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
+#include "npc/store/npc_store_talk_mgr.h"
 #include "npc/talk/movie_talk_mgr.h"
 #include "npc/talk/npc_talk_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
@@ -168,7 +169,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"NpcMgr", Bind<NpcMgr>},
     {"NpcTalkMgr", Bind<NpcTalkMgr>},
     {"NpcFightMgr", Bind<NpcFightMgr>},
-    {"NpcStoreTalkMgr", nullptr},
+    {"NpcStoreTalkMgr", Bind<NpcStoreTalkMgr>},
     {"ScenePetMgr", Bind<ScenePetMgr>},
     {"ScenePetTalkMgr", Bind<ScenePetTalkMgr>},
     {"ScenePetFightMgr", Bind<ScenePetFightMgr>},

@@ -36,6 +36,7 @@
 #include "pet/growth/incubator/incubator_center_hosts.h"
 #include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "pet/pet_ports.h"
+#include "npc/talk/npc_btn_handlers.h"
 #include "modes/entry/challenge_enter_hosts.h"
 #include "npc/fight/npc_fight_ports.h"
 #include "quest/talk/quest_tool.h"
@@ -235,6 +236,8 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "HatchTalkHosts", hatchTalk, openHatchMenu);
   SEAM_SLOT(out, "HatchTalkHosts", hatchTalk, openEggMenu);
   SEAM_SLOT(out, "HatchTalkHosts", hatchTalk, openFossilScreen);
+  SEAM_SLOT(out, "NpcStoreScreenHosts", NpcStoreScreenHosts::Instance(), showItemStore);
+  SEAM_SLOT(out, "NpcStoreScreenHosts", NpcStoreScreenHosts::Instance(), showHairStore);
   const NpcInTheWayHosts& way = NpcInTheWayHosts::Instance();
   SEAM_SLOT(out, "NpcInTheWayHosts", way, isQuestAcceped);
   SEAM_SLOT(out, "NpcInTheWayHosts", way, isMainQuestFinished);

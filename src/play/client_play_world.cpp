@@ -19,7 +19,6 @@
 #include "world/objects/player_robot_navigate.h"
 #include "world/objects/player_walk_control.h"
 
-#include "pet/growth/hatch/hatch_talk_stand_in.h"
 
 #include "core/loop/game_show_mgr.h"
 #include "pet/growth/evolution/pet_evolution_show_module.h"
@@ -1578,25 +1577,7 @@ std::vector<std::string> ClientPlayWorld::TalkScreen() {
   return lines;
 }
 
-std::vector<std::string> ClientPlayWorld::Talk(const std::vector<std::string>& args, bool& refused) {
-  if (args.empty()) return TalkScreen();
-  HatchTalkStandIn* talks = HatchTalkStandIn::Current();
-  if (talks == nullptr || args.empty()) {
-    refused = true;
-    return {"no NPC talks in this client"};
-  }
-  talks->Talk(args[0]);
-  std::vector<std::string> lines;
-  for (const std::string& line : talks->TakeSaid()) lines.push_back("npc: " + line);
-  if (args.size() > 1) {
-    if (auto refusal = talks->Answer(args[1])) {
-      refused = true;
-      return {*refusal};
-    }
-    for (const std::string& line : talks->TakeSaid()) lines.push_back("npc: " + line);
-  }
-  return lines;
-}
+std::vector<std::string> ClientPlayWorld::Talk(const std::vector<std::string>&, bool&) { return TalkScreen(); }
 
 std::string ClientPlayWorld::LineUp(std::uint32_t place) {
   LineUpMgr::Instance().OnWaitAction.Invoke(place);

@@ -382,12 +382,8 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     if (words.size() >= 4) command.scene = SceneId(words[3], lineNumber);
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "talk") {
-    Arity(words, 1, 3, lineNumber, "talk [hatch|egg|fossil [answer]]");
-    if (words.size() > 1 && words[1] != "hatch" && words[1] != "egg" && words[1] != "fossil") {
-      Fail(lineNumber, "unknown NPC function '" + words[1] + "'");
-    }
+    Arity(words, 1, 1, lineNumber, "talk");
     command.kind = Kind::Talk;
-    command.args.assign(words.begin() + 1, words.end());
   } else if (verb == "zone") {
     static constexpr const char* kUsage = "zone [enter <zone id> | exit]";
     Arity(words, 1, 3, lineNumber, kUsage);

@@ -71,9 +71,6 @@
 //   zone                         the evolve-stone zone: whether the scene is a zone's, and the
 //   zone enter <id>                server's last report; enter and exit send the zone manager's
 //   zone exit                      requests, as the zone's NPC will
-//   talk hatch|egg|fossil [answer]  a talk with that NPC function, as the talk framework starts it,
-//                                then the answer to its screen (give, get, cancel, yes, no); the
-//                                lines the NPC said
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
 #include <cstdint>

@@ -261,14 +261,11 @@ TEST(PlayScriptTest, TheNpcListTakesNoWords) {
   EXPECT_THROW(PlayScript::Parse("npcs town"), PlayError);
 }
 
-TEST(PlayScriptTest, TalkAloneReadsTheTalkScreenAndAFunctionTakesAnAnswer) {
-  const std::vector<PlayCommand> commands = PlayScript::Parse("talk\ntalk egg yes");
-  ASSERT_EQ(commands.size(), 2u);
+TEST(PlayScriptTest, TalkReadsTheTalkScreenAndTakesNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("talk");
+  ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].kind, Kind::Talk);
-  EXPECT_TRUE(commands[0].args.empty());
-  EXPECT_EQ(commands[1].args, (std::vector<std::string>{"egg", "yes"}));
-  EXPECT_THROW(PlayScript::Parse("talk dance"), PlayError);
-  EXPECT_THROW(PlayScript::Parse("talk hatch give now"), PlayError);
+  EXPECT_THROW(PlayScript::Parse("talk egg yes"), PlayError);
 }
 
 TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {

@@ -253,8 +253,16 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's berry stage time.
     options.berryStageSeconds = 2;
     // The server's seconds are the frames' (whose walks it bounds by the time they take), counted
-    // from the wall clock's second at the start.
-    options.clockSource = [this, start = UnixNow()] { return start + static_cast<std::uint32_t>(framesStepped.load() / 60); };
+    // from the wall clock's second at the start. A client process steps its frames at the wall
+    // clock's pace, so while one runs the wall clock leads when it is ahead; never set back.
+    options.clockSource = [this, start = UnixNow()] {
+      std::uint32_t now = start + static_cast<std::uint32_t>(framesStepped.load() / 60);
+      if (ClientProcess::Running() > 0) now = std::max(now, UnixNow());
+      std::uint32_t last = serverNow.load();
+      while (last < now && !serverNow.compare_exchange_weak(last, now)) {
+      }
+      return std::max(last, now);
+    };
     if (tweakOptions) tweakOptions(options);
     server = std::make_unique<LocalServer>(options);
     server->Start();
@@ -297,10 +305,12 @@ class QuickStartTest : public ::testing::Test {
     client.Start();
   }
 
-  // One frame; loopback I/O that is under way is given a moment to complete first.
+  // One frame; loopback I/O that is under way is given a moment to complete first, and the server
+  // catches up with what the last frame sent.
   void Frame() {
     engine::HttpClient& http = engine::HttpClient::Instance();
     if (http.Pending() > 0) http.WaitForFinished(20ms);
+    if (server) server->Game().Settle(200ms);
     if (NetMgr::HasInstance()) NetMgr::Instance().GetSocket().WaitForIo(2ms);
     clock.Step();
     ++framesStepped;
@@ -390,6 +400,7 @@ class QuickStartTest : public ::testing::Test {
   fs::path root;
   // Read by the server's clock: made before the server, gone after it.
   std::atomic<std::int64_t> framesStepped{0};
+  std::atomic<std::uint32_t> serverNow{0};
   std::unique_ptr<LocalServer> server;
   engine::ManualClock clock{1.0f / 60.0f};
   std::vector<std::string> road;
@@ -562,11 +573,11 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // The local player and the other roles the opened friends function shows.
   EXPECT_EQ(*(at + 1), "eGOT_Player: 4 objects") << Joined(played);
   EXPECT_TRUE((at + 2)->starts_with("  eGOT_Player ")) << *(at + 2);
-  // The town's three NPCs, its scene pet and its drop may lie among them; the last kind, the
+  // The town's six NPCs, its scene pet and its drop may lie among them; the last kind, the
   // town's two plots, ends the list either way.
   const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 2 objects");
   ASSERT_NE(soils, played.end()) << Joined(played);
-  EXPECT_LE(std::distance(at, soils), 15) << Joined(played);
+  EXPECT_LE(std::distance(at, soils), 18) << Joined(played);
   EXPECT_TRUE((soils + 1)->starts_with("  eGOT_BerrySoftSoil 130001 BerrySoftSoil1 (5.00, 0.00, 8.00)")) << *(soils + 1);
   const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
@@ -591,16 +602,17 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(items, played.end());
   EXPECT_EQ(*(items + 1), "item 1001 Moss Salve x1");
   EXPECT_EQ(*(items + 2), "item 3001 Wayfarer's Pack x1");
-  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600002 Torn Map Page x1"), 1);
+  // The clerk's purchase reads the bag once before the page's use.
+  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600002 Torn Map Page x1"), 2);
   const auto use = std::find(played.begin(), played.end(), "> item use 600002");
   ASSERT_NE(use, played.end());
   EXPECT_EQ(*(use + 1), "use reply: Torn Map Page used");
   const auto hint = std::find(use, played.end(), "      HintsLabel [label \"Used Torn Map Page\"]");
   EXPECT_NE(hint, played.end()) << Joined(played);
   EXPECT_EQ(*(hint - 1), "    FlyTextWidget(Clone)");
-  // Four looks at the bag, two at the berry plot's, one after the catch and one more after the
-  // drop's pick.
-  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 8);
+  // One look at the bag after the clerk's purchase, four more, two at the berry plot's, one after
+  // the catch and one more after the drop's pick.
+  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 9);
   // At the lake: the rod chosen, the cast out and walking blocked, the server's bite, and after
   // the pull the rod put away with walking back.
   std::vector<std::string> fishing;
@@ -627,7 +639,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(*(letter + 1), "use reply: Elder's Letter used") << Joined(played);
   EXPECT_NE(std::find(letter, played.end(), "      HintsLabel [label \"Used Elder's Letter\"]"), played.end())
       << Joined(played);
-  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600001 Elder's Letter x1"), 2) << Joined(played);
+  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600001 Elder's Letter x1"), 3) << Joined(played);
   const auto square = std::find(played.begin(), played.end(), "> walkto 20 6 101 3000");
   ASSERT_NE(square, played.end());
   EXPECT_TRUE((square + 1)->starts_with("walk finished true false at (")) << *(square + 1);
@@ -1103,6 +1115,18 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
       std::equal(panels.begin(), panels.end(), talk + 1) && *(talk + 1 + static_cast<std::ptrdiff_t>(panels.size())) == "open PlayerChangeLvUI") {
     opened.erase(talk + 1, talk + 1 + static_cast<std::ptrdiff_t>(panels.size()));
   }
+  // Between the breeder's first menu and her hatch screen, the selection screens and her lines
+  // close a few frames before the next screen opens: the panels may come back at any of them, or
+  // only after her hatch screen.
+  if (const auto first = std::find(opened.begin(), opened.end(), "open NpcHatchTalkUI"); first != opened.end()) {
+    auto at = first;
+    while (true) {
+      const auto hatch = std::find(at, opened.end(), "open HatchPetUI");
+      at = std::search(at, hatch, panels.begin(), panels.end());
+      if (at == hatch) break;
+      at = opened.erase(at, at + static_cast<std::ptrdiff_t>(panels.size()));
+    }
+  }
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
   EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
@@ -1124,14 +1148,17 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open PlayerInfoUI", "open SelectHeadImageUI", "open HintsUI",
                                               "open PlayerPetInfoUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI",
-                                              // The hatch: the selection screen twice and the hatch
-                                              // screen, each hiding the panels, then the hatch show's
-                                              // pass button and tip.
-                                              "open HatchSelectPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open HatchSelectPetUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
-                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
+                                              // The hatch: the breeder's talk and menu, the selection
+                                              // screen twice with her lines after each, her menu again
+                                              // and the hatch screen (the panels stay hidden until it
+                                              // closes); the egg keeper's talk, menu and last line,
+                                              // then the hatch show's pass button and tip.
+                                              "open NpcTalkUI", "open NpcHatchTalkUI", "open HatchSelectPetUI", "open NpcTalkUI",
+                                              "open NpcHatchTalkUI", "open HatchSelectPetUI", "open NpcTalkUI", "open NpcTalkUI",
+                                              "open NpcHatchTalkUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open NpcTalkUI", "open NpcEggTalkUI",
+                                              "open NpcTalkUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
+                                              "open MiniMapUI", "open ShortcutUI",
                                               "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The pet screen's degree tab; the raise moved the team's fight
@@ -1140,7 +1167,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open ShortcutUI"}));
   // The hatch: both storage pets put in, the pair judged good, the egg fetched into the team and
   // hatched by the server, the show's tip naming the pet.
-  const auto hatchTalk = std::find(played.begin(), played.end(), "> talk hatch get");
+  const auto hatchTalk = std::find(played.begin(), played.end(), "> click NpcHatchTalkUI/ButtonContainer/GetButton");
   ASSERT_NE(hatchTalk, played.end()) << Joined(played);
   const auto title = std::find(hatchTalk, played.end(), "> tree HatchPetUI/TopTitleContainer");
   ASSERT_NE(title, played.end()) << Joined(played);
@@ -1348,6 +1375,7 @@ TEST_F(QuickStartTest, TwoClientProcessesEnterTheWorldOfOneServerTogether) {
   const fs::path source = SourceDir();
   const std::string firstRun = ReadText(source / "content/play/first-run.play");
   ASSERT_NE(firstRun.find("\"Wanderer\""), std::string::npos);
+  engine::log::Capture log;
   std::vector<std::unique_ptr<ClientProcess>> clients;
   const std::vector<std::string> names{"Wanderer", "Rambler"};
   for (const std::string& name : names) {
@@ -1382,6 +1410,12 @@ TEST_F(QuickStartTest, TwoClientProcessesEnterTheWorldOfOneServerTogether) {
     EXPECT_EQ(accounts.size(), 2u);
   }
   EXPECT_EQ(made, (std::vector<std::string>{"Rambler", "Wanderer"}));
+  // The server's clock kept the clients' pace: it took every walk they reported.
+  server.reset();
+  const auto refused = std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+    return line.starts_with("localserver: walk report of role") && line.find(" refused: ") != std::string::npos;
+  });
+  EXPECT_EQ(refused, 0);
 }
 
 // Two players on a server without the quick start's kit: each makes a role, walks in the town, and
@@ -1582,31 +1616,26 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main", "stage eGS_Main", "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
+  // When the main panels go and come back follows the frame each answer lands on against the
+  // panels' periodic check (a scene load may hide them until the town is in; a closing screen may
+  // let them back a frame before its currency bar goes): the screens a player opens, in their
+  // order, are compared, and the panels where their order matters.
+  const std::set<std::string> mainPanels{"open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
+                                         "open MainIconUI",   "open MiniMapUI",  "open ShortcutUI"};
+  std::vector<std::string> screens;
+  std::copy_if(opened.begin(), opened.end(), std::back_inserter(screens), [&](const std::string& l) { return !mainPanels.contains(l); });
   // The notice strip comes back with the panels only when its notice list is ready by then, which
   // depends on when the token push lands: only its first opening is compared.
-  const auto notice = std::find(opened.begin(), opened.end(), "open FunctionNoticeUI");
-  if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
-  // The entry gift's fly-out opens before the head panel; the free heal's tip comes before the
-  // potion's picker.
-  std::vector<std::string> expected{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI",
-                                              // The route's mini-map and the town's again; the quest book twice,
-                                              // each time with its currency bar, the panels after it.
-                                              "open MiniMapUI", "open MiniMapUI", "open QuestInfoUI", "open CurrencyUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              "open QuestInfoUI", "open CurrencyUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              // The degree tab, only looked at; then the intimacy step, with the
-                                              // fight-power tip before the panels come back.
-                                              "open PetNewUI", "open CurrencyUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              // The nature step: the pet screen, the nature screen, the picker.
-                                              "open PetNewUI", "open CurrencyUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
-                                              "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI"};
+  const auto notice = std::find(screens.begin(), screens.end(), "open FunctionNoticeUI");
+  if (notice != screens.end()) screens.erase(std::remove(notice + 1, screens.end(), "open FunctionNoticeUI"), screens.end());
+  std::vector<std::string> expected{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI",
+                                    // The quest book twice; the free heal's tip before the potion's picker.
+                                    "open QuestInfoUI", "open QuestInfoUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
+                                    // The degree tab, only looked at; then the intimacy step with the
+                                    // fight-power tip.
+                                    "open PetNewUI", "open PetNewUI", "open FightPowerTipUI",
+                                    // The nature step: the pet screen, the nature screen, the picker.
+                                    "open PetNewUI", "open PetNewCharacterUI", "open CommonPetSelectUI", "open FightPowerTipUI"};
   // The nature step's tip comes only when the drawn nature moves the lead's fight power. Which
   // nature is drawn follows the role's random sequence, which every feature drawing for the role
   // moves on (the lottery's card on the first entry, for one): the lead's lines before and after
@@ -1622,8 +1651,22 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   };
   const std::string& beforeNature = leadLines[leadLines.size() - 2];
   const std::string& afterNature = leadLines.back();
-  if (fightPower(beforeNature) == fightPower(afterNature)) expected.erase(expected.end() - 8);
-  EXPECT_EQ(opened, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
+  if (fightPower(beforeNature) == fightPower(afterNature)) expected.pop_back();
+  EXPECT_EQ(screens, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
+  // The entry gift's fly-out opens before the head panel; the route's mini-map and the town's come
+  // before the quest book; the intimacy step's tip comes before the panels come back.
+  const auto at = [&](const std::string& line, std::vector<std::string>::const_iterator from) { return std::find(from, opened.cend(), line); };
+  EXPECT_LT(at("open RewardFlyUI", opened.cbegin()), at("open PlayerHeadUI", opened.cbegin())) << Joined(opened);
+  const auto book = at("open QuestInfoUI", opened.cbegin());
+  EXPECT_GE(std::count(opened.cbegin(), book, "open MiniMapUI"), 3) << Joined(opened);
+  const auto intimacy = at("open PetNewUI", at("open PetNewUI", opened.cbegin()) + 1);
+  ASSERT_NE(intimacy, opened.cend()) << Joined(opened);
+  EXPECT_LT(at("open FightPowerTipUI", intimacy), at("open PlayerHeadUI", intimacy)) << Joined(opened);
+  // The panels are back at the end.
+  Settle();
+  for (const std::string& panel : mainPanels) {
+    EXPECT_TRUE(Contains(OpenScreens(), panel.substr(5))) << panel << " is not open:\n" << Joined(OpenScreens());
+  }
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });

@@ -323,15 +323,16 @@ TEST_F(StartUpTablesTest, ShopAndRewardTablesAnswerFromTheShippedFiles) {
   EXPECT_NE(StoreConfigMgr::Instance().GetConfig(1), nullptr);
   EXPECT_NE(CommonStoreConfigMgr::Instance().GetConfig(1), nullptr);
   EXPECT_TRUE(CommonStoreItemConfigMgr::Instance().GetConfig(2)->GetRewardItem().has_value());
-  ASSERT_NE(NpcStoreConfigMgr::Instance().GetStoreConfigList(3001), nullptr);
-  EXPECT_EQ(NpcStoreConfigMgr::Instance().GetStoreConfigList(3001)->size(), 3u);
-  EXPECT_NE(NpcStylishStoreConfigMgr::Instance().GetStoreConfigList(3101), nullptr);
-  EXPECT_NE(NpcHairStoreConfigMgr::Instance().GetStoreConfigList(3201), nullptr);
+  // The clerk keeps the three NPC stores.
+  ASSERT_NE(NpcStoreConfigMgr::Instance().GetStoreConfigList(1002), nullptr);
+  EXPECT_EQ(NpcStoreConfigMgr::Instance().GetStoreConfigList(1002)->size(), 5u);
+  EXPECT_NE(NpcStylishStoreConfigMgr::Instance().GetStoreConfigList(1002), nullptr);
+  EXPECT_NE(NpcHairStoreConfigMgr::Instance().GetStoreConfigList(1002), nullptr);
   EXPECT_NE(StylishConfigTool::GetStylishCfgByTypeAndParam(ePlayerRoleType::ePST_RoleMale, eStylishType::eST_Hat, 2),
             nullptr);
   EXPECT_EQ(StylishConfigTool::GetAllStylishStoreConfig(ePlayerRoleType::ePST_RoleMale, eStylishType::eST_Hat).size(),
             3u);
-  EXPECT_EQ(StylishConfigTool::GetStylishHairConfigIdByParam(3201, ePlayerRoleType::ePST_RoleMale, 2), 2u);
+  EXPECT_EQ(StylishConfigTool::GetStylishHairConfigIdByParam(1002, ePlayerRoleType::ePST_RoleMale, 2), 2u);
 
   // Charge and VIP.
   EXPECT_EQ(ChargeConfigMgr::Instance().GetDiamondByPrice(6.0f), 60u);

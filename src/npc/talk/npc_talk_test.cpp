@@ -79,8 +79,9 @@ class FlagTalk final : public ISpecificNpcTalk {
   void HandleNpc(NpcObject* npc) override {
     ISpecificNpcTalk::HandleNpc(npc);
     log.push_back(name);
-    clear();
+    if (!keep) clear();
   }
+  bool keep = false;
   std::uint32_t flag;
   std::string name;
   std::vector<std::string>& log;
@@ -313,6 +314,13 @@ TEST_F(NpcTalkTest, TheTalkResponseGoesToTheFirstInjectorThenHatchEggFossil) {
   talks.UnRegInjector(&first);
   talks.UnRegInjector(&empty);
   talks.UnRegInjector(&second);
+  // A talk still waiting for its answer ends when the next function talk starts.
+  hatch.keep = true;
+  Respond(npc->GetID(), {11});
+  EXPECT_TRUE(specific.IsHandling());
+  Respond(npc->GetID(), {12});
+  EXPECT_FALSE(hatch.IsHandle());
+  EXPECT_FALSE(specific.IsHandling());
   specific.SetTalks({});
   // An NPC gone from the scene: the response is dropped.
   Respond(999999, {1});

@@ -40,6 +40,11 @@ bool SpecificNpcTalkMgr::CheckAndHandleSpecficNpc(NpcObject* _npcObject, const p
   }
   for (ISpecificNpcTalk* talk : specificNpcTalkDict) {
     if (talk->CheckIsSpecficNpc(_npcObject, _msgRes)) {
+      // A talk left waiting for an answer that never came (a hatch screen closed unchanged) ends
+      // here; held on, it would keep every later talk screen from closing.
+      for (ISpecificNpcTalk* other : specificNpcTalkDict) {
+        if (other->IsHandle()) other->clear();
+      }
       talk->HandleNpc(_npcObject);
       return true;
     }

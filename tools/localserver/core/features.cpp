@@ -32,6 +32,7 @@
 #include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/npc/npc_functions.h"
+#include "tools/localserver/core/npc/npc_store_feature.h"
 #include "tools/localserver/core/pay_activity/pay_activity_feature.h"
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
 #include "tools/localserver/core/modes/detective/detective_feature.h"
@@ -141,7 +142,10 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterNatureFeature(ctx, pets, currency);
   const ServerHeal& heal = RegisterHealFeature(ctx, pets, currency);
   // After the heal, the bag and the function tokens: the NPCs' functions heal, grant and unlock.
-  RegisterNpcFunctions(ctx, npcs, walk, items, heal, tokens);
+  ServerNpcFunctions& npcFunctions = RegisterNpcFunctions(ctx, npcs, walk, items, heal, tokens);
+  // After the NPC functions, the fashion and the pets: the stores read the ended talks, own
+  // fashion and revive fossils.
+  RegisterNpcStoreFeature(ctx, npcs, npcFunctions, items, currency, pets, stylish);
   // After the pets and the currency: the hatch holds pets, charges gold and enters hatched
   // species in the dex.
   ServerHatch& hatch = RegisterHatchFeature(ctx, pets, currency);

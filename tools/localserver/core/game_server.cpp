@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 #include <future>
+#include <memory>
 
 #include "engine/log/log.h"
 #include "tools/localserver/core/login/login_feature.h"
@@ -186,6 +187,18 @@ void GameServer::RunSecond() {
     done.set_value();
   });
   future.get();
+}
+
+void GameServer::Settle(std::chrono::milliseconds timeout) {
+  if (!thread.joinable()) return;
+  // Twice: a read that completes while the first marker waits is queued behind it, and runs
+  // before the second.
+  for (int round = 0; round < 2; ++round) {
+    auto done = std::make_shared<std::promise<void>>();
+    auto future = done->get_future();
+    asio::post(io, [done] { done->set_value(); });
+    if (future.wait_for(timeout) != std::future_status::ready) return;
+  }
 }
 
 void GameServer::DropGateConnections() {

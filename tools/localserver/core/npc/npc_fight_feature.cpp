@@ -46,6 +46,28 @@ void NpcFightStore::AddMigrations(ServerDb& db) {
                   "CREATE TABLE IF NOT EXISTS npc_fights (role INTEGER NOT NULL, npc INTEGER NOT NULL, difficulty INTEGER NOT NULL,"
                   " stars INTEGER NOT NULL, today INTEGER NOT NULL, bought INTEGER NOT NULL, day INTEGER NOT NULL,"
                   " PRIMARY KEY (role, npc, difficulty));");
+  db.AddMigration("npc_fights", 2,
+                  "CREATE TABLE IF NOT EXISTS npc_fights_open (role INTEGER PRIMARY KEY, npc INTEGER NOT NULL,"
+                  " difficulty INTEGER NOT NULL);");
+}
+
+void NpcFightStore::Open(std::uint64_t role, std::uint32_t npcCfgId, std::uint32_t difficulty) {
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "INSERT OR REPLACE INTO npc_fights_open (role, npc, difficulty) VALUES (?, ?, ?)");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(npcCfgId)).Bind(3, static_cast<std::int64_t>(difficulty));
+  s.Run();
+}
+
+std::optional<std::uint32_t> NpcFightStore::Close(std::uint64_t role, std::uint32_t npcCfgId) {
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "SELECT difficulty FROM npc_fights_open WHERE role = ? AND npc = ?");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(npcCfgId));
+  if (!s.Step()) return std::nullopt;
+  const auto difficulty = static_cast<std::uint32_t>(s.Int(0));
+  ServerDb::Stmt del(db, "DELETE FROM npc_fights_open WHERE role = ?");
+  del.Bind(1, static_cast<std::int64_t>(role));
+  del.Run();
+  return difficulty;
 }
 
 std::vector<NpcFightRecord> NpcFightStore::List(std::uint64_t role, std::uint32_t npcCfgId, std::int64_t today) {
@@ -226,8 +248,10 @@ std::optional<std::string> ServerNpcFights::Start(Session& session, std::uint32_
     if (!p.info.isegg()) battle.team.push_back(p.info);
   }
   battle.npcPets = NpcPets(role, npcCfgId, difficulty);
+  ServerDb::Transaction tx(ctx.db);
   if (auto refusal = road.startNpc(session, battle)) return refusal;
-  open[role] = {npcCfgId, difficulty};
+  store.Open(role, npcCfgId, difficulty);
+  tx.Commit();
   if (spendPower) spendPower(session, row->CostPower);
   ELOG_INFO("localserver: role {} fights NPC {} at difficulty {}", role, npcCfgId, difficulty);
   return std::nullopt;
@@ -235,11 +259,10 @@ std::optional<std::string> ServerNpcFights::Start(Session& session, std::uint32_
 
 std::function<void()> ServerNpcFights::OnEnd(Session& session, const NpcBattleEnd& end) {
   const std::uint64_t role = session.roleDbid;
-  const auto it = open.find(role);
-  if (it == open.end()) return {};
-  const auto [npcCfgId, difficulty] = it->second;
-  open.erase(it);
-  const NpcFightConfig* row = Row(npcCfgId, difficulty);
+  const std::uint32_t npcCfgId = end.npcCfgId;
+  const std::optional<std::uint32_t> difficulty = store.Close(role, npcCfgId);
+  if (!difficulty) return {};
+  const NpcFightConfig* row = Row(npcCfgId, *difficulty);
   if (row == nullptr) return {};
   // The battle's own team records go back to the pet store: the hit points it ended with.
   for (const auto& [petId, hp] : end.hp) {
@@ -249,7 +272,7 @@ std::function<void()> ServerNpcFights::OnEnd(Session& session, const NpcBattleEn
     info.set_hp(hp);
     pets.Store().Put(role, held->container, held->pos, info);
   }
-  NpcFightRecord r = store.Get(role, npcCfgId, difficulty, ctx.Today());
+  NpcFightRecord r = store.Get(role, npcCfgId, *difficulty, ctx.Today());
   ++r.today;
   std::optional<RoleLevel> before, now;
   if (end.won) {
@@ -378,6 +401,9 @@ ServerNpcFights& RegisterNpcFightFeature(ServerContext& ctx, WalkHooks& walk, Se
   road.onNpcEnd[ServerNpcFights::kRoomType] = [&fights](Session& session, const NpcBattleEnd& end) {
     return fights.OnEnd(session, end);
   };
+  road.onNpcDropped.push_back([&fights](Session& session, std::uint32_t roomType, std::uint32_t npcCfgId) {
+    if (roomType == ServerNpcFights::kRoomType) fights.Store().Close(session.roleDbid, npcCfgId);
+  });
   ctx.onDayChange.push_back([&fights](std::int64_t day) { fights.Store().NewDay(day); });
   // Today's attempts and purchases forgotten, as a new day would (the stars stay): play files
   // that fight on every run of one server day start from it.

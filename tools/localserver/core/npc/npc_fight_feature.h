@@ -15,7 +15,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,6 +53,11 @@ class NpcFightStore {
   void NewDay(std::int64_t today);
   // The role's counts start again.
   void ForgetToday(std::uint64_t role, std::int64_t today);
+  // The role's NPC battle under way, kept with the referee's stored battle so that its end is
+  // settled after a restart too.
+  void Open(std::uint64_t role, std::uint32_t npcCfgId, std::uint32_t difficulty);
+  // The difficulty of the role's battle with that NPC, taken off; none when no such battle is open.
+  std::optional<std::uint32_t> Close(std::uint64_t role, std::uint32_t npcCfgId);
 
  private:
   ServerDb& db;
@@ -122,8 +126,6 @@ class ServerNpcFights {
   ServerCurrency& currency;
   BattleRoad& road;
   NpcFightStore store;
-  // The NPC and difficulty of each role's open NPC battle.
-  std::unordered_map<std::uint64_t, std::pair<std::uint32_t, std::uint32_t>> open;
 };
 
 // The elite purchases a VIP level allows (its row's ResetEliteNpcCnt; 0 without a row).

@@ -11,6 +11,7 @@
 #include <vector>
 #include <string>
 
+#include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
@@ -203,6 +204,43 @@ TEST_F(NpcFightTest, AWonBattleKeepsStarsAndCountsThenSweepsBuysAndTheDayStartsA
   Buy(kTrainer);
   ASSERT_TRUE(c->WaitFor<pb::MsgNpcBuyFightCntRes>(MSG_NPC_BUYFIGHTCNT_RES));
   EXPECT_EQ(Normal(Record(kTrainer)).buyfightcnt(), 1u);
+}
+
+TEST_F(NpcFightTest, ABattleWonAfterARestartIsCountedAndADroppedOneLeavesNothingOpen) {
+  Start(102, 52, 40);
+  ASSERT_TRUE(FightCommand(kTrainerObj));
+  ASSERT_TRUE(c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  c->Close();
+  harness->Restart();
+  c = harness->NewClient();
+  ASSERT_TRUE(c->Play("device-npc", "Fighter"));
+  ASSERT_TRUE(c->WaitFor<pb::MsgFieldPetInfoSync>(MSG_FIELDPET_INFO_SYNC));
+  pb::MsgFieldPetContinueFightReq yes;
+  yes.set_iscontinuefight(true);
+  c->Send(MSG_FIELDPET_CONTINUEFIGHT_REQ, yes);
+  const auto end = c->FightWithFirstSkill();
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->fightresult(), 1u);
+  EXPECT_EQ(end->starnumber(), 3u);
+  const auto record = c->WaitFor<pb::MsgNpcFightInfoRes>(MSG_NPC_FIGHTINFO_RES);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(Normal(*record).starnumber(), 3u);
+  EXPECT_EQ(Normal(*record).todayfightcnt(), 1u);
+
+  // A battle declined on coming back is dropped with its note: nothing is counted for it.
+  ASSERT_TRUE(FightCommand(kTrainerObj));
+  ASSERT_TRUE(c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  c->Close();
+  c = harness->NewClient();
+  ASSERT_TRUE(c->Play("device-npc", "Fighter"));
+  ASSERT_TRUE(c->WaitFor<pb::MsgFieldPetInfoSync>(MSG_FIELDPET_INFO_SYNC));
+  pb::MsgFieldPetContinueFightReq no;
+  no.set_iscontinuefight(false);
+  c->Send(MSG_FIELDPET_CONTINUEFIGHT_REQ, no);
+  EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 1u);
+  ASSERT_TRUE(FightCommand(kTrainerObj));
+  ASSERT_TRUE(PlayBattle());
+  EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 2u);
 }
 
 TEST_F(NpcFightTest, AWonZoneNpcIsMarkedBeatenInTheZoneReport) {
