@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "activity/daily/double_drop_mgr.h"
 #include "activity/manager/activity_info_mgr.h"
 #include "config/tables/achievement_config.h"
+#include "config/tables/scene_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "guild/script/consortia_scripts.h"
 #include "mainui/approach/approach_ports.h"
@@ -21,8 +23,10 @@
 #include "store/manager/store_tool.h"
 #include "ui/base_ui.h"
 #include "ui/dialog/ui_dialog_hooks.h"
+#include "ui/tools/game_check_tool.h"
 #include "ui/ui_mgr.h"
 #include "world/pets/scene_pet_hosts.h"
+#include "world/walk/walk_mgr.h"
 
 namespace {
 
@@ -118,6 +122,12 @@ void InstallChallengePorts() {
           }
         }};
   }
+  // The enter buttons of the zones ask whether the player may leave the walk manager's scene.
+  GameCheckTool::SetSceneQuery([]() -> std::shared_ptr<const SceneConfig> {
+    const SceneConfig* scene = WalkMgr::HasInstance() ? WalkMgr::Instance().GetSceneConfig() : nullptr;
+    return scene != nullptr ? SceneConfigMgr::Instance().GetSharedConfig(scene->ID) : nullptr;
+  });
+  GameCheckTool::SetHint([](const std::string& text) { UIDialogHooks::Instance().ShowHint(text); });
   ChallengeEnterHosts& entry = ChallengeEnterHosts::Instance();
   if (!entry.isDoubleNpcDrop) entry.isDoubleNpcDrop = [] { return DoubleDropMgr::Instance().IsDoubleNpcDrop(); };
   static ActivityRelay activities;

@@ -4,6 +4,7 @@
 #include "activity/stamina/fatigue_mgr.h"
 #include "activity/stamina/power_mgr.h"
 #include "config/tables/activity_reward_config.h"
+#include "config/tables/charge_config.h"
 #include "config/tables/npc_config.h"
 #include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
@@ -87,6 +88,7 @@
 #include "pet/growth/zone/evolve_stone_zone_mgr.h"
 #include "modes/goldzone/gold_zone_mgr.h"
 #include "modes/gym/gym_mgr.h"
+#include "modes/hunting/manager/hunting_zone_mgr.h"
 #include "world/walk/walk_mgr.h"
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
@@ -1166,6 +1168,14 @@ std::vector<std::string> ClientPlayWorld::GoldZone(const std::vector<std::string
   return {"goldzone exit: sent"};
 }
 
+std::vector<std::string> ClientPlayWorld::Hunting(const std::vector<std::string>& /*args*/) {
+  if (!HuntingZoneMgr::HasInstance()) return {"hunting: no hunting zone manager in this client"};
+  HuntingZoneMgr& zone = HuntingZoneMgr::Instance();
+  if (!zone.IsInHuntingZone()) return {"hunting exit: not sent, outside the zone"};
+  zone.Exit();
+  return {"hunting exit: sent"};
+}
+
 std::optional<engine::GameObject*> ClientPlayWorld::TapButton(const std::string& kind, std::uint32_t id, std::string& why) {
   if (!IsKindName(kind, "eGOT_DropItem")) return std::nullopt;
   SceneObject* drop = SceneObjectMgr::HasInstance() ? SceneObjectMgr::Instance().GetObject(eGOT_DropItem, id) : nullptr;
@@ -1464,6 +1474,26 @@ std::vector<std::string> GoldZoneState() {
   return {line};
 }
 
+std::vector<std::string> HuntingState() {
+  if (!HuntingZoneMgr::HasInstance()) return {"hunting: no hunting zone manager"};
+  const HuntingZoneMgr& zone = HuntingZoneMgr::Instance();
+  const VipConfig* vip = VipMgr::HasInstance() ? VipMgr::Instance().GetCurVipCfg() : nullptr;
+  const std::uint32_t allowance = vip != nullptr ? vip->HuntingCnt : 0u;
+  const std::uint32_t met = zone.GetMeetPetCnt();
+  std::string line = zone.IsInHuntingZone() ? fmt::format("hunting: in the zone, day {}", zone.GetHuntingDay()) : "hunting: outside the zone";
+  line += fmt::format(", week day {}, meets left {} of {}", zone.GetWeekDay(), met < allowance ? allowance - met : 0u, allowance);
+  const FieldLeaveAction* leave = zone.GetLeaveAction();
+  line += leave != nullptr && leave->IsShowingTip() ? ", farewell showing" : "";
+  std::vector<std::string> lines{line};
+  const auto pets = zone.GetPetInfoList();
+  if (pets.empty()) lines.emplace_back("one-key: none");
+  for (const auto& pet : pets) {
+    lines.push_back(fmt::format("one-key {} pet {} lv {}{}{}", pet.index(), pet.petcfgid(), pet.lv(), pet.isbattled() ? " battled" : "",
+                                pet.iscatched() ? " caught" : ""));
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
@@ -1482,6 +1512,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"quests", &QuestsState},
       {"gym", &GymState},
       {"goldzone", &GoldZoneState},
+      {"hunting", &HuntingState},
   };
   // "rank <kind>": one board.
   if (feature.starts_with("rank ")) return RankState(feature.substr(5), refused);
