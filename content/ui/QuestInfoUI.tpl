@@ -344,7 +344,115 @@
           0
          ],
          "components": [],
-         "active": false
+         "active": false,
+         "children": [
+          {
+           "name": "MenuTabContainer",
+           "components": [],
+           "children": [
+            {
+             "name": "TabButtonPrefab",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 180,
+               "height": 70,
+               "spriteName": "QuestInfo_SubTab"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectedSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 180,
+                 "height": 70,
+                 "spriteName": "QuestInfo_SubTabOn"
+                }
+               ],
+               "children": [
+                {
+                 "name": "NameLabel",
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 160,
+                   "height": 36
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "NoSelectedSprite",
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 180,
+                 "height": 70,
+                 "spriteName": "QuestInfo_SubTabOff"
+                }
+               ],
+               "children": [
+                {
+                 "name": "NameNoSelectedLabel",
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 160,
+                   "height": 36
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "RedSprite",
+               "position": [
+                80,
+                25,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 24,
+                 "height": 24,
+                 "spriteName": "Common_RedPoint"
+                }
+               ],
+               "active": false
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "Sprite",
+           "position": [
+            80,
+            80,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 30,
+             "height": 30,
+             "spriteName": "QuestInfo_Arrow"
+            }
+           ]
+          }
+         ]
         }
        ]
       }
@@ -3374,7 +3482,1726 @@
     {
      "name": "AchievementContainer",
      "components": [],
-     "active": false
+     "active": false,
+     "children": [
+      {
+       "name": "TopContainer",
+       "position": [
+        0,
+        330,
+        0
+       ],
+       "components": [],
+       "children": [
+        {
+         "name": "LeftSprite",
+         "position": [
+          -560,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 120,
+           "height": 60,
+           "spriteName": "Achieve_Point"
+          }
+         ],
+         "children": [
+          {
+           "name": "NewLabel",
+           "position": [
+            0,
+            -40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "0",
+             "width": 100,
+             "height": 36
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "NewProgressBar",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 600,
+           "height": 24,
+           "spriteName": "Achieve_BarBg"
+          },
+          {
+           "type": "UIProgressBar"
+          }
+         ],
+         "children": [
+          {
+           "name": "Foreground",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 600,
+             "height": 24,
+             "spriteName": "Achieve_Bar"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "Label",
+         "position": [
+          0,
+          -40,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 300,
+           "height": 30
+          }
+         ],
+         "children": [
+          {
+           "name": "NewButton",
+           "position": [
+            240,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 140,
+             "height": 50,
+             "spriteName": "Common_Btn"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Boxes",
+               "width": 120,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RightBgSprite",
+         "position": [
+          420,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 334,
+           "height": 100,
+           "spriteName": "Achieve_PreviewBg"
+          }
+         ],
+         "children": [
+          {
+           "name": "RwdItemWidget1",
+           "position": [
+            -125,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 80,
+             "height": 80
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "ItemBg",
+               "width": 80,
+               "height": 80
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 72,
+               "height": 72
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              24,
+              -28,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 70,
+               "height": 22
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 80,
+               "height": 80
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 24,
+               "height": 24
+              }
+             ],
+             "active": false
+            }
+           ]
+          },
+          {
+           "name": "RwdItemWidget2",
+           "position": [
+            -20,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 80,
+             "height": 80
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "ItemBg",
+               "width": 80,
+               "height": 80
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 72,
+               "height": 72
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              24,
+              -28,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 70,
+               "height": 22
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 80,
+               "height": 80
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 24,
+               "height": 24
+              }
+             ],
+             "active": false
+            }
+           ]
+          },
+          {
+           "name": "RwdItemWidget3",
+           "position": [
+            85,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "atlas": "CommonAtlas",
+             "spriteName": "",
+             "width": 80,
+             "height": 80
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "ItemBg",
+               "width": 80,
+               "height": 80
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 72,
+               "height": 72
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              24,
+              -28,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 70,
+               "height": 22
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 80,
+               "height": 80
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "components": [
+              {
+               "type": "UISprite",
+               "atlas": "CommonAtlas",
+               "spriteName": "",
+               "width": 24,
+               "height": 24
+              }
+             ],
+             "active": false
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RwdButton",
+         "position": [
+          260,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 90,
+           "height": 90,
+           "spriteName": "Achieve_Box"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "ONSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "Achieve_BoxOn"
+            },
+            {
+             "type": "Animator",
+             "clips": [
+              {
+               "name": "UI_ItemShake",
+               "length": 0.5,
+               "loop": true
+              }
+             ],
+             "states": [
+              {
+               "name": "UI_ItemShake",
+               "clip": "UI_ItemShake"
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "OFFSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 90,
+             "height": 90,
+             "spriteName": "Achieve_BoxOff"
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "LightSprite",
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 120,
+             "height": 120,
+             "spriteName": "Achieve_BoxLight"
+            }
+           ],
+           "active": false
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "ScrollView",
+       "components": [
+        {
+         "type": "UIPanel",
+         "clipping": "SoftClip",
+         "clipSize": [
+          1240,
+          760
+         ]
+        },
+        {
+         "type": "UIScrollView",
+         "movement": "Vertical"
+        }
+       ],
+       "children": [
+        {
+         "name": "Grid",
+         "components": [
+          {
+           "type": "UIGrid",
+           "cellWidth": 1200,
+           "cellHeight": 170,
+           "maxPerLine": 1
+          }
+         ]
+        },
+        {
+         "name": "QuestWidget",
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 1200,
+           "height": 160,
+           "spriteName": "QuestInfo_RowBg"
+          }
+         ],
+         "children": [
+          {
+           "name": "PrefixContainer",
+           "position": [
+            -560,
+            0,
+            0
+           ],
+           "components": [],
+           "children": [
+            {
+             "name": "BgSprite1",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 80,
+               "height": 80,
+               "spriteName": ""
+              }
+             ]
+            },
+            {
+             "name": "BgSprite2",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 80,
+               "height": 80,
+               "spriteName": ""
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "BgSprite3",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 80,
+               "height": 80,
+               "spriteName": ""
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "BgSprite4",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 80,
+               "height": 80,
+               "spriteName": ""
+              }
+             ],
+             "active": false
+            }
+           ]
+          },
+          {
+           "name": "MainContainer",
+           "position": [
+            -300,
+            0,
+            0
+           ],
+           "components": [],
+           "children": [
+            {
+             "name": "TitleLabel",
+             "position": [
+              0,
+              40,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 300,
+               "height": 36
+              }
+             ]
+            },
+            {
+             "name": "DescLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 400,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "TitleContainer",
+           "position": [
+            -300,
+            -45,
+            0
+           ],
+           "components": [],
+           "children": [
+            {
+             "name": "TargetProgressBar",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 16
+              },
+              {
+               "type": "UIProgressBar"
+              }
+             ],
+             "children": [
+              {
+               "name": "NumberLabel",
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "width": 200,
+                 "height": 16
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RwdItemContainer",
+           "position": [
+            150,
+            0,
+            0
+           ],
+           "components": [],
+           "children": [
+            {
+             "name": "ScrollView",
+             "components": [
+              {
+               "type": "UIPanel",
+               "clipping": "SoftClip",
+               "clipSize": [
+                480,
+                100
+               ]
+              },
+              {
+               "type": "UIScrollView",
+               "movement": "Horizontal"
+              }
+             ],
+             "children": [
+              {
+               "name": "ItemWidget1",
+               "position": [
+                -200,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget2",
+               "position": [
+                -110,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget3",
+               "position": [
+                -20,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget4",
+               "position": [
+                70,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget5",
+               "position": [
+                160,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget6",
+               "position": [
+                250,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget7",
+               "position": [
+                340,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget8",
+               "position": [
+                430,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget9",
+               "position": [
+                520,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              },
+              {
+               "name": "ItemWidget10",
+               "position": [
+                610,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "atlas": "CommonAtlas",
+                 "spriteName": "",
+                 "width": 80,
+                 "height": 80
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ],
+               "children": [
+                {
+                 "name": "BgSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "ItemBg",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "ItemSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 72,
+                   "height": 72
+                  }
+                 ]
+                },
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  24,
+                  -28,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 70,
+                   "height": 22
+                  }
+                 ]
+                },
+                {
+                 "name": "QualitySprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PiecesSprite",
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "atlas": "CommonAtlas",
+                   "spriteName": "",
+                   "width": 24,
+                   "height": 24
+                  }
+                 ],
+                 "active": false
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "ButtonContainer",
+           "position": [
+            520,
+            0,
+            0
+           ],
+           "components": [],
+           "children": [
+            {
+             "name": "GoButton",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 140,
+               "height": 60,
+               "spriteName": "QuestInfo_Go"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "Label",
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "Go",
+                 "width": 100,
+                 "height": 30
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "GetButton",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 140,
+               "height": 60,
+               "spriteName": "QuestInfo_Get"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "Label",
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "Claim",
+                 "width": 100,
+                 "height": 30
+                }
+               ]
+              }
+             ],
+             "active": false
+            },
+            {
+             "name": "DoneButton",
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 140,
+               "height": 60,
+               "spriteName": "QuestInfo_Done"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "Label",
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "Done",
+                 "width": 100,
+                 "height": 30
+                }
+               ]
+              }
+             ],
+             "active": false
+            }
+           ]
+          }
+         ]
+        }
+       ],
+       "position": [
+        0,
+        -100,
+        0
+       ]
+      }
+     ]
     }
    ]
   }

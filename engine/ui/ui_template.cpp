@@ -133,6 +133,11 @@ void RegisterBuiltIns(std::map<std::string, UITemplate::Builder>& m) {
     WidgetFields(t, f);
     f.String("mainTexture", t->mainTexture);
     f.String("shader", t->shader);
+    if (f.Has("materialShader")) {
+      std::string name;
+      f.String("materialShader", name);
+      t->material.SetShader(std::move(name));
+    }
   };
   m["MinimapController"] = [](GameObject* go, UITemplateFields& f) {
     auto* c = Add<MinimapController>(go);

@@ -6,6 +6,8 @@
 #include "activity/daily/daily_gift_reward_mgr.h"
 #include "activity/daily/daily_goto_actions.h"
 #include "activity/daily/daily_mgr.h"
+#include "activity/openserv/open_serv_mgr.h"
+#include "activity/openserv/seven_day_activity_ui.h"
 #include "activity/manager/activity_info_mgr.h"
 #include "activity/manager/daily_sign_mgr.h"
 #include "activity/manager/activity_tool.h"
@@ -69,6 +71,22 @@ void InstallActivityPorts() {
       if (DailyMgr::HasInstance()) DailyMgr::Instance().OnRewardResAction.Remove(&m, &RewardFlyEventMgr::OnDailyRewardResAction);
     };
   }
+  if (!fly.openServAtyReward) {
+    fly.openServAtyReward.subscribe = [](RewardFlyEventMgr& m) {
+      OpenServMgr::Instance().OnGetAtyRewardAction.Add(&m, &RewardFlyEventMgr::OnGetAtyRewardAction);
+    };
+    fly.openServAtyReward.unsubscribe = [](RewardFlyEventMgr& m) {
+      if (OpenServMgr::HasInstance()) OpenServMgr::Instance().OnGetAtyRewardAction.Remove(&m, &RewardFlyEventMgr::OnGetAtyRewardAction);
+    };
+  }
+  if (!fly.openServPoint) {
+    fly.openServPoint.subscribe = [](RewardFlyEventMgr& m) {
+      OpenServMgr::Instance().OnGetPointRewardAction.Add(&m, &RewardFlyEventMgr::OnGetPointRewardAction);
+    };
+    fly.openServPoint.unsubscribe = [](RewardFlyEventMgr& m) {
+      if (OpenServMgr::HasInstance()) OpenServMgr::Instance().OnGetPointRewardAction.Remove(&m, &RewardFlyEventMgr::OnGetPointRewardAction);
+    };
+  }
   UIWidgetHooks& widgets = UIWidgetHooks::Instance();
   if (!widgets.activityTimeSpan) {
     widgets.activityTimeSpan = [](std::int32_t type) -> std::optional<std::pair<std::uint32_t, std::uint32_t>> {
@@ -111,6 +129,11 @@ void InstallActivityPorts() {
     };
   }
   PetScreenPorts& pets = PetScreenPorts::Instance();
+  if (!pets.refreshSevenDayPetRedPoint) {
+    pets.refreshSevenDayPetRedPoint = [] {
+      if (SevenDayActivityUI* ui = SevenDayActivityUI::Instance()) ui->RefreshPetInfoRedPoint();
+    };
+  }
   if (!pets.showActivityTab) {
     pets.showActivityTab = [](std::int32_t type) {
       if (ActivityUI* ui = ActivityUI::Instance()) ui->ShowUIByTabType(static_cast<eActivityType>(type));
@@ -120,6 +143,7 @@ void InstallActivityPorts() {
   if (mainUI.activity == nullptr) mainUI.activity = std::make_shared<ActivityPort>();
   MainIconHosts& icons = MainIconHosts::Instance();
   if (!icons.isActivityOpen) icons.isActivityOpen = [](std::int32_t type) { return ActivityInfoMgr::Instance().IsOpen(type); };
+  if (!icons.isOpenServFinish) icons.isOpenServFinish = [] { return OpenServMgr::Instance().IsFinish(); };
   RegisterWelfarePanels();
   RegisterChargeRewardPanels();
   RegisterDailyPayPanels();

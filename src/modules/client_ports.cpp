@@ -38,6 +38,7 @@
 #include "modules/client_hooks.h"
 #include "modules/client_pet_ports.h"
 #include "modules/client_rune_ports.h"
+#include "modules/client_rune_tower_ports.h"
 #include "modules/client_player_ports.h"
 #include "modules/client_fight_ports.h"
 #include "modules/client_common_store_ports.h"
@@ -321,6 +322,7 @@ void InstallClientPorts() {
   InstallQuestPorts();
   InstallGuidePorts();
   InstallNpcFightPorts();
+  InstallRuneTowerPorts();
   InstallChallengePorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();

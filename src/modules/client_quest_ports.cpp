@@ -8,6 +8,8 @@
 #include "mainui/approach/approach_ports.h"
 #include "mainui/reward/reward_fly_event_mgr.h"
 #include "npc/object/npc_event_tool.h"
+#include "proto/achievement.pb.h"
+#include "quest/achievement/achievement_mgr.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_tool.h"
 #include "quest/ui/daily_quest_info_ui_module.h"
@@ -50,6 +52,21 @@ void InstallQuestPorts() {
     };
     fly.questReward.unsubscribe = [](RewardFlyEventMgr& m) {
       if (QuestMgr::HasInstance()) QuestMgr::Instance().OnQuestRewardResAction.Remove(&m, &RewardFlyEventMgr::OnQuestRewardResAction);
+    };
+  }
+  if (!fly.achieveReward) {
+    // The answer carries the id alone; the fly-out reads the row's rewards from it.
+    static engine::Event<std::uint32_t>::Token achieveToken = 0;
+    fly.achieveReward.subscribe = [](RewardFlyEventMgr& m) {
+      achieveToken = AchievementMgr::Instance().OnGetRewardResAction.Add([&m](std::uint32_t _id) {
+        pb::AchievementGetRewardRes res;
+        res.set_id(_id);
+        m.OnAchieveGetRewardResAction(res);
+      });
+    };
+    fly.achieveReward.unsubscribe = [](RewardFlyEventMgr&) {
+      if (AchievementMgr::HasInstance()) AchievementMgr::Instance().OnGetRewardResAction.Remove(achieveToken);
+      achieveToken = 0;
     };
   }
   QuestFightPorts& fights = QuestFightPorts::Instance();

@@ -7,6 +7,9 @@
 #include "modes/entry/challenge_enter_ui.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
 #include "item/ui/bag/bag_ui.h"
+#include "store/ui/buy_arena_invite_ui.h"
+#include "store/ui/buy_currency_point_ui.h"
+#include "store/ui/buy_gold_ui.h"
 #include "store/ui/currency_ui.h"
 #include "store/ui/mall/buy_item_ui.h"
 #include "store/ui/mall/store_ui.h"
@@ -60,6 +63,8 @@
 #include "mainui/reward/reward_fly_ui.h"
 #include "mainui/reward/reward_preview_ui.h"
 #include "mainui/reward/reward_ratio_ui.h"
+#include "quest/achievement/ui/achievement_dot_ui.h"
+#include "quest/guide/ui/guide_ui.h"
 #include "quest/ui/quest_info_ui.h"
 #include "quest/ui/quest_select_screens.h"
 #include "quest/ui/quest_ui.h"
@@ -80,11 +85,13 @@
 #include "world/map/map_ui.h"
 #include "world/map/mini_map_ui.h"
 #include "activity/stamina/stamina_screens.h"
+#include "activity/openserv/seven_day_activity_ui.h"
 #include "world/map/world_map_ui.h"
 #include "world/pets/hint/grass_hint_ui.h"
 #include "world/ui/proxy_player_screens.h"
 #include "world/pets/scene_pet_talk_ui.h"
 #include "npc/talk/npc_talk_ui.h"
+#include "rune/tower/rune_tower_npc_talk_ui.h"
 #include "item/stylish/npc_stylish_store_ui.h"
 #include "npc/store/npc_hair_store_ui.h"
 #include "npc/store/npc_store_ui.h"
@@ -94,6 +101,8 @@
 #include "social/chat/ui/chat_ui.h"
 #include "social/friend/ui/friend_switch_tip_ui.h"
 #include "social/friend/ui/friend_ui.h"
+#include "pvp/rank/ui/rank_general_ui.h"
+#include "pvp/rank/ui/rank_ui.h"
 
 namespace {
 
@@ -160,7 +169,11 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<OfficialPayUI>();
   mgr.RegisterUIType<VipBuyUI>();
   mgr.RegisterUIType<FirstChargeRewardUI>();
+  mgr.RegisterUIType<SevenDayActivityUI>();
   mgr.RegisterUIType<BuyItemUI>();
+  mgr.RegisterUIType<BuyGoldUI>();
+  mgr.RegisterUIType<BuyCurrencyPointUI>();
+  mgr.RegisterUIType<BuyArenaInviteUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();
   mgr.RegisterUIType<PerfectCatchPetUI>();
@@ -177,6 +190,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<RewardPreviewUI>();
   RegisterLotteryScreens(mgr);
   mgr.RegisterUIType<NpcTalkUI>();
+  mgr.RegisterUIType<RuneTowerNpcTalkUI>();
   mgr.RegisterUIType<NpcStoreUI>();
   mgr.RegisterUIType<NpcStylishStoreUI>();
   mgr.RegisterUIType<NpcHairStoreUI>();
@@ -202,11 +216,15 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<QuestSelectPetUI>();
   mgr.RegisterUIType<QuestSelectEggUI>();
   mgr.RegisterUIType<QuestSelectRuneUI>();
+  mgr.RegisterUIType<AchievementDotUI>();
   mgr.RegisterUIType<ChatUI>();
   mgr.RegisterUIType<ChatMiniUI>();
   mgr.RegisterUIType<HuntingZoneUI>();
   mgr.RegisterUIType<HuntingActivityInfoUI>();
   mgr.RegisterUIType<HuntingInfoUI>();
+  mgr.RegisterUIType<GuideUI>();
+  mgr.RegisterUIType<RankUI>();
+  mgr.RegisterUIType<RankGeneralUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

@@ -5,6 +5,7 @@
 #include "activity/daily/daily_gift_reward_mgr.h"
 #include "activity/daily/daily_diamond_rwd_mgr.h"
 #include "activity/daily/daily_mgr.h"
+#include "activity/openserv/open_serv_mgr.h"
 #include "activity/lottery/lottery_egg_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
@@ -66,11 +67,15 @@
 #include "item/giftbag/gift_bag_mgr.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
+#include "quest/achievement/achievement_mgr.h"
 #include "quest/guide/guide_mgr.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_event_mgr.h"
 #include "quest/walk/quest_auto_walk_mgr.h"
 #include "rune/manager/rune_mgr.h"
+#include "rune/tower/rune_tower_fight_mgr.h"
+#include "rune/tower/rune_tower_mgr.h"
+#include "rune/tower/rune_tower_scene_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
 #include "social/mail/manager/mail_mgr.h"
 #include "social/chat/manager/chat_mgr.h"
@@ -204,7 +209,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"GuideMgr", Bind<GuideMgr>},
     {"FunctionTokenMgr", Bind<FunctionTokenMgr>},
     {"FunctionNoticeMgr", Bind<FunctionNoticeMgr>},
-    {"AchievementMgr", nullptr},
+    {"AchievementMgr", Bind<AchievementMgr>},
     {"RuneMgr", Bind<RuneMgr>},
     {"DailyMgr", Bind<DailyMgr>},
     {"GymMgr", Bind<GymMgr>},
@@ -249,13 +254,13 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"InviteRewardMgr", nullptr},
     {"DailyDiamondRwdMgr", Bind<DailyDiamondRwdMgr>},
     {"LimitedTimeChargeMgr", Bind<LimitedTimeChargeMgr>},
-    {"OpenServMgr", nullptr},
+    {"OpenServMgr", Bind<OpenServMgr>},
     {"DiamondCostRewardMgr", Bind<DiamondCostRewardMgr>},
     {"GiftBagMgr", Bind<GiftBagMgr>},
     {"HealMgr", Bind<HealMgr>},
-    {"RuneTowerMgr", nullptr},
-    {"RuneTowerFightMgr", nullptr},
-    {"RuneTowerSceneMgr", nullptr},
+    {"RuneTowerMgr", Bind<RuneTowerMgr>},
+    {"RuneTowerFightMgr", Bind<RuneTowerFightMgr>},
+    {"RuneTowerSceneMgr", Bind<RuneTowerSceneMgr>},
     {"RankMgr", Bind<RankMgr>},
     {"RankRewardMgr", Bind<RankRewardMgr>},
     {"TestNetMgr", Bind<TestNetMgr>},

@@ -23,6 +23,7 @@
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
 #include "store/manager/store_tool.h"
+#include "store/ui/arena_invite_ports.h"
 #include "store/ui/currency_bar_hosts.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/reward/reward_event_handler.h"
@@ -36,6 +37,7 @@
 #include "pet/growth/incubator/incubator_center_hosts.h"
 #include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "pet/pet_ports.h"
+#include "quest/guide/ui/guide_ui.h"
 #include "npc/talk/npc_btn_handlers.h"
 #include "modes/entry/challenge_enter_hosts.h"
 #include "npc/fight/npc_fight_ports.h"
@@ -376,6 +378,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "LotteryActivityPorts", lottery, getMsgAtyRwdItemList);
   SEAM_SLOT(out, "LotteryActivityPorts", lottery, getAtyThingToRewardItem);
   SEAM_SLOT(out, "LotteryActivityPorts", lottery, showCurrencyPurchase);
+  SEAM_SLOT(out, "ArenaInvitePorts", ArenaInvitePorts::Instance(), getTodayBuyInviteCnt);
   SEAM_SLOT(out, "CommonFormationHosts", CommonFormationHosts::Instance(), makeSortContainer);
   const PetComputerHosts& box = PetComputerHosts::Instance();
   SEAM_SLOT(out, "PetComputerHosts", box, selectPetInfo);
@@ -510,6 +513,12 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, rk, rank, getArenaPoint);
   SEAM_SLOT(out, rk, rank, setArenaGradeSprite);
   SEAM_SLOT(out, rk, rank, showRivalPets);
+  const GuideTargetFinders& guideTargets = GuideUI::targetFinders;
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, petStorageEntry);
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, petTeamEntry);
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, firstPetStorageEntry);
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, topFriendSearchEntry);
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, petStorageTotem);
   return out;
 }
 

@@ -1,6 +1,9 @@
 #include "play/client_play_world.h"
 
 #include "activity/daily/daily_mgr.h"
+#include "activity/openserv/open_serv_mgr.h"
+#include "activity/openserv/open_serv_tool.h"
+#include "activity/openserv/seven_day_activity_ui.h"
 #include "activity/stamina/fatigue_mgr.h"
 #include "activity/stamina/power_mgr.h"
 #include "config/tables/activity_reward_config.h"
@@ -8,7 +11,9 @@
 #include "config/tables/npc_config.h"
 #include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
+#include "quest/achievement/achievement_mgr.h"
 #include "quest/guide/guide_mgr.h"
+#include "quest/guide/ui/guide_ui.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_tool.h"
 #include "quest/walk/quest_auto_walk_mgr.h"
@@ -82,6 +87,11 @@
 #include "net/manager/net_mgr.h"
 #include "rune/manager/rune_local_save.h"
 #include "rune/manager/rune_mgr.h"
+#include "rune/tower/rune_tower_fight_mgr.h"
+#include "rune/tower/rune_tower_mgr.h"
+#include "rune/tower/rune_tower_scene_actions.h"
+#include "rune/tower/rune_tower_scene_mgr.h"
+#include "config/tables/rune_tower_config.h"
 #include "rune/tools/rune_tool.h"
 #include "proto/gm_command.pb.h"
 #include "mainui/hud/icons/main_item_button_mgr.h"
@@ -418,6 +428,27 @@ std::vector<std::string> QuestsState() {
 
 std::vector<std::string> ClientPlayWorld::Quests() { return QuestsState(); }
 
+std::vector<std::string> ClientPlayWorld::Achievements() {
+  const AchievementMgr& mgr = AchievementMgr::Instance();
+  std::vector<std::string> lines;
+  std::string claimed;
+  for (const auto& box : AchievementBoxConfigTool::GetSortedConfigs()) {
+    if (mgr.IsGetBoxRwd(box->ID)) claimed += (claimed.empty() ? "" : " ") + std::to_string(box->ID);
+  }
+  lines.push_back(fmt::format("achievements: {} points, boxes claimed: {}", mgr.AchievePoint(), claimed.empty() ? "none" : claimed));
+  // Every row of the table by id, not only each chain's current one: a taken row stays listed.
+  for (const auto& [id, row] : AchieveQuestInfoWidgetTool::AllConfigs()) {
+    const std::uint32_t n = AchieveQuestInfoWidgetTool::GetCurFinishNumber(row);
+    const char* state = mgr.IsGetReward(row->ID) ? "taken" : n >= row->Progress ? "claimable" : "in progress";
+    lines.push_back(fmt::format("achievement {} \"{}\" type {} {}/{} {}", row->ID, row->Achievement.value_or(""), row->Action, n, row->Progress, state));
+  }
+  for (const auto& box : AchievementBoxConfigTool::GetSortedConfigs()) {
+    const char* state = mgr.IsGetBoxRwd(box->ID) ? "claimed" : mgr.AchievePoint() >= box->NeedAchievePoint ? "claimable" : "short";
+    lines.push_back(fmt::format("box {} needs {} points: {}", box->ID, box->NeedAchievePoint, state));
+  }
+  return lines;
+}
+
 std::string ClientPlayWorld::QuestGo(std::uint32_t _questId) {
   const QuestInfoPtr quest = QuestMgr::Instance().GetQuestInfo(_questId);
   if (quest == nullptr) return fmt::format("quest go {}: the quest manager holds no such quest", _questId);
@@ -460,6 +491,34 @@ std::string RuneLine(const pb::MsgRuneDataInfo& rune) {
 }
 
 }  // namespace
+
+std::vector<std::string> ClientPlayWorld::Tower() {
+  std::vector<std::string> lines;
+  const RuneTowerMgr& towers = RuneTowerMgr::Instance();
+  for (const auto& [type, info] : towers.GetTowerTypeDict()) lines.push_back(fmt::format("tower type {} layer {}", type, info.maxlayer()));
+  lines.push_back(fmt::format("tower auto today {}", towers.GetTodayAutoFightCnt()));
+  const RuneTowerFightMgr& fight = RuneTowerFightMgr::Instance();
+  const RuneTowerConfig* row = fight.GetRuneTowerCfg();
+  if (row == nullptr) {
+    lines.emplace_back("tower run none");
+    return lines;
+  }
+  std::string lineup;
+  for (const RuneTowerNpcConfig* npc : fight.GetTowerNpcCfgList()) lineup += (lineup.empty() ? "" : ",") + std::to_string(npc->ID);
+  std::string busy;
+  const RuneTowerSceneMgr& scene = RuneTowerSceneMgr::Instance();
+  const std::pair<const IRuneTowerSceneAction*, const char*> actions[] = {
+      {scene.GetSceneAction<RuneTowerWalkToTalkNpcAction>(), "walk"},
+      {scene.GetSceneAction<RuneTowerWalkLeaveNpcAction>(), "leave"},
+      {scene.GetSceneAction<RuneTowerWinNpcTalkAction>(), "win"},
+      {scene.GetSceneAction<RuneTowerLoseNpcTalkAction>(), "lose"}};
+  for (const auto& [action, name] : actions) {
+    if (action != nullptr && action->IsActioning()) busy += (busy.empty() ? "" : ",") + std::string(name);
+  }
+  lines.push_back(fmt::format("tower run tower {} layer {} id {} lineup {} index {} busy {}", row->Type, row->Layer, row->ID,
+                              lineup.empty() ? "none" : lineup, fight.GetNpcIndex(), busy.empty() ? "none" : busy));
+  return lines;
+}
 
 std::vector<std::string> ClientPlayWorld::Runes() {
   std::vector<std::string> lines;
@@ -671,6 +730,40 @@ std::vector<std::string> ClientPlayWorld::Stamina(const std::string& kind) {
       lines.push_back(window(row->ID, mgr.IsInGetFatigueTime(row->ID), hour >= row->EndTime, mgr.IsTimeFreshFatigueGet(row->ID)));
     }
   }
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::SevenDay() {
+  HOTFIX_RET(ClientPlayWorld, SevenDay);
+  const OpenServMgr& mgr = OpenServMgr::Instance();
+  const std::uint32_t login = OpenServTool::GetLoginCnt();
+  std::vector<std::string> lines;
+  const std::uint32_t left = mgr.GetLeftTime();
+  lines.push_back(fmt::format("time left {} ({}){}", left, SevenDayActivityRightContainer::FormatLeftTime(left), mgr.IsFinish() ? " finished" : ""));
+  lines.push_back(fmt::format("login days {}", login));
+  for (std::int32_t day = 1; day <= 7; ++day) {
+    const auto& rows = OpenServAtyRewardConfigMgr::Instance().GetListByDayIndex(day);
+    lines.push_back(fmt::format("day {} {} rows {}", day, login >= static_cast<std::uint32_t>(day) ? "open" : "locked", rows.size()));
+    for (const auto& row : rows) {
+      const pb::MsgOpenServRwdAtyState* state = mgr.GetAtyRwdState(row->Day, row->ID);
+      const std::string kind(EnumName(row->AtyType).value_or("?"));
+      if (state == nullptr) {
+        lines.push_back(fmt::format("  row {} {} not pushed", row->ID, kind));
+        continue;
+      }
+      const std::uint32_t cur = OpenServTool::GetCurCnt(row.get());
+      const std::uint32_t finish = OpenServTool::GetFinishCnt(row.get());
+      const char* what = state->isgetrwd() ? (OpenServTool::IsShopType(row.get()) ? "bought" : "taken")
+                         : OpenServTool::IsShopType(row.get()) ? "on sale"
+                         : cur >= finish ? "ready" : "going";
+      lines.push_back(fmt::format("  row {} {} tab {} {}/{} {}", row->ID, kind, row->TabCategory, cur, finish, what));
+    }
+  }
+  std::string taken;
+  for (const auto& [id, row] : OpenServPointRewardConfigMgr::Instance().config) {
+    if (mgr.IsGetPointRwd(row->ID)) taken += (taken.empty() ? "" : ",") + std::to_string(row->ID);
+  }
+  lines.push_back(fmt::format("points {} point rewards taken {}", mgr.GetTotalPoint(), taken.empty() ? std::string("none") : taken));
   return lines;
 }
 
@@ -1553,6 +1646,20 @@ std::vector<std::string> ClientPlayWorld::Shows() {
   return lines;
 }
 
+namespace {
+// A screen object's path as play commands name it: from the screen's root, below the UI root.
+std::string ScreenPath(const engine::GameObject* _go) {
+  const engine::GameObject* uiRoot = UIMgr::Instance().GetUIRoot();
+  std::string path;
+  for (const engine::GameObject* at = _go; at != nullptr && at != uiRoot;) {
+    path = path.empty() ? at->name() : at->name() + "/" + path;
+    const engine::Transform* parent = at->transform()->parent();
+    at = parent != nullptr ? parent->gameObject() : nullptr;
+  }
+  return path;
+}
+}  // namespace
+
 std::vector<std::string> ClientPlayWorld::Guide() {
   if (!GuideMgr::HasInstance() || GuideMgr::Instance().GetNormalGuideModule() == nullptr) return {"guide: no guide manager"};
   GuideMgr& mgr = GuideMgr::Instance();
@@ -1564,6 +1671,11 @@ std::vector<std::string> ClientPlayWorld::Guide() {
                                 waiting.empty() ? std::string("waiting for no screen") : "waiting for " + waiting));
   } else {
     lines.emplace_back("guide: none");
+  }
+  const GuideUI* screen = UIMgr::Instance().IsContainUI("GuideUI") ? GuideUI::Instance() : nullptr;
+  const GuideButtonContainer* shown = screen != nullptr ? screen->GetButtonContainer() : nullptr;
+  if (shown != nullptr && shown->IsVisible() && shown->GetFollowerWidget() != nullptr && shown->GetGuideWidget() != nullptr) {
+    lines.push_back(fmt::format("shown: {} as {}", ScreenPath(shown->GetFollowerWidget()), ScreenPath(shown->GetGuideWidget())));
   }
   const std::uint32_t last = normal.GetLastGuideType();
   lines.push_back("last started: " + (last == NormalGuideModule::kNoGuideType ? std::string("none") : std::to_string(last)));

@@ -29,6 +29,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Pets() override;
   std::vector<std::string> Npcs() override;
   std::vector<std::string> Quests() override;
+  std::vector<std::string> Achievements() override;
   std::vector<std::string> NpcFight(std::uint32_t _npcCfgId) override;
   std::string QuestGo(std::uint32_t _questId) override;
   std::optional<std::string> PetRequest(const std::vector<std::string>& args) override;
@@ -40,9 +41,11 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Activities() override;
   std::vector<std::string> Stamina(const std::string& kind) override;
   std::vector<std::string> Runes() override;
+  std::vector<std::string> Tower() override;
   std::optional<std::string> ItemRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> ItemAnswer() override { return itemAnswer; }
   std::vector<std::string> Daily() override;
+  std::vector<std::string> SevenDay() override;
   std::optional<std::string> DailyRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> DailyAnswer() override { return dailyAnswer; }
   // The purchase goes through the SDK logic's pay manager; it has reached the SDK once the

@@ -16,6 +16,8 @@
 #include "proto/rune.pb.h"
 #include "rune/manager/rune_local_save.h"
 #include "rune/manager/rune_mgr.h"
+#include "rune/tower/rune_tower_mgr.h"
+#include "proto/rune_tower.pb.h"
 #include "modes/train/manager/expedition_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
 #include "proto/chat.pb.h"
@@ -440,6 +442,24 @@ TEST(ClientPlayWorld, StateTrainPrintsTheInformationTheRunsPetsAndTheBoxes) {
             (std::vector<std::string>{"train period 2 difficulty 1 layers 3 passed 0 resets 1 left 0 best 3 0", "team pet 9 hp 31",
                                       "team pet 7 hp 0", "reserve pet 8 hp 40", "box 1 free taken bought 0 of 0"}));
   train.Release();
+}
+
+TEST(ClientPlayWorld, TowerPrintsTheClearedLayersTodaysSweepsAndTheRun) {
+  RuneTowerMgr& towers = RuneTowerMgr::Instance();
+  towers.Init();
+  ClientPlayWorld world;
+  EXPECT_EQ(world.Tower(), (std::vector<std::string>{"tower auto today 0", "tower run none"}));
+  pb::MsgRuneTowerBaseInfoSync sync;
+  sync.set_todayautofightcnt(2);
+  for (const auto& [type, layer] : {std::pair{1u, 3u}, std::pair{2u, 0u}}) {
+    pb::MsgRuneTowerTypeInfo* info = sync.add_towertypeinfo();
+    info->set_towertype(type);
+    info->set_maxlayer(layer);
+  }
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_RUNETOWER_BASE_INFO_SYNC, ProtocolTools::Encode(sync)));
+  EXPECT_EQ(world.Tower(),
+            (std::vector<std::string>{"tower type 1 layer 3", "tower type 2 layer 0", "tower auto today 2", "tower run none"}));
+  towers.Release();
 }
 
 TEST(ClientPlayWorld, RunesPrintsTheBagByIndexWithItsMarks) {

@@ -657,6 +657,10 @@ bool PlayRunner::Run(PlayCommand& command) {
       for (const std::string& line : world->Npcs()) output(line);
       break;
     case Kind::Quests:
+      if (command.args.size() == 1 && command.args[0] == "achievements") {
+        for (const std::string& line : world->Achievements()) output(line);
+        return true;
+      }
       if (!command.args.empty()) {
         output(world->QuestGo(static_cast<std::uint32_t>(std::stoul(command.args.at(1)))));
         return true;
@@ -692,6 +696,12 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     case Kind::Runes:
       for (const std::string& line : world->Runes()) output(line);
+      return true;
+    case Kind::Tower:
+      for (const std::string& line : world->Tower()) output(line);
+      return true;
+    case Kind::SevenDay:
+      for (const std::string& line : world->SevenDay()) output(line);
       return true;
     case Kind::Stamina:
       for (const std::string& line : world->Stamina(command.target)) output(line);

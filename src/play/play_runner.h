@@ -53,6 +53,8 @@ class IPlayWorld {
   // The lines of `npcs`: every NPC the server announced, with its status and state.
   virtual std::vector<std::string> Npcs() { return {"npcs: no NPC manager in this client"}; }
   virtual std::vector<std::string> Quests() { return {"quests: no quest manager in this client"}; }
+  // The lines of `achievements`: each page row's progress and state, the points and the boxes.
+  virtual std::vector<std::string> Achievements() { return {"achievements: no achievement manager in this client"}; }
   virtual std::vector<std::string> NpcFight(std::uint32_t /*npcCfgId*/) { return {"npcfight: no NPC battle manager in this client"}; }
   // `quest go <id>`: the tracker's go action for the quest, and where the walk it started leads.
   virtual std::string QuestGo(std::uint32_t) { return "quest go: no quest walk in this client"; }
@@ -84,11 +86,15 @@ class IPlayWorld {
   virtual std::vector<std::string> Activities() { return {"activities: no activities in this client"}; }
   // The rune bag by index, then the runes each team pet wears.
   virtual std::vector<std::string> Runes() { return {"runes: no rune bag in this client"}; }
+  // "tower type <t> layer <cleared>" per tower the server named, "tower auto today <n>", then the
+  // run: "tower run none" or "tower run tower <t> layer <l> id <row> lineup <ids> index <i> busy <actions>".
+  virtual std::vector<std::string> Tower() { return {"tower: no rune tower in this client"}; }
   // "power" or "fatigue": value, ceiling, today's purchases, countdown and each window's state.
   virtual std::vector<std::string> Stamina(const std::string& kind) { return {kind + ": no stamina in this client"}; }
   // "task <id> <kind> <progress>/<target> going|ready|taken" per task row, then today's and the
   // week's activeness and the boxes opened.
   virtual std::vector<std::string> Daily() { return {"daily: no daily tasks in this client"}; }
+  virtual std::vector<std::string> SevenDay() { return {"sevenday: no seven-day activity in this client"}; }
   // Sends the claim the words name ("claim <task id>", "box <box id>"); why it could not, or none.
   virtual std::optional<std::string> DailyRequest(const std::vector<std::string>& args) {
     (void)args;

@@ -260,6 +260,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "quests") {
     Arity(words, 1, 1, lineNumber, "quests");
     command.kind = Kind::Quests;
+  } else if (verb == "achievements") {
+    Arity(words, 1, 1, lineNumber, "achievements");
+    command.kind = Kind::Quests;
+    command.args = {"achievements"};
   } else if (verb == "npcfight") {
     Arity(words, 2, 2, lineNumber, "npcfight <npc table id>");
     Number(words[1], lineNumber, "npcfight needs an NPC table id");
@@ -298,6 +302,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "runes") {
     Arity(words, 1, 1, lineNumber, "runes");
     command.kind = Kind::Runes;
+  } else if (verb == "tower") {
+    Arity(words, 1, 1, lineNumber, "tower");
+    command.kind = Kind::Tower;
   } else if (verb == "activities") {
     Arity(words, 1, 1, lineNumber, "activities");
     command.kind = Kind::Activities;
@@ -319,6 +326,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
       command.args.assign(words.begin() + 1, words.end());
       command.frames = PlayCommand::kDefaultWaitFrames;
     }
+  } else if (verb == "sevenday") {
+    Arity(words, 1, 1, lineNumber, "sevenday");
+    command.kind = Kind::SevenDay;
   } else if (verb == "items") {
     Arity(words, 1, 1, lineNumber, "items");
     command.kind = Kind::Items;

@@ -310,6 +310,10 @@ TEST(PlayScriptTest, CurrencyAndVipTakeNoWords) {
   EXPECT_THROW(PlayScript::Parse("activities 6"), PlayError);
   EXPECT_EQ(PlayScript::Parse("runes").at(0).kind, Kind::Runes);
   EXPECT_THROW(PlayScript::Parse("runes 1"), PlayError);
+  EXPECT_EQ(PlayScript::Parse("tower").at(0).kind, Kind::Tower);
+  EXPECT_THROW(PlayScript::Parse("tower 1"), PlayError);
+  EXPECT_EQ(PlayScript::Parse("sevenday").at(0).kind, Kind::SevenDay);
+  EXPECT_THROW(PlayScript::Parse("sevenday 1"), PlayError);
 }
 
 TEST(PlayScriptTest, ItemCommandsKeepTheActionAndTheId) {

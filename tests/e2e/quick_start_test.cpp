@@ -525,7 +525,9 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto waited = std::find(played.begin(), played.end(), "> wait screen PlayerHeadUI 600");
   ASSERT_NE(waited, played.end());
   const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
+  // The guide's overlay stays open from start-up on, showing nothing while no guide runs.
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
+                                            "GuideUI",
                                             "RewardFlyUI",
                                             "FunctionNoticeUI",
                                             "HintsUI",
@@ -557,6 +559,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "> click PlayerInfoUI/BgContainer/CloseButton",
                                             "> frames 30",
                                             "> screens",
+                                            "GuideUI",
                                             "RewardFlyUI",
                                             "FunctionNoticeUI",
                                             "HintsUI",
@@ -1128,7 +1131,8 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
     }
   }
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
+  EXPECT_EQ(opened, (std::vector<std::string>{"open GuideUI", "open VorlaLoginUI", "open LoginUI", "open SelectServerUI",
+                                              "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
                                               "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI", "open RewardUI",
@@ -1628,9 +1632,11 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // depends on when the token push lands: only its first opening is compared.
   const auto notice = std::find(screens.begin(), screens.end(), "open FunctionNoticeUI");
   if (notice != screens.end()) screens.erase(std::remove(notice + 1, screens.end(), "open FunctionNoticeUI"), screens.end());
-  std::vector<std::string> expected{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI",
-                                    // The quest book twice; the free heal's tip before the potion's picker.
-                                    "open QuestInfoUI", "open QuestInfoUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
+  std::vector<std::string> expected{"open GuideUI", "open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI",
+                                    // The quest book twice, then on its achievement tab (nothing
+                                    // caught, nothing to claim); the free heal's tip before the
+                                    // potion's picker.
+                                    "open QuestInfoUI", "open QuestInfoUI", "open QuestInfoUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
                                     // The degree tab, only looked at; then the intimacy step with the
                                     // fight-power tip.
                                     "open PetNewUI", "open PetNewUI", "open FightPowerTipUI",
@@ -1830,7 +1836,7 @@ TEST_F(QuickStartTest, AServerThatDiesInTheWorldLeadsThroughTheSpinnerToTheLogin
   EXPECT_EQ(road.front(), "open WaitingUI") << Joined(road);
   EXPECT_LT(at("close WaitingUI"), at("stage eGS_Login")) << Joined(road);
   EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Login));
-  EXPECT_EQ(OpenScreens(), std::vector<std::string>{"MessageBoxUI"});
+  EXPECT_EQ(OpenScreens(), (std::vector<std::string>{"GuideUI", "MessageBoxUI"}));
   engine::GameObject* box = ClientPlayWorld().ScreenRoot("MessageBoxUI");
   ASSERT_NE(box, nullptr);
   engine::Transform* content = box->transform()->Find("ContentLabel");
@@ -2256,7 +2262,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     std::string roleName;
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
                                     std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play"),
-                                    std::string("lottery.play"), std::string("daily.play")}) {
+                                    std::string("lottery.play"), std::string("daily.play"), std::string("seven-day.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -2283,7 +2289,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // The train challenge's first information: a period, no run, nothing passed, resets left.
@@ -3647,24 +3653,32 @@ TEST_F(QuickStartTest, TheCommonStoreSellsUpToTheDailyLimitAndTheClientRefusesOn
     req.set_storetype(static_cast<std::uint32_t>(eCommonStoreDef::eCSD_Arena));
     NetMgr::Instance().SendMsg(MSG_COMMONSTORE_STOREITEM_REQ, req);
   };
+  // The goods of row 1 (300 points, five a day) among the store's others.
+  const auto limited = [](const pb::MsgCommonStoreStoreItemRes& list) -> const pb::MsgCommonStoreItem* {
+    for (const auto& item : list.storeitem()) {
+      if (item.id() == 1) return &item;
+    }
+    return nullptr;
+  };
   askGoods();
   ASSERT_TRUE(frames([&] { return lists.size() == 1; }));
-  ASSERT_EQ(lists[0].storeitem_size(), 1);
-  EXPECT_EQ(lists[0].storeitem(0).todaybuycnt(), 0u);
+  ASSERT_NE(limited(lists[0]), nullptr);
+  EXPECT_EQ(limited(lists[0])->todaybuycnt(), 0u);
 
   pb::GMCommandMsg points;
   points.set_gmcommand("currency 4 3000");
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, points);
   ASSERT_TRUE(frames([] { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_ArenaPoint) == 3000; }));
-  CommonStoreItemModule(lists[0].storeitem(0)).OnBuyButtonClicked(5);
+  CommonStoreItemModule(*limited(lists[0])).OnBuyButtonClicked(5);
   ASSERT_TRUE(frames([&] { return buys.size() == 1; }));
   EXPECT_EQ(buys[0].buynumber(), 5u);
   EXPECT_TRUE(frames([] { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_ArenaPoint) == 1500; }));
   askGoods();
   ASSERT_TRUE(frames([&] { return lists.size() == 2; }));
-  EXPECT_EQ(lists[1].storeitem(0).todaybuycnt(), 5u);
+  ASSERT_NE(limited(lists[1]), nullptr);
+  EXPECT_EQ(limited(lists[1])->todaybuycnt(), 5u);
 
-  CommonStoreItemModule(lists[1].storeitem(0)).OnBuyButtonClicked(1);
+  CommonStoreItemModule(*limited(lists[1])).OnBuyButtonClicked(1);
   const auto hinted = [] {
     HintsUI* hints = HintsUI::Instance();
     if (hints == nullptr || hints->GetParentGO() == nullptr) return false;
@@ -4125,7 +4139,7 @@ TEST_F(QuickStartTest, TheFirstQuestStartsTheFirstGuideOnceForGood) {
   const auto guideLines = [this] {
     std::vector<std::vector<std::string>> out;
     for (auto it = played.begin(); it != played.end(); ++it) {
-      if (*it == "> guide" && played.end() - it > 4) out.emplace_back(it + 1, it + 5);
+      if (*it == "> guide") out.emplace_back(it + 1, std::find_if(it + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); }));
     }
     return out;
   };
@@ -4142,11 +4156,18 @@ TEST_F(QuickStartTest, TheFirstQuestStartsTheFirstGuideOnceForGood) {
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
   EXPECT_EQ(passed, (std::vector<std::uint32_t>{11, 12}));
   const std::vector<std::vector<std::string>> first = guideLines();
-  ASSERT_EQ(first.size(), 2u) << Joined(played);
-  // Both steps of type 5 passed through the stand-in in the frame of the accept; it counts complete
-  // from its report on.
-  for (const auto& lines : first) {
-    EXPECT_EQ(lines, (std::vector<std::string>{"guide: none", "last started: 5", "queue: empty", "complete: 5"}));
+  ASSERT_EQ(first.size(), 5u) << Joined(played);
+  // The first step shows over the quest tracker's line; pressing its copy moves on to the bubble,
+  // which a touch ends. The type counts complete from its report on.
+  EXPECT_EQ(first[0], (std::vector<std::string>{"guide: type 5 running, row 11, waiting for no screen",
+                                                "shown: QuestUI/Container/QuestWidget as GuideUI/ButtonContainer/GuideButtonParent/QuestWidget(Clone)",
+                                                "last started: 5", "queue: empty", "complete: 5"}));
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_EQ(first[i], (std::vector<std::string>{"guide: type 5 running, row 12, waiting for no screen", "last started: 5", "queue: empty",
+                                                  "complete: 5"}));
+  }
+  for (std::size_t i : {3u, 4u}) {
+    EXPECT_EQ(first[i], (std::vector<std::string>{"guide: none", "last started: 5", "queue: empty", "complete: 5"}));
   }
   const std::optional<RoleRecord> role = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
   ASSERT_TRUE(role.has_value());

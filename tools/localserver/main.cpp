@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <exception>
 #include <iostream>
 #include <filesystem>
@@ -100,11 +101,25 @@ constexpr OptionRow kOptions[] = {
     {"--hunting-window", "HH:MM-HH:MM", "the hunting zone's daily opening window in the server's zone (00:00-23:59)"},
     {"--hunting-seconds", "SECONDS", "how long a role may stay in the hunting zone each day (1800)"},
     {"--time-zone-seconds", "N", "the server's time zone, seconds east of UTC (0)"},
+    {"--open-serv-day", "YYYY-MM-DD", "the seven-day activity's first day (the day the data folder first ran it)"},
     {"--entry-gift-gold", "N", "gold added and announced on each world entry (10; 0 is off)"},
+    {"--gold-crit", "CHANCE:FACTOR", "a gold purchase gives FACTOR times the gold with CHANCE in 100 (none)"},
     {"--developer", "", "accept developer commands"},
     {"--developer-token-file", "FILE", "with --developer, only from connections that present the file's first line"},
     {"--help", "", "print the options and stop"},
 };
+
+// A calendar date as its day number since 1970.
+bool ParseDay(std::string_view text, std::optional<std::int64_t>& out) {
+  int y = 0;
+  unsigned m = 0, d = 0;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  if (!ParseNumber(text.substr(0, 4), y) || !ParseNumber(text.substr(5, 2), m) || !ParseNumber(text.substr(8, 2), d)) return false;
+  const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
+  if (!date.ok()) return false;
+  out = std::chrono::sys_days{date}.time_since_epoch().count();
+  return true;
+}
 
 std::string UsageLine() {
   std::string line = "usage: localserver";
@@ -212,6 +227,10 @@ int main(int argc, char** argv) {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();
       if (kit) options.starterRunes = *kit;
+    } else if (key == "--gold-crit") {
+      const std::size_t colon = value.find(':');
+      ok = colon != std::string_view::npos && ParseNumber(value.substr(0, colon), options.goldCritChance) &&
+           ParseNumber(value.substr(colon + 1), options.goldCritFactor) && options.goldCritChance <= 100;
     } else if (key == "--entry-gift-gold") {
       ok = ParseNumber(value, options.entryGiftGold);
     } else if (key == "--encounter-fatigue") {
@@ -239,6 +258,8 @@ int main(int argc, char** argv) {
       if (ok) std::tie(options.huntingBegin, options.huntingEnd) = *window;
     } else if (key == "--hunting-seconds") {
       ok = ParseNumber(value, options.huntingSeconds) && options.huntingSeconds > 0;
+    } else if (key == "--open-serv-day") {
+      ok = ParseDay(value, options.openServDay);
     } else if (key == "--time-zone-seconds") {
       // Seconds east of UTC, within a day either way.
       ok = ParseNumber(value, options.timeZoneSeconds) && options.timeZoneSeconds > -86400 && options.timeZoneSeconds < 86400;

@@ -38,6 +38,8 @@
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/charge.pb.h"
+#include "proto/common_store.pb.h"
+#include "proto/currency.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/pay_activity.pb.h"
 #include "proto/store.pb.h"
@@ -292,6 +294,9 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (type == MSG_EVOLVESTONEZONE_ENTER_REQ) record("sent zone enter");
       if (type == MSG_EVOLVESTONEZONE_EXIT_REQ) record("sent zone exit");
       if (type == MSG_STORE_BUY_ITEM_REQ) record("sent store buy");
+      if (type == MSG_CURRENCY_BUY_GOLD_REQ) record("sent gold purchase");
+      if (type == MSG_COMMONSTORE_STOREITEM_REQ) record("sent point store goods request");
+      if (type == MSG_COMMONSTORE_REFRESH_REQ) record("sent point store refresh");
       if (type == MSG_DAILY_SIGN_SIGN_REQ) record("sent sign-in");
       if (type == MSG_ACCUMULATE_LOGIN_REWARD_REQ) record("sent login day claim");
       if (type == MSG_LEVEL_REWARD_GETREWARD_REQ) record("sent level reward claim");
@@ -333,6 +338,15 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       record(fmt::format("received store bought code {}", res ? res->errorcode() : 0u));
     });
     NetMgr::Instance().RegMsgAction(MSG_STORE_BUY_ITEM_INFO_SYNC, [record](NetMsgData) { record("received store counts"); });
+    NetMgr::Instance().RegMsgAction(MSG_CURRENCY_BUY_GOLD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgCurrencyBuyGoldRes>(data);
+      if (res) record(fmt::format("received gold bought {} crit {}", res->getgold(), res->crittimes()));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_COMMONSTORE_REFRESH_RES, [record](NetMsgData) { record("received point store refreshed"); });
+    NetMgr::Instance().RegMsgAction(MSG_COMMONSTORE_STOREITEM_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgCommonStoreStoreItemRes>(data);
+      if (res) record(fmt::format("received point store {} goods, {} listed", res->storetype(), res->storeitem_size()));
+    });
     NetMgr::Instance().RegMsgAction(MSG_CURRENCY_NUMBER_SYNC, [record](NetMsgData) { record("received currency amounts"); });
     NetMgr::Instance().RegMsgAction(MSG_CHARGE_SUCCESS_SYNC, [record](NetMsgData) { record("received charge accepted"); });
     NetMgr::Instance().RegMsgAction(MSG_CHARGE_USER_CHARGE_INFO_SYNC, [record](NetMsgData) { record("received charge state"); });

@@ -352,7 +352,7 @@ TEST_F(StartUpTablesTest, ShopAndRewardTablesAnswerFromTheShippedFiles) {
   EXPECT_NE(LotteryLineRewardConfigMgr::Instance().GetConfig(4), nullptr);
   EXPECT_EQ(LevelRewardConfigMgr::Instance().GetConfig(1)->GetRewardItemList(7).back(),
             RewardItem(eRewardItemType::eRTT_Item, 7107, 1, 0));
-  EXPECT_EQ(OpenServAtyRewardConfigMgr::Instance().GetDictByDayIndex(1).Count(), 2u);
+  EXPECT_EQ(OpenServAtyRewardConfigMgr::Instance().GetDictByDayIndex(1).Count(), 3u);
   EXPECT_EQ(OpenServPointRewardConfigMgr::Instance().MaxRewardConfig->ID, 2u);
   EXPECT_EQ(DailyQuestRwdConfigMgr::GetConfigByType(eActiveRewardBoxType::Weekly).size(), 1u);
   EXPECT_NE(EnterInviteRewardConfigMgr::Instance().GetConfig(), nullptr);

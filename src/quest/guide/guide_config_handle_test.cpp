@@ -8,27 +8,11 @@
 #include <vector>
 
 #include "quest/guide/guide_ports.h"
+#include "quest/guide/guide_test_fakes.h"
 
 namespace {
 
-class World final : public IGuideWorld {
- public:
-  bool IsMainStage() override { return true; }
-  bool IsFightStage() override { return false; }
-  bool IsInSwitchStage() override { return false; }
-  bool IsCanWalk() override { return true; }
-  bool IsMainIconUIVisible() override { return true; }
-  bool HasUI(const std::string&) override { return true; }
-  bool IsUIReady(const std::string&) override { return true; }
-  bool IsTopIconExpand() override { return topExpand; }
-  bool IsItemButtonExpand() override { return itemExpand; }
-  std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> GetTeamPetRunes() override { return team; }
-  void PlayMovie(std::int32_t, std::function<void()>) override {}
-
-  bool topExpand = true;
-  bool itemExpand = true;
-  std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> team;
-};
+using World = guide_test::FakeWorld;
 
 std::shared_ptr<const GuideConfig> Step(std::uint32_t id, std::string ui, std::string path) {
   auto row = std::make_shared<GuideConfig>();

@@ -9,11 +9,13 @@
 #include "net/parse_or_log.h"
 #include "proto/guide.pb.h"
 #include "proto/msg_types.h"
+#include "quest/guide/guide_states.h"
 #include "quest/guide/guide_world.h"
+#include "quest/guide/ui/guide_ui.h"
 #include "quest/guide/special_guide_modules.h"
 #include "ui/guide_pass_events.h"
 
-GuideMgr::GuideMgr() : gameWorld(MakeGameGuideWorld()), standInScreen(std::make_unique<GuideScreenStandIn>()) {}
+GuideMgr::GuideMgr() : gameWorld(MakeGameGuideWorld()) {}
 
 GuideMgr::~GuideMgr() {
   if (inited) Release();
@@ -103,11 +105,11 @@ bool GuideMgr::HoldTrigger(const std::string& _uiName) {
 }
 
 std::unique_ptr<IGuideState> GuideMgr::CreateGuideState(const GuideConfig& _config) const {
-  return stateFactory ? stateFactory(_config) : nullptr;
+  return stateFactory ? stateFactory(_config) : GuideStateFactory::CreateGuideState(&_config);
 }
 
 IGuideWorld& GuideMgr::World() { return world != nullptr ? *world : *gameWorld; }
-IGuideScreen& GuideMgr::Screen() { return screen != nullptr ? *screen : *standInScreen; }
+IGuideScreen& GuideMgr::Screen() { return screen != nullptr ? *screen : *GuideUI::Instance(); }
 
 void GuideMgr::setGuideInfo(std::uint32_t _guideType, bool _complete) {
   for (auto& [type, complete] : guideInfoList) {

@@ -60,12 +60,13 @@ class GuideMgr : public Singleton<GuideMgr>, public IGameModule, public ICheckCa
   const std::vector<std::pair<std::uint32_t, bool>>& GetGuideInfoList() const { return guideInfoList; }
   std::size_t GetTipGuideCount() const { return iGuideStateList.size(); }
 
-  // The state that runs a row, or none for a row shown by the screen.
+  // The state that runs a row, or none for a row shown by the screen (GuideStateFactory unless a
+  // test puts its own factory in place).
   std::unique_ptr<IGuideState> CreateGuideState(const GuideConfig& _config) const;
 
   IGuideWorld& World();
   IGuideScreen& Screen();
-  // Null returns to the game's own reader / to the stand-in screen.
+  // Null returns to the game's own reader / to the guide screen (GuideUI).
   void SetWorld(IGuideWorld* _world) { world = _world; }
   void SetScreen(IGuideScreen* _screen) { screen = _screen; }
   StateFactory stateFactory;
@@ -94,5 +95,4 @@ class GuideMgr : public Singleton<GuideMgr>, public IGameModule, public ICheckCa
   IGuideWorld* world = nullptr;
   IGuideScreen* screen = nullptr;
   std::unique_ptr<IGuideWorld> gameWorld;
-  std::unique_ptr<IGuideScreen> standInScreen;
 };

@@ -21,6 +21,7 @@
 #include "proto/guide.pb.h"
 #include "proto/player.pb.h"
 #include "quest/guide/guide_ports.h"
+#include "quest/guide/guide_test_fakes.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/walk/quest_auto_walk_mgr.h"
 #include "ui/guide_pass_events.h"
@@ -29,61 +30,8 @@
 namespace {
 
 using T = eGuideTriggerType;
-
-class FakeWorld final : public IGuideWorld {
- public:
-  bool IsMainStage() override { return mainStage; }
-  bool IsFightStage() override { return fightStage; }
-  bool IsInSwitchStage() override { return switching; }
-  bool IsCanWalk() override { return canWalk; }
-  bool IsMainIconUIVisible() override { return mainIconVisible; }
-  bool HasUI(const std::string& _name) override { return _name != "NoSuchUI"; }
-  bool IsUIReady(const std::string& _name) override {
-    for (const auto& s : readyUIs) {
-      if (s == _name) return true;
-    }
-    return false;
-  }
-  bool IsTopIconExpand() override { return topExpand; }
-  bool IsItemButtonExpand() override { return itemExpand; }
-  std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> GetTeamPetRunes() override { return team; }
-  void PlayMovie(std::int32_t _movieId, std::function<void()> _end) override {
-    movies.push_back(_movieId);
-    movieEnd = std::move(_end);
-  }
-
-  bool mainStage = true;
-  bool fightStage = false;
-  bool switching = false;
-  bool canWalk = true;
-  bool mainIconVisible = true;
-  bool topExpand = true;
-  bool itemExpand = true;
-  std::vector<std::string> readyUIs;
-  std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> team;
-  std::vector<std::int32_t> movies;
-  std::function<void()> movieEnd;
-};
-
-class FakeScreen final : public IGuideScreen {
- public:
-  void ShowGuideConfig(const GuideConfig& _config, std::function<void()> _finish) override {
-    shown.push_back(_config.ID);
-    finish = std::move(_finish);
-  }
-  void SetAllActive(bool _active) override {
-    if (!_active) ++hides;
-  }
-  void Pass() {
-    ASSERT_TRUE(finish);
-    auto f = std::move(finish);
-    finish = nullptr;
-    f();
-  }
-  std::vector<std::uint32_t> shown;
-  std::function<void()> finish;
-  int hides = 0;
-};
+using guide_test::FakeScreen;
+using guide_test::FakeWorld;
 
 class FakeState final : public IGuideState {
  public:

@@ -4,11 +4,19 @@
 // place. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <memory>
+
+#include "battle/define/fight_define.h"
+
 class GuideConfig;
+class QuestInfo;
+// Not through quest_info.h: the HTTP tests' headers define a macro that its reader header trips on.
+using QuestInfoPtr = std::shared_ptr<QuestInfo>;
 
 // The game state a guide step waits for.
 class IGuideWorld {
@@ -29,6 +37,25 @@ class IGuideWorld {
   virtual std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> GetTeamPetRunes() = 0;
   // Plays a scripted talk; `_end` runs when it is over.
   virtual void PlayMovie(std::int32_t _movieId, std::function<void()> _end) = 0;
+
+  // Shown, whether or not its opening animation still plays.
+  virtual bool IsUIVisible(const std::string& _name) = 0;
+  // Main-scene screens may open, the main scene is up and not switching, and its screens show.
+  virtual bool IsMainSceneUIReady() = 0;
+  virtual QuestInfoPtr GetQuestInfo(std::uint32_t _questId) = 0;
+  virtual QuestInfoPtr GetMainQuestInfo() = 0;
+  virtual bool IsMainQuestFinished(std::uint32_t _questId) = 0;
+  // The current battle room's kind; none outside a battle.
+  virtual std::optional<eFightRoomType> GetFightRoomType() = 0;
+  // Whether the current battle room has an NPC configuration; none outside a battle.
+  virtual std::optional<bool> FightRoomHasNpcConfig() = 0;
+  // Hit points over maximum hit points of the opposing pet at a position; none without one.
+  virtual std::optional<float> GetOppositePetHpRatio(std::uint32_t _pos) = 0;
+  virtual bool HasTeamPet() = 0;
+  virtual bool HasPlayerObject() = 0;
+  virtual void AutoWalk(std::uint32_t _questId) = 0;
+  // The configuration of the player's first pet (0 when unknown).
+  virtual std::uint32_t GetFirstPetCfgId() = 0;
 };
 
 // The guide screen: points at a step's control and calls `_finish` once the player did what the

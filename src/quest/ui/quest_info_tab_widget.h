@@ -1,8 +1,10 @@
 #pragma once
 // One tab button of the quest book: its names and sprites for the selected and unselected looks,
-// its red point, and the click that asks the book for its page. Main thread only.
+// its red point, and the click that asks the book for its page; the achievement tab also holds
+// its sub-tab menu, shown while the tab is selected. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/core/object.h"
 
@@ -18,6 +20,8 @@ enum class eQuestInfoUITabType : std::int32_t {
   eQIUITT_Achievement = 3,
 };
 
+class AchieveQuestTabContainer;
+
 class QuestInfoTabWidget {
  public:
   // (tab, achievement sub-tab); the sub-tab is the catch-pet one unless the menu chose another.
@@ -25,6 +29,7 @@ class QuestInfoTabWidget {
   static constexpr std::int32_t kAchieveCatchPet = 1;
 
   QuestInfoTabWidget(engine::GameObject* _root, eQuestInfoUITabType _tabType, TabAction _onTabAction);
+  ~QuestInfoTabWidget();
 
   void SetSelected(bool _selected);
   void SetRedSprite(bool _red);
@@ -37,6 +42,8 @@ class QuestInfoTabWidget {
   bool IsSelected() const { return selected; }
   bool IsRed() const;
   engine::GameObject* GetRoot() const { return root.Get(); }
+  // The achievement tab's sub-tab menu; null for the other tabs.
+  AchieveQuestTabContainer* GetAchieveTabContainer() const { return achieveTabContainer.get(); }
 
  private:
   engine::ObjectRef<engine::GameObject> root;
@@ -46,7 +53,7 @@ class QuestInfoTabWidget {
   engine::ObjectRef<engine::GameObject> selectedSprite;
   engine::ObjectRef<engine::GameObject> noSelectedSprite;
   engine::ObjectRef<engine::GameObject> redPointSprite;
-  engine::ObjectRef<engine::GameObject> achieveTabContainer;
+  std::unique_ptr<AchieveQuestTabContainer> achieveTabContainer;
   TabAction onTabAction;
   bool selected = false;
 };

@@ -6,6 +6,7 @@
 #include "mainui/hud/icons/main_icon_item.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/unlock/function_token_mgr.h"
+#include "quest/achievement/achievement_mgr.h"
 #include "store/card/month_card_mgr.h"
 #include "ui/ui_context_mgr.h"
 #include "ui/ui_mgr.h"
@@ -33,9 +34,7 @@ void QuestInfoUI::OnInitUICtrl() {
   background2 = Child(root, "QuestContainer/BgContainer/MainBgSprite2");
   mainModule = std::make_unique<MainQuestInfoUIModule>(Child(root, "QuestContainer/MainContainer"));
   dailyModule = std::make_unique<DailyQuestInfoUIModule>(Child(root, "QuestContainer/DailyContainer"));
-  // The achievement page comes with the achievements.
-  achievementPage = Child(root, "QuestContainer/AchievementContainer");
-  SetActive(achievementPage.Get(), false);
+  achieveModule = std::make_unique<AchieveQuestInfoUIModule>(Child(root, "QuestContainer/AchievementContainer"));
 }
 
 void QuestInfoUI::Init() {
@@ -47,6 +46,7 @@ void QuestInfoUI::Init() {
   cards.OnGetMonthDiamondAction.Add(this, &QuestInfoUI::updateRedSprite);
   cards.OnGetForeverDiamondAction.Add(this, &QuestInfoUI::updateRedSprite);
   FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Add(this, &QuestInfoUI::OnSystemFunctionUpdateAction);
+  AchievementMgr::Instance().OnAchieveUpdateAction.Add(this, &QuestInfoUI::updateRedSprite);
   subscribed = true;
 }
 
@@ -67,6 +67,7 @@ void QuestInfoUI::unsubscribe() {
   if (FunctionTokenMgr::HasInstance()) {
     FunctionTokenMgr::Instance().OnSystemFunctionUpdateAction.Remove(this, &QuestInfoUI::OnSystemFunctionUpdateAction);
   }
+  if (AchievementMgr::HasInstance()) AchievementMgr::Instance().OnAchieveUpdateAction.Remove(this, &QuestInfoUI::updateRedSprite);
   subscribed = false;
 }
 
@@ -78,18 +79,27 @@ void QuestInfoUI::ShowUIByTabType(eQuestInfoUITabType _tab) {
   SetVisible(true, false);
 }
 
-void QuestInfoUI::ShowTab(eQuestInfoUITabType _tab, std::int32_t) {
-  // The achievement page is not in this client: its tab stays hidden and shows nothing.
+void QuestInfoUI::ShowTab(eQuestInfoUITabType _tab, std::int32_t _achievementType) {
   if (_tab == eQuestInfoUITabType::eQIUITT_Main || _tab == eQuestInfoUITabType::eQIUITT_Daily) ShowUIInfoModule(_tab);
+  if (_tab == eQuestInfoUITabType::eQIUITT_Achievement) ShowAchieveUIInfo(static_cast<eAchievementType>(_achievementType));
+}
+
+void QuestInfoUI::ShowAchieveUIInfo(eAchievementType _type) {
+  if (tabType != eQuestInfoUITabType::eQIUITT_Achievement || !achieveModule || !achieveModule->IsVisible()) {
+    ShowUIInfoModule(eQuestInfoUITabType::eQIUITT_Achievement);
+  }
+  ShowBackgrounds();
+  if (achieveModule) achieveModule->Refresh(_type);
 }
 
 void QuestInfoUI::ShowUIInfoModule(eQuestInfoUITabType _tab) {
   lastTabType = _tab;
   tabType = _tab;
   ShowBackgrounds();
-  IQuestInfoUIModule* wanted = _tab == eQuestInfoUITabType::eQIUITT_Daily ? static_cast<IQuestInfoUIModule*>(dailyModule.get())
-                                                                          : static_cast<IQuestInfoUIModule*>(mainModule.get());
-  IQuestInfoUIModule* pages[] = {mainModule.get(), dailyModule.get()};
+  IQuestInfoUIModule* wanted = mainModule.get();
+  if (_tab == eQuestInfoUITabType::eQIUITT_Daily) wanted = dailyModule.get();
+  if (_tab == eQuestInfoUITabType::eQIUITT_Achievement) wanted = achieveModule.get();
+  IQuestInfoUIModule* pages[] = {mainModule.get(), dailyModule.get(), achieveModule.get()};
   for (IQuestInfoUIModule* page : pages) {
     if (page != nullptr) page->SetVisible(false);
   }
@@ -103,7 +113,8 @@ void QuestInfoUI::ShowBackgrounds() {
 }
 
 bool QuestInfoUI::IsHaveRedPoint() {
-  return (mainModule && mainModule->IsHaveRedPoint()) || (dailyModule && dailyModule->IsHaveRedPoint());
+  return (mainModule && mainModule->IsHaveRedPoint()) || (dailyModule && dailyModule->IsHaveRedPoint()) ||
+         (achieveModule && achieveModule->IsHaveRedPoint());
 }
 
 void QuestInfoUI::updateTabRedSprites() {
@@ -111,9 +122,8 @@ void QuestInfoUI::updateTabRedSprites() {
   if (QuestInfoTabWidget* daily = questInfoTabContainer->GetQuestTabWidget(eQuestInfoUITabType::eQIUITT_Daily)) {
     daily->SetRedSprite(IsFuncOpen(eFunctionTokenType::eFTT_DailyQuest) && dailyModule && dailyModule->IsHaveRedPoint());
   }
-  // No achievement page yet: its red point stays off.
   if (QuestInfoTabWidget* achieve = questInfoTabContainer->GetQuestTabWidget(eQuestInfoUITabType::eQIUITT_Achievement)) {
-    achieve->SetRedSprite(false);
+    achieve->SetRedSprite(IsFuncOpen(eFunctionTokenType::eFTT_Achieve) && achieveModule && achieveModule->IsHaveRedPoint());
   }
   UIMgr& mgr = UIMgr::Instance();
   if (!mgr.IsContainUI("MainIconUI")) return;
@@ -142,7 +152,7 @@ void QuestInfoUI::OnSystemFunctionUpdateAction() {
       daily->SetVisible(IsFuncOpen(eFunctionTokenType::eFTT_DailyQuest));
     }
     if (QuestInfoTabWidget* achieve = questInfoTabContainer->GetQuestTabWidget(eQuestInfoUITabType::eQIUITT_Achievement)) {
-      achieve->SetVisible(false);
+      achieve->SetVisible(IsFuncOpen(eFunctionTokenType::eFTT_Achieve));
     }
   }
   updateRedSprite();
@@ -154,7 +164,8 @@ void QuestInfoUI::OnPreOpen() {
   if (backWidget) backWidget->PreOpen();
   UIContextMgr::Instance().Push(this, [this] { ShowUIByTabType(lastTabType); });
   // Opened plainly (not through a tab): the page shown last.
-  const bool pageShown = (mainModule && mainModule->IsVisible()) || (dailyModule && dailyModule->IsVisible());
+  const bool pageShown = (mainModule && mainModule->IsVisible()) || (dailyModule && dailyModule->IsVisible()) ||
+                         (achieveModule && achieveModule->IsVisible());
   if (!pageShown && questInfoTabContainer) {
     tabType = lastTabType;
     ShowBackgrounds();
@@ -177,4 +188,5 @@ void QuestInfoUI::OnPreClose() {
   tabType = eQuestInfoUITabType::eQIUITT_Main;
   if (mainModule) mainModule->SetVisible(false);
   if (dailyModule) dailyModule->SetVisible(false);
+  if (achieveModule) achieveModule->SetVisible(false);
 }

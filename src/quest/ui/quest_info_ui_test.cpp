@@ -122,7 +122,7 @@ TEST_F(QuestInfoUITest, ATabShowsItsPageAndTheBookReopensOnTheLastOne) {
   EXPECT_TRUE(ui->GetDailyModule()->IsVisible());
   EXPECT_TRUE(TabOf(Tab::eQIUITT_Daily)->IsSelected());
   EXPECT_TRUE(TabOf(Tab::eQIUITT_Daily)->IsVisible());
-  EXPECT_FALSE(TabOf(Tab::eQIUITT_Achievement)->IsVisible()) << "no achievement page in this client";
+  EXPECT_TRUE(TabOf(Tab::eQIUITT_Achievement)->IsVisible()) << "the achievement function is open";
 }
 
 TEST_F(QuestInfoUITest, TheDailyRedPointAsksTheFunctionThenTheCardsThenTheDailyTasks) {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "config/tables/achievement_config.h"
 #include "config/tables/activity_reward_config.h"
+#include "tools/localserver/core/achievement/achievement_feature.h"
 #include "tools/localserver/core/activity/activity_feature.h"
 #include "tools/localserver/core/activity/daily/daily_feature.h"
 #include "tools/localserver/core/activity/lottery/lottery_feature.h"
+#include "tools/localserver/core/activity/openserv/openserv_feature.h"
 #include "tools/localserver/core/activity/stamina/stamina_feature.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/berry/berry_feature.h"
@@ -63,12 +66,14 @@
 #include "tools/localserver/core/rank/rank_events_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
+#include "tools/localserver/core/runetower/rune_tower_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/social/chat_feature.h"
 #include "tools/localserver/core/social/friends_feature.h"
 #include "tools/localserver/core/social/mail_feature.h"
 #include "tools/localserver/core/social/guild_chat_members.h"
 #include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/store/gold_purchase_feature.h"
 #include "tools/localserver/core/store/month_card_feature.h"
 #include "tools/localserver/core/store/store_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
@@ -106,6 +111,8 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // After the currencies and the bag: VIP boxes and card claims pay through them.
   ServerVip& vip = RegisterVipFeature(ctx, currency, items);
+  // Gold for diamonds within the VIP allowance.
+  RegisterGoldPurchaseFeature(ctx, currency, vip);
   ServerMonthCards& cards = RegisterMonthCardFeature(ctx, currency);
   // After the currencies, VIP and the cards: a verified payment credits diamonds, cards and the
   // pay total.
@@ -175,7 +182,7 @@ void RegisterFeatures(ServerContext& ctx) {
     }
   });
   // After the currencies, the bag and the pets: the common stores take the one and grant into the others.
-  ServerCommonStore& commonStore = RegisterCommonStoreFeature(ctx, currency, items, pets);
+  ServerCommonStore& commonStore = RegisterCommonStoreFeature(ctx, currency, items, pets, vip);
   // After the currencies and the bag: the daily store pays through the one and grants into the other.
   ServerStore& dailyStore = RegisterStoreFeature(ctx, currency, items);
   // After the role, pets and common stores: members show their pets, and the guild goods ask the
@@ -259,17 +266,25 @@ void RegisterFeatures(ServerContext& ctx) {
   goldZones.spendPower = npcFights.spendPower;
   // After the walk, the maps and the bag: the hunting zone moves the role and takes its ticket.
   RegisterHuntingFeature(ctx, walk, items);
+  // After the battles, the runes and the quests: a tower run fights its guards in the referee, a
+  // cleared layer pays drops and a rune, and a tower may open with a quest.
+  ServerRuneTower& runeTower = RegisterRuneTowerFeature(ctx, walk, pets, items, runes, battles);
+  runeTower.isQuestOver = [&quests](std::uint64_t role, std::uint32_t quest) { return quests.IsOver(role, quest); };
   // The mailboxes grant through every store a mail's attachments go into.
   RegisterMailFeature(ctx, grants);
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
   // ledger and the bag while their activities are open; the level rows name the starter's partner item.
-  RegisterWelfareFeature(ctx, currency, items, vip, activities, pets);
+  ServerWelfare& welfare = RegisterWelfareFeature(ctx, currency, items, vip, activities, pets);
   // After the grant and every feature that reports: the daily tasks count their events and pay
   // through the shared grant.
   RegisterDailyFeature(ctx, grants);
   battles.onCaught.push_back([&ctx](Session& session, std::uint32_t) {
     if (ctx.reportDaily) ctx.reportDaily(session.roleDbid, static_cast<std::uint32_t>(DailyTaskType::eDTT_CatchPet), 1);
   });
+  // After the daily tasks: the seven-day rows count the same reports; the login days are welfare's
+  // count, and a charge row sells through the verified credit.
+  ServerOpenServ& openServ = RegisterOpenServFeature(ctx, grants, currency, pets, charge);
+  openServ.loginDays = [&welfare](std::uint64_t role) { return welfare.LoginDays(role); };
   // After the pets, the currencies, VIP and the reward grants: a detective dispatch names held
   // pets within the VIP row's count, and its reward grants through them.
   RegisterDetectiveFeature(ctx, pets, currency, vip, grants);
@@ -279,4 +294,14 @@ void RegisterFeatures(ServerContext& ctx) {
   // currency log inside the open windows, and grant through the one reward grant.
   RegisterPayActivityFeature(ctx, activities, charge, currency, grants);
   RegisterGuideFeature(ctx);
+  // After the pet, quest and NPC battle features: catches and won NPC battles count, and the
+  // claims pay through the ledger and the bag.
+  ServerAchievements& achievements = RegisterAchievementFeature(ctx, pets, items, currency);
+  battles.onCaught.push_back([&achievements](Session& session, std::uint32_t) {
+    achievements.Count(session, static_cast<std::uint32_t>(eAchievementType::eAT_CatchPet), 1);
+  });
+  npcFights.onWon = [won = npcFights.onWon, &achievements](Session& session, std::uint32_t npc) {
+    if (won) won(session, npc);
+    achievements.Count(session, static_cast<std::uint32_t>(eAchievementType::eAT_DefeatedNpc), 1);
+  };
 }

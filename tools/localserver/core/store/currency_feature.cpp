@@ -73,10 +73,6 @@ ServerCurrency& RegisterCurrencyFeature(ServerContext& ctx) {
       if (currency.Get(session.roleDbid, type) < amount) currency.Set(session.roleDbid, type, amount, "demo kit");
     }
     currency.PushAll(session);
-    // No gold purchase is sold here, so today's count stays 0.
-    pb::MsgCurrencyInfoBaseInfoSync base;
-    base.set_buygoldcnt(0);
-    session.Send(MSG_CURRENCYINFO_BASEINFO_SYNC, base);
   });
   ctx.devCommands.Add("currency", "currency <type> <number>", Needs::InWorld,
                       [&currency](Session& session, const DevCommands::Args& args) {

@@ -156,6 +156,13 @@ bool ServerWelfare::CountLoginDay(std::uint64_t role) {
   return true;
 }
 
+std::uint32_t ServerWelfare::LoginDays(std::uint64_t role) {
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, "SELECT days FROM welfare_login WHERE role = ?");
+  s.Bind(1, WelfareRoleKey(role));
+  return s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0u;
+}
+
 void ServerWelfare::PushLogin(Session& session) {
   pb::MsgAccumulateLoginSync sync;
   sync.set_logincnt(0);

@@ -32,6 +32,8 @@ class ServerWelfare {
   // Counts today for the role when the accumulated-login activity is open and today is not
   // counted yet; true when it counted.
   bool CountLoginDay(std::uint64_t role);
+  // The role's counted login days.
+  std::uint32_t LoginDays(std::uint64_t role);
 
   void PushLogin(Session& session);
   void PushSign(Session& session);

@@ -46,7 +46,7 @@ std::vector<ServerRanks::Standing> ServerRanks::Everyone(std::uint32_t kind) {
       for (const pb::MsgPetInfo& p : team) species.insert(p.petcfgid());
       value = static_cast<std::uint32_t>(species.size());
     }
-    all.push_back({w.dbid, w.name, value, 1, 1, w.roleType});
+    all.push_back({w.dbid, w.name, value, 1, 1, w.roleType, true});
   }
   return all;
 }
@@ -77,12 +77,29 @@ pb::MsgRankRankListRes ServerRanks::RankList(std::uint64_t role, std::uint32_t k
     item->set_playerhead(s.head);
     item->set_playerlv(s.lv);
     item->set_roletype(s.roleType);
+    if (i < kPodium) AddFigure(s, *item);
     if (s.id == role) {
       res.set_playerrankindex(static_cast<std::uint32_t>(i + 1));
       res.set_playerrankvalue(s.value);
     }
   }
   return res;
+}
+
+void ServerRanks::AddFigure(const Standing& standing, pb::MsgRankItem& item) {
+  if (standing.wanderer) {
+    for (const WandererRecord& w : players.Wanderers()) {
+      if (w.dbid != standing.id) continue;
+      *item.mutable_avatarinfo() = w.avatar;
+      const std::vector<pb::MsgPetInfo> team = players.WandererTeam(w);
+      if (!team.empty()) *item.mutable_petinfo() = team.front();
+      return;
+    }
+    return;
+  }
+  if (ctx.wornAvatar) *item.mutable_avatarinfo() = ctx.wornAvatar(standing.id);
+  const auto team = pets.Store().List(standing.id, PetStore::kTeam);
+  if (!team.empty()) *item.mutable_petinfo() = team.front().info;
 }
 
 bool ServerRanks::LikedToday(std::uint64_t role, std::uint32_t counter) {

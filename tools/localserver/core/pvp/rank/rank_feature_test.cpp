@@ -106,6 +106,32 @@ TEST_F(RankFeatureTest, TwoRolesSeeOneFightPowerBoardEachWithItsOwnPlace) {
   EXPECT_EQ(forWeak.ranktype(), 1u);
 }
 
+TEST_F(RankFeatureTest, TheFirstThreeEntriesCarryTheLookAndTheFirstTeamPetTheOthersNot) {
+  // One species at falling levels: team strength falls from the first role to the fourth.
+  Role a = Enter("Ada", {{4, 40}});
+  Role b = Enter("Bo", {{4, 30}});
+  Role c = Enter("Cy", {{4, 20}});
+  Role d = Enter("Di", {{4, 2}});
+  const auto board = Ask(d, pb::eRT_FightPower);
+  ASSERT_EQ(board.rankitemlist_size(), 4);
+  const std::uint32_t levels[] = {40, 30, 20};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const pb::MsgRankItem& item = board.rankitemlist(i);
+    EXPECT_TRUE(item.has_avatarinfo());
+    ASSERT_TRUE(item.has_petinfo());
+    EXPECT_EQ(item.petinfo().petcfgid(), 4u);
+    EXPECT_EQ(item.petinfo().level(), levels[i]);
+    EXPECT_GT(item.roletype(), 0u);
+  }
+  EXPECT_EQ(board.rankitemlist(0).playerid(), a.dbid);
+  EXPECT_EQ(board.rankitemlist(1).playerid(), b.dbid);
+  EXPECT_EQ(board.rankitemlist(2).playerid(), c.dbid);
+  EXPECT_EQ(board.rankitemlist(3).playerid(), d.dbid);
+  EXPECT_FALSE(board.rankitemlist(3).has_avatarinfo());
+  EXPECT_FALSE(board.rankitemlist(3).has_petinfo());
+}
+
 TEST_F(RankFeatureTest, ThePetDexBoardCountsCaughtSpeciesAndOtherKindsAreEmpty) {
   Role two = Enter("Two", {{1, 2}, {4, 2}, {1, 3}});
   Role one = Enter("One", {{4, 2}});
