@@ -98,7 +98,9 @@
 #include "pet/growth/zone/evolve_stone_zone_mgr.h"
 #include "modes/goldzone/gold_zone_mgr.h"
 #include "modes/gym/gym_mgr.h"
+#include "modes/hunting/enter/hunting_zone_enter.h"
 #include "modes/hunting/manager/hunting_zone_mgr.h"
+#include "modes/hunting/ui/hunting_zone_ui.h"
 #include "world/walk/walk_mgr.h"
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
@@ -1578,6 +1580,18 @@ std::vector<std::string> HuntingState() {
   const FieldLeaveAction* leave = zone.GetLeaveAction();
   line += leave != nullptr && leave->IsShowingTip() ? ", farewell showing" : "";
   std::vector<std::string> lines{line};
+  // The enter button's time checks against the day information the open screen holds, so that a
+  // play file can wait for a whole stay before the window closes.
+  const HuntingZoneUI* screen = HuntingZoneUI::Instance();
+  const pb::MsgHuntingFieldDayInfoRes* day = screen != nullptr && screen->IsVisible() ? screen->GetMsgRes() : nullptr;
+  if (day == nullptr) {
+    lines.emplace_back("entry unknown: no day information shown");
+  } else if (!HuntingZoneEnter::IsInTime(day)) {
+    lines.emplace_back("entry shut: outside the window");
+  } else {
+    lines.push_back(fmt::format("entry {} with {} s to the close, a stay of {} s", HuntingZoneEnter::LeavesAStay(day) ? "open" : "too late",
+                                HuntingZoneEnter::SecondsBeforeClose(*day), day->huntingseconds()));
+  }
   const auto pets = zone.GetPetInfoList();
   if (pets.empty()) lines.emplace_back("one-key: none");
   for (const auto& pet : pets) {

@@ -39,17 +39,18 @@ bool ParseNumber(std::string_view text, T& out) {
 // "HH:MM-HH:MM" into the begin's and the end's hour and minute.
 std::optional<std::pair<std::pair<std::uint32_t, std::uint32_t>, std::pair<std::uint32_t, std::uint32_t>>> ParseHuntingWindow(
     std::string_view text) {
-  const auto clock = [](std::string_view part) -> std::optional<std::pair<std::uint32_t, std::uint32_t>> {
+  const auto clock = [](std::string_view part, bool dayEnd) -> std::optional<std::pair<std::uint32_t, std::uint32_t>> {
     std::uint32_t hour = 0, minute = 0;
     if (part.size() != 5 || part[2] != ':' || !ParseNumber(part.substr(0, 2), hour) || !ParseNumber(part.substr(3), minute) ||
-        hour > 23 || minute > 59) {
+        minute > 59 || hour > 24 || (hour == 24 && (!dayEnd || minute != 0))) {
       return std::nullopt;
     }
     return std::pair{hour, minute};
   };
   if (text.size() != 11 || text[5] != '-') return std::nullopt;
-  const auto begin = clock(text.substr(0, 5));
-  const auto end = clock(text.substr(6));
+  // Only the end may be 24:00, the end of the day: a window open until midnight.
+  const auto begin = clock(text.substr(0, 5), false);
+  const auto end = clock(text.substr(6), true);
   if (!begin || !end) return std::nullopt;
   return std::pair{*begin, *end};
 }
@@ -98,8 +99,9 @@ constexpr OptionRow kOptions[] = {
     {"--league-windows", "START:END,...", "the league's daily windows, seconds of the server day (open all day)"},
     {"--pvp-round-seconds", "SECONDS", "a side's time for its command in a battle between two players (30)"},
     {"--pvp-reconnect-grace", "SECONDS", "how long a player's connection may be away from such a battle (30)"},
-    {"--hunting-window", "HH:MM-HH:MM", "the hunting zone's daily opening window in the server's zone (00:00-23:59)"},
+    {"--hunting-window", "HH:MM-HH:MM", "the hunting zone's daily opening window in the server's zone, 24:00 the day's end (00:00-23:59)"},
     {"--hunting-seconds", "SECONDS", "how long a role may stay in the hunting zone each day (1800)"},
+    {"--demo-hunting-refill", "", "each world entry gives the role the whole day's hunting seconds and meets again"},
     {"--time-zone-seconds", "N", "the server's time zone, seconds east of UTC (0)"},
     {"--open-serv-day", "YYYY-MM-DD", "the seven-day activity's first day (the day the data folder first ran it)"},
     {"--entry-gift-gold", "N", "gold added and announced on each world entry (10; 0 is off)"},
@@ -167,6 +169,11 @@ int main(int argc, char** argv) {
     }
     if (key == "--developer") {
       options.developer = true;
+      --i;
+      continue;
+    }
+    if (key == "--demo-hunting-refill") {
+      options.demoHuntingRefill = true;
       --i;
       continue;
     }

@@ -34,6 +34,18 @@ bool HuntingZoneEnter::IsInTime(const pb::MsgHuntingFieldDayInfoRes* msgRes) {
   return minute <= end.minutes();
 }
 
+std::int64_t HuntingZoneEnter::SecondsBeforeClose(const pb::MsgHuntingFieldDayInfoRes& msgRes) {
+  const std::int64_t now = ServerTimeMgr::Instance().GetDateTimeValue();
+  const std::int64_t end = static_cast<std::int64_t>(msgRes.endtime().hour()) * 3600 + msgRes.endtime().minutes() * 60;
+  return end - now;
+}
+
+bool HuntingZoneEnter::LeavesAStay(const pb::MsgHuntingFieldDayInfoRes* msgRes) {
+  if (!IsInTime(msgRes)) return false;
+  const std::int64_t left = SecondsBeforeClose(*msgRes);
+  return left > 0 && left >= static_cast<std::int64_t>(msgRes->huntingseconds());
+}
+
 void HuntingZoneEnter::OnEnterHuntingZone(const pb::MsgHuntingFieldDayInfoRes* msgRes, const std::function<void()>& close,
                                           std::function<void()> reopen) {
   if (msgRes == nullptr) return;
@@ -49,11 +61,10 @@ void HuntingZoneEnter::OnEnterHuntingZone(const pb::MsgHuntingFieldDayInfoRes* m
     UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgByMsgId("HuntingZoneUI_NoInOpenTime"));
     return;
   }
-  const std::int64_t now = ServerTimeMgr::Instance().GetDateTimeValue();
-  const std::int64_t end = static_cast<std::int64_t>(msgRes->endtime().hour()) * 3600 + msgRes->endtime().minutes() * 60;
-  if (end <= now) return;
-  if (end - now < static_cast<std::int64_t>(msgRes->huntingseconds())) {
-    UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgCfgFormat("HuntingZoneUI_NearEndTime", end - now));
+  const std::int64_t left = SecondsBeforeClose(*msgRes);
+  if (left <= 0) return;
+  if (left < static_cast<std::int64_t>(msgRes->huntingseconds())) {
+    UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgCfgFormat("HuntingZoneUI_NearEndTime", left));
     return;
   }
   const std::uint32_t balls = items.GetItemNumberByItemType(eItemType::eIT_Ball);

@@ -175,6 +175,37 @@ TEST_F(HuntingZoneEnterTest, TheWindowCountsToTheWholeMinuteAndAnAbsentWindowIsC
   EXPECT_FALSE(HuntingZoneEnter::IsInTime(&res));
 }
 
+TEST_F(HuntingZoneEnterTest, AStayIsLeftWhileTheWindowHoldsTheReplysSecondsBeforeItCloses) {
+  struct Case {
+    const char* what;
+    std::uint32_t endHour;
+    std::int64_t at;
+    bool stay;
+  };
+  // The reply's stay is 300 seconds; 24:00 is the end of the day.
+  const Case cases[] = {
+      {"before the window", 22, H(9, 59, 59), false},
+      {"at its begin", 22, H(10, 0), true},
+      {"exactly the stay before the end", 22, H(21, 55), true},
+      {"a second less", 22, H(21, 55, 1), false},
+      {"in the end minute", 22, H(22, 0, 30), false},
+      {"a window to midnight, the stay before it", 24, H(23, 55), true},
+      {"a window to midnight, in its last minute", 24, H(23, 59, 30), false},
+      {"a window to midnight, just after it", 24, H(0, 0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    res.mutable_endtime()->set_hour(c.endHour);
+    At(c.at);
+    EXPECT_EQ(HuntingZoneEnter::LeavesAStay(&res), c.stay);
+  }
+  EXPECT_FALSE(HuntingZoneEnter::LeavesAStay(nullptr));
+  // Midnight of a window open from midnight: the whole day's stay is ahead.
+  res.mutable_begintime()->set_hour(0);
+  At(H(0, 0));
+  EXPECT_TRUE(HuntingZoneEnter::LeavesAStay(&res));
+}
+
 TEST_F(HuntingZoneEnterTest, PetPositionsAreTheSixNamedChildren) {
   engine::GameObject* root = engine::GameObject::Create("HuntingPetPos");
   for (int i = 1; i <= 6; ++i) engine::GameObject::Create("PetPos" + std::to_string(i))->transform()->SetParent(root->transform());

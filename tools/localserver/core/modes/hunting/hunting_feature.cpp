@@ -198,7 +198,13 @@ void ServerHunting::Second() {
 }
 
 void ServerHunting::EnterWorld(Session& session) {
-  const HuntingVisit v = store.Get(session.roleDbid, ctx.Today());
+  HuntingVisit v = store.Get(session.roleDbid, ctx.Today());
+  if (ctx.options.demoHuntingRefill && (v.secondsUsed != 0 || v.meets != 0)) {
+    // A stay under way keeps its entry time: the refill gives back only what earlier stays spent.
+    v.secondsUsed = 0;
+    v.meets = 0;
+    store.Put(session.roleDbid, v, ctx.Today());
+  }
   if (v.inZone) SendInfo(session, v);
 }
 

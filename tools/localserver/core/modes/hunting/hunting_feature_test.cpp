@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,9 +23,10 @@ constexpr std::uint32_t kTicket = 300000;
 
 class HuntingFeatureTest : public ::testing::Test {
  protected:
-  // The window 10:00-22:00, sixty seconds a day, the clock at the given second of the day.
-  void Start(std::uint32_t secondOfDay, bool withTicket = true) {
-    harness = std::make_unique<LocalServerHarness>([secondOfDay, withTicket](LocalServerOptions& o) {
+  // The window 10:00-22:00, sixty seconds a day, the clock at the given second of the day; `kit`
+  // changes the options after that.
+  void Start(std::uint32_t secondOfDay, bool withTicket = true, std::function<void(LocalServerOptions&)> kit = {}) {
+    harness = std::make_unique<LocalServerHarness>([secondOfDay, withTicket, kit](LocalServerOptions& o) {
       o.entryGiftGold = 0;
       o.secondTimer = false;
       o.clockSource = [secondOfDay] { return kMidnight + secondOfDay; };
@@ -32,6 +34,7 @@ class HuntingFeatureTest : public ::testing::Test {
       o.huntingEnd = {22, 0};
       o.huntingSeconds = 60;
       if (withTicket) o.demoItems = {{kTicket, 1}};
+      if (kit) kit(o);
     });
     c = harness->NewClient();
     ASSERT_TRUE(c->Play("device-hunter", "Hunter"));
@@ -171,6 +174,38 @@ TEST_F(HuntingFeatureTest, TheWindowClosingEndsTheStay) {
   const auto day = DayInfo();
   ASSERT_TRUE(day);
   EXPECT_EQ(day->huntingseconds(), 50u);
+}
+
+// The quick start's kit: a window to midnight, which the day's turn does not close, and each world
+// entry given back the seconds earlier stays spent.
+TEST_F(HuntingFeatureTest, AWindowToMidnightStaysOpenOverItAndTheRefillGivesEachEntryAWholeStay) {
+  Start(24 * 3600 - 10, true, [](LocalServerOptions& o) {
+    o.huntingBegin = {0, 0};
+    o.huntingEnd = {24, 0};
+    o.demoHuntingRefill = true;
+  });
+  auto day = DayInfo();
+  ASSERT_TRUE(day);
+  EXPECT_EQ(day->endtime().hour(), 24u);
+  EXPECT_EQ(day->endtime().minutes(), 0u);
+  EnterWithTicket();
+  Second(20);
+  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_EXIT_RES)) << "past midnight, the stay goes on";
+  c->Send(MSG_HUNTINGFIELD_EXIT_REQ, pb::MsgHuntingFieldExitReq());
+  ASSERT_TRUE(c->WaitFor<pb::MsgHuntingFieldExitRes>(MSG_HUNTINGFIELD_EXIT_RES));
+  ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  day = DayInfo();
+  ASSERT_TRUE(day);
+  EXPECT_EQ(day->huntingseconds(), 40u) << "the stay's twenty seconds count on the new day";
+  c->Close();
+  c = harness->NewClient();
+  ASSERT_TRUE(c->Play("device-hunter", "Hunter"));
+  Drain();
+  day = DayInfo();
+  ASSERT_TRUE(day);
+  EXPECT_EQ(day->huntingseconds(), 60u);
+  c->Send(MSG_HUNTINGFIELD_ENTER_REQ, pb::MsgHuntingFieldEnterReq());
+  EXPECT_TRUE(c->WaitForFrame(MSG_HUNTINGFIELD_ENTER_RES));
 }
 
 }  // namespace hunting_feature_test
