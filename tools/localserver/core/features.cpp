@@ -264,8 +264,9 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerGoldZones& goldZones = RegisterGoldZoneFeature(ctx, walk, items, npcFights, grants);
   goldZones.hasPower = npcFights.hasPower;
   goldZones.spendPower = npcFights.spendPower;
-  // After the walk, the maps and the bag: the hunting zone moves the role and takes its ticket.
-  RegisterHuntingFeature(ctx, walk, items);
+  // After the walk, the maps, the bag, VIP and the pets: the hunting zone moves the role, takes
+  // its ticket and meets pets within the VIP level's allowance at its team's level.
+  RegisterHuntingFeature(ctx, walk, items, vip, pets);
   // After the battles, the runes and the quests: a tower run fights its guards in the referee, a
   // cleared layer pays drops and a rune, and a tower may open with a quest.
   ServerRuneTower& runeTower = RegisterRuneTowerFeature(ctx, walk, pets, items, runes, battles);

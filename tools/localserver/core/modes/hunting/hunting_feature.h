@@ -8,8 +8,11 @@
 // (the options' hours in the server's zone), seconds left today and a ticket, which it takes; it
 // moves the role into scene 210. The stay ends when today's seconds run out or the window
 // closes (checked each server second), or when the role leaves; then the seconds spent are written
-// and the role goes back. A refusal changes nothing, logs one line and gets no answer (the records
-// carry no code). I/O thread only.
+// and the role goes back. In the zone, a one-key meet draws up to five pets by weight from the day
+// pets of the area the role stands in (of the whole zone outside every area), within the meets
+// its VIP level allows today, at its team's level less one; the set replaces the last one. A
+// refusal changes nothing, logs one line and gets no answer (the records carry no code). I/O
+// thread only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +23,8 @@
 
 struct WalkHooks;
 class ServerItems;
+class ServerPets;
+class ServerVip;
 
 struct HuntingVisit {
   std::uint32_t secondsUsed = 0;
@@ -32,6 +37,16 @@ struct HuntingVisit {
   engine::Vector3 fromPos{};
 };
 
+// One pet of the role's one-key set.
+struct HuntingMet {
+  std::uint32_t index = 0;
+  std::uint32_t pet = 0;
+  std::uint32_t lv = 0;
+  bool battled = false;
+  bool caught = false;
+  std::uint32_t area = 0;
+};
+
 class HuntingStore {
  public:
   static void AddMigrations(ServerDb& db);
@@ -41,6 +56,9 @@ class HuntingStore {
   void Put(std::uint64_t role, const HuntingVisit& v, std::int64_t today);
   // The roles stored as in the zone.
   std::vector<std::uint64_t> InZone();
+  // The one-key set by index; PutMet replaces it.
+  std::vector<HuntingMet> Met(std::uint64_t role);
+  void PutMet(std::uint64_t role, const std::vector<HuntingMet>& met);
 
  private:
   ServerDb& db;
@@ -51,12 +69,15 @@ class ServerHunting {
   static constexpr std::uint32_t kSceneId = 210;
   static constexpr std::uint32_t kTicketItem = 300000;
   static constexpr std::int32_t kGoodPetWeight = 30;
+  static constexpr std::uint32_t kMeetSetSize = 5;
 
-  ServerHunting(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_) : ctx(ctx_), walk(walk_), items(items_), store(ctx_.db) {}
+  ServerHunting(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_, ServerVip& vip_, ServerPets& pets_)
+      : ctx(ctx_), walk(walk_), items(items_), vip(vip_), pets(pets_), store(ctx_.db) {}
 
   void DayInfo(Session& session);
   void Enter(Session& session);
   void Exit(Session& session);
+  void OneKeyMeet(Session& session);
   void EnterWorld(Session& session);
   // Ends the stays whose seconds ran out or whose window closed.
   void Second();
@@ -66,6 +87,8 @@ class ServerHunting {
   bool IsOpen() const;
   // Seconds the role may still spend in the zone today, counting a stay under way.
   std::uint32_t SecondsLeft(const HuntingVisit& v) const;
+  // Today's meets the role's VIP level allows.
+  std::uint32_t MeetAllowance(std::uint64_t role);
 
  private:
   // Writes the seconds spent and moves the role back; a forced end first says the stay is over.
@@ -75,7 +98,9 @@ class ServerHunting {
   ServerContext& ctx;
   WalkHooks& walk;
   ServerItems& items;
+  ServerVip& vip;
+  ServerPets& pets;
   HuntingStore store;
 };
 
-ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items);
+ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerVip& vip, ServerPets& pets);

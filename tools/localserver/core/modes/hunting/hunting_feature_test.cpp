@@ -88,6 +88,14 @@ class HuntingFeatureTest : public ::testing::Test {
     return out;
   }
 
+  // The one-key set's stored rows, of every role (the tests make one).
+  std::int64_t MetRows() {
+    ServerDb& db = harness->Server().Context().db;
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "SELECT COUNT(*) FROM hunting_met");
+    return s.Step() ? s.Int(0) : -1;
+  }
+
   std::unique_ptr<LocalServerHarness> harness;
   std::unique_ptr<ScriptClient> c;
 };
@@ -206,6 +214,37 @@ TEST_F(HuntingFeatureTest, AWindowToMidnightStaysOpenOverItAndTheRefillGivesEach
   EXPECT_EQ(day->huntingseconds(), 60u);
   c->Send(MSG_HUNTINGFIELD_ENTER_REQ, pb::MsgHuntingFieldEnterReq());
   EXPECT_TRUE(c->WaitForFrame(MSG_HUNTINGFIELD_ENTER_RES));
+}
+
+// VIP level 0 allows three meets a day: one one-key meet draws them from Thursday's pets, pushes
+// the count, and the next is refused; outside the zone none is made, and leaving drops the set.
+TEST_F(HuntingFeatureTest, AOneKeyMeetDrawsTodaysPetsWithinTheVipAllowance) {
+  Start(12 * 3600);
+  c->Send(MSG_HUNTINGFIELD_ONEKEYMEET_REQ, pb::MsgHuntingFieldOneKeyMeetReq());
+  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYMEET_RES)) << "outside the zone";
+  EnterWithTicket();
+  c->Send(MSG_HUNTINGFIELD_ONEKEYMEET_REQ, pb::MsgHuntingFieldOneKeyMeetReq());
+  const auto met = c->WaitFor<pb::MsgHuntingFieldOneKeyMeetRes>(MSG_HUNTINGFIELD_ONEKEYMEET_RES);
+  ASSERT_TRUE(met);
+  ASSERT_EQ(met->petinfo_size(), 3);
+  for (int i = 0; i < met->petinfo_size(); ++i) {
+    const auto& pet = met->petinfo(i);
+    EXPECT_EQ(pet.index(), static_cast<std::uint32_t>(i + 1));
+    EXPECT_TRUE(pet.petcfgid() == 18 || pet.petcfgid() == 19 || pet.petcfgid() == 20) << pet.petcfgid();
+    EXPECT_GE(pet.lv(), 1u);
+    EXPECT_FALSE(pet.isbattled());
+    EXPECT_FALSE(pet.iscatched());
+  }
+  const auto info = c->WaitFor<pb::MsgHuntingFieldInfoSync>(MSG_HUNTINGFIELD_INFO_SYNC);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->meetpetcnt(), 3u);
+  EXPECT_EQ(info->day(), 4);
+  c->Send(MSG_HUNTINGFIELD_ONEKEYMEET_REQ, pb::MsgHuntingFieldOneKeyMeetReq());
+  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYMEET_RES)) << "no meets left today";
+  EXPECT_EQ(MetRows(), 3);
+  c->Send(MSG_HUNTINGFIELD_EXIT_REQ, pb::MsgHuntingFieldExitReq());
+  ASSERT_TRUE(c->WaitFor<pb::MsgHuntingFieldExitRes>(MSG_HUNTINGFIELD_EXIT_RES));
+  EXPECT_EQ(MetRows(), 0);
 }
 
 }  // namespace hunting_feature_test
