@@ -303,8 +303,10 @@ void ServerHunting::Second() {
 
 void ServerHunting::EnterWorld(Session& session) {
   HuntingVisit v = store.Get(session.roleDbid, ctx.Today());
-  if (ctx.options.demoHuntingRefill && (v.secondsUsed != 0 || v.meets != 0)) {
+  if (ctx.options.demoHuntingRefill) {
     // A stay under way keeps its entry time: the refill gives back only what earlier stays spent.
+    // Written even when nothing was spent today, so that counts stored under a later day (the
+    // developer clock moved on in an earlier run) are not met again once the clock gets there.
     v.secondsUsed = 0;
     v.meets = 0;
     store.Put(session.roleDbid, v, ctx.Today());

@@ -216,6 +216,27 @@ TEST_F(HuntingFeatureTest, AWindowToMidnightStaysOpenOverItAndTheRefillGivesEach
   EXPECT_TRUE(c->WaitForFrame(MSG_HUNTINGFIELD_ENTER_RES));
 }
 
+// The developer clock of an earlier run moved a day on and a stay was spent there; back on the
+// wall clock's day, the next world entry still gives the whole stay once the clock moves on again.
+TEST_F(HuntingFeatureTest, TheRefillAlsoCoversSecondsStoredUnderALaterDay) {
+  Start(12 * 3600, true, [](LocalServerOptions& o) { o.demoHuntingRefill = true; });
+  harness->Server().Clock().Shift(86400);
+  c->Send(MSG_HUNTINGFIELD_ENTER_REQ, pb::MsgHuntingFieldEnterReq());
+  ASSERT_TRUE(c->WaitForFrame(MSG_HUNTINGFIELD_ENTER_RES));
+  Second(20);
+  c->Send(MSG_HUNTINGFIELD_EXIT_REQ, pb::MsgHuntingFieldExitReq());
+  ASSERT_TRUE(c->WaitFor<pb::MsgHuntingFieldExitRes>(MSG_HUNTINGFIELD_EXIT_RES));
+  harness->Server().Clock().ResetOffset();
+  c->Close();
+  c = harness->NewClient();
+  ASSERT_TRUE(c->Play("device-hunter", "Hunter"));
+  Drain();
+  harness->Server().Clock().Shift(86400);
+  const auto day = DayInfo();
+  ASSERT_TRUE(day);
+  EXPECT_EQ(day->huntingseconds(), 60u);
+}
+
 // VIP level 0 allows three meets a day: one one-key meet draws them from Thursday's pets, pushes
 // the count, and the next is refused; outside the zone none is made, and leaving drops the set.
 TEST_F(HuntingFeatureTest, AOneKeyMeetDrawsTodaysPetsWithinTheVipAllowance) {
