@@ -6,6 +6,7 @@
 #include "activity/lottery/lottery_screens.h"
 #include "activity/luckpool/luck_pool_ui.h"
 #include "modes/entry/challenge_enter_ui.h"
+#include "modes/hunting/ui/hunting_zone_ui.h"
 #include "item/ui/bag/bag_ui.h"
 #include "store/ui/buy_arena_invite_ui.h"
 #include "store/ui/buy_currency_point_ui.h"
@@ -222,6 +223,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<AchievementDotUI>();
   mgr.RegisterUIType<ChatUI>();
   mgr.RegisterUIType<ChatMiniUI>();
+  mgr.RegisterUIType<HuntingZoneUI>();
+  mgr.RegisterUIType<HuntingActivityInfoUI>();
+  mgr.RegisterUIType<HuntingInfoUI>();
   mgr.RegisterUIType<GuideUI>();
   mgr.RegisterUIType<RankUI>();
   mgr.RegisterUIType<RankGeneralUI>();

@@ -90,6 +90,7 @@
 #include "modes/fishing/fish_mgr.h"
 #include "modes/goldzone/gold_zone_mgr.h"
 #include "modes/gym/gym_mgr.h"
+#include "modes/hunting/manager/hunting_zone_mgr.h"
 #include "modes/train/manager/expedition_fight_mgr.h"
 #include "modes/train/manager/expedition_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
@@ -213,7 +214,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"RuneMgr", Bind<RuneMgr>},
     {"DailyMgr", Bind<DailyMgr>},
     {"GymMgr", Bind<GymMgr>},
-    {"HuntingZoneMgr", nullptr},
+    {"HuntingZoneMgr", Bind<HuntingZoneMgr>},
     {"LearnNewSkillMgr", Bind<LearnNewSkillMgr>},
     {"InvitePvpMgr", nullptr},
     {"MonthCardMgr", Bind<MonthCardMgr>},

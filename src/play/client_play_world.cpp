@@ -8,6 +8,7 @@
 #include "activity/stamina/fatigue_mgr.h"
 #include "activity/stamina/power_mgr.h"
 #include "config/tables/activity_reward_config.h"
+#include "config/tables/charge_config.h"
 #include "config/tables/npc_config.h"
 #include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
@@ -98,6 +99,9 @@
 #include "pet/growth/zone/evolve_stone_zone_mgr.h"
 #include "modes/goldzone/gold_zone_mgr.h"
 #include "modes/gym/gym_mgr.h"
+#include "modes/hunting/enter/hunting_zone_enter.h"
+#include "modes/hunting/manager/hunting_zone_mgr.h"
+#include "modes/hunting/ui/hunting_zone_ui.h"
 #include "world/walk/walk_mgr.h"
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
@@ -1260,6 +1264,14 @@ std::vector<std::string> ClientPlayWorld::GoldZone(const std::vector<std::string
   return {"goldzone exit: sent"};
 }
 
+std::vector<std::string> ClientPlayWorld::Hunting(const std::vector<std::string>& /*args*/) {
+  if (!HuntingZoneMgr::HasInstance()) return {"hunting: no hunting zone manager in this client"};
+  HuntingZoneMgr& zone = HuntingZoneMgr::Instance();
+  if (!zone.IsInHuntingZone()) return {"hunting exit: not sent, outside the zone"};
+  zone.Exit();
+  return {"hunting exit: sent"};
+}
+
 std::optional<engine::GameObject*> ClientPlayWorld::TapButton(const std::string& kind, std::uint32_t id, std::string& why) {
   if (!IsKindName(kind, "eGOT_DropItem")) return std::nullopt;
   SceneObject* drop = SceneObjectMgr::HasInstance() ? SceneObjectMgr::Instance().GetObject(eGOT_DropItem, id) : nullptr;
@@ -1576,6 +1588,38 @@ std::vector<std::string> WheelState() {
   std::size_t rank = 0;
   for (const auto& winner : wheel.GetPlayerRwdInfo()) {
     lines.push_back(fmt::format("wheel winner {} {} cell {}", ++rank, winner.playername(), winner.atyrwdid()));
+    }
+  return lines;
+}
+
+std::vector<std::string> HuntingState() {
+  if (!HuntingZoneMgr::HasInstance()) return {"hunting: no hunting zone manager"};
+  const HuntingZoneMgr& zone = HuntingZoneMgr::Instance();
+  const VipConfig* vip = VipMgr::HasInstance() ? VipMgr::Instance().GetCurVipCfg() : nullptr;
+  const std::uint32_t allowance = vip != nullptr ? vip->HuntingCnt : 0u;
+  const std::uint32_t met = zone.GetMeetPetCnt();
+  std::string line = zone.IsInHuntingZone() ? fmt::format("hunting: in the zone, day {}", zone.GetHuntingDay()) : "hunting: outside the zone";
+  line += fmt::format(", week day {}, meets left {} of {}", zone.GetWeekDay(), met < allowance ? allowance - met : 0u, allowance);
+  const FieldLeaveAction* leave = zone.GetLeaveAction();
+  line += leave != nullptr && leave->IsShowingTip() ? ", farewell showing" : "";
+  std::vector<std::string> lines{line};
+  // The enter button's time checks against the day information the open screen holds, so that a
+  // play file can wait for a whole stay before the window closes.
+  const HuntingZoneUI* screen = HuntingZoneUI::Instance();
+  const pb::MsgHuntingFieldDayInfoRes* day = screen != nullptr && screen->IsVisible() ? screen->GetMsgRes() : nullptr;
+  if (day == nullptr) {
+    lines.emplace_back("entry unknown: no day information shown");
+  } else if (!HuntingZoneEnter::IsInTime(day)) {
+    lines.emplace_back("entry shut: outside the window");
+  } else {
+    lines.push_back(fmt::format("entry {} with {} s to the close, a stay of {} s", HuntingZoneEnter::LeavesAStay(day) ? "open" : "too late",
+                                HuntingZoneEnter::SecondsBeforeClose(*day), day->huntingseconds()));
+  }
+  const auto pets = zone.GetPetInfoList();
+  if (pets.empty()) lines.emplace_back("one-key: none");
+  for (const auto& pet : pets) {
+    lines.push_back(fmt::format("one-key {} pet {} lv {}{}{}", pet.index(), pet.petcfgid(), pet.lv(), pet.isbattled() ? " battled" : "",
+                                pet.iscatched() ? " caught" : ""));
   }
   return lines;
 }
@@ -1599,6 +1643,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"gym", &GymState},
       {"goldzone", &GoldZoneState},
       {"wheel", &WheelState},
+      {"hunting", &HuntingState},
   };
   // "rank <kind>": one board.
   if (feature.starts_with("rank ")) return RankState(feature.substr(5), refused);

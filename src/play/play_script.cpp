@@ -431,6 +431,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     }
     command.kind = gym ? Kind::Gym : Kind::GoldZone;
     command.args.assign(words.begin() + 1, words.end());
+  } else if (verb == "hunting") {
+    // The in-zone screen's leave button is not built yet: the manager's exit request stands in.
+    Arity(words, 2, 2, lineNumber, "hunting exit");
+    if (words[1] != "exit") Fail(lineNumber, "hunting takes exit, not '" + words[1] + "'");
+    command.kind = Kind::Hunting;
+    command.args.assign(words.begin() + 1, words.end());
   } else if (verb == "state") {
     const bool rank = words.size() > 1 && words[1] == "rank";
     Arity(words, rank ? 3 : 2, rank ? 3 : 2, lineNumber, rank ? "state rank <kind>" : "state <feature>");

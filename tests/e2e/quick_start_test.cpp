@@ -235,7 +235,7 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 2}, {4001, 5},
-                         {42101, 1}, {42102, 1}, {424001, 3}, {11101, 1}, {110801, 1}};
+                         {42101, 1}, {42102, 1}, {424001, 3}, {11101, 1}, {110801, 1}, {300000, 1}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}, {2, 500}};
@@ -253,6 +253,10 @@ class QuickStartTest : public ::testing::Test {
     options.fishHookSeconds = 20;
     // The quick start's berry stage time.
     options.berryStageSeconds = 2;
+    // The quick start's hunting zone: open until midnight, a two-minute stay given on every entry.
+    options.huntingEnd = {24, 0};
+    options.huntingSeconds = 120;
+    options.demoHuntingRefill = true;
     // The server's seconds are the frames' (whose walks it bounds by the time they take), counted
     // from the wall clock's second at the start. A client process steps its frames at the wall
     // clock's pace, so while one runs the wall clock leads when it is ahead; never set back.

@@ -42,6 +42,7 @@
 #include "tools/localserver/core/modes/detective/detective_feature.h"
 #include "tools/localserver/core/modes/forest/forest_feature.h"
 #include "tools/localserver/core/modes/goldzone/gold_zone_feature.h"
+#include "tools/localserver/core/modes/hunting/hunting_feature.h"
 #include "tools/localserver/core/modes/gym/gym_feature.h"
 #include "tools/localserver/core/modes/nightpvp/night_pvp_feature.h"
 #include "tools/localserver/core/modes/train/train_feature.h"
@@ -265,6 +266,9 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerGoldZones& goldZones = RegisterGoldZoneFeature(ctx, walk, items, npcFights, grants);
   goldZones.hasPower = npcFights.hasPower;
   goldZones.spendPower = npcFights.spendPower;
+  // After the walk, the maps, the bag, VIP and the pets: the hunting zone moves the role, takes
+  // its ticket and meets pets within the VIP level's allowance at its team's level.
+  RegisterHuntingFeature(ctx, walk, items, vip, pets);
   // After the battles, the runes and the quests: a tower run fights its guards in the referee, a
   // cleared layer pays drops and a rune, and a tower may open with a quest.
   ServerRuneTower& runeTower = RegisterRuneTowerFeature(ctx, walk, pets, items, runes, battles);

@@ -143,4 +143,12 @@ struct LocalServerOptions {
   // skill is played for it, and seconds its connection may be away before it loses.
   std::uint32_t pvpRoundSeconds = 30;
   std::uint32_t pvpReconnectGrace = 30;
+  // The hunting zone's daily opening window (hour and minute of the server's zone, both ends
+  // whole minutes; an end of 24:00 is the day's end) and the seconds a role may stay there each day.
+  std::pair<std::uint32_t, std::uint32_t> huntingBegin{0, 0};
+  std::pair<std::uint32_t, std::uint32_t> huntingEnd{23, 59};
+  std::uint32_t huntingSeconds = 1800;
+  // Each world entry gives the role the whole day's hunting seconds and meets again, so that runs
+  // one after another on a day each get a full stay.
+  bool demoHuntingRefill = false;
 };
