@@ -144,6 +144,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the role, pets and common stores: members show their pets, and the guild goods ask the
   // guild's level.
   ServerGuilds& guilds = RegisterGuildFeature(ctx, pets);
+  guilds.wanderers = [&players] { return players.Wanderers(); };
   commonStore.guildLevel = [&guilds](std::uint64_t role) { return guilds.GuildLevel(role); };
   RegisterCommonMsgFeature(ctx);
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
