@@ -1057,6 +1057,18 @@ std::vector<std::string> GuildState() {
   const pb::MsgConsortiaMemberListSync list = ConsortiaMemberModuleScript::Instance().GetMemberList();
   lines.push_back(fmt::format("members {}", list.memberlist_size()));
   for (const auto& m : list.memberlist()) lines.push_back(fmt::format("member {} \"{}\" office {}", m.playerid(), m.name(), office(m.duty())));
+  if (const auto base = mgr.GetConsortiaBaseInfo()) {
+    lines.push_back(fmt::format("guild base: chairman \"{}\" members {} online {} rank {} style {} entry {} from level {}",
+                                base->chairmanname(), base->curmembercnt(), base->onlinecnt(), base->rankindex(),
+                                base->consortiastyle(), base->entertype(), base->enterlevel()));
+  } else {
+    lines.push_back("guild base: none");
+  }
+  if (const auto chat = ConsortiaChatModuleScript::Instance().GetLast()) {
+    lines.push_back(fmt::format("guild chat last: \"{}\" from {} \"{}\"", chat->param1(), chat->playerid(), chat->param2()));
+  } else {
+    lines.push_back("guild chat last: none");
+  }
   return lines;
 }
 
