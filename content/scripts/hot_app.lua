@@ -7,6 +7,7 @@ local HotApp = hot.class("Hot.HotApp", {
 function HotApp:ctor()
   self.modules = {}
   for _, m in ipairs(require("guild/guild_modules")) do table.insert(self.modules, m) end
+  table.insert(self.modules, require("modes/detective_module"))
 end
 
 function HotApp.Init()

@@ -10797,12 +10797,31 @@
             0,
             0
            ],
-           "active": false,
            "components": [
             {
              "type": "UISprite",
              "width": 80,
-             "height": 80
+             "height": 80,
+             "atlas": "RuneAtlas"
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
             }
            ]
           },
@@ -10854,12 +10873,31 @@
             0,
             0
            ],
-           "active": false,
            "components": [
             {
              "type": "UISprite",
              "width": 80,
-             "height": 80
+             "height": 80,
+             "atlas": "RuneAtlas"
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
             }
            ]
           },
@@ -10911,12 +10949,31 @@
             0,
             0
            ],
-           "active": false,
            "components": [
             {
              "type": "UISprite",
              "width": 80,
-             "height": 80
+             "height": 80,
+             "atlas": "RuneAtlas"
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
             }
            ]
           },
@@ -10968,12 +11025,31 @@
             0,
             0
            ],
-           "active": false,
            "components": [
             {
              "type": "UISprite",
              "width": 80,
-             "height": 80
+             "height": 80,
+             "atlas": "RuneAtlas"
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
             }
            ]
           },
@@ -11025,12 +11101,31 @@
             0,
             0
            ],
-           "active": false,
            "components": [
             {
              "type": "UISprite",
              "width": 80,
-             "height": 80
+             "height": 80,
+             "atlas": "RuneAtlas"
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
             }
            ]
           },
@@ -11082,12 +11177,31 @@
             0,
             0
            ],
-           "active": false,
            "components": [
             {
              "type": "UISprite",
              "width": 80,
-             "height": 80
+             "height": 80,
+             "atlas": "RuneAtlas"
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
             }
            ]
           },
@@ -11199,18 +11313,132 @@
          ]
         },
         {
-         "name": "SuitInfoLabel",
+         "name": "SuitInfoContainer",
          "position": [
           0,
-          -300,
+          -220,
           0
          ],
-         "components": [
+         "children": [
           {
-           "type": "UILabel",
-           "text": "",
-           "width": 200,
-           "height": 60
+           "name": "TitleSprite",
+           "position": [
+            0,
+            40,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 200,
+             "height": 30,
+             "atlas": "CommonAtlas",
+             "spriteName": "PanelBg"
+            }
+           ]
+          },
+          {
+           "name": "SuitAddLabel1",
+           "position": [
+            60,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "NewLabel",
+             "position": [
+              -140,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 260,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SuitAddLabel2",
+           "position": [
+            60,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "NewLabel",
+             "position": [
+              -140,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 260,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "SuitAddLabel3",
+           "position": [
+            60,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "children": [
+            {
+             "name": "NewLabel",
+             "position": [
+              -140,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 260,
+               "height": 30
+              }
+             ]
+            }
+           ]
           }
          ]
         }
@@ -11776,12 +12004,31 @@
                 0,
                 0
                ],
-               "active": false,
                "components": [
                 {
                  "type": "UISprite",
                  "width": 80,
-                 "height": 80
+                 "height": 80,
+                 "atlas": "RuneAtlas"
+                }
+               ],
+               "children": [
+                {
+                 "name": "NewSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 40,
+                   "height": 40,
+                   "atlas": "RuneAtlas",
+                   "spriteName": ""
+                  }
+                 ]
                 }
                ]
               },
@@ -11816,6 +12063,23 @@
                  "height": 20,
                  "atlas": "CommonAtlas",
                  "spriteName": "RedPoint"
+                }
+               ]
+              },
+              {
+               "name": "StarSprite",
+               "position": [
+                0,
+                -36,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 60,
+                 "height": 16,
+                 "atlas": "RuneAtlas",
+                 "spriteName": ""
                 }
                ]
               }
@@ -11918,6 +12182,381 @@
         }
        ],
        "children": [
+        {
+         "name": "RuneButton",
+         "position": [
+          -228,
+          120,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 100,
+           "atlas": "CommonAtlas",
+           "spriteName": "PanelBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "RuneSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 80,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "StarSprite",
+           "position": [
+            0,
+            -40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 60,
+             "height": 16,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            30,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 60,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "LockSprite",
+           "position": [
+            -36,
+            36,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "DiscardSprite",
+           "position": [
+            36,
+            36,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ],
+           "active": false
+          }
+         ]
+        },
+        {
+         "name": "NameLabel",
+         "position": [
+          -40,
+          150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 260,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "MainStatsLabel",
+         "position": [
+          -40,
+          110,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 260,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "PrefixStatsLabel",
+         "position": [
+          -40,
+          80,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 260,
+           "height": 30
+          }
+         ],
+         "active": false
+        },
+        {
+         "name": "SubStatsContainer",
+         "position": [
+          -40,
+          40,
+          0
+         ],
+         "children": [
+          {
+           "name": "SubStatsLabel1",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "SubStatsLabel2",
+           "position": [
+            0,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "SubStatsLabel3",
+           "position": [
+            0,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "SubStatsLabel4",
+           "position": [
+            0,
+            -90,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          }
+         ]
+        },
+        {
+         "name": "LockButton",
+         "position": [
+          -228,
+          -150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Lock",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "NewSprite",
+           "position": [
+            36,
+            20,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DiscardButton",
+         "position": [
+          -108,
+          -150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Discard",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "NewSprite",
+           "position": [
+            36,
+            20,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          }
+         ]
+        },
         {
          "name": "LvLabel",
          "position": [
@@ -12036,6 +12675,381 @@
         }
        ],
        "children": [
+        {
+         "name": "RuneButton",
+         "position": [
+          -228,
+          120,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 100,
+           "atlas": "CommonAtlas",
+           "spriteName": "PanelBg"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "RuneSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 80,
+             "height": 80,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ],
+           "children": [
+            {
+             "name": "NewSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 40,
+               "height": 40,
+               "atlas": "RuneAtlas",
+               "spriteName": ""
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "StarSprite",
+           "position": [
+            0,
+            -40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 60,
+             "height": 16,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ]
+          },
+          {
+           "name": "LvLabel",
+           "position": [
+            30,
+            30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 60,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "LockSprite",
+           "position": [
+            -36,
+            36,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "DiscardSprite",
+           "position": [
+            36,
+            36,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "RuneAtlas",
+             "spriteName": ""
+            }
+           ],
+           "active": false
+          }
+         ]
+        },
+        {
+         "name": "NameLabel",
+         "position": [
+          -40,
+          150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 260,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "MainStatsLabel",
+         "position": [
+          -40,
+          110,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 260,
+           "height": 30
+          }
+         ]
+        },
+        {
+         "name": "PrefixStatsLabel",
+         "position": [
+          -40,
+          80,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 260,
+           "height": 30
+          }
+         ],
+         "active": false
+        },
+        {
+         "name": "SubStatsContainer",
+         "position": [
+          -40,
+          40,
+          0
+         ],
+         "children": [
+          {
+           "name": "SubStatsLabel1",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "SubStatsLabel2",
+           "position": [
+            0,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "SubStatsLabel3",
+           "position": [
+            0,
+            -60,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "SubStatsLabel4",
+           "position": [
+            0,
+            -90,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 260,
+             "height": 30
+            }
+           ],
+           "active": false
+          }
+         ]
+        },
+        {
+         "name": "LockButton",
+         "position": [
+          -228,
+          -150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Lock",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "NewSprite",
+           "position": [
+            36,
+            20,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "DiscardButton",
+         "position": [
+          -108,
+          -150,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Discard",
+             "width": 80,
+             "height": 30
+            }
+           ]
+          },
+          {
+           "name": "NewSprite",
+           "position": [
+            36,
+            20,
+            0
+           ],
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 24,
+             "height": 24,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          }
+         ]
+        },
         {
          "name": "LvLabel",
          "position": [

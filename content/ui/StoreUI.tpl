@@ -1188,7 +1188,449 @@
       0
      ],
      "active": false,
-     "children": []
+     "children": [
+      {
+       "name": "RefreshSprite",
+       "position": [
+        0,
+        340,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 1000,
+         "height": 60
+        }
+       ],
+       "children": [
+        {
+         "name": "RefreshTimeLabel",
+         "position": [
+          -300,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 400,
+           "height": 30,
+           "fontSize": 24
+          }
+         ]
+        },
+        {
+         "name": "PaySprite",
+         "position": [
+          250,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 40
+          }
+         ],
+         "children": [
+          {
+           "name": "Value",
+           "position": [
+            40,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 80,
+             "height": 30,
+             "fontSize": 24
+            }
+           ]
+          },
+          {
+           "name": "NumberTitleLabel",
+           "position": [
+            -160,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Refreshes",
+             "width": 120,
+             "height": 30,
+             "fontSize": 22
+            }
+           ],
+           "children": [
+            {
+             "name": "NumberLabel",
+             "position": [
+              80,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 30,
+               "fontSize": 24
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "RefreshButton",
+           "position": [
+            160,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 140,
+             "height": 56,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow",
+             "depth": 3
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "ScrollView",
+       "position": [
+        0,
+        -80,
+        0
+       ],
+       "components": [
+        {
+         "type": "UIPanel",
+         "clipping": "SoftClip",
+         "clipSize": [
+          1000,
+          680
+         ],
+         "depth": 2
+        },
+        {
+         "type": "UIScrollView",
+         "movement": "Vertical"
+        }
+       ],
+       "children": [
+        {
+         "name": "ItemGrid",
+         "position": [
+          -360,
+          300,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIGrid",
+           "arrangement": "Horizontal",
+           "cellWidth": 240,
+           "cellHeight": 280,
+           "maxPerLine": 4
+          }
+         ]
+        },
+        {
+         "name": "ItemButton",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 220,
+           "height": 260,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "RwdItemWidget",
+           "position": [
+            0,
+            40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 100,
+             "height": 100
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "BgSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              }
+             ]
+            },
+            {
+             "name": "ItemSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 90,
+               "height": 90
+              }
+             ]
+            },
+            {
+             "name": "QualitySprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100,
+               "atlas": "UI1Atlas",
+               "spriteName": "djk1"
+              }
+             ]
+            },
+            {
+             "name": "PiecesSprite",
+             "position": [
+              -35,
+              35,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "NumberLabel",
+             "position": [
+              20,
+              -35,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 80,
+               "height": 24,
+               "fontSize": 20
+              }
+             ]
+            },
+            {
+             "name": "NameLabel",
+             "position": [
+              0,
+              -70,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 24,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "NameLabel",
+           "position": [
+            0,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 200,
+             "height": 30,
+             "fontSize": 20
+            }
+           ]
+          },
+          {
+           "name": "NumberContainer",
+           "position": [
+            0,
+            -70,
+            0
+           ],
+           "children": [
+            {
+             "name": "ItemSprite",
+             "position": [
+              -40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "CostLabel",
+             "position": [
+              30,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 30,
+               "fontSize": 20
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "CanBuyLimitTitleLabel",
+           "position": [
+            0,
+            110,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Left today",
+             "width": 200,
+             "height": 26,
+             "fontSize": 18
+            }
+           ],
+           "active": false,
+           "children": [
+            {
+             "name": "CanBuyLimitLabel",
+             "position": [
+              0,
+              -24,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 26,
+               "fontSize": 18
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "LockContainer",
+           "active": false,
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 220,
+             "height": 260,
+             "depth": 5
+            }
+           ],
+           "children": [
+            {
+             "name": "UnlockDescLabel",
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 30,
+               "fontSize": 22,
+               "depth": 6
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      }
+     ]
     }
    ]
   }

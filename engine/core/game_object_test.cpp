@@ -138,6 +138,24 @@ TEST_F(ObjectTest, FindFollowsDirectChildrenOnly) {
   }
 }
 
+TEST_F(ObjectTest, InstantiateInPlacePutsTheCopyUnderAnotherParentAtTheOriginalsWorldPosition) {
+  GameObject* screen = GameObject::Create("Screen");
+  screen->transform()->SetLocalPosition({10, -20, 0});
+  screen->transform()->SetLocalScale({2, 2, 2});
+  GameObject* button = GameObject::Create("Button", screen);
+  button->transform()->SetLocalPosition({5, 5, 0});
+  button->transform()->SetLocalEulerAngles({0, 0, 30});
+  GameObject* overlay = GameObject::Create("Overlay");
+  overlay->transform()->SetLocalPosition({-100, 40, 0});
+
+  GameObject* copy = InstantiateInPlace(*button, overlay);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->parent(), overlay);
+  EXPECT_EQ(copy->transform()->position(), button->transform()->position());
+  EXPECT_EQ(copy->transform()->position(), Vector3(20, -10, 0));
+  EXPECT_EQ(copy->transform()->localRotation(), button->transform()->localRotation());
+}
+
 TEST_F(ObjectTest, InstantiateCopiesTheTreeAndWakesTheCopy) {
   GameObject* tmpl = GameObject::Create("Item");
   tmpl->SetLayer(5);

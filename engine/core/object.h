@@ -33,6 +33,9 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   bool IsDestroyed() const { return destroyed_; }
+  // Counts every destruction of the run (and every release of an object's memory), so a cache of
+  // plain object pointers knows when it may hold a dead one. Main thread only.
+  static std::uint64_t Destructions() { return destructions_; }
   // Unique for the run, never reused.
   std::int32_t GetInstanceID() const { return id_; }
 
@@ -46,6 +49,7 @@ class Object {
   void MarkDestroyed() {
     destroyed_ = true;
     life_->destroyed = true;
+    ++destructions_;
   }
 
   void StopOwnedRoutines() const {
@@ -62,6 +66,7 @@ class Object {
   std::int32_t id_;
   std::uint32_t routinesOwned_ = 0;
   bool destroyed_ = false;
+  static inline std::uint64_t destructions_ = 0;
 };
 
 // The engine's null test: not null and not destroyed.

@@ -102,9 +102,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     ELOG_ERROR("SetParent refused: '{}' cannot go below itself", gameObject()->name());
     return;
   }
-  const Vector3 worldPos = position();
-  const Quaternion worldRot = rotation();
-  const Vector3 worldScale = lossyScale();
+  // The world values are walked up the old chain only when they are to be kept.
+  Vector3 worldPos;
+  Quaternion worldRot;
+  Vector3 worldScale;
+  if (worldPositionStays) {
+    worldPos = position();
+    worldRot = rotation();
+    worldScale = lossyScale();
+  }
 
   World& world = World::Instance();
   GameObject* self = gameObject();

@@ -376,3 +376,15 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+GameObject* InstantiateInPlace(const GameObject& original, GameObject* parent) {
+  GameObject* copy = Instantiate(original, parent);
+  if (copy == nullptr) return nullptr;
+  copy->transform()->SetPosition(original.transform()->position());
+  copy->transform()->SetLocalRotation(original.transform()->localRotation());
+  return copy;
+}
+
+}  // namespace engine

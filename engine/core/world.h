@@ -107,6 +107,9 @@ void DontDestroyOnLoad(GameObject* object);
 // "<name>(Clone)", placed under parent (keeping local values) or as a root of the active scene.
 // Awake and OnEnable run across the copy once it is whole.
 GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+// A copy under parent at the original's world position; its local rotation and scale are the
+// original's own.
+GameObject* InstantiateInPlace(const GameObject& original, GameObject* parent);
 // The same from a component: returns the copy's matching component.
 template <class T>
   requires std::is_base_of_v<Component, T>

@@ -1,5 +1,7 @@
 #include "engine/native/native_sdk.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include <exception>
@@ -50,6 +52,12 @@ NativeRule NativeRule::Fail(std::int32_t errorcode, std::string data) { return R
 NativeRule NativeRule::Silent() {
   NativeRule r;
   r.when = When::Never;
+  return r;
+}
+
+NativeRule NativeRule::Hold() {
+  NativeRule r;
+  r.when = When::Held;
   return r;
 }
 
@@ -134,6 +142,10 @@ void NativeSdk::connectGameToSDK(const std::string& envelope) {
   if (req.callback == -1) return;
   const NativeRule& rule = RuleFor(req.mainId, req.subId);
   if (rule.when == NativeRule::When::Never) return;
+  if (rule.when == NativeRule::When::Held) {
+    held_.push_back(req);
+    return;
+  }
   // Copy what the rule says before delivering: a handler run by an immediate answer may change rules.
   const NativeRule::When when = rule.when;
   const std::int32_t frames = rule.frames;
@@ -253,6 +265,21 @@ const NativeRequest* NativeSdk::LastRequest(std::int32_t mainId, std::int32_t su
     if (it->mainId == mainId && it->subId == subId) return &*it;
   }
   return nullptr;
+}
+
+const NativeRequest* NativeSdk::LatestHeld(std::int32_t mainId, std::int32_t subId) const {
+  for (auto it = held_.rbegin(); it != held_.rend(); ++it) {
+    if (it->mainId == mainId && it->subId == subId) return &*it;
+  }
+  return nullptr;
+}
+
+bool NativeSdk::AnswerHeld(std::int32_t callback, const NativeAnswer& answer) {
+  const auto it = std::find_if(held_.begin(), held_.end(), [callback](const NativeRequest& r) { return r.callback == callback; });
+  if (it == held_.end()) return false;
+  held_.erase(it);
+  Deliver(MakeAnswerText(answer.errorcode, callback, answer.data));
+  return true;
 }
 
 std::string NativeSdk::MakeAnswerText(std::int32_t errorcode, std::int32_t callback, std::string_view data) {

@@ -38,7 +38,8 @@ struct NativeAnswer {
 
 // How the native side treats requests of one (mainId, subId).
 struct NativeRule {
-  enum class When : std::uint8_t { AtOnce, Later, Never };
+  // Held: the request waits unanswered until its owner answers it by callback id (AnswerHeld).
+  enum class When : std::uint8_t { AtOnce, Later, Never, Held };
   When when = When::AtOnce;
   std::int32_t frames = 1;  // for Later: answered in the early update of the frame this many steps on
   NativeAnswer answer;
@@ -50,6 +51,7 @@ struct NativeRule {
   static NativeRule Fail(std::int32_t errorcode, std::string data = "");
   static NativeRule Silent();
   static NativeRule Compute(std::function<NativeAnswer(const NativeRequest&)> make);
+  static NativeRule Hold();
 };
 
 // A function-JSON request as the native side received it.
@@ -133,6 +135,12 @@ class NativeSdk {
   // The latest request of (mainId, subId), or null.
   const NativeRequest* LastRequest(std::int32_t mainId, std::int32_t subId) const;
   void ClearRequests() { requests_.clear(); }
+  // Requests a Held rule keeps unanswered, oldest first; the latest of (mainId, subId), or null.
+  const std::vector<NativeRequest>& HeldRequests() const { return held_; }
+  const NativeRequest* LatestHeld(std::int32_t mainId, std::int32_t subId) const;
+  // Answers the held request of that callback at once (the text built as for any rule) and lets
+  // it go; false when no request of that callback is held.
+  bool AnswerHeld(std::int32_t callback, const NativeAnswer& answer);
   // Messages waiting for a later frame.
   std::size_t PendingCount() const { return queue_.size(); }
 
@@ -158,6 +166,7 @@ class NativeSdk {
   std::vector<NativeFuncRequest> funcRequests_;
   std::set<std::string> installed_;
   std::vector<NativeRequest> requests_;
+  std::vector<NativeRequest> held_;
   std::deque<Due> queue_;
   std::int64_t frame_ = 0;  // early updates seen
   Event<>::Token updateToken_ = 0;

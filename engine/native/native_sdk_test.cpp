@@ -55,6 +55,30 @@ TEST_F(NativeSdkTest, AnswersByRuleAtOnceLaterOrNever) {
   EXPECT_EQ(native().LastRequest(1, 3)->callback, 7);
 }
 
+TEST_F(NativeSdkTest, AHeldRequestWaitsUntilItsOwnerAnswersItByCallback) {
+  native().SetRule(3, 2, engine::NativeRule::Hold());
+  native().connectGameToSDK(Request(3, 2, 11, "first"));
+  native().connectGameToSDK(Request(3, 2, 12, "second"));
+  clock.StepFrames(5);
+  EXPECT_TRUE(got.empty()) << "held: no answer by itself";
+  ASSERT_EQ(native().HeldRequests().size(), 2u);
+  ASSERT_NE(native().LatestHeld(3, 2), nullptr);
+  EXPECT_EQ(native().LatestHeld(3, 2)->callback, 12);
+  EXPECT_EQ(native().LatestHeld(3, 9), nullptr);
+
+  EXPECT_FALSE(native().AnswerHeld(99, {0, ""})) << "no request of that callback is held";
+  EXPECT_TRUE(got.empty());
+  EXPECT_TRUE(native().AnswerHeld(12, {0, "{}"}));
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], R"({"errorcode":0,"callback":12,"data":"{}"})");
+  EXPECT_FALSE(native().AnswerHeld(12, {0, "{}"})) << "answered once";
+  EXPECT_TRUE(native().AnswerHeld(11, {1, "cancelled"}));
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1], R"({"errorcode":1,"callback":11,"data":"cancelled"})");
+  EXPECT_TRUE(native().HeldRequests().empty());
+  native().ClearRules();
+}
+
 TEST_F(NativeSdkTest, ComputedAnswerSeesTheRequestAndNoSerialGetsNoAnswer) {
   native().SetDefaultRule(engine::NativeRule::Compute([](const engine::NativeRequest& r) {
     return engine::NativeAnswer{0, "echo:" + r.data};

@@ -23,6 +23,7 @@
 #include "engine/ui/rotate.h"
 #include "engine/ui/ui_anchor.h"
 #include "engine/ui/ui_follow_target.h"
+#include "engine/ui/ui_scroll_bar.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_typewriter.h"
@@ -132,6 +133,11 @@ void RegisterBuiltIns(std::map<std::string, UITemplate::Builder>& m) {
     WidgetFields(t, f);
     f.String("mainTexture", t->mainTexture);
     f.String("shader", t->shader);
+    if (f.Has("materialShader")) {
+      std::string name;
+      f.String("materialShader", name);
+      t->material.SetShader(std::move(name));
+    }
   };
   m["MinimapController"] = [](GameObject* go, UITemplateFields& f) {
     auto* c = Add<MinimapController>(go);
@@ -225,6 +231,7 @@ void RegisterBuiltIns(std::map<std::string, UITemplate::Builder>& m) {
   };
   m["UIProgressBar"] = [bar](GameObject* go, UITemplateFields& f) { bar(Add<UIProgressBar>(go), f); };
   m["UISlider"] = [bar](GameObject* go, UITemplateFields& f) { bar(Add<UISlider>(go), f); };
+  m["UIScrollBar"] = [](GameObject* go, UITemplateFields& f) { f.String("scrollView", Add<UIScrollBar>(go)->scrollViewPath); };
   m["UIInput"] = [](GameObject* go, UITemplateFields& f) {
     auto* i = Add<UIInput>(go);
     f.Int("characterLimit", i->characterLimit);

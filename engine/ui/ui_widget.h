@@ -175,6 +175,8 @@ class UITexture : public UIWidget {
   Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
   // The shader the texture is drawn with, by name; empty is the toolkit's default.
   std::string shader;
+  // The texture's own material (a copied texture gets a copy): the values its shader reads.
+  Material material;
 };
 
 // The box that makes an object a target for the pointer. A zero size takes the size and pivot of

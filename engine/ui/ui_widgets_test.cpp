@@ -370,3 +370,17 @@ TEST_F(UIWidgetsTest, ScrollViewDragsThenSpringsBackInside) {
 }
 
 }  // namespace
+
+TEST(UITextureMaterialTest, ATextureHoldsItsOwnMaterialAndACopyGetsItsOwnToo) {
+  GameObject* go = GameObject::Create("Mask");
+  auto* texture = go->AddComponent<engine::UITexture>();
+  texture->material.SetFloat("_Redius", 60.0f);
+  texture->material.SetVector("_CenterPoint", {1.0f, 2.0f, 3.0f});
+  GameObject* copy = engine::Instantiate(*go);
+  auto* copied = copy->GetComponent<engine::UITexture>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_FLOAT_EQ(copied->material.GetFloat("_Redius"), 60.0f);
+  copied->material.SetFloat("_Redius", 0.0f);
+  EXPECT_FLOAT_EQ(texture->material.GetFloat("_Redius"), 60.0f);
+  EXPECT_EQ(texture->material.GetVector("_CenterPoint"), engine::Vector3(1.0f, 2.0f, 3.0f));
+}

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <vector>
 
 #include "activity/manager/activity_info_mgr.h"
+#include "engine/ui/ui_template.h"
 #include "login/login_mgr.h"
 #include "login/net_screen_fixture.h"
 #include "mainui/unlock/function_token_mgr.h"
@@ -16,6 +19,7 @@
 #include "proto/activity.pb.h"
 #include "proto/function_token.pb.h"
 #include "proto/msg_types.h"
+#include "tests/support/source_tree.h"
 
 namespace activity_test {
 
@@ -71,6 +75,14 @@ inline pb::MsgActivityInfoRes List(std::initializer_list<pb::MsgActivityInfo> en
   return res;
 }
 
+// The shipped activity window's template made under the root.
+inline engine::GameObject* ActivityWindow(engine::GameObject* root) {
+  std::ifstream in(testsupport::SourceDir() / "content/ui/ActivityUI.tpl");
+  std::stringstream text;
+  text << in.rdbuf();
+  return engine::UITemplate::Instantiate(text.str(), root, "ActivityUI.tpl");
+}
+
 }  // namespace activity_test
 
 class ActivityMgrTest : public NetScreenFixture {
@@ -84,10 +96,6 @@ class ActivityMgrTest : public NetScreenFixture {
     ActivityInfoMgr::Instance().Release();
     FunctionTokenMgr::Instance().Release();
     NetScreenFixture::TearDown();
-  }
-  template <class R>
-  static void Receive(MsgTypes type, const R& record) {
-    NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, ProtocolTools::Encode(record)));
   }
   static void ReceiveList(const pb::MsgActivityInfoRes& list) { Receive(MSG_ACTIVITY_INFO_RES, list); }
   // The activity function (22) open or locked for the player.

@@ -3,17 +3,34 @@
 #include <memory>
 #include <utility>
 
+#include "activity/daily/daily_gift_reward_mgr.h"
+#include "activity/daily/daily_goto_actions.h"
+#include "activity/daily/daily_mgr.h"
+#include "activity/openserv/open_serv_mgr.h"
+#include "activity/openserv/seven_day_activity_ui.h"
 #include "activity/manager/activity_info_mgr.h"
+#include "activity/manager/daily_sign_mgr.h"
 #include "activity/manager/activity_tool.h"
+#include "activity/manager/growth_fund_mgr.h"
+#include "activity/manager/miraso_reward_mgr.h"
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
+#include "activity/ui/charge_reward_panels.h"
+#include "activity/ui/daily_pay_panels.h"
+#include "activity/ui/welfare_panels.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/main_ui_ports.h"
+#include "mainui/reward/reward_event_handler.h"
+#include "mainui/reward/reward_fly_event_mgr.h"
 #include "mainui/reward/reward_ports.h"
 #include "net/values/value_mgr.h"
+#include "pet/manager/pet_mgr.h"
+#include "pet/ui/pet_new_ui.h"
 #include "pet/ui/pet_screen_ports.h"
 #include "proto/readers/evolved_trail_reward.h"
+#include "proto/welfare.pb.h"
 #include "ui/widgets/ui_widget_hooks.h"
+#include "world/player/player_info_ports.h"
 
 namespace {
 
@@ -27,9 +44,49 @@ class ActivityPort final : public IMainUIActivityPort {
   }
 };
 
+// The sign answer carries the record; the route takes the day's id.
+struct SignRouteRelay {
+  RewardEventHandler* handler = nullptr;
+  void OnSignResAction(const pb::MsgDailySignSignRes& _res) {
+    if (handler != nullptr) handler->OnSignResAction(_res.cfgid());
+  }
+};
+
 }  // namespace
 
 void InstallActivityPorts() {
+  DailyGotoTabScreens& gotoScreens = DailyGotoActions::TabScreens();
+  if (!gotoScreens.petNewUI) {
+    gotoScreens.petNewUI = [](std::int32_t tab) {
+      PetNewUI* ui = PetNewUI::Instance();
+      if (ui != nullptr) ui->ShowUIByTabType(static_cast<ePetUITabType>(tab));
+      return ui != nullptr;
+    };
+  }
+  if (!gotoScreens.hasTeamPet1) gotoScreens.hasTeamPet1 = [] { return PetMgr::Instance().GetTeamPetInfo(1) != nullptr; };
+  RewardFlyEventRoutes& fly = RewardFlyEventRoutes::Instance();
+  if (!fly.dailyReward) {
+    fly.dailyReward.subscribe = [](RewardFlyEventMgr& m) { DailyMgr::Instance().OnRewardResAction.Add(&m, &RewardFlyEventMgr::OnDailyRewardResAction); };
+    fly.dailyReward.unsubscribe = [](RewardFlyEventMgr& m) {
+      if (DailyMgr::HasInstance()) DailyMgr::Instance().OnRewardResAction.Remove(&m, &RewardFlyEventMgr::OnDailyRewardResAction);
+    };
+  }
+  if (!fly.openServAtyReward) {
+    fly.openServAtyReward.subscribe = [](RewardFlyEventMgr& m) {
+      OpenServMgr::Instance().OnGetAtyRewardAction.Add(&m, &RewardFlyEventMgr::OnGetAtyRewardAction);
+    };
+    fly.openServAtyReward.unsubscribe = [](RewardFlyEventMgr& m) {
+      if (OpenServMgr::HasInstance()) OpenServMgr::Instance().OnGetAtyRewardAction.Remove(&m, &RewardFlyEventMgr::OnGetAtyRewardAction);
+    };
+  }
+  if (!fly.openServPoint) {
+    fly.openServPoint.subscribe = [](RewardFlyEventMgr& m) {
+      OpenServMgr::Instance().OnGetPointRewardAction.Add(&m, &RewardFlyEventMgr::OnGetPointRewardAction);
+    };
+    fly.openServPoint.unsubscribe = [](RewardFlyEventMgr& m) {
+      if (OpenServMgr::HasInstance()) OpenServMgr::Instance().OnGetPointRewardAction.Remove(&m, &RewardFlyEventMgr::OnGetPointRewardAction);
+    };
+  }
   UIWidgetHooks& widgets = UIWidgetHooks::Instance();
   if (!widgets.activityTimeSpan) {
     widgets.activityTimeSpan = [](std::int32_t type) -> std::optional<std::pair<std::uint32_t, std::uint32_t>> {
@@ -72,6 +129,11 @@ void InstallActivityPorts() {
     };
   }
   PetScreenPorts& pets = PetScreenPorts::Instance();
+  if (!pets.refreshSevenDayPetRedPoint) {
+    pets.refreshSevenDayPetRedPoint = [] {
+      if (SevenDayActivityUI* ui = SevenDayActivityUI::Instance()) ui->RefreshPetInfoRedPoint();
+    };
+  }
   if (!pets.showActivityTab) {
     pets.showActivityTab = [](std::int32_t type) {
       if (ActivityUI* ui = ActivityUI::Instance()) ui->ShowUIByTabType(static_cast<eActivityType>(type));
@@ -81,4 +143,43 @@ void InstallActivityPorts() {
   if (mainUI.activity == nullptr) mainUI.activity = std::make_shared<ActivityPort>();
   MainIconHosts& icons = MainIconHosts::Instance();
   if (!icons.isActivityOpen) icons.isActivityOpen = [](std::int32_t type) { return ActivityInfoMgr::Instance().IsOpen(type); };
+  if (!icons.isOpenServFinish) icons.isOpenServFinish = [] { return OpenServMgr::Instance().IsFinish(); };
+  RegisterWelfarePanels();
+  RegisterChargeRewardPanels();
+  RegisterDailyPayPanels();
+  PlayerInfoPorts& info = PlayerInfoPorts::Instance();
+  if (!info.isGrowthFundBuyed) info.isGrowthFundBuyed = [] { return GrowthFundMgr::Instance().IsBuyed(); };
+  // The signed day's reward screen, doubled from the day's VIP level.
+  RewardEventRoutes& routes = RewardEventRoutes::Instance();
+  if (!routes.miraso) {
+    routes.miraso = {[](RewardEventHandler& h) {
+                       MirasoRewardMgr::Instance().OnChargeMirasoRewordAction.Add(&h, &RewardEventHandler::OnChargeMirasoRewordAction);
+                     },
+                     [](RewardEventHandler& h) {
+                       if (MirasoRewardMgr::HasInstance()) {
+                         MirasoRewardMgr::Instance().OnChargeMirasoRewordAction.Remove(&h, &RewardEventHandler::OnChargeMirasoRewordAction);
+                       }
+                     }};
+  }
+  if (!routes.sign) {
+    static SignRouteRelay relay;
+    routes.sign = {[](RewardEventHandler& h) {
+                     relay.handler = &h;
+                     DailySignMgr::Instance().OnSignResAction.Add(&relay, &SignRouteRelay::OnSignResAction);
+                   },
+                   [](RewardEventHandler&) {
+                     if (DailySignMgr::HasInstance()) DailySignMgr::Instance().OnSignResAction.Remove(&relay, &SignRouteRelay::OnSignResAction);
+                     relay.handler = nullptr;
+                   }};
+  }
+  if (!routes.dailyGift) {
+    routes.dailyGift = {[](RewardEventHandler& h) {
+                          DailyGiftRewardMgr::Instance().OnChargeDailyGiftInfoResAction.Add(&h, &RewardEventHandler::OnChargeDailyGiftInfoResAction);
+                        },
+                        [](RewardEventHandler& h) {
+                          if (DailyGiftRewardMgr::HasInstance()) {
+                            DailyGiftRewardMgr::Instance().OnChargeDailyGiftInfoResAction.Remove(&h, &RewardEventHandler::OnChargeDailyGiftInfoResAction);
+                          }
+                        }};
+  }
 }

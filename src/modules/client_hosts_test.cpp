@@ -35,6 +35,11 @@
 #include "pet/ui/pet_screen_ports.h"
 #include "ui/ui_framework_hooks.h"
 #include "world/ui/scene_helper_mgr.h"
+#include "pet/ui/common/common_pet_info_hosts.h"
+#include "proto/chat.pb.h"
+#include "proto/pet.pb.h"
+#include "social/chat/manager/chat_mgr.h"
+#include "ui/common/i_chat_ui_module.h"
 
 namespace {
 
@@ -246,8 +251,31 @@ TEST_F(ClientHostsTest, TheSeamAuditNamesAnUnlistedDefaultAndAFilledListedSeam) 
   EXPECT_FALSE(has(quit));
   UIDialogHooks::Instance().quitApplication = nullptr;
   EXPECT_TRUE(has(quit));
-  UIDialogHooks::Instance().gymPassedTime = [] { return 0u; };
-  EXPECT_TRUE(has("UIDialogHooks.gymPassedTime is filled but still on the waiting list"));
+  UIDialogHooks::Instance().festivalPayRMBSprite = [] { return std::string("pay"); };
+  EXPECT_TRUE(has("UIDialogHooks.festivalPayRMBSprite is filled but still on the waiting list"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClientHostsTest, ThePetPanelsShareAndTheChatPanelsSendGoOutAsTalkRequests) {
+  ChatMgr::Instance().Init();
+  Push(MSG_PLAYER_SELFINFO_SYNC, Self(7, "Wren"));
+  std::vector<MsgTypes> sent;
+  NetMgr::Instance().OnSendMsgAction.Add([&sent](MsgTypes type) { sent.push_back(type); });
+  pb::MsgPetInfo pet;
+  pet.set_petobjid(55);
+  CommonPetInfoHosts::Instance().sharePetInfo(pet);
+  ChatModuleHosts::Instance().sendTalkMsg("hi", pb::eCCT_Whipser, 9);
+  EXPECT_EQ(sent, (std::vector<MsgTypes>{MSG_TALK_SEND_MSG_REQ, MSG_TALK_SEND_MSG_REQ}));
+  EXPECT_EQ(ChatModuleHosts::Instance().getBanTalkLeftTime(), 0u);
+  pb::MsgTalkInfoSync ban;
+  ban.set_worldtalkcnt(0);
+  ban.set_bancantalktime(4'000'000'000u);
+  Push(MSG_TALK_INFO_SYNC, ban);
+  EXPECT_GT(ChatModuleHosts::Instance().getBanTalkLeftTime(), 0u);
+  ChatMgr::Instance().Release();
 }
 
 }  // namespace

@@ -4,13 +4,57 @@
 
 #include "pet/formation/common_formation_hosts.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "store/ui/currency_bar_hosts.h"
 #include "pvp/league/ui/pvp_league_sort_container.h"
+#include "pvp/league/ui/pvp_ticket_info_ui.h"
+#include "pvp/league/ui/pvp_title_info_container.h"
 #include "world/player/player_info_ports.h"
+#include "world/player/player_title_info_ui.h"
+
+namespace {
+
+// The league's tab of the title screen: the fold-out list, shown unfolded with every title.
+class LeagueTitleList : public IPlayerTitleList {
+ public:
+  explicit LeagueTitleList(engine::GameObject* _container)
+      : container(_container, [this] { Toggle(); }, nullptr) {
+    container.SetShowTitleState(true);
+  }
+  void Refresh() override {
+    if (container.IsShowNow()) container.Refresh(false); else container.SetUnVisableTitleGridItems();
+  }
+
+ private:
+  void Toggle() {
+    container.SetShowTitleState(!container.IsShowNow());
+    Refresh();
+  }
+  PvpTitleInfoContainer container;
+};
+
+}  // namespace
 
 void InstallLeaguePorts() {
   PlayerInfoPorts& player = PlayerInfoPorts::Instance();
   if (!player.getLeagueRankIndex) player.getLeagueRankIndex = [] { return PvpLeagueMgr::Instance().GetRankIndex(); };
   if (!player.getLeaguePoint) player.getLeaguePoint = [] { return PvpLeagueMgr::Instance().GetPoint(); };
+  if (!player.openTitleUI) {
+    player.openTitleUI = [] {
+      if (PlayerTitleInfoUI* ui = PlayerTitleInfoUI::Instance()) ui->ShowUI();
+    };
+  }
+  CurrencyBarHosts& bar = CurrencyBarHosts::Instance();
+  if (!bar.showPvpTicketInfo) {
+    bar.showPvpTicketInfo = [](engine::Vector3 pos) {
+      if (PvpTicketInfoUI* info = PvpTicketInfoUI::Instance()) info->Show(pos.x, pos.y, pos.z);
+    };
+  }
+  PlayerTitleListFactories& titles = PlayerTitleListFactories::Instance();
+  if (!titles.leagueTitleList) {
+    titles.leagueTitleList = [](engine::GameObject* _container) -> std::unique_ptr<IPlayerTitleList> {
+      return std::make_unique<LeagueTitleList>(_container);
+    };
+  }
   CommonFormationHosts& formation = CommonFormationHosts::Instance();
   if (!formation.makeSortContainer) {
     formation.makeSortContainer = [](engine::GameObject* _menu, std::function<void()> _onSort) -> std::shared_ptr<void> {

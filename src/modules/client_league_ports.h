@@ -1,3 +1,3 @@
 #pragma once
-// Fills what the player card and the formation screen ask of the PvP league.
+// Fills what the player card, its title screen and the formation screen ask of the PvP league.
 void InstallLeaguePorts();

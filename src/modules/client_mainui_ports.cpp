@@ -15,6 +15,7 @@
 #include "pet/pet_ports.h"
 #include "pet/ui/proxy_player_pet_ui.h"
 #include "proto/field_pet.pb.h"
+#include "social/chat/ui/chat_ui.h"
 #include "social/friend/manager/friend_mgr.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_framework_hooks.h"
@@ -148,6 +149,11 @@ void InstallMainUIPorts() {
   }
   if (!otherPlayers.isHaveFriend) {
     otherPlayers.isHaveFriend = [](std::uint64_t playerId) { return FriendMgr::Instance().IsHaveFriend(pb::eFT_Friend, playerId); };
+  }
+  if (!otherPlayers.chatWithPlayer) {
+    otherPlayers.chatWithPlayer = [](const pb::MsgProxyPlayerInfoRes& player) {
+      if (ChatUI* chat = ChatUI::Instance()) chat->ChatWithPlayer(player);
+    };
   }
   if (!otherPlayers.makeTeamPetItem) {
     otherPlayers.makeTeamPetItem = [](engine::GameObject* go) -> std::unique_ptr<IProxyPlayerPetItem> {

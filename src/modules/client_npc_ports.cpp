@@ -2,11 +2,18 @@
 
 #include <memory>
 
+#include "item/stylish/npc_stylish_store_ui.h"
+#include "item/stylish/stylish_ui_tool.h"
+#include "mainui/approach/approach_ports.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "npc/manager/npc_mgr.h"
 #include "npc/object/npc_exclamation_mark_widget.h"
 #include "npc/object/npc_model_preview.h"
 #include "npc/object/npc_scene_object.h"
+#include "npc/store/npc_hair_store_ui.h"
+#include "npc/store/npc_store_talk_mgr.h"
+#include "npc/store/npc_store_ui.h"
+#include "npc/talk/npc_btn_handlers.h"
 #include "npc/talk/npc_talk_content_tool.h"
 #include "npc/talk/npc_talk_mgr.h"
 #include "npc/talk/npc_talk_ui.h"
@@ -14,6 +21,16 @@
 #include "world/objects/scene_object_factory.h"
 #include "world/preview/model_preview_mgr.h"
 #include "world/walk/npc_in_the_way_hosts.h"
+
+namespace {
+
+struct StylishBuyRelay {
+  void On(const pb::MsgNpcStylishStoreBuyRes&) {
+    if (NpcStylishStoreUI* ui = NpcStylishStoreUI::Instance()) ui->OnNpcStylishBuyResAction();
+  }
+};
+
+}  // namespace
 
 void InstallNpcPorts() {
   SceneObjectFactory& objects = SceneObjectFactory::Instance();
@@ -57,4 +74,25 @@ void InstallNpcPorts() {
   if (!previews.HasPreviewClass(ePMT_NpcUpper)) {
     previews.SetPreviewClass(ePMT_NpcUpper, [](engine::GameObject* root) { return std::make_unique<NpcUpperModelPreview>(root); });
   }
+  // The NPC stores: the talk's store buttons and the item sources open them by the NPC's table id.
+  const auto showItemStore = [](std::uint32_t npc) {
+    if (NpcStoreUI* ui = NpcStoreUI::Instance()) ui->ShowUI(npc);
+  };
+  NpcStoreScreenHosts& stores = NpcStoreScreenHosts::Instance();
+  if (!stores.showItemStore) stores.showItemStore = showItemStore;
+  if (!stores.showHairStore) {
+    stores.showHairStore = [](std::uint32_t npc) {
+      if (NpcHairStoreUI* ui = NpcHairStoreUI::Instance()) ui->ShowUI(npc);
+    };
+  }
+  ApproachPorts& approach = ApproachPorts::Instance();
+  if (!approach.showNpcStore) approach.showNpcStore = showItemStore;
+  StylishUnlockPorts& unlock = StylishUnlockPorts::Instance();
+  if (!unlock.isNpcTalked) {
+    unlock.isNpcTalked = [](std::uint32_t npc) { return NpcStoreTalkMgr::Instance().IsNpcTalked(pb::eNSTT_Stylish, npc); };
+  }
+  // The fashion store lies below the NPC manager: its purchase answer is relayed to it.
+  static StylishBuyRelay relay;
+  NpcMgr::Instance().OnNpcStylishBuyResAction.Remove(&relay, &StylishBuyRelay::On);
+  NpcMgr::Instance().OnNpcStylishBuyResAction.Add(&relay, &StylishBuyRelay::On);
 }

@@ -8,8 +8,11 @@
 #include "pet/math/pet_math.h"
 #include "pet/ui/player_pet_info_ui.h"
 #include "pet/ui/widgets/pet_icon_widget.h"
+#include "pvp/arena/arena_mgr.h"
+#include "pvp/arena/arena_tool.h"
 #include "item/stylish/stylish_mgr.h"
 #include "sdk/logic/tirq_sdk_logic_mgr.h"
+#include "ui/common/common_pvp_rank_hosts.h"
 #include "ui/widgets/ui_widget_hooks.h"
 #include "world/player/player_info_ports.h"
 #include "world/player/select_head_image_ui.h"
@@ -59,6 +62,21 @@ void InstallPlayerPorts() {
     };
   }
   if (!ports.logout) ports.logout = [] { TirqSDKFrameWork::TirqSDKLogicMgr::Instance().Logout(); };
+  if (!ports.getArenaRankIndex) ports.getArenaRankIndex = [] { return ArenaMgr::Instance().GetRankIndex(); };
+  if (!ports.getArenaPoint) ports.getArenaPoint = [] { return ArenaMgr::Instance().GetArenaPoint(); };
+  if (!ports.getArenaGrade) ports.getArenaGrade = [](std::uint32_t point, std::uint32_t rank) { return ArenaTool::GetArenaGrade(point, rank); };
+  if (!ports.setArenaGradeSprite) {
+    ports.setArenaGradeSprite = [](engine::UISprite* sprite, std::uint32_t grade) { ArenaTool::SetGradeSprite(sprite, grade, true); };
+  }
+  CommonPvpRankHosts& rank = CommonPvpRankHosts::Instance();
+  if (!rank.getArenaRankIndex) rank.getArenaRankIndex = [] { return ArenaMgr::Instance().GetRankIndex(); };
+  if (!rank.getArenaPoint) rank.getArenaPoint = [] { return ArenaMgr::Instance().GetArenaPoint(); };
+  if (!rank.setArenaGradeSprite) {
+    // The rank screen keeps its template's badge size, as its rows do.
+    rank.setArenaGradeSprite = [](engine::UISprite* sprite, std::uint32_t point, std::uint32_t place) {
+      ArenaTool::SetGradeSprite(sprite, ArenaTool::GetArenaGrade(point, place), false);
+    };
+  }
   UIWidgetHooks& widgets = UIWidgetHooks::Instance();
   if (!widgets.selectHeadImageIndex) {
     widgets.selectHeadImageIndex = [](std::uint32_t n) {

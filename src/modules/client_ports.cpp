@@ -11,7 +11,7 @@
 #include "login/debug/game_debug_mgr.h"
 #endif
 
-#include "pet/growth/hatch/hatch_talk_stand_in.h"
+#include "npc/talk/choice/npc_choice_talk_uis.h"
 
 #include "item/drop/drop_item_object.h"
 #include "item/ui/item_add_pet_exp_ui.h"
@@ -37,20 +37,28 @@
 #include "modules/client_channel_host.h"
 #include "modules/client_hooks.h"
 #include "modules/client_pet_ports.h"
+#include "modules/client_rune_ports.h"
+#include "modules/client_rune_tower_ports.h"
 #include "modules/client_player_ports.h"
 #include "modules/client_fight_ports.h"
 #include "modules/client_common_store_ports.h"
 #include "modules/client_guild_ports.h"
 #include "modules/client_npc_ports.h"
+#include "modules/client_npc_fight_ports.h"
+#include "modules/client_guide_ports.h"
+#include "quest/guide/guide_mgr.h"
+#include "modules/client_quest_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_league_ports.h"
 #include "modules/client_fishing_ports.h"
+#include "modules/client_challenge_ports.h"
 #include "modules/client_berry_ports.h"
 #include "modules/client_lottery_ports.h"
 #include "modules/client_train_ports.h"
 #include "modules/client_icon_ports.h"
 #include "modules/client_mainui_ports.h"
 #include "modules/client_pet_info_routes.h"
+#include "modules/client_chat_hosts.h"
 #include "modules/client_reward_ports.h"
 #include "modules/client_store_ports.h"
 #include "modules/client_activity_ports.h"
@@ -104,6 +112,7 @@
 #include "npc/manager/npc_mgr.h"
 #include "npc/talk/npc_talk_mgr.h"
 #include "npc/talk/npc_talk_ui.h"
+#include "pet/growth/hatch/hatch_npc_talks.h"
 #include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/objects/npc_object.h"
@@ -176,8 +185,7 @@ class WalkWorldState final : public IWorldState {
     if (scene == nullptr) return std::nullopt;
     return static_cast<std::int32_t>(scene->RegionType);
   }
-  // The guide is not part of this build: no guide ever runs.
-  bool IsGuiding() override { return false; }
+  bool IsGuiding() override { return GuideMgr::HasInstance() && GuideMgr::Instance().IsGuiding(); }
 };
 
 }  // namespace
@@ -290,6 +298,7 @@ void InstallClientPorts() {
   if (ports.hotApp == nullptr) ports.hotApp = std::make_shared<HotAppState>();
   InstallClientHooks();
   InstallPetPorts();
+  InstallRunePorts();
   InstallExtraValueBridge();
   InstallPlayerPorts();
   InstallItemUsePorts();
@@ -302,6 +311,7 @@ void InstallClientPorts() {
   InstallTrainPorts();
   InstallRewardPorts();
   InstallPetInfoRoutes();
+  InstallChatHosts();
   InstallFightPorts();
   InstallCommonStorePorts();
   InstallGuildPorts();
@@ -309,6 +319,11 @@ void InstallClientPorts() {
   InstallActivityPorts();
   InstallNpcPorts();
   InstallLeaguePorts();
+  InstallQuestPorts();
+  InstallGuidePorts();
+  InstallNpcFightPorts();
+  InstallRuneTowerPorts();
+  InstallChallengePorts();
   WorldEntry::Instance().Install();
   WalkFlyMgr& fly = WalkFlyMgr::Instance();
   if (!fly.isMapOpen) fly.isMapOpen = [](std::uint32_t id) { return MapMgr::Instance().IsOpen(id); };
@@ -333,22 +348,28 @@ void InstallClientPorts() {
       return std::make_unique<ScenePetObject>(id, eGOT_ScenePet, info);
     };
   }
-  // The hatching NPC functions' talks: the NPC talk framework speaks for the scene's NPCs; the
-  // stand-in keeps its own NPC and the three answer screens until they are built.
-  static HatchTalkStandIn hatchTalks;
-  hatchTalks.Install();
+  // The hatching NPC functions' talks speak on the talk screen and end on the choice screens.
   {
     static HatchNpcTalk hatchTalk;
     static EggNpcTalk eggTalk;
     static FossileNpcTalk fossilTalk;
     HatchTalkHosts& hosts = HatchTalkHosts::Instance();
-    hosts.talk = [standIn = hosts.talk](NpcObject* npc, const std::vector<std::string>& lines, std::function<void()> done) {
+    hosts.talk = [](NpcObject* npc, const std::vector<std::string>& lines, std::function<void()> done) {
       NpcTalkUI* ui = npc != nullptr && SceneObjectMgr::Instance().GetObject(eGOT_Npc, npc->GetID()) == npc ? NpcTalkUI::Instance() : nullptr;
       if (ui != nullptr) {
         ui->Talk(npc, lines, std::move(done));
-      } else if (standIn) {
-        standIn(npc, lines, std::move(done));
+      } else if (done) {
+        done();
       }
+    };
+    hosts.openHatchMenu = [](NpcObject*) {
+      if (NpcHatchTalkUI* ui = NpcHatchTalkUI::Instance()) ui->SetVisible(true, false);
+    };
+    hosts.openEggMenu = [](NpcObject*) {
+      if (NpcEggTalkUI* ui = NpcEggTalkUI::Instance()) ui->SetVisible(true, false);
+    };
+    hosts.openFossilScreen = [](NpcObject* npc, const ItemConfig& item) {
+      if (NpcFossileTalkUI* ui = NpcFossileTalkUI::Instance()) ui->ShowUI(npc, &item);
     };
     NpcTalkMgr::Instance().GetSpecificNpcMgr().SetTalks({&hatchTalk, &eggTalk, &fossilTalk});
     NpcMgr::Instance().OnNpcCommandResAction.Remove(&fossilTalk, &FossileNpcTalk::onNpcCommandResAction);

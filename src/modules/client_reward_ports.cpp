@@ -132,13 +132,6 @@ void InstallApproachPorts() {
     ports.isSceneOpen = [](std::int32_t scene) { return scene >= 0 && MapMgr::Instance().IsOpenBySceneId(static_cast<std::uint32_t>(scene)); };
   }
   if (!ports.walkToScenePos) ports.walkToScenePos = [](std::uint32_t pos) { AutoWalkMgr::Instance().WalkToScenePosCfg(pos, nullptr); };
-  if (!ports.requireNpcFightInfo) {
-    ports.requireNpcFightInfo = [](std::uint32_t npc) {
-      pb::MsgNpcFightInfoReq req;
-      req.set_npccfgid(npc);
-      NetMgr::Instance().SendMsg(MSG_NPC_FIGHTINFO_REQ, req);
-    };
-  }
   if (!ports.showItemPiecesMerge) {
     ports.showItemPiecesMerge = [](std::uint32_t itemId) {
       if (ItemPiecesMergeUI* ui = ItemPiecesMergeUI::Instance()) ui->Show(itemId);

@@ -4,10 +4,17 @@
 #include <string_view>
 
 #include "activity/lottery/lottery_screens.h"
+#include "modes/entry/challenge_enter_ui.h"
 #include "item/ui/bag/bag_ui.h"
+#include "store/ui/buy_arena_invite_ui.h"
+#include "store/ui/buy_currency_point_ui.h"
+#include "store/ui/buy_gold_ui.h"
 #include "store/ui/currency_ui.h"
 #include "store/ui/mall/buy_item_ui.h"
 #include "store/ui/mall/store_ui.h"
+#include "store/ui/first_charge_reward_ui.h"
+#include "store/ui/official_pay_ui.h"
+#include "store/ui/vip_buy_ui.h"
 #include "store/ui/quick_month_card_ui.h"
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
@@ -43,7 +50,11 @@
 #include "mainui/approach/gain_approach_ui.h"
 #include "mainui/hud/describe_ui.h"
 #include "mainui/hud/hints_ui.h"
+#include "pvp/grade/pvp_grade_screens.h"
+#include "pvp/league/ui/league_enter_ui.h"
 #include "pvp/league/ui/pvp_league_match_ui.h"
+#include "pvp/league/ui/pvp_league_ui.h"
+#include "pvp/league/ui/pvp_ticket_info_ui.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/shortcut/shortcut_ui.h"
 #include "mainui/reward/choose_reward_ui.h"
@@ -51,6 +62,11 @@
 #include "mainui/reward/reward_fly_ui.h"
 #include "mainui/reward/reward_preview_ui.h"
 #include "mainui/reward/reward_ratio_ui.h"
+#include "quest/achievement/ui/achievement_dot_ui.h"
+#include "quest/guide/ui/guide_ui.h"
+#include "quest/ui/quest_info_ui.h"
+#include "quest/ui/quest_select_screens.h"
+#include "quest/ui/quest_ui.h"
 #include "mainui/reward/reward_ui.h"
 #include "mainui/reward/show_reward_ui.h"
 #include "mainui/unlock/function_notice_ui.h"
@@ -63,15 +79,29 @@
 #include "world/player/player_head_ui.h"
 #include "world/player/player_change_lv_ui.h"
 #include "world/player/player_info_ui.h"
+#include "world/player/player_title_info_ui.h"
 #include "world/player/select_head_image_ui.h"
 #include "world/map/map_ui.h"
 #include "world/map/mini_map_ui.h"
 #include "activity/stamina/stamina_screens.h"
+#include "activity/openserv/seven_day_activity_ui.h"
 #include "world/map/world_map_ui.h"
 #include "world/pets/hint/grass_hint_ui.h"
 #include "world/ui/proxy_player_screens.h"
 #include "world/pets/scene_pet_talk_ui.h"
 #include "npc/talk/npc_talk_ui.h"
+#include "rune/tower/rune_tower_npc_talk_ui.h"
+#include "item/stylish/npc_stylish_store_ui.h"
+#include "npc/store/npc_hair_store_ui.h"
+#include "npc/store/npc_store_ui.h"
+#include "npc/talk/choice/npc_choice_talk_uis.h"
+#include "social/mail/ui/mail_ui.h"
+#include "social/chat/ui/chat_mini_ui.h"
+#include "social/chat/ui/chat_ui.h"
+#include "social/friend/ui/friend_switch_tip_ui.h"
+#include "social/friend/ui/friend_ui.h"
+#include "pvp/rank/ui/rank_general_ui.h"
+#include "pvp/rank/ui/rank_ui.h"
 
 namespace {
 
@@ -135,7 +165,14 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<ActivityUI>();
   mgr.RegisterUIType<ActivityDescUI>();
   mgr.RegisterUIType<StoreUI>();
+  mgr.RegisterUIType<OfficialPayUI>();
+  mgr.RegisterUIType<VipBuyUI>();
+  mgr.RegisterUIType<FirstChargeRewardUI>();
+  mgr.RegisterUIType<SevenDayActivityUI>();
   mgr.RegisterUIType<BuyItemUI>();
+  mgr.RegisterUIType<BuyGoldUI>();
+  mgr.RegisterUIType<BuyCurrencyPointUI>();
+  mgr.RegisterUIType<BuyArenaInviteUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();
   mgr.RegisterUIType<PerfectCatchPetUI>();
@@ -152,10 +189,38 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<RewardPreviewUI>();
   RegisterLotteryScreens(mgr);
   mgr.RegisterUIType<NpcTalkUI>();
+  mgr.RegisterUIType<RuneTowerNpcTalkUI>();
+  mgr.RegisterUIType<NpcStoreUI>();
+  mgr.RegisterUIType<NpcStylishStoreUI>();
+  mgr.RegisterUIType<NpcHairStoreUI>();
+  mgr.RegisterUIType<NpcHatchTalkUI>();
+  mgr.RegisterUIType<NpcEggTalkUI>();
+  mgr.RegisterUIType<NpcFossileTalkUI>();
   mgr.RegisterUIType<PvpLeagueMatchUI>();
   mgr.RegisterUIType<PvpLeagueMatchWaitingUI>();
   mgr.RegisterUIType<PvpLeagueMatchSuccessUI>();
   mgr.RegisterUIType<PvpLeagueReadyUI>();
+  mgr.RegisterUIType<LeagueEnterUI>();
+  mgr.RegisterUIType<ChallengeEnterUI>();
+  mgr.RegisterUIType<PvpLeagueUI>();
+  mgr.RegisterUIType<PvpGradeBoxRewardUI>();
+  mgr.RegisterUIType<SeasonPvpRewardUI>();
+  mgr.RegisterUIType<PlayerTitleInfoUI>();
+  mgr.RegisterUIType<PvpTicketInfoUI>();
+  mgr.RegisterUIType<MailUI>();
+  mgr.RegisterUIType<FriendUI>();
+  mgr.RegisterUIType<FriendSwitchTipUI>();
+  mgr.RegisterUIType<QuestUI>();
+  mgr.RegisterUIType<QuestInfoUI>();
+  mgr.RegisterUIType<QuestSelectPetUI>();
+  mgr.RegisterUIType<QuestSelectEggUI>();
+  mgr.RegisterUIType<QuestSelectRuneUI>();
+  mgr.RegisterUIType<AchievementDotUI>();
+  mgr.RegisterUIType<ChatUI>();
+  mgr.RegisterUIType<ChatMiniUI>();
+  mgr.RegisterUIType<GuideUI>();
+  mgr.RegisterUIType<RankUI>();
+  mgr.RegisterUIType<RankGeneralUI>();
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
   // The developer command screen: play files set a role up through it.
   mgr.RegisterUIType<GMUI>();

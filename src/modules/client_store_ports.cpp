@@ -2,15 +2,23 @@
 
 #include <memory>
 
+#include "activity/lottery/lottery_activity_ports.h"
 #include "battle/ui/fight_command_ports.h"
 #include "item/stylish/stylish_ui_tool.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
+#include "mainui/reward/reward_event_handler.h"
 #include "net/web/web_role_events.h"
 #include "store/card/month_card_mgr.h"
+#include "store/manager/charge_mgr.h"
 #include "store/manager/store_tool.h"
+#include "pvp/arena/arena_mgr.h"
+#include "store/ui/arena_invite_ports.h"
+#include "store/ui/buy_currency_point_ui.h"
+#include "store/ui/buy_gold_ui.h"
+#include "store/ui/currency_bar_hosts.h"
 #include "store/ui/mall/buy_item_ui.h"
 #include "store/ui/mall/store_ui.h"
 #include "store/ui/currency_ui.h"
@@ -34,9 +42,44 @@ struct VipChangeRelay {
   }
 };
 
+class ChargePort final : public IMainUIChargePort {
+ public:
+  bool IsGetAllFirstChargeRwd() override { return ChargeMgr::Instance().IsGetAllFirstChargeRwd(); }
+};
+
+// The charge state push reaches the main screen's icons.
+struct ChargeInfoRelay {
+  void OnChargeInfo() { MainIconHosts::Instance().OnChargeInfoAction.Invoke(); }
+};
+
+// The arena's invitation purchase reaches the shop's purchase dialog.
+struct ArenaInviteRelay {
+  void OnBuyArenaInvite() { ArenaInvitePorts::Instance().OnBuyArenaInviteAction.Invoke(); }
+};
+
+void InstallChargePorts() {
+  MainUIPorts& mainUI = MainUIPorts::Instance();
+  if (mainUI.charge == nullptr) mainUI.charge = std::make_shared<ChargePort>();
+  static ChargeInfoRelay relay;
+  ChargeMgr::Instance().OnChargeInfoAction.Remove(&relay, &ChargeInfoRelay::OnChargeInfo);
+  ChargeMgr::Instance().OnChargeInfoAction.Add(&relay, &ChargeInfoRelay::OnChargeInfo);
+  RewardEventRoutes& routes = RewardEventRoutes::Instance();
+  if (!routes.firstChargeReward) {
+    routes.firstChargeReward = {
+        [](RewardEventHandler& h) { ChargeMgr::Instance().OnFirstChargeRewardAction.Add(&h, &RewardEventHandler::OnFirstChargeRewardAction); },
+        [](RewardEventHandler& h) { ChargeMgr::Instance().OnFirstChargeRewardAction.Remove(&h, &RewardEventHandler::OnFirstChargeRewardAction); }};
+  }
+  if (!routes.chargeGiftBag) {
+    routes.chargeGiftBag = {
+        [](RewardEventHandler& h) { ChargeMgr::Instance().OnChargeGiftBagAction.Add(&h, &RewardEventHandler::OnChargeGiftBagAction); },
+        [](RewardEventHandler& h) { ChargeMgr::Instance().OnChargeGiftBagAction.Remove(&h, &RewardEventHandler::OnChargeGiftBagAction); }};
+  }
+}
+
 }  // namespace
 
 void InstallStorePorts() {
+  InstallChargePorts();
   MainUIBackHosts& back = MainUIBackHosts::Instance();
   if (!back.closeCurrencyUI) {
     back.closeCurrencyUI = [] {
@@ -51,6 +94,28 @@ void InstallStorePorts() {
   if (!back.showCurrencyByOtherUI) {
     back.showCurrencyByOtherUI = [](bool value, eCurrencyUIType type) {
       if (CurrencyUI* bar = CurrencyUI::Instance()) bar->ShowUIByOtherUI(value, type);
+    };
+  }
+  CurrencyBarHosts& bar = CurrencyBarHosts::Instance();
+  if (!bar.showBuyGold) {
+    bar.showBuyGold = [] {
+      if (BuyGoldUI* dialog = BuyGoldUI::Instance()) dialog->SetVisible(true, false);
+    };
+  }
+  ArenaInvitePorts& arena = ArenaInvitePorts::Instance();
+  if (!arena.getTodayBuyInviteCnt) {
+    arena.getTodayBuyInviteCnt = [] {
+      const pb::MsgArenaInfoSync* info = ArenaMgr::Instance().GetArenaInfo();
+      return info != nullptr ? info->todaybuyinvitecnt() : 0u;
+    };
+  }
+  static ArenaInviteRelay arenaRelay;
+  ArenaMgr::Instance().OnBuyArenaInviteAction.Remove(&arenaRelay, &ArenaInviteRelay::OnBuyArenaInvite);
+  ArenaMgr::Instance().OnBuyArenaInviteAction.Add(&arenaRelay, &ArenaInviteRelay::OnBuyArenaInvite);
+  LotteryActivityPorts& lottery = LotteryActivityPorts::Instance();
+  if (!lottery.showCurrencyPurchase) {
+    lottery.showCurrencyPurchase = [](std::uint32_t type, std::uint32_t rate, std::function<void(std::uint32_t)> confirm) {
+      if (BuyCurrencyPointUI* dialog = BuyCurrencyPointUI::Instance()) dialog->Show(static_cast<eCurrencyType>(type), rate, std::move(confirm));
     };
   }
   MainUIPorts& mainUI = MainUIPorts::Instance();

@@ -2,10 +2,25 @@
 
 #include <array>
 
+#include "activity/daily/daily_gift_reward_mgr.h"
+#include "activity/daily/daily_diamond_rwd_mgr.h"
+#include "activity/daily/daily_mgr.h"
+#include "activity/openserv/open_serv_mgr.h"
 #include "activity/lottery/lottery_egg_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
+#include "activity/manager/accumulate_login_mgr.h"
 #include "activity/manager/activity_info_mgr.h"
+#include "activity/manager/charge_reward_mgr.h"
+#include "activity/manager/day_pay_accumulate_mgr.h"
+#include "activity/manager/daily_sign_mgr.h"
+#include "activity/manager/diamond_cost_reward_mgr.h"
+#include "activity/manager/growth_fund_mgr.h"
+#include "activity/manager/level_reward_mgr.h"
+#include "activity/manager/limited_time_charge_mgr.h"
+#include "activity/manager/daily_pay_reward_mgr.h"
+#include "activity/manager/miraso_reward_mgr.h"
+#include "activity/manager/one_pay_mgr.h"
 #include "assets/update/res_full_warn_mgr.h"
 #include "battle/catch/throw_jl_ball_mgr.h"
 #include "battle/manager/fight_mgr.h"
@@ -40,7 +55,9 @@
 #include "net/values/system_mgr.h"
 #include "net/values/value_mgr.h"
 #include "net/web/web_game_role_info_mgr.h"
+#include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
+#include "npc/store/npc_store_talk_mgr.h"
 #include "npc/talk/movie_talk_mgr.h"
 #include "npc/talk/npc_talk_mgr.h"
 #include "pet/dex/pet_dex_mgr.h"
@@ -50,8 +67,18 @@
 #include "item/giftbag/gift_bag_mgr.h"
 #include "pet/heal/heal_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
+#include "quest/achievement/achievement_mgr.h"
+#include "quest/guide/guide_mgr.h"
+#include "quest/manager/quest_mgr.h"
+#include "quest/talk/quest_event_mgr.h"
+#include "quest/walk/quest_auto_walk_mgr.h"
 #include "rune/manager/rune_mgr.h"
+#include "rune/tower/rune_tower_fight_mgr.h"
+#include "rune/tower/rune_tower_mgr.h"
+#include "rune/tower/rune_tower_scene_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
+#include "social/mail/manager/mail_mgr.h"
+#include "social/chat/manager/chat_mgr.h"
 #include "pet/formation/common_pet_team_mgr.h"
 #include "pet/growth/degree/pet_degree_mgr.h"
 #include "pet/growth/intimacy/pet_intimacy_mgr.h"
@@ -60,9 +87,15 @@
 #include "mainui/reward/common_reward_mgr.h"
 #include "modes/berry/berry_mgr.h"
 #include "modes/fishing/fish_mgr.h"
+#include "modes/goldzone/gold_zone_mgr.h"
+#include "modes/gym/gym_mgr.h"
 #include "modes/train/manager/expedition_fight_mgr.h"
 #include "modes/train/manager/expedition_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/grade/pvp_grade_mgr.h"
+#include "pvp/arena/arena_mgr.h"
+#include "pvp/rank/rank_mgr.h"
+#include "pvp/rank/rank_reward_mgr.h"
 #include "pet/manager/line_up_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/manager/pet_train_mgr.h"
@@ -70,6 +103,7 @@
 #include "store/card/month_card_mgr.h"
 #include "store/currency/currency_mgr.h"
 #include "store/manager/store_mgr.h"
+#include "store/manager/charge_mgr.h"
 #include "store/vip/vip_mgr.h"
 #include "ui/effect/effect_pool_mgr.h"
 #include "ui/dialog/brocast_mgr.h"
@@ -138,8 +172,8 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ShareMgr", nullptr},
     {"NpcMgr", Bind<NpcMgr>},
     {"NpcTalkMgr", Bind<NpcTalkMgr>},
-    {"NpcFightMgr", nullptr},
-    {"NpcStoreTalkMgr", nullptr},
+    {"NpcFightMgr", Bind<NpcFightMgr>},
+    {"NpcStoreTalkMgr", Bind<NpcStoreTalkMgr>},
     {"ScenePetMgr", Bind<ScenePetMgr>},
     {"ScenePetTalkMgr", Bind<ScenePetTalkMgr>},
     {"ScenePetFightMgr", Bind<ScenePetFightMgr>},
@@ -167,17 +201,17 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ItemUseMgr", Bind<ItemUseMgr>},
     {"PowerMgr", Bind<PowerMgr>},
     {"StoreMgr", Bind<StoreMgr>},
-    {"QuestMgr", nullptr},
-    {"QuestAutoWalkMgr", nullptr},
-    {"QuestEventMgr", nullptr},
-    {"MailMgr", nullptr},
-    {"GuideMgr", nullptr},
+    {"QuestMgr", Bind<QuestMgr>},
+    {"QuestAutoWalkMgr", Bind<QuestAutoWalkMgr>},
+    {"QuestEventMgr", Bind<QuestEventMgr>},
+    {"MailMgr", Bind<MailMgr>},
+    {"GuideMgr", Bind<GuideMgr>},
     {"FunctionTokenMgr", Bind<FunctionTokenMgr>},
     {"FunctionNoticeMgr", Bind<FunctionNoticeMgr>},
-    {"AchievementMgr", nullptr},
+    {"AchievementMgr", Bind<AchievementMgr>},
     {"RuneMgr", Bind<RuneMgr>},
-    {"DailyMgr", nullptr},
-    {"GymMgr", nullptr},
+    {"DailyMgr", Bind<DailyMgr>},
+    {"GymMgr", Bind<GymMgr>},
     {"HuntingZoneMgr", nullptr},
     {"LearnNewSkillMgr", Bind<LearnNewSkillMgr>},
     {"InvitePvpMgr", nullptr},
@@ -186,10 +220,10 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"ReportBugMgr", Bind<ReportBugMgr>},
     {"RedeemCodeMgr", nullptr},
     {"VipMgr", Bind<VipMgr>},
-    {"ChargeMgr", nullptr},
-    {"ChatMgr", nullptr},
+    {"ChargeMgr", Bind<ChargeMgr>},
+    {"ChatMgr", Bind<ChatMgr>},
     {"FriendMgr", Bind<FriendMgr>},
-    {"ArenaMgr", nullptr},
+    {"ArenaMgr", Bind<ArenaMgr>},
     {"LotteryMgr", Bind<LotteryMgr>},
     {"LotterySceneMgr", Bind<LotterySceneMgr>},
     {"LotteryEggMgr", Bind<LotteryEggMgr>},
@@ -206,37 +240,37 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"UIContextMgr", Bind<UIContextMgr>},
     {"MiscMgr", Bind<MiscMgr>},
     {"EvolveStoneZoneMgr", Bind<EvolveStoneZoneMgr>},
-    {"GoldZoneMgr", nullptr},
+    {"GoldZoneMgr", Bind<GoldZoneMgr>},
     {"DropItemMgr", Bind<DropItemMgr>},
     {"BerryMgr", Bind<BerryMgr>},
     {"PetHatchMgr", Bind<PetHatchMgr>},
     {"StatusMgr", Bind<StatusMgr>},
     {"FishMgr", Bind<FishMgr>},
-    {"DailySignMgr", nullptr},
-    {"AccumulateLoginMgr", nullptr},
-    {"LevelRewardMgr", nullptr},
-    {"ChargeRewardMgr", nullptr},
+    {"DailySignMgr", Bind<DailySignMgr>},
+    {"AccumulateLoginMgr", Bind<AccumulateLoginMgr>},
+    {"LevelRewardMgr", Bind<LevelRewardMgr>},
+    {"ChargeRewardMgr", Bind<ChargeRewardMgr>},
     {"InviteRewardMgr", nullptr},
-    {"DailyDiamondRwdMgr", nullptr},
-    {"LimitedTimeChargeMgr", nullptr},
-    {"OpenServMgr", nullptr},
-    {"DiamondCostRewardMgr", nullptr},
+    {"DailyDiamondRwdMgr", Bind<DailyDiamondRwdMgr>},
+    {"LimitedTimeChargeMgr", Bind<LimitedTimeChargeMgr>},
+    {"OpenServMgr", Bind<OpenServMgr>},
+    {"DiamondCostRewardMgr", Bind<DiamondCostRewardMgr>},
     {"GiftBagMgr", Bind<GiftBagMgr>},
     {"HealMgr", Bind<HealMgr>},
-    {"RuneTowerMgr", nullptr},
-    {"RuneTowerFightMgr", nullptr},
-    {"RuneTowerSceneMgr", nullptr},
-    {"RankMgr", nullptr},
-    {"RankRewardMgr", nullptr},
+    {"RuneTowerMgr", Bind<RuneTowerMgr>},
+    {"RuneTowerFightMgr", Bind<RuneTowerFightMgr>},
+    {"RuneTowerSceneMgr", Bind<RuneTowerSceneMgr>},
+    {"RankMgr", Bind<RankMgr>},
+    {"RankRewardMgr", Bind<RankRewardMgr>},
     {"TestNetMgr", Bind<TestNetMgr>},
     {"ActivityInfoMgr", Bind<ActivityInfoMgr>},
-    {"DailyPayRewardMgr", nullptr},
-    {"DailyGiftRewardMgr", nullptr},
+    {"DailyPayRewardMgr", Bind<DailyPayRewardMgr>},
+    {"DailyGiftRewardMgr", Bind<DailyGiftRewardMgr>},
     {"ChooseRewardMgr", Bind<ChooseRewardMgr>},
-    {"MirasoRewardMgr", nullptr},
+    {"MirasoRewardMgr", Bind<MirasoRewardMgr>},
     {"RankPayMgr", nullptr},
-    {"DayPayAccumulateMgr", nullptr},
-    {"GrowthFundMgr", nullptr},
+    {"DayPayAccumulateMgr", Bind<DayPayAccumulateMgr>},
+    {"GrowthFundMgr", Bind<GrowthFundMgr>},
     {"LuckWheelMgr", nullptr},
     {"NewerRecruitMgr", nullptr},
     {"ResFullWarnMgr", Bind<ResFullWarnMgr>},
@@ -246,7 +280,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"CommonMsgMgr", Bind<CommonMsgMgr>},
     {"CommonRewardMgr", Bind<CommonRewardMgr>},
     {"FieldPetMgr", Bind<FieldPetMgr>},
-    {"OnePayMgr", nullptr},
+    {"OnePayMgr", Bind<OnePayMgr>},
     {"FestivalPayMgr", nullptr},
     {"CrossPvpLeagueMgr", nullptr},
     {"FatigueMgr", Bind<FatigueMgr>},
@@ -257,7 +291,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"CommonPetTeamMgr", Bind<CommonPetTeamMgr>},
     {"PetDegreeMgr", Bind<PetDegreeMgr>},
     {"ValueMgr", Bind<ValueMgr>},
-    {"PvpGradeMgr", nullptr},
+    {"PvpGradeMgr", Bind<PvpGradeMgr>},
 }};
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
 #include "store/manager/store_tool.h"
+#include "store/ui/arena_invite_ports.h"
 #include "store/ui/currency_bar_hosts.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/reward/reward_event_handler.h"
@@ -36,6 +37,12 @@
 #include "pet/growth/incubator/incubator_center_hosts.h"
 #include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "pet/pet_ports.h"
+#include "quest/guide/ui/guide_ui.h"
+#include "npc/talk/npc_btn_handlers.h"
+#include "modes/entry/challenge_enter_hosts.h"
+#include "npc/fight/npc_fight_ports.h"
+#include "quest/talk/quest_tool.h"
+#include "quest/ui/daily_quest_info_ui_module.h"
 #include "pet/select/select_pet_mgr.h"
 #include "pet/ui/pet_screen_ports.h"
 #include "pet/ui/dex/pet_dex_hosts.h"
@@ -56,6 +63,7 @@
 #include "ui/widgets/ui_widget_hooks.h"
 #include "world/pets/scene_pet_hosts.h"
 #include "world/player/player_info_ports.h"
+#include "world/player/player_title_info_ui.h"
 #include "world/walk/npc_in_the_way_hosts.h"
 #include "npc/manager/npc_mgr.h"
 #include "npc/object/npc_event_tool.h"
@@ -188,6 +196,9 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "PlayerInfoPorts", pi, isGrowthFundBuyed);
   SEAM_SLOT(out, "PlayerInfoPorts", pi, logout);
   SEAM_SLOT(out, "PlayerInfoPorts", pi, openTitleUI);
+  const PlayerTitleListFactories& titles = PlayerTitleListFactories::Instance();
+  SEAM_SLOT(out, "PlayerTitleListFactories", titles, leagueTitleList);
+  SEAM_SLOT(out, "PlayerTitleListFactories", titles, arenaTitleList);
   SEAM_SLOT(out, "UIWidgetHooks", w, createPetObjectSkin);
   SEAM_SLOT(out, "UIWidgetHooks", w, dressAvatar);
   SEAM_SLOT(out, "UIWidgetHooks", w, activityTimeSpan);
@@ -227,6 +238,8 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "HatchTalkHosts", hatchTalk, openHatchMenu);
   SEAM_SLOT(out, "HatchTalkHosts", hatchTalk, openEggMenu);
   SEAM_SLOT(out, "HatchTalkHosts", hatchTalk, openFossilScreen);
+  SEAM_SLOT(out, "NpcStoreScreenHosts", NpcStoreScreenHosts::Instance(), showItemStore);
+  SEAM_SLOT(out, "NpcStoreScreenHosts", NpcStoreScreenHosts::Instance(), showHairStore);
   const NpcInTheWayHosts& way = NpcInTheWayHosts::Instance();
   SEAM_SLOT(out, "NpcInTheWayHosts", way, isQuestAcceped);
   SEAM_SLOT(out, "NpcInTheWayHosts", way, isMainQuestFinished);
@@ -239,6 +252,11 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "NpcEventHosts", npcEvents, isMainQuestFinished);
   SEAM_SLOT(out, "NpcEventHosts", npcEvents, getGymFinishCnt);
   SEAM_SLOT(out, "NpcEventHosts", npcEvents, getPayRealCurrencyNumber);
+  const QuestFightPorts& questFights = QuestFightPorts::Instance();
+  out.push_back({"QuestFightPorts.fightStarter", questFights.IsFightStarterFilled()});
+  out.push_back({"QuestFightPorts.stamina", questFights.IsStaminaFilled()});
+  SEAM_SLOT(out, "QuestFightPorts", questFights, autoWalk);
+  out.push_back({"QuestDailyPorts.dailySource", QuestDailyPorts::Instance().IsDailySourceFilled()});
   SEAM_SLOT(out, "CurrentSceneHost", CurrentSceneHost::Instance(), getSceneConfig);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getPetInfoByPetId);
   SEAM_SLOT(out, "FollowPetInfoHost", FollowPetInfoHost::Instance(), getFollowPetInstId);
@@ -292,6 +310,8 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "RuneScreenHosts", runeScreens, showConvertNew);
   SEAM_SLOT(out, "RuneScreenHosts", runeScreens, showConvert);
   SEAM_SLOT(out, "RuneScreenHosts", runeScreens, refreshOperatorButtons);
+  SEAM_SLOT(out, "RuneScreenHosts", runeScreens, showRunePress);
+  SEAM_SLOT(out, "RuneScreenHosts", runeScreens, hideRunePress);
   const MainUIPorts& mainUI = MainUIPorts::Instance();
   out.push_back({"MainUIPorts.world", mainUI.world != nullptr});
   out.push_back({"MainUIPorts.map", mainUI.map != nullptr});
@@ -348,6 +368,8 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "PetScreenPorts", petScreens, showSkillMachine);
   SEAM_SLOT(out, "PetScreenPorts", petScreens, addScriptComponent);
   SEAM_SLOT(out, "PetScreenPorts", petScreens, setComputerRedPoint);
+  SEAM_SLOT(out, "PetScreenPorts", petScreens, refreshQuestPetRedPoint);
+  SEAM_SLOT(out, "PetScreenPorts", petScreens, refreshSevenDayPetRedPoint);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), shownPetObjId);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), showRewards);
   SEAM_SLOT(out, "PetConvertHosts", PetConvertHosts::Instance(), convertLotteryToken);
@@ -356,6 +378,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "LotteryActivityPorts", lottery, getMsgAtyRwdItemList);
   SEAM_SLOT(out, "LotteryActivityPorts", lottery, getAtyThingToRewardItem);
   SEAM_SLOT(out, "LotteryActivityPorts", lottery, showCurrencyPurchase);
+  SEAM_SLOT(out, "ArenaInvitePorts", ArenaInvitePorts::Instance(), getTodayBuyInviteCnt);
   SEAM_SLOT(out, "CommonFormationHosts", CommonFormationHosts::Instance(), makeSortContainer);
   const PetComputerHosts& box = PetComputerHosts::Instance();
   SEAM_SLOT(out, "PetComputerHosts", box, selectPetInfo);
@@ -414,6 +437,18 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "ApproachPorts", approach, getFightInfoRes);
   SEAM_SLOT(out, "ApproachPorts", approach, autoFightNpc);
   SEAM_SLOT(out, "ApproachPorts", approach, buyCnt);
+  const NpcFightPorts& npcFights = NpcFightPorts::Instance();
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, isMainQuestFinished);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, isQuestTargetFinished);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, curPower);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, showBuyPower);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, vipLevel);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, showVipMsgBox);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, closeWorldNpc);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, diamonds);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, isInGym);
+  SEAM_SLOT(out, "ChallengeEnterHosts", ChallengeEnterHosts::Instance(), isDoubleNpcDrop);
+  SEAM_SLOT(out, "NpcFightPorts", npcFights, showSweepResult);
   SEAM_SLOT(out, "ApproachPorts", approach, showLotteryEgg);
   SEAM_SLOT(out, "ApproachPorts", approach, showStoreBySecretCategoryTab);
   SEAM_SLOT(out, "ApproachPorts", approach, showStoreByCategoryType);
@@ -478,6 +513,12 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, rk, rank, getArenaPoint);
   SEAM_SLOT(out, rk, rank, setArenaGradeSprite);
   SEAM_SLOT(out, rk, rank, showRivalPets);
+  const GuideTargetFinders& guideTargets = GuideUI::targetFinders;
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, petStorageEntry);
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, petTeamEntry);
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, firstPetStorageEntry);
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, topFriendSearchEntry);
+  SEAM_SLOT(out, "GuideTargetFinders", guideTargets, petStorageTotem);
   return out;
 }
 

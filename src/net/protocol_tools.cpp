@@ -4,10 +4,15 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/unknown_field_set.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
 #include "core/util/crc32_utils.h"
 
@@ -119,6 +124,166 @@ bool MistypedIn(const Message& m) {
   return false;
 }
 
+}  // namespace
+
+// Per declared field: the wire types the generated parser files under the field (any other
+// lands among the unknown fields), the nested record to read inside a length-delimited one and,
+// for enumerations, the values it keeps (others land among the unknown fields too).
+class ProtocolTools::WirePlan {
+ public:
+  struct Field {
+    bool declared = false;
+    // A bit per wire type; none for fields only the walk follows (groups, maps).
+    std::uint8_t wireTypes = 0;
+    const WirePlan* record = nullptr;
+    // Sorted; set for enumerations only.
+    const std::vector<std::int32_t>* values = nullptr;
+  };
+
+  const Field* Find(std::uint32_t number) const {
+    if (number < direct.size()) return direct[number].declared ? &direct[number] : nullptr;
+    const auto it = far.find(number);
+    return it == far.end() ? nullptr : &it->second;
+  }
+
+  // Field numbers are mostly small, so they index an array; the rest are looked up.
+  std::array<Field, 64> direct{};
+  std::unordered_map<std::uint32_t, Field> far;
+  std::vector<std::unique_ptr<std::vector<std::int32_t>>> enumValues;
+};
+
+namespace {
+
+using WirePlan = ProtocolTools::WirePlan;
+using PlanMap = std::unordered_map<const Descriptor*, std::unique_ptr<WirePlan>>;
+
+constexpr int kVarint = 0;
+constexpr int kFixed64 = 1;
+constexpr int kLengthDelimited = 2;
+constexpr int kFixed32 = 5;
+// The parser's own nesting limit; a body nested deeper does not decode at all.
+constexpr int kMaxDepth = 100;
+
+std::uint8_t Bit(int wireType) { return static_cast<std::uint8_t>(1u << wireType); }
+
+// Built under the plans' lock. Records that nest each other share plans, so a cycle ends at the
+// plan already begun.
+WirePlan* BuildPlan(const Descriptor& d, PlanMap& plans) {
+  std::unique_ptr<WirePlan>& slot = plans[&d];
+  if (slot) return slot.get();
+  slot = std::make_unique<WirePlan>();
+  WirePlan* plan = slot.get();
+  for (int i = 0; i < d.field_count(); ++i) {
+    const FieldDescriptor* f = d.field(i);
+    WirePlan::Field field;
+    field.declared = true;
+    switch (f->type()) {
+      case FieldDescriptor::TYPE_DOUBLE:
+      case FieldDescriptor::TYPE_FIXED64:
+      case FieldDescriptor::TYPE_SFIXED64: field.wireTypes = Bit(kFixed64); break;
+      case FieldDescriptor::TYPE_FLOAT:
+      case FieldDescriptor::TYPE_FIXED32:
+      case FieldDescriptor::TYPE_SFIXED32: field.wireTypes = Bit(kFixed32); break;
+      case FieldDescriptor::TYPE_ENUM: {
+        field.wireTypes = Bit(kVarint);
+        auto values = std::make_unique<std::vector<std::int32_t>>();
+        for (int v = 0; v < f->enum_type()->value_count(); ++v) values->push_back(f->enum_type()->value(v)->number());
+        std::sort(values->begin(), values->end());
+        field.values = values.get();
+        plan->enumValues.push_back(std::move(values));
+        break;
+      }
+      case FieldDescriptor::TYPE_STRING:
+      case FieldDescriptor::TYPE_BYTES: field.wireTypes = Bit(kLengthDelimited); break;
+      case FieldDescriptor::TYPE_MESSAGE:
+        if (!f->is_map()) {
+          field.wireTypes = Bit(kLengthDelimited);
+          field.record = BuildPlan(*f->message_type(), plans);
+        }
+        break;
+      case FieldDescriptor::TYPE_GROUP: break;
+      default: field.wireTypes = Bit(kVarint); break;  // the integer kinds and bool
+    }
+    // A repeated number comes one by one or packed, whichever way it was declared.
+    if (f->is_packable()) field.wireTypes |= Bit(kLengthDelimited);
+    const auto number = static_cast<std::uint32_t>(f->number());
+    if (number < plan->direct.size()) {
+      plan->direct[number] = field;
+    } else {
+      plan->far[number] = field;
+    }
+  }
+  return plan;
+}
+
+bool ReadVarint(const std::uint8_t*& p, const std::uint8_t* end, std::uint64_t& value) {
+  // Tags and most values take one byte.
+  if (p < end && *p < 0x80u) {
+    value = *p++;
+    return true;
+  }
+  value = 0;
+  for (int shift = 0; shift < 64 && p < end; shift += 7) {
+    const std::uint8_t b = *p++;
+    value |= static_cast<std::uint64_t>(b & 0x7Fu) << shift;
+    if ((b & 0x80u) == 0) return true;
+  }
+  return false;
+}
+
+// The parser reads an enumeration's value as 32 bits.
+bool KeepsValue(const std::vector<std::int32_t>& values, std::uint64_t raw) {
+  return std::binary_search(values.begin(), values.end(), static_cast<std::int32_t>(static_cast<std::uint32_t>(raw)));
+}
+
+// False as soon as anything is not plainly right: a declared field with a wire type its parser
+// does not take, an enumeration value it does not keep, a group, or bytes that do not read.
+bool Fits(const std::uint8_t* p, const std::uint8_t* end, const WirePlan& plan, int depth) {
+  if (depth > kMaxDepth) return false;
+  while (p < end) {
+    std::uint64_t tag = 0;
+    if (!ReadVarint(p, end, tag) || tag > std::numeric_limits<std::uint32_t>::max()) return false;
+    const auto number = static_cast<std::uint32_t>(tag >> 3);
+    const int wireType = static_cast<int>(tag & 7u);
+    if (number == 0) return false;
+    const WirePlan::Field* f = plan.Find(number);
+    if (f != nullptr && (f->wireTypes & Bit(wireType)) == 0) return false;
+    switch (wireType) {
+      case kVarint: {
+        std::uint64_t value = 0;
+        if (!ReadVarint(p, end, value)) return false;
+        if (f != nullptr && f->values != nullptr && !KeepsValue(*f->values, value)) return false;
+        break;
+      }
+      case kFixed64:
+        if (end - p < 8) return false;
+        p += 8;
+        break;
+      case kFixed32:
+        if (end - p < 4) return false;
+        p += 4;
+        break;
+      case kLengthDelimited: {
+        std::uint64_t size = 0;
+        if (!ReadVarint(p, end, size) || size > static_cast<std::uint64_t>(end - p)) return false;
+        const std::uint8_t* inner = p;
+        p += size;
+        if (f == nullptr) break;
+        if (f->record != nullptr && !Fits(inner, p, *f->record, depth + 1)) return false;
+        if (f->values != nullptr) {
+          while (inner < p) {
+            std::uint64_t value = 0;
+            if (!ReadVarint(inner, p, value) || !KeepsValue(*f->values, value)) return false;
+          }
+        }
+        break;
+      }
+      default: return false;  // groups: only the walk follows them
+    }
+  }
+  return true;
+}
+
 void Serialize(const Message& m, std::uint8_t* out, std::size_t size) {
   if (!m.SerializePartialToArray(out, static_cast<int>(size))) {
     throw std::runtime_error("ProtocolTools: cannot serialise " + m.GetTypeName());
@@ -190,6 +355,19 @@ bool ProtocolTools::HasNestedRecords(const Descriptor& descriptor) {
     if (descriptor.field(i)->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) return true;
   }
   return false;
+}
+
+const ProtocolTools::WirePlan& ProtocolTools::PlanOf(const Descriptor& descriptor) {
+  // Kept for the run: the typed decoders hold on to their plans.
+  static std::mutex mutex;
+  static PlanMap* plans = new PlanMap();
+  std::lock_guard lock(mutex);
+  return *BuildPlan(descriptor, *plans);
+}
+
+bool ProtocolTools::WireTypesFit(std::span<const std::uint8_t> frame, const WirePlan& plan) {
+  if (frame.size() < static_cast<std::size_t>(HEAD_SIZE)) return false;
+  return Fits(frame.data() + HEAD_SIZE, frame.data() + frame.size(), plan, 0);
 }
 
 bool ProtocolTools::ParseBody(std::span<const std::uint8_t> frame, Message& into) {

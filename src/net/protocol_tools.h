@@ -34,13 +34,20 @@ class ProtocolTools {
   static std::optional<T> ParseFrom(std::span<const std::uint8_t> data) {
     // One named result, so it is built in place and never moved.
     std::optional<T> record(std::in_place);
-    // Mistyped fields land among the unknown ones; only records with nested records need the walk
-    // when there are none at the top.
-    static const bool nested = HasNestedRecords(*T::descriptor());
-    if (!ParseFresh(data, *record) || ((nested || !record->unknown_fields().empty()) && HasMistypedField(*record))) {
-      record.reset();
-    }
+    if (!ParseInto(data, *record)) record.reset();
     return record;
+  }
+
+  // As ParseFrom, into a record the caller keeps (cleared first; its repeated records' storage is
+  // reused). False, leaving `into` unspecified, where ParseFrom gives nothing.
+  template <class T>
+  static bool ParseInto(std::span<const std::uint8_t> data, T& into) {
+    // Mistyped fields land among the unknown ones; only records with nested records need a look
+    // when there are none at the top. The body's wire types answer most bodies at once; the walk
+    // over the decoded records decides the rest.
+    static const bool nested = HasNestedRecords(*T::descriptor());
+    static const WirePlan& plan = PlanOf(*T::descriptor());
+    return ParseFresh(data, into) && !((nested || !into.unknown_fields().empty()) && !WireTypesFit(data, plan) && HasMistypedField(into));
   }
 
   // Decodes the body of `frame` into `into` (cleared first). False when it does not decode.
@@ -54,6 +61,15 @@ class ProtocolTools {
   static bool ParseFresh(std::span<const std::uint8_t> frame, google::protobuf::Message& into);
   static bool HasMistypedField(const google::protobuf::Message& record);
   static bool HasNestedRecords(const google::protobuf::Descriptor& descriptor);
+
+  // What each field number of a record type (and of the records nested in it) accepts on the
+  // wire; made once per type and kept for the run.
+  class WirePlan;
+  static const WirePlan& PlanOf(const google::protobuf::Descriptor& descriptor);
+  // True when the body of `frame`, read with the plan, shows every declared field, in every
+  // nested record, with a wire type and value its parser takes: then no record of it holds a
+  // mistyped field. False when only HasMistypedField on the decoded record can tell.
+  static bool WireTypesFit(std::span<const std::uint8_t> frame, const WirePlan& plan);
 
   // Writes a frame header for `body` in front of it.
   static std::vector<std::uint8_t> MakeFrame(std::uint32_t uiType, std::span<const std::uint8_t> body);

@@ -148,3 +148,117 @@ TEST(ProtocolToolsTest, DecodingRules) {
 }
 
 }  // namespace
+
+namespace {
+
+using WirePlan = ProtocolTools::WirePlan;
+
+Bytes Framed(const Bytes& body) {
+  Bytes f(12, 0);
+  f.insert(f.end(), body.begin(), body.end());
+  return f;
+}
+
+// What the wire check says of a frame, and whether it ever lets through what the walk over the
+// decoded records refuses; ParseFrom must decide as the walk alone does.
+template <class T>
+bool CheckAgainstTheWalk(const Bytes& frame, const std::string& what) {
+  const bool fits = ProtocolTools::WireTypesFit(frame, ProtocolTools::PlanOf(*T::descriptor()));
+  T record;
+  if (!ProtocolTools::ParseFresh(frame, record)) {
+    EXPECT_FALSE(ProtocolTools::ParseFrom<T>(frame).has_value()) << what;
+    return fits;
+  }
+  const bool mistyped = ProtocolTools::HasMistypedField(record);
+  EXPECT_FALSE(fits && mistyped) << what << ": the wire check passed a mistyped field";
+  EXPECT_EQ(ProtocolTools::ParseFrom<T>(frame).has_value(), !mistyped) << what;
+  return fits;
+}
+
+nettest::Kinds FilledKinds(bool withMapAndGroup) {
+  nettest::Kinds k;
+  k.set_colour(nettest::Kinds::BLUE);
+  k.add_colours(nettest::Kinds::RED);
+  k.add_colours(nettest::Kinds::BLUE);
+  nettest::AllKinds& all = *k.add_all();
+  all.set_req(3);
+  all.set_name("moss");
+  all.set_text("a line");
+  all.mutable_inner()->set_a(7);
+  all.add_inners()->set_a(8);
+  all.add_list(1);
+  all.add_list(300);
+  all.set_ratio(0.5f);
+  all.set_big(1u << 20);
+  all.set_far(9);
+  k.set_stamp(123456789);
+  k.add_marks(4);
+  k.set_weight(2.5);
+  k.mutable_next()->set_colour(nettest::Kinds::BLUE);
+  k.mutable_next()->add_all()->mutable_inner()->set_a(1);
+  k.set_far(77);
+  if (withMapAndGroup) {
+    (*k.mutable_byid())[4].set_a(2);
+    k.mutable_legacy()->set_x(6);
+  }
+  return k;
+}
+
+TEST(ProtocolToolsTest, TheWireCheckPassesPlainBodiesAndLeavesTheRestToTheWalk) {
+  struct Case {
+    const char* name;
+    Bytes body;
+    bool fits;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {"a value the enumeration has", {0x08, 0x05}, true, true},
+      {"a value the enumeration lacks", {0x08, 0x03}, false, false},
+      {"enumeration values one by one", {0x10, 0x01, 0x10, 0x05}, true, true},
+      {"enumeration values packed", {0x12, 0x02, 0x01, 0x05}, true, true},
+      {"a packed value the enumeration lacks", {0x12, 0x02, 0x01, 0x02}, false, false},
+      {"fixed numbers packed", {0x3A, 0x04, 1, 0, 0, 0}, true, true},
+      {"a fixed number sent as a varint", {0x30, 0x01}, false, false},
+      {"a high field number with its wire type", {0xE0, 0x12, 0x07}, true, true},
+      {"a high field number mistyped", {0xE5, 0x12, 1, 2, 3, 4}, false, false},
+      {"a map entry, for the walk", {0x1A, 0x04, 0x08, 0x01, 0x12, 0x00}, false, true},
+      {"a group, for the walk", {0x23, 0x08, 0x01, 0x24}, false, true},
+      {"a mistyped field three records down", {0x4A, 0x09, 0x2A, 0x07, 0x22, 0x05, 0x0D, 1, 2, 3, 4}, false, false},
+      {"the same three records down, well typed", {0x4A, 0x06, 0x2A, 0x04, 0x22, 0x02, 0x08, 0x01}, true, true},
+      {"an undeclared number in a nested record", {0x2A, 0x02, 0x78, 0x01}, true, true},
+      {"a mistyped field in the second of repeated records", {0x2A, 0x02, 0x08, 0x01, 0x2A, 0x05, 0x15, 1, 2, 3, 4}, false, false},
+  };
+  for (const Case& c : cases) {
+    const Bytes frame = Framed(c.body);
+    EXPECT_EQ(CheckAgainstTheWalk<nettest::Kinds>(frame, c.name), c.fits) << c.name;
+    EXPECT_EQ(ProtocolTools::ParseFrom<nettest::Kinds>(frame).has_value(), c.accepted) << c.name;
+  }
+}
+
+// Every one-byte change of well-formed bodies: wire types, continuation bits, lengths and values.
+TEST(ProtocolToolsTest, TheWireCheckNeverPassesABodyTheWalkRefuses) {
+  const Bytes plain = Body(FilledKinds(false));
+  const Bytes full = Body(FilledKinds(true));
+  EXPECT_TRUE(CheckAgainstTheWalk<nettest::Kinds>(Framed(plain), "the plain body"));
+  EXPECT_FALSE(CheckAgainstTheWalk<nettest::Kinds>(Framed(full), "the body with a map and a group"));
+  int fitting = 0;
+  for (const Bytes* base : {&plain, &full}) {
+    for (std::size_t i = 0; i < base->size(); ++i) {
+      std::vector<std::uint8_t> variants;
+      for (std::uint8_t wt = 0; wt < 8; ++wt) variants.push_back(static_cast<std::uint8_t>(((*base)[i] & ~7u) | wt));
+      for (std::uint8_t v : {std::uint8_t((*base)[i] ^ 0x80u), std::uint8_t((*base)[i] + 1), std::uint8_t(0x00), std::uint8_t(0x7F)}) variants.push_back(v);
+      for (const std::uint8_t v : variants) {
+        if (v == (*base)[i]) continue;
+        Bytes body = *base;
+        body[i] = v;
+        const std::string what = "byte " + std::to_string(i) + " as " + std::to_string(v);
+        fitting += CheckAgainstTheWalk<nettest::Kinds>(Framed(body), what) ? 1 : 0;
+        (void)CheckAgainstTheWalk<nettest::AllKinds>(Framed(body), what + " read as AllKinds");
+      }
+    }
+  }
+  // The shortcut is taken for changed bodies too, not only refused for all of them.
+  EXPECT_GT(fitting, 0);
+}
+
+}  // namespace

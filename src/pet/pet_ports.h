@@ -6,6 +6,7 @@
 // had nothing to add. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <google/protobuf/repeated_ptr_field.h>
@@ -31,6 +32,9 @@ class IPetRunePort {
                                         const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes) = 0;
   // Marks a rune as known and seen, so that it is not shown as new.
   virtual void AddOrRead(const std::string& _runeId) = 0;
+  // A stamp that changes whenever anything the bonus reads besides the runes it is given changes;
+  // none when the port cannot tell, and fight powers with runes are then worked out on every call.
+  virtual std::optional<std::uint64_t> Changes() const { return std::nullopt; }
 };
 
 class IPetExtraValuePort {

@@ -1,9 +1,21 @@
 #include "play/client_play_world.h"
 
+#include "activity/daily/daily_mgr.h"
+#include "activity/openserv/open_serv_mgr.h"
+#include "activity/openserv/open_serv_tool.h"
+#include "activity/openserv/seven_day_activity_ui.h"
 #include "activity/stamina/fatigue_mgr.h"
 #include "activity/stamina/power_mgr.h"
+#include "config/tables/activity_reward_config.h"
 #include "config/tables/npc_config.h"
+#include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
+#include "quest/achievement/achievement_mgr.h"
+#include "quest/guide/guide_mgr.h"
+#include "quest/guide/ui/guide_ui.h"
+#include "quest/manager/quest_mgr.h"
+#include "quest/talk/quest_tool.h"
+#include "quest/walk/quest_auto_walk_mgr.h"
 #include "npc/talk/npc_talk_ui.h"
 #include "world/objects/npc_object.h"
 #include "login/debug/game_debug_mgr.h"
@@ -12,7 +24,6 @@
 #include "world/objects/player_robot_navigate.h"
 #include "world/objects/player_walk_control.h"
 
-#include "pet/growth/hatch/hatch_talk_stand_in.h"
 
 #include "core/loop/game_show_mgr.h"
 #include "pet/growth/evolution/pet_evolution_show_module.h"
@@ -33,6 +44,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "battle/performance/performance_trace.h"
@@ -61,6 +73,8 @@
 #include "core/loop/stage_mgr.h"
 #include "engine/core/game_object.h"
 #include "engine/native/native_sdk.h"
+#include "net/web/php_url_mgr.h"
+#include "engine/net/http_client.h"
 #include "engine/nav/nav_mesh.h"
 #include "item/manager/item_mgr.h"
 #include "store/card/month_card_mgr.h"
@@ -70,15 +84,29 @@
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
 #include "net/manager/net_mgr.h"
+#include "rune/manager/rune_local_save.h"
+#include "rune/manager/rune_mgr.h"
+#include "rune/tower/rune_tower_fight_mgr.h"
+#include "rune/tower/rune_tower_mgr.h"
+#include "rune/tower/rune_tower_scene_actions.h"
+#include "rune/tower/rune_tower_scene_mgr.h"
+#include "config/tables/rune_tower_config.h"
+#include "rune/tools/rune_tool.h"
 #include "proto/gm_command.pb.h"
 #include "mainui/hud/icons/main_item_button_mgr.h"
 #include "pet/growth/zone/evolve_stone_zone_mgr.h"
+#include "modes/goldzone/gold_zone_mgr.h"
+#include "modes/gym/gym_mgr.h"
 #include "world/walk/walk_mgr.h"
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
 #include "item/use/item_use_ports.h"
 #include "guild/script/consortia_scripts.h"
 #include "modes/berry/berry_mgr.h"
+#include "config/tables/text_config.h"
+#include "pvp/arena/arena_mgr.h"
+#include "pvp/rank/rank_mgr.h"
+#include "pvp/rank/rank_modules.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
@@ -97,7 +125,10 @@
 #include "sdk/protocol/tirq_sdk_main_id003_protocol_mgr.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tools/msg_cfg_tool.h"
+#include "social/chat/chat_tool.h"
+#include "social/chat/manager/chat_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
+#include "social/mail/manager/mail_mgr.h"
 #include "ui/base_ui.h"
 #include "ui/tools/player_text.h"
 #include "ui/dialog/redpoint_mgr.h"
@@ -314,6 +345,10 @@ ClientPlayWorld::~ClientPlayWorld() {
     if (useToken != 0) ItemMgr::Instance().OnUseItemResAction.Remove(useToken);
     if (carryToken != 0) ItemMgr::Instance().OnCarryItemResAction.Remove(carryToken);
   }
+  if (DailyMgr::HasInstance()) {
+    if (dailyTaskToken != 0) DailyMgr::Instance().OnRewardResAction.Remove(dailyTaskToken);
+    if (dailyBoxToken != 0) DailyMgr::Instance().OnDailyRewardResAction.Remove(dailyBoxToken);
+  }
   if (!PetMgr::HasInstance()) return;
   if (teamToken != 0) PetMgr::Instance().OnTeamPetInfoSyncAction.Remove(teamToken);
   if (bagToken != 0) PetMgr::Instance().OnBagPetInfoSyncAction.Remove(bagToken);
@@ -342,6 +377,88 @@ std::vector<std::string> ClientPlayWorld::Npcs() {
   return lines;
 }
 
+std::vector<std::string> ClientPlayWorld::NpcFight(std::uint32_t _npcCfgId) {
+  const pb::MsgNpcFightInfoRes* res = NpcFightMgr::Instance().GetFightInfoRes(_npcCfgId);
+  if (res == nullptr) return {fmt::format("npcfight {}: no record", _npcCfgId)};
+  std::vector<std::string> lines{fmt::format("npcfight {}: {} difficulties", _npcCfgId, res->npcfightinfo_size())};
+  for (const pb::MsgNpcFightInfo& i : res->npcfightinfo()) {
+    lines.push_back(fmt::format("difficulty {} stars {} won {} today {} bought {}", i.diffcultytype(), i.starnumber(), i.iswined() ? "yes" : "no",
+                                i.todayfightcnt(), i.buyfightcnt()));
+  }
+  return lines;
+}
+
+namespace {
+
+const char* QuestStatusName(eQuestStatus _status) {
+  switch (_status) {
+    case eQuestStatus::eQS_Available: return "available";
+    case eQuestStatus::eQS_Unavailable: return "unavailable";
+    case eQuestStatus::eQS_Complete: return "complete";
+    case eQuestStatus::eQS_InComplete: return "in progress";
+    case eQuestStatus::eQS_Failed: return "failed";
+    case eQuestStatus::eQS_Over: return "over";
+    default: return "none";
+  }
+}
+
+std::vector<std::string> QuestsState() {
+  std::vector<std::string> lines;
+  const std::vector<QuestInfoPtr> quests = QuestMgr::Instance().GetAllQuestInfo();
+  lines.push_back(fmt::format("quests: {} held", quests.size()));
+  for (const QuestInfoPtr& quest : quests) {
+    const eQuestType type = quest->questCfg != nullptr ? quest->questCfg->QuestType : eQuestType::eQT_None;
+    std::string line = fmt::format("quest {} {} status {} giver {} responder {}", quest->questId, EnumName(type).value_or("?"),
+                                   QuestStatusName(quest->questStatus), quest->npcGiverId, quest->npcResponserId);
+    for (const auto& slot : quest->targetInfo) {
+      if (!slot) continue;
+      const std::uint32_t count = slot->questTargetCfg != nullptr ? slot->questTargetCfg->TargetCount : 0;
+      const auto targetType = slot->questTargetCfg != nullptr ? slot->questTargetCfg->TargetType : eQuestTargetType::eQTT_None;
+      line += fmt::format("; target {} {} {}/{} {}", slot->questTargetId, EnumName(targetType).value_or("?"), slot->currentCount, count,
+                          slot->isCompleted ? "done" : "open");
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> ClientPlayWorld::Quests() { return QuestsState(); }
+
+std::vector<std::string> ClientPlayWorld::Achievements() {
+  const AchievementMgr& mgr = AchievementMgr::Instance();
+  std::vector<std::string> lines;
+  std::string claimed;
+  for (const auto& box : AchievementBoxConfigTool::GetSortedConfigs()) {
+    if (mgr.IsGetBoxRwd(box->ID)) claimed += (claimed.empty() ? "" : " ") + std::to_string(box->ID);
+  }
+  lines.push_back(fmt::format("achievements: {} points, boxes claimed: {}", mgr.AchievePoint(), claimed.empty() ? "none" : claimed));
+  // Every row of the table by id, not only each chain's current one: a taken row stays listed.
+  for (const auto& [id, row] : AchieveQuestInfoWidgetTool::AllConfigs()) {
+    const std::uint32_t n = AchieveQuestInfoWidgetTool::GetCurFinishNumber(row);
+    const char* state = mgr.IsGetReward(row->ID) ? "taken" : n >= row->Progress ? "claimable" : "in progress";
+    lines.push_back(fmt::format("achievement {} \"{}\" type {} {}/{} {}", row->ID, row->Achievement.value_or(""), row->Action, n, row->Progress, state));
+  }
+  for (const auto& box : AchievementBoxConfigTool::GetSortedConfigs()) {
+    const char* state = mgr.IsGetBoxRwd(box->ID) ? "claimed" : mgr.AchievePoint() >= box->NeedAchievePoint ? "claimable" : "short";
+    lines.push_back(fmt::format("box {} needs {} points: {}", box->ID, box->NeedAchievePoint, state));
+  }
+  return lines;
+}
+
+std::string ClientPlayWorld::QuestGo(std::uint32_t _questId) {
+  const QuestInfoPtr quest = QuestMgr::Instance().GetQuestInfo(_questId);
+  if (quest == nullptr) return fmt::format("quest go {}: the quest manager holds no such quest", _questId);
+  // The tracker's tap.
+  QuestTool::GotoQuestTarget(quest);
+  const auto& walk = QuestAutoWalkMgr::Instance().GetLastWalkPos();
+  if (!walk) return fmt::format("quest go {}: no walk (no place for its next step)", _questId);
+  return fmt::format("quest go {}: scene {} aim ({:.1f}, {:.1f}, {:.1f}) stop ({:.1f}, {:.1f}, {:.1f}){}", _questId, walk->sceneId,
+                     walk->originPos.x, walk->originPos.y, walk->originPos.z, walk->pos.x, walk->pos.y, walk->pos.z,
+                     AutoWalkMgr::Instance().IsAutoWalk() ? ", walking" : ", not walking");
+}
+
 std::vector<std::string> ClientPlayWorld::Pets() {
   HOTFIX_RET(ClientPlayWorld, Pets);
   std::vector<std::string> lines;
@@ -357,6 +474,62 @@ std::vector<std::string> ClientPlayWorld::Pets() {
   for (const std::uint32_t pos : bag) lines.push_back(PetLine("bag", pos, *store.GetPetInfo(ePCT_BagContainer, pos)));
   if (bag.empty()) lines.emplace_back("bag: empty");
   lines.emplace_back(HealMgr::HasInstance() && HealMgr::Instance().GetLeftSeconds() != 0 ? "heal: not free yet" : "heal: free");
+  return lines;
+}
+
+namespace {
+
+std::string RuneLine(const pb::MsgRuneDataInfo& rune) {
+  const auto yes = [](bool b) { return b ? "yes" : "no"; };
+  return fmt::format("id {} type {} star {} rarity {} lv {} main {} new {} lock {} discard {}", rune.runeid(), rune.runetype(),
+                     rune.star(), rune.rarity(), rune.lv(),
+                     RuneTool::GetRuneStatsValue(static_cast<eRuneStatsType>(rune.mainstats().statstype()),
+                                                 rune.mainstats().statsvalue()),
+                     yes(RuneLocalSave::Instance().IsNewRune(rune.runeid())), yes(rune.islock()), yes(rune.isdiscard()));
+}
+
+}  // namespace
+
+std::vector<std::string> ClientPlayWorld::Tower() {
+  std::vector<std::string> lines;
+  const RuneTowerMgr& towers = RuneTowerMgr::Instance();
+  for (const auto& [type, info] : towers.GetTowerTypeDict()) lines.push_back(fmt::format("tower type {} layer {}", type, info.maxlayer()));
+  lines.push_back(fmt::format("tower auto today {}", towers.GetTodayAutoFightCnt()));
+  const RuneTowerFightMgr& fight = RuneTowerFightMgr::Instance();
+  const RuneTowerConfig* row = fight.GetRuneTowerCfg();
+  if (row == nullptr) {
+    lines.emplace_back("tower run none");
+    return lines;
+  }
+  std::string lineup;
+  for (const RuneTowerNpcConfig* npc : fight.GetTowerNpcCfgList()) lineup += (lineup.empty() ? "" : ",") + std::to_string(npc->ID);
+  std::string busy;
+  const RuneTowerSceneMgr& scene = RuneTowerSceneMgr::Instance();
+  const std::pair<const IRuneTowerSceneAction*, const char*> actions[] = {
+      {scene.GetSceneAction<RuneTowerWalkToTalkNpcAction>(), "walk"},
+      {scene.GetSceneAction<RuneTowerWalkLeaveNpcAction>(), "leave"},
+      {scene.GetSceneAction<RuneTowerWinNpcTalkAction>(), "win"},
+      {scene.GetSceneAction<RuneTowerLoseNpcTalkAction>(), "lose"}};
+  for (const auto& [action, name] : actions) {
+    if (action != nullptr && action->IsActioning()) busy += (busy.empty() ? "" : ",") + std::string(name);
+  }
+  lines.push_back(fmt::format("tower run tower {} layer {} id {} lineup {} index {} busy {}", row->Type, row->Layer, row->ID,
+                              lineup.empty() ? "none" : lineup, fight.GetNpcIndex(), busy.empty() ? "none" : busy));
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::Runes() {
+  std::vector<std::string> lines;
+  for (const auto& [index, entry] : RuneMgr::Instance().GetAllRuneData()) {
+    lines.push_back(fmt::format("rune {} {}", index, RuneLine(entry.runedata())));
+  }
+  if (lines.empty()) lines.emplace_back("runes: empty bag");
+  const PetMgr& store = PetMgr::Instance();
+  for (std::uint32_t pos = 1; pos <= ePetConstDef::ePCD_PetTeamMaxNumbers; ++pos) {
+    const auto pet = store.GetPetInfo(ePCT_TeamContainer, pos);
+    if (pet == nullptr) continue;
+    for (const auto& rune : pet->runedata()) lines.push_back(fmt::format("worn team {} slot {} {}", pos, rune.pos(), RuneLine(rune)));
+  }
   return lines;
 }
 
@@ -558,6 +731,89 @@ std::vector<std::string> ClientPlayWorld::Stamina(const std::string& kind) {
   return lines;
 }
 
+std::vector<std::string> ClientPlayWorld::SevenDay() {
+  HOTFIX_RET(ClientPlayWorld, SevenDay);
+  const OpenServMgr& mgr = OpenServMgr::Instance();
+  const std::uint32_t login = OpenServTool::GetLoginCnt();
+  std::vector<std::string> lines;
+  const std::uint32_t left = mgr.GetLeftTime();
+  lines.push_back(fmt::format("time left {} ({}){}", left, SevenDayActivityRightContainer::FormatLeftTime(left), mgr.IsFinish() ? " finished" : ""));
+  lines.push_back(fmt::format("login days {}", login));
+  for (std::int32_t day = 1; day <= 7; ++day) {
+    const auto& rows = OpenServAtyRewardConfigMgr::Instance().GetListByDayIndex(day);
+    lines.push_back(fmt::format("day {} {} rows {}", day, login >= static_cast<std::uint32_t>(day) ? "open" : "locked", rows.size()));
+    for (const auto& row : rows) {
+      const pb::MsgOpenServRwdAtyState* state = mgr.GetAtyRwdState(row->Day, row->ID);
+      const std::string kind(EnumName(row->AtyType).value_or("?"));
+      if (state == nullptr) {
+        lines.push_back(fmt::format("  row {} {} not pushed", row->ID, kind));
+        continue;
+      }
+      const std::uint32_t cur = OpenServTool::GetCurCnt(row.get());
+      const std::uint32_t finish = OpenServTool::GetFinishCnt(row.get());
+      const char* what = state->isgetrwd() ? (OpenServTool::IsShopType(row.get()) ? "bought" : "taken")
+                         : OpenServTool::IsShopType(row.get()) ? "on sale"
+                         : cur >= finish ? "ready" : "going";
+      lines.push_back(fmt::format("  row {} {} tab {} {}/{} {}", row->ID, kind, row->TabCategory, cur, finish, what));
+    }
+  }
+  std::string taken;
+  for (const auto& [id, row] : OpenServPointRewardConfigMgr::Instance().config) {
+    if (mgr.IsGetPointRwd(row->ID)) taken += (taken.empty() ? "" : ",") + std::to_string(row->ID);
+  }
+  lines.push_back(fmt::format("points {} point rewards taken {}", mgr.GetTotalPoint(), taken.empty() ? std::string("none") : taken));
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::Daily() {
+  HOTFIX_RET(ClientPlayWorld, Daily);
+  const DailyMgr& mgr = DailyMgr::Instance();
+  std::vector<std::string> lines;
+  for (const auto& [id, row] : DailyConfigMgr::Instance().config) {
+    const pb::DailyMsgInfo* info = mgr.GetDailyMsgInfo(row->Id);
+    if (info == nullptr) {
+      lines.push_back(fmt::format("task {} {} not pushed", row->Id, EnumName(row->TaskTypeNumber).value_or("?")));
+      continue;
+    }
+    const char* state = info->curparam1() < row->Param1 ? "going" : info->isgetreward() != 0 ? "taken" : "ready";
+    lines.push_back(fmt::format("task {} {} {}/{} {}", row->Id, EnumName(row->TaskTypeNumber).value_or("?"), info->curparam1(), row->Param1, state));
+  }
+  const auto ids = [](const google::protobuf::RepeatedField<std::uint32_t>& list) {
+    std::string text;
+    for (const std::uint32_t id : list) text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text.empty() ? std::string("none") : text;
+  };
+  const pb::MsgDailyRwdInfoSync* rwd = mgr.GetDailyRewardInfo();
+  lines.push_back(fmt::format("activeness today {} week {}", mgr.GetDayActiveness(), mgr.GetWeekActiveness()));
+  lines.push_back(rwd == nullptr ? std::string("boxes: no push yet")
+                                 : fmt::format("boxes opened today {} week {}", ids(rwd->gettodayrwdboxid()), ids(rwd->getweekrwdboxid())));
+  return lines;
+}
+
+std::optional<std::string> ClientPlayWorld::DailyRequest(const std::vector<std::string>& args) {
+  DailyMgr& mgr = DailyMgr::Instance();
+  if (dailyTaskToken == 0) {
+    dailyTaskToken = mgr.OnRewardResAction.Add([this](std::uint32_t id) { dailyAnswer = fmt::format("daily: task {} reward taken", id); });
+    dailyBoxToken = mgr.OnDailyRewardResAction.Add([this](std::uint32_t id) { dailyAnswer = fmt::format("daily: box {} opened", id); });
+  }
+  const std::uint32_t id = Number(args.at(1));
+  dailyAnswer.reset();
+  if (args.at(0) == "claim") {
+    if (DailyConfigMgr::Instance().GetConfig(id) == nullptr) {
+      dailyAnswer = std::string();
+      return fmt::format("no daily task {}", id);
+    }
+    mgr.GetRewardReq(id);
+  } else {
+    if (DailyQuestRwdConfigMgr::Instance().GetConfig(id) == nullptr) {
+      dailyAnswer = std::string();
+      return fmt::format("no activeness box {}", id);
+    }
+    mgr.GetDailyRewardReq(id);
+  }
+  return std::nullopt;
+}
+
 void ClientPlayWorld::ListenToItems() {
   if (useToken != 0) return;
   useToken = ItemMgr::Instance().OnUseItemResAction.Add([this](const pb::MsgUseItemRes& res) {
@@ -718,6 +974,60 @@ std::optional<std::string> ClientPlayWorld::BuyOutcome(bool& failed) {
     return "the purchase failed before reaching the SDK (no game order id)";
   }
   return std::nullopt;
+}
+
+bool ClientPlayWorld::IsPayHeld() {
+  engine::NativeSdk& native = engine::NativeSdk::Instance();
+  const engine::NativeRequest* latest = native.LastRequest(TirqSDKMainId003ProtocolMgr::MAINID, 2);
+  const engine::NativeRequest* held = native.LatestHeld(TirqSDKMainId003ProtocolMgr::MAINID, 2);
+  return latest != nullptr && held != nullptr && held->callback == latest->callback;
+}
+
+std::optional<std::string> ClientPlayWorld::Pay(bool confirm) {
+  engine::NativeSdk& native = engine::NativeSdk::Instance();
+  // The sheet shows the latest buy request only: an older one still held was left by a later buy.
+  const engine::NativeRequest* latest = native.LastRequest(TirqSDKMainId003ProtocolMgr::MAINID, 2);
+  const engine::NativeRequest* held = native.LatestHeld(TirqSDKMainId003ProtocolMgr::MAINID, 2);
+  if (latest == nullptr) return "no buy request waits at the payment sheet";
+  const nlohmann::json data = nlohmann::json::parse(latest->data, nullptr, false);
+  const auto order = data.is_object() ? data.find("gameOrderId") : data.end();
+  if (order == data.end() || !order->is_string()) return "the buy request names no order";
+  lastPayOrder = order->get<std::string>();
+  // An answered request's order may be confirmed again (the platform refuses it); not cancelled.
+  const std::int32_t callback = held != nullptr && held->callback == latest->callback ? held->callback : -1;
+  if (callback == -1 && !confirm) return "no buy request waits at the payment sheet";
+  payOutcome = std::make_shared<std::optional<std::string>>();
+  if (!confirm) {
+    native.AnswerHeld(callback, {1, "{}"});
+    *payOutcome = fmt::format("pay: order {} cancelled", lastPayOrder);
+    return std::nullopt;
+  }
+  // The platform's confirm address sits beside the backend's order route.
+  const std::string orderUrl = PhpUrlMgr::Instance().GetPhpUrl(eWPUT_GameOrderId);
+  const std::string orderPath = "/api/v1/order";
+  if (orderUrl.size() < orderPath.size() || orderUrl.compare(orderUrl.size() - orderPath.size(), orderPath.size(), orderPath) != 0) {
+    return "the backend has no payment platform";
+  }
+  engine::HttpRequest request;
+  request.method = "POST";
+  request.url = orderUrl.substr(0, orderUrl.size() - orderPath.size()) + "/pay-platform/confirm";
+  request.body = lastPayOrder;
+  request.headers.emplace_back("Content-Type", "text/plain");
+  engine::HttpClient::Instance().Send(std::move(request), [outcome = payOutcome, callback](const engine::HttpResponse& res) {
+    if (!res.transportOk) {
+      *outcome = "pay: the payment platform did not answer";
+      return;
+    }
+    // The platform's own line: the confirmation or its refusal.
+    *outcome = "pay: " + PlayScript::Printable(res.body);
+    if (res.Succeeded() && callback != -1) engine::NativeSdk::Instance().AnswerHeld(callback, {0, "{}"});
+  });
+  return std::nullopt;
+}
+
+std::optional<std::string> ClientPlayWorld::PayOutcome() {
+  if (payOutcome == nullptr) return "no payment was started";
+  return *payOutcome;
 }
 
 std::optional<std::string> ClientPlayWorld::WalkTo(engine::Vector2 point, std::int32_t scene) {
@@ -920,6 +1230,35 @@ std::vector<std::string> ClientPlayWorld::Zone(const std::vector<std::string>& a
   return {line};
 }
 
+std::vector<std::string> ClientPlayWorld::Gym(const std::vector<std::string>& args) {
+  if (!GymMgr::HasInstance()) return {"gym: no gym manager in this client"};
+  GymMgr& gyms = GymMgr::Instance();
+  if (args.at(0) == "enter") {
+    const auto id = static_cast<std::uint32_t>(std::stoul(args.at(1)));
+    if (GymConfigMgr::Instance().GetConfig(id) == nullptr) return {fmt::format("gym enter {}: not sent, no gym row", id)};
+    gyms.EnterReq(id);
+    return {fmt::format("gym enter {}: sent", id)};
+  }
+  gyms.QuitReq();
+  return {"gym quit: sent"};
+}
+
+std::vector<std::string> ClientPlayWorld::GoldZone(const std::vector<std::string>& args) {
+  if (!GoldZoneMgr::HasInstance()) return {"goldzone: no gold zone manager in this client"};
+  GoldZoneMgr& zones = GoldZoneMgr::Instance();
+  if (args.at(0) == "enter") {
+    const auto id = static_cast<std::uint32_t>(std::stoul(args.at(1)));
+    const bool item = args.size() > 2;
+    if (zones.IsInGoldStoneZone()) return {fmt::format("goldzone enter {}: not sent, in the zone already", id)};
+    if (GoldZoneConfigMgr::Instance().GetConfig(id) == nullptr) return {fmt::format("goldzone enter {}: not sent, no zone row", id)};
+    zones.EnterReq(id, item);
+    return {fmt::format("goldzone enter {}{}: sent", id, item ? " with its item" : "")};
+  }
+  if (!zones.IsInGoldStoneZone()) return {"goldzone exit: not sent, outside the zone"};
+  zones.Exit();
+  return {"goldzone exit: sent"};
+}
+
 std::optional<engine::GameObject*> ClientPlayWorld::TapButton(const std::string& kind, std::uint32_t id, std::string& why) {
   if (!IsKindName(kind, "eGOT_DropItem")) return std::nullopt;
   SceneObject* drop = SceneObjectMgr::HasInstance() ? SceneObjectMgr::Instance().GetObject(eGOT_DropItem, id) : nullptr;
@@ -964,6 +1303,45 @@ std::vector<std::string> FriendsState() {
     lines.push_back(fmt::format("request {} {} {} lv {}", b.friendid(), PlayerText::ForLabel(b.name(), PlayerText::kRoleNameBytes),
                                 b.isonline() ? "online" : "offline", b.lv()));
   }
+  return lines;
+}
+
+// Each held mail: id, title, read, attachments, taken and time left.
+std::vector<std::string> MailState() {
+  const MailMgr::MailDict& mails = MailMgr::Instance().GetAllMail();
+  std::vector<std::string> lines{fmt::format("mail: {} held", mails.Count())};
+  for (const auto& [id, mail] : mails) {
+    const pb::MailInfo& info = mail->mailInfo;
+    std::string things;
+    for (const RewardItem& r : mail->GetRewardItemList()) {
+      things += fmt::format("{}{}:{}:{}", things.empty() ? "" : ",", static_cast<int>(r.rwdType), r.id, r.number);
+    }
+    const std::string left = mail->GetLeftTimeString();
+    lines.push_back(fmt::format("mail {} \"{}\" read {} attachments {} taken {} left {}", id,
+                                PlayerText::ForLabel(info.title(), 64), info.isreaded() ? "yes" : "no",
+                                things.empty() ? "none" : things, info.isgetthing() ? "yes" : "no", left.empty() ? "none" : left));
+  }
+  return lines;
+}
+
+// Every kept chat line (the public channels, then each conversation) and the recent contacts.
+std::vector<std::string> ChatState() {
+  ChatMgr& chat = ChatMgr::Instance();
+  std::vector<std::string> lines;
+  const auto add = [&lines](const ChatMgr::TalkList& list) {
+    for (const auto& l : list) {
+      lines.push_back(fmt::format("line {} {} {}: {}", l->type(), l->chatid(),
+                                  PlayerText::ForLabel(l->srcplayerinfo().playername(), PlayerText::kRoleNameBytes),
+                                  PlayerText::ForLabel(ChatTool::HandleChatLabel(*l), 509)));
+    }
+  };
+  for (const pb::eChatChannalType channel : ChatMgr::kPublicChannels) add(chat.GetTalkContent(channel));
+  for (const auto& [partner, talk] : chat.GetAllWhisperTalkContent()) add(talk);
+  const std::size_t kept = lines.size();
+  for (const pb::MsgTalkPlayerInfo& p : chat.GetPlayerLeastUser()) {
+    lines.push_back(fmt::format("contact {} {}", p.playerid(), PlayerText::ForLabel(p.playername(), PlayerText::kRoleNameBytes)));
+  }
+  lines.insert(lines.begin(), fmt::format("chat: {} lines, {} contacts", kept, chat.GetPlayerLeastUser().size()));
   return lines;
 }
 
@@ -1046,6 +1424,38 @@ std::vector<std::string> LeagueState() {
   return lines;
 }
 
+std::uint32_t MaxArenaInvites() {
+  const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig("Arena_AutoAddMaxArenaInvite", false);
+  return row != nullptr ? row->GetUIntValue() : 0u;
+}
+
+// The arena as the manager holds it: the standing, both teams, the rivals and the last reports.
+std::vector<std::string> ArenaState() {
+  const ArenaMgr& arena = ArenaMgr::Instance();
+  const pb::MsgArenaInfoSync* info = arena.GetArenaInfo();
+  if (info == nullptr) return {"arena: no info"};
+  std::vector<std::string> lines{fmt::format("arena place {} points {} invitations {}/{} next in {}s bought today {}",
+                                             info->rankindex(), info->arenapoint(), info->arenainvite(),
+                                             MaxArenaInvites(),
+                                             arena.GetAddFightCntLeftTime(), info->todaybuyinvitecnt())};
+  for (const auto& [type, name] : {std::pair{pb::ePAPTT_Attack, "attack"}, std::pair{pb::ePAPTT_Defend, "defence"}}) {
+    const std::vector<pb::MsgPetInfo> pets = arena.GetPetList(type);
+    std::string line = pets.empty() ? fmt::format("{} team empty", name) : fmt::format("{} team holds {}:", name, pets.size());
+    for (const pb::MsgPetInfo& pet : pets) line += fmt::format(" {}", SpeciesName(pet.petcfgid()));
+    lines.push_back(line);
+  }
+  lines.push_back(fmt::format("rivals {}", arena.GetAllFightPlayer().Count()));
+  for (const auto& [id, r] : arena.GetAllFightPlayer()) {
+    lines.push_back(fmt::format("rival {} \"{}\" place {} grade {} pets {}{}", r.index(), r.name(), r.rankindex(), r.grade(),
+                                r.arenapetinfos_size(), r.isdeafeated() ? " beaten" : ""));
+  }
+  lines.push_back(fmt::format("reports {}", arena.GetArenaReportInfoList().size()));
+  for (const pb::MsgArenaReportInfo& r : arena.GetArenaReportInfoList()) {
+    lines.push_back(fmt::format("report at {} against \"{}\"", r.timestamp(), r.otherplayername()));
+  }
+  return lines;
+}
+
 // The guild the script holds: the standing, the guild, the player's office and each member.
 std::vector<std::string> GuildState() {
   ConsortiaMgrScript& mgr = ConsortiaMgrScript::Instance();
@@ -1072,6 +1482,93 @@ std::vector<std::string> GuildState() {
   return lines;
 }
 
+// One board of the rank manager: asked for as the rank window's tab asks (at most once an hour per
+// board), then the player's place and value and each entry held, best place first.
+std::vector<std::string> RankState(const std::string& kindText, bool& refused) {
+  std::int32_t kind = 0;
+  const auto [end, error] = std::from_chars(kindText.data(), kindText.data() + kindText.size(), kind);
+  if (error != std::errc() || end != kindText.data() + kindText.size()) {
+    refused = true;
+    return {"state rank takes a rank kind number, not '" + kindText + "'"};
+  }
+  RankMgr& ranks = RankMgr::Instance();
+  const IRankModule* module = ranks.GetRankModule(kind);
+  if (module == nullptr) return {fmt::format("rank {} no module", kind)};
+  ranks.RankMsgReq(kind);
+  std::vector<std::string> entries;
+  if (const auto* normal = ranks.GetDetailRankModule<NormalRankModule>(kind)) {
+    for (const pb::MsgRankItem& e : normal->GetRankList()) {
+      entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.playername(), e.valuenumber()));
+    }
+  } else if (const auto* arena = ranks.GetDetailRankModule<ArenaPvpRankModule>(kind)) {
+    for (const pb::MsgArenaRankItem& e : arena->GetRankList()) {
+      entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.name(), e.arenapoint()));
+    }
+  }
+  if (entries.empty()) {
+    return {fmt::format("rank {} empty own place {} value {}", kind, module->GetPlayerRankIndex(), module->GetPlayerRankValue())};
+  }
+  std::vector<std::string> lines{fmt::format("rank {} entries {} own place {} value {}", kind, entries.size(),
+                                             module->GetPlayerRankIndex(), module->GetPlayerRankValue())};
+  lines.insert(lines.end(), entries.begin(), entries.end());
+  return lines;
+}
+
+// The detective slots the script keeps from the server's push: a line of totals, then each slot.
+std::vector<std::string> DetectiveState() {
+  const std::optional<pb::MsgDetectiveQuestSync> quests = DetectiveModuleScript::Instance().GetQuestInfo();
+  if (!quests) return {"detective: no push yet"};
+  static constexpr const char* kStates[] = {"offered", "under way", "finished", "rewarded"};
+  std::uint32_t sent = 0;
+  for (const auto& q : quests->questinfo()) sent += q.curstate() != 0 ? 1u : 0u;
+  std::vector<std::string> lines{fmt::format("detective: {} slots, {} sent out", quests->questinfo_size(), sent)};
+  for (const auto& q : quests->questinfo()) {
+    lines.push_back(fmt::format("slot {} quest {} {}", q.index(), q.cfgid(),
+                                q.curstate() < std::size(kStates) ? kStates[q.curstate()] : std::to_string(q.curstate())));
+  }
+  return lines;
+}
+
+// The gym manager: the gym the player is in with its run, then the server's record of each gym.
+std::vector<std::string> GymState() {
+  if (!GymMgr::HasInstance()) return {"gym: no gym manager"};
+  const GymMgr& gyms = GymMgr::Instance();
+  std::string line = "gym: ";
+  if (const GymConfig* row = gyms.GetGymConfig()) {
+    line += fmt::format("in gym {} scene {}, progress {}, beaten", row->ID, row->SceneId, gyms.GetProgress());
+    if (gyms.GetNpcDefeatedList().empty()) line += " none";
+    for (const std::uint32_t npc : gyms.GetNpcDefeatedList()) line += fmt::format(" {}", npc);
+  } else {
+    line += "outside every gym";
+  }
+  std::vector<std::string> lines{line};
+  for (const auto& [id, row] : GymConfigMgr::Instance().config) {
+    if (const pb::MsgGymInfo* info = gyms.GetGymInfo(id)) {
+      lines.push_back(fmt::format("gym {} today {} finished {}{}", id, info->todaycnt(), info->finishcnt(), info->isthreestar() ? " three stars" : ""));
+    }
+  }
+  return lines;
+}
+
+// The gold zone manager: in the zone or not, the beaten NPCs, today's entries and the entered flag,
+// and whether the farewell holds the player.
+std::vector<std::string> GoldZoneState() {
+  if (!GoldZoneMgr::HasInstance()) return {"goldzone: no gold zone manager"};
+  const GoldZoneMgr& zones = GoldZoneMgr::Instance();
+  std::string line = "goldzone: ";
+  if (const GoldZoneConfig* row = zones.GetGoldZoneConfig()) {
+    line += fmt::format("in zone {} scene {}, beaten", row->ID, row->SceneId);
+    if (zones.GetWinNpcIdList().empty()) line += " none";
+    for (const std::uint32_t npc : zones.GetWinNpcIdList()) line += fmt::format(" {}", npc);
+  } else {
+    line += "outside the zone";
+  }
+  line += fmt::format(", {} entries today{}", zones.GetTodayFightCnt(), zones.IsEntered() ? ", entered" : "");
+  const FieldLeaveAction* leave = zones.GetLeaveAction();
+  line += leave != nullptr && leave->IsShowingTip() ? ", farewell showing" : "";
+  return {line};
+}
+
 }  // namespace
 
 std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
@@ -1080,16 +1577,25 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"berry", &BerryState},
       {"fishing", &FishingState},
       {"friends", &FriendsState},
+      {"mail", &MailState},
+      {"chat", &ChatState},
+      {"detective", &DetectiveState},
       {"train", &TrainState},
       {"league", &LeagueState},
+      {"arena", &ArenaState},
       {"guild", &GuildState},
+      {"quests", &QuestsState},
+      {"gym", &GymState},
+      {"goldzone", &GoldZoneState},
   };
+  // "rank <kind>": one board.
+  if (feature.starts_with("rank ")) return RankState(feature.substr(5), refused);
   const auto it = kPrinters.find(feature);
   if (it == kPrinters.end()) {
     refused = true;
     std::string known;
     for (const auto& [name, printer] : kPrinters) known += (known.empty() ? "" : ", ") + name;
-    return {"no state of '" + feature + "' (known: " + known + ")"};
+    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>)"};
   }
   return it->second();
 }
@@ -1118,6 +1624,50 @@ std::vector<std::string> ClientPlayWorld::Shows() {
     }
   }
   if (lines.empty()) lines.emplace_back("shows: no show modules");
+  return lines;
+}
+
+namespace {
+// A screen object's path as play commands name it: from the screen's root, below the UI root.
+std::string ScreenPath(const engine::GameObject* _go) {
+  const engine::GameObject* uiRoot = UIMgr::Instance().GetUIRoot();
+  std::string path;
+  for (const engine::GameObject* at = _go; at != nullptr && at != uiRoot;) {
+    path = path.empty() ? at->name() : at->name() + "/" + path;
+    const engine::Transform* parent = at->transform()->parent();
+    at = parent != nullptr ? parent->gameObject() : nullptr;
+  }
+  return path;
+}
+}  // namespace
+
+std::vector<std::string> ClientPlayWorld::Guide() {
+  if (!GuideMgr::HasInstance() || GuideMgr::Instance().GetNormalGuideModule() == nullptr) return {"guide: no guide manager"};
+  GuideMgr& mgr = GuideMgr::Instance();
+  const NormalGuideModule& normal = *mgr.GetNormalGuideModule();
+  std::vector<std::string> lines;
+  if (const std::optional<std::uint32_t> type = normal.GetRunningGuideType()) {
+    const std::string waiting = normal.GetCurWaitingUIName();
+    lines.push_back(fmt::format("guide: type {} running, row {}, {}", *type, normal.GetCurRowId(),
+                                waiting.empty() ? std::string("waiting for no screen") : "waiting for " + waiting));
+  } else {
+    lines.emplace_back("guide: none");
+  }
+  const GuideUI* screen = UIMgr::Instance().IsContainUI("GuideUI") ? GuideUI::Instance() : nullptr;
+  const GuideButtonContainer* shown = screen != nullptr ? screen->GetButtonContainer() : nullptr;
+  if (shown != nullptr && shown->IsVisible() && shown->GetFollowerWidget() != nullptr && shown->GetGuideWidget() != nullptr) {
+    lines.push_back(fmt::format("shown: {} as {}", ScreenPath(shown->GetFollowerWidget()), ScreenPath(shown->GetGuideWidget())));
+  }
+  const std::uint32_t last = normal.GetLastGuideType();
+  lines.push_back("last started: " + (last == NormalGuideModule::kNoGuideType ? std::string("none") : std::to_string(last)));
+  std::vector<std::string> queued;
+  for (const GuideProcessConfig& process : normal.GetWaitingList()) queued.push_back(std::to_string(process.GuideType));
+  lines.push_back("queue: " + (queued.empty() ? std::string("empty") : fmt::format("{}", fmt::join(queued, " "))));
+  std::vector<std::string> complete;
+  for (const auto& [type, done] : mgr.GetGuideInfoList()) {
+    if (done) complete.push_back(std::to_string(type));
+  }
+  lines.push_back("complete: " + (complete.empty() ? std::string("none") : fmt::format("{}", fmt::join(complete, " "))));
   return lines;
 }
 
@@ -1151,25 +1701,7 @@ std::vector<std::string> ClientPlayWorld::TalkScreen() {
   return lines;
 }
 
-std::vector<std::string> ClientPlayWorld::Talk(const std::vector<std::string>& args, bool& refused) {
-  if (args.empty()) return TalkScreen();
-  HatchTalkStandIn* talks = HatchTalkStandIn::Current();
-  if (talks == nullptr || args.empty()) {
-    refused = true;
-    return {"no NPC talks in this client"};
-  }
-  talks->Talk(args[0]);
-  std::vector<std::string> lines;
-  for (const std::string& line : talks->TakeSaid()) lines.push_back("npc: " + line);
-  if (args.size() > 1) {
-    if (auto refusal = talks->Answer(args[1])) {
-      refused = true;
-      return {*refusal};
-    }
-    for (const std::string& line : talks->TakeSaid()) lines.push_back("npc: " + line);
-  }
-  return lines;
-}
+std::vector<std::string> ClientPlayWorld::Talk(const std::vector<std::string>&, bool&) { return TalkScreen(); }
 
 std::string ClientPlayWorld::LineUp(std::uint32_t place) {
   LineUpMgr::Instance().OnWaitAction.Invoke(place);

@@ -28,6 +28,10 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<engine::Vector3> NavPath(engine::Vector2 from, engine::Vector2 to) override;
   std::vector<std::string> Pets() override;
   std::vector<std::string> Npcs() override;
+  std::vector<std::string> Quests() override;
+  std::vector<std::string> Achievements() override;
+  std::vector<std::string> NpcFight(std::uint32_t _npcCfgId) override;
+  std::string QuestGo(std::uint32_t _questId) override;
   std::optional<std::string> PetRequest(const std::vector<std::string>& args) override;
   std::vector<std::string> PetInfo(std::uint32_t container, std::uint32_t pos, std::string& error) override;
   bool PetRequestAnswered() override;
@@ -36,12 +40,21 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Vip() override;
   std::vector<std::string> Activities() override;
   std::vector<std::string> Stamina(const std::string& kind) override;
+  std::vector<std::string> Runes() override;
+  std::vector<std::string> Tower() override;
   std::optional<std::string> ItemRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> ItemAnswer() override { return itemAnswer; }
+  std::vector<std::string> Daily() override;
+  std::vector<std::string> SevenDay() override;
+  std::optional<std::string> DailyRequest(const std::vector<std::string>& args) override;
+  std::optional<std::string> DailyAnswer() override { return dailyAnswer; }
   // The purchase goes through the SDK logic's pay manager; it has reached the SDK once the
   // device's native side holds a new buy envelope.
   std::optional<std::string> Buy(std::uint32_t product) override;
   std::optional<std::string> BuyOutcome(bool& failed) override;
+  std::optional<std::string> Pay(bool confirm) override;
+  bool IsPayHeld() override;
+  std::optional<std::string> PayOutcome() override;
   // "at (x, y, z) speed s[ walking], ride <id> <kind>|on foot, animator <true bools>|-".
   // ", camera follows" ends the line of the object the main camera follows.
   std::optional<std::string> Actor(const engine::GameObject& node) override;
@@ -53,8 +66,11 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Replay() override;
   std::string LineUp(std::uint32_t place) override;
   std::vector<std::string> Shows() override;
+  std::vector<std::string> Guide() override;
   // The zone manager's state; "enter <id>" and "exit" call its requests.
   std::vector<std::string> Zone(const std::vector<std::string>& args) override;
+  std::vector<std::string> Gym(const std::vector<std::string>& args) override;
+  std::vector<std::string> GoldZone(const std::vector<std::string>& args) override;
   // The printer of the feature's row in the table of states.
   std::vector<std::string> State(const std::string& feature, bool& refused) override;
   std::vector<std::string> Debug(const std::vector<std::string>& args, bool& refused) override;
@@ -82,6 +98,10 @@ class ClientPlayWorld final : public IPlayWorld {
     bool failed = false;
   };
   std::shared_ptr<BuyState> buy;
+  // The order of the latest buy request at the payment sheet, and the line of the payment under
+  // way (none while the platform has not answered).
+  std::string lastPayOrder;
+  std::shared_ptr<std::optional<std::string>> payOutcome;
   bool petAnswered = true;
   std::optional<std::string> walkResult;
   std::uint64_t teamToken = 0;
@@ -89,6 +109,9 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<std::string> itemAnswer = std::string();
   std::uint64_t useToken = 0;
   std::uint64_t carryToken = 0;
+  std::optional<std::string> dailyAnswer = std::string();
+  std::uint64_t dailyTaskToken = 0;
+  std::uint64_t dailyBoxToken = 0;
   std::uint32_t throwItemId = 0;  // the ball `fight throw` offered
   // The room states switched to since the last `wait fight` ended, one bit per state: a use or end
   // state and the next selection can arrive in one frame, and the wait must still see it passed.

@@ -7,10 +7,23 @@
 #include "proto/expedition.pb.h"
 #include "proto/friend.pb.h"
 #include "proto/pvp_league.pb.h"
+#include "proto/arena.pb.h"
+#include "pvp/arena/arena_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/rank/rank_mgr.h"
+#include "proto/rank.pb.h"
 #include "proto/msg_types.h"
+#include "proto/rune.pb.h"
+#include "rune/manager/rune_local_save.h"
+#include "rune/manager/rune_mgr.h"
+#include "rune/tower/rune_tower_mgr.h"
+#include "proto/rune_tower.pb.h"
 #include "modes/train/manager/expedition_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
+#include "proto/chat.pb.h"
+#include "social/chat/manager/chat_mgr.h"
+#include "social/mail/manager/mail_mgr.h"
+#include "net/manager/server_time_mgr.h"
 
 #include <gtest/gtest.h>
 
@@ -149,10 +162,72 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
                                       "blacked 8 Bad\xEF\xBF\xBDName offline lv 4 sent true collect true",
                                       "request 9000010100 Fern online lv 1"}));
   EXPECT_FALSE(refused);
-  const auto lines = world.State("mail", refused);
+  const auto lines = world.State("rumours", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'mail' (known: berry, fishing, friends, train, league, guild)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, detective, fishing, friends, goldzone, guild, gym, league, mail, quests, train, rank <kind>)"});
   FriendMgr::Instance().Release();
+}
+
+TEST(ClientPlayWorld, StateChatPrintsEachKeptLineWithItsSenderAndTheContacts) {
+  ChatMgr::Instance().Init();
+  pb::MsgTalkMsgSync sync;
+  pb::MsgTalkContent* line = sync.add_msgcontents();
+  line->set_chatid("12");
+  line->set_type(pb::eCCT_ThisServer);
+  line->set_chattalktype(pb::eCTT_Txt);
+  line->set_time(100);
+  line->mutable_srcplayerinfo()->set_playerid(3);
+  line->mutable_srcplayerinfo()->set_playername("Bad\xFFName");
+  line->mutable_srcplayerinfo()->set_headimage(1);
+  line->mutable_srcplayerinfo()->set_lv(2);
+  line->set_talkcontent("hello");
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_TALK_MSG_SYNC, ProtocolTools::Encode(sync)));
+  pb::MsgTalkLeastUserRes contacts;
+  *contacts.add_talksync() = line->srcplayerinfo();
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_TALK_LEAST_USER_RES, ProtocolTools::Encode(contacts)));
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("chat", refused), (std::vector<std::string>{"chat: 1 lines, 1 contacts", "line 5 12 Bad\xEF\xBF\xBDName: hello",
+                                                                     "contact 3 Bad\xEF\xBF\xBDName"}));
+  EXPECT_FALSE(refused);
+  ChatMgr::Instance().Release();
+}
+
+TEST(ClientPlayWorld, StateMailPrintsEachHeldMailWithItsAttachmentsAndTimeLeft) {
+  MailMgr::Instance().Init();
+  ServerTimeMgr::Instance().SetClockSource([] { return LocalClockReading{.unixMillis = 1'800'000'000'000LL, .utcOffsetSeconds = 0}; });
+  pb::MailSync sync;
+  for (const auto& [id, gold, left] : {std::tuple{"4", true, 3599u}, std::tuple{"9", false, 0u}}) {
+    pb::MailInfo* m = sync.add_mailinfos();
+    m->set_mailid(id);
+    m->set_mailtype(0);
+    m->set_title(std::string("Hi\xFF") + id);
+    m->set_content("");
+    m->set_sendtime(1'799'999'000u);
+    m->set_lefttime(left);
+    m->set_isreaded(!gold);
+    m->set_isgetthing(false);
+    m->set_param1("");
+    m->set_param2("");
+    m->set_param3("");
+    if (gold) {
+      pb::MailThingInfo* t = m->add_thinginfos();
+      t->set_mailtype(1);
+      t->set_param1(100);
+      t->set_param2(0);
+      t->set_param3(0);
+      t->set_param4(0);
+    }
+  }
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_MAIL_SYNC, ProtocolTools::Encode(sync)));
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("mail", refused),
+            (std::vector<std::string>{"mail: 2 held", "mail 4 \"Hi\xEF\xBF\xBD" "4\" read no attachments 1:0:100 taken no left 59:59",
+                                      "mail 9 \"Hi\xEF\xBF\xBD" "9\" read yes attachments none taken no left none"}));
+  EXPECT_FALSE(refused);
+  ServerTimeMgr::Instance().SetClockSource(nullptr);
+  MailMgr::Instance().Release();
 }
 
 template <class R>
@@ -181,6 +256,78 @@ TEST(ClientPlayWorld, StateLeaguePrintsTheSeasonTheCountsAndTheTeams) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "league season 1 none points 25 wins 2 losses 1 rank 0");
   PvpLeagueMgr::Instance().Release();
+}
+
+TEST(ClientPlayWorld, StateArenaPrintsTheStandingTeamsRivalsAndReports) {
+  ArenaMgr::Instance().Init();
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("arena", refused), std::vector<std::string>{"arena: no info"});
+  pb::MsgArenaInfoSync info;
+  info.set_arenainvite(5);
+  info.set_leftaddinvitetime(0);
+  info.set_todaybuyinvitecnt(0);
+  info.set_seasonindex(1);
+  info.set_leftaddrefreshtime(0);
+  info.set_arenapoint(30);
+  info.set_rankindex(7);
+  info.set_attackcnt(0);
+  info.set_defensecnt(0);
+  info.set_wincnt(0);
+  info.set_continuewincnt(0);
+  Receive(MSG_ARENA_INFO_SYNC, info);
+  pb::MsgArenaRefreshPlayerListRes rivals;
+  auto* r = rivals.add_fightitems();
+  r->set_userid(3);
+  r->set_name("Wren");
+  r->set_lv(4);
+  r->set_arenapoint(0);
+  r->set_headimage(1);
+  r->set_isdeafeated(true);
+  r->set_rankindex(2);
+  r->set_index(0);
+  r->set_grade(1);
+  Receive(MSG_ARENA_REFRESH_PLAYER_LIST_RES, rivals);
+  pb::MsgArenaReportSync reports;
+  auto* rep = reports.add_arenareportinfo();
+  rep->set_winuserid(3);
+  rep->set_loseuserid(9);
+  rep->set_timestamp(100);
+  rep->set_otherplayername("Wren");
+  rep->set_otherplayerlv(4);
+  rep->set_otherplayerheadimage(1);
+  Receive(MSG_ARENA_REPORT_SYNC, reports);
+  EXPECT_EQ(world.State("arena", refused),
+            (std::vector<std::string>{"arena place 7 points 30 invitations 5/0 next in 0s bought today 0", "attack team empty",
+                                      "defence team empty", "rivals 1", "rival 0 \"Wren\" place 2 grade 1 pets 0 beaten",
+                                      "reports 1", "report at 100 against \"Wren\""}));
+  EXPECT_FALSE(refused);
+  ArenaMgr::Instance().Release();
+}
+
+TEST(ClientPlayWorld, StateRankPrintsOneBoardWithTheOwnPlace) {
+  RankMgr::Instance().Init();
+  ClientPlayWorld world;
+  bool refused = false;
+  EXPECT_EQ(world.State("rank 1", refused), std::vector<std::string>{"rank 1 empty own place 0 value 0"});
+  pb::MsgRankRankListRes res;
+  res.set_ranktype(1);
+  res.set_playerrankindex(2);
+  res.set_playerrankvalue(40);
+  for (const auto& [place, name, value] : {std::tuple{2u, "Moss", 40u}, std::tuple{1u, "Wren", 90u}}) {
+    auto* item = res.add_rankitemlist();
+    item->set_rankindex(place);
+    item->set_playername(name);
+    item->set_valuenumber(value);
+  }
+  Receive(MSG_RANK_RANKLIST_RES, res);
+  EXPECT_EQ(world.State("rank 1", refused),
+            (std::vector<std::string>{"rank 1 entries 2 own place 2 value 40", "place 1 \"Wren\" value 90", "place 2 \"Moss\" value 40"}));
+  EXPECT_EQ(world.State("rank 4", refused), std::vector<std::string>{"rank 4 no module"});
+  EXPECT_FALSE(refused);
+  world.State("rank one", refused);
+  EXPECT_TRUE(refused);
+  RankMgr::Instance().Release();
 }
 
 TEST(ClientPlayWorld, CurrencyAndVipListWhatIsHeldInTypeOrder) {
@@ -295,4 +442,53 @@ TEST(ClientPlayWorld, StateTrainPrintsTheInformationTheRunsPetsAndTheBoxes) {
             (std::vector<std::string>{"train period 2 difficulty 1 layers 3 passed 0 resets 1 left 0 best 3 0", "team pet 9 hp 31",
                                       "team pet 7 hp 0", "reserve pet 8 hp 40", "box 1 free taken bought 0 of 0"}));
   train.Release();
+}
+
+TEST(ClientPlayWorld, TowerPrintsTheClearedLayersTodaysSweepsAndTheRun) {
+  RuneTowerMgr& towers = RuneTowerMgr::Instance();
+  towers.Init();
+  ClientPlayWorld world;
+  EXPECT_EQ(world.Tower(), (std::vector<std::string>{"tower auto today 0", "tower run none"}));
+  pb::MsgRuneTowerBaseInfoSync sync;
+  sync.set_todayautofightcnt(2);
+  for (const auto& [type, layer] : {std::pair{1u, 3u}, std::pair{2u, 0u}}) {
+    pb::MsgRuneTowerTypeInfo* info = sync.add_towertypeinfo();
+    info->set_towertype(type);
+    info->set_maxlayer(layer);
+  }
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_RUNETOWER_BASE_INFO_SYNC, ProtocolTools::Encode(sync)));
+  EXPECT_EQ(world.Tower(),
+            (std::vector<std::string>{"tower type 1 layer 3", "tower type 2 layer 0", "tower auto today 2", "tower run none"}));
+  towers.Release();
+}
+
+TEST(ClientPlayWorld, RunesPrintsTheBagByIndexWithItsMarks) {
+  RuneMgr& runes = RuneMgr::Instance();
+  runes.Init();
+  ClientPlayWorld world;
+  EXPECT_EQ(world.Runes(), std::vector<std::string>{"runes: empty bag"});
+  pb::MsgRuneBagSync sync;
+  for (const auto& [index, id, lock] : {std::tuple{2u, "7-2", true}, std::tuple{1u, "7-1", false}}) {
+    pb::MsgRuneBagData* entry = sync.add_bagrunedata();
+    entry->set_index(index);
+    pb::MsgRuneDataInfo* rune = entry->mutable_runedata();
+    rune->set_runeid(id);
+    rune->set_runetype(2);
+    rune->set_pos(1);
+    rune->set_groupid(0);
+    rune->set_star(1);
+    rune->set_rarity(1);
+    rune->set_lv(0);
+    rune->mutable_mainstats()->set_statstype(102);
+    rune->mutable_mainstats()->set_statsvalue(7.5f);
+    rune->set_islock(lock);
+    rune->set_isdiscard(false);
+    rune->set_originrarity(0);
+  }
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_RUNE_BAG_SYNC, ProtocolTools::Encode(sync)));
+  RuneLocalSave::Instance().ReadRune("7-1");
+  EXPECT_EQ(world.Runes(),
+            (std::vector<std::string>{"rune 1 id 7-1 type 2 star 1 rarity 1 lv 0 main +7.5% new no lock no discard no",
+                                      "rune 2 id 7-2 type 2 star 1 rarity 1 lv 0 main +7.5% new yes lock yes discard no"}));
+  runes.Release();
 }

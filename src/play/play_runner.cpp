@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <optional>
 #include "core/util/hotfix_hook.h"
 
 #include <fmt/format.h>
@@ -22,6 +24,36 @@
 
 namespace {
 
+// The screen point of the object itself when the first thing a ray through it meets is the object,
+// else of a point of its colliders' boxes that shows; none while all of it is covered.
+std::optional<engine::Vector2> UncoveredScreenPoint(engine::Camera& cam, const engine::GameObject& go) {
+  const auto shows = [&](engine::Vector3 world) -> std::optional<engine::Vector2> {
+    const std::optional<engine::Vector2> at = engine::Physics::WorldToScreenPoint(cam, world);
+    if (!at) return std::nullopt;
+    const std::optional<engine::RaycastHit> hit =
+        engine::Physics::Raycast(engine::Physics::ScreenPointToRay(cam, *at), std::numeric_limits<float>::infinity(),
+                                 engine::Physics::kDefaultRaycastLayers);
+    if (!hit || hit->collider == nullptr) return at;  // nothing to hit: the tap misses either way
+    if (hit->collider->gameObject()->transform()->IsChildOf(go.transform())) return at;
+    return std::nullopt;
+  };
+  if (auto at = shows(go.transform()->position())) return at;
+  for (const engine::Collider* c : go.GetComponentsInChildren<engine::Collider>()) {
+    const engine::Bounds b = c->bounds();
+    constexpr float kShares[] = {0.5f, 0.85f, 0.15f};
+    for (const float fy : kShares) {
+      for (const float fx : kShares) {
+        for (const float fz : kShares) {
+          const engine::Vector3 p(b.min.x + (b.max.x - b.min.x) * fx, b.min.y + (b.max.y - b.min.y) * fy,
+                                  b.min.z + (b.max.z - b.min.z) * fz);
+          if (auto at = shows(p)) return at;
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::string Quoted(const std::string& s) {
   std::string out = "\"";
   for (const char c : s) {
@@ -39,6 +71,8 @@ void TreeLines(const engine::GameObject& go, int depth, std::vector<std::string>
     line += " [input " + Quoted(input->value()) + "]";
   } else if (go.GetComponent<engine::UIButton>() != nullptr) {
     line += engine::UIDriver::IsHittable(&go) ? " [button]" : " [button, not hittable]";
+    // A text that is its own button (a chat line) shows its words too.
+    if (const auto* label = go.GetComponent<engine::UILabel>()) line += " [label " + Quoted(label->text()) + "]";
   } else if (go.GetComponent<engine::UIToggle>() != nullptr) {
     line += " [toggle]";
   } else if (const auto* label = go.GetComponent<engine::UILabel>()) {
@@ -138,15 +172,15 @@ void PlayRunner::Fail(const PlayCommand& command, const std::string& why) {
 bool PlayRunner::SkippedClosed(const PlayCommand& command) {
   if (command.ifShown) {
     const engine::GameObject* go = Resolve(command.target);
-    if (go != nullptr && go->activeInHierarchy()) return false;
-    output("skipped: " + command.target + " is not shown");
-    return true;
+    lastConditionalSkipped = go == nullptr || !go->activeInHierarchy();
+    if (lastConditionalSkipped) output("skipped: " + command.target + " is not shown");
+    return lastConditionalSkipped;
   }
   if (!command.ifOpen) return false;
   const std::string screen = command.target.substr(0, command.target.find('/'));
-  if (world->ScreenRoot(screen) != nullptr) return false;
-  output("skipped: " + screen + " is not open");
-  return true;
+  lastConditionalSkipped = world->ScreenRoot(screen) == nullptr;
+  if (lastConditionalSkipped) output("skipped: " + screen + " is not open");
+  return lastConditionalSkipped;
 }
 
 bool PlayRunner::Wait(const PlayCommand& command, bool reached, const std::string& what) {
@@ -379,6 +413,12 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (const std::optional<std::string> line = world->Actor(*go)) output("actor " + go->name() + ": " + *line);
       return true;
     }
+    case Kind::WaitShown: {
+      const engine::GameObject* go = Resolve(command.target);
+      if (!Wait(command, go != nullptr && go->activeInHierarchy(), command.target + " shown")) return false;
+      output(command.target + " shown");
+      return true;
+    }
     case Kind::Objects: {
       const auto lines = world->SceneObjects(command.target);
       if (!lines) Fail(command, "no scene object kind of that name");
@@ -398,7 +438,7 @@ bool PlayRunner::Run(PlayCommand& command) {
           return true;
         }
       }
-      if (waited == 0) {
+      if (!touchDown) {
         engine::GameObject* go = nullptr;
         if (command.args.empty()) {
           go = Resolve(command.target);
@@ -413,10 +453,23 @@ bool PlayRunner::Run(PlayCommand& command) {
         if (cam == nullptr) Fail(command, "no main camera to touch through");
         const std::optional<engine::Vector2> at = engine::Physics::WorldToScreenPoint(*cam, go->transform()->position());
         if (!at) Fail(command, "the object is behind the main camera");
-        engine::Input::BeginTouch(kFinger, *at);
-      } else if (waited == 1) {
+        // As a player would: a part of the object nothing stands in front of, waiting a moment
+        // while someone walks past; past that, the tap lands on whatever covers it.
+        constexpr std::int32_t kCoveredFrames = 300;
+        const std::optional<engine::Vector2> clear = UncoveredScreenPoint(*cam, *go);
+        if (!clear && waited < kCoveredFrames) {
+          ++waited;
+          return false;
+        }
+        engine::Input::BeginTouch(kFinger, clear ? *clear : *at);
+        touchDown = true;
+        waited = 0;
+        return false;
+      }
+      if (waited == 0) {
         engine::Input::EndTouch(kFinger);
       } else {
+        touchDown = false;
         return true;
       }
       ++waited;
@@ -454,6 +507,20 @@ bool PlayRunner::Run(PlayCommand& command) {
       }
       return Wait(command, false, "the SDK's buy request");
     }
+    case Kind::Pay: {
+      if (waited == 0 && command.args.size() == 2 && !world->IsPayHeld()) {
+        output("skipped: no buy request waits at the payment sheet");
+        return true;
+      }
+      if (waited == 0) {
+        if (auto refused = world->Pay(command.args[0] == "confirm")) Fail(command, *refused);
+      }
+      if (const std::optional<std::string> outcome = world->PayOutcome()) {
+        output(*outcome);
+        return true;
+      }
+      return Wait(command, false, "the payment platform's answer");
+    }
     case Kind::WalkTo: {
       if (waited == 0) {
         if (auto refused = world->WalkTo({command.points[0], command.points[1]}, command.scene)) Fail(command, *refused);
@@ -485,11 +552,20 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Shows:
       for (const std::string& line : world->Shows()) output(line);
       return true;
+    case Kind::Guide:
+      for (const std::string& line : world->Guide()) output(line);
+      return true;
     case Kind::LineUp:
       output(world->LineUp(command.product));
       return true;
     case Kind::Zone:
       for (const std::string& line : world->Zone(command.args)) output(line);
+      return true;
+    case Kind::Gym:
+      for (const std::string& line : world->Gym(command.args)) output(line);
+      return true;
+    case Kind::GoldZone:
+      for (const std::string& line : world->GoldZone(command.args)) output(line);
       return true;
     case Kind::WaitState: {
       // Until a line of the feature's state holds the word as a whole word.
@@ -564,6 +640,10 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     }
     case Kind::Frames:
+      if (command.ifDone && waited == 0 && lastConditionalSkipped) {
+        output("skipped: the step before was skipped");
+        return true;
+      }
       if (waited >= command.frames) return true;
       ++waited;
       return false;
@@ -572,6 +652,20 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     case Kind::Npcs:
       for (const std::string& line : world->Npcs()) output(line);
+      break;
+    case Kind::Quests:
+      if (command.args.size() == 1 && command.args[0] == "achievements") {
+        for (const std::string& line : world->Achievements()) output(line);
+        return true;
+      }
+      if (!command.args.empty()) {
+        output(world->QuestGo(static_cast<std::uint32_t>(std::stoul(command.args.at(1)))));
+        return true;
+      }
+      for (const std::string& line : world->Quests()) output(line);
+      return true;
+    case Kind::NpcFight:
+      for (const std::string& line : world->NpcFight(static_cast<std::uint32_t>(std::stoul(command.args.at(0))))) output(line);
       return true;
     case Kind::Pet:
       if (command.args.at(0) == "info") {
@@ -596,9 +690,32 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     case Kind::Activities:
       for (const std::string& line : world->Activities()) output(line);
+      return true;
+    case Kind::Runes:
+      for (const std::string& line : world->Runes()) output(line);
+      return true;
+    case Kind::Tower:
+      for (const std::string& line : world->Tower()) output(line);
+      return true;
+    case Kind::SevenDay:
+      for (const std::string& line : world->SevenDay()) output(line);
+      return true;
     case Kind::Stamina:
       for (const std::string& line : world->Stamina(command.target)) output(line);
       return true;
+    case Kind::Daily: {
+      if (command.args.empty()) {
+        for (const std::string& line : world->Daily()) output(line);
+        return true;
+      }
+      if (waited == 0) {
+        if (auto refused = world->DailyRequest(command.args)) Fail(command, *refused);
+      }
+      const auto answer = world->DailyAnswer();
+      if (!answer) return Wait(command, false, "the server's daily answer");
+      if (!answer->empty()) output(*answer);
+      return true;
+    }
     case Kind::Item: {
       if (waited == 0) {
         if (auto refused = world->ItemRequest(command.args)) Fail(command, *refused);
@@ -621,6 +738,7 @@ PlayRunner::Status PlayRunner::Tick() {
     if (!started) {
       started = true;
       waited = 0;
+      touchDown = false;
       output("> " + command.source);
     }
     bool done = false;

@@ -52,6 +52,12 @@ class IPlayWorld {
   virtual std::vector<std::string> Pets() { return {"pets: no pet store in this client"}; }
   // The lines of `npcs`: every NPC the server announced, with its status and state.
   virtual std::vector<std::string> Npcs() { return {"npcs: no NPC manager in this client"}; }
+  virtual std::vector<std::string> Quests() { return {"quests: no quest manager in this client"}; }
+  // The lines of `achievements`: each page row's progress and state, the points and the boxes.
+  virtual std::vector<std::string> Achievements() { return {"achievements: no achievement manager in this client"}; }
+  virtual std::vector<std::string> NpcFight(std::uint32_t /*npcCfgId*/) { return {"npcfight: no NPC battle manager in this client"}; }
+  // `quest go <id>`: the tracker's go action for the quest, and where the walk it started leads.
+  virtual std::string QuestGo(std::uint32_t) { return "quest go: no quest walk in this client"; }
   // Sends the `pet` request the words name; why it could not be sent, or none.
   virtual std::optional<std::string> PetRequest(const std::vector<std::string>& args) {
     (void)args;
@@ -78,8 +84,24 @@ class IPlayWorld {
   // "activity <type> number <n> open <0|1> from <start> to <end> UTC rewards <group>:<entries>,..." per
   // entry of the last activity list, in the server's order.
   virtual std::vector<std::string> Activities() { return {"activities: no activities in this client"}; }
+  // The rune bag by index, then the runes each team pet wears.
+  virtual std::vector<std::string> Runes() { return {"runes: no rune bag in this client"}; }
+  // "tower type <t> layer <cleared>" per tower the server named, "tower auto today <n>", then the
+  // run: "tower run none" or "tower run tower <t> layer <l> id <row> lineup <ids> index <i> busy <actions>".
+  virtual std::vector<std::string> Tower() { return {"tower: no rune tower in this client"}; }
   // "power" or "fatigue": value, ceiling, today's purchases, countdown and each window's state.
   virtual std::vector<std::string> Stamina(const std::string& kind) { return {kind + ": no stamina in this client"}; }
+  // "task <id> <kind> <progress>/<target> going|ready|taken" per task row, then today's and the
+  // week's activeness and the boxes opened.
+  virtual std::vector<std::string> Daily() { return {"daily: no daily tasks in this client"}; }
+  virtual std::vector<std::string> SevenDay() { return {"sevenday: no seven-day activity in this client"}; }
+  // Sends the claim the words name ("claim <task id>", "box <box id>"); why it could not, or none.
+  virtual std::optional<std::string> DailyRequest(const std::vector<std::string>& args) {
+    (void)args;
+    return "no daily tasks in this client";
+  }
+  // The line telling the server's answer to the last daily claim, once it came.
+  virtual std::optional<std::string> DailyAnswer() { return std::string(); }
   // Starts the `item` action the words name ("use <id>", "carry <id>"); why it could not start,
   // or none.
   virtual std::optional<std::string> ItemRequest(const std::vector<std::string>& args) {
@@ -99,6 +121,16 @@ class IPlayWorld {
     failed = true;
     return "no SDK logic in this client";
   }
+  // The person at the payment sheet answers the latest held buy request: confirm (through the
+  // payment platform) or cancel; why it could not start, or none.
+  virtual std::optional<std::string> Pay(bool confirm) {
+    (void)confirm;
+    return "no payment sheet in this client";
+  }
+  // Whether the latest buy request still waits at the payment sheet.
+  virtual bool IsPayHeld() { return false; }
+  // The line of the payment's end once it came (the platform's refusal included), none before.
+  virtual std::optional<std::string> PayOutcome() { return "no payment sheet in this client"; }
   // Starts an auto-walk of the local player to the ground point, in the scene (0: the current
   // one); why it could not start, or none.
   virtual std::optional<std::string> WalkTo(engine::Vector2 point, std::int32_t scene) {
@@ -117,6 +149,9 @@ class IPlayWorld {
   // Raises the line-up manager's queue place; the line it prints.
   // The full-screen show queue: per module its waiting records, whether one runs and for how long.
   virtual std::vector<std::string> Shows() { return {"shows: no show queue in this client"}; }
+  // The tutorial: the guide running (type, row, the screen it waits for), the queue, and the types
+  // the server holds complete.
+  virtual std::vector<std::string> Guide() { return {"guide: no guide in this client"}; }
   // Runs the talk the words name ("hatch give"): the lines said, or why it could not run (with
   // `refused` set).
   virtual std::vector<std::string> Talk(const std::vector<std::string>& args, bool& refused) {
@@ -154,6 +189,15 @@ class IPlayWorld {
   virtual std::vector<std::string> Zone(const std::vector<std::string>& args) {
     (void)args;
     return {"zone: no evolve-stone zones in this client"};
+  }
+  // The lines of `gym` and `goldzone` (the words after them: "enter <id> [item]", "quit", "exit").
+  virtual std::vector<std::string> Gym(const std::vector<std::string>& args) {
+    (void)args;
+    return {"gym: no gyms in this client"};
+  }
+  virtual std::vector<std::string> GoldZone(const std::vector<std::string>& args) {
+    (void)args;
+    return {"goldzone: no gold zone in this client"};
   }
   // For a kind whose objects are not touched in the world (drops): the screen button that acts on
   // the object, or why there is none (in `why`); none for the kinds a tap touches.
@@ -269,6 +313,8 @@ class PlayRunner {
   bool walkStarted = false;  // a `walkto ... start` walk no `wait walk` has seen end
   std::int32_t waited = 0;
   engine::Vector2 throwStart;  // where `fight throw` put the finger down
+  bool touchDown = false;  // `touch` has put its finger down
+  bool lastConditionalSkipped = false;  // what `frames ... if done` asks of the step before
   bool stopOnError = true;
   std::int32_t linesAdded = 0;
   bool failed = false;

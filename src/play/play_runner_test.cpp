@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_event_receiver.h"
@@ -184,6 +188,16 @@ TEST_F(PlayRunnerTest, CommandsWithoutFramesRunInOneTickAndEchoTheirLines) {
   EXPECT_EQ(presses, (std::vector<bool>{true, false, false}));  // the click's press and release, then "up"
   EXPECT_EQ(input->value(), "ann42");
   EXPECT_TRUE(runner.Idle());
+}
+
+// Each listing prints its own lines and no other command's.
+TEST_F(PlayRunnerTest, ListingCommandsPrintOnlyTheirOwnLines) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("activities\nrunes\npower"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(out, (std::vector<std::string>{"> activities", "activities: no activities in this client", "> runes",
+                                           "runes: no rune bag in this client", "> power",
+                                           "power: no stamina in this client"}));
 }
 
 TEST_F(PlayRunnerTest, TypeWithReplaceTakesThePlaceOfTheHeldText) {
@@ -488,6 +502,39 @@ TEST_F(PlayRunnerTest, PlayFilesSayTheirEndAndAFailureNamesItsFileAndTheFilesNot
   }
 }
 
+// The frames a conditional step needs run only when that step was done.
+TEST_F(PlayRunnerTest, FramesIfDoneFollowTheConditionalStepBefore) {
+  world->open = {"LoginUI"};
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("click LevelUI/Next if open\nframes 5 if done\nclick LoginUI/Start if open\nframes 3 if done"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(out, (std::vector<std::string>{"> click LevelUI/Next if open", "skipped: LevelUI is not open", "> frames 5 if done",
+                                           "skipped: the step before was skipped", "> click LoginUI/Start if open",
+                                           "> frames 3 if done"}));
+  EXPECT_THROW(PlayScript::Parse("frames 5 if shown"), PlayError);
+}
+
+// A wait for a widget a push brings: it ends on the frame the widget shows, or fails at its limit.
+TEST_F(PlayRunnerTest, WaitShownEndsWhenTheWidgetShows) {
+  world->open = {"LoginUI"};
+  GameObject* inner = screen->transform()->Find("Hidden")->gameObject();
+  onFrame = [inner](int f) {
+    if (f == 3) inner->SetActive(true);
+  };
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("wait shown LoginUI/Hidden 10"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(out.back(), "LoginUI/Hidden shown");
+  inner->SetActive(false);
+  onFrame = nullptr;
+  PlayRunner never = Runner();
+  never.Add(PlayScript::Parse("wait shown LoginUI/Hidden 5"));
+  EXPECT_EQ(RunAll(never), PlayRunner::Status::Failed);
+  EXPECT_EQ(out.back(), "play: line 1: wait shown LoginUI/Hidden 5: LoginUI/Hidden shown not reached within 5 frames");
+}
+
 // Screens that show on some runs only: a wait for either of two names the one that opened, and an
 // `if open` step on a closed screen says it is skipped and goes on; a developer command is sent.
 TEST_F(PlayRunnerTest, StepsForScreensOfSomeRunsWaitForEitherAndSkipWhatIsClosed) {
@@ -661,4 +708,87 @@ TEST_F(PlayRunnerTest, AHashSegmentClicksTheNthActiveChildOfAList) {
   PlayRunner past = Runner();
   past.Add(PlayScript::Parse("click LoginUI/Grid/#3"));
   EXPECT_EQ(RunAll(past), PlayRunner::Status::Failed);
+}
+
+namespace {
+
+// A main camera at z = -10 looking along +z at an NPC-sized box at the origin.
+struct TapScene {
+  TapScene() {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<engine::Camera>();
+    cam->transform()->SetPosition({0, 0, -10});
+    target = GameObject::Create("Npc");
+    target->AddComponent<engine::BoxCollider>()->size = engine::Vector3(1, 2, 1);
+  }
+  // What a tap at that screen point meets first.
+  static GameObject* HitAt(engine::Vector2 at) {
+    const auto hit = engine::Physics::Raycast(engine::Physics::ScreenPointToRay(*engine::Camera::main(), at));
+    return hit && hit->collider ? hit->collider->gameObject() : nullptr;
+  }
+  GameObject* target = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PlayRunnerTest, ATapFindsAPartOfItsObjectNobodyStandsInFrontOf) {
+  TapScene scene;
+  world->players[5] = scene.target;
+  // Someone half-way to the camera covers the box's middle but not its top.
+  GameObject* passer = GameObject::Create("Passer");
+  passer->transform()->SetPosition({0, 0, -5});
+  passer->AddComponent<engine::BoxCollider>()->size = engine::Vector3(0.6f, 0.6f, 0.6f);
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("tap player 5"));
+  ASSERT_EQ(runner.Tick(), PlayRunner::Status::Running);
+  engine::Input::BeginFrame();
+  ASSERT_EQ(engine::Input::touchCount(), 1);
+  ASSERT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began);
+  EXPECT_EQ(TapScene::HitAt(engine::Input::GetTouch(0).position), scene.target);
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  engine::Input::BeginFrame();
+  engine::Input::BeginFrame();
+  engine::DestroyImmediate(passer);
+  engine::DestroyImmediate(scene.target);
+  engine::DestroyImmediate(engine::Camera::main()->gameObject());
+}
+
+TEST_F(PlayRunnerTest, ATapWaitsWhileItsObjectIsWhollyCoveredAndLandsOnTheCoverPastTheWait) {
+  struct Case {
+    int coveredFor;  // frames until the crowd walks off; -1: it never does
+    const char* hit;
+  };
+  for (const Case c : {Case{20, "Npc"}, Case{-1, "Crowd"}}) {
+    SCOPED_TRACE(c.coveredFor);
+    TapScene scene;
+    world->players[5] = scene.target;
+    GameObject* crowd = GameObject::Create("Crowd");
+    crowd->transform()->SetPosition({0, 0, -5});
+    crowd->AddComponent<engine::BoxCollider>()->size = engine::Vector3(4, 4, 0.5f);
+    PlayRunner runner = Runner();
+    runner.Add(PlayScript::Parse("tap player 5"));
+    std::optional<engine::Vector2> at;
+    int frame = 0;
+    for (; frame < 400 && !at; ++frame) {
+      if (frame == c.coveredFor) crowd->SetActive(false);
+      ASSERT_EQ(runner.Tick(), PlayRunner::Status::Running);
+      engine::Input::BeginFrame();
+      if (engine::Input::touchCount() == 1 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) {
+        at = engine::Input::GetTouch(0).position;
+      }
+    }
+    ASSERT_TRUE(at);
+    GameObject* hit = TapScene::HitAt(*at);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name(), c.hit);
+    EXPECT_GE(frame, c.coveredFor < 0 ? 300 : c.coveredFor);
+    EXPECT_LE(frame, c.coveredFor < 0 ? 302 : c.coveredFor + 2);
+    EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+    engine::Input::BeginFrame();
+    engine::Input::BeginFrame();
+    engine::DestroyImmediate(crowd);
+    engine::DestroyImmediate(scene.target);
+    engine::DestroyImmediate(engine::Camera::main()->gameObject());
+  }
 }

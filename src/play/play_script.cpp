@@ -203,12 +203,21 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "the object count must be a whole number, not '" + w + "'");
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
-  } else if (verb == "wait" && words.size() >= 2 && words[1] == "state") {
-    Arity(words, 4, 5, lineNumber, "wait state <feature> <word> [frames]");
-    command.kind = Kind::WaitState;
-    command.args = {words[2], words[3]};
-    command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit")
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "shown") {
+    Arity(words, 3, 4, lineNumber, "wait shown <path> [frames]");
+    command.kind = Kind::WaitShown;
+    command.target = words[2];
+    command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "state") {
+    // The rank boards' feature carries its kind: "rank <kind>".
+    const bool rank = words.size() > 2 && words[2] == "rank";
+    const std::size_t at = rank ? 4 : 3;
+    Arity(words, at + 1, at + 2, lineNumber, rank ? "wait state rank <kind> <word> [frames]" : "wait state <feature> <word> [frames]");
+    command.kind = Kind::WaitState;
+    command.args = {rank ? "rank " + words[3] : words[2], words[at]};
+    command.frames = words.size() == at + 2 ? WholeNumber(words[at + 1], lineNumber, "the frame limit")
+                                            : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait") {
     Arity(words, 3, 4, lineNumber, "wait screen|stage|fight|objects <name> [frames]");
     if (words[1] == "screen") {
@@ -221,13 +230,17 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
         Fail(lineNumber, "wait fight takes select, use, finished or end, not '" + words[2] + "'");
       }
     } else {
-      Fail(lineNumber, "wait takes screen, stage, walk, fight, objects or blink, not '" + words[1] + "'");
+      Fail(lineNumber, "wait takes screen, stage, walk, fight, objects, blink, shown or state, not '" + words[1] + "'");
     }
     command.target = words[2];
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "frames") {
-    Arity(words, 2, 2, lineNumber, "frames <n>");
+    if (words.size() == 4 && words[2] == "if" && words[3] == "done") {
+      command.ifDone = true;
+      words.resize(2);
+    }
+    Arity(words, 2, 2, lineNumber, "frames <n> [if done]");
     command.kind = Kind::Frames;
     command.frames = WholeNumber(words[1], lineNumber, "frames");
   } else if (verb == "objects") {
@@ -244,6 +257,23 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "npcs") {
     Arity(words, 1, 1, lineNumber, "npcs");
     command.kind = Kind::Npcs;
+  } else if (verb == "quests") {
+    Arity(words, 1, 1, lineNumber, "quests");
+    command.kind = Kind::Quests;
+  } else if (verb == "achievements") {
+    Arity(words, 1, 1, lineNumber, "achievements");
+    command.kind = Kind::Quests;
+    command.args = {"achievements"};
+  } else if (verb == "npcfight") {
+    Arity(words, 2, 2, lineNumber, "npcfight <npc table id>");
+    Number(words[1], lineNumber, "npcfight needs an NPC table id");
+    command.kind = Kind::NpcFight;
+    command.args = {words[1]};
+  } else if (verb == "quest") {
+    Arity(words, 3, 3, lineNumber, "quest go <quest id>");
+    if (words[1] != "go") Fail(lineNumber, "quest go <quest id>");
+    command.kind = Kind::Quests;
+    command.args = {words[1], std::to_string(WholeNumber(words[2], lineNumber, "quest go needs a quest id"))};
   } else if (verb == "pet") {
     static constexpr const char* kUsage =
         "pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
@@ -269,6 +299,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "vip") {
     Arity(words, 1, 1, lineNumber, "vip");
     command.kind = Kind::Vip;
+  } else if (verb == "runes") {
+    Arity(words, 1, 1, lineNumber, "runes");
+    command.kind = Kind::Runes;
+  } else if (verb == "tower") {
+    Arity(words, 1, 1, lineNumber, "tower");
+    command.kind = Kind::Tower;
   } else if (verb == "activities") {
     Arity(words, 1, 1, lineNumber, "activities");
     command.kind = Kind::Activities;
@@ -276,6 +312,23 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     Arity(words, 1, 1, lineNumber, verb.c_str());
     command.kind = Kind::Stamina;
     command.target = verb;
+  } else if (verb == "daily") {
+    static constexpr const char* kUsage = "daily | daily claim <task id> | daily box <box id>";
+    Arity(words, 1, 3, lineNumber, kUsage);
+    command.kind = Kind::Daily;
+    if (words.size() > 1) {
+      Arity(words, 3, 3, lineNumber, kUsage);
+      if (words[1] != "claim" && words[1] != "box") Fail(lineNumber, "daily claim or daily box, not '" + words[1] + "'");
+      std::uint32_t id = 0;
+      const std::string& w = words[2];
+      const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), id);
+      if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "a task or box id must be a whole number, not '" + w + "'");
+      command.args.assign(words.begin() + 1, words.end());
+      command.frames = PlayCommand::kDefaultWaitFrames;
+    }
+  } else if (verb == "sevenday") {
+    Arity(words, 1, 1, lineNumber, "sevenday");
+    command.kind = Kind::SevenDay;
   } else if (verb == "items") {
     Arity(words, 1, 1, lineNumber, "items");
     command.kind = Kind::Items;
@@ -299,6 +352,16 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), command.product);
     if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "a product id must be a whole number, not '" + w + "'");
     command.kind = Kind::Buy;
+    command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "pay") {
+    // "pay confirm if held": skipped while no buy request waits at the sheet.
+    const bool ifHeld = words.size() >= 4 && words[words.size() - 2] == "if" && words.back() == "held";
+    if (ifHeld) words.resize(words.size() - 2);
+    Arity(words, 2, 3, lineNumber, "pay confirm|cancel [frames] [if held]");
+    if (words[1] != "confirm" && words[1] != "cancel") Fail(lineNumber, "pay confirm or pay cancel, not '" + words[1] + "'");
+    command.kind = Kind::Pay;
+    command.args = {words[1]};
+    if (ifHeld) command.args.emplace_back("if held");
     command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "touch" || verb == "tap") {
     Arity(words, 2, 3, lineNumber, verb == "tap" ? "tap <scene object path> | tap <kind> <id>" : "touch <scene object path> | touch <kind> <id>");
@@ -329,12 +392,8 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     if (words.size() >= 4) command.scene = SceneId(words[3], lineNumber);
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "talk") {
-    Arity(words, 1, 3, lineNumber, "talk [hatch|egg|fossil [answer]]");
-    if (words.size() > 1 && words[1] != "hatch" && words[1] != "egg" && words[1] != "fossil") {
-      Fail(lineNumber, "unknown NPC function '" + words[1] + "'");
-    }
+    Arity(words, 1, 1, lineNumber, "talk");
     command.kind = Kind::Talk;
-    command.args.assign(words.begin() + 1, words.end());
   } else if (verb == "zone") {
     static constexpr const char* kUsage = "zone [enter <zone id> | exit]";
     Arity(words, 1, 3, lineNumber, kUsage);
@@ -350,10 +409,28 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     }
     command.kind = Kind::Zone;
     command.args.assign(words.begin() + 1, words.end());
-  } else if (verb == "state") {
-    Arity(words, 2, 2, lineNumber, "state <feature>");
-    command.kind = Kind::State;
+  } else if (verb == "gym" || verb == "goldzone") {
+    const bool gym = verb == "gym";
+    const char* usage = gym ? "gym enter <gym id> | gym quit" : "goldzone enter <zone id> [item] | goldzone exit";
+    Arity(words, 2, gym ? 3 : 4, lineNumber, usage);
+    if (words[1] == "enter") {
+      Arity(words, 3, gym ? 3 : 4, lineNumber, usage);
+      std::uint32_t id = 0;
+      const auto [end, err] = std::from_chars(words[2].data(), words[2].data() + words[2].size(), id);
+      if (err != std::errc() || end != words[2].data() + words[2].size()) Fail(lineNumber, "an id must be a whole number, not '" + words[2] + "'");
+      if (words.size() == 4 && words[3] != "item") Fail(lineNumber, "goldzone enter takes item or nothing, not '" + words[3] + "'");
+    } else if (words[1] == (gym ? "quit" : "exit")) {
+      Arity(words, 2, 2, lineNumber, usage);
+    } else {
+      Fail(lineNumber, std::string(usage) + ", not '" + words[1] + "'");
+    }
+    command.kind = gym ? Kind::Gym : Kind::GoldZone;
     command.args.assign(words.begin() + 1, words.end());
+  } else if (verb == "state") {
+    const bool rank = words.size() > 1 && words[1] == "rank";
+    Arity(words, rank ? 3 : 2, rank ? 3 : 2, lineNumber, rank ? "state rank <kind>" : "state <feature>");
+    command.kind = Kind::State;
+    command.args = {rank ? "rank " + words[2] : words[1]};
   } else if (verb == "route") {
     static constexpr const char* kUsage = "route [start | point | stop | replay [frames]]";
     Arity(words, 1, 3, lineNumber, kUsage);
@@ -370,6 +447,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "shows") {
     Arity(words, 1, 1, lineNumber, "shows");
     command.kind = Kind::Shows;
+  } else if (verb == "guide") {
+    Arity(words, 1, 1, lineNumber, "guide");
+    command.kind = Kind::Guide;
   } else if (verb == "lineup") {
     Arity(words, 2, 2, lineNumber, "lineup <place>");
     command.kind = Kind::LineUp;

@@ -14,6 +14,7 @@
 //   click <path> [x y] if open     (a screen that shows only on some runs)
 //   wait screen <name> [frames]  until the screen is open; "<a>|<b>" waits for either and names it
 //   wait stage <name> [frames]   until the stage is reached ("eGS_Main")
+//   wait shown <path> [frames]   until the widget at the path is shown (a button a push brings)
 //   wait walk [frames]           until the walk `walkto ... start` began has ended
 //   wait objects <kind> <count> [frames]  until the scene holds at least that many objects of
 //                                the kind ("player": the local player and the others in sight)
@@ -24,6 +25,8 @@
 //                                with the main-scene screens shown, or held back for 120 frames by
 //                                a screen of the player's) or the battle has ended
 //   frames <n>                   runs n frames
+//   frames <n> if done           the same, skipped when the last `if open`/`if shown` step was
+//                                skipped (the frames a conditional step needs)
 //   objects [kind]               the scene objects of a kind ("eGOT_Npc" or "npc") or of every kind
 //   path <x> <z> <x> <z>         the corners of a navigation path between two ground points
 //   pets                         every team and bag pet, one a line
@@ -39,6 +42,10 @@
 //   item use <id> [frames]       the bag's use and hold buttons for an item, then waits for the
 //   item carry <id> [frames]       server's answer
 //   buy <product id> [frames]    a purchase of the charge row, until its order reaches the SDK
+//   pay confirm|cancel [frames]  the person at the payment sheet for the latest held buy request:
+//                                confirm posts its order to the local payment platform and, once
+//                                accepted, answers the request with success; cancel answers it
+//                                with failure and tells the platform nothing
 //   walkto <x> <z> [scene] [frames]  an auto-walk of the local player, until its end
 //   walkto <x> <z> [scene] start     the same walk, going on at once (other commands run while
 //                                    it walks; `wait walk` waits for its end)
@@ -64,9 +71,6 @@
 //   zone                         the evolve-stone zone: whether the scene is a zone's, and the
 //   zone enter <id>                server's last report; enter and exit send the zone manager's
 //   zone exit                      requests, as the zone's NPC will
-//   talk hatch|egg|fossil [answer]  a talk with that NPC function, as the talk framework starts it,
-//                                then the answer to its screen (give, get, cancel, yes, no); the
-//                                lines the NPC said
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
 #include <cstdint>
@@ -82,7 +86,7 @@ class PlayError : public std::runtime_error {
 };
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Gym, GoldZone, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown, Pay, Runes, NpcFight, Daily, Guide, Tower, SevenDay };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -99,6 +103,8 @@ struct PlayCommand {
   // tree, click, type: skipped while the path's widget is not shown (its screen closed, the
   // widget missing or hidden): for a panel that shows only on some runs.
   bool ifShown = false;
+  // `frames <n> if done`: run only when the last `if open`/`if shown` step was not skipped.
+  bool ifDone = false;
   // drag: the pixels moved; click: the offset from the widget's centre, when `offset` is set.
   bool offset = false;
   float dx = 0.0f;

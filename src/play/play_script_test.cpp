@@ -159,7 +159,7 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"wait objects player two", "line 1: the object count must be a whole number, not 'two'"},
       {"wait objects player id", "line 1: usage: wait objects <kind> id <id> [frames]"},
       {"wait objects player id x7", "line 1: the object id must be a whole number, not 'x7'"},
-      {"wait scene Login", "line 1: wait takes screen, stage, walk, fight, objects or blink, not 'scene'"},
+      {"wait scene Login", "line 1: wait takes screen, stage, walk, fight, objects, blink, shown or state, not 'scene'"},
       {"wait stage eGS_Main -1", "line 1: the frame limit must be a whole number of frames, not '-1'"},
       {"frames 1.5", "line 1: frames must be a whole number of frames, not '1.5'"},
       {"frames 99999999999", "line 1: frames must be a whole number of frames, not '99999999999'"},
@@ -236,6 +236,24 @@ TEST(PlayScriptTest, BuyKeepsTheProductAndItsFrameLimit) {
   EXPECT_EQ(commands[1].frames, 90);
 }
 
+TEST(PlayScriptTest, PayTakesConfirmOrCancelAndAFrameLimit) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("pay confirm\npay cancel 30");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, Kind::Pay);
+  EXPECT_EQ(commands[0].args, std::vector<std::string>{"confirm"});
+  EXPECT_EQ(commands[0].frames, PlayCommand::kDefaultWaitFrames);
+  EXPECT_EQ(commands[1].args, std::vector<std::string>{"cancel"});
+  EXPECT_EQ(commands[1].frames, 30);
+  const std::vector<PlayCommand> held = PlayScript::Parse("pay confirm if held\npay cancel 30 if held");
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_EQ(held[0].args, (std::vector<std::string>{"confirm", "if held"}));
+  EXPECT_EQ(held[1].args, (std::vector<std::string>{"cancel", "if held"}));
+  EXPECT_EQ(held[1].frames, 30);
+  for (const char* bad : {"pay", "pay now", "pay confirm soon", "pay confirm 1 2", "pay if held", "pay confirm if open"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
+}
+
 TEST(PlayScriptTest, TheNpcListTakesNoWords) {
   const std::vector<PlayCommand> commands = PlayScript::Parse("npcs");
   ASSERT_EQ(commands.size(), 1u);
@@ -243,14 +261,11 @@ TEST(PlayScriptTest, TheNpcListTakesNoWords) {
   EXPECT_THROW(PlayScript::Parse("npcs town"), PlayError);
 }
 
-TEST(PlayScriptTest, TalkAloneReadsTheTalkScreenAndAFunctionTakesAnAnswer) {
-  const std::vector<PlayCommand> commands = PlayScript::Parse("talk\ntalk egg yes");
-  ASSERT_EQ(commands.size(), 2u);
+TEST(PlayScriptTest, TalkReadsTheTalkScreenAndTakesNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("talk");
+  ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].kind, Kind::Talk);
-  EXPECT_TRUE(commands[0].args.empty());
-  EXPECT_EQ(commands[1].args, (std::vector<std::string>{"egg", "yes"}));
-  EXPECT_THROW(PlayScript::Parse("talk dance"), PlayError);
-  EXPECT_THROW(PlayScript::Parse("talk hatch give now"), PlayError);
+  EXPECT_THROW(PlayScript::Parse("talk egg yes"), PlayError);
 }
 
 TEST(PlayScriptTest, PetCommandsKeepTheRequestAndItsWords) {
@@ -272,6 +287,19 @@ TEST(PlayScriptTest, StaminaCommandsNameTheirResourceAndTakeNoWords) {
   EXPECT_THROW(PlayScript::Parse("power 3"), PlayError);
 }
 
+TEST(PlayScriptTest, DailyListsOrSendsAClaimOrABoxByItsId) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("daily\ndaily claim 3\ndaily box 12");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].kind, Kind::Daily);
+  EXPECT_TRUE(commands[0].args.empty());
+  EXPECT_EQ(commands[1].args, (std::vector<std::string>{"claim", "3"}));
+  EXPECT_EQ(commands[1].frames, PlayCommand::kDefaultWaitFrames);
+  EXPECT_EQ(commands[2].args, (std::vector<std::string>{"box", "12"}));
+  for (const char* bad : {"daily claim", "daily take 3", "daily claim three", "daily box 1 2", "daily 3"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
+}
+
 TEST(PlayScriptTest, CurrencyAndVipTakeNoWords) {
   const std::vector<PlayCommand> commands = PlayScript::Parse("currency\nvip");
   ASSERT_EQ(commands.size(), 2u);
@@ -280,6 +308,12 @@ TEST(PlayScriptTest, CurrencyAndVipTakeNoWords) {
   EXPECT_THROW(PlayScript::Parse("vip 2"), PlayError);
   EXPECT_EQ(PlayScript::Parse("activities").at(0).kind, Kind::Activities);
   EXPECT_THROW(PlayScript::Parse("activities 6"), PlayError);
+  EXPECT_EQ(PlayScript::Parse("runes").at(0).kind, Kind::Runes);
+  EXPECT_THROW(PlayScript::Parse("runes 1"), PlayError);
+  EXPECT_EQ(PlayScript::Parse("tower").at(0).kind, Kind::Tower);
+  EXPECT_THROW(PlayScript::Parse("tower 1"), PlayError);
+  EXPECT_EQ(PlayScript::Parse("sevenday").at(0).kind, Kind::SevenDay);
+  EXPECT_THROW(PlayScript::Parse("sevenday 1"), PlayError);
 }
 
 TEST(PlayScriptTest, ItemCommandsKeepTheActionAndTheId) {
@@ -332,11 +366,13 @@ TEST(PlayScriptTest, ALeadingByteOrderMarkIsSkippedAndControlBytesAreNeverEchoed
 
 }  // namespace
 
-TEST(PlayScriptTest, ShowsTakesNoWords) {
-  const std::vector<PlayCommand> commands = PlayScript::Parse("shows");
-  ASSERT_EQ(commands.size(), 1u);
+TEST(PlayScriptTest, ShowsAndGuideTakeNoWords) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("shows\nguide");
+  ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[0].kind, PlayCommand::Kind::Shows);
+  EXPECT_EQ(commands[1].kind, PlayCommand::Kind::Guide);
   EXPECT_THROW(PlayScript::Parse("shows evolution"), PlayError);
+  EXPECT_THROW(PlayScript::Parse("guide 5"), PlayError);
 }
 
 TEST(PlayScriptTest, StateNamesOneFeature) {
@@ -344,7 +380,17 @@ TEST(PlayScriptTest, StateNamesOneFeature) {
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].kind, PlayCommand::Kind::State);
   EXPECT_EQ(commands[0].args, std::vector<std::string>{"friends"});
-  for (const char* bad : {"state", "state friends mail"}) EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  for (const char* bad : {"state", "state friends mail", "state rank", "state rank 1 2"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
+  // A rank board names its kind; waiting on one takes the kind before the word.
+  EXPECT_EQ(PlayScript::Parse("state rank 1")[0].args, std::vector<std::string>{"rank 1"});
+  const auto wait = PlayScript::Parse("wait state rank 2 entries 90");
+  EXPECT_EQ(wait[0].kind, PlayCommand::Kind::WaitState);
+  EXPECT_EQ(wait[0].args, (std::vector<std::string>{"rank 2", "entries"}));
+  EXPECT_EQ(wait[0].frames, 90);
+  EXPECT_EQ(PlayScript::Parse("wait state arena 5/5")[0].args, (std::vector<std::string>{"arena", "5/5"}));
+  EXPECT_THROW(PlayScript::Parse("wait state rank 2"), PlayError);
 }
 
 TEST(PlayScriptTest, LineUpTakesAPlaceInTheQueue) {
@@ -365,6 +411,33 @@ TEST(PlayScriptTest, ZoneReadsTheStateOrEntersAZoneByIdOrExits) {
   EXPECT_EQ(commands[1].args, (std::vector<std::string>{"enter", "1"}));
   EXPECT_EQ(commands[2].args, (std::vector<std::string>{"exit"}));
   for (const char* bad : {"zone enter", "zone enter one", "zone enter 1 2", "zone exit 1", "zone leave"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
+}
+
+TEST(PlayScriptTest, GymAndGoldZoneEnterByIdAndLeave) {
+  const auto commands = PlayScript::Parse("gym enter 2\ngym quit\ngoldzone enter 1 item\ngoldzone enter 1\ngoldzone exit\n");
+  ASSERT_EQ(commands.size(), 5u);
+  EXPECT_EQ(commands[0].kind, PlayCommand::Kind::Gym);
+  EXPECT_EQ(commands[1].kind, PlayCommand::Kind::Gym);
+  EXPECT_EQ(commands[2].kind, PlayCommand::Kind::GoldZone);
+  EXPECT_EQ(commands[2].args, (std::vector<std::string>{"enter", "1", "item"}));
+  EXPECT_EQ(commands[3].args, (std::vector<std::string>{"enter", "1"}));
+  EXPECT_EQ(commands[4].args, (std::vector<std::string>{"exit"}));
+  for (const char* bad : {"gym", "gym enter", "gym enter one", "gym enter 1 item", "gym exit", "goldzone enter 1 potion",
+                          "goldzone quit", "goldzone exit now", "goldzone"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
+}
+
+TEST(PlayScriptTest, QuestGoNamesTheQuestAndTheListStaysBare) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("quests\nquest go 2");
+  ASSERT_EQ(commands.size(), 2u);
+  EXPECT_EQ(commands[0].kind, Kind::Quests);
+  EXPECT_TRUE(commands[0].args.empty());
+  EXPECT_EQ(commands[1].kind, Kind::Quests);
+  EXPECT_EQ(commands[1].args, (std::vector<std::string>{"go", "2"}));
+  for (const char* bad : {"quest", "quest go", "quest walk 2", "quest go two", "quest go 2 3"}) {
     EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
   }
 }

@@ -3,6 +3,10 @@
 // the three managers initialised, and a way to hand them a server record.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
 #include "login/login_mgr.h"
 #include "login/net_screen_fixture.h"
 #include "net/manager/net_mgr.h"
@@ -32,3 +36,27 @@ class StoreMgrTest : public NetScreenFixture {
   }
   static void Disconnect() { LoginMgr::Instance().OnDisConnecAction.Invoke(); }
 };
+
+namespace store_test {
+
+// One VIP level's allowances that the shop's purchase dialogs read.
+struct VipLevel {
+  std::uint32_t level;
+  std::uint32_t buyGold;
+  std::uint32_t buyArena;
+  std::uint32_t freeRefresh;
+};
+
+// The VIP table text with those levels (every other count 1, pay totals 0).
+inline std::string VipTable(std::initializer_list<VipLevel> levels) {
+  std::string text =
+      "n\nVIPType\tGetDiamond\tCostRMB\tCostRMB_EN\tBuyPowerCnt\tBuyGoldCnt\tPowerUpLimit\tResetEliteNpcCnt\tBuyArenaCnt\t"
+      "FreeRefreshStore\tDetectiveCnt\tSnatchCnt\tAttrConquestCnt\tTownPatrol\tHuntingQuickCnt\tHuntingCnt\tExpeditionBuyBoxCnt\n";
+  for (const VipLevel& v : levels) {
+    text += std::to_string(v.level) + "\t0\t0\t0\t1\t" + std::to_string(v.buyGold) + "\t1\t1\t" + std::to_string(v.buyArena) + "\t" +
+            std::to_string(v.freeRefresh) + "\t1\t1\t1\t1\t1\t1\t1\n";
+  }
+  return text;
+}
+
+}  // namespace store_test

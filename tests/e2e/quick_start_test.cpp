@@ -77,6 +77,8 @@
 #include "pet/ui/widgets/team_pet_container.h"
 #include "pet/ui/widgets/team_pet_drag_drop_item.h"
 #include "store/currency/currency_mgr.h"
+#include "store/manager/charge_mgr.h"
+#include "store/vip/vip_mgr.h"
 #include "config/tables/achievement_config.h"
 #include "proto/gm_command.pb.h"
 #include "proto/heal.pb.h"
@@ -99,6 +101,8 @@
 #include "pet/ui/learn/learn_skill_ui.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
+#include "quest/guide/guide_mgr.h"
+#include "ui/guide_pass_events.h"
 #include "modes/berry/berry_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "proto/berry.pb.h"
@@ -146,9 +150,9 @@
 #include "ui/ui_mgr.h"
 #include "tests/support/source_tree.h"
 #include "activity/lottery/lottery_activity_ports.h"
+#include "activity/manager/activity_tool.h"
 #include "activity/lottery/lottery_reward_ui.h"
 #include "activity/lottery/lottery_scene_mgr.h"
-#include "tools/localserver/core/activity/lottery/egg_machines.h"
 #include "tools/localserver/core/items/item_store.h"
 
 namespace {
@@ -249,8 +253,16 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's berry stage time.
     options.berryStageSeconds = 2;
     // The server's seconds are the frames' (whose walks it bounds by the time they take), counted
-    // from the wall clock's second at the start.
-    options.clockSource = [this, start = UnixNow()] { return start + static_cast<std::uint32_t>(framesStepped.load() / 60); };
+    // from the wall clock's second at the start. A client process steps its frames at the wall
+    // clock's pace, so while one runs the wall clock leads when it is ahead; never set back.
+    options.clockSource = [this, start = UnixNow()] {
+      std::uint32_t now = start + static_cast<std::uint32_t>(framesStepped.load() / 60);
+      if (ClientProcess::Running() > 0) now = std::max(now, UnixNow());
+      std::uint32_t last = serverNow.load();
+      while (last < now && !serverNow.compare_exchange_weak(last, now)) {
+      }
+      return std::max(last, now);
+    };
     if (tweakOptions) tweakOptions(options);
     server = std::make_unique<LocalServer>(options);
     server->Start();
@@ -293,10 +305,12 @@ class QuickStartTest : public ::testing::Test {
     client.Start();
   }
 
-  // One frame; loopback I/O that is under way is given a moment to complete first.
+  // One frame; loopback I/O that is under way is given a moment to complete first, and the server
+  // catches up with what the last frame sent.
   void Frame() {
     engine::HttpClient& http = engine::HttpClient::Instance();
     if (http.Pending() > 0) http.WaitForFinished(20ms);
+    if (server) server->Game().Settle(200ms);
     if (NetMgr::HasInstance()) NetMgr::Instance().GetSocket().WaitForIo(2ms);
     clock.Step();
     ++framesStepped;
@@ -386,6 +400,7 @@ class QuickStartTest : public ::testing::Test {
   fs::path root;
   // Read by the server's clock: made before the server, gone after it.
   std::atomic<std::int64_t> framesStepped{0};
+  std::atomic<std::uint32_t> serverNow{0};
   std::unique_ptr<LocalServer> server;
   engine::ManualClock clock{1.0f / 60.0f};
   std::vector<std::string> road;
@@ -505,16 +520,21 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(sceneryLater[6], "    Spray [particles playing, delay x1.5]");
   EXPECT_EQ(sceneryLater[7], "  FountainShadow [projects \"ShadowProjector\"]");
   EXPECT_EQ(sceneryLater[8], "  BellTower [animation played 1]");
-  // The main-scene screens of this build over the world, and the head panel of a new role (VIP 0).
+  // The main-scene screens of this build over the world, and the head panel of a new role (VIP 0)
+  // that handed in its first quest (level 2).
   const auto waited = std::find(played.begin(), played.end(), "> wait screen PlayerHeadUI 600");
   ASSERT_NE(waited, played.end());
   const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
+  // The guide's overlay stays open from start-up on, showing nothing while no guide runs.
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
+                                            "GuideUI",
                                             "RewardFlyUI",
                                             "FunctionNoticeUI",
                                             "HintsUI",
                                             "PlayerHeadUI",
                                             "CurrencyUI",
+                                            "QuestUI",
+                                            "ChatMiniUI",
                                             "MainIconUI",
                                             "MiniMapUI",
                                             "ShortcutUI",
@@ -523,10 +543,10 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "  Container",
                                             "    HeadSprite [sprite \"player_head_07\"]",
                                             "    HeadButton [button]",
-                                            "    LvLabel [label \"1\"]",
+                                            "    LvLabel [label \"2\"]",
                                             "    RoleNameLabel [label \"Wanderer\"]",
                                             "    ExpProgressBar [progress 0]",
-                                            "      ExpNumLabel [label \"0/400\"]",
+                                            "      ExpNumLabel [label \"0/900\"]",
                                             "    VipSprite [sprite \"HDT_Vip\"]",
                                             "      Sprite1 [sprite \"HDT_0\"]",
                                             "      Sprite2",
@@ -539,24 +559,28 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "> click PlayerInfoUI/BgContainer/CloseButton",
                                             "> frames 30",
                                             "> screens",
+                                            "GuideUI",
                                             "RewardFlyUI",
                                             "FunctionNoticeUI",
                                             "HintsUI",
                                             "PlayerHeadUI",
                                             "CurrencyUI",
+                                            "QuestUI",
+                                            "ChatMiniUI",
                                             "MainIconUI",
                                             "MiniMapUI",
                                             "ShortcutUI"}))
       << Joined(played);
   const auto at = std::find(played.begin(), played.end(), "> objects");
   ASSERT_NE(at, played.end());
-  EXPECT_EQ(*(at + 1), "eGOT_Player: 1 objects") << Joined(played);
+  // The local player and the other roles the opened friends function shows.
+  EXPECT_EQ(*(at + 1), "eGOT_Player: 4 objects") << Joined(played);
   EXPECT_TRUE((at + 2)->starts_with("  eGOT_Player ")) << *(at + 2);
-  // The town's three NPCs, its scene pet and its drop may lie among them; the last kind, the
+  // The town's six NPCs, its scene pet and its drop may lie among them; the last kind, the
   // town's two plots, ends the list either way.
   const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 2 objects");
   ASSERT_NE(soils, played.end()) << Joined(played);
-  EXPECT_LE(std::distance(at, soils), 12) << Joined(played);
+  EXPECT_LE(std::distance(at, soils), 18) << Joined(played);
   EXPECT_TRUE((soils + 1)->starts_with("  eGOT_BerrySoftSoil 130001 BerrySoftSoil1 (5.00, 0.00, 8.00)")) << *(soils + 1);
   const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
@@ -581,16 +605,17 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(items, played.end());
   EXPECT_EQ(*(items + 1), "item 1001 Moss Salve x1");
   EXPECT_EQ(*(items + 2), "item 3001 Wayfarer's Pack x1");
-  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600002 Torn Map Page x1"), 1);
+  // The clerk's purchase reads the bag once before the page's use.
+  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600002 Torn Map Page x1"), 2);
   const auto use = std::find(played.begin(), played.end(), "> item use 600002");
   ASSERT_NE(use, played.end());
   EXPECT_EQ(*(use + 1), "use reply: Torn Map Page used");
   const auto hint = std::find(use, played.end(), "      HintsLabel [label \"Used Torn Map Page\"]");
   EXPECT_NE(hint, played.end()) << Joined(played);
   EXPECT_EQ(*(hint - 1), "    FlyTextWidget(Clone)");
-  // Four looks at the bag, two at the berry plot's, one after the catch and one more after the
-  // drop's pick.
-  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 8);
+  // One look at the bag after the clerk's purchase, four more, two at the berry plot's, one after
+  // the catch and one more after the drop's pick.
+  EXPECT_EQ(std::count(played.begin(), played.end(), "> items"), 9);
   // At the lake: the rod chosen, the cast out and walking blocked, the server's bite, and after
   // the pull the rod put away with walking back.
   std::vector<std::string> fishing;
@@ -617,7 +642,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(*(letter + 1), "use reply: Elder's Letter used") << Joined(played);
   EXPECT_NE(std::find(letter, played.end(), "      HintsLabel [label \"Used Elder's Letter\"]"), played.end())
       << Joined(played);
-  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600001 Elder's Letter x1"), 2) << Joined(played);
+  EXPECT_EQ(std::count(played.begin(), played.end(), "item 600001 Elder's Letter x1"), 3) << Joined(played);
   const auto square = std::find(played.begin(), played.end(), "> walkto 20 6 101 3000");
   ASSERT_NE(square, played.end());
   EXPECT_TRUE((square + 1)->starts_with("walk finished true false at (")) << *(square + 1);
@@ -772,14 +797,14 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                                                           l.substr(l.find_first_not_of(' ')) == entry; }) != to;
   };
   for (const char* entry : {"ChargeButton [button]", "MallButton [button]", "BagButton [button]", "HideShowButton [button]",
-                            "FirstChargeButton (inactive) [button, not hittable]", "ComputerButton (inactive) [button, not hittable]"}) {
+                            "FirstChargeButton (inactive) [button, not hittable]", "ComputerButton [button]"}) {
     EXPECT_TRUE(shown(icons, group, entry)) << entry << "\n" << Joined(played);
   }
   MainIconUI* bars = MainIconUI::Instance();
   ASSERT_NE(bars, nullptr);
   EXPECT_EQ(bars->GetTopIconItem(eMainTopIconItemType::eMTIIT_Charge)->GetLocalPosition().x, 330.0f);
   EXPECT_EQ(bars->GetTopIconItem(eMainTopIconItemType::eMTIIT_Store)->GetLocalPosition().x, 185.0f);
-  EXPECT_EQ(bars->GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Bag)->GetLocalPosition().x, 100.0f);
+  EXPECT_EQ(bars->GetBottomIconItem(eMainBottomIconItemType::eMBIIT_Bag)->GetLocalPosition().x, -30.0f);
   EXPECT_TRUE(bars->GetTopIconContainer()->GetHideShowButton()->activeSelf());
   EXPECT_TRUE(bars->GetMainItemBtnMgr()->IsShowMainItemButtonType(eMainItemButtonType::eMIBT_HideAndShow));
   const auto bagClick = std::find(group, played.end(), "> click MainIconUI/RightBottomContainer/BottomPanel/Container/BagButton");
@@ -796,8 +821,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     if (*l == "        CheckSprite [sprite \"ButtonYellow\"]" && !cells.empty()) checked = cells.back();
   }
   std::sort(cells.begin(), cells.end());
-  EXPECT_EQ(cells, (std::vector<std::string>{"0160100003", "0170080101", "0180060011", "0180500001", "0190001001", "0190004001",
-                                             "0190100000"}));
+  EXPECT_EQ(cells, (std::vector<std::string>{"0160100003", "0170080101", "0180060011", "0180500001", "0190001001", "0190002001",
+                                             "0190004001", "0190100000"}));
   EXPECT_EQ(checked, "0160100003");
   // Two dew salves compose into the rich salve the reward screen shows; three are sold for 75.
   const auto made = std::find(bagTree, played.end(), "> click ItemPiecesMergeUI/LeftContainer/SynthesisBody/SynthesisButton");
@@ -848,22 +873,22 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const float across = (x1 - x0) * forward.z - (z1 - z0) * forward.x;
   EXPECT_GT(along, 1.0f) << *(stick - 1) << " -> " << *(held + 1);
   EXPECT_LT(std::abs(across), 0.25f * along) << *(stick - 1) << " -> " << *(held + 1);
-  // The notice strip names the first closed function by key (pets), and the details page through
-  // the three closed functions, wrapping from the last back to the first.
+  // The notice strip names the first closed function by key (skill recall, once the first quest
+  // opened the pets and the level the friends), and the details show it on every page.
   const auto notice = std::find(bagClick, played.end(), "> tree FunctionNoticeUI");
   ASSERT_NE(notice, played.end()) << Joined(played);
   EXPECT_EQ(std::vector<std::string>(notice + 1, notice + 8),
             (std::vector<std::string>{"FunctionNoticeUI", "  Container", "    Container", "      FunctionNoticeButton [button]",
-                                      "      FuncContainer (inactive)", "        FunctionIconSprite [sprite \"func_pet\"]",
-                                      "        FunctionConditionLabel [label \"Pets are open\"]"}));
+                                      "      FuncContainer (inactive)", "        FunctionIconSprite [sprite \"func_recall\"]",
+                                      "        FunctionConditionLabel [label \"Skill recall is open\"]"}));
   std::vector<std::string> pages;
   for (auto at = notice; (at = std::find(at + 1, played.end(), "> tree FunctionNoticeDetailsUI/ContentContainer/FunctionConditionLabel")) !=
                          played.end();) {
     pages.push_back(*(at + 1));
   }
-  EXPECT_EQ(pages, (std::vector<std::string>{"FunctionConditionLabel [label \"Finish Setting out to open pets\"]",
-                                             "FunctionConditionLabel [label \"Friends open at level 2\"]",
-                                             "FunctionConditionLabel [label \"Finish Setting out to open pets\"]"}));
+  EXPECT_EQ(pages, (std::vector<std::string>{"FunctionConditionLabel [label \"Skill recall opens at level 15\"]",
+                                             "FunctionConditionLabel [label \"Skill recall opens at level 15\"]",
+                                             "FunctionConditionLabel [label \"Skill recall opens at level 15\"]"}));
   // The town's wild pet, walked up to with the stick: the context bar offers the pet's button in
   // place of the hide-and-show button, which comes back once the player has walked off.
   const auto petGroup = std::find(onFoot, stick, "> tree MainIconUI/MainItemBtnContainer");
@@ -961,9 +986,11 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   const std::uint64_t account = LoginInfoModule::StoredAccountId();
   const std::optional<RoleRecord> stored = server->Roles().FindRole(account, server->Options().serverId);
   ASSERT_TRUE(stored.has_value());
-  // The world play file walks back to the town's fly point and ends with a few steps of the walk
-  // stick there; the server stores the last walk report, which lies on the stick's way from where
-  // it began to where the player stopped (reports go out every few units, not on every step).
+  // The world play file walks back to the town's fly point and takes a few steps of the walk stick
+  // there; the server stores the last walk report. Reports go out once the walked distance passes
+  // a threshold, not on every step nor on stopping, so that report lies at most one threshold's
+  // walk behind where the player stopped: on the stick's way, or on the walk into the fly point
+  // when the stick's steps did not pass it.
   EXPECT_EQ(stored->sceneId, 101u);
   const auto last = std::find(played.rbegin(), played.rend(), "> player");
   ASSERT_NE(last, played.rend());
@@ -982,8 +1009,9 @@ TEST_F(QuickStartTest, ASecondRunStartsWhereTheFirstRunsWalksEnded) {
   const engine::Vector3 stop{end.x, 0, end.z};
   EXPECT_LT(std::hypot(begin.x - 12.0f, begin.z - 10.0f), 0.5f) << *(held + 1);
   EXPECT_GT(engine::Vector3::Distance(fly, stop), 1.0f) << *(last - 1);
-  EXPECT_NEAR(engine::Vector3::Distance(fly, kept) + engine::Vector3::Distance(kept, stop), engine::Vector3::Distance(fly, stop),
-              4 * kPrinted)
+  const float onStick = engine::Vector3::Distance(fly, kept) + engine::Vector3::Distance(kept, stop) - engine::Vector3::Distance(fly, stop);
+  const float behind = engine::Vector3::Distance(kept, fly) + engine::Vector3::Distance(fly, stop);
+  EXPECT_TRUE(onStick <= 4 * kPrinted || behind <= WalkMgr::WALK_SEND_SERVER_DISTANCE + 4 * kPrinted)
       << *(last - 1) << " stored at " << stored->x << ", " << stored->z;
   engine::InstanceRegistry::ResetAll();
   road.clear();
@@ -1082,39 +1110,68 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   // opening is compared.
   const auto notice = std::find(opened.begin(), opened.end(), "open FunctionNoticeUI");
   if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
+  // The movie's talk screen closes a moment before the hand-in's level screen opens: the main-scene
+  // panels may come back in between, or only after the level and function screens.
+  const std::vector<std::string> panels{"open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI"};
+  if (const auto talk = std::find(opened.begin(), opened.end(), "open NpcTalkUI");
+      talk != opened.end() && std::distance(talk + 1, opened.end()) > static_cast<std::ptrdiff_t>(panels.size()) &&
+      std::equal(panels.begin(), panels.end(), talk + 1) && *(talk + 1 + static_cast<std::ptrdiff_t>(panels.size())) == "open PlayerChangeLvUI") {
+    opened.erase(talk + 1, talk + 1 + static_cast<std::ptrdiff_t>(panels.size()));
+  }
+  // Between the breeder's first menu and her hatch screen, the selection screens and her lines
+  // close a few frames before the next screen opens: the panels may come back at any of them, or
+  // only after her hatch screen.
+  if (const auto first = std::find(opened.begin(), opened.end(), "open NpcHatchTalkUI"); first != opened.end()) {
+    auto at = first;
+    while (true) {
+      const auto hatch = std::find(at, opened.end(), "open HatchPetUI");
+      at = std::search(at, hatch, panels.begin(), panels.end());
+      if (at == hatch) break;
+      at = opened.erase(at, at + static_cast<std::ptrdiff_t>(panels.size()));
+    }
+  }
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open SelectServerUI", "open SelectRoleUI",
+  EXPECT_EQ(opened, (std::vector<std::string>{"open GuideUI", "open VorlaLoginUI", "open LoginUI", "open SelectServerUI",
+                                              "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
-                                              "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open RewardUI", "open PetItemUseUI",
+                                              "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
+                                              "open MiniMapUI", "open ShortcutUI", "open RewardUI",
+                                              // Quest 1's first-pet movie on the talk screen; then,
+                                              // handed in, the level it brings and the pets function
+                                              // it opens, then the hidden screens again.
+                                              "open NpcTalkUI", "open PlayerChangeLvUI", "open FuncOpenUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open PetItemUseUI",
                                               "open ItemAddPetExpUI",
                                               // The evolution show's tip, after which the hidden
                                               // screens come back.
-                                              "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
+                                              "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
                                               // The player card (the head panels step aside), the head
                                               // pictures, the hints and the team's pet screen, then the
                                               // panels again.
                                               "open PlayerInfoUI", "open SelectHeadImageUI", "open HintsUI",
-                                              "open PlayerPetInfoUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
+                                              "open PlayerPetInfoUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI",
-                                              // The hatch: the selection screen twice and the hatch
-                                              // screen, each hiding the panels, then the hatch show's
-                                              // pass button and tip.
-                                              "open HatchSelectPetUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open HatchSelectPetUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI",
-                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI",
+                                              // The hatch: the breeder's talk and menu, the selection
+                                              // screen twice with her lines after each, her menu again
+                                              // and the hatch screen (the panels stay hidden until it
+                                              // closes); the egg keeper's talk, menu and last line,
+                                              // then the hatch show's pass button and tip.
+                                              "open NpcTalkUI", "open NpcHatchTalkUI", "open HatchSelectPetUI", "open NpcTalkUI",
+                                              "open NpcHatchTalkUI", "open HatchSelectPetUI", "open NpcTalkUI", "open NpcTalkUI",
+                                              "open NpcHatchTalkUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open NpcTalkUI", "open NpcEggTalkUI",
+                                              "open NpcTalkUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
+                                              "open MiniMapUI", "open ShortcutUI",
+                                              "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // The pet screen's degree tab; the raise moved the team's fight
                                               // power, so its tip shows before the panels come back.
-                                              "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
+                                              "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
                                               "open ShortcutUI"}));
   // The hatch: both storage pets put in, the pair judged good, the egg fetched into the team and
   // hatched by the server, the show's tip naming the pet.
-  const auto hatchTalk = std::find(played.begin(), played.end(), "> talk hatch get");
+  const auto hatchTalk = std::find(played.begin(), played.end(), "> click NpcHatchTalkUI/ButtonContainer/GetButton");
   ASSERT_NE(hatchTalk, played.end()) << Joined(played);
   const auto title = std::find(hatchTalk, played.end(), "> tree HatchPetUI/TopTitleContainer");
   ASSERT_NE(title, played.end()) << Joined(played);
@@ -1131,7 +1188,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   const auto card = std::find(played.begin(), played.end(), "> tree PlayerInfoUI/RightContainer/TopContainer");
   ASSERT_NE(card, played.end()) << Joined(played);
   EXPECT_EQ(*(card + 2), "  NameLabel [label \"Wanderer\"]");
-  EXPECT_NE(std::find(card, played.end(), "    LvLabel [label \"1\"]"), played.end());
+  EXPECT_NE(std::find(card, played.end(), "    LvLabel [label \"2\"]"), played.end());
   const auto slots = std::find(card, played.end(), "> tree PlayerInfoUI/LeftContainer/PetContainer");
   ASSERT_NE(slots, played.end());
   EXPECT_EQ(std::count_if(slots, std::find(slots, played.end(), "> click PlayerInfoUI/RightContainer/TopContainer/ChangeHeadButton"),
@@ -1211,43 +1268,21 @@ TEST_F(QuickStartTest, TheAssembledClientFillsEverySeamOffTheWaitingList) {
   EXPECT_EQ(SeamAuditFaults(), std::vector<std::string>{});
 }
 
-// The server grants a new role the functions of level 1 on entering the world, and a level-up
-// opens those of level 2 with a change push; the head panel follows the level.
+// The server grants a new role the functions of level 1 on entering the world; the first run's
+// quest 1 then brings level 2 (friends, with a change push and the level-up screen, which the play
+// file closes) and opens the pets; the head panel follows the level.
 TEST_F(QuickStartTest, ARoleGetsItsFunctionTokensOnEnteringAndTheNextLevelsOnALevelUp) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   FunctionTokenMgr& tokens = FunctionTokenMgr::Instance();
   using F = eFunctionTokenType;
-  for (const F open : {F::eFTT_BagUI, F::eFTT_Store, F::eFTT_Map, F::eFTT_Shortcut}) EXPECT_TRUE(tokens.IsOpenSysFunc(open));
-  for (const F closed : {F::eFTT_PetUI, F::eFTT_Friend, F::eFTT_SkillRecall}) EXPECT_FALSE(tokens.IsOpenSysFunc(closed));
-  std::vector<F> opened;
-  tokens.OnSystemFuncOpenAction.Add([&](F f) { opened.push_back(f); });
-  pb::GMCommandMsg gm;
-  gm.set_gmcommand("addexp 100");
-  NetMgr::Instance().SendMsg(MSG_GM_COMMAND, gm);
-  for (int i = 0; i < 600 && opened.empty(); ++i) Frame();
-  EXPECT_EQ(opened, std::vector<F>{F::eFTT_Friend});
-  EXPECT_TRUE(tokens.IsOpenSysFunc(F::eFTT_Friend));
-  // The level-up screen comes first in the main scene's queue and tells what level 2 brought.
-  PlayerChangeLvUI* levelUp = PlayerChangeLvUI::Instance();
-  ASSERT_NE(levelUp, nullptr);
-  for (int i = 0; i < 600 && !levelUp->IsVisible(); ++i) Frame();
-  ASSERT_TRUE(levelUp->IsVisible()) << Joined(road);
-  const std::vector<std::string> brought = PlayRunner::Tree(*levelUp->GetParentGO());
-  EXPECT_NE(std::find(brought.begin(), brought.end(), "    ToLabel [label \"2\"]"), brought.end()) << Joined(brought);
-  EXPECT_NE(std::find(brought.begin(), brought.end(), "    AddValLabel [label \"+1\"]"), brought.end()) << Joined(brought);
-  engine::Transform* blur = levelUp->GetParentGO()->transform()->Find("BlurButton");
-  ASSERT_NE(blur, nullptr);
-  ASSERT_TRUE(engine::UIDriver::Click(blur->gameObject()));
-  // The friends function is announced through the main scene's queue after it.
-  FuncOpenUI* announce = FuncOpenUI::Instance();
-  ASSERT_NE(announce, nullptr);
-  for (int i = 0; i < 600 && !announce->IsVisible(); ++i) Frame();
-  ASSERT_TRUE(announce->IsVisible()) << Joined(road);
-  const std::vector<std::string> told = PlayRunner::Tree(*announce->GetParentGO());
-  EXPECT_NE(std::find(told.begin(), told.end(), "    Label [label \"Friends are open\"]"), told.end()) << Joined(told);
-  EXPECT_NE(std::find(told.begin(), told.end(), "  FuncIcon [sprite \"MainIcon4\"]"), told.end()) << Joined(told);
-  EXPECT_TRUE(tokens.IsOpenSysFunc(F::eFTT_Map));
+  for (const F open : {F::eFTT_BagUI, F::eFTT_Store, F::eFTT_Map, F::eFTT_Shortcut, F::eFTT_PetUI, F::eFTT_Friend}) {
+    EXPECT_TRUE(tokens.IsOpenSysFunc(open));
+  }
+  EXPECT_FALSE(tokens.IsOpenSysFunc(F::eFTT_SkillRecall));
+  const std::vector<std::string> opened = Road("open ");
+  EXPECT_NE(std::find(opened.begin(), opened.end(), "open PlayerChangeLvUI"), opened.end()) << Joined(road);
+  EXPECT_NE(std::find(opened.begin(), opened.end(), "open FuncOpenUI"), opened.end()) << Joined(road);
   const std::vector<std::string> tree = PlayRunner::Tree(*PlayerHeadUI::Instance()->GetParentGO());
   EXPECT_NE(std::find(tree.begin(), tree.end(), "    LvLabel [label \"2\"]"), tree.end()) << Joined(tree);
 }
@@ -1344,6 +1379,7 @@ TEST_F(QuickStartTest, TwoClientProcessesEnterTheWorldOfOneServerTogether) {
   const fs::path source = SourceDir();
   const std::string firstRun = ReadText(source / "content/play/first-run.play");
   ASSERT_NE(firstRun.find("\"Wanderer\""), std::string::npos);
+  engine::log::Capture log;
   std::vector<std::unique_ptr<ClientProcess>> clients;
   const std::vector<std::string> names{"Wanderer", "Rambler"};
   for (const std::string& name : names) {
@@ -1378,6 +1414,12 @@ TEST_F(QuickStartTest, TwoClientProcessesEnterTheWorldOfOneServerTogether) {
     EXPECT_EQ(accounts.size(), 2u);
   }
   EXPECT_EQ(made, (std::vector<std::string>{"Rambler", "Wanderer"}));
+  // The server's clock kept the clients' pace: it took every walk they reported.
+  server.reset();
+  const auto refused = std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+    return line.starts_with("localserver: walk report of role") && line.find(" refused: ") != std::string::npos;
+  });
+  EXPECT_EQ(refused, 0);
 }
 
 // Two players on a server without the quick start's kit: each makes a role, walks in the town, and
@@ -1574,27 +1616,63 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   // Every start drops the stored token, so the device logs in again; its account has a role, so
   // there is no role creation.
-  EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main"}));
+  // The tracker's walk to the route and back changes the scene twice.
+  EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main", "stage eGS_Main", "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
+  // When the main panels go and come back follows the frame each answer lands on against the
+  // panels' periodic check (a scene load may hide them until the town is in; a closing screen may
+  // let them back a frame before its currency bar goes): the screens a player opens, in their
+  // order, are compared, and the panels where their order matters.
+  const std::set<std::string> mainPanels{"open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
+                                         "open MainIconUI",   "open MiniMapUI",  "open ShortcutUI"};
+  std::vector<std::string> screens;
+  std::copy_if(opened.begin(), opened.end(), std::back_inserter(screens), [&](const std::string& l) { return !mainPanels.contains(l); });
   // The notice strip comes back with the panels only when its notice list is ready by then, which
   // depends on when the token push lands: only its first opening is compared.
-  const auto notice = std::find(opened.begin(), opened.end(), "open FunctionNoticeUI");
-  if (notice != opened.end()) opened.erase(std::remove(notice + 1, opened.end(), "open FunctionNoticeUI"), opened.end());
-  // The entry gift's fly-out opens before the head panel; the free heal's tip comes before the
-  // potion's picker.
-  EXPECT_EQ(opened, (std::vector<std::string>{"open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              // The degree tab, only looked at; then the intimacy step, with the
-                                              // fight-power tip before the panels come back.
-                                              "open PetNewUI", "open CurrencyUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI",
-                                              "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
-                                              // The nature step: the pet screen, the nature screen, the picker.
-                                              "open PetNewUI", "open CurrencyUI", "open PetNewCharacterUI", "open CommonPetSelectUI",
-                                              "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI"}));
+  const auto notice = std::find(screens.begin(), screens.end(), "open FunctionNoticeUI");
+  if (notice != screens.end()) screens.erase(std::remove(notice + 1, screens.end(), "open FunctionNoticeUI"), screens.end());
+  std::vector<std::string> expected{"open GuideUI", "open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI",
+                                    // The quest book twice, then on its achievement tab (nothing
+                                    // caught, nothing to claim); the free heal's tip before the
+                                    // potion's picker.
+                                    "open QuestInfoUI", "open QuestInfoUI", "open QuestInfoUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
+                                    // The degree tab, only looked at; then the intimacy step with the
+                                    // fight-power tip.
+                                    "open PetNewUI", "open PetNewUI", "open FightPowerTipUI",
+                                    // The nature step: the pet screen, the nature screen, the picker.
+                                    "open PetNewUI", "open PetNewCharacterUI", "open CommonPetSelectUI", "open FightPowerTipUI"};
+  // The nature step's tip comes only when the drawn nature moves the lead's fight power. Which
+  // nature is drawn follows the role's random sequence, which every feature drawing for the role
+  // moves on (the lottery's card on the first entry, for one): the lead's lines before and after
+  // the step tell.
+  std::vector<std::string> leadLines;
+  for (const std::string& l : played) {
+    if (l.starts_with("team 1: ")) leadLines.push_back(l);
+  }
+  ASSERT_GE(leadLines.size(), 2u) << Joined(played);
+  const auto fightPower = [](const std::string& line) {
+    const std::size_t at = line.find(" fp ") + 4;
+    return line.substr(at, line.find(' ', at) - at);
+  };
+  const std::string& beforeNature = leadLines[leadLines.size() - 2];
+  const std::string& afterNature = leadLines.back();
+  if (fightPower(beforeNature) == fightPower(afterNature)) expected.pop_back();
+  EXPECT_EQ(screens, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
+  // The entry gift's fly-out opens before the head panel; the route's mini-map and the town's come
+  // before the quest book; the intimacy step's tip comes before the panels come back.
+  const auto at = [&](const std::string& line, std::vector<std::string>::const_iterator from) { return std::find(from, opened.cend(), line); };
+  EXPECT_LT(at("open RewardFlyUI", opened.cbegin()), at("open PlayerHeadUI", opened.cbegin())) << Joined(opened);
+  const auto book = at("open QuestInfoUI", opened.cbegin());
+  EXPECT_GE(std::count(opened.cbegin(), book, "open MiniMapUI"), 3) << Joined(opened);
+  const auto intimacy = at("open PetNewUI", at("open PetNewUI", opened.cbegin()) + 1);
+  ASSERT_NE(intimacy, opened.cend()) << Joined(opened);
+  EXPECT_LT(at("open FightPowerTipUI", intimacy), at("open PlayerHeadUI", intimacy)) << Joined(opened);
+  // The panels are back at the end.
+  Settle();
+  for (const std::string& panel : mainPanels) {
+    EXPECT_TRUE(Contains(OpenScreens(), panel.substr(5))) << panel << " is not open:\n" << Joined(OpenScreens());
+  }
   const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
   ASSERT_NE(gift, played.end()) << Joined(played);
   const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -1758,7 +1836,7 @@ TEST_F(QuickStartTest, AServerThatDiesInTheWorldLeadsThroughTheSpinnerToTheLogin
   EXPECT_EQ(road.front(), "open WaitingUI") << Joined(road);
   EXPECT_LT(at("close WaitingUI"), at("stage eGS_Login")) << Joined(road);
   EXPECT_TRUE(StageMgr::Instance().IsInGameStage(eGS_Login));
-  EXPECT_EQ(OpenScreens(), std::vector<std::string>{"MessageBoxUI"});
+  EXPECT_EQ(OpenScreens(), (std::vector<std::string>{"GuideUI", "MessageBoxUI"}));
   engine::GameObject* box = ClientPlayWorld().ScreenRoot("MessageBoxUI");
   ASSERT_NE(box, nullptr);
   engine::Transform* content = box->transform()->Find("ContentLabel");
@@ -1814,6 +1892,52 @@ TEST_F(QuickStartTest, ABuyInTheWorldSendsTheOrderWithTheAccountToTheSdk) {
   EXPECT_EQ(reward->GetRwdItemList(), (std::vector<RewardItem>{RewardItem(eRewardItemType::eRTT_Item, 1001u, 5u, 0u),
                                                                RewardItem(eRewardItemType::eRTT_Item, 2001u, 10u, 0u),
                                                                RewardItem(eRewardItemType::eRTT_Item, 1002u, 2u, 0u)}));
+}
+
+// The payment sheet of a held buy: a cancel credits nothing; a confirm goes through the local
+// payment platform, and only the server's pushes bring the credit (the row's count, the diamonds,
+// doubled on its first purchase, the pay total); the same order confirmed again is refused.
+TEST_F(QuickStartTest, AHeldBuyIsPaidAtThePaymentSheetAndOnlyTheServersPushesCreditIt) {
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play"}), PlayRunner::Status::Finished) << error << "\n"
+                                                                                                 << Joined(played);
+  const auto held = engine::NativeSdk::Instance().LatestHeld(3, 2);
+  ASSERT_NE(held, nullptr) << "the world's buy waits at the payment sheet";
+  const std::string first = nlohmann::json::parse(held->data).value("gameOrderId", std::string());
+  const std::uint32_t diamonds = CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond);
+  const auto playText = [this](const std::string& text) {
+    PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
+    runner.Add(PlayScript::Parse(text));
+    for (int i = 0; i < 5000; ++i) {
+      const PlayRunner::Status status = runner.Tick();
+      if (status != PlayRunner::Status::Running) return status == PlayRunner::Status::Finished ? std::string() : runner.Error();
+      Frame();
+    }
+    return std::string("still running");
+  };
+  played.clear();
+  ASSERT_EQ(playText("pay cancel\nframes 30\n"), "");
+  EXPECT_TRUE(Contains(played, "pay: order " + first + " cancelled")) << Joined(played);
+  EXPECT_EQ(ChargeMgr::Instance().GetChargeNumber(1), 0u);
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), diamonds);
+
+  // Past the pay guard, a new buy of the same row, confirmed.
+  played.clear();
+  ASSERT_EQ(playText("frames 400\nbuy 1\npay confirm\nframes 60\n"), "") << Joined(played);
+  const std::string second = nlohmann::json::parse(engine::NativeSdk::Instance().LastRequest(3, 2)->data).value("gameOrderId", std::string());
+  ASSERT_NE(second, first);
+  EXPECT_TRUE(Contains(played, "pay: order " + second + " confirmed")) << Joined(played);
+  EXPECT_EQ(ChargeMgr::Instance().GetChargeNumber(1), 1u);
+  EXPECT_EQ(ChargeMgr::Instance().GetPayRealCurrencyNumber(), 99u);
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), diamonds + 120);
+  EXPECT_FLOAT_EQ(VipMgr::Instance().GetTotalPayNumber(), 0.99f);
+  EXPECT_TRUE(ChargeMgr::Instance().IsGetFirstChargeRwd(1));
+
+  played.clear();
+  ASSERT_EQ(playText("pay confirm\nframes 30\n"), "");
+  EXPECT_TRUE(Contains(played, "pay: order " + second + " is not awaiting payment")) << Joined(played);
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), diamonds + 120);
+  EXPECT_EQ(ChargeMgr::Instance().GetChargeNumber(1), 1u);
 }
 
 // The dex the server keeps for the role: a pet it grants arrives as a caught species, and the next
@@ -2048,8 +2172,9 @@ TEST_F(QuickStartTest, ARecordedRouteIsReplayedThroughItsPointsByTheDeveloperWal
   float points[9] = {};
   ASSERT_EQ(std::sscanf(route.c_str(), "%f,%f,%f;%f,%f,%f;%f,%f,%f", &points[0], &points[1], &points[2], &points[3], &points[4],
                         &points[5], &points[6], &points[7], &points[8]), 9) << route;
-  EXPECT_NEAR(points[0], x, 0.01f);
-  EXPECT_NEAR(points[2], z, 0.01f);
+  // The player line gives one decimal; the first run's walk back from Mum ends off the grid.
+  EXPECT_NEAR(points[0], x, 0.051f);
+  EXPECT_NEAR(points[2], z, 0.051f);
   EXPECT_LT(std::hypot(points[3] - 14.0f, points[5] - 10.0f), 0.5f) << route;
   EXPECT_LT(std::hypot(points[6] - 14.0f, points[8] - 13.0f), 0.5f) << route;
   const auto replay = std::find(lines.begin(), lines.end(), "> route replay 3000");
@@ -2106,6 +2231,10 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.demoItems.insert(kit.demoItems.end(), kit.starterItems.begin(), kit.starterItems.end());
   kit.starterRunes = {{40001, 2}, {40002, 1}};
   kit.healIntervalSeconds = 15;
+  // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
+  // quests are open for the daily steps.
+  kit.openFunctions = {44, 21};
+  kit.demoCurrency.emplace_back(5, 100);
   // As the quick start's server, it takes developer commands only from the client handed its token.
   kit.developerToken = "quick-start-token";
   const auto frames = std::make_shared<std::atomic<std::uint64_t>>(0);
@@ -2132,7 +2261,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
     std::string roleName;
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
-                                    std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play")}) {
+                                    std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play"),
+                                    std::string("lottery.play"), std::string("daily.play"), std::string("seven-day.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -2159,7 +2289,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // The train challenge's first information: a period, no run, nothing passed, resets left.
@@ -2169,20 +2299,72 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_TRUE((train + 1)->starts_with("train period ") && (train + 1)->find(" difficulty 0 layers 0 passed 0 ") != std::string::npos &&
                 (train + 1)->find(" left 2 ") != std::string::npos)
         << "run " << run << ": " << *(train + 1);
-    // The town's first wanderer asked each new role to be friends on its first entry; the request
-    // waits on every later run, as nothing answers it.
+    // The detective script keeps the three slots the server offered on entering the world.
+    const auto detective = std::find(played.begin(), played.end(), "> state detective");
+    ASSERT_NE(detective, played.end()) << "run " << run;
+    ASSERT_GT(std::distance(detective, played.end()), 4) << "run " << run;
+    EXPECT_EQ(*(detective + 1), "detective: 3 slots, 0 sent out") << "run " << run;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE((detective + 2 + i)->starts_with("slot " + std::to_string(i) + " quest ") &&
+                  (detective + 2 + i)->ends_with(" offered"))
+          << "run " << run << ": " << *(detective + 2 + i);
+    }
+    // The town's first wanderer asked each new role to be friends on its first entry; the first
+    // run of a role accepts on the friends window, and later runs find the friendship.
     const auto friends = std::find(played.begin(), played.end(), "> state friends");
     ASSERT_NE(friends, played.end()) << "run " << run;
     ASSERT_GT(std::distance(friends, played.end()), 2) << "run " << run;
-    EXPECT_EQ(*(friends + 1), "friends: 0 friends, 0 blacked, 1 requests") << "run " << run;
-    EXPECT_TRUE((friends + 2)->starts_with("request 9000010100 ") && (friends + 2)->ends_with(" online lv 1"))
-        << "run " << run << ": " << *(friends + 2);
+    if (run == 1 || run == 4) {
+      EXPECT_EQ(*(friends + 1), "friends: 0 friends, 0 blacked, 1 requests") << "run " << run;
+      EXPECT_TRUE((friends + 2)->starts_with("request 9000010100 ") && (friends + 2)->ends_with(" online lv 1"))
+          << "run " << run << ": " << *(friends + 2);
+    } else {
+      EXPECT_EQ(*(friends + 1), "friends: 1 friends, 0 blacked, 0 requests") << "run " << run;
+    }
+    // After the window's step: the wanderer a friend and given to today; his gift collected unless
+    // the server refused it.
+    const auto window = std::find(friends + 1, played.end(), "> state friends");
+    ASSERT_NE(window, played.end()) << "run " << run;
+    ASSERT_GT(std::distance(window, played.end()), 2) << "run " << run;
+    EXPECT_EQ(*(window + 1), "friends: 1 friends, 0 blacked, 0 requests") << "run " << run;
+    EXPECT_TRUE((window + 2)->starts_with("friend 9000010100 ") && (window + 2)->find(" online lv 1 sent true collect ") != std::string::npos)
+        << "run " << run << ": " << *(window + 2);
+    // The chat history the server kept reaches the role on entering the world.
+    const auto chat = std::find(played.begin(), played.end(), "> state chat");
+    ASSERT_NE(chat, played.end()) << "run " << run;
+    ASSERT_NE(chat + 1, played.end()) << "run " << run;
+    EXPECT_TRUE((chat + 1)->starts_with("chat: ")) << "run " << run << ": " << *(chat + 1);
     // Each run's first battle lasts past its first command phase and is won.
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;
     EXPECT_EQ(*(skill + 2), "fight select reached") << "run " << run << "\n" << Joined(played);
     // The caught pets were released: the next run's battles meet the starter alone.
     EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr) << "run " << run;
+    // The rune bag on the road file and after the pet screen's equip: the starter runes are new
+    // until looked at, and the hit-point rune is never looked at, so it is new again on every run;
+    // the equip leaves an attack rune on the lead's first slot.
+    std::vector<std::vector<std::string>> runeLists;
+    for (auto at = played.begin(); (at = std::find(at, played.end(), "> runes")) != played.end();) {
+      auto& list = runeLists.emplace_back();
+      for (++at; at != played.end() && !at->starts_with("> "); ++at) list.push_back(*at);
+    }
+    ASSERT_EQ(runeLists.size(), 2u) << "run " << run << "\n" << Joined(played);
+    for (const auto& list : runeLists) {
+      const auto hpRune = std::find_if(list.begin(), list.end(), [](const std::string& l) {
+        return l.starts_with("rune ") && l.find(" type 1 star 4 ") != std::string::npos;
+      });
+      ASSERT_NE(hpRune, list.end()) << "run " << run;
+      EXPECT_NE(hpRune->find(" new yes "), std::string::npos) << "run " << run << ": " << *hpRune;
+    }
+    if (run == 1 || run == 4) {
+      EXPECT_EQ(runeLists[0].size(), 3u) << "run " << run;
+      for (const std::string& line : runeLists[0]) EXPECT_NE(line.find(" new yes "), std::string::npos) << "run " << run << ": " << line;
+    }
+    EXPECT_EQ(std::count_if(runeLists[1].begin(), runeLists[1].end(),
+                            [](const std::string& l) { return l.starts_with("worn team 1 slot 1 ") && l.find(" type 2 ") != std::string::npos &&
+                                                              l.find(" new no ") != std::string::npos; }),
+              1)
+        << "run " << run << "\n" << Joined(runeLists[1]);
     // Each run buys two of the store's limited good: its cell shows fewer left today than the limit.
     const auto good = std::find(played.begin(), played.end(), "> tree StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid/2490001001");
     ASSERT_NE(good, played.end()) << "run " << run;
@@ -2278,7 +2460,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   const auto speedLine = std::find_if(speed, played.end(), [](const std::string& l) { return l.starts_with("  speed "); });
   ASSERT_NE(speedLine, played.end());
   EXPECT_TRUE(speedLine->starts_with("  speed X2 scale 1.90")) << *speedLine;
-  const auto hints = std::find(speed, played.end(), "> tree HintsUI");
+  const auto hints = std::find(speed, played.end(), "> tree HintsUI if open");
   ASSERT_NE(hints, played.end());
   EXPECT_NE(std::find_if(hints, played.end(), [](const std::string& l) { return l.find("unlocks speed X3") != std::string::npos; }),
             played.end()) << Joined(played);
@@ -2420,7 +2602,8 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   };
   const auto [ballShown, ballEmpty] = listed("> tree FightUI/BottomRightContainer/ItemContainer/ItemScrollView/Grid", "1100100000");
   EXPECT_TRUE(ballShown) << Joined(played);
-  EXPECT_EQ(ballEmpty, 2) << Joined(played);
+  // Quest 1's wicker orbs fill one more cell.
+  EXPECT_EQ(ballEmpty, 1) << Joined(played);
   const auto [potionShown, bagEmpty] = listed("> tree FightBagUI/Container/BagScrollView/Grid", "1100001001");
   EXPECT_TRUE(potionShown) << Joined(played);
   EXPECT_EQ(bagEmpty, 14) << Joined(played);
@@ -2471,7 +2654,8 @@ TEST_F(QuickStartTest, AWalkInTheGrassWithoutFatigueMeetsNothingAndSaysSo) {
     if (status == PlayRunner::Status::Running) Frame();
   }
   ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
-  EXPECT_TRUE(Contains(played, "fatigue 0/51")) << Joined(played);
+  // The ceiling of level 2, which quest 1 of the first run brought.
+  EXPECT_TRUE(Contains(played, "fatigue 0/52")) << Joined(played);
   EXPECT_FALSE(Contains(played, "road: stage eGS_Fight")) << Joined(played);
   EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const std::string& l) { return l.find("Too tired to meet wild pets") != std::string::npos; }))
       << Joined(played);
@@ -3023,9 +3207,9 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   EXPECT_NE(shown(feed, "  ExpLabel [label \"60/100\"]"), played.cend()) << Joined(played);
   EXPECT_EQ(pets.GetTeamPetInfo(1)->pettraininfo(0).exp(), 60u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(420001), 2u);  // one starshard of the three spent
-  // The kit's 1000 and the entry's gift of 10, less the first run's degree raise (100) and the
-  // step's 200.
-  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 710u);
+  // The kit's 1000, the entry's gift of 10 and quest 1's 500, less the first run's degree raise
+  // (100) and the step's 200.
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 1210u);
   // The rune tab: six empty slots; the attack type's grid holds the first starter rune and then
   // seven fillers (the count is odd, so the first takes the counter that starts at half the grid);
   // the equip goes through the server and fills slot 1.
@@ -3469,24 +3653,32 @@ TEST_F(QuickStartTest, TheCommonStoreSellsUpToTheDailyLimitAndTheClientRefusesOn
     req.set_storetype(static_cast<std::uint32_t>(eCommonStoreDef::eCSD_Arena));
     NetMgr::Instance().SendMsg(MSG_COMMONSTORE_STOREITEM_REQ, req);
   };
+  // The goods of row 1 (300 points, five a day) among the store's others.
+  const auto limited = [](const pb::MsgCommonStoreStoreItemRes& list) -> const pb::MsgCommonStoreItem* {
+    for (const auto& item : list.storeitem()) {
+      if (item.id() == 1) return &item;
+    }
+    return nullptr;
+  };
   askGoods();
   ASSERT_TRUE(frames([&] { return lists.size() == 1; }));
-  ASSERT_EQ(lists[0].storeitem_size(), 1);
-  EXPECT_EQ(lists[0].storeitem(0).todaybuycnt(), 0u);
+  ASSERT_NE(limited(lists[0]), nullptr);
+  EXPECT_EQ(limited(lists[0])->todaybuycnt(), 0u);
 
   pb::GMCommandMsg points;
   points.set_gmcommand("currency 4 3000");
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, points);
   ASSERT_TRUE(frames([] { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_ArenaPoint) == 3000; }));
-  CommonStoreItemModule(lists[0].storeitem(0)).OnBuyButtonClicked(5);
+  CommonStoreItemModule(*limited(lists[0])).OnBuyButtonClicked(5);
   ASSERT_TRUE(frames([&] { return buys.size() == 1; }));
   EXPECT_EQ(buys[0].buynumber(), 5u);
   EXPECT_TRUE(frames([] { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_ArenaPoint) == 1500; }));
   askGoods();
   ASSERT_TRUE(frames([&] { return lists.size() == 2; }));
-  EXPECT_EQ(lists[1].storeitem(0).todaybuycnt(), 5u);
+  ASSERT_NE(limited(lists[1]), nullptr);
+  EXPECT_EQ(limited(lists[1])->todaybuycnt(), 5u);
 
-  CommonStoreItemModule(lists[1].storeitem(0)).OnBuyButtonClicked(1);
+  CommonStoreItemModule(*limited(lists[1])).OnBuyButtonClicked(1);
   const auto hinted = [] {
     HintsUI* hints = HintsUI::Instance();
     if (hints == nullptr || hints->GetParentGO() == nullptr) return false;
@@ -3632,31 +3824,20 @@ TEST_F(QuickStartTest, ABerryIsPlantedWateredGrownAndPickedAndOneNotHeldIsRefuse
 }
 
 // The egg screen's one-draw button, through the server's draw, to the reward screen and the thing
-// in the server's bag. The egg machines' activity information is handed over as the activities
-// subsystem will: from the server's schedule.
+// in the server's bag; the egg machines' activity information comes from the server's schedule.
 TEST_F(QuickStartTest, AnEggDrawGoesFromTheEggScreenThroughTheServerToTheRewardScreen) {
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
-  LotteryActivityPorts& ports = LotteryActivityPorts::Instance();
-  ports.getActivityInfo = [](std::uint32_t type) -> std::optional<LotteryActivityInfo> {
-    const EggMachine* m = FindEggMachine(type);
-    if (m == nullptr) return std::nullopt;
-    return LotteryActivityInfo{m->isOpen, static_cast<float>(m->param1), static_cast<float>(m->param2), 0, 0};
-  };
-  ports.getAtyThingToRewardItem = [](const pb::MsgActivityThingRewardItem& t) -> std::optional<RewardItem> {
-    switch (t.atythingrwdtype()) {
-      case 1: return RewardItem(eRewardItemType::eRTT_Gold, 0, t.thingparam1(), 0);
-      case 5: return RewardItem(eRewardItemType::eRTT_Pet, t.thingparam1(), 1, 0);
-      case 6: return RewardItem(eRewardItemType::eRTT_Item, t.thingparam1(), t.thingparam2(), 0);
-      default: return std::nullopt;
-    }
-  };
   const auto until = [this](const std::function<bool()>& done) {
     for (int i = 0; i < 1200 && !done(); ++i) Frame();
     return done();
   };
   const auto role = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
   ASSERT_TRUE(role.has_value());
+  const auto machine = LotteryActivityPorts::Instance().Info(lottery_activity::eATYT_PetLotteryEgg);
+  ASSERT_TRUE(machine.has_value()) << "the pet egg is an activity of the server's list";
+  EXPECT_TRUE(machine->isOpen);
+  EXPECT_GT(machine->param1, 0.0f);
   BaseUI* egg = UIMgr::Instance().GetUI("LotteryEggUI");
   ASSERT_NE(egg, nullptr);
   egg->SetVisible(true, false);
@@ -3675,9 +3856,7 @@ TEST_F(QuickStartTest, AnEggDrawGoesFromTheEggScreenThroughTheServerToTheRewardS
     EXPECT_GE(ItemStore(server->Db()).Count(role->dbid, thing.thingparam1()), thing.thingparam2()) << "in the server's bag";
   }
   ASSERT_TRUE(until([&] { return reward->GetOneWidget()->GetRewardItem().has_value(); }));
-  EXPECT_EQ(ports.ThingToRewardItem(thing), reward->GetOneWidget()->GetRewardItem());
-  ports.getActivityInfo = nullptr;
-  ports.getAtyThingToRewardItem = nullptr;
+  EXPECT_EQ(ActivityTool::GetAtyThingToRewardItem(thing), reward->GetOneWidget()->GetRewardItem());
 }
 // The activity centre in the assembled client: the server's shipped schedule as the client holds
 // it, the welfare icon's window with the welfare tabs of the open activities in the strip's order
@@ -3697,7 +3876,7 @@ TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServe
   auto at = played.begin();
   for (const auto& [label, shown, selected] :
        {std::tuple{std::string("Welfare"), std::vector<std::string>{"TabButton6", "TabButton1", "TabButton2", "TabButton7", "TabButton5", "TabButton202", "TabButton203"}, std::string("TabButton1")},
-        std::tuple{std::string("Activities"), std::vector<std::string>{"TabButton201", "TabButton28", "TabButton24", "TabButton15", "TabButton9", "TabButton25", "TabButton14", "TabButton4", "TabButton8"}, std::string("TabButton201")}}) {
+        std::tuple{std::string("Activities"), std::vector<std::string>{"TabButton201", "TabButton28", "TabButton24", "TabButton15", "TabButton9", "TabButton25", "TabButton14", "TabButton3", "TabButton4", "TabButton8"}, std::string("TabButton201")}}) {
     SCOPED_TRACE(label);
     at = std::find(at, played.end(), title);
     ASSERT_NE(at, played.end()) << Joined(played);
@@ -3765,4 +3944,296 @@ TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
   EXPECT_EQ(s.Int(1), 1);
   EXPECT_EQ(s.Int(2), 2);
   EXPECT_EQ(s.Int(3), 2);
+}
+
+// Two sessions of one account, each a client process: the first opens the charge screen from the
+// store's currency bar, leaves a package's payment sheet cancelled (nothing is credited), then
+// buys it again and confirms; the server's pushes raise the diamonds by the package and its
+// first-purchase bonus and the VIP. The second session reads the same state on entering.
+TEST_F(QuickStartTest, AChargeScreenPurchaseIsCreditedOnceAndTheNextSessionReadsIt) {
+  const fs::path source = SourceDir();
+  const fs::path folder = root / "client-charge";
+  fs::create_directories(folder);
+  WriteText(folder / "charge.play",
+            "wait screen MainIconUI 600\nframes 30\nclick MainIconUI/TopContainer/DownContainer/Container/MallButton\n"
+            "wait screen StoreUI 600\nframes 10\ncurrency\nclick CurrencyUI/Container/Container/DiamondContainer\n"
+            "wait screen VipBuyUI 120\nframes 10\nclick VipBuyUI/ChargeInfoContainer/ScrollView/Grid/2/BuyButton\nframes 60\n"
+            "pay cancel\nframes 60\ncurrency\nvip\nframes 330\nclick VipBuyUI/ChargeInfoContainer/ScrollView/Grid/2/BuyButton\n"
+            "frames 60\npay confirm\nframes 60\ncurrency\nvip\n");
+  WriteText(folder / "read.play", "frames 60\ncurrency\nvip\n");
+  const auto run = [&](const std::vector<std::string>& plays, const std::string& log) {
+    std::vector<std::string> args{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                  (source / "content").string(), "--packages", (*packs / "shipped").string()};
+    for (const std::string& play : plays) {
+      args.push_back("--play");
+      args.push_back(play);
+    }
+    args.push_back("--frames");
+    args.push_back("40000");
+    ClientProcess client(ClientProcess::Executable(), args, folder / log);
+    EXPECT_TRUE(client.Started()) << ClientProcess::Executable();
+    EXPECT_EQ(client.Wait(), 0) << client.Output();
+    return client.Output();
+  };
+  // The printed lines that start with the prefix, in order.
+  const auto lines = [](const std::string& out, const std::string& prefix) {
+    std::vector<std::string> found;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind(prefix, 0) == 0) found.push_back(line);
+    }
+    return found;
+  };
+  const std::string first = run({(source / "content/play/start-up.play").string(), (source / "content/play/first-run.play").string(),
+                                 (folder / "charge.play").string()},
+                                "first.log");
+  ASSERT_NE(first.find("play: charge.play ran to its end"), std::string::npos) << first;
+  const std::vector<std::string> diamonds = lines(first, "currency 2 ");
+  ASSERT_GE(diamonds.size(), 3u) << first;
+  const auto amount = [](const std::string& line) { return std::stoul(line.substr(std::string("currency 2 ").size())); };
+  const std::size_t n = diamonds.size();
+  const unsigned long before = amount(diamonds[n - 3]);
+  EXPECT_EQ(amount(diamonds[n - 2]), before) << "a cancelled sheet credits nothing";
+  EXPECT_EQ(amount(diamonds[n - 1]), before + 600) << "300 diamonds and the first-purchase bonus";
+  EXPECT_NE(first.find("pay: order "), std::string::npos);
+  const std::vector<std::string> vips = lines(first, "vip ");
+  ASSERT_GE(vips.size(), 2u);
+  EXPECT_EQ(vips[vips.size() - 2], "vip 0 paid 0");
+  EXPECT_EQ(vips.back(), "vip 1 paid 4.99");
+
+  const std::string second = run({(source / "content/play/start-up.play").string(), (source / "content/play/again.play").string(),
+                                  (folder / "read.play").string()},
+                                 "second.log");
+  ASSERT_NE(second.find("play: read.play ran to its end"), std::string::npos) << second;
+  const std::vector<std::string> later = lines(second, "currency 2 ");
+  ASSERT_FALSE(later.empty());
+  EXPECT_EQ(amount(later.back()), before + 600);
+  EXPECT_EQ(lines(second, "vip ").back(), "vip 1 paid 4.99");
+
+  ServerDb& db = server->Db();
+  auto lock = db.Lock();
+  ServerDb::Stmt orders(db, "SELECT state, COUNT(*) FROM charge_orders GROUP BY state ORDER BY state");
+  std::vector<std::pair<std::string, std::int64_t>> states;
+  while (orders.Step()) states.emplace_back(orders.Text(0), orders.Int(1));
+  EXPECT_EQ(states, (std::vector<std::pair<std::string, std::int64_t>>{{"created", 1}, {"credited", 1}}))
+      << "the cancelled order stays unpaid";
+  ServerDb::Stmt ledger(db, "SELECT COUNT(*), SUM(cents) FROM pay_ledger");
+  ASSERT_TRUE(ledger.Step());
+  EXPECT_EQ(ledger.Int(0), 1);
+  EXPECT_EQ(ledger.Int(1), 499);
+}
+
+// Two players meet through the friends window: Bearer's role is made first, then Asker finds it by
+// name and asks; Bearer's friend icon and requests tab light up while the window is closed, he
+// accepts and both lists show the friendship; Asker gives stamina and Bearer's collect follows the
+// server's answer.
+TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareStamina) {
+  tweakOptions = [](LocalServerOptions& o) { o.demoFriends = false; };
+  StartServer(true);
+  const fs::path source = SourceDir();
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  const std::string inTheWorld = "wait stage eGS_Main 3000\n";
+  const std::size_t end = firstRun.find(inTheWorld);
+  ASSERT_NE(end, std::string::npos);
+  const auto road = [&](const std::string& name) {
+    std::string play = firstRun.substr(0, end + inTheWorld.size());
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
+    return play + "frames 120\nclick MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+  };
+  const std::string again = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\nframes 120\n"
+                            "click MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+  const auto client = [&](const std::string& name, const std::string& play, const std::string& log) {
+    const fs::path folder = root / ("client-" + name);
+    fs::create_directories(folder);
+    WriteText(folder / (log + ".play"), play);
+    return std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / (log + ".play")).string(),
+                                 "--frames", "60000"},
+        folder / (log + ".log"));
+  };
+  // Bearer's role first, so that the name search finds it.
+  {
+    auto made = client("Bearer", road("Bearer") + "frames 30\n", "make");
+    ASSERT_TRUE(made->Started()) << ClientProcess::Executable();
+    ASSERT_EQ(made->Wait(), 0) << made->Output();
+  }
+  const std::string find = "FriendUI/FriendContainer/FindContainer/";
+  const std::string list = "FriendUI/FriendContainer/FriendContainer/";
+  auto asker = client("Asker", road("Asker") + "open FriendUI\nwait screen FriendUI\nframes 10\nclick FriendUI/TabContainer/TabButton2\n" +
+                                   "frames 5\ntype " + find + "TopContainer/NameInput Bearer leave\nclick " + find +
+                                   "TopContainer/SearchButton\nwait shown " + find + "SearchOneContainer 600\ntree " + find +
+                                   "SearchOneContainer\nclick " + find + "SearchOneContainer/#2/ButtonContainer/ApplyButton\n" +
+                                   "wait state friends Bearer 12000\nclick FriendUI/TabContainer/TabButton1\nframes 10\ntree " + list +
+                                   "ScrollView/Grid\nclick " + list + "ScrollView/Grid/#1/ButtonContainer/GiveButton\nframes 60\n" +
+                                   "state friends\nframes 600\n",
+                       "friends");
+  auto bearer = client("Bearer", again + "dev openfunc 7\nwait screen FuncOpenUI 600\nframes 30\nclick FuncOpenUI/BgContainer/BlurButton\n" +
+                                     "wait screen MainIconUI 600\nwait state friends Asker 12000\nframes 10\n" +
+                                     "tree MainIconUI/RightBottomContainer/BottomPanel/Container/FriendButton\nopen FriendUI\n" +
+                                     "wait screen FriendUI\nframes 10\ntree FriendUI/TabContainer/TabButton3\n" +
+                                     "click FriendUI/TabContainer/TabButton3\nframes 5\n" +
+                                     "tree FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid\n" +
+                                     "click FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid/#1/ButtonContainer/AgressButton\n" +
+                                     "frames 60\nclick FriendUI/TabContainer/TabButton1\nframes 10\nstate friends\n" +
+                                     "wait state friends true 12000\nframes 10\ntree " + list + "ScrollView/Grid\nclick " + list +
+                                     "ScrollView/Grid/#1/ButtonContainer/GetButton\nframes 60\nstate friends\ntree " + list +
+                                     "ScrollView/Grid\n",
+                       "friends");
+  ASSERT_TRUE(asker->Started() && bearer->Started());
+  EXPECT_EQ(bearer->Wait(), 0) << bearer->Output();
+  EXPECT_EQ(asker->Wait(), 0) << asker->Output();
+  const std::string a = asker->Output();
+  const std::string b = bearer->Output();
+  ASSERT_NE(a.find("play: friends.play ran to its end"), std::string::npos) << a;
+  ASSERT_NE(b.find("play: friends.play ran to its end"), std::string::npos) << b;
+  // The found player in the pop-up, asked from it.
+  const std::size_t popup = a.find("tree: SearchOneContainer");
+  ASSERT_NE(popup, std::string::npos) << a;
+  EXPECT_NE(a.find("NameLabel [label \"Bearer\"]", popup), std::string::npos) << a;
+  // The request lit the friend icon and the requests tab while the window was closed.
+  const std::size_t icon = b.find("> tree MainIconUI/RightBottomContainer/BottomPanel/Container/FriendButton");
+  ASSERT_NE(icon, std::string::npos) << b;
+  const std::size_t iconRed = b.find("RedSprite", icon);
+  ASSERT_NE(iconRed, std::string::npos) << b;
+  EXPECT_EQ(b.compare(iconRed, 20, "RedSprite [sprite \"C"), 0) << b.substr(iconRed, 40);
+  const std::size_t tab = b.find("> tree FriendUI/TabContainer/TabButton3");
+  ASSERT_NE(tab, std::string::npos) << b;
+  const std::size_t tabRed = b.find("tree:   RedSprite", tab);
+  ASSERT_NE(tabRed, std::string::npos) << b;
+  EXPECT_NE(b.substr(tabRed, 30).find("RedSprite\n"), std::string::npos) << b.substr(tabRed, 40);
+  const std::size_t requests = b.find("> tree FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid");
+  ASSERT_NE(requests, std::string::npos) << b;
+  EXPECT_NE(b.find("NameLabel [label \"Asker\"]", requests), std::string::npos) << b;
+  // Both lists show the friendship; Asker's gift went out.
+  ServerDb& db = server->Db();
+  auto lock = db.Lock();
+  const auto roleId = [&db](const char* name) {
+    ServerDb::Stmt s(db, "SELECT dbid FROM roles WHERE name = ?");
+    s.Bind(1, std::string(name));
+    return s.Step() ? static_cast<std::uint64_t>(s.Int(0)) : 0u;
+  };
+  const std::uint64_t askerId = roleId("Asker");
+  const std::uint64_t bearerId = roleId("Bearer");
+  EXPECT_NE(b.find("friend " + std::to_string(askerId) + " Asker online"), std::string::npos) << b;
+  EXPECT_NE(a.find("friend " + std::to_string(bearerId) + " Bearer online lv 1 sent true"), std::string::npos) << a;
+  // Bearer's collect as the server answered it: a collected gift hides the button.
+  ServerDb::Stmt gift(db, "SELECT collected FROM friend_gifts WHERE giver = ? AND receiver = ?");
+  gift.Bind(1, static_cast<std::int64_t>(askerId)).Bind(2, static_cast<std::int64_t>(bearerId));
+  ASSERT_TRUE(gift.Step()) << "the gift is kept";
+  const bool collected = gift.Int(0) != 0;
+  const std::size_t after = b.rfind("> state friends");
+  ASSERT_NE(after, std::string::npos);
+  EXPECT_NE(b.find(std::string("collect ") + (collected ? "false" : "true"), after), std::string::npos) << b.substr(after);
+  const std::size_t last = b.rfind("GetButton");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_EQ(b.compare(last, 20, "GetButton (inactive)") == 0, collected) << b.substr(last, 60);
+}
+
+// Accepting quest 1 starts the first tutorial, which the server stores as finished before any step
+// shows; the next session does not start it again, and a finish report for a type no guide row
+// uses changes nothing.
+TEST_F(QuickStartTest, TheFirstQuestStartsTheFirstGuideOnceForGood) {
+  const auto guideLines = [this] {
+    std::vector<std::vector<std::string>> out;
+    for (auto it = played.begin(); it != played.end(); ++it) {
+      if (*it == "> guide") out.emplace_back(it + 1, std::find_if(it + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); }));
+    }
+    return out;
+  };
+  const auto finished = [this](std::uint64_t role) {
+    ServerDb::Stmt s(server->Db(), "SELECT guide_type FROM guide_done WHERE role = ? ORDER BY seq");
+    s.Bind(1, static_cast<std::int64_t>(role));
+    std::vector<std::uint32_t> types;
+    while (s.Step()) types.push_back(static_cast<std::uint32_t>(s.Int(0)));
+    return types;
+  };
+  StartClient();
+  std::vector<std::uint32_t> passed;
+  GuidePassEvents::Instance().OnPassedGuideConfig.Add([&passed](const GuideConfig& row) { passed.push_back(row.ID); });
+  ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
+  EXPECT_EQ(passed, (std::vector<std::uint32_t>{11, 12}));
+  const std::vector<std::vector<std::string>> first = guideLines();
+  ASSERT_EQ(first.size(), 5u) << Joined(played);
+  // The first step shows over the quest tracker's line; pressing its copy moves on to the bubble,
+  // which a touch ends. The type counts complete from its report on.
+  EXPECT_EQ(first[0], (std::vector<std::string>{"guide: type 5 running, row 11, waiting for no screen",
+                                                "shown: QuestUI/Container/QuestWidget as GuideUI/ButtonContainer/GuideButtonParent/QuestWidget(Clone)",
+                                                "last started: 5", "queue: empty", "complete: 5"}));
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_EQ(first[i], (std::vector<std::string>{"guide: type 5 running, row 12, waiting for no screen", "last started: 5", "queue: empty",
+                                                  "complete: 5"}));
+  }
+  for (std::size_t i : {3u, 4u}) {
+    EXPECT_EQ(first[i], (std::vector<std::string>{"guide: none", "last started: 5", "queue: empty", "complete: 5"}));
+  }
+  const std::optional<RoleRecord> role = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
+  ASSERT_TRUE(role.has_value());
+  EXPECT_EQ(finished(role->dbid), std::vector<std::uint32_t>{5});
+  GuideMgr::Instance().GuideCompleteReq(424242);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(finished(role->dbid), std::vector<std::uint32_t>{5});
+
+  engine::InstanceRegistry::ResetAll();
+  played.clear();
+  road.clear();
+  StartClient();
+  ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
+  const std::vector<std::vector<std::string>> again = guideLines();
+  ASSERT_EQ(again.size(), 1u) << Joined(played);
+  EXPECT_EQ(again[0], (std::vector<std::string>{"guide: none", "last started: none", "queue: empty", "complete: 5"}));
+  EXPECT_EQ(finished(role->dbid), std::vector<std::uint32_t>{5});
+}
+
+// Two players of one server: a line one sends on the own-server tab of the chat window reaches the
+// other's open window and mini chat bar, live or from the server's history when he enters later.
+TEST_F(QuickStartTest, ALineFromTheChatWindowReachesTheOtherPlayersWindowAndMiniBar) {
+  const fs::path source = SourceDir();
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  const std::string inTheWorld = "wait stage eGS_Main 3000\n";
+  const std::size_t end = firstRun.find(inTheWorld);
+  ASSERT_NE(end, std::string::npos);
+  const std::string road = firstRun.substr(0, end + inTheWorld.size());
+  ASSERT_NE(road.find("\"Wanderer\""), std::string::npos);
+  const std::string panel = "ChatUI/Container/ContentContainer/ServerContainer/";
+  const std::string open = "wait screen ChatMiniUI 3000\nclick ChatMiniUI/Container/Container/OpenChatButton\nwait screen ChatUI\n"
+                           "frames 10\nclick ChatUI/Container/TabContainer/TabButton2\nframes 5\n";
+  struct Player {
+    std::string name;
+    std::string steps;
+  };
+  const Player players[] = {
+      {"Wanderer", open + "frames 300\ntype " + panel +
+                       "SendContainer/TalkInput \"Evening, Rambler\" replace\nclick " + panel + "SendContainer/SendButton\nframes 120\n"},
+      {"Rambler", open + "wait state chat Rambler 40000\nframes 10\ntree " + panel +
+                      "ScrollView/Table\nclick ChatUI/Container/CloseButton\nframes 30\ntree ChatMiniUI\n"},
+  };
+  std::vector<std::unique_ptr<ClientProcess>> clients;
+  for (const Player& p : players) {
+    const fs::path folder = root / ("client-" + p.name);
+    fs::create_directories(folder);
+    std::string play = road;
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + p.name + "\"");
+    WriteText(folder / "chat.play", play + "frames 60\n" + p.steps);
+    clients.push_back(std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / "chat.play").string(),
+                                 "--frames", "80000"},
+        folder / "client.log"));
+    ASSERT_TRUE(clients.back()->Started()) << ClientProcess::Executable();
+  }
+  for (auto& client : clients) EXPECT_EQ(client->Wait(), 0) << client->Output();
+  const std::string out = clients[1]->Output();
+  const std::size_t table = out.find("> tree " + panel + "ScrollView/Table");
+  ASSERT_NE(table, std::string::npos) << out << clients[0]->Output();
+  const std::size_t mini = out.find("> tree ChatMiniUI", table);
+  ASSERT_NE(mini, std::string::npos) << out;
+  const std::string window = out.substr(table, mini - table);
+  EXPECT_NE(window.find("Wanderer"), std::string::npos) << window;
+  EXPECT_NE(window.find("Evening, Rambler"), std::string::npos) << window;
+  EXPECT_NE(out.find("Wanderer: Evening, Rambler", mini), std::string::npos) << out.substr(mini);
 }

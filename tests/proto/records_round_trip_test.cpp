@@ -11,6 +11,7 @@
 #include "proto/activity.pb.h"
 #include "proto/attr_conquest.pb.h"
 #include "proto/berry.pb.h"
+#include "proto/detective.pb.h"
 #include "proto/expedition.pb.h"
 #include "proto/bike.pb.h"
 #include "proto/broadcast.pb.h"
@@ -27,11 +28,16 @@
 #include "proto/cultivate_share.pb.h"
 #include "proto/currency.pb.h"
 #include "proto/evolved_trail.pb.h"
+#include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
+#include "proto/forest.pb.h"
 #include "proto/function_token.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/grade.pb.h"
 #include "proto/guide.pb.h"
+#include "proto/gym.pb.h"
+#include "proto/heal.pb.h"
+#include "proto/honor_pvp.pb.h"
 #include "proto/item.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/log_event.pb.h"
@@ -50,6 +56,7 @@
 #include "proto/proxy_player.pb.h"
 #include "proto/pvp_league.pb.h"
 #include "proto/quest.pb.h"
+#include "proto/rank.pb.h"
 #include "proto/rpg.pb.h"
 #include "proto/rune.pb.h"
 #include "proto/rune_tower.pb.h"
@@ -63,6 +70,9 @@
 #include "proto/test_net.pb.h"
 #include "proto/town_patrol.pb.h"
 #include "proto/treasure.pb.h"
+#include "proto/report_bug.pb.h"
+#include "proto/social_small.pb.h"
+#include "proto/twisted_egg.pb.h"
 #include "proto/value.pb.h"
 #include "proto/vask.pb.h"
 #include "tests/proto/wire.h"
@@ -214,9 +224,19 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
       pb::MsgCrossServerToGameServer::descriptor()->file(),
       pb::MsgCrossServerFightEndSync::descriptor()->file(),
       pb::MsgTalkContent::descriptor()->file(),
+      pb::MsgBlockInfoSync::descriptor()->file(),
+      pb::MsgReportBugReq::descriptor()->file(),
       pb::MailInfo::descriptor()->file(),
       pb::MsgNightPvpPairInfo::descriptor()->file(),
       pb::MsgExpeditionInfoSync::descriptor()->file(),
+      pb::MsgForestInfoSync::descriptor()->file(),
+      pb::MsgDetectiveQuestSync::descriptor()->file(),
+      pb::MsgTwistedEggDrawReq::descriptor()->file(),
+      pb::MsgFieldPetInfoSync::descriptor()->file(),
+      pb::MsgHealInfoSync::descriptor()->file(),
+      pb::MsgGymEnterReq::descriptor()->file(),
+      pb::MsgRankItem::descriptor()->file(),
+      pb::MsgHonorPvpPetInfo::descriptor()->file(),
   };
   auto* factory = google::protobuf::MessageFactory::generated_factory();
   for (const FileDescriptor* file : files) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <exception>
 #include <iostream>
 #include <filesystem>
@@ -63,6 +64,8 @@ constexpr OptionRow kOptions[] = {
     {"--starter-bike", "ID", "the ride a new role owns (the bike table's first row; 0 none)"},
     {"--wanderers", "N", "demo roles no client plays, per scene with a named position (0; at most 99)"},
     {"--no-demo-friends", "", "wanderers file no friend request, accept none and give no stamina gifts"},
+    {"--no-demo-arena", "", "wanderers stand on no arena ladder place"},
+    {"--no-welcome-mail", "", "a new role finds no welcome mail"},
     {"--heal-interval", "SECONDS", "from a free heal until the next one is free (600)"},
     {"--egg-seconds", "SECONDS", "from a full hatch pair until its egg waits (300)"},
     {"--berry-stage-seconds", "SECONDS", "a watered berry plant's growth stage (120)"},
@@ -77,11 +80,25 @@ constexpr OptionRow kOptions[] = {
     {"--pvp-round-seconds", "SECONDS", "a side's time for its command in a battle between two players (30)"},
     {"--pvp-reconnect-grace", "SECONDS", "how long a player's connection may be away from such a battle (30)"},
     {"--time-zone-seconds", "N", "the server's time zone, seconds east of UTC (0)"},
+    {"--open-serv-day", "YYYY-MM-DD", "the seven-day activity's first day (the day the data folder first ran it)"},
     {"--entry-gift-gold", "N", "gold added and announced on each world entry (10; 0 is off)"},
+    {"--gold-crit", "CHANCE:FACTOR", "a gold purchase gives FACTOR times the gold with CHANCE in 100 (none)"},
     {"--developer", "", "accept developer commands"},
     {"--developer-token-file", "FILE", "with --developer, only from connections that present the file's first line"},
     {"--help", "", "print the options and stop"},
 };
+
+// A calendar date as its day number since 1970.
+bool ParseDay(std::string_view text, std::optional<std::int64_t>& out) {
+  int y = 0;
+  unsigned m = 0, d = 0;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  if (!ParseNumber(text.substr(0, 4), y) || !ParseNumber(text.substr(5, 2), m) || !ParseNumber(text.substr(8, 2), d)) return false;
+  const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
+  if (!date.ok()) return false;
+  out = std::chrono::sys_days{date}.time_since_epoch().count();
+  return true;
+}
 
 std::string UsageLine() {
   std::string line = "usage: localserver";
@@ -137,6 +154,16 @@ int main(int argc, char** argv) {
       --i;
       continue;
     }
+    if (key == "--no-demo-arena") {
+      options.demoArena = false;
+      --i;
+      continue;
+    }
+    if (key == "--no-welcome-mail") {
+      options.welcomeMail = false;
+      --i;
+      continue;
+    }
     if (i + 1 >= argc) return Usage();
     const std::string_view value = argv[i + 1];
     bool ok = true;
@@ -179,6 +206,10 @@ int main(int argc, char** argv) {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value();
       if (kit) options.starterRunes = *kit;
+    } else if (key == "--gold-crit") {
+      const std::size_t colon = value.find(':');
+      ok = colon != std::string_view::npos && ParseNumber(value.substr(0, colon), options.goldCritChance) &&
+           ParseNumber(value.substr(colon + 1), options.goldCritFactor) && options.goldCritChance <= 100;
     } else if (key == "--entry-gift-gold") {
       ok = ParseNumber(value, options.entryGiftGold);
     } else if (key == "--encounter-fatigue") {
@@ -200,6 +231,8 @@ int main(int argc, char** argv) {
         if (ok) options.openFunctions.push_back(id);
         at = comma + 1;
       }
+    } else if (key == "--open-serv-day") {
+      ok = ParseDay(value, options.openServDay);
     } else if (key == "--time-zone-seconds") {
       // Seconds east of UTC, within a day either way.
       ok = ParseNumber(value, options.timeZoneSeconds) && options.timeZoneSeconds > -86400 && options.timeZoneSeconds < 86400;

@@ -6,9 +6,11 @@
 # two attack runes, each run's equip puts one on and takes the other off. A bite comes within
 # three seconds of a cast and waits twenty for the pull; a watered berry plant grows a stage in
 # two seconds. The lottery eggs open at any level, and lottery egg points cover one pet-egg draw
-# once the day's free one is used.
+# once the day's free one is used. The daily quests are open for the daily play steps. The gold
+# zone's entry item is topped up on every entry, as each run spends it. The seven-day activity opens
+# on the day of the run, so its window shows on a data folder of any age.
 quick_start_kit=(
-  --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,11101:1,3001:1,100000:2,100003:2,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6,110801:1}"
+  --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,11101:1,3001:1,100000:2,100003:2,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6,110801:1,7001:1}"
   --starter-items "${STARTER_ITEMS-420001:3,423101:6,423111:6,423121:6}"
   --starter-runes "${STARTER_RUNES-40001:2,40002:1}"
   --demo-currency "${DEMO_CURRENCY-1:1000,2:500,5:100}"
@@ -22,6 +24,7 @@ quick_start_kit=(
   --egg-seconds "${EGG_SECONDS-1}"
   --hatch-speed "${HATCH_SPEED-100000}"
   --demo-hatch-pair "${DEMO_HATCH_PAIR-400,401}"
-  --open-functions "${OPEN_FUNCTIONS-44}"
+  --open-functions "${OPEN_FUNCTIONS-44,21}"
   --demo-spare-pet "${DEMO_SPARE_PET-101:2}"
+  --open-serv-day "${OPEN_SERV_DAY-$(date -u +%F)}"
 )

@@ -17,8 +17,15 @@ mkdir -p "$run"
 rm -rf "$run/content2" "$run/res"
 cp -r content "$run/content2"
 sed -i 's/^ *//' "$run/content2/$changed_file"
-"$build/tools/bundle-pack/bundle-pack" --content "$run/content2" --out "$run/res" --version 2 \
+# A client on a reused data folder trusts what it fetched for a version, so the version rises
+# whenever the content differs from the last run's.
+version=$(cat "$run/res-version" 2>/dev/null || echo 2)
+digest=$(cd "$run/content2" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -d' ' -f1)
+if [ -f "$run/content-digest" ] && [ "$(cat "$run/content-digest")" != "$digest" ]; then version=$((version + 1)); fi
+"$build/tools/bundle-pack/bundle-pack" --content "$run/content2" --out "$run/res" --version "$version" \
   --previous "$build/bundles" >"$run/pack.log" 2>&1 || { cat "$run/pack.log"; exit 1; }
+echo "$version" >"$run/res-version"
+echo "$digest" >"$run/content-digest"
 # The start-up messages table the client fetches from the resource address before any bundle.
 cp content/tables/sys/PreMessage.txt "$run/res/PreMessage.txt"
 
@@ -100,12 +107,12 @@ echo "== rival: start-up.play $rival_road rival.play"
   --play "$rival_road_file" --play content/play/rival.play --frames 90000 >"$run/rival.log" 2>&1 &
 rival=$!
 trap 'kill $rival 2>/dev/null || true; wait $rival 2>/dev/null || true; kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
-files=(start-up.play "$road" world.play social.play battle.play pets.play shop.play league.play stamina.play welfare.play guild.play modes.play)
+files=(start-up.play "$road" world.play social.play battle.play pets.play shop.play league.play stamina.play welfare.play guild.play modes.play lottery.play daily.play seven-day.play)
 echo "== client: ${files[*]}"
 "$build/app/client/client" --backend "$url" --data "$run/client" --developer-token-file "$token_file" --play content/play/start-up.play \
   --play "$road_file" --play content/play/world.play --play content/play/social.play --play content/play/battle.play --play content/play/pets.play \
   --play content/play/shop.play --play content/play/league.play --play content/play/stamina.play --play content/play/welfare.play \
-  --play "$guild_file" --play content/play/modes.play --frames 60000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
+  --play "$guild_file" --play content/play/modes.play --play content/play/lottery.play --play content/play/daily.play --play content/play/seven-day.play --frames 60000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 # The rival stops with the main client; its league lines follow.

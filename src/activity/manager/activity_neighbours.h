@@ -1,6 +1,6 @@
 #pragma once
-// The events the activity window follows from managers that are built later: invitations, the
-// daily pay reward, stamina and the ranking rewards. Each manager raises its events here once it
+// The events the activity window follows from managers that are built later: invitations, stamina
+// and the ranking rewards. Each manager raises its events here once it
 // exists; until then nothing raises them and the window's red marks follow the other sources. Main
 // thread only.
 #include <cstdint>
@@ -12,10 +12,6 @@ struct InviteRewardEvents : Singleton<InviteRewardEvents> {
   Event<> OnInfoUpdateAction;
   // The claimed reward's id.
   Event<std::uint32_t> OnGetRewardAction;
-};
-
-struct DailyPayRewardEvents : Singleton<DailyPayRewardEvents> {
-  Event<> OnInfoUpdateAction;
 };
 
 struct PowerEvents : Singleton<PowerEvents> {

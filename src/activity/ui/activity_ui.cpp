@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "activity/manager/charge_reward_mgr.h"
+#include "activity/manager/daily_pay_reward_mgr.h"
+#include "activity/manager/day_pay_accumulate_mgr.h"
+#include "activity/manager/diamond_cost_reward_mgr.h"
+#include "activity/manager/growth_fund_mgr.h"
+#include "activity/manager/accumulate_login_mgr.h"
 #include "activity/manager/activity_info_mgr.h"
+#include "activity/manager/daily_sign_mgr.h"
+#include "activity/manager/level_reward_mgr.h"
+#include "activity/manager/one_pay_mgr.h"
 #include "activity/manager/activity_neighbours.h"
 #include "activity/ui/activity_module_table.h"
 #include "config/tools/msg_cfg_tool.h"
@@ -73,13 +82,22 @@ void ActivityUI::Init() {
   invite.OnGetRewardAction.Add(this, &ActivityUI::onRedMarkSourceId);
   RankRewardEvents& rank = RankRewardEvents::Instance();
   rank.OnBaseInfoAction.Add(this, &ActivityUI::onRedMarkSource);
-  DailyPayRewardEvents::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
+  DailyPayRewardMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
   rank.OnGetCatchRwdAction.Add(this, &ActivityUI::onRedMarkSourceId);
   rank.OnArenaRwdAction.Add(this, &ActivityUI::onRedMarkSourceId);
   MonthCardMgr::Instance().OnMonthCardInfoAction.Add(this, &ActivityUI::onRedMarkSource);
   PowerEvents& power = PowerEvents::Instance();
   power.OnPowerTimeFreshAction.Add(this, &ActivityUI::updateRedSprite);
   power.OnPowerInfoSyncAction.Add(this, &ActivityUI::updateRedSprite);
+  AccumulateLoginMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
+  DailySignMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
+  LevelRewardMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
+  ChargeRewardMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
+  DiamondCostRewardMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
+  OnePayMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
+  DayPayAccumulateMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
+  DayPayAccumulateMgr::Instance().OnGetRwdAction.Add(this, &ActivityUI::onRedMarkSourceId);
+  GrowthFundMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
 }
 
 void ActivityUI::Release() {
@@ -102,12 +120,23 @@ void ActivityUI::unsubscribe() {
     rank.OnGetCatchRwdAction.RemoveOwner(this);
     rank.OnArenaRwdAction.RemoveOwner(this);
   }
-  if (DailyPayRewardEvents::HasInstance()) DailyPayRewardEvents::Instance().OnInfoUpdateAction.RemoveOwner(this);
+  if (DailyPayRewardMgr::HasInstance()) DailyPayRewardMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
   if (MonthCardMgr::HasInstance()) MonthCardMgr::Instance().OnMonthCardInfoAction.Remove(this, &ActivityUI::onRedMarkSource);
   if (PowerEvents::HasInstance()) {
     PowerEvents::Instance().OnPowerTimeFreshAction.RemoveOwner(this);
     PowerEvents::Instance().OnPowerInfoSyncAction.RemoveOwner(this);
   }
+  if (AccumulateLoginMgr::HasInstance()) AccumulateLoginMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
+  if (DailySignMgr::HasInstance()) DailySignMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
+  if (LevelRewardMgr::HasInstance()) LevelRewardMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
+  if (ChargeRewardMgr::HasInstance()) ChargeRewardMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
+  if (DiamondCostRewardMgr::HasInstance()) DiamondCostRewardMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
+  if (OnePayMgr::HasInstance()) OnePayMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
+  if (DayPayAccumulateMgr::HasInstance()) {
+    DayPayAccumulateMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
+    DayPayAccumulateMgr::Instance().OnGetRwdAction.Remove(this, &ActivityUI::onRedMarkSourceId);
+  }
+  if (GrowthFundMgr::HasInstance()) GrowthFundMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
 }
 
 void ActivityUI::OnPreOpen() {

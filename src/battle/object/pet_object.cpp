@@ -13,6 +13,20 @@
 #include "pet/view/pet_color.h"
 #include "pet/view/pet_twinkle.h"
 
+namespace {
+
+// Whether a record holds fields this build does not know. unknown_fields() answers the common
+// empty case through an out-of-line call per record; the metadata tells it inline, and only a
+// record that has an unknown-field set is asked whether the set is empty.
+struct RecordMetadata : google::protobuf::MessageLite {
+  static bool HasUnknownFields(const pb::FightPetSkill& _record) {
+    const auto& metadata = _record.*(&RecordMetadata::_internal_metadata_);
+    return metadata.have_unknown_fields() && !_record.unknown_fields().empty();
+  }
+};
+
+}  // namespace
+
 PetObject::PetObject(FightRoom* _fightRoom, PetInfo* _petInfo)
     : IFightObject(_fightRoom, _petInfo->GetPetID(), eFightObjectType::eFOT_Pet), petInfo(_petInfo) {
   const pb::FightPet& pet = petInfo->GetFightPet();
@@ -117,7 +131,7 @@ void PetObject::RoundInfoUpdate(const pb::FightRoundPetInfo& _round) {
   for (int i = 0; i < n; ++i) {
     const pb::FightPetSkill& from = _round.petskill(i);
     pb::FightPetSkill& to = *pet.mutable_skillinfo(i);
-    if (!from.unknown_fields().empty() || !to.unknown_fields().empty()) {
+    if (RecordMetadata::HasUnknownFields(from) || RecordMetadata::HasUnknownFields(to)) {
       to = from;
       continue;
     }

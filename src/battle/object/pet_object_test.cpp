@@ -117,6 +117,33 @@ TEST_F(PetObjectTest, ARoundReplacesSkillsByPositionStatusesAndTypes) {
   EXPECT_EQ(pet->GetPetAttrTypeList(), (std::vector<A>{A::ePAT_Fire, A::ePAT_Water}));
 }
 
+// A skill record with fields this build does not know is taken whole, and one that held such
+// fields gives them up to a plain record: the four known fields alone would keep or drop them.
+TEST_F(PetObjectTest, ARoundSkillWithUnknownFieldsIsCopiedWhole) {
+  FightRoom& room = Room(Wild(7));
+  PetObject* pet = Lead(room);
+  pb::FightRoundPetInfo round;
+  round.set_petid(101);
+  round.set_hp(9);
+  auto* skill = round.add_petskill();
+  skill->set_skillindex(1);
+  skill->set_skillid(3001);
+  skill->set_curentpp(2);
+  skill->set_maxpp(6);
+  skill->mutable_unknown_fields()->AddVarint(40, 7);
+  pet->RoundInfoUpdate(round);
+  const pb::FightPetSkill& held = pet->GetPetInfo()->GetFightPet().skillinfo(0);
+  EXPECT_EQ(held.skillid(), 3001u);
+  ASSERT_EQ(held.unknown_fields().field_count(), 1);
+  EXPECT_EQ(held.unknown_fields().field(0).number(), 40);
+
+  skill->mutable_unknown_fields()->Clear();
+  skill->set_skillid(3002);
+  pet->RoundInfoUpdate(round);
+  EXPECT_EQ(held.skillid(), 3002u);
+  EXPECT_TRUE(held.unknown_fields().empty());
+}
+
 TEST_F(PetObjectTest, TheNameCarriesTheLabelOfTheBattleKindForEnemiesOnly) {
   auto npc = std::make_shared<NpcConfig>();
   npc->ID = 1003;

@@ -72,6 +72,22 @@ TEST_F(FightRoomTest, APetWhoseOwnerStandsInNeitherCampStaysOutOfTheCamps) {
   EXPECT_EQ(room.GetAllPetList().size(), 2u);
 }
 
+// Each battle's anchors are its own: one battle moving its anchors leaves the next battle's
+// where the template puts them.
+TEST_F(FightRoomTest, EveryBattleGetsItsOwnSceneAnchors) {
+  FightRoom& first = Room(Wild(7));
+  engine::Transform* pos = first.GetRoomParentGO()->transform()->Find("BattleSceneEffectPos/CampB/Pos2");
+  ASSERT_NE(pos, nullptr);
+  EXPECT_EQ(pos->localPosition(), engine::Vector3(0, 0, 2));
+  pos->SetLocalPosition({9, 9, 9});
+  first.Release();
+  FightRoom& second = Room(Wild(7));
+  engine::Transform* again = second.GetRoomParentGO()->transform()->Find("BattleSceneEffectPos/CampB/Pos2");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->localPosition(), engine::Vector3(0, 0, 2));
+  EXPECT_NE(second.GetRoomParentGO()->transform()->Find("BattleSceneProjectors/ShadowA"), nullptr);
+}
+
 TEST_F(FightRoomTest, InitMakesTheModulesThenThePositionOneObjectsOfBothCamps) {
   FightRoom& room = Room(Wild(7));
   EXPECT_EQ(room.GetRoomModule<FightObjectRoomModule>(), nullptr);

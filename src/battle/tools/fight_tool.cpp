@@ -11,6 +11,8 @@
 #include "config/tables/pet_config.h"
 #include "config/tables/scene_config.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instance_registry.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/ui/ui_template.h"
 #include "pet/manager/pet_mgr.h"
@@ -161,8 +163,13 @@ std::int32_t FightTool::GetBattleEnterEffectId(const FightPlace& _place) {
 }
 
 engine::GameObject* FightTool::CreateRoomParentGO() {
-  // Loaded once and kept for the run: every battle puts the same anchors under its parent.
+  // Loaded and built once, kept inactive for the run and cloned for each battle: every battle
+  // puts the same anchors under its parent.
   static LocalAssetMgr::Template templates[2];
+  static engine::ObjectRef<engine::GameObject> built[2];
+  static engine::ObjectRef<engine::GameObject> builtHolder;
+  // A loaded template that does not build fails the same way every time: it is tried once.
+  static bool unbuildable[2] = {false, false};
   engine::GameObject* parent = engine::GameObject::Create("ROOM_PARENT_GO");
   for (std::size_t i = 0; i < 2; ++i) {
     if (!templates[i]) templates[i] = LocalAssetMgr::Instance().LoadBundleObject(kBattleBundle, kTemplateNames[i]);
@@ -170,9 +177,27 @@ engine::GameObject* FightTool::CreateRoomParentGO() {
       ELOG_ERROR("battle: no template {} in {}", kTemplateNames[i], kBattleBundle);
       continue;
     }
-    if (engine::GameObject* go = engine::UITemplate::Instantiate(templates[i]->bytes(), parent, kBattleBundle)) {
-      go->SetName(kTemplateNames[i]);
+    if (unbuildable[i]) continue;
+    engine::GameObject* original = built[i].Get();
+    if (original == nullptr) {
+      if (!builtHolder) {
+        engine::GameObject* holder = engine::GameObject::Create("FightRoomTemplates");
+        holder->SetActive(false);  // the originals wait here without running
+        engine::DontDestroyOnLoad(holder);
+        builtHolder = holder;
+      }
+      original = engine::UITemplate::Instantiate(templates[i]->bytes(), builtHolder.Get(), kBattleBundle);
+      if (original == nullptr) {
+        ELOG_ERROR("battle: template {} does not build; battles go without it", kTemplateNames[i]);
+        unbuildable[i] = true;
+        // A test reset starts again with the components its test registers.
+        engine::InstanceRegistry::Record([] { unbuildable[0] = unbuildable[1] = false; });
+        continue;
+      }
+      original->SetName(kTemplateNames[i]);
+      built[i] = original;
     }
+    engine::Instantiate(*original, parent)->SetName(kTemplateNames[i]);
   }
   return parent;
 }

@@ -37,8 +37,14 @@
 #include "engine/time/frame_driver.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
+#include "proto/charge.pb.h"
+#include "proto/common_store.pb.h"
+#include "proto/currency.pb.h"
+#include "proto/level_reward.pb.h"
+#include "proto/pay_activity.pb.h"
 #include "proto/store.pb.h"
 #include "proto/stylish.pb.h"
+#include "proto/welfare.pb.h"
 #include "ui/base_ui.h"
 #include "ui/dialog/confirm_box_ui.h"
 #include "ui/ui_mgr.h"
@@ -87,6 +93,9 @@ constexpr const char* kUIRootName = "UI Root";
 // The platform login request of the SDK bridge.
 constexpr std::int32_t kSdkLoginMainId = 11;
 constexpr std::int32_t kSdkLoginSubId = 1;
+// The SDK's buy request (group 3, request 2).
+constexpr std::int32_t kSdkBuyMainId = 3;
+constexpr std::int32_t kSdkBuySubId = 2;
 
 // The headless device's own account name: made once from random bits, then read back. A file
 // that is there but gives no id is not replaced: a new id would be a new account, and the old
@@ -244,6 +253,11 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
   engine::NativeSdk::Instance().UseHeadlessDevice();
   const nlohmann::json login{{"loginType", 0}, {"sdkLoginData", nlohmann::json{{"uid", device}}.dump()}};
   engine::NativeSdk::Instance().SetRule(kSdkLoginMainId, kSdkLoginSubId, engine::NativeRule::Reply(login.dump()));
+  // Against the local server a person at the payment sheet answers each buy request (the play
+  // command `pay`), after the local payment platform took the payment.
+  if (options.backendUrl.rfind("http://127.0.0.1:", 0) == 0) {
+    engine::NativeSdk::Instance().SetRule(kSdkBuyMainId, kSdkBuySubId, engine::NativeRule::Hold());
+  }
 
   // A headless build carries no version asset bundle: its values come from the start options.
   const std::string asset = nlohmann::json{{"clientVersion", options.clientVersion},
@@ -280,6 +294,17 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (type == MSG_EVOLVESTONEZONE_ENTER_REQ) record("sent zone enter");
       if (type == MSG_EVOLVESTONEZONE_EXIT_REQ) record("sent zone exit");
       if (type == MSG_STORE_BUY_ITEM_REQ) record("sent store buy");
+      if (type == MSG_CURRENCY_BUY_GOLD_REQ) record("sent gold purchase");
+      if (type == MSG_COMMONSTORE_STOREITEM_REQ) record("sent point store goods request");
+      if (type == MSG_COMMONSTORE_REFRESH_REQ) record("sent point store refresh");
+      if (type == MSG_DAILY_SIGN_SIGN_REQ) record("sent sign-in");
+      if (type == MSG_ACCUMULATE_LOGIN_REWARD_REQ) record("sent login day claim");
+      if (type == MSG_LEVEL_REWARD_GETREWARD_REQ) record("sent level reward claim");
+      if (type == MSG_CHARGE_REWARD_GETREWARD_REQ) record("sent charge rebate claim");
+      if (type == MSG_DIAMOND_REWARD_GETRWD_REQ) record("sent spending reward claim");
+      if (type == MSG_DAYPAYACCMULATE_REQ) record("sent day-pay reward claim");
+      if (type == MSG_GROWTHFUND_GETRWD_REQ) record("sent growth fund claim");
+      if (type == MSG_DAILYPAYREWARD_GETREWARD_REQ) record("sent daily pay box claim");
     });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received fashion owned"); });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received fashion bought"); });
@@ -313,7 +338,69 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       record(fmt::format("received store bought code {}", res ? res->errorcode() : 0u));
     });
     NetMgr::Instance().RegMsgAction(MSG_STORE_BUY_ITEM_INFO_SYNC, [record](NetMsgData) { record("received store counts"); });
+    NetMgr::Instance().RegMsgAction(MSG_CURRENCY_BUY_GOLD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgCurrencyBuyGoldRes>(data);
+      if (res) record(fmt::format("received gold bought {} crit {}", res->getgold(), res->crittimes()));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_COMMONSTORE_REFRESH_RES, [record](NetMsgData) { record("received point store refreshed"); });
+    NetMgr::Instance().RegMsgAction(MSG_COMMONSTORE_STOREITEM_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgCommonStoreStoreItemRes>(data);
+      if (res) record(fmt::format("received point store {} goods, {} listed", res->storetype(), res->storeitem_size()));
+    });
     NetMgr::Instance().RegMsgAction(MSG_CURRENCY_NUMBER_SYNC, [record](NetMsgData) { record("received currency amounts"); });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_SUCCESS_SYNC, [record](NetMsgData) { record("received charge accepted"); });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_USER_CHARGE_INFO_SYNC, [record](NetMsgData) { record("received charge state"); });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_FIRSTCHARGEREWARD_SYNC, [record](NetMsgData) { record("received first-charge tier"); });
+    NetMgr::Instance().RegMsgAction(MSG_VIP_INFO_SYNC, [record](NetMsgData) { record("received VIP state"); });
+    NetMgr::Instance().RegMsgAction(MSG_MONTHCARD_INFO_SYNC, [record](NetMsgData) { record("received cards"); });
+    NetMgr::Instance().RegMsgAction(MSG_DAILY_SIGN_SIGN_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgDailySignSignRes>(data);
+      record(fmt::format("received signed day {}", res ? res->cfgid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_DAILY_SIGN_INFO_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgDailySignSync>(data);
+      if (sync) record(fmt::format("received sign-in state {} signed, today {}", sync->totalsign(), sync->istodaysign() ? "signed" : "open"));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_ACCUMULATE_LOGIN_REWARD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgAccumulateLoginRewardRes>(data);
+      record(fmt::format("received login day {} claimed", res ? res->cfgid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_LEVEL_REWARD_GETREWARD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgLevelRewardGetRewardRes>(data);
+      record(fmt::format("received level reward {} claimed", res ? res->cfgid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_REWARD_GETREWARD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgChargeRewardGetRewardRes>(data);
+      record(fmt::format("received charge rebate {} claimed", res ? res->cfgid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_REWARD_INFO_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgChargeRewardInfoSync>(data);
+      if (sync) record(fmt::format("received charge rebate state, {} claimed", sync->getrwdid_size()));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_GROWTHFUND_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgGrowthFundSync>(data);
+      if (sync) record(fmt::format("received growth fund state, {}, {} claimed", sync->isbuyed() ? "bought" : "not bought", sync->getrwdid_size()));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_GROWTHFUND_GETRWD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgGrowthFundGetRwdRes>(data);
+      record(fmt::format("received growth fund reward {} claimed", res ? res->rwdid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_DAILYPAYREWARD_INFO_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgDailyPayRewardInfoSync>(data);
+      if (sync) record(fmt::format("received daily pay state, {} pay days, {} claimed", sync->totalpaycnt(), sync->getrwdid_size()));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_DAILYPAYREWARD_GETREWARD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgDailyPayRewardGetRewardRes>(data);
+      record(fmt::format("received daily pay box {} claimed", res ? res->rwdid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_CHARGE_DAILYGIFT_INFO_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgChargeDailyGiftInfoSync>(data);
+      record(fmt::format("received daily gift pack {} paid", sync ? sync->dailygiftid() : 0u));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_DAILYGIFTREWARD_INFO_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgDailyGiftRewardInfoSync>(data);
+      if (sync) record(fmt::format("received daily gifts, {} bought today", sync->rwdid_size()));
+    });
     NetMgr::Instance().RegMsgAction(MSG_FIGHT_COMMAND_RESULT_SYNC,
                                     [record](NetMsgData) { record("received battle command result"); });
     // The start-up states have no event of their own: the state at the head of the queue is

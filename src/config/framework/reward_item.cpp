@@ -3,6 +3,7 @@
 #include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/pet_item_config.h"
+#include "config/tables/store_config.h"
 #include "config/tables/world_map_config.h"
 #include <algorithm>
 
@@ -123,4 +124,26 @@ std::vector<RewardItem> RewardItem::CreateItemRewardList(const std::vector<int32
 std::vector<RewardItem> RewardItem::CreateItemRewardList(const std::vector<uint32_t>& itemIdList,
                                                          const std::vector<uint32_t>& itemNumList) {
   return BuildItemList(itemIdList, itemNumList);
+}
+
+std::optional<eCurrencyType> CurrencyOfReward(eRewardItemType kind) {
+  using C = eCurrencyType;
+  using T = eRewardItemType;
+  switch (kind) {
+    case T::eRTT_Gold: return C::eCT_Gold;
+    case T::eRTT_Diamond: return C::eCT_Diamond;
+    case T::eRTT_LotteryEggPoint: return C::eCT_LotteryEggPoint;
+    case T::eRTT_FestivalPointRMB: return C::eCT_FestivalPointRMB;
+    case T::eRTT_ArenaPoint: return C::eCT_ArenaPoint;
+    case T::eRTT_PvpLeaguePoint: return C::eCT_PvpLeaguePoint;
+    case T::eRTT_CrossPvpPoint: return C::eCT_CrossPvpPoint;
+    case T::eRTT_ConsortiaPoint: return C::eCT_ConsortiaPoint;
+    case T::eRTT_LendaryPoint: return C::eCT_LendaryPoint;
+    case T::eRTT_ConsortiaSciTechPoint: return C::eCT_ConsortiaSciTechPoint;
+    case T::eRTT_FestivalPointFree: return C::eCT_FestivalPointFree;
+    case T::eRTT_LotteryStorePoint: return C::eCT_LotteryStorePoint;
+    case T::eRTT_WarTokenPoint: return C::eCT_WarToken;
+    case T::eRTT_StylishPoint: return C::eCT_Stylish;
+    default: return std::nullopt;
+  }
 }

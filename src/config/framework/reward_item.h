@@ -3,6 +3,7 @@
 // columns, so the record sits with the tables rather than with the screens above them. A record is
 // filled right after construction and not changed once handed on.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/util/hotfix_hook.h"
@@ -81,3 +82,7 @@ class RewardItem {
   uint32_t param3 = 0;
   uint32_t param4 = 0;
 };
+
+enum class eCurrencyType : int32_t;
+// The currency an amount kind is counted in; none for a kind that is no currency.
+std::optional<eCurrencyType> CurrencyOfReward(eRewardItemType kind);

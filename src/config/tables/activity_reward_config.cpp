@@ -208,3 +208,20 @@ CONFIG_OWN_TABLE_INSTANCE(EnterInviteRewardConfigMgr, uint32_t, EnterInviteRewar
 CONFIG_OWN_TABLE_INSTANCE(LevelRewardConfigMgr, uint32_t, LevelRewardConfig);
 CONFIG_OWN_TABLE_INSTANCE(OpenServAtyRewardConfigMgr, uint32_t, OpenServAtyRewardConfig);
 CONFIG_OWN_TABLE_INSTANCE(OpenServPointRewardConfigMgr, uint32_t, OpenServPointRewardConfig);
+
+std::vector<RewardItem> DailyConfig::GetDailyRwdList() const {
+  HOTFIX_RET(DailyConfig, GetDailyRwdList);
+  std::vector<RewardItem> list;
+  using T = eRewardItemType;
+  const auto add = [&list](T kind, std::uint32_t id, std::uint32_t number) {
+    if (number != 0) list.emplace_back(kind, id, number, 0u);
+  };
+  add(T::eRTT_Power, 0, GetPower);
+  add(T::eRTT_Exp, 0, GetExp);
+  add(T::eRTT_Gold, 0, GoldReward);
+  add(T::eRTT_Diamond, 0, DiamondReward);
+  add(T::eRTT_LotteryEggPoint, 0, LotteryEggPoint);
+  if (ItemID != 0) add(T::eRTT_Item, ItemID, ItemNumber);
+  add(T::eRTT_Activeness, 0, Activeness);
+  return list;
+}

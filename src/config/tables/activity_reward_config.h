@@ -489,6 +489,10 @@ class DailyConfig : public ConfigBase {
     return "Id";
   }
 
+  // One reward per non-zero column: power, experience, gold, diamonds, lottery egg points, the
+  // item (tested on its id), activeness.
+  std::vector<RewardItem> GetDailyRwdList() const;
+
   uint32_t Id = 0;
   DailyTaskType TaskTypeNumber = DailyTaskType::eDTT_CompleteTask;
   uint32_t Group = 0;

@@ -178,6 +178,19 @@ const PvpLeagueGradeConfig* PvpLeagueGradeConfigMgr::GetConfigByGrade(uint32_t _
   return nullptr;
 }
 
+const PvpLeagueGradeConfig* PvpLeagueGradeConfigMgr::ReachedByStars(const ConfigTable<uint32_t, PvpLeagueGradeConfig>& _table,
+                                                                   uint32_t _totalStar) {
+  std::vector<uint32_t> keys = _table.Keys();
+  std::sort(keys.begin(), keys.end());
+  const PvpLeagueGradeConfig* reached = nullptr;
+  for (const uint32_t key : keys) {
+    const std::shared_ptr<PvpLeagueGradeConfig>* row = _table.Find(key);
+    if (row == nullptr || !*row) return nullptr;
+    if ((*row)->TotalStar <= _totalStar) reached = row->get();
+  }
+  return reached;
+}
+
 const ConsortiaSciTechConfig* ConsortiaSciTechConfigTool::Get(ePetAttributeType _attrType, uint32_t _techLv) {
   HOTFIX_STATIC_RET(ConsortiaSciTechConfigTool, Get, _attrType, _techLv);
   const int32_t attr = static_cast<int32_t>(_attrType);

@@ -186,6 +186,17 @@ using PvpLeagueRankRewardConfigMgr = ConfigMgrTemplate<uint32_t, PvpLeagueRankRe
 CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, PvpLeagueRankRewardConfig);
 using ArenaGradeConfigMgr = ConfigMgrTemplate<uint32_t, ArenaGradeConfig>;
 CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ArenaGradeConfig);
+// The arena grade row of a ladder place: the row with the smallest rank condition that still holds
+// the place (a row without a condition holds none), whatever order the rows were loaded in; past
+// every condition, _fallbackId. Client and local server share it.
+inline uint32_t ArenaGradeIdOfPlace(const ConfigTable<uint32_t, ArenaGradeConfig>& _rows, uint32_t _place, uint32_t _fallbackId) {
+  const ArenaGradeConfig* best = nullptr;
+  for (const auto& [id, row] : _rows) {
+    if (row->RankCondition == 0 || row->RankCondition < _place) continue;
+    if (best == nullptr || row->RankCondition < best->RankCondition) best = row.get();
+  }
+  return best != nullptr ? best->ID : _fallbackId;
+}
 // Not in the start-up list: the technology levels are found once something has loaded the file.
 using ConsortiaSciTechConfigMgr = ConfigMgrTemplate<uint32_t, ConsortiaSciTechConfig>;
 CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ConsortiaSciTechConfig);
@@ -193,12 +204,18 @@ CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ConsortiaSciTechConfig);
 CONFIG_OWN_TABLE_EXTERN(PvpLeagueGradeConfigMgr, uint32_t, PvpLeagueGradeConfig);
 class PvpLeagueGradeConfigMgr : public OwnConfigMgr<PvpLeagueGradeConfigMgr, uint32_t, PvpLeagueGradeConfig> {
  public:
+  // League points are read as stars at this rate.
+  static constexpr uint32_t kPointsPerStar = 10;
   void Init() {
     HOTFIX_VOID(PvpLeagueGradeConfigMgr, Init);
     LoadTable("pvpleaguegrade", "pvpleaguegrade");
   }
   // The first row in table order of that grade and sub-grade, or null.
   const PvpLeagueGradeConfig* GetConfigByGrade(uint32_t _grade, uint32_t _subGrade) const;
+  // The last row in key order whose total stars the stars reach; null when none does or a key has
+  // no row. The client and the local server read the league grade of the stars through it.
+  static const PvpLeagueGradeConfig* ReachedByStars(const ConfigTable<uint32_t, PvpLeagueGradeConfig>& _table,
+                                                    uint32_t _totalStar);
 };
 
 class ConsortiaSciTechConfigTool {

@@ -323,21 +323,22 @@ TEST_F(StartUpTablesTest, ShopAndRewardTablesAnswerFromTheShippedFiles) {
   EXPECT_NE(StoreConfigMgr::Instance().GetConfig(1), nullptr);
   EXPECT_NE(CommonStoreConfigMgr::Instance().GetConfig(1), nullptr);
   EXPECT_TRUE(CommonStoreItemConfigMgr::Instance().GetConfig(2)->GetRewardItem().has_value());
-  ASSERT_NE(NpcStoreConfigMgr::Instance().GetStoreConfigList(3001), nullptr);
-  EXPECT_EQ(NpcStoreConfigMgr::Instance().GetStoreConfigList(3001)->size(), 3u);
-  EXPECT_NE(NpcStylishStoreConfigMgr::Instance().GetStoreConfigList(3101), nullptr);
-  EXPECT_NE(NpcHairStoreConfigMgr::Instance().GetStoreConfigList(3201), nullptr);
+  // The clerk keeps the three NPC stores.
+  ASSERT_NE(NpcStoreConfigMgr::Instance().GetStoreConfigList(1002), nullptr);
+  EXPECT_EQ(NpcStoreConfigMgr::Instance().GetStoreConfigList(1002)->size(), 5u);
+  EXPECT_NE(NpcStylishStoreConfigMgr::Instance().GetStoreConfigList(1002), nullptr);
+  EXPECT_NE(NpcHairStoreConfigMgr::Instance().GetStoreConfigList(1002), nullptr);
   EXPECT_NE(StylishConfigTool::GetStylishCfgByTypeAndParam(ePlayerRoleType::ePST_RoleMale, eStylishType::eST_Hat, 2),
             nullptr);
   EXPECT_EQ(StylishConfigTool::GetAllStylishStoreConfig(ePlayerRoleType::ePST_RoleMale, eStylishType::eST_Hat).size(),
             3u);
-  EXPECT_EQ(StylishConfigTool::GetStylishHairConfigIdByParam(3201, ePlayerRoleType::ePST_RoleMale, 2), 2u);
+  EXPECT_EQ(StylishConfigTool::GetStylishHairConfigIdByParam(1002, ePlayerRoleType::ePST_RoleMale, 2), 2u);
 
   // Charge and VIP.
   EXPECT_EQ(ChargeConfigMgr::Instance().GetDiamondByPrice(6.0f), 60u);
   EXPECT_EQ(ChargeConfigMgr::Instance().GetConfigByDailyGiftRwdCfgId(12)->ID, 4u);
   EXPECT_NE(FirstChargeRewardConfigMgr::Instance().GetConfigByTab(2), nullptr);
-  EXPECT_FLOAT_EQ(FirstChargeRewardConfig::MaxTotalChargeNumber(), 328.0f);
+  EXPECT_FLOAT_EQ(FirstChargeRewardConfig::MaxTotalChargeNumber(), 648.0f);
   EXPECT_EQ(VipConfig::MAX_VIPTYPE(), 3u);
   EXPECT_FALSE(MonthCardConfigMgr::Instance().GetConfig(1)->rwdCfgMgr.GetRewardItemList().empty());
   EXPECT_EQ(GoldBuyConfigTool::GetGoldConfigByTime(10)->ID, 4u);
@@ -351,7 +352,7 @@ TEST_F(StartUpTablesTest, ShopAndRewardTablesAnswerFromTheShippedFiles) {
   EXPECT_NE(LotteryLineRewardConfigMgr::Instance().GetConfig(4), nullptr);
   EXPECT_EQ(LevelRewardConfigMgr::Instance().GetConfig(1)->GetRewardItemList(7).back(),
             RewardItem(eRewardItemType::eRTT_Item, 7107, 1, 0));
-  EXPECT_EQ(OpenServAtyRewardConfigMgr::Instance().GetDictByDayIndex(1).Count(), 2u);
+  EXPECT_EQ(OpenServAtyRewardConfigMgr::Instance().GetDictByDayIndex(1).Count(), 3u);
   EXPECT_EQ(OpenServPointRewardConfigMgr::Instance().MaxRewardConfig->ID, 2u);
   EXPECT_EQ(DailyQuestRwdConfigMgr::GetConfigByType(eActiveRewardBoxType::Weekly).size(), 1u);
   EXPECT_NE(EnterInviteRewardConfigMgr::Instance().GetConfig(), nullptr);

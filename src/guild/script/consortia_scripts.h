@@ -1,5 +1,5 @@
 #pragma once
-// The guild's script types as the compiled client sees them: one accessor per type, each over
+// The script types of the guild and of the script-driven modes as the compiled client sees them: one accessor per type, each over
 // its script singleton (ScriptSingleton) and answering the empty account's value (not joined,
 // level 0, no name, place 0, no record) whenever the script or the method is missing. The screens
 // are reached through the screen manager first, so asking one creates its script screen.
@@ -11,6 +11,7 @@
 #include "core/loop/singleton.h"
 #include "engine/script/script_value.h"
 #include "guild/script/script_singleton.h"
+#include "proto/detective.pb.h"
 #include "proto/guild.pb.h"
 
 namespace engine {
@@ -116,6 +117,15 @@ class FixManagerScript : public Singleton<FixManagerScript> {
 
  private:
   ScriptSingleton s{"FixManager"};
+};
+
+class DetectiveModuleScript : public Singleton<DetectiveModuleScript> {
+ public:
+  // The quest slots as the server last pushed them; none before the first push.
+  std::optional<pb::MsgDetectiveQuestSync> GetQuestInfo() { return s.Record<pb::MsgDetectiveQuestSync>("GetQuestInfo"); }
+
+ private:
+  ScriptSingleton s{"DetectiveModule"};
 };
 
 // The script screens the compiled client opens.

@@ -431,4 +431,23 @@ TEST_F(GuildScriptTest, ChatLinesShowInArrivalOrderOnce) {
   EXPECT_EQ(hints, std::vector<std::string>{"Join a guild first"});
 }
 
+TEST_F(GuildScriptTest, TheDetectiveScriptKeepsTheLastSlotPushUntilTheConnectionIsLost) {
+  EXPECT_FALSE(DetectiveModuleScript::Instance().GetQuestInfo());
+  pb::MsgDetectiveQuestSync quests;
+  for (std::uint32_t i = 0; i < 3; ++i) {
+    pb::MsgDetectiveQuestInfo* q = quests.add_questinfo();
+    q->set_index(i);
+    q->set_cfgid(i + 1);
+  }
+  quests.mutable_questinfo(1)->set_curstate(1);
+  Receive(MSG_DETECTIVE_QUEST_SYNC, quests);
+  const auto kept = DetectiveModuleScript::Instance().GetQuestInfo();
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(kept->questinfo_size(), 3);
+  EXPECT_EQ(kept->questinfo(2).cfgid(), 3u);
+  EXPECT_EQ(kept->questinfo(1).curstate(), 1u);
+  NetMgr::Instance().OnDisconnectAction.Invoke();
+  EXPECT_FALSE(DetectiveModuleScript::Instance().GetQuestInfo());
+}
+
 }  // namespace

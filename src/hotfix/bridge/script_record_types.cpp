@@ -4,11 +4,14 @@
 #include "proto/bike.pb.h"
 #include "proto/choose_reward.pb.h"
 #include "proto/cultivate_share.pb.h"
+#include "proto/detective.pb.h"
 #include "proto/evolved_trail.pb.h"
+#include "proto/forest.pb.h"
 #include "proto/grade.pb.h"
 #include "proto/guild.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/luck_wheel.pb.h"
+#include "proto/night_pvp.pb.h"
 #include "proto/power.pb.h"
 #include "proto/rpg.pb.h"
 #include "proto/shiny_pet_come.pb.h"
@@ -16,6 +19,7 @@
 #include "proto/strength_battle.pb.h"
 #include "proto/town_patrol.pb.h"
 #include "proto/treasure.pb.h"
+#include "proto/twisted_egg.pb.h"
 
 const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::Files() {
   static const std::vector<const google::protobuf::FileDescriptor*> files{
@@ -35,6 +39,10 @@ const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::F
       pb::MsgLuckyCatSyncToGameServer::descriptor()->file(),
       pb::MsgTreasureBaseInfoSync::descriptor()->file(),
       pb::MsgConsortiaPlayerBaseSync::descriptor()->file(),
+      pb::MsgNightPvpInfoSync::descriptor()->file(),
+      pb::MsgForestInfoSync::descriptor()->file(),
+      pb::MsgDetectiveQuestSync::descriptor()->file(),
+      pb::MsgTwistedEggDrawReq::descriptor()->file(),
   };
   return files;
 }

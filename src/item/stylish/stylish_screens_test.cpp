@@ -7,6 +7,7 @@
 #include "config/tables/store_config.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_camera.h"
+#include "item/stylish/npc_stylish_store_ui.h"
 #include "item/stylish/stylish_mgr.h"
 #include "item/stylish/stylish_store_ui.h"
 #include "item/stylish/stylish_wear_ui.h"
@@ -15,6 +16,7 @@
 #include "login/net_screen_fixture.h"
 #include "world/actor/avatar/actor_avatar.h"
 #include "proto/currency.pb.h"
+#include "proto/npc.pb.h"
 #include "proto/stylish.pb.h"
 #include "store/currency/currency_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -40,6 +42,7 @@ class StylishScreensTest : public NetScreenFixture {
     UIMgr& mgr = UIMgr::Instance();
     mgr.RegisterUIType<StylishWearUI>();
     mgr.RegisterUIType<StylishStoreUI>();
+    mgr.RegisterUIType<NpcStylishStoreUI>();
     NetScreenFixture::SetUp();
     Messages(
         "StylishWearUI_SelectWearItem\tpick a piece\nStylishStoreUI_SelectBuyItem\tpick an offer\n"
@@ -91,6 +94,24 @@ class StylishScreensTest : public NetScreenFixture {
     row->Param1 = 1;
     StylishStoreConfigMgr::Instance().config.Add(id, row);
     return *row;
+  }
+  static NpcStylishStoreConfig& NpcOffer(std::uint32_t id, std::uint32_t npc, std::uint32_t piece, C currency, std::uint32_t price) {
+    auto row = std::make_shared<NpcStylishStoreConfig>();
+    row->ID = id;
+    row->NpcId = npc;
+    row->StylishId = piece;
+    row->CurrencyType = currency;
+    row->Price = price;
+    row->UnlockTips = "win a gym";
+    NpcStylishStoreConfigMgr::Instance().config.Add(id, row);
+    return *row;
+  }
+  NpcStylishStoreUI* OpenNpc(std::uint32_t npc) {
+    NpcStylishStoreUI* ui = NpcStylishStoreUI::Instance();
+    EXPECT_NE(ui, nullptr);
+    ui->ShowUI(npc);
+    clock.StepFrames(3);
+    return ui;
   }
   void Own(const Ids& ids) {
     pb::MsgBagStylishItemSync sync;
@@ -325,6 +346,101 @@ TEST_F(StylishScreensTest, TheBuyButtonChecksInOrderAndTheOwnedSyncTurnsThePrice
   EXPECT_TRUE(cell->IsSelected());
   EXPECT_EQ(ui->GetSelectedStylishStoreCfgId(), 1u);
   EXPECT_EQ(PreviewLook(ui->GetCore())->hat(), 5u);
+}
+
+// NPC 60: a cap, trousers and shorts, the heroine's beret and a scarf; NPC 61 only the scarf;
+// NPC 62 only the heroine's beret.
+TEST_F(StylishScreensTest, AnNpcStoreShowsOnlyTabsWithItsOffersForTheRoleAndNeverTheAccessoryTab) {
+  NpcOffer(101, 60, 10, C::eCT_Gold, 100);
+  NpcOffer(102, 60, 30, C::eCT_Gold, 10);
+  NpcOffer(103, 60, 31, C::eCT_Gold, 10);
+  NpcOffer(104, 60, 40, C::eCT_Gold, 10);
+  NpcOffer(105, 60, 90, C::eCT_Gold, 10);
+  NpcOffer(106, 61, 90, C::eCT_Gold, 10);
+  NpcOffer(107, 62, 40, C::eCT_Gold, 10);
+  NpcStylishStoreConfigMgr::Instance().InitFinished();
+  const struct {
+    std::uint32_t npc;
+    std::vector<W> tabs;
+    Ids cells;
+  } cases[] = {
+      {60, {W::eSTWT_Hat, W::eSTWT_Trousers}, {101}},
+      // Only accessories: no tab shows, the scarf is listed.
+      {61, {}, {106}},
+      {62, {}, {}},
+  };
+  // The shown tabs, each inside the tab grid.
+  const auto visible = [](StylishScreenCore* core) {
+    std::vector<W> out;
+    for (W tab : {W::eSTWT_Hat, W::eSTWT_Body, W::eSTWT_Trousers, W::eSTWT_Bag, W::eSTWT_Shoe, W::eSTWT_Socks, W::eSTWT_Accessory}) {
+      StylishTypeWidget* widget = core->GetTypeWidget(tab);
+      if (!widget->IsVisible()) continue;
+      EXPECT_EQ(widget->GetGameObject()->parent(), core->GetTypeGrid()->gameObject());
+      out.push_back(tab);
+    }
+    return out;
+  };
+  for (const auto& c : cases) {
+    NpcStylishStoreUI* ui = OpenNpc(c.npc);
+    EXPECT_EQ(visible(ui->GetCore()), c.tabs) << c.npc;
+    EXPECT_EQ(Cells(ui->GetCore()), c.cells) << c.npc;
+    EXPECT_EQ(ui->GetSelectedId(), 0u);
+    ui->SetVisible(false, false);
+    clock.StepFrames(3);
+    EXPECT_EQ(ui->GetNpcId(), 0u);
+  }
+  // The trousers tab lists legwear and shorts; switching tabs selects nothing.
+  NpcStylishStoreUI* ui = OpenNpc(60);
+  ui->SelectStylishItem(101);
+  ASSERT_TRUE(engine::UIDriver::Click(ui->GetCore()->GetTypeWidget(W::eSTWT_Trousers)->GetGameObject()));
+  EXPECT_EQ(Cells(ui->GetCore()), (Ids{102, 103}));
+  EXPECT_EQ(ui->GetSelectedId(), 0u);
+}
+
+TEST_F(StylishScreensTest, AnNpcStoresBuyChecksInOrderAndItsAnswerIsTheRefusal) {
+  Hold(C::eCT_Gold, 99);
+  Own({20});
+  NpcOffer(110, 60, 20, C::eCT_Gold, 10).UnlockType = eStoreUnlockType::eSUT_PassGym;  // owned and locked
+  NpcOffer(111, 60, 30, C::eCT_Gold, 10).UnlockType = eStoreUnlockType::eSUT_PassGym;
+  NpcOffer(112, 60, 10, C::eCT_Gold, 100);
+  NpcOffer(113, 60, 999, C::eCT_Gold, 1);
+  NpcStylishStoreConfigMgr::Instance().InitFinished();
+  NpcStylishStoreUI* ui = OpenNpc(60);
+  const struct {
+    std::uint32_t offer;
+    Texts hints;
+  } cases[] = {
+      {0, {"pick an offer"}},
+      {113, {}},
+      {110, {"you own Shirt"}},
+      {111, {"Trousers is locked"}},
+      {112, {"no gold"}},
+  };
+  for (const auto& c : cases) {
+    hints.clear();
+    ui->SelectStylishItem(c.offer);
+    ui->OnBuyClick();
+    EXPECT_EQ(hints, c.hints) << c.offer;
+  }
+  EXPECT_TRUE(TakeSent().empty());
+  // A locked offer still shows its price with the tip over it.
+  ui->SelectStylishWidgetType(W::eSTWT_Trousers, true);
+  auto* locked = Cell<NpcStylishStoreItemWidget>(ui->GetCore(), 111);
+  ASSERT_NE(locked, nullptr);
+  EXPECT_TRUE(locked->IsCostShown());
+  EXPECT_TRUE(locked->IsLockShown());
+  Hold(C::eCT_Gold, 100);
+  ui->SelectStylishItem(112);
+  ui->OnBuyClick();
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].type, static_cast<std::uint32_t>(MSG_NPC_STYLISH_STORE_BUY_REQ));
+  const auto req = Parse<pb::MsgNpcStylishStoreBuyReq>(sent[0]);
+  EXPECT_EQ(req.npcid(), 60u);
+  EXPECT_EQ(req.id(), 112u);
+  hints.clear();
+  ui->OnNpcStylishBuyResAction();
+  EXPECT_EQ(hints, (Texts{"not bought"}));
 }
 
 }  // namespace

@@ -49,21 +49,8 @@ std::optional<RewardFlyRoute> RewardFlyEventMgr::GetAchieveGetRewardRoute(const 
 }
 
 std::vector<RewardItem> RewardFlyEventMgr::GetDailyRwdList(std::uint32_t _dailyCfgId) {
-  std::vector<RewardItem> list;
   const DailyConfig* row = DailyConfigMgr::Instance().GetConfig(_dailyCfgId);
-  if (row == nullptr) return list;
-  using T = eRewardItemType;
-  const auto add = [&list](T kind, std::uint32_t id, std::uint32_t number) {
-    if (number != 0) list.emplace_back(kind, id, number, 0u);
-  };
-  add(T::eRTT_Power, 0, row->GetPower);
-  add(T::eRTT_Exp, 0, row->GetExp);
-  add(T::eRTT_Gold, 0, row->GoldReward);
-  add(T::eRTT_Diamond, 0, row->DiamondReward);
-  add(T::eRTT_LotteryEggPoint, 0, row->LotteryEggPoint);
-  if (row->ItemID != 0) add(T::eRTT_Item, row->ItemID, row->ItemNumber);
-  add(T::eRTT_Activeness, 0, row->Activeness);
-  return list;
+  return row != nullptr ? row->GetDailyRwdList() : std::vector<RewardItem>{};
 }
 
 std::optional<RewardFlyRoute> RewardFlyEventMgr::GetDailyRewardRoute(std::uint32_t _cfgId) {

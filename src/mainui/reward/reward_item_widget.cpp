@@ -74,28 +74,6 @@ T* ComponentOf(engine::GameObject* go) {
 
 using widget_tools::SetActive;
 
-std::optional<eCurrencyType> CurrencyOf(eRewardItemType kind) {
-  using C = eCurrencyType;
-  using T = eRewardItemType;
-  switch (kind) {
-    case T::eRTT_Gold: return C::eCT_Gold;
-    case T::eRTT_Diamond: return C::eCT_Diamond;
-    case T::eRTT_LotteryEggPoint: return C::eCT_LotteryEggPoint;
-    case T::eRTT_FestivalPointRMB: return C::eCT_FestivalPointRMB;
-    case T::eRTT_ArenaPoint: return C::eCT_ArenaPoint;
-    case T::eRTT_PvpLeaguePoint: return C::eCT_PvpLeaguePoint;
-    case T::eRTT_CrossPvpPoint: return C::eCT_CrossPvpPoint;
-    case T::eRTT_ConsortiaPoint: return C::eCT_ConsortiaPoint;
-    case T::eRTT_LendaryPoint: return C::eCT_LendaryPoint;
-    case T::eRTT_ConsortiaSciTechPoint: return C::eCT_ConsortiaSciTechPoint;
-    case T::eRTT_FestivalPointFree: return C::eCT_FestivalPointFree;
-    case T::eRTT_LotteryStorePoint: return C::eCT_LotteryStorePoint;
-    case T::eRTT_WarTokenPoint: return C::eCT_WarToken;
-    case T::eRTT_StylishPoint: return C::eCT_Stylish;
-    default: return std::nullopt;
-  }
-}
-
 // Amount kinds drawn from a fixed sprite: atlas, sprite, quality.
 struct FixedIcon {
   const char* atlas;
@@ -262,7 +240,7 @@ const RuneCapsuleConfig* RewardItemWidget::ShowRuneItem(const pb::MsgActivityRew
 
 void RewardItemWidget::fill(const RewardItem& r) {
   using T = eRewardItemType;
-  if (const auto currency = CurrencyOf(r.rwdType)) {
+  if (const auto currency = CurrencyOfReward(r.rwdType)) {
     setNumber(r.number);
     setQuality(r.GetRank());
     CommonUITool::SetCurrencyType(itemSprite.Get(), *currency);

@@ -130,10 +130,12 @@ void BerryPlantStageObject::Release() {
   flowerGOList.clear();
   for (auto& go : berryGOList) Despawn(go);
   berryGOList.clear();
+  // The tree before the field it stands on: parked after the field, it would be switched on
+  // again with its twelve anchors on leaving the parked field, only to be switched off.
+  berryTreeObject.reset();
   Despawn(berrySproutingGO);
   Despawn(berryGrowingGO);
   Despawn(berryFieldGO);
-  berryTreeObject.reset();
 }
 
 void BerryPlantStageObject::Refresh(const pb::MsgBerrySoftSoilInfoSync* _info) {

@@ -98,14 +98,6 @@ class NpcMgrTest : public npc_test::NpcTest {
     SceneObjectMgr::Instance().Release();
     npc_test::NpcTest::TearDown();
   }
-  int Until(const std::function<bool()>& done, int limit = 300) {
-    int frames = 0;
-    while (!done() && frames < limit) {
-      clock.Step();
-      ++frames;
-    }
-    return frames;
-  }
   static void Announce(std::uint32_t id, std::uint32_t cfgId, float x, float z, float y = 0.0f) {
     pb::NpcObjectSync sync;
     pb::NpcObject& r = *sync.mutable_npcobject();

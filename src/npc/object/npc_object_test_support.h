@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -52,6 +53,15 @@ class NpcTest : public DialogTest {
     engine::NavMesh::Clear();
     HudUtility::SetTemplateSource({});
     DialogTest::TearDown();
+  }
+  // Steps frames until done or the limit; the frames stepped.
+  int Until(const std::function<bool()>& done, int limit = 300) {
+    int frames = 0;
+    while (!done() && frames < limit) {
+      clock.Step();
+      ++frames;
+    }
+    return frames;
   }
 };
 

@@ -9,6 +9,7 @@
 #include "core/services/co_delegator.h"
 #include "engine/log/log.h"
 #include "engine/ui/ui_widget.h"
+#include "item/stylish/npc_stylish_store_ui.h"
 #include "mainui/hud/hints_ui.h"
 #include "mainui/reward/reward_ui.h"
 #include "npc/manager/npc_mgr.h"
@@ -118,6 +119,25 @@ void NpcScreenBtnHandler::OnButtonClicked() {
   if (needsNpc && npcObject == nullptr) return;
   OpenNpcFunctionScreen(uiName);
   if (hideTalk) HideTalkScreen();
+  onFinished();
+}
+
+void NpcStoreBtnHandler::OnButtonClicked() {
+  INpcBtnHandler::OnButtonClicked();
+  if (store == Store::Item && npcObject == nullptr) return;
+  const std::uint32_t npc = CfgId(npcObject);
+  const NpcStoreScreenHosts& hosts = NpcStoreScreenHosts::Instance();
+  switch (store) {
+    case Store::Hair:
+      if (hosts.showHairStore) hosts.showHairStore(npc);
+      break;
+    case Store::Stylish:
+      if (NpcStylishStoreUI* ui = NpcStylishStoreUI::Instance()) ui->ShowUI(npc);
+      break;
+    case Store::Item:
+      if (hosts.showItemStore) hosts.showItemStore(npc);
+      break;
+  }
   onFinished();
 }
 

@@ -8,8 +8,18 @@
 #include <memory>
 #include <string>
 
+#include "core/loop/singleton.h"
 #include "engine/routine/routine.h"
 #include "ui/dialog/i_npc_btn_handler.h"
+
+// The NPC store screens, which lie above the talk; filled where the client is assembled. Unset,
+// the button only ends the talk.
+class NpcStoreScreenHosts : public Singleton<NpcStoreScreenHosts> {
+ public:
+  // NpcStoreUI.ShowUI and NpcHairStoreUI.ShowUI, with the NPC's table id.
+  std::function<void(std::uint32_t)> showItemStore;
+  std::function<void(std::uint32_t)> showHairStore;
+};
 
 // A handler's screen named through the screen manager: one the client does not have logs one
 // warning (once per name) and the talk just ends.
@@ -52,20 +62,32 @@ class NpcBikeStoreBtnHandler : public NpcScreenBtnHandler {
  public:
   NpcBikeStoreBtnHandler(NpcObject* _npc, engine::UIButton* _button, std::function<void()> _onFinished);
 };
-class NpcHairStoreBtnHandler : public NpcScreenBtnHandler {
+// The three store buttons open their screen for the NPC's table id; the item store only for a set
+// NPC. Then the talk ends.
+class NpcStoreBtnHandler : public INpcBtnHandler {
+ public:
+  enum class Store { Hair, Stylish, Item };
+  NpcStoreBtnHandler(NpcObject* _npc, engine::UIButton* _button, std::function<void()> _onFinished, Store _store)
+      : INpcBtnHandler(_npc, _button, std::move(_onFinished)), store(_store) {}
+  void OnButtonClicked() override;
+
+ private:
+  Store store;
+};
+class NpcHairStoreBtnHandler : public NpcStoreBtnHandler {
  public:
   NpcHairStoreBtnHandler(NpcObject* _npc, engine::UIButton* _button, std::function<void()> _onFinished)
-      : NpcScreenBtnHandler(_npc, _button, std::move(_onFinished), "NpcHairStoreUI", false, false) {}
+      : NpcStoreBtnHandler(_npc, _button, std::move(_onFinished), Store::Hair) {}
 };
-class NpcStylishStoreBtnHandler : public NpcScreenBtnHandler {
+class NpcStylishStoreBtnHandler : public NpcStoreBtnHandler {
  public:
   NpcStylishStoreBtnHandler(NpcObject* _npc, engine::UIButton* _button, std::function<void()> _onFinished)
-      : NpcScreenBtnHandler(_npc, _button, std::move(_onFinished), "NpcStylishStoreUI", false, false) {}
+      : NpcStoreBtnHandler(_npc, _button, std::move(_onFinished), Store::Stylish) {}
 };
-class NpcItemStoreBtnHandler : public NpcScreenBtnHandler {
+class NpcItemStoreBtnHandler : public NpcStoreBtnHandler {
  public:
   NpcItemStoreBtnHandler(NpcObject* _npc, engine::UIButton* _button, std::function<void()> _onFinished)
-      : NpcScreenBtnHandler(_npc, _button, std::move(_onFinished), "NpcStoreUI", true, false) {}
+      : NpcStoreBtnHandler(_npc, _button, std::move(_onFinished), Store::Item) {}
 };
 class NpcArenaBtnHandler : public NpcScreenBtnHandler {
  public:

@@ -156,7 +156,7 @@ void NpcTalkButtonContainer::onNpcTalkedAction(std::uint32_t _npcId, const pb::M
   NpcTalkMgr& talks = NpcTalkMgr::Instance();
   if (const std::vector<NpcTalkItem> items = talks.GetTalkItems(_npcId); !items.empty()) {
     items.front().talkInjector->OnItemSelected(npc, items.front().itemParam);
-    if (ui->IsVisible()) ui->SetVisible(false, false);
+    ui->ShowQueuedOrHide();
     return;
   }
   if (const NpcEventTriggerConfig* gift = NpcTalkContentTool::GetNpcGiveItemEventTriggerConfig(npc)) {

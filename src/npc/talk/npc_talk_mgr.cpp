@@ -7,6 +7,7 @@
 #include "engine/time/time.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
+#include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
 #include "npc/object/npc_config_info.h"
 #include "npc/object/npc_scene_object.h"
@@ -62,6 +63,12 @@ NpcTalkMgr::eForceTalkState NpcTalkMgr::GetForceTalkState() const {
 
 void NpcTalkMgr::TalkToNpc(NpcObject& _npcObject, bool /*_fromClick*/) {
   _npcObject.StopWalk();
+  // An NPC in fight state is fought, not talked to.
+  NpcFightMgr& fights = NpcFightMgr::Instance();
+  if (fights.IsNpcInFightState(_npcObject.GetID())) {
+    if (fights.GetNpcObject() != &_npcObject) fights.FightWithNpc(&_npcObject, 0, 0);
+    return;
+  }
   OnPreMsgAction.Invoke();
   pb::MsgNpcTalkReq req;
   req.set_npcid(_npcObject.GetID());

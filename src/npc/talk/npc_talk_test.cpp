@@ -79,8 +79,9 @@ class FlagTalk final : public ISpecificNpcTalk {
   void HandleNpc(NpcObject* npc) override {
     ISpecificNpcTalk::HandleNpc(npc);
     log.push_back(name);
-    clear();
+    if (!keep) clear();
   }
+  bool keep = false;
   std::uint32_t flag;
   std::string name;
   std::vector<std::string>& log;
@@ -151,14 +152,6 @@ class NpcTalkTest : public npc_test::NpcTest {
     SceneObjectMgr::Instance().ClearAll();
     SceneObjectMgr::Instance().Release();
     npc_test::NpcTest::TearDown();
-  }
-  int Until(const std::function<bool()>& done, int limit = 300) {
-    int frames = 0;
-    while (!done() && frames < limit) {
-      clock.Step();
-      ++frames;
-    }
-    return frames;
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) clock.Step();
@@ -321,6 +314,13 @@ TEST_F(NpcTalkTest, TheTalkResponseGoesToTheFirstInjectorThenHatchEggFossil) {
   talks.UnRegInjector(&first);
   talks.UnRegInjector(&empty);
   talks.UnRegInjector(&second);
+  // A talk still waiting for its answer ends when the next function talk starts.
+  hatch.keep = true;
+  Respond(npc->GetID(), {11});
+  EXPECT_TRUE(specific.IsHandling());
+  Respond(npc->GetID(), {12});
+  EXPECT_FALSE(hatch.IsHandle());
+  EXPECT_FALSE(specific.IsHandling());
   specific.SetTalks({});
   // An NPC gone from the scene: the response is dropped.
   Respond(999999, {1});
@@ -514,6 +514,53 @@ TEST_F(NpcTalkTest, MoviesPlayInTurnBetweenOneBeginAndOneEnd) {
   movies.Play(99, [&log] { log.push_back("c"); });
   EXPECT_EQ(log, (std::vector<std::string>{"begin", "c", "end"}));
   EXPECT_TRUE(movies.IsCanWalk());
+}
+
+// A movie already on the screen when a talk request ends in an injector's item: whether the
+// request went out before the movie began or while it played (and so hid the screen), the movie
+// stays on screen, plays out and ends.
+TEST_F(NpcTalkTest, AMovieQueuedOnTheScreenOutlivesATalkThatAnInjectorTook) {
+  ConfigUtility::FilleConfig<std::int32_t, MovieTalkConfig>("n\nID\tMovieID\tNpcId\tContent\n1\t5\t1001\tOne\n2\t5\t1001\tTwo\n",
+                                                           MovieTalkConfigMgr::Instance().config, "MovieTalk");
+  MovieTalkConfigMgr::Instance().InitFinished();
+  NpcSceneObject* npc = Place(mum);
+  Injector quest({7});
+  NpcTalkMgr& talks = NpcTalkMgr::Instance();
+  talks.RegInjector(&quest);
+  MovieTalkMgr& movies = MovieTalkMgr::Instance();
+  for (const bool requestWhilePlaying : {false, true}) {
+    SCOPED_TRACE(requestWhilePlaying ? "request while the movie plays" : "request before the movie");
+    quest.selected.clear();
+    int ended = 0;
+    if (!requestWhilePlaying) talks.TalkToNpc(*npc, false);
+    movies.Play(5, [&ended] { ++ended; });
+    Until([this] { return ui->IsVisible(); });
+    ASSERT_TRUE(ui->IsVisible());
+    Frames(30);  // opened and settled
+    if (requestWhilePlaying) {
+      talks.TalkToNpc(*npc, false);
+      Until([this] { return !ui->IsVisible(); });
+      EXPECT_FALSE(ui->IsVisible());
+    }
+    Respond(npc->GetID(), {});
+    EXPECT_EQ(quest.selected.size(), 1u);
+    Until([this] { return ui->IsVisible(); });
+    EXPECT_TRUE(ui->IsVisible());
+    EXPECT_EQ(Line(), "One");
+    Next();
+    EXPECT_EQ(Line(), "Two");
+    Next();
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(movies.IsCanWalk());
+    EXPECT_TRUE(ui->GetContents().empty());
+    Frames(2);
+    EXPECT_FALSE(ui->IsVisible());
+  }
+  // With nothing queued the item's talk request leaves the screen hidden.
+  Respond(npc->GetID(), {});
+  Frames(30);
+  EXPECT_FALSE(ui->IsVisible());
+  talks.UnRegInjector(&quest);
 }
 
 }  // namespace

@@ -144,6 +144,18 @@ void NpcTalkUI::finishedHandler() {
   if (IsVisible()) SetVisible(false, false);
 }
 
+// The request hid the screen (OnPreMsgAction) and the item may have queued a talk of its own; a
+// talk left queued on a hidden screen would wait for the next talk with any NPC, its end action
+// (a movie's) unrun. Shown again at once, after a close still under way: it was on screen a moment
+// ago, so it does not wait its turn among the main scene's screens.
+void NpcTalkUI::ShowQueuedOrHide() {
+  if (npcTalkContentList.empty()) {
+    if (IsVisible()) SetVisible(false, false);
+    return;
+  }
+  if (!IsVisible()) SetVisible(true, false);
+}
+
 void NpcTalkUI::clear() {
   if (talkLabel) talkLabel->SetText("");
   if (typeWriterEffect) typeWriterEffect->ResetToBeginning();

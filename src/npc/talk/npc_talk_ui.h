@@ -78,6 +78,9 @@ class NpcTalkUI : public TBaseUI<NpcTalkUI>, public ICheckCanWalk, public ICheck
   void showText();
   // Ends the first talk: the cancel button, a handler's finish, a tap after the last line.
   void finishedHandler();
+  // After a talk request that an injector's item took: a talk still queued (a movie, a fight's
+  // lead-in) is shown again, else the screen hides.
+  void ShowQueuedOrHide();
 
   const std::list<NpcTalkContent>& GetContents() const { return npcTalkContentList; }
   NpcTalkButtonContainer* GetButtonContainer() const { return talkBtnContainer.get(); }

@@ -35,11 +35,16 @@ bool SpecificNpcTalkMgr::CheckAndHandleSpecficNpc(NpcObject* _npcObject, const p
   if (_npcObject == nullptr) return false;
   if (const std::vector<NpcTalkItem> items = NpcTalkMgr::Instance().GetTalkItems(_npcObject->GetID()); !items.empty()) {
     items.front().talkInjector->OnItemSelected(_npcObject, items.front().itemParam);
-    if (NpcTalkUI* ui = NpcTalkUI::Instance(); ui != nullptr && ui->IsVisible()) ui->SetVisible(false, false);
+    if (NpcTalkUI* ui = NpcTalkUI::Instance()) ui->ShowQueuedOrHide();
     return true;
   }
   for (ISpecificNpcTalk* talk : specificNpcTalkDict) {
     if (talk->CheckIsSpecficNpc(_npcObject, _msgRes)) {
+      // A talk left waiting for an answer that never came (a hatch screen closed unchanged) ends
+      // here; held on, it would keep every later talk screen from closing.
+      for (ISpecificNpcTalk* other : specificNpcTalkDict) {
+        if (other->IsHandle()) other->clear();
+      }
       talk->HandleNpc(_npcObject);
       return true;
     }

@@ -72,7 +72,20 @@ void PetMgr::Release() {
 
 // ---- queries ----
 
-PetInfoPtr PetMgr::FindById(const PetInfoDict& dict, std::uint64_t petId) {
+PetInfoPtr PetMgr::FindById(const PetInfoDict& dict, IdIndex& index, std::uint64_t petId) {
+  if (!index.built || index.stamp != dict.Changes()) {
+    index.positions.clear();
+    for (const auto& [pos, pet] : dict) {
+      if (pet) index.positions.try_emplace(pet->petobjid(), pos);
+    }
+    index.built = true;
+    index.stamp = dict.Changes();
+  }
+  if (const auto it = index.positions.find(petId); it != index.positions.end()) {
+    const PetInfoPtr* pet = dict.Find(it->second);
+    if (pet != nullptr && *pet && (*pet)->petobjid() == petId) return *pet;
+  }
+  // Not indexed, or the record's id changed in place since: the scan has the last word.
   for (const auto& [pos, pet] : dict) {
     if (pet->petobjid() == petId) return pet;
   }
@@ -107,8 +120,8 @@ PetInfoPtr PetMgr::GetPetInfo(ePetContainerType _ePCT, std::uint32_t _index) con
 
 PetInfoPtr PetMgr::GetPetInfoInContainerById(ePetContainerType _ePCT, std::uint64_t _petId) const {
   HOTFIX_RET(PetMgr, GetPetInfoInContainerById, static_cast<std::uint32_t>(_ePCT), _petId);
-  if (_ePCT == ePCT_TeamContainer) return FindById(teamPetDict, _petId);
-  if (_ePCT == ePCT_BagContainer) return FindById(bagPetDict, _petId);
+  if (_ePCT == ePCT_TeamContainer) return FindById(teamPetDict, teamIds, _petId);
+  if (_ePCT == ePCT_BagContainer) return FindById(bagPetDict, bagIds, _petId);
   return nullptr;
 }
 
@@ -133,18 +146,18 @@ PetInfoPtr PetMgr::GetBagPetInfo(std::uint32_t _index) {
 
 PetInfoPtr PetMgr::GetTeamPetInfoByPetId(std::uint64_t _petId) {
   HOTFIX_RET(PetMgr, GetTeamPetInfoByPetId, _petId);
-  return Refreshed(FindById(teamPetDict, _petId));
+  return Refreshed(FindById(teamPetDict, teamIds, _petId));
 }
 
 PetInfoPtr PetMgr::GetBagPetInfoByPetId(std::uint64_t _petId) {
   HOTFIX_RET(PetMgr, GetBagPetInfoByPetId, _petId);
-  return Refreshed(FindById(bagPetDict, _petId));
+  return Refreshed(FindById(bagPetDict, bagIds, _petId));
 }
 
 PetInfoPtr PetMgr::GetPetInfoByPetId(std::uint64_t _petId) {
   HOTFIX_RET(PetMgr, GetPetInfoByPetId, _petId);
-  PetInfoPtr pet = FindById(teamPetDict, _petId);
-  if (!pet) pet = FindById(bagPetDict, _petId);
+  PetInfoPtr pet = FindById(teamPetDict, teamIds, _petId);
+  if (!pet) pet = FindById(bagPetDict, bagIds, _petId);
   return Refreshed(pet);
 }
 
@@ -224,7 +237,7 @@ bool PetMgr::IsPetFull() const {
 
 bool PetMgr::IsCanDeleteTeamPet(std::uint64_t _petId) const {
   HOTFIX_RET(PetMgr, IsCanDeleteTeamPet, _petId);
-  if (!FindById(teamPetDict, _petId)) return false;
+  if (!FindById(teamPetDict, teamIds, _petId)) return false;
   for (const auto& [pos, pet] : teamPetDict) {
     if (pet->petobjid() != _petId && !pet->isegg() && pet->petobjid() != 0 && pet->hp() > 0) return true;
   }
@@ -233,7 +246,7 @@ bool PetMgr::IsCanDeleteTeamPet(std::uint64_t _petId) const {
 
 ePetCanDeleteType PetMgr::IsCanDeletePet(std::uint64_t _petId) const {
   HOTFIX_RET(PetMgr, IsCanDeletePet, _petId);
-  if (FindById(teamPetDict, _petId) && !IsCanDeleteTeamPet(_petId)) return ePCDT_TeamPet;
+  if (FindById(teamPetDict, teamIds, _petId) && !IsCanDeleteTeamPet(_petId)) return ePCDT_TeamPet;
   if (const ePetCanDeleteType refusal = PetCanDeleteChecks::Instance().FirstRefusal(_petId); refusal != ePCDT_None) {
     return refusal;
   }
@@ -321,7 +334,7 @@ void PetMgr::UpStarLv(std::uint64_t _petId) {
 
 void PetMgr::NewSkillSelect(std::uint64_t _petId, std::uint32_t _index, std::uint32_t _newSkillId) {
   HOTFIX_VOID(PetMgr, NewSkillSelect, _petId, _index, _newSkillId);
-  if (!FindById(teamPetDict, _petId)) return;
+  if (!FindById(teamPetDict, teamIds, _petId)) return;
   pb::MsgPetTeamSelectNewSkillReq req;
   req.set_petid(_petId);
   req.set_index(_index);

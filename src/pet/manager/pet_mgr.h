@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/loop/i_game_module.h"
@@ -124,9 +125,18 @@ class PetMgr : public Singleton<PetMgr>, public IGameModule {
   void StoreSynced(PetInfoDict& dict, std::uint32_t posIndex, const pb::MsgPetInfo& petInfo);
   PetInfoPtr Refreshed(PetInfoPtr petInfo);
   void RaiseContainerEvent(std::uint32_t container);
-  static PetInfoPtr FindById(const PetInfoDict& dict, std::uint64_t petId);
+  // Pet ids to the position of their first record, rebuilt when the dictionary changed: screens
+  // look every pet of a full bag up by id.
+  struct IdIndex {
+    bool built = false;
+    std::uint64_t stamp = 0;
+    std::unordered_map<std::uint64_t, std::uint32_t> positions;
+  };
+  static PetInfoPtr FindById(const PetInfoDict& dict, IdIndex& index, std::uint64_t petId);
 
   PetInfoDict teamPetDict;
   PetInfoDict bagPetDict;
+  mutable IdIndex teamIds;
+  mutable IdIndex bagIds;
   std::uint64_t followPetInstId = 0;
 };

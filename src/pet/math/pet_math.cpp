@@ -1,6 +1,9 @@
 #include "pet/math/pet_math.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "config/tables/character_config.h"
@@ -14,6 +17,7 @@
 #include "pet/pet_define.h"
 #include "pet/pet_ports.h"
 #include "proto/pet.pb.h"
+#include "rune/tools/rune_tool.h"
 
 namespace {
 
@@ -24,12 +28,6 @@ constexpr std::array<const char*, 6> kFightRatioKeys{
 // float(n) as the maths writes it: the integer, correctly rounded to single precision.
 float F(std::uint32_t n) { return static_cast<float>(n); }
 
-// The rune port, or null when nothing adds runes (the server's set, or no rune layer yet).
-IPetRunePort* RunePort() {
-  if (!PetMathTables::Current().usePorts) return nullptr;
-  return PetPorts::Instance().rune.get();
-}
-
 // FightMathValue::GetMathValue read in place while no script replaces it: the maths reads several
 // constants for every attribute of every pet in a list.
 float MathValue(eFightMathConstType type) {
@@ -39,6 +37,32 @@ float MathValue(eFightMathConstType type) {
   const PetMathTables& tables = PetMathTables::Current();
   if (!tables.constLoaded) FightMathValue::initConstValue();
   return tables.constValueDict[static_cast<std::size_t>(type)];
+}
+
+// Whether worn runes add to the attributes: through the client's rune port, or on a set without
+// ports over the set's own rune type table.
+bool RunesAdd() {
+  const PetMathTables& tables = PetMathTables::Current();
+  return tables.usePorts ? PetPorts::Instance().rune != nullptr : tables.runeTypes != nullptr;
+}
+
+// Whether the cache sees everything worn runes add: none add, the set's own rune type table adds
+// them, or the rune port gives a change stamp of what it reads besides the runes.
+bool RunesFollowed() {
+  if (!PetMathTables::Current().usePorts) return true;
+  const auto& port = PetPorts::Instance().rune;
+  return port == nullptr || port->Changes().has_value();
+}
+
+// What the worn runes add to the value type; RunesAdd() holds. Both roads end in
+// RuneTool::AddPetAttrValue with the set's rune weight, so the client and the server agree.
+std::uint32_t RuneAdd(ePetValueType _ePVT, std::uint32_t _baseValue,
+                      const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes) {
+  const PetMathTables& tables = PetMathTables::Current();
+  if (tables.usePorts) return PetPorts::Instance().rune->AddPetAttrValue(_ePVT, _baseValue, _runes);
+  // The value types and the rune types share their numbers.
+  return RuneTool::AddPetAttrValue(tables.runeTypes, static_cast<eRuneTypeDef>(_ePVT), _baseValue, _runes,
+                                   MathValue(eFMCT_RuneTransitioTransitionWeight));
 }
 
 // Whether the record's lists hold the entry of the value type that the maths reads.
@@ -124,9 +148,8 @@ std::uint32_t AttrFromRows(ePetValueType _ePVT, const pb::MsgPetInfo& _petInfo, 
                                _petInfo.degreeitemid(), &_petInfo.pettraininfo(index), _petInfo.intimacylv(),
                                _petInfo.intimacyattrvalue(index), _petInfo.petextraval(), &_petInfo.petextraattrsystem());
   }
-  IPetRunePort* port = RunePort();
-  if (port == nullptr || petCfg == nullptr) return value;
-  return value + port->AddPetAttrValue(_ePVT, petCfg->GetPetValue(_ePVT, type), _petInfo.runedata());
+  if (!RunesAdd() || petCfg == nullptr) return value;
+  return value + RuneAdd(_ePVT, petCfg->GetPetValue(_ePVT, type), _petInfo.runedata());
 }
 
 // Whether a script replaces a record-level attribute step; the fight power then goes through them.
@@ -134,6 +157,252 @@ bool RecordAttrStepsHooked() {
   return HOTFIX_SLOT_(PetMath, "__Hotfix_GetAttrValue").target != nullptr ||
          HOTFIX_SLOT_(PetMath, "__Hotfix_GetPetAttrValueNoRuneAdd").target != nullptr ||
          HOTFIX_SLOT_(PetMath, "__Hotfix_GetPetAttrRuneAddValue").target != nullptr;
+}
+
+// Whether a script replaces any step the fight power of a record goes through: a replacement may
+// read more than the record, so its results are not kept.
+bool FightPowerStepsHooked() {
+  return RecordAttrStepsHooked() || HOTFIX_SLOT_(PetMath, "__Hotfix_getFightValueFuncValue").target != nullptr ||
+         HOTFIX_SLOT_(PetMath, "__Hotfix_GetFightRatio").target != nullptr ||
+         HOTFIX_SLOT_(PetStarTool, "__Hotfix_GetPetStarValue").target != nullptr ||
+         HOTFIX_SLOT_(PetTrainTool, "__Hotfix_GetTrainValue").target != nullptr ||
+         HOTFIX_SLOT_(PetIntimacyTool, "__Hotfix_GetIntimacyValue").target != nullptr ||
+         HOTFIX_SLOT_(PetDegreeTool, "__Hotfix_GetPetDegreeValue").target != nullptr ||
+         HOTFIX_SLOT_(ConsortiaSciTechTool, "__Hotfix_GetConsortiaSciTechAddValue").target != nullptr ||
+         HOTFIX_SLOT_(FightMathValue, "__Hotfix_GetMathValue").target != nullptr ||
+         HOTFIX_SLOT_(FightMathValue, "__Hotfix_GetTrainMutiple").target != nullptr ||
+         HOTFIX_SLOT_(FightMathValue, "__Hotfix_initConstValue").target != nullptr ||
+         HOTFIX_SLOT_(PetConfig, "__Hotfix_GetPetValue").target != nullptr;
+}
+
+// Everything of a record that its fight power reads, as plain words: two records with the same
+// words have the same fight power over the same tables.
+struct FightPowerInputs {
+  static constexpr std::size_t kMaxDegreeItems = 8;
+  // Eight fields, four counts and the guild flag and level, then the per-value-type lists, the
+  // extra values and the degree items.
+  // Worn runes, while they add: their count, then per rune its type, main stat and sub stats.
+  static constexpr std::size_t kMaxRuneWords = 96;
+  static constexpr std::size_t kCapacity = 13 + 6 * 4 + 6 * 2 + kMaxDegreeItems + 1 + kMaxRuneWords;
+  std::array<std::uint32_t, kCapacity> words;
+  std::uint32_t count = 0;
+
+  // False when the record holds more than the words keep room for (it is then computed each time).
+  bool Read(const pb::MsgPetInfo& pet, bool runes) {
+    count = 0;
+    if (pet.degreeitemid_size() > static_cast<int>(kMaxDegreeItems)) return false;
+    std::uint32_t* w = words.data();
+    if (runes) {
+      std::size_t runeWords = 0;
+      for (const pb::MsgRuneDataInfo& rune : pet.runedata()) runeWords += 4 + 2 * static_cast<std::size_t>(rune.substats_size());
+      if (runeWords > kMaxRuneWords) return false;
+      *w++ = static_cast<std::uint32_t>(pet.runedata_size());
+      for (const pb::MsgRuneDataInfo& rune : pet.runedata()) {
+        *w++ = rune.runetype();
+        *w++ = rune.mainstats().statstype();
+        *w++ = std::bit_cast<std::uint32_t>(rune.mainstats().statsvalue());
+        *w++ = static_cast<std::uint32_t>(rune.substats_size());
+        for (const pb::MsgRuneStatsInfo& sub : rune.substats()) {
+          *w++ = sub.statstype();
+          *w++ = std::bit_cast<std::uint32_t>(sub.statsvalue());
+        }
+      }
+    }
+    *w++ = pet.petcfgid();
+    *w++ = pet.characterstictype();
+    *w++ = pet.isshiny() ? 1u : 0u;
+    *w++ = pet.level();
+    *w++ = pet.degree();
+    *w++ = pet.star();
+    *w++ = pet.substar();
+    *w++ = pet.intimacylv();
+    const int lists = std::min({pet.individualvalue_size(), pet.effortvalue_size(), pet.pettraininfo_size(),
+                                pet.intimacyattrvalue_size(), 6});
+    *w++ = static_cast<std::uint32_t>(lists);
+    for (int i = 0; i < lists; ++i) {
+      *w++ = pet.individualvalue(i);
+      *w++ = pet.effortvalue(i);
+      *w++ = pet.pettraininfo(i).level();
+      *w++ = pet.intimacyattrvalue(i);
+    }
+    const int extras = std::min(pet.petextraval_size(), lists);
+    *w++ = static_cast<std::uint32_t>(extras);
+    for (int i = 0; i < extras; ++i) {
+      const pb::MsgPetExtraValInfo& extra = pet.petextraval(i);
+      *w++ = extra.addvalue();
+      *w++ = std::bit_cast<std::uint32_t>(extra.addratio());
+    }
+    const pb::MsgPetExtraAttrSystem* science = nullptr;
+    for (const auto& system : pet.petextraattrsystem()) {
+      if (system.extraattrtype() == ePEAST_ConsortiaSciTech) {
+        science = &system;
+        break;
+      }
+    }
+    *w++ = science != nullptr ? 1u : 0u;
+    *w++ = science != nullptr ? science->param1() : 0u;
+    *w++ = static_cast<std::uint32_t>(pet.degreeitemid_size());
+    for (const std::uint32_t item : pet.degreeitemid()) *w++ = item;
+    count = static_cast<std::uint32_t>(w - words.data());
+    return true;
+  }
+
+  bool operator==(const FightPowerInputs& o) const {
+    return count == o.count && std::equal(words.begin(), words.begin() + count, o.words.begin());
+  }
+};
+
+// The fight powers worked out on this thread, by record address, each with the inputs it was
+// worked out from: a record changed in place reads other inputs and is worked out again, and
+// the whole cache is dropped when a table the maths reads changes or another set is in scope.
+// The entries are small and their inputs sit in one array in the order they were kept, so a list
+// read again in the same order reads them as one stream.
+class FightPowerCache {
+ public:
+  // The kept fight power of the record, or null (then `inputs` holds what Keep needs).
+  const std::uint32_t* Find(const pb::MsgPetInfo& pet, FightPowerInputs& inputs) {
+    MatchTables();
+    return FindMatched(pet, inputs);
+  }
+
+  // Asks the memory for the record's entry a few records ahead of a list's reads: the entries sit
+  // at hashed places and each would otherwise wait for its own miss.
+  void Prefetch(const pb::MsgPetInfo* pet) const {
+    if (entries_.empty()) return;
+    __builtin_prefetch(&entries_[Slot(pet)]);
+  }
+
+  // Find once MatchTables ran for the tables in scope now.
+  const std::uint32_t* FindMatched(const pb::MsgPetInfo& pet, FightPowerInputs& inputs) {
+    if (!inputs.Read(pet, runesAdd_)) return nullptr;
+    Entry* entry = Probe(&pet);
+    if (entry == nullptr || entry->record != &pet || entry->count != inputs.count) return nullptr;
+    // Every word compared, no early exit: the loop vectorises and a short call costs more.
+    const std::uint32_t* kept = words_.data() + entry->at;
+    std::uint32_t differ = 0;
+    for (std::uint32_t i = 0; i < inputs.count; ++i) differ |= kept[i] ^ inputs.words[i];
+    return differ == 0 ? &entry->value : nullptr;
+  }
+
+  void Keep(const pb::MsgPetInfo& pet, const FightPowerInputs& inputs, std::uint32_t value) {
+    if (inputs.count == 0) return;
+    if (count_ * 2 >= entries_.size() || words_.size() + inputs.count > kMaxWords) Grow();
+    Entry* entry = Probe(&pet);
+    if (entry == nullptr) entry = &entries_[Slot(&pet)];  // a full probe run: its first entry gives way
+    if (entry->record == nullptr) ++count_;
+    if (entry->record == nullptr || entry->room < inputs.count) {
+      entry->at = static_cast<std::uint32_t>(words_.size());
+      entry->room = inputs.count;
+      words_.resize(words_.size() + inputs.count);
+    }
+    entry->record = &pet;
+    entry->value = value;
+    entry->count = inputs.count;
+    std::copy(inputs.words.begin(), inputs.words.begin() + inputs.count, words_.begin() + entry->at);
+  }
+
+ private:
+  struct Entry {
+    const pb::MsgPetInfo* record = nullptr;
+    std::uint32_t value = 0;
+    std::uint32_t count = 0;  // input words
+    std::uint32_t at = 0;     // where they start in words_
+    std::uint32_t room = 0;   // words kept for them there
+  };
+  static constexpr std::size_t kProbes = 8;
+  static constexpr std::size_t kMaxEntries = std::size_t{1} << 15;
+  static constexpr std::size_t kMaxWords = kMaxEntries * 64;
+
+  std::size_t Slot(const void* record) const {
+    auto h = reinterpret_cast<std::uintptr_t>(record);
+    h ^= h >> 17;
+    h *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> 20) & (entries_.size() - 1);
+  }
+
+  // The record's entry, else the first free one of its run, else null.
+  Entry* Probe(const pb::MsgPetInfo* record) {
+    if (entries_.empty()) return nullptr;
+    const std::size_t mask = entries_.size() - 1;
+    std::size_t slot = Slot(record);
+    for (std::size_t n = 0; n < kProbes; ++n, slot = (slot + 1) & mask) {
+      Entry& e = entries_[slot];
+      if (e.record == record || e.record == nullptr) return &e;
+    }
+    return nullptr;
+  }
+
+  void Grow() {
+    // Records come and go: a full table or input array starts afresh rather than growing without end.
+    if (entries_.size() >= kMaxEntries || words_.size() >= kMaxWords / 2) {
+      Clear();
+      if (!entries_.empty()) return;
+    }
+    std::vector<Entry> old = std::move(entries_);
+    entries_.assign(old.empty() ? 256 : old.size() * 2, Entry{});
+    count_ = 0;
+    for (const Entry& e : old) {
+      if (e.record == nullptr) continue;
+      if (Entry* to = Probe(e.record)) {
+        *to = e;
+        ++count_;
+      }
+    }
+  }
+
+  void Clear() {
+    std::fill(entries_.begin(), entries_.end(), Entry{});
+    words_.clear();
+    count_ = 0;
+  }
+
+ public:
+  // Drops everything kept when a table the maths reads, or what worn runes add through, changed
+  // since the last call. RunesFollowed() holds.
+  void MatchTables() {
+    const PetMathTables& t = PetMathTables::Current();
+    const auto stamp = [](const auto* table) { return table == nullptr ? ~std::uint64_t{0} : table->Changes(); };
+    // The rune road: whether runes add, who adds them (the port and its kind, or the set's table)
+    // and its stamp.
+    std::array<std::uint64_t, 4> runes{};
+    if (t.usePorts) {
+      if (const IPetRunePort* port = PetPorts::Instance().rune.get()) {
+        runes = {1, reinterpret_cast<std::uintptr_t>(port), reinterpret_cast<std::uintptr_t>(&typeid(*port)),
+                 port->Changes().value_or(~std::uint64_t{0})};
+      }
+    } else if (t.runeTypes != nullptr) {
+      runes = {1, reinterpret_cast<std::uintptr_t>(t.runeTypes), 0, t.runeTypes->Changes()};
+    }
+    const std::array<std::uint64_t, 14> now{reinterpret_cast<std::uintptr_t>(&t), stamp(t.species),  stamp(t.natures),
+                                            stamp(t.constants),                  stamp(t.stars),    stamp(t.training),
+                                            stamp(t.intimacy),                   stamp(t.promotions), stamp(t.items),
+                                            stamp(t.sciTech), runes[0], runes[1], runes[2], runes[3]};
+    const std::array<const void*, 9> tables{t.species, t.natures, t.constants, t.stars,  t.training,
+                                            t.intimacy, t.promotions, t.items, t.sciTech};
+    std::uint64_t differ = t.constLoaded == constLoaded_ ? 0 : 1;
+    for (std::size_t i = 0; i < now.size(); ++i) differ |= now[i] ^ stamps_[i];
+    for (std::size_t i = 0; i < tables.size(); ++i) differ |= reinterpret_cast<std::uintptr_t>(tables[i]) ^ reinterpret_cast<std::uintptr_t>(tables_[i]);
+    if (differ == 0) return;
+    Clear();
+    stamps_ = now;
+    tables_ = tables;
+    constLoaded_ = t.constLoaded;
+    runesAdd_ = runes[0] != 0;
+  }
+
+ private:
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> words_;
+  std::size_t count_ = 0;
+  std::array<std::uint64_t, 14> stamps_{};
+  std::array<const void*, 9> tables_{};
+  bool constLoaded_ = false;
+  bool runesAdd_ = false;  // the inputs then hold the worn runes
+};
+
+FightPowerCache& ThreadFightPowers() {
+  thread_local FightPowerCache cache;
+  return cache;
 }
 
 }  // namespace
@@ -162,10 +431,10 @@ std::uint32_t PetMath::GetAttrValue(
     const google::protobuf::RepeatedPtrField<pb::MsgPetExtraValInfo>& _extraVals,
     const google::protobuf::RepeatedPtrField<pb::MsgPetExtraAttrSystem>* _extraSystems) {
   std::uint32_t rune = 0;
-  if (IPetRunePort* port = RunePort()) {
+  if (RunesAdd()) {
     const PetConfig* petCfg = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petCfgId));
     if (petCfg == nullptr) return 0;
-    rune = port->AddPetAttrValue(_ePVT, petCfg->GetPetValue(_ePVT, ePetType::ePT_Normal), _runes);
+    rune = RuneAdd(_ePVT, petCfg->GetPetValue(_ePVT, ePetType::ePT_Normal), _runes);
   }
   return GetPetAttrValueNoRuneAdd(_ePVT, _ePT, _petCfgId, _level, _degree, _star, _subStar, _individualValue,
                                   _effortValue, _characteristicsType, _degreeItems, _trainInfo, _intimacyLv,
@@ -186,12 +455,11 @@ std::uint32_t PetMath::GetPetAttrValueNoRuneAdd(ePetValueType _ePVT, const pb::M
 
 std::uint32_t PetMath::GetPetAttrRuneAddValue(ePetValueType _ePVT, const pb::MsgPetInfo& _petInfo) {
   HOTFIX_STATIC_RET(PetMath, GetPetAttrRuneAddValue, static_cast<std::int32_t>(_ePVT), &_petInfo);
-  IPetRunePort* port = RunePort();
-  if (port == nullptr) return 0;
+  if (!RunesAdd()) return 0;
   const PetConfig* petCfg = FindRow(PetMathTables::Current().species, static_cast<std::int32_t>(_petInfo.petcfgid()));
   if (petCfg == nullptr) return 0;
   const ePetType type = _petInfo.isshiny() ? ePetType::ePT_Shiny : ePetType::ePT_Normal;
-  return port->AddPetAttrValue(_ePVT, petCfg->GetPetValue(_ePVT, type), _petInfo.runedata());
+  return RuneAdd(_ePVT, petCfg->GetPetValue(_ePVT, type), _petInfo.runedata());
 }
 
 std::uint32_t PetMath::GetAttrValue(ePetValueType _ePVT, const pb::MsgPetInfo& _petInfo) {
@@ -213,6 +481,50 @@ float PetMath::GetFightRatio(ePetValueType _ePVT) {
 std::uint32_t PetMath::GetPetFightPower(const pb::MsgPetInfo* _petInfo, const NpcPetAddValueConfig* _npcAddValue) {
   HOTFIX_STATIC_RET(PetMath, GetPetFightPower, _petInfo, _npcAddValue);
   if (_petInfo == nullptr) return 0;
+  // Lists sort and redraw by fight power: a record's is kept while its inputs (worn runes among
+  // them) and the tables stay the same. A rune port without a change stamp is never kept.
+  if (_npcAddValue == nullptr && RunesFollowed() && !FightPowerStepsHooked()) {
+    FightPowerCache& cache = ThreadFightPowers();
+    FightPowerInputs inputs;
+    if (const std::uint32_t* kept = cache.Find(*_petInfo, inputs)) return *kept;
+    const std::uint32_t value = ComputeFightPower(*_petInfo, nullptr);
+    cache.Keep(*_petInfo, inputs, value);
+    return value;
+  }
+  return ComputeFightPower(*_petInfo, _npcAddValue);
+}
+
+void PetMath::GetPetFightPowers(std::span<const pb::MsgPetInfo* const> _petInfos, std::span<std::uint32_t> _out) {
+  const std::size_t n = std::min(_petInfos.size(), _out.size());
+  const bool kept = HOTFIX_SLOT_(PetMath, "__Hotfix_GetPetFightPower").target == nullptr && RunesFollowed() &&
+                    !FightPowerStepsHooked();
+  if (!kept) {
+    for (std::size_t i = 0; i < n; ++i) _out[i] = GetPetFightPower(_petInfos[i]);
+    return;
+  }
+  FightPowerCache& cache = ThreadFightPowers();
+  cache.MatchTables();
+  // The entries of records a few places ahead are asked for while this one is read.
+  constexpr std::size_t kFar = 12;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kFar < n && _petInfos[i + kFar] != nullptr) cache.Prefetch(_petInfos[i + kFar]);
+    const pb::MsgPetInfo* pet = _petInfos[i];
+    if (pet == nullptr) {
+      _out[i] = 0;
+      continue;
+    }
+    FightPowerInputs inputs;
+    if (const std::uint32_t* value = cache.FindMatched(*pet, inputs)) {
+      _out[i] = *value;
+      continue;
+    }
+    _out[i] = ComputeFightPower(*pet, nullptr);
+    cache.Keep(*pet, inputs, _out[i]);
+  }
+}
+
+std::uint32_t PetMath::ComputeFightPower(const pb::MsgPetInfo& _pet, const NpcPetAddValueConfig* _npcAddValue) {
+  const pb::MsgPetInfo* _petInfo = &_pet;
   // The species and nature rows are the same for all six attributes: looked up once, unless a
   // script replaces one of the record-level steps that would look them up.
   const bool direct = !RecordAttrStepsHooked();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include <google/protobuf/repeated_field.h>
@@ -68,6 +69,9 @@ class PetMath {
   // 0 for no record; an NPC bonus row adds its column before the ratio applies.
   static std::uint32_t GetPetFightPower(const pb::MsgPetInfo* _petInfo, const NpcPetAddValueConfig* _npcAddValue = nullptr);
   static std::uint32_t GetFightPowerPyPetList(const std::vector<const pb::MsgPetInfo*>* _petInfos);
+  // Each record's fight power as GetPetFightPower gives it (0 for a null one), into `_out` of the
+  // same length: the checks that do not depend on the record run once for the whole list.
+  static void GetPetFightPowers(std::span<const pb::MsgPetInfo* const> _petInfos, std::span<std::uint32_t> _out);
 
   // Levels a copy by the experience, up to the level the player's level allows. The copy is
   // returned unchanged when the player-level or levelling row is missing.
@@ -77,4 +81,7 @@ class PetMath {
 
   // The ratio of a value type in the fight power (loaded at first use).
   static float GetFightRatio(ePetValueType _ePVT);
+ private:
+  // The fight power worked out from the record, without the cache.
+  static std::uint32_t ComputeFightPower(const pb::MsgPetInfo& _pet, const NpcPetAddValueConfig* _npcAddValue);
 };

@@ -20,6 +20,8 @@ class ItemConfig;
 class ConsortiaSciTechConfig;
 class CharacterConfig;
 class LevelConfig;
+class RuneTypeConfig;
+enum class eRuneTypeDef : int32_t;
 
 struct PetMathTables {
   const ConfigTable<int32_t, PetConfig>* species = nullptr;
@@ -33,8 +35,11 @@ struct PetMathTables {
   const ConfigTable<uint32_t, ConsortiaSciTechConfig>* sciTech = nullptr;
   const ConfigTable<uint32_t, CharacterConfig>* playerLevels = nullptr;
   const ConfigTable<uint32_t, LevelConfig>* levelling = nullptr;
+  // Read only by a set without ports: the client's runes come through its rune port.
+  const ConfigTable<eRuneTypeDef, RuneTypeConfig>* runeTypes = nullptr;
 
-  // The client's ports (pet/pet_ports.h) add runes and the player; a server set leaves them out.
+  // The client's ports (pet/pet_ports.h) add runes and the player; a server set leaves them out
+  // and adds worn runes itself over `runeTypes` and its own weight constant.
   bool usePorts = true;
 
   // Filled at first use from `constants`, kept while this set lives: the maths constants by their

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "config/tables/npc_fight_config.h"
 #include "pet/math/fight_math_value.h"
@@ -122,6 +125,161 @@ TEST_F(PetMathTest, RuneBonusUsesTheRecordsFormAndTheExplicitFormTheNormalBase) 
   EXPECT_EQ(PetMath::GetAttrValue(T::ePVT_Hp, ePetType::ePT_Shiny, 1, 10, 0, 0, 0, 20, 8, 1, pet.runedata(),
                                   pet.degreeitemid(), &train, 0, 0, pet.petextraval(), nullptr),
             34u + 50u);
+}
+
+// Adds nothing: with a rune port the fight power is worked out afresh on every call, which gives
+// the value a cache must match.
+class NoRunes final : public IPetRunePort {
+ public:
+  std::uint32_t AddPetAttrValue(ePetValueType, std::uint32_t,
+                                const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>&) override {
+    return 0;
+  }
+  void AddOrRead(const std::string&) override {}
+};
+
+std::uint32_t FreshFightPower(const pb::MsgPetInfo& pet) {
+  PetPorts::Instance().rune = std::make_shared<NoRunes>();
+  const std::uint32_t value = PetMath::GetPetFightPower(&pet);
+  PetPorts::Instance().rune = nullptr;
+  return value;
+}
+
+TEST_F(PetMathTest, FightPowerFollowsARecordChangedInPlace) {
+  const struct {
+    const char* what;
+    void (*change)(pb::MsgPetInfo&);
+  } cases[] = {
+      {"level", [](pb::MsgPetInfo& p) { p.set_level(40); }},
+      {"species", [](pb::MsgPetInfo& p) { p.set_petcfgid(2); }},
+      {"nature", [](pb::MsgPetInfo& p) { p.set_characterstictype(3); }},
+      {"shiny", [](pb::MsgPetInfo& p) { p.set_isshiny(true); }},
+      {"individual value", [](pb::MsgPetInfo& p) { p.set_individualvalue(5, 31); }},
+      {"effort value", [](pb::MsgPetInfo& p) { p.set_effortvalue(1, 252); }},
+      {"training", [](pb::MsgPetInfo& p) { p.mutable_pettraininfo(1)->set_level(1); }},
+      {"extra value", [](pb::MsgPetInfo& p) { p.add_petextraval()->set_addvalue(9); }},
+      {"lost list entry", [](pb::MsgPetInfo& p) { p.mutable_individualvalue()->RemoveLast(); }},
+  };
+  for (const auto& c : cases) {
+    pb::MsgPetInfo changed = pet_test::Pet(1);
+    const std::uint32_t before = PetMath::GetPetFightPower(&changed);
+    ASSERT_EQ(PetMath::GetPetFightPower(&changed), before) << c.what;  // the kept value
+    c.change(changed);
+    const std::uint32_t expected = FreshFightPower(changed);
+    EXPECT_NE(expected, before) << c.what;
+    EXPECT_EQ(PetMath::GetPetFightPower(&changed), expected) << c.what;
+  }
+}
+
+TEST_F(PetMathTest, ListFightPowersMatchEachRecordsAndFollowAChangeInPlace) {
+  pb::MsgPetInfo other = pet_test::Pet(2, 2);
+  const std::vector<const pb::MsgPetInfo*> list{&pet, nullptr, &other};
+  std::vector<std::uint32_t> powers(list.size(), 7);
+  PetMath::GetPetFightPowers(list, powers);
+  EXPECT_EQ(powers, (std::vector<std::uint32_t>{90u, 0u, FreshFightPower(other)}));
+  other.set_level(60);
+  PetMath::GetPetFightPowers(list, powers);
+  EXPECT_EQ(powers[2], FreshFightPower(other));
+  EXPECT_EQ(PetMath::GetPetFightPower(&other), powers[2]);
+}
+
+TEST_F(PetMathTest, FightPowerFollowsAChangedTable) {
+  const std::uint32_t before = PetMath::GetPetFightPower(&pet);
+  auto row = std::make_shared<PetConfig>(*PetConfigMgr::Instance().GetConfig(1));
+  row->Speed = 160;
+  PetConfigMgr::Instance().config.Set(1, row);
+  const std::uint32_t expected = FreshFightPower(pet);
+  EXPECT_GT(expected, before);
+  EXPECT_EQ(PetMath::GetPetFightPower(&pet), expected);
+}
+
+// Adds each worn rune's main stat of the value type times a factor the test changes, with a stamp
+// that follows the factor; counts its calls, so the test sees when a fight power was kept.
+class StampedRunes final : public IPetRunePort {
+ public:
+  std::uint32_t AddPetAttrValue(ePetValueType type, std::uint32_t,
+                                const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& runes) override {
+    ++calls;
+    float sum = 0.0f;
+    for (const pb::MsgRuneDataInfo& rune : runes) {
+      if (rune.mainstats().statstype() == static_cast<std::uint32_t>(type)) sum += rune.mainstats().statsvalue();
+      for (const pb::MsgRuneStatsInfo& sub : rune.substats()) {
+        if (sub.statstype() == static_cast<std::uint32_t>(type)) sum += sub.statsvalue();
+      }
+    }
+    return PetMath::Trunc(sum * factor);
+  }
+  void AddOrRead(const std::string&) override {}
+  std::optional<std::uint64_t> Changes() const override { return stamp; }
+
+  float factor = 1.0f;
+  std::uint64_t stamp = 1;
+  int calls = 0;
+};
+
+// The fight power worked out from the attributes, which no cache keeps.
+std::uint32_t FightPowerOfAttributes(const pb::MsgPetInfo& pet) {
+  std::uint32_t sum = 0;
+  for (std::int32_t t = 1; t <= 6; ++t) {
+    const auto type = static_cast<ePetValueType>(t);
+    sum += PetMath::Trunc(PetMath::GetFightRatio(type) * static_cast<float>(PetMath::GetAttrValue(type, pet)));
+  }
+  return sum;
+}
+
+TEST_F(PetMathTest, FightPowerWithWornRunesIsKeptAndFollowsARuneChange) {
+  auto port = std::make_shared<StampedRunes>();
+  PetPorts::Instance().rune = port;
+  pb::MsgRuneDataInfo& rune = *pet.add_runedata();
+  rune.set_runetype(1);
+  rune.mutable_mainstats()->set_statstype(1);
+  rune.mutable_mainstats()->set_statsvalue(40.0f);
+  const std::uint32_t first = PetMath::GetPetFightPower(&pet);
+  EXPECT_EQ(first, FightPowerOfAttributes(pet));
+  EXPECT_GT(first, FreshFightPower(pet)) << "the rune adds to the value";
+  PetPorts::Instance().rune = port;
+  EXPECT_EQ(PetMath::GetPetFightPower(&pet), first);
+  port->calls = 0;
+  EXPECT_EQ(PetMath::GetPetFightPower(&pet), first);
+  EXPECT_EQ(port->calls, 0) << "the kept value";
+
+  const struct {
+    const char* what;
+    void (*change)(pb::MsgPetInfo&, StampedRunes&);
+  } cases[] = {
+      {"main stat value", [](pb::MsgPetInfo& p, StampedRunes&) { p.mutable_runedata(0)->mutable_mainstats()->set_statsvalue(90.0f); }},
+      {"main stat type", [](pb::MsgPetInfo& p, StampedRunes&) { p.mutable_runedata(0)->mutable_mainstats()->set_statstype(2); }},
+      {"sub stat added",
+       [](pb::MsgPetInfo& p, StampedRunes&) {
+         auto* sub = p.mutable_runedata(0)->add_substats();
+         sub->set_statstype(6);
+         sub->set_statsvalue(30.0f);
+       }},
+      {"sub stat value", [](pb::MsgPetInfo& p, StampedRunes&) { p.mutable_runedata(0)->mutable_substats(0)->set_statsvalue(70.0f); }},
+      {"rune put on", [](pb::MsgPetInfo& p, StampedRunes&) { *p.add_runedata() = p.runedata(0); }},
+      {"rune taken off", [](pb::MsgPetInfo& p, StampedRunes&) { p.mutable_runedata()->RemoveLast(); }},
+      {"what the port reads", [](pb::MsgPetInfo&, StampedRunes& r) { r.factor = 3.0f, ++r.stamp; }},
+  };
+  std::uint32_t before = first;
+  for (const auto& c : cases) {
+    c.change(pet, *port);
+    const std::uint32_t expected = FightPowerOfAttributes(pet);
+    EXPECT_NE(expected, before) << c.what;
+    EXPECT_EQ(PetMath::GetPetFightPower(&pet), expected) << c.what;
+    std::vector<std::uint32_t> powers(1);
+    PetMath::GetPetFightPowers(std::vector<const pb::MsgPetInfo*>{&pet}, powers);
+    EXPECT_EQ(powers[0], expected) << c.what;
+    before = expected;
+  }
+
+  // Another port, or none, is another road.
+  const std::uint32_t tripled = before;
+  PetPorts::Instance().rune = nullptr;
+  EXPECT_EQ(PetMath::GetPetFightPower(&pet), FightPowerOfAttributes(pet));
+  EXPECT_NE(PetMath::GetPetFightPower(&pet), tripled);
+  PetPorts::Instance().rune = std::make_shared<StampedRunes>();
+  EXPECT_EQ(PetMath::GetPetFightPower(&pet), FightPowerOfAttributes(pet));
+  PetPorts::Instance().rune = nullptr;
 }
 
 TEST(PetMathTrunc, CheckedTruncation) {

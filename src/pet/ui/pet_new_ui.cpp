@@ -272,6 +272,13 @@ void PetNewUI::OnAfterOpen() {
   onTeamInfoUpdate();
 }
 
+void PetNewUI::OnAfterClose() {
+  BaseUI::OnAfterClose();
+  const PetScreenPorts& ports = PetScreenPorts::Instance();
+  if (ports.refreshQuestPetRedPoint) ports.refreshQuestPetRedPoint();
+  if (ports.refreshSevenDayPetRedPoint) ports.refreshSevenDayPetRedPoint();
+}
+
 void PetNewUI::OnPreClose() {
   BaseUI::OnPreClose();
   if (backWidget) backWidget->PreClose();

@@ -40,6 +40,7 @@ class PetNewUI : public TBaseUI<PetNewUI>, public ITimeModule {
   void OnPreOpen() override;
   void OnAfterOpen() override;
   void OnPreClose() override;
+  void OnAfterClose() override;
   void OnTimeEvent(eTimeEventType _eTET) override;
 
   void ShowUIByTabType(ePetUITabType _tabType);

@@ -536,3 +536,21 @@ TEST_F(PetNewUITest, TheSkillTabButtonsActOnlyForATeamPetShownHere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PetNewUITest, ClosingTellsTheQuestBookAndTheSevenDayScreenToRecomputeTheirRedPoints) {
+  std::vector<std::string> told;
+  PetScreenPorts::Instance().refreshQuestPetRedPoint = [&told] { told.push_back("quest"); };
+  PetScreenPorts::Instance().refreshSevenDayPetRedPoint = [&told] { told.push_back("seven-day"); };
+  Team({{1, Pet(11)}});
+  Open();
+  EXPECT_TRUE(told.empty());
+  ui->SetVisible(false, false);
+  for (int i = 0; i < 10 && told.empty(); ++i) clock.Step(0.1f);
+  EXPECT_EQ(told, (std::vector<std::string>{"quest", "seven-day"}));
+  PetScreenPorts::Instance().refreshQuestPetRedPoint = nullptr;
+  PetScreenPorts::Instance().refreshSevenDayPetRedPoint = nullptr;
+}
+
+}  // namespace

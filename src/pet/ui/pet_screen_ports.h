@@ -71,6 +71,10 @@ class PetScreenPorts : public Singleton<PetScreenPorts> {
   std::function<void(std::int32_t)> showActivityTab;
   // The red point of the main screen's pet icon.
   std::function<void(bool)> setComputerRedPoint;
+  // Run after the screen closes: the quest book and the seven-day screen recompute their pet red
+  // points.
+  std::function<void()> refreshQuestPetRedPoint;
+  std::function<void()> refreshSevenDayPetRedPoint;
   // Raised after every item sync of the bag, which lies above the pets.
   Event<> OnItemSyncAction;
 };

@@ -10,6 +10,7 @@
 #include "proto/msg_types.h"
 #include "proto/pvp_league.pb.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/league/ui/pvp_league_ui.h"
 #include "pvp/league/ui/pvp_league_match_ui.h"
 #include "pvp/league/ui/pvp_league_pet_containers.h"
 #include "ui/dialog/ui_dialog_hooks.h"
@@ -96,7 +97,10 @@ void NormalPvpLeagueWaitingHandler::OnStartSearchAction(std::uint32_t _errorCode
     return;
   }
   // After the battle the player comes back to the league's team.
-  ReturnMainSceneMgr::Instance().SetReturnMainSceneAction([] { PvpLeagueMgr::Instance().ShowFormation(); });
+  ReturnMainSceneMgr::Instance().SetReturnMainSceneAction([] {
+    if (PvpLeagueUI* home = PvpLeagueUI::Instance()) home->ShowUI();
+    PvpLeagueMgr::Instance().ShowFormation();
+  });
   if (PvpLeagueMatchWaitingUI* waiting = PvpLeagueMatchWaitingUI::Instance()) waiting->ShowUI<NormalPvpLeagueWaitingHandler>();
 }
 

@@ -8,7 +8,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_widget.h"
 #include "proto/pet.pb.h"
+#include "core/services/messenger.h"
 #include "rune/manager/rune_mgr.h"
+#include "rune/tools/rune_tool.h"
 #include "rune/ui/rune_screen_hosts.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -16,6 +18,15 @@
 BaseRuneHandleContainer::BaseRuneHandleContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {
   if (_parentGO == nullptr) return;
   lvLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "LvLabel");
+  if (engine::GameObject* button = EngineExtends::FindChildWithPath(_parentGO, "RuneButton")) {
+    runeWidget = std::make_unique<RuneWidget>(button, nullptr, false);
+  }
+  nameLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "NameLabel");
+  mainStatsLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "MainStatsLabel");
+  prefixStatsLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "PrefixStatsLabel");
+  for (std::size_t i = 0; i < kSubStats; ++i) {
+    subStatsLabelList[i] = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, fmt::format("SubStatsContainer/SubStatsLabel{}", i + 1));
+  }
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
   for (const char* path : {"CloseButton", "BlurButton"}) {
     if (EngineExtends::FindChildWithPath(_parentGO, path) != nullptr) tools.SetButtonEvent(_parentGO, path, [this] { SetVisible(false); });
@@ -24,6 +35,7 @@ BaseRuneHandleContainer::BaseRuneHandleContainer(engine::GameObject* _parentGO) 
 
 void BaseRuneHandleContainer::SetVisible(bool _visible) {
   if (engine::GameObject* go = parentGO.Get()) go->SetActive(_visible);
+  Messenger::Broadcast(MsgEventType::PETNEWUI_BASERUNE_VISIBLE_STATE, _visible);
 }
 
 bool BaseRuneHandleContainer::IsVisible() const {
@@ -31,16 +43,42 @@ bool BaseRuneHandleContainer::IsVisible() const {
   return go != nullptr && go->activeSelf();
 }
 
+namespace {
+
+std::string StatText(const pb::MsgRuneStatsInfo& _stat) {
+  const auto type = static_cast<eRuneStatsType>(_stat.statstype());
+  return fmt::format("{} {}", RuneTool::GetRuneStatsName(type), RuneTool::GetRuneStatsValue(type, _stat.statsvalue()));
+}
+
+void Text(const engine::ObjectRef<engine::UILabel>& _label, const std::string& _text) {
+  if (engine::UILabel* label = _label.Get()) label->SetText(_text);
+}
+
+void Shown(const engine::ObjectRef<engine::UILabel>& _label, bool _shown) {
+  if (engine::UILabel* label = _label.Get()) label->gameObject()->SetActive(_shown);
+}
+
+}  // namespace
+
 void BaseRuneHandleContainer::RefreshUI(std::uint32_t _runeIndex, const pb::MsgRuneDataInfo& _rune) {
   Clear();
   runeIndex = _runeIndex;
   runeDataInfo = _rune;
+  if (runeWidget) runeWidget->Refresh(_rune);
+  Text(nameLabel, RuneTool::GetRuneName(_rune));
+  Text(mainStatsLabel, StatText(_rune.mainstats()));
+  for (int i = 0; i < _rune.substats_size() && i < static_cast<int>(kSubStats); ++i) {
+    Text(subStatsLabelList[static_cast<std::size_t>(i)], StatText(_rune.substats(i)));
+    Shown(subStatsLabelList[static_cast<std::size_t>(i)], true);
+  }
   ShowLevel();
 }
 
 void BaseRuneHandleContainer::Clear() {
   runeIndex = 0;
   runeDataInfo.reset();
+  Shown(prefixStatsLabel, false);
+  for (const auto& label : subStatsLabelList) Shown(label, false);
   ShowLevel();
 }
 
@@ -153,6 +191,8 @@ void EquipRuneHandleContainer::ShowUI(const pb::MsgPetInfo& _petInfo, std::uint3
   slotIndex = _slotIndex;
   RefreshUI(_slotIndex, _rune);
   SetVisible(true);
+  const auto& operatorButtons = RuneScreenHosts::Instance().refreshOperatorButtons;
+  if (operatorButtons) operatorButtons(parentGO.Get(), petId, slotIndex, _rune);
 }
 
 void EquipRuneHandleContainer::OnTakeOffClick() {

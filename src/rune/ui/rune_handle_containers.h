@@ -2,13 +2,16 @@
 // The two panels a rune click opens on the pet screen's rune tab: the bag-rune panel (equip the
 // rune on the shown pet) and the equipped-rune panel (take it off). Each shows the rune's level
 // ("LvLabel") and is built once on its template object. Main thread only.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
 #include "proto/rune.pb.h"
+#include "rune/ui/rune_widget.h"
 
 namespace engine {
 class GameObject;
@@ -18,8 +21,14 @@ namespace pb {
 class MsgPetInfo;
 }
 
+// The rune detail of a panel: the rune ("RuneButton", a full rune widget without a click), its name
+// ("NameLabel"), its main stat ("MainStatsLabel") and up to four sub stats
+// ("SubStatsContainer/SubStatsLabel{1..4}", each shown while it holds one), and the level
+// ("LvLabel"). "PrefixStatsLabel" is hidden here; a subclass may show it. Showing or hiding the
+// panel is broadcast (PETNEWUI_BASERUNE_VISIBLE_STATE); "CloseButton" and "BlurButton" hide it.
 class BaseRuneHandleContainer {
  public:
+  static constexpr std::size_t kSubStats = 4;
   explicit BaseRuneHandleContainer(engine::GameObject* _parentGO);
   virtual ~BaseRuneHandleContainer() = default;
   BaseRuneHandleContainer(const BaseRuneHandleContainer&) = delete;
@@ -41,7 +50,12 @@ class BaseRuneHandleContainer {
 
   engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::UILabel> lvLabel;
-  std::uint32_t runeIndex = 0;
+  std::unique_ptr<RuneWidget> runeWidget;
+  engine::ObjectRef<engine::UILabel> nameLabel;
+  engine::ObjectRef<engine::UILabel> mainStatsLabel;
+  engine::ObjectRef<engine::UILabel> prefixStatsLabel;
+  std::array<engine::ObjectRef<engine::UILabel>, kSubStats> subStatsLabelList;
+  std::uint32_t runeIndex = 1;
   std::optional<pb::MsgRuneDataInfo> runeDataInfo;
 };
 
@@ -84,6 +98,8 @@ class BagRuneHandleContainer : public BaseRuneHandleContainer {
   engine::RoutineHandle reinforceDelay;
 };
 
+// The panel a worn rune opens: take it off, lock it or mark it (its operator buttons address the
+// pet and the slot index).
 class EquipRuneHandleContainer : public BaseRuneHandleContainer {
  public:
   explicit EquipRuneHandleContainer(engine::GameObject* _parentGO);

@@ -32,27 +32,27 @@ void RuneView::Clear() {
 }
 
 EquipRuneWidget::EquipRuneWidget(engine::GameObject* _parentGO, std::uint32_t _slot, ClickAction _onClick)
-    : parentGO(_parentGO), slot(_slot), onClick(std::move(_onClick)) {
-  if (_parentGO == nullptr) return;
-  view.Bind(_parentGO);
-  UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] {
-    if (onClick) onClick(slot - 1, GetRune());
-  });
-  view.Clear();
+    : runeIndex(_slot),
+      effectName(fmt::format("UI_RuneInset{}", _slot)),
+      onClick(std::move(_onClick)),
+      runeWidget(
+          _parentGO,
+          [this](const pb::MsgRuneDataInfo& _rune) {
+            if (onClick) onClick(runeIndex - 1, &_rune);
+          },
+          true) {
+  Clear();
 }
 
-void EquipRuneWidget::Refresh(const pb::MsgRuneDataInfo& _rune) {
-  rune = _rune;
-  view.Show(_rune);
-}
+void EquipRuneWidget::Refresh(const pb::MsgRuneDataInfo& _rune) { runeWidget.Refresh(_rune); }
 
 void EquipRuneWidget::Clear() {
-  rune.reset();
-  view.Clear();
+  runeWidget.Clear();
+  runeWidget.SetVisible(true);
 }
 
 void EquipRuneWidget::PlayEffect() {
-  if (engine::GameObject* go = parentGO.Get()) EffectTool::PlayUIEffectOnce(go, "UI_RuneEquip");
+  if (engine::GameObject* go = runeWidget.GetGameObject()) EffectTool::PlayUIEffectOnce(go, effectName);
 }
 
 BagRuneButtonWidget::BagRuneButtonWidget(engine::GameObject* _parentGO, eRuneTypeDef _type,
@@ -86,65 +86,91 @@ bool BagRuneButtonWidget::IsNewMarkShown() const { return newMark && newMark->ac
 
 void RuneBagItemWidget::Init(engine::GameObject* _parentGO) {
   IGridItemValue::Init(_parentGO);
-  view.Bind(_parentGO);
+  runeWidget = std::make_unique<RuneWidget>(_parentGO, [this](const pb::MsgRuneDataInfo&) { OnClick(); }, false);
   newMark = EngineExtends::FindChildWithPath(_parentGO, "NewSprite");
-  UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] { OnClick(); });
+  SetNewMark(false);
 }
 
 void RuneBagItemWidget::Clear() {
-  rune.reset();
   bagIndex = 0;
-  view.Clear();
-  if (newMark) newMark->SetActive(false);
+  if (runeWidget) {
+    runeWidget->Clear();
+    runeWidget->SetVisible(true);
+  }
+  SetNewMark(false);
 }
 
 void RuneBagItemWidget::Refresh(std::uint32_t _bagIndex, const pb::MsgRuneDataInfo& _rune) {
   bagIndex = _bagIndex;
-  rune = _rune;
-  view.Show(_rune);
-  if (newMark) newMark->SetActive(RuneLocalSave::Instance().IsNewRune(_rune.runeid()));
+  if (runeWidget) runeWidget->Refresh(_rune);
+  SetNewMark(RuneLocalSave::Instance().IsNewRune(_rune.runeid()));
 }
 
+void RuneBagItemWidget::SetNewMark(bool _show) {
+  if (engine::GameObject* go = newMark.Get()) go->SetActive(_show);
+}
+
+bool RuneBagItemWidget::IsNewMarkShown() const { return newMark && newMark->activeSelf(); }
+
 void RuneBagItemWidget::OnClick() {
-  if (!rune) return;
-  RuneLocalSave::Instance().ReadRune(rune->runeid());
-  if (newMark) newMark->SetActive(false);
-  if (onClick) onClick(bagIndex, *rune);
+  const pb::MsgRuneDataInfo* rune = GetRune();
+  if (rune == nullptr) return;
+  // The read may refresh the bag and so this item: the action gets a copy.
+  const pb::MsgRuneDataInfo shown = *rune;
+  RuneLocalSave::Instance().ReadRune(shown.runeid());
+  SetNewMark(false);
+  if (onClick) onClick(bagIndex, shown);
 }
 
 RuneSuitInfoContainer::RuneSuitInfoContainer(engine::GameObject* _parentGO) {
-  if (_parentGO != nullptr) suitLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "SuitInfoLabel");
-}
-
-std::vector<eRuneTypeDef> RuneSuitInfoContainer::CompletedSuits(const pb::MsgPetInfo& _petInfo) {
-  std::map<std::uint32_t, std::uint32_t> perType;
-  for (const pb::MsgRuneDataInfo& rune : _petInfo.runedata()) ++perType[rune.runetype()];
-  std::vector<eRuneTypeDef> suits;
-  for (const auto& [type, count] : perType) {
-    const auto t = static_cast<eRuneTypeDef>(type);
-    const RuneTypeConfig* row = RuneTypeConfigMgr::Instance().GetConfig(t);
-    if (row == nullptr || row->SuitNumber == 0) continue;
-    for (std::uint32_t n = count / row->SuitNumber; n > 0; --n) suits.push_back(t);
+  if (_parentGO == nullptr) return;
+  titleSprite = EngineExtends::FindChildWithPath(_parentGO, "TitleSprite");
+  for (std::size_t n = 0; n < kLines; ++n) {
+    const std::string line = fmt::format("SuitAddLabel{}", n + 1);
+    suitNameLabels[n] = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, line + "/NewLabel");
+    suitNumberLabels[n] = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, line);
   }
-  return suits;
 }
 
 void RuneSuitInfoContainer::Refresh(const pb::MsgPetInfo& _petInfo) {
-  std::vector<eRuneTypeDef> now = CompletedSuits(_petInfo);
-  suitChanged = _petInfo.petobjid() == petId && now != suitTypes && now.size() >= suitTypes.size();
-  petId = _petInfo.petobjid();
-  suitTypes = std::move(now);
-  std::string text;
-  for (const eRuneTypeDef t : suitTypes) {
-    if (!text.empty()) text += "\n";
-    text += MsgCfgTool::GetRuneTypeSuitName(t);
+  if (_petInfo.petobjid() != petObjId) {
+    petObjId = _petInfo.petobjid();
+    types.reset();
   }
-  if (suitLabel) suitLabel->SetText(text);
+  std::map<std::uint32_t, std::uint32_t> perType;
+  for (const pb::MsgRuneDataInfo& rune : _petInfo.runedata()) ++perType[rune.runetype()];
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> groups(perType.begin(), perType.end());
+  // Most runes first; the map's order keeps equal counts by type number.
+  std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  prevTypes = std::move(types);
+  types.emplace();
+  std::size_t line = 0;
+  const auto text = [](const engine::ObjectRef<engine::UILabel>& label, const std::string& value) {
+    if (engine::UILabel* l = label.Get()) l->SetText(value);
+  };
+  for (const auto& [type, count] : groups) {
+    const auto t = static_cast<eRuneTypeDef>(type);
+    const RuneTypeConfig* row = RuneTypeConfigMgr::Instance().GetConfig(t);
+    // A set of no runes is no set.
+    if (row == nullptr || row->SuitNumber == 0) continue;
+    for (std::uint32_t sets = count / row->SuitNumber; sets > 0; --sets) {
+      if (line < kLines) {
+        text(suitNameLabels[line], MsgCfgTool::GetMsgCfgFormat("PetUI_Rune_SuitNameNumber", MsgCfgTool::GetRuneTypeName(t),
+                                                               row->SuitNumber));
+        text(suitNumberLabels[line], fmt::format("{} +{}%", MsgCfgTool::GetRuneTypeSuitName(t), row->SuitPercent));
+      }
+      types->push_back(t);
+      ++line;
+    }
+  }
+  if (engine::GameObject* title = titleSprite.Get()) title->SetActive(line > 0);
+  for (std::size_t n = line; n < kLines; ++n) {
+    text(suitNameLabels[n], "");
+    text(suitNumberLabels[n], "");
+  }
 }
 
-void RuneSuitInfoContainer::Clear() {
-  petId = 0;
-  suitTypes.clear();
-  suitChanged = false;
-  if (suitLabel) suitLabel->SetText("");
+bool RuneSuitInfoContainer::IsSuitChanged() const {
+  if (!prevTypes || !types) return false;
+  return *types != *prevTypes && types->size() >= prevTypes->size();
 }

@@ -6,6 +6,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "hotfix/model/il_object_model.h"
+#include "store/ui/vip_buy_ui.h"
 #include "ui/ui_framework_hooks.h"
 
 void VipBuyUITool::ShowCharge() {
@@ -14,7 +15,8 @@ void VipBuyUITool::ShowCharge() {
   ILObjectModel* screen =
       vask ? ILObjectModel::GetSingleInstance("Vask.VaskVipBuyUI", false) : ILObjectModel::GetSingleInstance("VipBuyUI", true);
   if (screen == nullptr) {
-    ELOG_INFO("charge: no charge screen in this build; nothing opens");
+    // No signed script provides the screen: the built-in one opens.
+    if (VipBuyUI* native = VipBuyUI::Instance()) native->SetVisible(true, false);
     return;
   }
   const std::array<ILObjectModel::Value, 2> args{ILObjectModel::Value(true), ILObjectModel::Value(false)};

@@ -69,7 +69,7 @@ TEST_F(DialogsTest, BlockNoticeRoundsMinutesUpAndIgnoresThePast) {
   const struct {
     std::uint32_t ahead;
     const char* text;
-  } cases[] = {{59, "Blocked for 1 min"}, {60, "Blocked for 2 min"}};
+  } cases[] = {{1, "Blocked for 1 min"}, {60, "Blocked for 1 min"}, {61, "Blocked for 2 min"}, {150, "Blocked for 3 min"}};
   for (const auto& c : cases) {
     box->OnBlockTimeAction(now + c.ahead, "");
     EXPECT_EQ(Text(box->GetParentGO(), "ContentLabel"), c.text);

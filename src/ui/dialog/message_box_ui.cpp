@@ -110,7 +110,8 @@ void MessageBoxUI::OnBlockTimeAction(std::uint32_t timeStamp, const std::string&
   const std::uint32_t now = ServerTimeMgr::Instance().GetServerTimestamp();
   if (now >= timeStamp) return;
   std::string text = blockDesc;
-  if (text.empty()) text = MsgCfgTool::GetMsgCfgFormat("MessageBoxUI_UserBlock", (timeStamp - now) / 60u + 1u);
+  // Whole minutes, rounded up: a block of exactly one minute reads "1", never "2".
+  if (text.empty()) text = MsgCfgTool::GetMsgCfgFormat("MessageBoxUI_UserBlock", (timeStamp - now + 59u) / 60u);
   auto quit = [] {
     if (auto& q = UIDialogHooks::Instance().quitApplication) q();
   };

@@ -19,6 +19,12 @@ class IRankModule {
   virtual void GetRankListReqImpl() {}
   virtual bool GetRankListRes(const std::vector<std::uint8_t>& /*bytes*/) { return false; }
   virtual void Release() {}
+  // Forgets the list's data and the gate, as before the first list; for a lost connection.
+  virtual void Clear() {
+    playerRankIndex = 0;
+    playerRankValue = 0;
+    lastReqTime = -500000.0f;
+  }
 
   // False, sending nothing, within the interval of the last request.
   bool GetRankListReq() {

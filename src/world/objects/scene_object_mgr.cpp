@@ -19,7 +19,7 @@ constexpr eGameObjectType kKinds[] = {eGOT_Player, eGOT_Npc, eGOT_ScenePet, eGOT
 void SceneObjectMgr::Init() {
   HOTFIX_VOID(SceneObjectMgr, Init);
   for (eGameObjectType kind : kKinds) objectDict.Add(kind, ObjectMap{});
-  ++version;
+  version = ++versionSerial;
   if (subscribed) return;
   subscribed = true;
   LoginEventsHost::Instance().Get().OnDisConnecAction().Add(this, &SceneObjectMgr::OnDisConnec);
@@ -42,7 +42,7 @@ void SceneObjectMgr::Release() {
     for (auto& [id, object] : map) released.push_back(std::move(object));
   }
   objectDict.Clear();
-  ++version;
+  version = ++versionSerial;
   if (walkDepth == 0) released.clear();
 }
 
@@ -96,7 +96,7 @@ SceneObject* SceneObjectMgr::Store(eGameObjectType _type, std::uint32_t _id, std
   if (map == nullptr || map->ContainsKey(_id)) return nullptr;
   SceneObject* object = _object.get();
   map->Add(_id, std::move(_object));
-  ++version;
+  version = ++versionSerial;
   OnCreateObjectAction.Invoke(object);
   return object;
 }
@@ -152,7 +152,7 @@ void SceneObjectMgr::Drop(ObjectMap& _map, std::uint32_t _id) {
   if (slot == nullptr) return;
   std::unique_ptr<SceneObject> object = std::move(*slot);
   _map.Remove(_id);
-  ++version;
+  version = ++versionSerial;
   if (walkDepth > 0) {
     removed.insert(object.get());
     released.push_back(std::move(object));
@@ -169,7 +169,7 @@ void SceneObjectMgr::RemoveObject(eGameObjectType _type, std::uint32_t _id) {
   removed.insert(object);
   OnRemoveObjectAction.Invoke(object);
   object->Release();
-  ++version;  // released: its node no longer counts, whatever the handlers did to the map
+  version = ++versionSerial;  // released: its node no longer counts, whatever the handlers did to the map
   if (ObjectMap* map = objectDict.Find(_type); map != nullptr) {
     std::unique_ptr<SceneObject>* slot = map->Find(_id);
     if (slot != nullptr && slot->get() == object) Drop(*map, _id);
@@ -260,7 +260,7 @@ void SceneObjectMgr::ClearAll() {
       std::unique_ptr<SceneObject>* slot = map->Find(id);
       if (slot == nullptr || Gone(slot->get())) continue;
       (*slot)->Release();
-      ++version;
+      version = ++versionSerial;
     }
     // Objects a release made meanwhile go too, unreleased as the map is emptied.
     map = objectDict.Find(kind);

@@ -48,6 +48,9 @@ class SceneObjectMgr : public Singleton<SceneObjectMgr>, public IGameModule {
   // The kind's objects in map order.
   std::vector<SceneObject*> GetObjectList(eGameObjectType _type) const;
   NpcObject* GetNpcObjectByCfgId(std::uint32_t _cfgId);
+  // Changes whenever an object enters or leaves a map (or is released): a copy of the maps made
+  // at one version holds while the version stays.
+  std::uint64_t GetVersion() const { return version; }
   // The drop nearest to _pos horizontally within its reach (the first in map order among equals);
   // none when no drop is in reach. Reads a copy of the drops' positions and reaches, made again
   // after the drop map changes, a drop is released, or a drop's node moves, is re-parented, is
@@ -90,7 +93,10 @@ class SceneObjectMgr : public Singleton<SceneObjectMgr>, public IGameModule {
   std::uint64_t nearDropsVersion = ~std::uint64_t{0};
   std::uint64_t nearDropsMoves = 0;
   std::vector<SceneObject*> walk;  // Run's list, kept while the maps stay as they are
-  std::uint64_t version = 0;      // counts the changes of the maps
+  // Counts the changes of the maps; the numbers are shared by every instance, so no two states of
+  // any instance's maps ever carry the same one.
+  std::uint64_t version = 0;
+  static inline std::uint64_t versionSerial = 0;
   std::uint64_t walkVersion = ~std::uint64_t{0};
   std::int32_t walkDepth = 0;
   std::unordered_set<SceneObject*> removed;

@@ -46,13 +46,16 @@ void SceneObjectPool::OnSwitchGameStagePreSuccess(eGameStage _current, eGameStag
   if (_current == eGS_Main && _last != eGS_Fight) loadingAllSceneNpc();
 }
 
-engine::GameObject* SceneObjectPool::Template(const std::string& _bundle, const std::string& _asset) {
-  const std::string key = _bundle + "/" + _asset;
-  if (auto it = templates.find(key); it != templates.end() && it->second) return it->second.Get();
+engine::GameObject* SceneObjectPool::Template(std::string_view _bundleHead, std::string_view _bundleTail, const std::string& _asset) {
+  // The key is put together in a kept buffer: a hit, the common case, then allocates nothing.
+  templateKey.assign(_bundleHead).append(_bundleTail).append("/").append(_asset);
+  if (auto it = templates.find(templateKey); it != templates.end() && it->second) return it->second.Get();
+  const std::string key = templateKey;
+  const std::string bundle = std::string(_bundleHead).append(_bundleTail);
   std::optional<std::string> text;
   if (templateSource) {
-    text = templateSource(_bundle, _asset);
-  } else if (LocalAssetMgr::Template asset = LocalAssetMgr::Instance().LoadBundleObject(_bundle, _asset)) {
+    text = templateSource(bundle, _asset);
+  } else if (LocalAssetMgr::Template asset = LocalAssetMgr::Instance().LoadBundleObject(bundle, _asset)) {
     text = asset->bytes();
   }
   if (!text) {
@@ -72,8 +75,9 @@ engine::GameObject* SceneObjectPool::Template(const std::string& _bundle, const 
   return go;
 }
 
-engine::GameObject* SceneObjectPool::Spawn(Family _family, const std::string& _bundle, const std::string& _asset) {
-  engine::GameObject* templ = Template(_bundle, _asset);
+engine::GameObject* SceneObjectPool::Spawn(Family _family, std::string_view _bundleHead, std::string_view _bundleTail,
+                                           const std::string& _asset) {
+  engine::GameObject* templ = Template(_bundleHead, _bundleTail, _asset);
   if (templ == nullptr) return nullptr;
   engine::GameObject* go = engine::ObjectPool::Create(PoolName(static_cast<int>(_family))).Spawn(*templ);
   go->SetName(POOL_OBJECT_PREFIX + go->name());
@@ -110,25 +114,25 @@ void SceneObjectPool::HandleNpcChildGO(engine::GameObject* _go) {
 
 engine::GameObject* SceneObjectPool::SpawnNpc(const std::string& _modelName) {
   HOTFIX_RET(SceneObjectPool, SpawnNpc, _modelName);
-  return Spawn(Family::Npc, "model/human/" + _modelName, _modelName);
+  return Spawn(Family::Npc, "model/human/", _modelName, _modelName);
 }
 void SceneObjectPool::DespawnNPC(engine::GameObject* _go) { Despawn(Family::Npc, _go); }
 
 engine::GameObject* SceneObjectPool::SpawnPet(const PetConfig& _petCfg) {
   const std::string res = _petCfg.ResourceName.value_or("");
-  return Spawn(Family::Pet, "model/sprite/" + res, LocalAssetMgr::GetPetResName(res, false, LocalAssetMgr::kRoleMale));
+  return Spawn(Family::Pet, "model/sprite/", res, LocalAssetMgr::GetPetResName(res, false, LocalAssetMgr::kRoleMale));
 }
 void SceneObjectPool::DespawnPet(engine::GameObject* _go) { Despawn(Family::Pet, _go); }
 
 engine::GameObject* SceneObjectPool::SpawnDropItem(const std::string& _modelName) {
   HOTFIX_RET(SceneObjectPool, SpawnDropItem, _modelName);
-  return Spawn(Family::DropItem, "model/drop/" + _modelName, _modelName);
+  return Spawn(Family::DropItem, "model/drop/", _modelName, _modelName);
 }
 void SceneObjectPool::DespawnDropItem(engine::GameObject* _go) { Despawn(Family::DropItem, _go); }
 
 engine::GameObject* SceneObjectPool::SpawnBerryItem(const std::string& _modelName) {
   HOTFIX_RET(SceneObjectPool, SpawnBerryItem, _modelName);
-  return Spawn(Family::Berry, "model/berry/" + _modelName, _modelName);
+  return Spawn(Family::Berry, "model/berry/", _modelName, _modelName);
 }
 void SceneObjectPool::DespawnBerryItem(engine::GameObject* _go) { Despawn(Family::Berry, _go); }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/loop/i_game_module.h"
@@ -48,15 +49,17 @@ class SceneObjectPool : public Singleton<SceneObjectPool>, public IGameModule {
 
  private:
   enum class Family { Npc, Pet, DropItem, Berry };
-  engine::GameObject* Spawn(Family _family, const std::string& _bundle, const std::string& _asset);
+  // The bundle is _bundleHead followed by _bundleTail.
+  engine::GameObject* Spawn(Family _family, std::string_view _bundleHead, std::string_view _bundleTail, const std::string& _asset);
   void Despawn(Family _family, engine::GameObject* _go);
   void HandleNpcChildGO(engine::GameObject* _go);
-  engine::GameObject* Template(const std::string& _bundle, const std::string& _asset);
+  engine::GameObject* Template(std::string_view _bundleHead, std::string_view _bundleTail, const std::string& _asset);
   void OnSwitchGameStagePreSuccess(eGameStage _current, eGameStage _last);
 
   std::optional<std::int32_t> curSceneId;  // the scene the NPC pool was last filled for
   TemplateSource templateSource;
   engine::ObjectRef<engine::GameObject> templateHolder;
   std::unordered_map<std::string, engine::ObjectRef<engine::GameObject>> templates;
+  std::string templateKey;  // Template's lookup buffer
   bool subscribed = false;
 };

@@ -60,6 +60,21 @@ TEST(WorldScenes, EveryPlaceIsReachedFromTheBornPoint) {
   EXPECT_GE(engine::NavMesh::CalculatePath({12, 0, 10}, {20, 0, 6}, engine::NavMesh::kWalkableMask).size(), 3u);
 }
 
+// The tower scene's fixed places: the guard's spot, the talk place and the leave place.
+TEST(WorldScenes, TheRuneTowerSceneReachesItsGuardTalkAndLeavePlaces) {
+  engine::NavScene::Install();
+  engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>(testsupport::SourcePath("content/scenes")));
+  engine::ManualClock clock;
+  auto op = engine::SceneManager::LoadSceneAsync("Scene_RuneTower");
+  for (int i = 0; i < 10 && !op->isDone(); ++i) clock.Step();
+  ASSERT_TRUE(op->isDone() && !op->failed());
+  const engine::Vector3 born = Place("BornPoint");
+  for (const engine::Vector3 place : {engine::Vector3{0, 0, -1.2f}, engine::Vector3{0, 0, 1.2f}, engine::Vector3{-10, 0, -22}}) {
+    EXPECT_FALSE(engine::NavMesh::CalculatePath(born, place, engine::NavMesh::kWalkableMask).empty())
+        << place.x << " " << place.z;
+  }
+}
+
 TEST(WorldScenes, EverySceneOfTheSceneTableHasItsSceneFile) {
   std::ifstream table(testsupport::SourcePath("content/tables/scene/scene.txt"));
   ASSERT_TRUE(table.good());

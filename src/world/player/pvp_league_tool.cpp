@@ -12,16 +12,7 @@
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
 const PvpLeagueGradeConfig* PvpLeagueTool::GetPvpLeagueGradeCfgByTotalStar(std::uint32_t _totalStar) {
-  const auto& table = PvpLeagueGradeConfigMgr::Instance().config;
-  std::vector<std::uint32_t> keys = table.Keys();
-  std::sort(keys.begin(), keys.end());
-  const PvpLeagueGradeConfig* reached = nullptr;
-  for (const std::uint32_t key : keys) {
-    const std::shared_ptr<PvpLeagueGradeConfig>* row = table.Find(key);
-    if (row == nullptr || !*row) return nullptr;
-    if ((*row)->TotalStar <= _totalStar) reached = row->get();
-  }
-  return reached;
+  return PvpLeagueGradeConfigMgr::ReachedByStars(PvpLeagueGradeConfigMgr::Instance().config, _totalStar);
 }
 
 std::uint32_t PvpLeagueTool::GetCurGradeStarByTotalStar(std::uint32_t _totalStar) {

@@ -18,7 +18,7 @@ class RewardItemWidget;
 
 class PvpLeagueTool {
  public:
-  static constexpr std::uint32_t kPointsPerStar = 10;
+  static constexpr std::uint32_t kPointsPerStar = PvpLeagueGradeConfigMgr::kPointsPerStar;
   static constexpr std::uint32_t kTopGradeStars = 5;
 
   static constexpr const char* kGradeAtlas = "Pvp3Atals";

@@ -347,6 +347,8 @@ void WalkMgr::tryApplySceneChange() {
 void WalkMgr::OnDisConnec() {
   sceneConfig = nullptr;
   conveyCfg = nullptr;
+  // The scene objects go with the connection, without a removal event each.
+  lastNearstSceneObject = nullptr;
   walkStepNumber = 0;
   cachedWalkStepNumber = 0;
   // The answer to a same-scene convey cannot come over a lost connection.

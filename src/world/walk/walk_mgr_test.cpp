@@ -284,6 +284,27 @@ TEST_F(WalkMgrTest, TheNearestObjectGoesByKindOrderThenDistanceWithinReach) {
   EXPECT_EQ(near.back(), drop);
 }
 
+TEST_F(WalkMgrTest, TheNearestObjectIsForgottenWithTheConnectionThatTookTheSceneObjects) {
+  EnterTown();
+  auto row = std::make_shared<NpcConfig>();
+  row->TalkRange = 1.0f;
+  row->Model = "npc_a";
+  SceneObjectMgr& objects = SceneObjectMgr::Instance();
+  objects.CreateNpcObject(1, row, {0, 0, 0.5f});
+  std::vector<SceneObject*> near, left;
+  walk.OnNearSceneObjectAction.Add([&](SceneObject* o) { near.push_back(o); });
+  walk.OnLeaveSceneObjectAction.Add([&](SceneObject* o) { left.push_back(o); });
+  walk.SetPosition({0, 0, 0}, true);
+  ASSERT_EQ(near.size(), 1u);
+  LoginEventsHost::Instance().Get().OnDisConnecAction().Invoke();
+  objects.ClearAll();
+  EnterTown();
+  // The released NPC is never touched again: nothing left, nothing near.
+  walk.SetPosition({0, 0, 0.2f}, true);
+  EXPECT_TRUE(left.empty());
+  EXPECT_EQ(near.size(), 1u);
+}
+
 TEST_F(WalkMgrTest, TheNearestObjectIsMeasuredAtItsNodesWorldPosition) {
   EnterTown();
   SceneObject* drop = SceneObjectMgr::Instance().CreateDropItemObject(1, nullptr, {});

@@ -15,10 +15,7 @@
 namespace {
 
 // A request the backend turns down: the client shows the message.
-class Refusal : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using Refusal = WebRefusal;
 
 std::string Param(const nlohmann::json& params, const char* name) {
   const auto it = params.find(name);
@@ -161,6 +158,22 @@ BackendService::Json BackendService::PlayerServers(const Json& params) {
 }
 
 void BackendService::Start() {
+  if (featureRoutes != nullptr) {
+    for (const auto& [path, handler] : featureRoutes->enveloped) Route(path, handler);
+    for (const auto& [path, plainHandler] : featureRoutes->plain) {
+      server.Post(path, [handler = plainHandler](const httplib::Request& req, httplib::Response& res) {
+        WebRoutes::PlainAnswer answer;
+        try {
+          answer = handler(req.body);
+        } catch (const std::exception& e) {
+          ELOG_ERROR("localserver: {} failed: {}", req.path, e.what());
+          answer = {500, "failed"};
+        }
+        res.status = answer.status;
+        res.set_content(answer.body, "text/plain");
+      });
+    }
+  }
   const auto empty = [](const Json&) { return Json::object(); };
   Route("/api/v1/client-state", [](const Json&) { return Json{{"state", 0}}; });
   Route("/api/v1/backend-url", [this](const Json&) { return Json{{"backendUrl", BaseUrl()}}; });

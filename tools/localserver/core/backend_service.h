@@ -15,6 +15,7 @@
 #include "tools/localserver/core/login/account_store.h"
 #include "tools/localserver/core/role/role_store.h"
 #include "tools/localserver/core/server/server_clock.h"
+#include "tools/localserver/core/server/web_routes.h"
 
 class BackendService {
  public:
@@ -37,6 +38,8 @@ class BackendService {
   BackendService(const BackendService&) = delete;
   BackendService& operator=(const BackendService&) = delete;
 
+  // The features' routes, taken before Start; they answer before the backend's own of one path.
+  void AddRoutes(const WebRoutes& routes) { featureRoutes = &routes; }
   // Binds 127.0.0.1 and starts answering; throws std::runtime_error when the port cannot be bound.
   void Start();
   void Stop();
@@ -62,6 +65,7 @@ class BackendService {
   RoleStore& roles;
   const ServerClock& clock;
   Ports ports;
+  const WebRoutes* featureRoutes = nullptr;
   std::int32_t resVersion = 1;
   httplib::Server server;
   std::uint16_t port = 0;

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "config/tables/achievement_config.h"
+#include "config/tables/activity_reward_config.h"
+#include "tools/localserver/core/achievement/achievement_feature.h"
 #include "tools/localserver/core/activity/activity_feature.h"
+#include "tools/localserver/core/activity/daily/daily_feature.h"
 #include "tools/localserver/core/activity/lottery/lottery_feature.h"
+#include "tools/localserver/core/activity/openserv/openserv_feature.h"
 #include "tools/localserver/core/activity/stamina/stamina_feature.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/berry/berry_feature.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
 #include "tools/localserver/core/common/common_msg_feature.h"
+#include "tools/localserver/core/charge/charge_feature.h"
 #include "tools/localserver/core/common/common_store_feature.h"
 #include "tools/localserver/core/growth/degree/degree_feature.h"
 #include "tools/localserver/core/growth/intimacy/intimacy_feature.h"
@@ -19,6 +25,7 @@
 #include "tools/localserver/core/items/drop/drop_feature.h"
 #include "tools/localserver/core/items/giftbag/gift_bag_feature.h"
 #include "tools/localserver/core/growth/zone/zone_feature.h"
+#include "tools/localserver/core/guide/guide_feature.h"
 #include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
@@ -26,12 +33,21 @@
 #include "tools/localserver/core/mainui/choose_reward_feature.h"
 #include "tools/localserver/core/mainui/common_reward_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/npc/npc_functions.h"
+#include "tools/localserver/core/npc/npc_store_feature.h"
+#include "tools/localserver/core/pay_activity/pay_activity_feature.h"
 #include "tools/localserver/core/modes/fishing/fishing_feature.h"
+#include "tools/localserver/core/modes/detective/detective_feature.h"
+#include "tools/localserver/core/modes/forest/forest_feature.h"
+#include "tools/localserver/core/modes/goldzone/gold_zone_feature.h"
+#include "tools/localserver/core/modes/gym/gym_feature.h"
+#include "tools/localserver/core/modes/nightpvp/night_pvp_feature.h"
 #include "tools/localserver/core/modes/train/train_feature.h"
 #include "tools/localserver/core/map/map_feature.h"
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/npc/npc_feature.h"
+#include "tools/localserver/core/npc/npc_fight_feature.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/pets/formation/common_pet_team_feature.h"
 #include "tools/localserver/core/pets/growth/pet_growth_feature.h"
@@ -40,18 +56,29 @@
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/pets/reset/pet_reset_feature.h"
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
+#include "tools/localserver/core/pvp/grade/grade_feature.h"
+#include "tools/localserver/core/pvp/arena/arena_feature.h"
 #include "tools/localserver/core/pvp/league/league_feature.h"
+#include "tools/localserver/core/quest/quest_engine.h"
 #include "tools/localserver/core/scene_pet/scene_pet_feature.h"
+#include "tools/localserver/core/pvp/rank/rank_feature.h"
+#include "tools/localserver/core/rank/rank_events_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
+#include "tools/localserver/core/runetower/rune_tower_feature.h"
 #include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/social/chat_feature.h"
 #include "tools/localserver/core/social/friends_feature.h"
+#include "tools/localserver/core/social/mail_feature.h"
+#include "tools/localserver/core/social/guild_chat_members.h"
 #include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/store/gold_purchase_feature.h"
 #include "tools/localserver/core/store/month_card_feature.h"
 #include "tools/localserver/core/store/store_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
 #include "tools/localserver/core/stylish/stylish_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
+#include "tools/localserver/core/welfare/welfare_feature.h"
 
 void RegisterFeatures(ServerContext& ctx) {
   // The one day change every daily feature counts by.
@@ -70,7 +97,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerItems& items = RegisterItemsFeature(ctx, pets);
   RegisterPetExchangeFeature(ctx, pets, items);
   // After the pets: the rune bag goes out after the pet pushes, and equipping changes a held pet.
-  RegisterRuneFeature(ctx, pets);
+  ServerRunes& runes = RegisterRuneFeature(ctx, pets);
   // After the pets, the dex and the bag: an evolution takes materials, changes a held pet and
   // enters the new species in the dex.
   ServerEvolution& evolution = RegisterEvolutionFeature(ctx, pets, items);
@@ -83,9 +110,14 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
   // After the currencies and the bag: VIP boxes and card claims pay through them.
   ServerVip& vip = RegisterVipFeature(ctx, currency, items);
-  RegisterMonthCardFeature(ctx, currency);
+  // Gold for diamonds within the VIP allowance.
+  RegisterGoldPurchaseFeature(ctx, currency, vip);
+  ServerMonthCards& cards = RegisterMonthCardFeature(ctx, currency);
+  // After the currencies, VIP and the cards: a verified payment credits diamonds, cards and the
+  // pay total.
+  ServerCharge& charge = RegisterChargeFeature(ctx, currency, vip, cards, items);
   // The activity schedule; the features serving activity claims read its open windows.
-  RegisterActivityFeature(ctx);
+  ServerActivities& activities = RegisterActivityFeature(ctx);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
   pets.currency = &currency;
@@ -102,9 +134,9 @@ void RegisterFeatures(ServerContext& ctx) {
     return std::pair{stamina.Get(role, StaminaKind::Power).value, stamina.Get(role, StaminaKind::Fatigue).value};
   };
   // After the currencies: fashion is bought with them.
-  RegisterStylishFeature(ctx, currency);
+  ServerStylish& stylish = RegisterStylishFeature(ctx, currency);
   // After the walk feature's world entry: the map states follow the scene change.
-  RegisterMapFeature(ctx, walk, items, dex, currency);
+  ServerMaps& maps = RegisterMapFeature(ctx, walk, items, dex, currency);
   // After the maps: the entry gift follows their entry pushes.
   RegisterCommonRewardFeature(ctx, currency);
   // After the pets and the bag it grants into: the welcome offers follow the entry pushes.
@@ -116,7 +148,10 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterNatureFeature(ctx, pets, currency);
   const ServerHeal& heal = RegisterHealFeature(ctx, pets, currency);
   // After the heal, the bag and the function tokens: the NPCs' functions heal, grant and unlock.
-  RegisterNpcFunctions(ctx, npcs, walk, items, heal, tokens);
+  ServerNpcFunctions& npcFunctions = RegisterNpcFunctions(ctx, npcs, walk, items, heal, tokens);
+  // After the NPC functions, the fashion and the pets: the stores read the ended talks, own
+  // fashion and revive fossils.
+  RegisterNpcStoreFeature(ctx, npcs, npcFunctions, items, currency, pets, stylish);
   // After the pets and the currency: the hatch holds pets, charges gold and enters hatched
   // species in the dex.
   ServerHatch& hatch = RegisterHatchFeature(ctx, pets, currency);
@@ -125,7 +160,15 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
   // A friend's collected gift adds power.
-  RegisterFriendsFeature(ctx, players).SetStamina(ctx.Keep<StaminaFriendGifts>(ctx, stamina));
+  StaminaFriendGifts& friendStamina = ctx.Keep<StaminaFriendGifts>(ctx, stamina);
+  ServerFriends& friends = RegisterFriendsFeature(ctx, players);
+  friends.SetStamina(friendStamina);
+  // After every store a reward list goes into, power through the friend gifts' stamina: the
+  // features paying reward lists grant through it.
+  RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
+  grants.SetStamina(&friendStamina);
+  // After the friends: a whisper goes to a friend only.
+  ServerChat& chat = RegisterChatFeature(ctx, friends, pets, currency);
   // After the pets: the teams are pushed after the pets they name, and hold back their releases.
   RegisterCommonPetTeamFeature(ctx, pets);
   // After the walk feature's world entry: the scene's pets follow the scene change.
@@ -138,14 +181,15 @@ void RegisterFeatures(ServerContext& ctx) {
     }
   });
   // After the currencies, the bag and the pets: the common stores take the one and grant into the others.
-  ServerCommonStore& commonStore = RegisterCommonStoreFeature(ctx, currency, items, pets);
+  ServerCommonStore& commonStore = RegisterCommonStoreFeature(ctx, currency, items, pets, vip);
   // After the currencies and the bag: the daily store pays through the one and grants into the other.
-  RegisterStoreFeature(ctx, currency, items);
+  ServerStore& dailyStore = RegisterStoreFeature(ctx, currency, items);
   // After the role, pets and common stores: members show their pets, and the guild goods ask the
   // guild's level.
   ServerGuilds& guilds = RegisterGuildFeature(ctx, pets);
   guilds.wanderers = [&players] { return players.Wanderers(); };
   commonStore.guildLevel = [&guilds](std::uint64_t role) { return guilds.GuildLevel(role); };
+  chat.SetGuildMembers(ctx.Keep<GuildStoreChatMembers>(guilds));
   RegisterCommonMsgFeature(ctx);
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.
@@ -153,12 +197,12 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies and the bag: a bought gift bag takes diamonds and grants into both.
   RegisterGiftBagFeature(ctx, items, currency);
   // After the currencies, the bag and the pets: a draw takes egg points and grants into them.
-  RegisterLotteryFeature(ctx, pets, items, currency);
+  RegisterLotteryFeature(ctx, activities, pets, items, currency, grants);
   // After the walk feature's world entry and the bag: the drops follow the scene change, and a
   // pick grants into the bag; the zones move the role by the walk's scene change and take their
   // cost from the bag.
   RegisterDropFeature(ctx, walk, items);
-  RegisterZoneFeature(ctx, walk, items);
+  ServerZones& zones = RegisterZoneFeature(ctx, walk, items);
   // After the walk, the bag and the battles: a rod is chosen through an item use, a cast follows
   // the walk reports, and a hooked pet is fought.
   RegisterFishingFeature(ctx, walk, items, pets, battles);
@@ -168,5 +212,94 @@ void RegisterFeatures(ServerContext& ctx) {
   items.onSkillToPlace.push_back(
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
   // After the pets, the currencies and the battles: the league's teams name held pets.
-  RegisterLeagueFeature(ctx, pets, battles);
+  ServerLeague& league = RegisterLeagueFeature(ctx, pets, battles);
+  ServerGrade& grade = RegisterGradeFeature(ctx, league, grants);
+  // After the pets, the currencies, VIP and the battles: challenges run on the referee; the
+  // season grade of the arena mode is its ladder's.
+  ServerArena& arena = RegisterArenaFeature(ctx, pets, currency, vip, battles, players);
+  grade.arenaRecord = [&arena](std::uint64_t role) {
+    const ArenaStore::Role r = arena.State(role);
+    return ServerGrade::Record{arena.GradeOf(r.place), r.point, r.place};
+  };
+  // After the pets, the dex, the wanderers and the arena: the boards read them all; the rank
+  // events count catches and read the arena's points.
+  RegisterRankFeature(ctx, pets, players);
+  ServerRankEvents& rankEvents = RegisterRankEventsFeature(ctx);
+  rankEvents.arenaPoints = [&arena](std::uint64_t role) {
+    const auto r = arena.Store().Get(role);
+    return r ? r->point : 0u;
+  };
+  battles.onCaught.push_back([&rankEvents](Session& session, std::uint32_t) { rankEvents.CountCatch(session.roleDbid); });
+  // After the NPC, pet, bag, currency and rune features: the quests follow their announcements
+  // and grant through them; catches count, and the pets function opens with the first quest.
+  QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, currency, runes);
+  battles.onCaught.push_back([&quests](Session& session, std::uint32_t species) { quests.Caught(session, species); });
+  quests.tokens = &tokens;
+  tokens.quests = &ctx.Keep<QuestTokenFacts>(quests);
+  // After the quests, maps, zones and stamina: an NPC battle is gated by a quest, costs power, and
+  // its wins advance quests, hold the map's stars and a zone's beaten NPCs.
+  ServerNpcFights& npcFights = RegisterNpcFightFeature(ctx, walk, npcs, pets, items, currency, battles);
+  npcFights.isQuestOver = [&quests](std::uint64_t role, std::uint32_t quest) { return quests.IsOver(role, quest); };
+  npcFights.isQuestTargetMet = [&quests](std::uint64_t role, std::uint32_t target) { return quests.IsTargetMet(role, target); };
+  npcFights.onWon = [&quests, &zones](Session& session, std::uint32_t npc) {
+    quests.NpcBattleWon(session, npc);
+    zones.Report(session);
+  };
+  npcFights.hasPower = [&stamina](std::uint64_t role, std::uint32_t n) { return stamina.Get(role, StaminaKind::Power).value >= n; };
+  npcFights.spendPower = [&stamina](Session& session, std::uint32_t n) {
+    if (n != 0) stamina.Spend(session.roleDbid, StaminaKind::Power, n, &session);
+  };
+  npcFights.isSceneOpen = [&maps](std::uint64_t role, std::uint32_t scene) { return maps.IsSceneOnOpenMap(role, scene); };
+  npcFights.eliteBuyAllowance = [&vip, &ctx](std::uint64_t role) { return EliteNpcBuyAllowance(ctx, vip.Level(role)); };
+  maps.npcStarsOn = [&npcFights](std::uint64_t role, const std::vector<std::uint32_t>& scenes) { return npcFights.StarsOn(role, scenes); };
+  zones.beatenNpcs = [&npcFights](std::uint64_t role, const std::vector<std::uint32_t>& ids) { return npcFights.Beaten(role, ids); };
+  // After the walk, the battles, the NPC battles, the stamina and the grants: a gym's NPCs are NPC
+  // battles of its run, and its passes open the store's and fashion's gym goods; a gold zone counts
+  // the zone NPCs the NPC battles report won.
+  ServerGyms& gyms = RegisterGymFeature(ctx, walk, pets, npcs, npcFights, grants, battles);
+  gyms.hasPower = npcFights.hasPower;
+  gyms.spendPower = npcFights.spendPower;
+  dailyStore.isPassedGym = [&gyms](std::uint64_t role, std::uint32_t scene) { return gyms.IsPassedScene(role, scene); };
+  stylish.isPassedGym = [&gyms](std::uint64_t role, std::uint32_t scene) { return gyms.IsPassedScene(role, scene); };
+  ServerGoldZones& goldZones = RegisterGoldZoneFeature(ctx, walk, items, npcFights, grants);
+  goldZones.hasPower = npcFights.hasPower;
+  goldZones.spendPower = npcFights.spendPower;
+  // After the battles, the runes and the quests: a tower run fights its guards in the referee, a
+  // cleared layer pays drops and a rune, and a tower may open with a quest.
+  ServerRuneTower& runeTower = RegisterRuneTowerFeature(ctx, walk, pets, items, runes, battles);
+  runeTower.isQuestOver = [&quests](std::uint64_t role, std::uint32_t quest) { return quests.IsOver(role, quest); };
+  // The mailboxes grant through every store a mail's attachments go into.
+  RegisterMailFeature(ctx, grants);
+  // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
+  // ledger and the bag while their activities are open; the level rows name the starter's partner item.
+  ServerWelfare& welfare = RegisterWelfareFeature(ctx, currency, items, vip, activities, pets);
+  // After the grant and every feature that reports: the daily tasks count their events and pay
+  // through the shared grant.
+  RegisterDailyFeature(ctx, grants);
+  battles.onCaught.push_back([&ctx](Session& session, std::uint32_t) {
+    if (ctx.reportDaily) ctx.reportDaily(session.roleDbid, static_cast<std::uint32_t>(DailyTaskType::eDTT_CatchPet), 1);
+  });
+  // After the daily tasks: the seven-day rows count the same reports; the login days are welfare's
+  // count, and a charge row sells through the verified credit.
+  ServerOpenServ& openServ = RegisterOpenServFeature(ctx, grants, currency, pets, charge);
+  openServ.loginDays = [&welfare](std::uint64_t role) { return welfare.LoginDays(role); };
+  // After the pets, the currencies, VIP and the reward grants: a detective dispatch names held
+  // pets within the VIP row's count, and its reward grants through them.
+  RegisterDetectiveFeature(ctx, pets, currency, vip, grants);
+  RegisterForestFeature(ctx);
+  RegisterNightPvpFeature(ctx);
+  // After the charge, the activities and the grants: the pay activities read the pay ledger and the
+  // currency log inside the open windows, and grant through the one reward grant.
+  RegisterPayActivityFeature(ctx, activities, charge, currency, grants);
+  RegisterGuideFeature(ctx);
+  // After the pet, quest and NPC battle features: catches and won NPC battles count, and the
+  // claims pay through the ledger and the bag.
+  ServerAchievements& achievements = RegisterAchievementFeature(ctx, pets, items, currency);
+  battles.onCaught.push_back([&achievements](Session& session, std::uint32_t) {
+    achievements.Count(session, static_cast<std::uint32_t>(eAchievementType::eAT_CatchPet), 1);
+  });
+  npcFights.onWon = [won = npcFights.onWon, &achievements](Session& session, std::uint32_t npc) {
+    if (won) won(session, npc);
+    achievements.Count(session, static_cast<std::uint32_t>(eAchievementType::eAT_DefeatedNpc), 1);
+  };
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 #include <future>
+#include <memory>
 
 #include "engine/log/log.h"
 #include "tools/localserver/core/login/login_feature.h"
@@ -25,11 +26,17 @@ class GameServer::Connection : public std::enable_shared_from_this<GameServer::C
           if (auto self = weak.lock()) self->Queue(std::move(frame));
         },
         [weak] {
-          if (auto self = weak.lock()) self->Close();
+          if (auto self = weak.lock()) self->CloseAfterWrites();
         });
     server.ctx.sessions.Add(session);
     if (listener == Session::Listener::Login) GreetLogin(*session);
     Read();
+  }
+
+  // A feature closing a session has usually just told it why: what is queued goes out first.
+  void CloseAfterWrites() {
+    if (outbox.empty()) return Close();
+    closing = true;
   }
 
   void Close() {
@@ -80,7 +87,11 @@ class GameServer::Connection : public std::enable_shared_from_this<GameServer::C
         return;
       }
       self->outbox.pop_front();
-      if (!self->outbox.empty()) self->Write();
+      if (!self->outbox.empty()) {
+        self->Write();
+      } else if (self->closing) {
+        self->Close();
+      }
     });
   }
 
@@ -91,9 +102,12 @@ class GameServer::Connection : public std::enable_shared_from_this<GameServer::C
   std::array<std::uint8_t, 4096> chunk{};
   std::deque<std::vector<std::uint8_t>> outbox;
   bool ended = false;
+  bool closing = false;
 };
 
-GameServer::GameServer(ServerContext& ctx_) : ctx(ctx_) {}
+GameServer::GameServer(ServerContext& ctx_) : ctx(ctx_) {
+  ctx.postToIo = [this](std::function<void()> work) { asio::post(io, std::move(work)); };
+}
 
 GameServer::~GameServer() { Stop(); }
 
@@ -173,6 +187,18 @@ void GameServer::RunSecond() {
     done.set_value();
   });
   future.get();
+}
+
+void GameServer::Settle(std::chrono::milliseconds timeout) {
+  if (!thread.joinable()) return;
+  // Twice: a read that completes while the first marker waits is queued behind it, and runs
+  // before the second.
+  for (int round = 0; round < 2; ++round) {
+    auto done = std::make_shared<std::promise<void>>();
+    auto future = done->get_future();
+    asio::post(io, [done] { done->set_value(); });
+    if (future.wait_for(timeout) != std::future_status::ready) return;
+  }
 }
 
 void GameServer::DropGateConnections() {

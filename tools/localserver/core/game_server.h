@@ -40,6 +40,11 @@ class GameServer {
   // Runs the features' once-a-second work now, on the I/O thread, and waits for it (tests move
   // the server clock and call this instead of waiting for the timer).
   void RunSecond();
+  // Returns once the I/O thread has run the work queued before the call and the reads that work
+  // brought in, or when the timeout passes (any thread other than the I/O thread). Tests that step
+  // a manual clock call it every frame, so that a request sent in one frame is answered by the
+  // next however loaded the machine is.
+  void Settle(std::chrono::milliseconds timeout);
   // Connections accepted so far, and accepts that failed (any thread).
   std::uint32_t LoginConnections() const { return loginConnections; }
   std::uint32_t GateConnections() const { return gateConnections; }

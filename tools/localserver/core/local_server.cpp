@@ -62,6 +62,7 @@ LocalServer::LocalServer(LocalServerOptions options_, const Extra& extra)
 LocalServer::~LocalServer() { Stop(); }
 
 void LocalServer::Start() {
+  backend.AddRoutes(ctx.web);
   game.Start();
   try {
     backend.Start();

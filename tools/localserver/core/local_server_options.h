@@ -47,6 +47,9 @@ struct LocalServerOptions {
 
   // The server's time zone as seconds east of UTC: the hour that day-time conditions read.
   std::int32_t timeZoneSeconds = 0;
+  // The seven-day activity's first day (days since 1970 in that zone); none takes the day the data
+  // folder first ran it.
+  std::optional<std::int64_t> openServDay;
 
   std::uint32_t serverId = 1;
   std::string serverName = "Local 1";
@@ -67,6 +70,11 @@ struct LocalServerOptions {
 
   // Gold added on every entry into the world and announced for the fly-out; 0 is off.
   std::uint32_t entryGiftGold = 10;
+
+  // A gold purchase is critical with goldCritChance in 100 and then gives goldCritFactor times the
+  // gold; a factor below 2 is off (the default).
+  std::uint32_t goldCritChance = 0;
+  std::uint32_t goldCritFactor = 0;
 
   // A role below this level is raised to it on entering the world; 0 is off.
   std::uint32_t demoRoleLevel = 0;
@@ -96,6 +104,12 @@ struct LocalServerOptions {
   // With wanderers: the start scene's first wanderer asks each new role to be friends, and
   // wanderers accept requests at once and give each friend a gift a day.
   bool demoFriends = true;
+  // With wanderers: each stands on the arena ladder with its team as its defence.
+  bool demoArena = true;
+  // A new role's first entry files the welcome mail (--no-welcome-mail turns it off).
+  bool welcomeMail = true;
+  // Days a month card bought with real money adds.
+  std::uint32_t monthCardDays = 30;
   // Seconds from a free heal until the next one is free.
   std::uint32_t healIntervalSeconds = 600;
   // Off, the once-a-second work runs only when a test calls GameServer::RunSecond.

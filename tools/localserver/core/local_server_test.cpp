@@ -217,13 +217,14 @@ TEST_F(LocalServerTest, BackendAnswersEveryStartUpRequestAndServesResources) {
   ASSERT_TRUE(servers.has_value());
   ASSERT_EQ(servers->allServerInfoList.size(), 1u);
   EXPECT_EQ(servers->allServerInfoList[0].port, server->GatePort());
-  ASSERT_TRUE(order.has_value());
-  EXPECT_FALSE(order->game_order.empty());
+  EXPECT_FALSE(order.has_value()) << "the account has no role here: no order is filed";
   ASSERT_TRUE(version.has_value());
   const auto data = nlohmann::json::parse(*version)["data"];
   EXPECT_EQ(data["resNumber"], 3);  // the highest numeric version folder
   EXPECT_EQ(data["updateTag"], 0);
-  EXPECT_TRUE(host.boxes.empty());
+  // The one message: the order's refusal.
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].content, "The order was turned down: it names no role or product.");
 
   httplib::Client http("127.0.0.1", server->HttpPort());
   const auto list = http.Get("/res/assetbundle/Android_GooglePlay_98/3/list.txt");

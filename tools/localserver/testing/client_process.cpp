@@ -6,12 +6,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
 extern char** environ;
 
+namespace {
+std::atomic<int> running{0};
+}  // namespace
+
 std::filesystem::path ClientProcess::Executable() { return CLIENT_EXECUTABLE; }
+
+int ClientProcess::Running() { return running.load(); }
 
 ClientProcess::ClientProcess(const std::filesystem::path& executable, const std::vector<std::string>& args,
                              std::filesystem::path log_)
@@ -27,7 +34,10 @@ ClientProcess::ClientProcess(const std::filesystem::path& executable, const std:
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   pid_t child = -1;
-  if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) pid = child;
+  if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    pid = child;
+    ++running;
+  }
   posix_spawn_file_actions_destroy(&actions);
 }
 
@@ -42,6 +52,7 @@ std::optional<int> ClientProcess::Wait() {
   int status = 0;
   const pid_t done = ::waitpid(pid, &status, 0);
   pid = -1;
+  --running;
   if (done <= 0 || !WIFEXITED(status)) return std::nullopt;
   return WEXITSTATUS(status);
 }

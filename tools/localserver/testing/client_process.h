@@ -13,6 +13,8 @@ class ClientProcess {
  public:
   // The client executable of this build tree.
   static std::filesystem::path Executable();
+  // Processes started and not yet ended, across every object (any thread may ask).
+  static int Running();
 
   // Starts `executable args...` with its output (both streams) going to `log`. Started() tells.
   ClientProcess(const std::filesystem::path& executable, const std::vector<std::string>& args,

@@ -11,8 +11,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/util/aes.h"
+#include "proto/gm_command.pb.h"
 #include "proto/login.pb.h"
 #include "proto/pet.pb.h"
+#include "proto/server_time.pb.h"
 
 namespace {
 
@@ -109,6 +111,55 @@ std::size_t ScriptClient::Unread(MsgTypes type) {
   Take();
   const auto key = static_cast<std::uint32_t>(type);
   return seen[key].size() - read[key];
+}
+
+std::optional<pb::FightFinished> ScriptClient::CatchWildWithSureBall(std::uint32_t species, std::uint32_t level) {
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("fight wild " + std::to_string(species) + " " + std::to_string(level));
+  Send(MSG_GM_COMMAND, gm);
+  if (!WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN)) return std::nullopt;
+  Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+  if (!WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED)) return std::nullopt;
+  pb::FightUseCommand use;
+  auto& cmd = *use.mutable_command();
+  cmd.mutable_ballparam()->set_ballhittype(3);
+  cmd.mutable_ballparam()->set_curvevalue(0);
+  cmd.set_fightposindex(1);
+  cmd.set_commandtype(2);
+  cmd.set_targetfightposindex(1);
+  cmd.set_param1(100003);
+  cmd.set_param2(0);
+  cmd.set_param3(0);
+  Send(MSG_FIGHT_USE_COMMAND, use);
+  return WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+}
+
+std::optional<pb::FightFinished> ScriptClient::FightWithFirstSkill() {
+  Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+  for (int round = 0; round < 60; ++round) {
+    Pump(2);
+    if (Unread(MSG_FIGHT_FINISHED) > 0) return WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+    pb::FightUseCommand use;
+    auto& cmd = *use.mutable_command();
+    cmd.set_fightposindex(1);
+    cmd.set_commandtype(0);
+    cmd.set_targetfightposindex(1);
+    cmd.set_param1(1);
+    cmd.set_param2(0);
+    cmd.set_param3(0);
+    Send(MSG_FIGHT_USE_COMMAND, use);
+    if (!WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC)) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool ScriptClient::Answered(MsgTypes type) {
+  while (Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
+  Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
+  if (!WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC)) return Unread(type) > 0;
+  const bool any = Unread(type) > 0;
+  while (Unread(type) > 0) (void)WaitForFrame(type);
+  return any;
 }
 
 bool ScriptClient::WaitClosed() {

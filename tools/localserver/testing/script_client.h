@@ -19,6 +19,7 @@
 #include "engine/core/math.h"
 #include "engine/net/tcp_socket.h"
 #include "net/protocol_tools.h"
+#include "proto/fight.pb.h"
 #include "proto/player.pb.h"
 #include "tools/localserver/core/local_server.h"
 #include "tools/localserver/core/server/frame_reader.h"
@@ -59,6 +60,16 @@ class ScriptClient {
   // need none of them).
   void Forget();
   std::size_t Unread(MsgTypes type);
+  // A wild battle against the species at the level (the developer command "fight wild") ended by
+  // a sure ball throw from the first position; the battle's end, none when a step was not
+  // answered.
+  std::optional<pb::FightFinished> CatchWildWithSureBall(std::uint32_t species, std::uint32_t level);
+  // A battle whose begin was read, entered and fought with the first position's skill slot 1
+  // until it ends (at most 60 rounds); its end, none when a step was not answered.
+  std::optional<pb::FightFinished> FightWithFirstSkill();
+  // Whether a frame of the type came since the last read of it (a heartbeat's round trip makes a
+  // "no" firm); the frames are read.
+  bool Answered(MsgTypes type);
   // The types of every frame received so far, in arrival order (for tests of push order).
   const std::vector<std::uint32_t>& Arrivals() const { return arrivals; }
   // Waits until the server closed the connection; false when it stays open.

@@ -10,7 +10,7 @@
 #include "proto/msg_types.h"
 
 namespace {
-constexpr const char* kFeature = "train challenge fight";
+constexpr const char* kFightFeature = "train challenge fight";
 }  // namespace
 
 void ExpeditionFightMgr::Init() {
@@ -73,21 +73,21 @@ void ExpeditionFightMgr::clear() {
 }
 
 void ExpeditionFightMgr::onExpeditionBattleRes(NetMsgData _data) {
-  ParseOrLog<pb::MsgExpeditionBattleRes>(_data, kFeature, "start reply");
+  ParseOrLog<pb::MsgExpeditionBattleRes>(_data, kFightFeature, "start reply");
 }
 
 void ExpeditionFightMgr::onExpeditionContinueBattleRes(NetMsgData _data) {
-  ParseOrLog<pb::MsgExpeditionContinueBattleRes>(_data, kFeature, "continue reply");
+  ParseOrLog<pb::MsgExpeditionContinueBattleRes>(_data, kFightFeature, "continue reply");
 }
 
 void ExpeditionFightMgr::onExpeditionQuitBattleRes(NetMsgData _data) {
-  if (!ParseOrLog<pb::MsgExpeditionQuitBattleRes>(_data, kFeature, "quit reply")) return;
+  if (!ParseOrLog<pb::MsgExpeditionQuitBattleRes>(_data, kFightFeature, "quit reply")) return;
   clear();
   OnQuitFightAction.Invoke();
 }
 
 void ExpeditionFightMgr::onEnterFightSceneSync(NetMsgData _data) {
-  const auto sync = ParseOrLog<pb::MsgExpeditionEnterFightSceneSync>(_data, kFeature, "fight-scene push");
+  const auto sync = ParseOrLog<pb::MsgExpeditionEnterFightSceneSync>(_data, kFightFeature, "fight-scene push");
   if (!sync) return;
   expeditionCfg = ExpeditionConfigMgr::Instance().GetConfigByTimePeriod(sync->timeperiod());
   expeditionNpcCfgList = std::make_shared<NpcCfgList>(ExpeditionNpcConfigMgr::Instance().GetExpeditionNpcCfgs(
@@ -96,13 +96,13 @@ void ExpeditionFightMgr::onEnterFightSceneSync(NetMsgData _data) {
 }
 
 void ExpeditionFightMgr::onFightResultSync(NetMsgData _data) {
-  if (const auto sync = ParseOrLog<pb::MsgExpeditionFightResultSync>(_data, kFeature, "fight result")) {
+  if (const auto sync = ParseOrLog<pb::MsgExpeditionFightResultSync>(_data, kFightFeature, "fight result")) {
     OnFightResultAction.Invoke(*sync);
   }
 }
 
 void ExpeditionFightMgr::onFightNpcRes(NetMsgData _data) {
-  ParseOrLog<pb::MsgExpeditionFightNpcRes>(_data, kFeature, "NPC fight reply");
+  ParseOrLog<pb::MsgExpeditionFightNpcRes>(_data, kFightFeature, "NPC fight reply");
 }
 
 void ExpeditionFightMgr::OnDisConnecAction() { clear(); }

@@ -23,7 +23,8 @@
 #include "world/objects/npc_object.h"
 #include "pet/growth/hatch/hatch_pet_ui.h"
 #include "pet/growth/hatch/hatch_select_pet_ui.h"
-#include "pet/growth/hatch/hatch_talk_stand_in.h"
+#include "pet/growth/hatch/hatch_npc_talks.h"
+#include "pet/growth/hatch/hatch_talk_hosts.h"
 #include "pet/growth/hatch/pet_hatch_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/math/pet_math.h"
@@ -39,6 +40,71 @@
 #include "store/currency/currency_mgr.h"
 
 namespace {
+
+// The hatching talks' seam filled as the NPC subsystem fills it: the lines said are kept to be
+// read, and the one answer screen opened is kept for Answer, which does what its buttons do.
+class TalkRecorder {
+ public:
+  enum class Screen { None, HatchMenu, EggMenu, Fossil };
+
+  void Install() {
+    HatchTalkHosts& hosts = HatchTalkHosts::Instance();
+    hosts.talk = [this](NpcObject*, const std::vector<std::string>& lines, std::function<void()> done) {
+      said.insert(said.end(), lines.begin(), lines.end());
+      if (done) done();
+    };
+    hosts.openHatchMenu = [this](NpcObject*) { screen = Screen::HatchMenu; };
+    hosts.openEggMenu = [this](NpcObject*) { screen = Screen::EggMenu; };
+    hosts.openFossilScreen = [this](NpcObject*, const ItemConfig&) { screen = Screen::Fossil; };
+    for (ISpecificNpcTalk* talk : talks) talk->Init();
+  }
+  void Uninstall() {
+    for (ISpecificNpcTalk* talk : talks) talk->Release();
+  }
+  // "hatch", "egg" or "fossil", as a talk answer with that function's flag starts it.
+  bool Talk(const std::string& _function) {
+    const std::uint32_t flag = _function == "hatch" ? eNSF_Hatch : _function == "egg" ? eNSF_Egg : _function == "fossil" ? eNSF_NpcFossil : 0u;
+    if (flag == 0) return false;
+    screen = Screen::None;
+    pb::MsgNpcTalkRes res;
+    res.set_npcid(npc.GetID());
+    res.add_sysflag(flag);
+    for (ISpecificNpcTalk* talk : talks) {
+      if (talk->CheckIsSpecficNpc(&npc, res)) {
+        talk->HandleNpc(&npc);
+        break;
+      }
+    }
+    return true;
+  }
+  // Whether the open screen took the word: "give" (hatch menu), "yes" (egg menu, which fetches
+  // the egg).
+  bool Answer(const std::string& _word) {
+    const Screen open = screen;
+    screen = Screen::None;
+    if (open == Screen::HatchMenu && _word == "give") return true;
+    if (open == Screen::EggMenu && _word == "yes") {
+      NetMgr::Instance().SendMsg(MSG_HATCHPET_GET_HATCHEGG_REQ, pb::MsgHatchPetGetHatchEggReq());
+      return true;
+    }
+    return false;
+  }
+  Screen OpenScreen() const { return screen; }
+  std::vector<std::string> TakeSaid() {
+    std::vector<std::string> lines;
+    lines.swap(said);
+    return lines;
+  }
+
+ private:
+  NpcObject npc{0xFFFFFF00u, nullptr};
+  HatchNpcTalk hatchTalk;
+  EggNpcTalk eggTalk;
+  FossileNpcTalk fossilTalk;
+  std::vector<ISpecificNpcTalk*> talks{&hatchTalk, &eggTalk, &fossilTalk};
+  Screen screen = Screen::None;
+  std::vector<std::string> said;
+};
 
 // Species 1 Field, 2 Field (no sex: a test sets ePST_None), 3 Water1; the price is 200 gold.
 class HatchScreensTest : public NetScreenFixture {
@@ -121,38 +187,38 @@ class HatchScreensTest : public NetScreenFixture {
     return label != nullptr ? label->text() : "<none>";
   }
 
-  HatchTalkStandIn talks;
+  TalkRecorder talks;
 };
 
 TEST_F(HatchScreensTest, TheHatchTalkReopensTheMenuAfterTheFirstPetAndEndsAfterTheSecond) {
   ASSERT_TRUE(talks.Talk("hatch"));
   EXPECT_EQ(talks.TakeSaid(), (std::vector<std::string>{"Hello", "Give me two"}));
-  EXPECT_EQ(talks.OpenScreen(), HatchTalkStandIn::Screen::HatchMenu);
-  ASSERT_FALSE(talks.Answer("give").has_value());
+  EXPECT_EQ(talks.OpenScreen(), TalkRecorder::Screen::HatchMenu);
+  ASSERT_TRUE(talks.Answer("give"));
   const pb::MsgPetInfo a = Pet(11, 1, 1), b = Pet(12, 2, 2);
   Places(&a, nullptr);
   Put(a);
   EXPECT_EQ(talks.TakeSaid(), (std::vector<std::string>{"I keep Emberkit", "One more"}));
-  EXPECT_EQ(talks.OpenScreen(), HatchTalkStandIn::Screen::HatchMenu);
+  EXPECT_EQ(talks.OpenScreen(), TalkRecorder::Screen::HatchMenu);
   Places(&a, &b);
   Put(b);
   EXPECT_EQ(talks.TakeSaid(), (std::vector<std::string>{"I keep Dunehop", "All set"}));
   // The talk is over: a later result says nothing.
   Put(b);
   EXPECT_TRUE(talks.TakeSaid().empty());
-  EXPECT_TRUE(talks.Answer("yes").has_value());
+  EXPECT_FALSE(talks.Answer("yes"));
 }
 
 TEST_F(HatchScreensTest, TheEggTalkOffersTheEggSendsTheFetchAndIgnoresARefusal) {
   talks.Talk("egg");  // no egg: the NPC's ordinary lines, and the talk ends
-  EXPECT_EQ(talks.OpenScreen(), HatchTalkStandIn::Screen::None);
+  EXPECT_EQ(talks.OpenScreen(), TalkRecorder::Screen::None);
   pb::MsgHatchPetHatchEggInfoRes waiting;
   waiting.set_ishaveegg(true);
   Receive(MSG_HATCHPET_HATCHEGG_INFO_RES, waiting);
   talks.TakeSaid();
   talks.Talk("egg");
   EXPECT_EQ(talks.TakeSaid(), (std::vector<std::string>{"An egg", "Take it?"}));
-  ASSERT_FALSE(talks.Answer("yes").has_value());
+  ASSERT_TRUE(talks.Answer("yes"));
   const auto sent = TakeSent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].type, static_cast<std::uint32_t>(MSG_HATCHPET_GET_HATCHEGG_REQ));
@@ -168,7 +234,7 @@ TEST_F(HatchScreensTest, TheEggTalkOffersTheEggSendsTheFetchAndIgnoresARefusal) 
 TEST_F(HatchScreensTest, TheFossilTalkWithoutAFossilSaysItsLinesAndOpensNothing) {
   talks.Talk("fossil");
   EXPECT_EQ(talks.TakeSaid(), (std::vector<std::string>{"No fossil", "Come back"}));
-  EXPECT_EQ(talks.OpenScreen(), HatchTalkStandIn::Screen::None);
+  EXPECT_EQ(talks.OpenScreen(), TalkRecorder::Screen::None);
   EXPECT_FALSE(talks.Talk("shop"));
 }
 

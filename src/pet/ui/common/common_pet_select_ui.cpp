@@ -112,7 +112,11 @@ void CommonPetSelectUI::Refresh(bool _reposition) {
       item = petGrid->Add(i, std::make_unique<CommonPetSelectGridItem>([this](const PetInfoPtr& p) { onSelectAction(p); }));
     }
     if (item != nullptr) {
-      if (petFilterWidget) petFilterWidget->TransformToPetInfoDict()[item->GetGameObject()->transform()] = pet;
+      if (petFilterWidget) {
+        // A redraw mostly maps each icon to the record it showed: no count to touch then.
+        std::shared_ptr<pb::MsgPetInfo>& shown = petFilterWidget->TransformToPetInfoDict()[item->GetGameObject()->transform()];
+        if (shown != pet) shown = pet;
+      }
       item->Refresh(pet, isSelected, isForbid, eCommonPetSelectSortType::eCPSST_Level);
     }
     ++i;

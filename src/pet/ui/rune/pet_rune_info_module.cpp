@@ -68,7 +68,7 @@ PetRuneInfoModule::PetRuneInfoModule(engine::GameObject* _parentGO) : IPetInfoMo
   bagHandleContainer = std::make_unique<BagRuneHandleContainer>(
       find("BagRuneHandleContainer"), [this] { return msgPetInfo.get(); },
       [] { return pet_ui::IsFunctionOpen(eFunctionTokenType::eFTT_RuneReinforce); });
-  runeSuitInfoContainer = std::make_unique<RuneSuitInfoContainer>(equipContainerGO.Get());
+  runeSuitInfoContainer = std::make_unique<RuneSuitInfoContainer>(find("EquipContainer/SuitInfoContainer"));
   changeButton = find("EquipContainer/ChangeButton");
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
   tools.SetButtonEvent(_parentGO, "RuneContainer/CloseButton", [this] { ShowBagContainer(true); });
@@ -114,6 +114,8 @@ void PetRuneInfoModule::OnPreOpen() {
 void PetRuneInfoModule::OnPreClose() {
   HOTFIX_VOID(PetRuneInfoModule, OnPreClose);
   IPetInfoModule::OnPreClose();
+  // The next opening's first refresh plays no suit effect.
+  if (runeSuitInfoContainer) runeSuitInfoContainer->Clear();
   if (listening) {
     listening = false;
     if (RuneMgr::HasInstance()) {

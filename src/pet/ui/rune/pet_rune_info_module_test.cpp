@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "config/tables/achievement_config.h"
+#include "core/services/messenger.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_camera.h"
@@ -226,6 +228,9 @@ TEST_F(PetRuneInfoModuleTest, EquippingSendsTheBagIndexAndThePetAndTheSyncFillsT
   EXPECT_EQ(sent[0].petid(), 7u);
   EXPECT_EQ(module->GetBagRuneHandleContainer()->LastRunePos, 3u);
   EXPECT_FALSE(module->GetBagRuneHandleContainer()->IsVisible());
+  // An empty slot reports no click.
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "EquipContainer/RuneButton3"));
+  EXPECT_FALSE(module->GetEquipRuneHandleContainer()->IsVisible());
   pb::MsgPetRuneSync sync;
   sync.mutable_petposinfo()->set_container(1);
   sync.mutable_petposinfo()->set_posindex(1);
@@ -237,9 +242,29 @@ TEST_F(PetRuneInfoModuleTest, EquippingSendsTheBagIndexAndThePetAndTheSyncFillsT
   ASSERT_NE(module->GetRuneWidget(3)->GetRune(), nullptr);
   EXPECT_EQ(module->GetRuneWidget(3)->GetRune()->runeid(), "a1");
   EXPECT_EQ(module->GetRuneWidget(1)->GetRune(), nullptr);
-  // A click on the filled slot opens the equipped-rune panel over it.
+  // A click on the filled slot opens the equipped-rune panel over it, while the screen shows a pet.
   ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "EquipContainer/RuneButton3"));
   EXPECT_TRUE(module->GetEquipRuneHandleContainer()->IsVisible());
+  module->Refresh(nullptr);
+  ASSERT_NE(module->GetRuneWidget(3)->GetRune(), nullptr);
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "EquipContainer/RuneButton3"));
+  EXPECT_FALSE(module->GetEquipRuneHandleContainer()->IsVisible());
+}
+
+TEST_F(PetRuneInfoModuleTest, ABagItemMarksOnlyARuneTheSaveListsAsNewUntilItIsClicked) {
+  Bag({{4, Rune("a1", eRuneTypeDef::eRDT_Attack, 3)}, {5, Rune("a2", eRuneTypeDef::eRDT_Attack, 1)}});
+  RuneLocalSave::Instance().ReadRune("a2");
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "BagContainer/ScrollView/Table/RuneWidget2/RuneButton"));
+  std::map<std::string, RuneBagItemWidget*> items;
+  for (RuneBagItemWidget* item : module->GetRuneGrid()->GetValues()) {
+    if (item->GetRune() != nullptr) items[item->GetRune()->runeid()] = item;
+  }
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_TRUE(items.at("a1")->IsNewMarkShown());
+  EXPECT_FALSE(items.at("a2")->IsNewMarkShown());
+  items.at("a1")->OnClick();
+  EXPECT_FALSE(items.at("a1")->IsNewMarkShown());
+  EXPECT_FALSE(RuneLocalSave::Instance().IsNewRune("a1"));
 }
 
 // The bag-rune panel's other buttons, with the rune screens they open recorded.
@@ -379,6 +404,54 @@ TEST_F(BagRuneHandleContainerTest, RefreshShowsTheRuneAsTheBagNowHoldsItAndHides
   panel->Refresh();
   EXPECT_FALSE(panel->IsVisible());
   EXPECT_EQ(panel->GetRune(), nullptr);
+}
+
+// The worn rune's panel addresses its lock and discard buttons at the pet and the slot index.
+TEST_F(BagRuneHandleContainerTest, TheEquippedPanelsOperatorButtonsAddressThePetsSlot) {
+  const pb::MsgPetInfo pet = pet_test::Pet(7, 2);
+  module->GetEquipRuneHandleContainer()->ShowUI(pet, 2, Rune("w1", eRuneTypeDef::eRDT_Hp, 3));
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(opened.back(), "operators EquipRuneHandleContainer 7 2 w1");
+}
+
+TEST_F(BagRuneHandleContainerTest, TheDetailShowsTheRunesNameAndStatsAndTellsWhenItShowsOrHides) {
+  Messages("RuneNameFormat\t{0} {1} ({2})\nRuneTypeName1\tVigour\nRuneRarity1\tPlain\nRuneStatsName1\tLife\n"
+           "RuneStatsName102\tFang share\nRuneStatsName6\tPace\n");
+  struct States {
+    std::vector<bool> seen;
+    void OnVisible(bool _shown) { seen.push_back(_shown); }
+  } states;
+  Messenger::AddListener(MsgEventType::PETNEWUI_BASERUNE_VISIBLE_STATE, Callback<bool>(&states, &States::OnVisible));
+  pb::MsgRuneDataInfo rune = Rune("d1", eRuneTypeDef::eRDT_Hp, 2);
+  rune.set_lv(3);
+  rune.mutable_mainstats()->set_statsvalue(120.0f);
+  for (const auto& [type, value] : {std::pair{102u, 3.5f}, std::pair{6u, 4.0f}}) {
+    pb::MsgRuneStatsInfo* sub = rune.add_substats();
+    sub->set_statstype(type);
+    sub->set_statsvalue(value);
+  }
+  Bag({{2, rune}});
+  panel->ShowUI(2, rune);
+  const auto text = [](const std::string& path) {
+    return engine::UIDriver::Find(std::string(kTab) + "BagRuneHandleContainer/" + path)->GetComponent<engine::UILabel>()->text();
+  };
+  EXPECT_EQ(text("NameLabel"), "+3 Vigour 2 (Plain)");
+  EXPECT_EQ(text("MainStatsLabel"), "Life +120");
+  EXPECT_EQ(text("SubStatsContainer/SubStatsLabel1"), "Fang share +3.5%");
+  EXPECT_EQ(text("SubStatsContainer/SubStatsLabel2"), "Pace +4");
+  EXPECT_TRUE(Shown("SubStatsContainer/SubStatsLabel2"));
+  EXPECT_FALSE(Shown("SubStatsContainer/SubStatsLabel3"));
+  EXPECT_FALSE(Shown("PrefixStatsLabel"));
+  EXPECT_EQ(engine::UIDriver::Find(std::string(kTab) + "BagRuneHandleContainer/RuneButton/RuneSprite")
+                ->GetComponent<engine::UISprite>()
+                ->spriteName,
+            "fuwen_bg1");
+  ASSERT_TRUE(Click("CloseButton"));
+  EXPECT_EQ(states.seen, (std::vector<bool>{true, false}));
+  panel->Clear();
+  EXPECT_EQ(panel->GetRuneIndex(), 0u);
+  EXPECT_FALSE(Shown("SubStatsContainer/SubStatsLabel1"));
+  Messenger::RemoveListener(MsgEventType::PETNEWUI_BASERUNE_VISIBLE_STATE, Callback<bool>(&states, &States::OnVisible));
 }
 
 TEST_F(PetRuneInfoModuleTest, TypeButtonsNameTheirTypeAndAClickHidesTheNewMarkWithOrWithoutAnAction) {

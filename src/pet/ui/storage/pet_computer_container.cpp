@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "config/tables/achievement_config.h"
 #include "config/tables/pet_config.h"
@@ -11,6 +12,7 @@
 #include "core/services/co_delegator.h"
 #include "core/services/messenger.h"
 #include "core/util/engine_extends.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/ui/ui_button.h"
@@ -113,20 +115,29 @@ void PetComputerContainer::Refresh(bool _reposition) {
   if (!IsVisible() || !multiRowWrapContent) return;
   LeaveBatchRelease();
   const PetInfoDict& bag = PetMgr::Instance().GetBagAllPetInfo();
-  std::vector<std::shared_ptr<pb::MsgPetInfo>> listed;
-  listed.reserve(bag.Count());
-  std::unordered_map<std::uint64_t, std::uint32_t> posOf;
-  posOf.reserve(bag.Count());
-  for (const auto& [pos, pet] : bag) {
-    const PetConfig* species =
-        pet != nullptr ? PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet->petcfgid())) : nullptr;
-    if (species == nullptr || !petFilterWidget->Filter(species)) continue;
-    listed.push_back(pet);
-    posOf[pet->petobjid()] = pos;
-  }
-  petFilterWidget->SortPets(listed);
   petDict.clear();
-  for (const auto& pet : listed) petDict.emplace_back(posOf[pet->petobjid()], pet);
+  petDict.reserve(bag.Count());
+  // A bag holds few species: each one's row and filter answer are looked up once per redraw,
+  // unless a script replaces either step.
+  const bool memo = HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target == nullptr &&
+                    HOTFIX_SLOT_(PetFilterWidget, "__Hotfix_Filter_0").target == nullptr;
+  constexpr std::uint32_t kMemo = 4096;
+  std::vector<std::int8_t> passes(memo ? kMemo : 0, -1);  // by species id: -1 not asked yet
+  const auto listed = [&](const pb::MsgPetInfo& pet) {
+    const auto ask = [&] {
+      const PetConfig* species = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet.petcfgid()));
+      return species != nullptr && petFilterWidget->Filter(species);
+    };
+    if (!memo || pet.petcfgid() >= kMemo) return ask();
+    std::int8_t& pass = passes[pet.petcfgid()];
+    if (pass < 0) pass = ask() ? 1 : 0;
+    return pass == 1;
+  };
+  for (const auto& [pos, pet] : bag) {
+    if (pet == nullptr || !listed(*pet)) continue;
+    petDict.emplace_back(pos, pet);
+  }
+  petFilterWidget->SortPets(petDict);
   std::vector<std::uint32_t> keep;
   for (std::uint32_t k = 0; k < kItems && k < petDict.size(); ++k) keep.push_back(k);
   multiRowWrapContent->DeleteNoInList(keep);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
 
 #include "config/tools/msg_cfg_tool.h"
@@ -32,27 +33,73 @@ const PetConfig* Species(const pb::MsgPetInfo& pet) {
   return PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet.petcfgid()));
 }
 
-// A pet without a species row ranks below every rank.
-std::int32_t CompareRank(const pb::MsgPetInfo& a, const pb::MsgPetInfo& b) {
-  const PetConfig* sa = Species(a);
-  const PetConfig* sb = Species(b);
-  const std::int32_t ra = sa != nullptr ? static_cast<std::int32_t>(sa->Rank) : 0;
-  const std::int32_t rb = sb != nullptr ? static_cast<std::int32_t>(sb->Rank) : 0;
-  constexpr auto orange = static_cast<std::int32_t>(ePetRank::ePR_Orange);
-  if (ra == orange && rb == orange) return Cmp(PetMythTool::IsMyth(sa) ? 1 : 0, PetMythTool::IsMyth(sb) ? 1 : 0);
-  return Cmp(ra, rb);
+// The rank order as one number per species: rank × 2, plus 1 for a myth among the orange ranks; 0
+// without a species row, below every rank. Kept per species id while neither the species nor the
+// myth table changed (lists compare it pair by pair), looked up afresh while a script replaces
+// the species lookup.
+std::int64_t RankValueOfRow(const PetConfig* species) {
+  const std::int64_t rank = species != nullptr ? static_cast<std::int64_t>(species->Rank) : 0;
+  const bool myth = rank == static_cast<std::int64_t>(ePetRank::ePR_Orange) && PetMythTool::IsMyth(species);
+  return rank * 2 + (myth ? 1 : 0);
+}
+
+class RankValues {
+ public:
+  // The values of the tables as they are now; null while a script replaces the species lookup.
+  static RankValues* Current() {
+    if (HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target != nullptr) [[unlikely]] {
+      return nullptr;
+    }
+    RankValues& kept = Kept();
+    // The stamps alone tell a table refilled or made anew: no two changes share one (an empty
+    // table's 0 gives the same values as any other empty table).
+    const auto& species = PetConfigMgr::Instance().config;
+    const auto& myths = PetMythConfigMgr::Instance().config;
+    if (kept.speciesStamp != species.Changes() || kept.mythStamp != myths.Changes() || kept.values.empty()) [[unlikely]] {
+      kept.speciesStamp = species.Changes();
+      kept.mythStamp = myths.Changes();
+      kept.values.assign(kKept, kNotYet);
+      PetFilterWidget::rankValueView = {kept.values.data(), kept.speciesStamp, kept.mythStamp};
+    }
+    return &kept;
+  }
+
+  std::int64_t Of(const pb::MsgPetInfo& pet) {
+    const std::uint32_t id = pet.petcfgid();
+    if (id >= kKept) [[unlikely]] {
+      return RankValueOfRow(Species(pet));
+    }
+    std::int64_t& value = values[id];
+    if (value == kNotYet) [[unlikely]] {
+      value = RankValueOfRow(Species(pet));
+    }
+    return value;
+  }
+
+ private:
+  static constexpr std::uint32_t kKept = PetFilterWidget::RankValueView::kIds;
+  static constexpr std::int64_t kNotYet = PetFilterWidget::RankValueView::kNotYet;
+
+  static RankValues& Kept() { return kept; }
+  static RankValues kept;
+
+  std::uint64_t speciesStamp = 0;
+  std::uint64_t mythStamp = 0;
+  std::vector<std::int64_t> values;  // by species id
+};
+
+RankValues RankValues::kept;
+
+std::int64_t RankValue(const pb::MsgPetInfo& pet) {
+  RankValues* values = RankValues::Current();
+  return values != nullptr ? values->Of(pet) : RankValueOfRow(Species(pet));
 }
 
 // The first comparison of Compare as one number per pet: equal numbers compare equal there.
 std::int64_t SortValue(std::int32_t sortType, const pb::MsgPetInfo& pet) {
   switch (sortType) {
     case 1: return pet.level();
-    case 2: {
-      const PetConfig* species = Species(pet);
-      const std::int64_t rank = species != nullptr ? static_cast<std::int64_t>(species->Rank) : 0;
-      const bool myth = rank == static_cast<std::int64_t>(ePetRank::ePR_Orange) && PetMythTool::IsMyth(species);
-      return rank * 2 + (myth ? 1 : 0);
-    }
+    case 2: return RankValue(pet);
     case 3: return pet.star();
     case 4: return pet.degree();
     case 5: return PetMath::GetPetFightPower(&pet);
@@ -129,56 +176,74 @@ bool PetFilterWidget::Filter(const pb::MsgPetInfo* _petInfo) const {
   return _petInfo != nullptr && Filter(Species(*_petInfo));
 }
 
-std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const pb::MsgPetInfo& _rhs) const {
-  if (sortOrder == Order::ePFWSO_None) return 0;
-  const bool desc = sortOrder == Order::ePFWSO_Desc;
-  const pb::MsgPetInfo& a = desc ? _rhs : _lhs;
-  const pb::MsgPetInfo& b = desc ? _lhs : _rhs;
-  std::int32_t result = 0;
+std::int32_t PetFilterWidget::CompareLookedUp(const pb::MsgPetInfo& _a, const pb::MsgPetInfo& _b) const {
   switch (sortType) {
-    case 1: result = Cmp(a.level(), b.level()); break;
-    case 2: result = CompareRank(a, b); break;
-    case 3: result = Cmp(a.star(), b.star()); break;
-    case 4: result = Cmp(a.degree(), b.degree()); break;
-    case 5: result = Cmp(PetMath::GetPetFightPower(&a), PetMath::GetPetFightPower(&b)); break;
-    default: break;
+    case 2: {
+      RankValues* values = RankValues::Current();
+      if (values == nullptr) return Cmp(RankValue(_a), RankValue(_b));
+      return Cmp(values->Of(_a), values->Of(_b));
+    }
+    case 5: return Cmp(PetMath::GetPetFightPower(&_a), PetMath::GetPetFightPower(&_b));
+    default: return 0;
   }
-  return result != 0 ? result : Cmp(a.petobjid(), b.petobjid());
 }
 
 namespace {
 const pb::MsgPetInfo* RecordOf(const std::shared_ptr<pb::MsgPetInfo>& pet) { return pet.get(); }
 const pb::MsgPetInfo* RecordOf(const std::shared_ptr<pb::MsgPetInfo>* pet) { return pet != nullptr ? pet->get() : nullptr; }
+const pb::MsgPetInfo* RecordOf(const std::pair<std::uint32_t, std::shared_ptr<pb::MsgPetInfo>>& entry) {
+  return entry.second.get();
+}
 }  // namespace
 
 template <class Entry>
 void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets) const {
   if (sortOrder == Order::ePFWSO_None) return;
+  // Small plain keys are sorted and the entries moved once into their places afterwards. The value
+  // (sign bit flipped, so unsigned order is signed order) and the id make one 128-bit key, taken
+  // bitwise-inverted for the descending order, so one comparison orders a pair.
+  using Key = unsigned __int128;
   struct Keyed {
-    std::int64_t value;
-    std::uint64_t id;
-    Entry pet;
+    Key key;
+    std::size_t at;
   };
+  const bool desc = sortOrder == Order::ePFWSO_Desc;
   std::vector<Keyed> keyed;
   keyed.reserve(_pets.size());
-  for (auto& pet : _pets) {
-    const pb::MsgPetInfo* record = RecordOf(pet);
-    if (record == nullptr) continue;
-    keyed.push_back({SortValue(sortType, *record), record->petobjid(), std::move(pet)});
+  const auto push = [&](std::size_t i, const pb::MsgPetInfo& record, std::int64_t sortValue) {
+    const std::uint64_t value = static_cast<std::uint64_t>(sortValue) ^ (std::uint64_t{1} << 63);
+    const Key key = static_cast<Key>(value) << 64 | record.petobjid();
+    keyed.push_back({desc ? ~key : key, i});
+  };
+  if (sortType == 5) {
+    // Fight powers for the whole list at once.
+    std::vector<const pb::MsgPetInfo*> records;
+    records.reserve(_pets.size());
+    for (const auto& pet : _pets) records.push_back(RecordOf(pet));
+    std::vector<std::uint32_t> powers(records.size());
+    PetMath::GetPetFightPowers(records, powers);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (records[i] != nullptr) push(i, *records[i], powers[i]);
+    }
+  } else {
+    for (std::size_t i = 0; i < _pets.size(); ++i) {
+      if (const pb::MsgPetInfo* record = RecordOf(_pets[i])) push(i, *record, SortValue(sortType, *record));
+    }
   }
-  const bool desc = sortOrder == Order::ePFWSO_Desc;
-  std::sort(keyed.begin(), keyed.end(), [desc](const Keyed& l, const Keyed& r) {
-    const Keyed& a = desc ? r : l;
-    const Keyed& b = desc ? l : r;
-    return a.value != b.value ? a.value < b.value : a.id < b.id;
-  });
-  _pets.clear();
-  for (Keyed& k : keyed) _pets.push_back(std::move(k.pet));
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+  std::vector<Entry> sorted;
+  sorted.reserve(keyed.size());
+  for (const Keyed& k : keyed) sorted.push_back(std::move(_pets[k.at]));
+  _pets = std::move(sorted);
 }
 
 void PetFilterWidget::SortPets(std::vector<std::shared_ptr<pb::MsgPetInfo>>& _pets) const { SortKeyed(_pets); }
 
 void PetFilterWidget::SortPets(std::vector<const std::shared_ptr<pb::MsgPetInfo>*>& _pets) const { SortKeyed(_pets); }
+
+void PetFilterWidget::SortPets(std::vector<std::pair<std::uint32_t, std::shared_ptr<pb::MsgPetInfo>>>& _pets) const {
+  SortKeyed(_pets);
+}
 
 std::int32_t PetFilterWidget::CompareItems(const engine::Transform* _lhs, const engine::Transform* _rhs) const {
   const auto l = tfToPetInfoDict.find(_lhs);

@@ -3,24 +3,25 @@
 // a filter by attribute type and rank that the classify pop-up edits. It holds no list: the
 // owning screen asks Filter and Compare, and is called back when the player changed either. Bound
 // to the bar's object of the screen's layout; the screen owns the widget. Main thread only.
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "config/tables/pet_config.h"
+#include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_widget.h"
 #include "pet/ui/widgets/pet_icon_widget.h"
+#include "proto/pet.pb.h"
 
 namespace engine {
 class GameObject;
 class Transform;
 class UIGrid;
 }  // namespace engine
-namespace pb {
-class MsgPetInfo;
-}
 
 enum class ePetFilterWidgetSortOrder : std::int32_t {
   ePFWSO_None = 0,
@@ -82,6 +83,8 @@ class PetFilterWidget {
   void SortPets(std::vector<std::shared_ptr<pb::MsgPetInfo>>& _pets) const;
   // The same order over the records a list holds, so a redraw sorts without touching their counts.
   void SortPets(std::vector<const std::shared_ptr<pb::MsgPetInfo>*>& _pets) const;
+  // The same order over (bag position, record) entries.
+  void SortPets(std::vector<std::pair<std::uint32_t, std::shared_ptr<pb::MsgPetInfo>>>& _pets) const;
 
   // Every type and rank passes again and the drop-down closes; type and direction are kept.
   void Reset();
@@ -106,6 +109,23 @@ class PetFilterWidget {
  private:
   template <class Entry>
   void SortKeyed(std::vector<Entry>& _pets) const;
+  // Compare's first comparison for the types that look rows up (rank, fight power).
+  std::int32_t CompareLookedUp(const pb::MsgPetInfo& _a, const pb::MsgPetInfo& _b) const;
+
+ public:
+  // The kept rank values by species id (below kIds; kNotYet where not yet worked out) and the
+  // species and myth tables' stamps they were worked out at: Compare reads them in place while
+  // both stamps hold and no script replaces the species lookup, else asks CompareLookedUp.
+  struct RankValueView {
+    static constexpr std::uint32_t kIds = 4096;
+    static constexpr std::int64_t kNotYet = INT64_MIN;
+    const std::int64_t* values = nullptr;
+    std::uint64_t speciesStamp = 0;
+    std::uint64_t mythStamp = 0;
+  };
+  static RankValueView rankValueView;
+
+ private:
   void OnSortButtonClick(PetFilterWidgetSortButton* _button);
   void OnOrderButtonClick();
   void AfterSortChange();
@@ -130,3 +150,37 @@ class PetFilterWidget {
   std::function<void()> onSortChange;
   std::function<void()> onFilterChange;
 };
+
+inline PetFilterWidget::RankValueView PetFilterWidget::rankValueView{};
+
+// Inline: grids and lists sort pair by pair through it, and the plain types read one field.
+inline std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const pb::MsgPetInfo& _rhs) const {
+  if (sortOrder == ePetFilterWidgetSortOrder::ePFWSO_None) return 0;
+  const bool desc = sortOrder == ePetFilterWidgetSortOrder::ePFWSO_Desc;
+  const pb::MsgPetInfo& a = desc ? _rhs : _lhs;
+  const pb::MsgPetInfo& b = desc ? _lhs : _rhs;
+  const auto cmp = [](auto x, auto y) -> std::int32_t { return x < y ? -1 : (y < x ? 1 : 0); };
+  std::int32_t result = 0;
+  switch (sortType) {
+    case 1: result = cmp(a.level(), b.level()); break;
+    case 3: result = cmp(a.star(), b.star()); break;
+    case 4: result = cmp(a.degree(), b.degree()); break;
+    case 2: {
+      const RankValueView& view = rankValueView;
+      const std::uint32_t x = a.petcfgid();
+      const std::uint32_t y = b.petcfgid();
+      if (view.values != nullptr && x < RankValueView::kIds && y < RankValueView::kIds &&
+          view.values[x] != RankValueView::kNotYet && view.values[y] != RankValueView::kNotYet &&
+          view.speciesStamp == PetConfigMgr::Instance().config.Changes() &&
+          view.mythStamp == PetMythConfigMgr::Instance().config.Changes() &&
+          HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target == nullptr) [[likely]] {
+        result = cmp(view.values[x], view.values[y]);
+      } else {
+        result = CompareLookedUp(a, b);
+      }
+      break;
+    }
+    default: result = CompareLookedUp(a, b); break;
+  }
+  return result != 0 ? result : cmp(a.petobjid(), b.petobjid());
+}

@@ -126,7 +126,9 @@ void PvpLeaguePetGridItem::Refresh(const pb::MsgPetInfo& _pet, bool _selected, e
   petInfo = _pet;
   const PetConfig* row = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_pet.petcfgid()));
   if (row == nullptr) return;
-  if (petIconWidget) petIconWidget->Refresh(std::make_shared<pb::MsgPetInfo>(_pet));
+  // The icon shares the item's record (a non-owning pointer): a second copy per item and redraw
+  // was most of a long list's refresh.
+  if (petIconWidget) petIconWidget->Refresh(std::shared_ptr<pb::MsgPetInfo>(std::shared_ptr<pb::MsgPetInfo>(), &*petInfo));
   if (engine::GameObject* mark = selectedSprite.Get()) mark->SetActive(_selected);
   // Zero-padded, so the grid's order of names is the order of the keys as numbers.
   SetName(fmt::format("{:012}", SortKey(_pet.star(), _pet.level(), static_cast<std::uint32_t>(row->Rank), _sortType)));

@@ -81,9 +81,10 @@ class PvpLeaguePetGridItem : public IGridItemValue {
   static std::int64_t SortKey(std::uint32_t _star, std::uint32_t _level, std::uint32_t _rank, ePvpLeagueSortType _sortType);
 
  private:
+  // Before the icon, which shows this record without a copy of its own and so must go first.
+  std::optional<pb::MsgPetInfo> petInfo;
   std::unique_ptr<PetIconWidget> petIconWidget;
   engine::ObjectRef<engine::GameObject> selectedSprite;
-  std::optional<pb::MsgPetInfo> petInfo;
   PvpLeagueMatchUI* matchUI = nullptr;
 };
 

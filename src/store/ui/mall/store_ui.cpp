@@ -8,6 +8,7 @@
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "store/manager/store_mgr.h"
+#include "store/ui/mall/store_ui_common_category_shared_store_panel.h"
 #include "store/ui/mall/store_ui_secret_category_module.h"
 #include "ui/common/common_store_hosts.h"
 #include "ui/dialog/ui_dialog_hooks.h"
@@ -42,10 +43,10 @@ void StoreUI::OnInitUICtrl() {
     button->SetSelected(static_cast<eStoreCategoryType>(i) == categoryType);
     tabButtons.push_back(std::move(button));
   }
-  // The point stores' shared panel: empty until the shared store is built.
-  engine::GameObject* sharedPanel = EngineExtends::FindChildWithPath(root, "MallContainer/CrossServerContainer");
   categoryModuleDict.clear();
   currentModule = nullptr;
+  sharedStorePanel = std::make_unique<StoreUICommonCategorySharedStorePanel>(EngineExtends::FindChildWithPath(root, "MallContainer/CrossServerContainer"));
+  StoreUICommonCategorySharedStorePanel* sharedPanel = sharedStorePanel.get();
   categoryModuleDict[eStoreCategoryType::eSCT_Secret] =
       std::make_unique<StoreUISecretCategoryModule>(EngineExtends::FindChildWithPath(root, "MallContainer/ItemContainer"));
   const std::pair<eStoreCategoryType, eCommonStoreDef> pointStores[] = {

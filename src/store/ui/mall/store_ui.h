@@ -19,6 +19,7 @@
 
 class MainUIBackWidget;
 class StoreUISecretCategoryModule;
+class StoreUICommonCategorySharedStorePanel;
 
 class StoreUI : public TBaseUI<StoreUI>, public IShowByTabUI {
  public:
@@ -58,12 +59,15 @@ class StoreUI : public TBaseUI<StoreUI>, public IShowByTabUI {
   StoreUICategoryModule* GetCurrentModule() const { return currentModule; }
   StoreUICategoryModule* GetCategoryModule(eStoreCategoryType _categoryType) const;
   StoreUISecretCategoryModule* GetSecretModule() const;
+  StoreUICommonCategorySharedStorePanel* GetSharedStorePanel() const { return sharedStorePanel.get(); }
   const std::vector<std::unique_ptr<StoreUITabButton>>& GetTabButtons() const { return tabButtons; }
 
  private:
   std::unique_ptr<MainUIBackWidget> backWidget;
   std::map<std::type_index, std::unique_ptr<IStoreInfoUIModule>> mallInfoUIModuleDict;
   eStoreCategoryType categoryType = eStoreCategoryType::eSCT_Secret;
+  // Before the modules, which point at it.
+  std::unique_ptr<StoreUICommonCategorySharedStorePanel> sharedStorePanel;
   std::map<eStoreCategoryType, std::unique_ptr<StoreUICategoryModule>> categoryModuleDict;
   StoreUICategoryModule* currentModule = nullptr;
   std::vector<std::unique_ptr<StoreUITabButton>> tabButtons;

@@ -3,6 +3,7 @@
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_button.h"
+#include "store/ui/mall/store_ui_common_category_shared_store_panel.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
 namespace {
@@ -39,15 +40,22 @@ bool StoreUITabButton::IsSelected() const {
   return g != nullptr && g->activeSelf();
 }
 
-StoreUICommonCategoryModule::StoreUICommonCategoryModule(eStoreCategoryType _categoryType, engine::GameObject* _sharedStorePanel,
+StoreUICommonCategoryModule::StoreUICommonCategoryModule(eStoreCategoryType _categoryType,
+                                                         StoreUICommonCategorySharedStorePanel* _sharedStorePanel,
                                                          eCommonStoreDef _commonStoreDef)
     : StoreUICategoryModule(_categoryType), sharedStorePanel(_sharedStorePanel), commonStoreDef(_commonStoreDef) {}
 
-void StoreUICommonCategoryModule::Open() { ShowTabPart(sharedStorePanel, true); }
+void StoreUICommonCategoryModule::Open() {
+  if (sharedStorePanel != nullptr) sharedStorePanel->Show(commonStoreDef);
+}
 
-void StoreUICommonCategoryModule::Close() { ShowTabPart(sharedStorePanel, false); }
+void StoreUICommonCategoryModule::Close() {
+  if (sharedStorePanel != nullptr) sharedStorePanel->Clear();
+}
 
-void StoreUICommonCategoryModule::Clear() { ShowTabPart(sharedStorePanel, false); }
+void StoreUICommonCategoryModule::Clear() {
+  if (sharedStorePanel != nullptr) sharedStorePanel->Clear();
+}
 
 eFunctionTokenType StoreUICommonCategoryModule::GetFunctokenType() const {
   switch (commonStoreDef) {

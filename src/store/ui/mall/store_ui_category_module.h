@@ -56,10 +56,13 @@ class StoreUICategoryModule {
   const eStoreCategoryType CategoryType;
 };
 
-// A point store: shows the one shared point-store panel for its store kind.
+class StoreUICommonCategorySharedStorePanel;
+
+// A point store: shows the one shared point-store panel (owned by the window) for its store kind.
 class StoreUICommonCategoryModule : public StoreUICategoryModule {
  public:
-  StoreUICommonCategoryModule(eStoreCategoryType _categoryType, engine::GameObject* _sharedStorePanel, eCommonStoreDef _commonStoreDef);
+  StoreUICommonCategoryModule(eStoreCategoryType _categoryType, StoreUICommonCategorySharedStorePanel* _sharedStorePanel,
+                              eCommonStoreDef _commonStoreDef);
 
   void Open() override;
   void Close() override;
@@ -69,6 +72,6 @@ class StoreUICommonCategoryModule : public StoreUICategoryModule {
   eCommonStoreDef GetCommonStoreDef() const { return commonStoreDef; }
 
  private:
-  engine::ObjectRef<engine::GameObject> sharedStorePanel;
+  StoreUICommonCategorySharedStorePanel* sharedStorePanel;
   eCommonStoreDef commonStoreDef;
 };

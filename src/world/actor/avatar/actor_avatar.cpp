@@ -190,7 +190,13 @@ void ActorAvatar::Combine() {
 
   engine::SkinnedMeshRenderer* target = combineSmr.Get();
   if (target == nullptr) return;
-  const engine::PackedTextures packed = engine::PackTextures(textures, 0, kAtlasSize);
+  std::vector<PackedFrom> from;
+  from.reserve(textures.size());
+  for (const auto& t : textures) from.push_back({t, t != nullptr && t->isReadable});
+  if (!packed.atlas || from != packedFrom) {
+    packed = engine::PackTextures(textures, 0, kAtlasSize);
+    packedFrom = std::move(from);
+  }
   for (std::size_t k = 0; k < entries.size(); ++k) {
     if (entryTextures[k] < 0) continue;
     const engine::Rect& rect = packed.rects[static_cast<std::size_t>(entryTextures[k])];

@@ -5,6 +5,7 @@
 // call. Owned by whoever builds it, who keeps the model object; main thread; loads are synchronous.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_packer.h"
 #include "proto/player.pb.h"
 #include "world/actor/avatar/avatar_part.h"
 #include "world/actor/avatar/avatar_tool.h"
@@ -57,4 +59,13 @@ class ActorAvatar {
   std::unordered_map<std::string, std::vector<std::size_t>> bonesByName;
   engine::ObjectRef<engine::SkinnedMeshRenderer> combineSmr;
   pb::MsgPlayerAvatarInfo avatarInfo;
+  // The last atlas and what it was packed from: a texture's size and pixels never change, so the
+  // same textures, each as readable as then, pack into the same atlas again.
+  struct PackedFrom {
+    std::shared_ptr<engine::Texture2D> texture;
+    bool readable = false;
+    bool operator==(const PackedFrom&) const = default;
+  };
+  std::vector<PackedFrom> packedFrom;
+  engine::PackedTextures packed;
 };

@@ -259,6 +259,44 @@ TEST_F(ActorAvatarTest, UvsAreRemappedIntoTheAtlasExceptForAPartWithoutTexture) 
   EXPECT_EQ(merged->sharedMaterials().front()->shader(), "Test/Avatar");
 }
 
+// The atlas is packed again once the textures differ from the last merge's: another part's
+// texture, or one that can no longer be read.
+TEST_F(ActorAvatarTest, TheAtlasFollowsChangedAndUnreadableTextures) {
+  Part("male", "hair-001", 16, {64});
+  Part("male", "hair-002", 16, {128});
+  Part("male", "body-001", 16, {32});
+  ActorAvatar avatar(Model(), R::ePST_RoleMale);
+  pb::MsgPlayerAvatarInfo info;
+  info.set_hair(1);
+  info.set_body(1);
+  avatar.Refresh(info);
+  const auto atlasOf = [&avatar] {
+    return std::dynamic_pointer_cast<engine::Texture2D>(
+        avatar.GetCombineSkinnedMeshRenderer()->sharedMaterials().front()->mainTexture());
+  };
+  ASSERT_NE(atlasOf(), nullptr);
+  EXPECT_EQ(atlasOf()->width, 128);
+  avatar.Reset();
+  avatar.Combine();
+  EXPECT_EQ(atlasOf()->width, 128);
+
+  info.set_hair(2);
+  avatar.Refresh(info);
+  EXPECT_EQ(atlasOf()->width, 256);
+
+  const auto hair = std::dynamic_pointer_cast<engine::Texture2D>(
+      avatar.getAvatarPart(P::eAPT_Hair)->GetSkinnedMeshRenderer()->sharedMaterial()->mainTexture());
+  ASSERT_NE(hair, nullptr);
+  hair->isReadable = false;
+  avatar.Reset();
+  avatar.Combine();
+  EXPECT_EQ(atlasOf()->width, 32);
+  // The unreadable hair has no place in the atlas: its uvs stay its own.
+  const std::vector<engine::Vector2>& uv = avatar.GetCombineSkinnedMeshRenderer()->sharedMesh->uv;
+  ASSERT_EQ(uv.size(), 32u);
+  EXPECT_EQ(uv[15], engine::Vector2(1, 1));
+}
+
 }  // namespace
 
 namespace {

@@ -75,6 +75,7 @@ ScheduledActivity Entry(const json& j, std::uint32_t index) {
     pb::MsgActivityRewardItem* item = info.add_msgatyrwditem();
     item->set_atyrwdtype(U32(r, "group"));
     item->set_atyrwdid(U32(r, "id"));
+    a.weights.push_back(U32(r, "weight"));
     float conditions[4] = {};
     if (r.contains("conditions")) {
       const json& c = r.at("conditions");

@@ -2,7 +2,7 @@
 // The activity schedule the server ships beside itself (server data "activities.json"), never in
 // the content the clients get. Each entry: type, number, open switch, start and end (absolute
 // seconds since 1970, or seconds after the server's first start), eight parameters, reward entries
-// with conditions and things, per-group texts and a description. Entries of an unknown type, with
+// with conditions, things and a draw weight the list never carries, per-group texts and a description. Entries of an unknown type, with
 // a thing code outside 1 to 21 or repeating a type are refused with a line naming them; the rest
 // stand. Read once at start; immutable afterwards, so any thread may read it.
 #include <cstdint>
@@ -31,6 +31,8 @@ struct ScheduledActivity {
   ScheduleTime end;
   // The entry as the list carries it, without the open flag and the times.
   pb::MsgActivityInfo info;
+  // Each reward entry's draw weight, in the order of info's entries; the list never carries it.
+  std::vector<std::uint64_t> weights;
   std::string description;
 };
 

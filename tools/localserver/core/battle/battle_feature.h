@@ -31,17 +31,27 @@ inline constexpr std::uint64_t kWildPetOwnerId = 0x7FFFFFFFFFFFFFFFull;
 
 class ServerCurrency;
 class ServerItems;
+namespace pb {
+class FightFinished;
+}
 // A battle against an NPC: the team pets as given (their carried hit points, in fighting order)
 // against the NPC's pets one after another, in a room of its own type.
 struct NpcBattle {
   std::uint32_t roomType = 0;
+  // The NPC row the client shows the battle with; 0 for none.
+  std::uint32_t npcCfgId = 0;
   std::vector<pb::MsgPetInfo> team;
   std::vector<pb::MsgPetInfo> npcPets;
 };
-// How an NPC battle ended: won or not, and each team pet's hit points at the end.
+// How an NPC battle ended: won or not, each team pet's hit points at the end, and the rounds it
+// took. The end message the hook may add its stars and rewards to (null when there is none).
 struct NpcBattleEnd {
   bool won = false;
+  // The NPC row the battle was started with (NpcBattle::npcCfgId).
+  std::uint32_t npcCfgId = 0;
   std::vector<std::pair<std::uint64_t, std::uint32_t>> hp;
+  std::uint32_t rounds = 0;
+  pb::FightFinished* finished = nullptr;
 };
 
 // How a battle between two roles ended.
@@ -62,8 +72,12 @@ struct BattleRoad {
   // By room type: stores an NPC battle's end in the referee's transaction; what it returns runs
   // after the end message went out (its pushes).
   std::map<std::uint32_t, std::function<std::function<void()>(Session&, const NpcBattleEnd&)>> onNpcEnd;
+  // An NPC battle the role declined to go on with was dropped without an end (room type, NPC row).
+  std::vector<std::function<void(Session&, std::uint32_t roomType, std::uint32_t npcCfgId)>> onNpcDropped;
   // After a battle's end is stored, for each pet's experience (with the skills it reached).
   std::vector<std::function<void(std::uint64_t role, const pb::MsgPetAddExpTotalInfo& gain)>> onPetExp;
+  // A caught pet was stored for the role (its session and species).
+  std::vector<std::function<void(Session& session, std::uint32_t species)>> onCaught;
   // Where a won battle's gold is paid; none pays no gold.
   ServerCurrency* currency = nullptr;
   // Whether the role may meet a wild pet (walk encounters and scene pets), and what a met one

@@ -194,6 +194,7 @@ std::optional<std::string> Referee::StartNpc(Session& session, const NpcBattle& 
   StoredBattle battle = NewBattle(role);
   pb::FightBegin& b = battle.begin;
   b.set_roomtype(npc.roomType);
+  if (npc.npcCfgId != 0) b.set_npccfgid(npc.npcCfgId);
   b.set_battletype(kBattleNormal);
   b.set_monsternumbertype(kOnePerSide);
   b.set_playernumbertype(kOnePerSide);
@@ -221,7 +222,9 @@ std::optional<std::string> Referee::StartNpc(Session& session, const NpcBattle& 
   }
   ELOG_INFO("localserver: role {} meets an NPC with {} pets in room {} (battle {})", role, npc.npcPets.size(), npc.roomType,
             battle.counter);
-  SendBegin(session, battle);
+  // A caller may start the battle inside its own transaction (the arena stores its invitation
+  // with it): the client hears of the battle only once it is stored.
+  ctx.db.AfterCommit([this, &session, battle] { SendBegin(session, battle); });
   return std::nullopt;
 }
 
@@ -300,6 +303,9 @@ void Referee::OnContinue(Session& session, const pb::MsgFieldPetContinueFightReq
   if (!req.iscontinuefight()) {
     store.Remove(role);
     ELOG_INFO("localserver: role {} dropped its unfinished battle", role);
+    if (road != nullptr && IsNpcRoom(*battle)) {
+      for (const auto& dropped : road->onNpcDropped) dropped(session, battle->begin.roomtype(), battle->begin.npccfgid());
+    }
     return;
   }
   battle->phase = BattlePhase::Entering;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/tables/activity_reward_config.h"
 #include "config/tables/character_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/store_config.h"
@@ -40,7 +41,7 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   std::function<void()> afterNpcEnd;
   if (npcRoom) {
     // The NPC battle's owner keeps the team's hit points; the pet store and the wild rewards stay out of it.
-    NpcBattleEnd end{won, {}};
+    NpcBattleEnd end{won, b.begin.npccfgid(), {}, b.round, &f};
     for (const pb::FightPet& p : b.begin.fightpets()) {
       if (p.ownplayerid() == role) end.hp.emplace_back(p.petobjid(), p.hp());
     }
@@ -106,7 +107,12 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   }
   if (caught != nullptr) {
     // The pet's pushes come before the end, so the caught-pet screen finds it held.
-    if (pets.GrantRecord(role, *caught, &session)) *f.mutable_catchedpetinfo() = *caught;
+    if (pets.GrantRecord(role, *caught, &session)) {
+      *f.mutable_catchedpetinfo() = *caught;
+      if (road != nullptr) {
+        for (const auto& hook : road->onCaught) hook(session, caught->petcfgid());
+      }
+    }
   }
   ELOG_INFO("localserver: battle {} of role {} ends: {}", b.counter, role, EnumName(result).value_or("?"));
   session.Send(MSG_FIGHT_FINISHED, f);
@@ -119,6 +125,7 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   }
   if (roleNow) SendRoleExpResult(ctx, session, roleBefore, *roleNow);
   if (afterNpcEnd) afterNpcEnd();
+  if (won && !npcRoom && ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_DefeatPet), 1);
 }
 
 std::optional<std::pair<std::uint32_t, std::uint32_t>> Referee::DropOf(std::uint32_t species) {

@@ -1,17 +1,22 @@
 // The common stores and the common message channel over loopback, against the shipped tables:
 // goods 1 (arena store, 300 arena points, at most 5 a day), 2 (league store, a pet for 800, 1 a
-// day), 3 (guild store, guild level 2), 4 (legendary store, no currency); store 1 may be
-// refreshed for 20 diamonds, store 4 may not.
+// day), 3 (guild store, guild level 2), 4 (legendary store, no currency), 5 to 8 (arena store);
+// store 1 may be refreshed for 20 diamonds and then shows 4 goods drawn, store 4 may not. VIP 0
+// refreshes no store, VIP 1 (a pay total of 6) once a day.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "proto/common_msg.pb.h"
 #include "proto/common_store.pb.h"
 #include "proto/currency.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
+#include "proto/value.pb.h"
+#include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -23,7 +28,9 @@ class CommonFeaturesTest : public ::testing::Test {
  protected:
   void Enter() {
     client = harness.NewClient();
-    ASSERT_TRUE(client->Play("device-cora", "Cora"));
+    const auto self = client->Play("device-cora", "Cora");
+    ASSERT_TRUE(self.has_value());
+    role = self->dbid();
   }
   void Command(const std::string& line) {
     pb::GMCommandMsg gm;
@@ -68,9 +75,48 @@ class CommonFeaturesTest : public ::testing::Test {
     return held;
   }
 
+  // Whether the refresh was answered (210005, then the new list, kept in lastList).
+  bool Refresh(std::uint32_t store) {
+    pb::MsgCommonStoreRefreshReq refresh;
+    refresh.set_storetype(store);
+    client->Send(MSG_COMMONSTORE_REFRESH_REQ, refresh);
+    client->Pump();
+    if (client->Unread(MSG_COMMONSTORE_REFRESH_RES) == 0) return false;
+    const auto res = client->WaitFor<pb::MsgCommonStoreRefreshRes>(MSG_COMMONSTORE_REFRESH_RES);
+    EXPECT_EQ(res ? res->storetype() : 0u, store);
+    const auto list = client->WaitFor<pb::MsgCommonStoreStoreItemRes>(MSG_COMMONSTORE_STOREITEM_RES);
+    EXPECT_TRUE(list);
+    lastList = list.value_or(pb::MsgCommonStoreStoreItemRes());
+    return true;
+  }
+  // The last number pushed for the value counter, reading every push that came.
+  std::uint32_t Counter(std::uint32_t key) {
+    client->Pump();
+    while (client->Unread(MSG_VALUE_INFO_SYNC) > 0) {
+      const auto sync = client->WaitFor<pb::MsgValueInfoSync>(MSG_VALUE_INFO_SYNC);
+      for (const auto& v : sync->valueinfo()) {
+        if (v.valuekey() == key) counters[key] = v.valuenumber();
+      }
+    }
+    return counters.count(key) ? counters[key] : 99u;
+  }
+  static std::vector<std::uint32_t> Ids(const pb::MsgCommonStoreStoreItemRes& list) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& item : list.storeitem()) ids.push_back(item.id());
+    return ids;
+  }
+  std::vector<std::string> CurrencyLog() {
+    std::vector<std::string> reasons;
+    for (const auto& row : CurrencyStore(harness.Server().Db()).LogOf(role)) reasons.push_back(row.reason);
+    return reasons;
+  }
+
   LocalServerHarness harness;
   std::unique_ptr<ScriptClient> client;
   std::uint64_t held = 0;
+  std::uint64_t role = 0;
+  std::map<std::uint32_t, std::uint32_t> counters;
+  pb::MsgCommonStoreStoreItemRes lastList;
 };
 
 TEST_F(CommonFeaturesTest, GoodsAreBoughtWithinTheDailyLimitPaidAndCountedAcrossSessions) {
@@ -78,7 +124,7 @@ TEST_F(CommonFeaturesTest, GoodsAreBoughtWithinTheDailyLimitPaidAndCountedAcross
   const auto arena = Goods(1);
   EXPECT_EQ(arena.storetype(), 1u);
   EXPECT_EQ(arena.storecfgid(), 1u);
-  ASSERT_EQ(arena.storeitem_size(), 1);
+  ASSERT_EQ(arena.storeitem_size(), 5);
   EXPECT_EQ(arena.storeitem(0).id(), 1u);
   EXPECT_EQ(arena.storeitem(0).todaybuycnt(), 0u);
   EXPECT_EQ(Goods(9).storeitem_size(), 0);
@@ -106,30 +152,70 @@ TEST_F(CommonFeaturesTest, GoodsAreBoughtWithinTheDailyLimitPaidAndCountedAcross
   EXPECT_EQ(Today(1, 1), 5u);
 }
 
-TEST_F(CommonFeaturesTest, APetIsBoughtOneAtATimeAndARefreshIsPaidCountedAndAnswered) {
+TEST_F(CommonFeaturesTest, APetIsBoughtOneAtATime) {
   Enter();
   Command("currency 3 2000");
   EXPECT_EQ(Buy(2, 2), 0u);
   EXPECT_EQ(Buy(2, 1), 1u);
   EXPECT_EQ(Buy(2, 1), 0u);  // one a day
+}
 
-  pb::MsgCommonStoreRefreshReq refresh;
-  refresh.set_storetype(1);
-  client->Send(MSG_COMMONSTORE_REFRESH_REQ, refresh);  // no diamonds: refused, unanswered
-  refresh.set_storetype(4);
-  client->Send(MSG_COMMONSTORE_REFRESH_REQ, refresh);  // not refreshable
-  client->Pump();
-  EXPECT_EQ(client->Unread(MSG_COMMONSTORE_REFRESH_RES), 0u);
+TEST_F(CommonFeaturesTest, ARefreshWithinTheVipAllowanceIsPaidCountedAndDrawnAndTheCountStartsAgainNextDay) {
+  // Noon, so a step of a day crosses one day change.
+  ServerClock& clock = harness.Server().Clock();
+  const std::int64_t now = clock.Now();
+  clock.Shift(now / 86400 * 86400 + 12 * 3600 - now);
+  Enter();
+  EXPECT_EQ(Counter(11), 0u) << "today's count is pushed on entry";
   Command("currency " + std::to_string(kDiamond) + " 50");
-  refresh.set_storetype(1);
-  client->Send(MSG_COMMONSTORE_REFRESH_REQ, refresh);
-  const auto res = client->WaitFor<pb::MsgCommonStoreRefreshRes>(MSG_COMMONSTORE_REFRESH_RES);
-  ASSERT_TRUE(res);
-  EXPECT_EQ(res->storetype(), 1u);
-  const auto list = client->WaitFor<pb::MsgCommonStoreStoreItemRes>(MSG_COMMONSTORE_STOREITEM_RES);
-  ASSERT_TRUE(list);
-  EXPECT_EQ(list->storetype(), 1u);
+  EXPECT_EQ(Held(kDiamond), 50u);
+  // VIP 0 may not refresh at all; store 4 may never be refreshed.
+  EXPECT_FALSE(Refresh(1));
+  Command("vip paid 6");
+  EXPECT_FALSE(Refresh(4));
+  EXPECT_EQ(Held(kDiamond), 50u);
+
+  ASSERT_TRUE(Refresh(1));
+  EXPECT_EQ(Counter(11), 1u);
   EXPECT_EQ(Held(kDiamond), 30u);
+  ASSERT_EQ(lastList.storeitem_size(), 4);
+  EXPECT_EQ(Ids(Goods(1)), Ids(lastList)) << "the drawn goods stay until the next refresh";
+  const auto log = CurrencyLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "store refresh"), 1);
+
+  // Beyond the allowance: refused, unanswered, nothing paid.
+  EXPECT_FALSE(Refresh(1));
+  EXPECT_EQ(Held(kDiamond), 30u);
+
+  clock.Shift(86400);
+  ASSERT_TRUE(Refresh(1));
+  EXPECT_EQ(Counter(11), 1u);
+  EXPECT_EQ(Held(kDiamond), 10u);
+}
+
+TEST(CommonStoreDrawTest, TheSameSeedDrawsTheSameGoods) {
+  std::vector<std::vector<std::uint32_t>> draws;
+  for (int run = 0; run < 2; ++run) {
+    LocalServerHarness harness([](LocalServerOptions& o) { o.seed = 77; });
+    auto client = harness.NewClient();
+    ASSERT_TRUE(client->Play("device-dara", "Dara"));
+    for (const std::string& line : {std::string("vip paid 6"), std::string("currency 2 100")}) {
+      pb::GMCommandMsg gm;
+      gm.set_gmcommand(line);
+      client->Send(MSG_GM_COMMAND, gm);
+    }
+    pb::MsgCommonStoreRefreshReq refresh;
+    refresh.set_storetype(1);
+    client->Send(MSG_COMMONSTORE_REFRESH_REQ, refresh);
+    ASSERT_TRUE(client->WaitFor<pb::MsgCommonStoreRefreshRes>(MSG_COMMONSTORE_REFRESH_RES));
+    const auto list = client->WaitFor<pb::MsgCommonStoreStoreItemRes>(MSG_COMMONSTORE_STOREITEM_RES);
+    ASSERT_TRUE(list);
+    std::vector<std::uint32_t> ids;
+    for (const auto& item : list->storeitem()) ids.push_back(item.id());
+    draws.push_back(ids);
+  }
+  EXPECT_EQ(draws[0].size(), 4u);
+  EXPECT_EQ(draws[0], draws[1]);
 }
 
 TEST_F(CommonFeaturesTest, CommonMessagesAreAnsweredWithTheCountOfTheirKindAndPushedByTheDeveloperCommand) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kCentreTable = "healcentre";
 
-// A table coordinate as the answer carries it: rounded, and 0 below 0.
+// A table coordinate (not below 0) as the answer carries it: rounded.
 std::uint32_t Coordinate(float v) {
   if (!std::isfinite(v) || v <= 0.0f) return 0;
   return v >= 4294967040.0f ? 4294967040u : static_cast<std::uint32_t>(std::lround(v));
@@ -97,6 +97,12 @@ struct HealHandlers {
     if (centre == nullptr && table.begin() != table.end()) centre = table.begin()->second.get();
     if (centre == nullptr || centre->SceneId < 0) {
       ELOG_WARN("localserver: no heal centre for role {}", session.roleDbid);
+      return;
+    }
+    // The answer's coordinates are unsigned: a row below 0 is a content fault, never sent wrapped.
+    if (centre->Position.x < 0.0f || centre->Position.y < 0.0f || centre->Position.z < 0.0f) {
+      ELOG_WARN("localserver: heal centre row {} has a coordinate below 0; role {} is not sent there", centre->ID,
+                session.roleDbid);
       return;
     }
     pb::MsgHealFlyJLCenterRes res;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -177,6 +179,26 @@ TEST_F(HealFeatureTest, TheHealCentreIsThatOfTheRolesScene) {
   EXPECT_EQ(res->sceneid(), 101u);
   EXPECT_EQ(res->sceneposx(), 14u);
   EXPECT_EQ(res->sceneposz(), 12u);
+}
+
+// The answer's coordinates are unsigned: a centre row below 0 answers nothing rather than a
+// wrapped point.
+TEST(HealCentreRows, ARowWithACoordinateBelowZeroIsNotSent) {
+  LocalServerHarness harness([](LocalServerOptions& o) {
+    namespace fs = std::filesystem;
+    const fs::path content = o.dataFolder / "heal-content";
+    if (!fs::exists(content / "tables")) {
+      fs::create_directories(content);
+      fs::copy(o.contentFolder / "tables", content / "tables", fs::copy_options::recursive);
+      std::ofstream(content / "tables" / "healcentre.txt") << "heal centre\nID\tSceneId\tPosition\n101\t101\t-14;0;12\n";
+    }
+    o.contentFolder = content;
+  });
+  auto client = harness.NewClient();
+  ASSERT_TRUE(client->Play("device-hale", "Hale"));
+  ASSERT_TRUE(client->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));  // the one of entering
+  client->Send(MSG_HEAL_FLY_JLCENTER_REQ, pb::MsgHealFlyJLCenterReq());
+  EXPECT_FALSE(client->Answered(MSG_HEAL_FLY_JLCENTER_RES));
 }
 
 }  // namespace

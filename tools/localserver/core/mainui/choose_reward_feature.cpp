@@ -44,13 +44,7 @@ class ServerChooseReward {
     if (!rows.empty() && store.FileOnce(role, rows)) {
       ELOG_INFO("localserver: role {} was filed {} welcome offers", role, rows.size());
     }
-    pb::MsgChooseRewardInfoSync sync;
-    for (const StoredOffer& offer : store.List(role)) {
-      if (offer.state != ChooseRewardStore::kOpen) continue;
-      pb::MsgChooseRewardItemInfo& info = *sync.add_iteminfos();
-      info.set_index(offer.index);
-      info.set_chooserwdid(offer.chooseRwdId);
-    }
+    const pb::MsgChooseRewardInfoSync sync = store.OpenOffers(role);
     if (sync.iteminfos_size() == 0) return;
     session.Send(MSG_CHOOSE_REWARD_INFO_SYNC, sync);
   }
@@ -102,6 +96,40 @@ void ChooseRewardStore::AddMigrations(ServerDb& db) {
                   "CREATE TABLE IF NOT EXISTS choose_offers ("
                   " role INTEGER NOT NULL, idx INTEGER NOT NULL, rwd INTEGER NOT NULL, state INTEGER NOT NULL,"
                   " PRIMARY KEY (role, idx));");
+  // Sets of offers beside the welcome set (0): a pick withdraws only the rest of its own set.
+  db.AddMigration("choosereward", 2, "ALTER TABLE choose_offers ADD COLUMN grp INTEGER NOT NULL DEFAULT 0;");
+}
+
+std::uint32_t ChooseRewardStore::FileSet(std::uint64_t role, const std::vector<std::uint32_t>& chooseRwdIds) {
+  ServerDb::Transaction tx(db);
+  ServerDb::Stmt last(db, "SELECT COALESCE(MAX(idx), 0), COALESCE(MAX(grp), 0) FROM choose_offers WHERE role = ?");
+  last.Bind(1, static_cast<std::int64_t>(role));
+  std::int64_t index = 0;
+  std::int64_t group = 0;
+  if (last.Step()) {
+    index = last.Int(0);
+    group = last.Int(1);
+  }
+  ++group;
+  for (const std::uint32_t id : chooseRwdIds) {
+    ServerDb::Stmt s(db, "INSERT INTO choose_offers (role, idx, rwd, state, grp) VALUES (?, ?, ?, ?, ?)");
+    s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, ++index).Bind(3, static_cast<std::int64_t>(id));
+    s.Bind(4, static_cast<std::int64_t>(kOpen)).Bind(5, group);
+    s.Run();
+  }
+  tx.Commit();
+  return static_cast<std::uint32_t>(group);
+}
+
+pb::MsgChooseRewardInfoSync ChooseRewardStore::OpenOffers(std::uint64_t role) {
+  pb::MsgChooseRewardInfoSync sync;
+  for (const StoredOffer& offer : List(role)) {
+    if (offer.state != kOpen) continue;
+    pb::MsgChooseRewardItemInfo& info = *sync.add_iteminfos();
+    info.set_index(offer.index);
+    info.set_chooserwdid(offer.chooseRwdId);
+  }
+  return sync;
 }
 
 std::vector<StoredOffer> ChooseRewardStore::List(std::uint64_t role) {
@@ -139,8 +167,11 @@ std::optional<StoredOffer> ChooseRewardStore::Take(std::uint64_t role, std::uint
     if (o.index == index && o.state == kOpen) taken = o;
   }
   if (!taken) return std::nullopt;
-  ServerDb::Stmt withdraw(db, "UPDATE choose_offers SET state = ? WHERE role = ? AND state = ?");
+  ServerDb::Stmt withdraw(db,
+                          "UPDATE choose_offers SET state = ? WHERE role = ? AND state = ?"
+                          " AND grp = (SELECT grp FROM choose_offers WHERE role = ? AND idx = ?)");
   withdraw.Bind(1, static_cast<std::int64_t>(kWithdrawn)).Bind(2, static_cast<std::int64_t>(role)).Bind(3, static_cast<std::int64_t>(kOpen));
+  withdraw.Bind(4, static_cast<std::int64_t>(role)).Bind(5, static_cast<std::int64_t>(index));
   withdraw.Run();
   ServerDb::Stmt take(db, "UPDATE choose_offers SET state = ? WHERE role = ? AND idx = ?");
   take.Bind(1, static_cast<std::int64_t>(kTaken)).Bind(2, static_cast<std::int64_t>(role)).Bind(3, static_cast<std::int64_t>(index));

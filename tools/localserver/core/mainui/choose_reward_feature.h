@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "proto/choose_reward.pb.h"
 #include "tools/localserver/core/server/server_context.h"
 
 class ServerItems;
@@ -34,8 +35,13 @@ class ChooseRewardStore {
   std::vector<StoredOffer> List(std::uint64_t role);
   // Files the offers (indexes from 1) unless the role has any already; false when it had.
   bool FileOnce(std::uint64_t role, const std::vector<std::uint32_t>& chooseRwdIds);
-  // Marks the open offer taken and the role's other open offers withdrawn; none when the index
-  // is not an open offer of the role.
+  // Files a further set of offers (indexes after the role's last), open beside any other set;
+  // the set's number. Inside the caller's transaction when there is one.
+  std::uint32_t FileSet(std::uint64_t role, const std::vector<std::uint32_t>& chooseRwdIds);
+  // The role's open offers, as the push (183000) lists them.
+  pb::MsgChooseRewardInfoSync OpenOffers(std::uint64_t role);
+  // Marks the open offer taken and the other open offers of its set withdrawn; none when the
+  // index is not an open offer of the role.
   std::optional<StoredOffer> Take(std::uint64_t role, std::uint32_t index);
 
  private:

@@ -62,6 +62,9 @@ std::map<std::uint32_t, bool> ServerFunctionTokens::Derive(std::uint32_t level, 
       case eFunctionUnlockType::eFUT_Level:
         flags[func] = level >= row->ConditionNum;
         break;
+      case eFunctionUnlockType::eFUT_FinishQuest:
+        flags[func] = quests != nullptr && role != 0 && quests->IsQuestOver(role, row->ConditionNum);
+        break;
       case eFunctionUnlockType::eFUT_TalkWithNpc:
         flags[func] = facts != nullptr && role != 0 && facts->HasTalkedWithNpc(role, row->ConditionNum);
         break;

@@ -1,7 +1,8 @@
 #pragma once
 // Function tokens: each role's open functions, derived from its level and the function-unlock
-// table (condition 1, "level at least"; conditions 3, "talked with the NPC", and 7, "held the
-// NPC's forced talk", from the NPC records; the other conditions stay closed until the features
+// table (condition 1, "level at least"; condition 2, "quest over", from the quest engine;
+// conditions 3, "talked with the NPC", and 7, "held the NPC's forced talk", from the NPC records;
+// the other conditions stay closed until the features
 // that decide them exist). The last set pushed to a role is kept in the database; entering the world
 // pushes the whole set (122000, isChange false) and a level change pushes only the functions
 // that changed (isChange true). The developer command "openfunc <function>" opens one function
@@ -33,6 +34,13 @@ class IFunctionTokenFacts {
   virtual bool HasForceTalked(std::uint64_t role, std::uint32_t npcCfgId) = 0;
 };
 
+// Whether a quest is over for the role, as the quest engine decides (condition 2).
+class IFunctionTokenQuests {
+ public:
+  virtual ~IFunctionTokenQuests() = default;
+  virtual bool IsQuestOver(std::uint64_t role, std::uint32_t questId) = 0;
+};
+
 class ServerFunctionTokens {
  public:
   ServerFunctionTokens(ServerContext& ctx_, FunctionTokenStore& store_) : ctx(ctx_), store(store_) {}
@@ -45,6 +53,7 @@ class ServerFunctionTokens {
   // A recorded fact changed: pushes the functions that changed with it.
   void FactsChanged(Session& session) { LevelChanged(session); }
   IFunctionTokenFacts* facts = nullptr;
+  IFunctionTokenQuests* quests = nullptr;
   // Opens the function for the session's role now (a change push); false for a function the
   // unlock table does not list.
   bool Open(Session& session, std::uint32_t func);

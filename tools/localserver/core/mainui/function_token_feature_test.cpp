@@ -29,12 +29,12 @@ TEST(FunctionTokenFeature, EnteringPushesTheWholeSetAndALevelUpOnlyWhatOpened) {
   auto sync = anna->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
   ASSERT_TRUE(sync);
   EXPECT_FALSE(sync->ischange());
-  // The shipped unlock rows at level 1; the pet screen waits for a quest, which no feature decides yet.
+  // The shipped unlock rows at level 1; the pet screen waits for quest 1 to be over.
   const std::map<std::uint32_t, bool> level1{{1, false},  {2, true},   {3, true},   {4, true},   {5, true},   {7, false},
-                                             {8, true},   {13, true},  {15, false}, {17, false}, {19, false},
-                                             {20, false}, {21, false}, {22, false}, {24, false}, {27, true},
-                                             {28, true},  {29, true},  {30, false}, {31, true},  {33, false},
-                                             {36, false}, {37, true},  {38, false}, {44, false}, {48, false}, {49, false}, {50, true}, {56, true}, {58, true},
+                                             {8, true},   {13, true},  {15, false}, {16, true},  {17, false}, {18, false}, {19, false},
+                                             {20, false}, {21, false}, {22, false}, {24, false}, {25, true},  {27, true},
+                                             {28, true},  {29, true},  {30, false}, {31, true},  {33, false}, {35, true},
+                                             {36, false}, {37, true},  {38, false}, {44, false}, {48, false}, {49, false}, {50, true}, {51, true}, {56, true}, {58, true},
                                              {68, false}, {76, false}};
   EXPECT_EQ(Flags(*sync), level1);
 

@@ -37,6 +37,18 @@ const WorldMapConfig* ServerMaps::MapRow(std::uint32_t mapId) {
   return found == nullptr ? nullptr : found->get();
 }
 
+std::uint32_t ServerMaps::NpcStars(std::uint64_t role, std::uint32_t mapId) {
+  const WorldMapConfig* map = MapRow(mapId);
+  return map != nullptr && npcStarsOn ? npcStarsOn(role, map->SceneId) : 0u;
+}
+
+bool ServerMaps::IsSceneOnOpenMap(std::uint64_t role, std::uint32_t sceneId) {
+  for (const auto& [id, map] : ctx.tables.Get<uint32_t, WorldMapConfig>(kWorldMapTable)) {
+    if (map->GetSceneIdIndex(sceneId) >= 0 && IsOpen(role, *map)) return true;
+  }
+  return false;
+}
+
 bool ServerMaps::IsOpen(std::uint64_t role, const WorldMapConfig& map) {
   return map.IsOpen || store.IsOpened(role, map.ID);
 }

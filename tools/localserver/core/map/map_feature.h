@@ -8,6 +8,7 @@
 // the stored currencies and the bag, pushed after the answer. A fly to a map moves the role through
 // the walk feature.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,8 +46,12 @@ class ServerMaps {
   // The pet kinds of the map's scenes by the scene's areas (the hunting scene by today's rows),
   // one set per listed scene other than 0; none for a scene without a row.
   std::vector<std::set<std::uint32_t>> MapPetKinds(const WorldMapConfig& map);
-  // The stars the role holds on the map's NPC page.
-  std::uint32_t NpcStars(std::uint64_t, std::uint32_t) { return 0; }
+  // The stars the role holds on the map's NPC page: its stars on the NPC battles of the map's scenes.
+  std::uint32_t NpcStars(std::uint64_t role, std::uint32_t mapId);
+  // Whether a map that lists the scene is open to the role.
+  bool IsSceneOnOpenMap(std::uint64_t role, std::uint32_t sceneId);
+  // Set by the NPC battles; unset, no star is held.
+  std::function<std::uint32_t(std::uint64_t role, const std::vector<std::uint32_t>& scenes)> npcStarsOn;
 
   MapStore& Store() { return store; }
   // The role's currencies, then the changed item records when there are any.

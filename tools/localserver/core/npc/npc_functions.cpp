@@ -55,6 +55,15 @@ bool NpcTalkStore::Has(std::uint64_t role, std::uint32_t npcCfgId) {
   return s.Step();
 }
 
+std::vector<std::uint32_t> NpcTalkStore::Npcs(std::uint64_t role) {
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "SELECT DISTINCT npc FROM npc_talks_ended WHERE role = ? ORDER BY npc");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  std::vector<std::uint32_t> npcs;
+  while (s.Step()) npcs.push_back(static_cast<std::uint32_t>(s.Int(0)));
+  return npcs;
+}
+
 ServerNpcFunctions::ServerNpcFunctions(ServerContext& ctx_, ServerNpcs& npcs_, WalkHooks& walk_, ServerItems& items_,
                                        const ServerHeal& heal_, ServerFunctionTokens& tokens_)
     : ctx(ctx_), npcs(npcs_), walk(walk_), items(items_), heal(heal_), tokens(tokens_), talks(ctx_.db) {}
@@ -108,6 +117,7 @@ void ServerNpcFunctions::TalkFinished(Session& session, const pb::MsgNpcTalkFini
   }
   talks.Record(session.roleDbid, npc->ID, req.param1());
   tokens.FactsChanged(session);
+  for (const auto& hook : onTalkFinished) hook(session);
 }
 
 NpcRefusal ServerNpcFunctions::Heal(Session& session, const NpcPlaceConfig& npc) {

@@ -8,6 +8,7 @@
 // items in the same transaction) and push the NPC's status again. An ended talk (112002) is
 // stored per role, NPC and kind; the function tokens read it (and the forced talks held).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -26,7 +27,10 @@ enum class ServerNpcFlag : std::uint32_t {
   kStylishStore = 4,
   kItemStore = 5,
   kEvolveStone = 8,
+  kHatch = 11,
+  kEgg = 12,
   kConvey = 13,
+  kFossil = 14,
 };
 
 // The ended talks of each role (feature "npcs").
@@ -39,6 +43,8 @@ class NpcTalkStore {
 
   void Record(std::uint64_t role, std::uint32_t npcCfgId, std::uint32_t kind);
   bool Has(std::uint64_t role, std::uint32_t npcCfgId);
+  // The NPCs the role has ended a talk with, ascending.
+  std::vector<std::uint32_t> Npcs(std::uint64_t role);
 
  private:
   ServerDb& db;
@@ -60,7 +66,13 @@ class ServerNpcFunctions : public IFunctionTokenFacts {
   std::map<std::uint32_t, std::vector<ServerNpcFlag>> featureFlags{
       {100001, {ServerNpcFlag::kHeal}},
       {1005, {ServerNpcFlag::kEvolveStone}},
+      {1004, {ServerNpcFlag::kHatch}},
+      {1006, {ServerNpcFlag::kEgg}},
+      {1007, {ServerNpcFlag::kFossil}},
   };
+  // Run after an ended talk is stored.
+  std::vector<std::function<void(Session&)>> onTalkFinished;
+  NpcTalkStore& Talks() { return talks; }
 
   void Talk(Session& session, const pb::MsgNpcTalkReq& req);
   void TalkFinished(Session& session, const pb::MsgNpcTalkFinishedReq& req);

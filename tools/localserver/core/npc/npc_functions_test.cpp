@@ -27,7 +27,10 @@ namespace {
 constexpr std::uint32_t kMum = 101001;
 constexpr std::uint32_t kClerk = 101002;
 constexpr std::uint32_t kTrainer = 101003;
+constexpr std::uint32_t kBreeder = 101004;
 constexpr std::uint32_t kGuide = 101005;
+constexpr std::uint32_t kEggKeeper = 101006;
+constexpr std::uint32_t kCollector = 101007;
 constexpr std::uint32_t kHealer = 200001;
 
 // Fixture rows: the clerk also conveys to the route and gives three orbs (row 90), Mum holds a
@@ -120,8 +123,12 @@ class NpcFixtureTest : public NpcFunctionsTest {
 TEST_F(NpcFunctionsTest, TheHealerHealsTheTeamAndOnlyTheSceneNpcsAnswer) {
   Enter();
   EXPECT_EQ(Talk(kHealer), (std::vector<std::uint32_t>{1}));
-  EXPECT_EQ(Talk(kClerk), (std::vector<std::uint32_t>{5}));
+  // The clerk keeps the hair, fashion and item stores.
+  EXPECT_EQ(Talk(kClerk), (std::vector<std::uint32_t>{3, 4, 5}));
   EXPECT_EQ(Talk(kGuide), (std::vector<std::uint32_t>{8}));
+  EXPECT_EQ(Talk(kBreeder), (std::vector<std::uint32_t>{11}));
+  EXPECT_EQ(Talk(kEggKeeper), (std::vector<std::uint32_t>{12}));
+  EXPECT_EQ(Talk(kCollector), (std::vector<std::uint32_t>{14}));
   EXPECT_EQ(Talk(kMum), (std::vector<std::uint32_t>{}));
   // The route's trainer is not in the town: no answer.
   EXPECT_EQ(Talk(kTrainer), std::nullopt);
@@ -152,7 +159,7 @@ TEST_F(NpcFunctionsTest, TheHealerHealsTheTeamAndOnlyTheSceneNpcsAnswer) {
 
 TEST_F(NpcFixtureTest, AConveyRowMovesTheRoleIntoItsScene) {
   Enter();
-  EXPECT_EQ(Talk(kClerk), (std::vector<std::uint32_t>{5, 13}));
+  EXPECT_EQ(Talk(kClerk), (std::vector<std::uint32_t>{3, 4, 5, 13}));
   EXPECT_EQ(Use(kMum, pb::eNCT_Convey), 1u);
   EXPECT_EQ(Use(kClerk, pb::eNCT_Convey), 0u);
   const auto change = client->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);

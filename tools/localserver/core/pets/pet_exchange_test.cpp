@@ -57,12 +57,15 @@ class PetExchangeTest : public ::testing::Test {
     return res.value_or(pb::MsgPetTrainPetExchangeItemRes());
   }
 
-  // The used count of item rank 2 that the next value push gives.
+  // The used count of item rank 2 that the next value push holding it gives (other features push
+  // their own counters too, the day's like counts for one).
   std::uint32_t PushedRank2() {
-    const auto values = anna->WaitFor<pb::MsgValueInfoSync>(MSG_VALUE_INFO_SYNC);
-    EXPECT_TRUE(values.has_value());
-    for (const auto& v : values ? values->valueinfo() : pb::MsgValueInfoSync().valueinfo()) {
-      if (v.valuekey() == pb::eVT_TrainPetExchange_Rank2) return static_cast<std::uint32_t>(v.valuenumber());
+    for (int push = 0; push < 8; ++push) {
+      const auto values = anna->WaitFor<pb::MsgValueInfoSync>(MSG_VALUE_INFO_SYNC);
+      if (!values) break;
+      for (const auto& v : values->valueinfo()) {
+        if (v.valuekey() == pb::eVT_TrainPetExchange_Rank2) return static_cast<std::uint32_t>(v.valuenumber());
+      }
     }
     ADD_FAILURE() << "no rank 2 count pushed";
     return 0;

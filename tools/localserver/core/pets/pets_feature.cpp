@@ -10,6 +10,7 @@
 #include "config/tables/pet_star_config.h"
 #include "config/tables/pet_train_config.h"
 #include "config/tables/pvp_grade_config.h"
+#include "config/tables/rune_config.h"
 #include "config/tables/skill_config.h"
 #include "config/tables/store_config.h"
 #include "config/tables/text_config.h"
@@ -61,6 +62,7 @@ ServerPets::ServerPets(ServerContext& ctx_) : ctx(ctx_), store(ctx_.db) {
   mathTables.sciTech = Optional<uint32_t, ConsortiaSciTechConfig>(t, "ConsortiaSciTech");
   mathTables.playerLevels = Optional<uint32_t, CharacterConfig>(t, "Character");
   mathTables.levelling = Optional<uint32_t, LevelConfig>(t, "Level");
+  mathTables.runeTypes = Optional<eRuneTypeDef, RuneTypeConfig>(t, "RuneType");
   mathTables.usePorts = false;
   if (const auto* forbidden = Optional<std::string, ForbiddenTextConfig>(t, "ForbiddenText")) forbiddenText = forbidden;
 }
@@ -156,11 +158,16 @@ void ServerPets::place(std::uint64_t role, Pos pos, const pb::MsgPetInfo& pet, S
 }
 
 std::uint32_t ServerPets::TeamFightPower(std::uint64_t role) {
+  std::vector<pb::MsgPetInfo> team;
+  for (StoredPet& p : store.List(role, PetStore::kTeam)) team.push_back(std::move(p.info));
+  return FightPowerOf(team);
+}
+
+std::uint32_t ServerPets::FightPowerOf(const std::vector<pb::MsgPetInfo>& pets) {
   const PetMathTables::Scope scope(mathTables);
-  const auto team = store.List(role, PetStore::kTeam);
   std::vector<const pb::MsgPetInfo*> infos;
-  for (const StoredPet& p : team) {
-    if (!p.info.isegg()) infos.push_back(&p.info);
+  for (const pb::MsgPetInfo& p : pets) {
+    if (!p.isegg()) infos.push_back(&p);
   }
   return PetMath::GetFightPowerPyPetList(&infos);
 }

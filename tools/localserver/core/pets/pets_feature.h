@@ -54,6 +54,8 @@ class ServerPets {
   void Delete(Session& session, std::uint32_t container, std::uint32_t pos);
   // The team's fight power by the client's own maths, eggs left out.
   std::uint32_t TeamFightPower(std::uint64_t role);
+  // The same sum over any pets (a wanderer's demo team).
+  std::uint32_t FightPowerOf(const std::vector<pb::MsgPetInfo>& pets);
   // After a change to the role's pets (star, training, degree, intimacy, nature, runes, a battle):
   // the fight-power tip from `before`, the TeamFightPower read before the change, when the team's
   // fight power moved; nothing when it did not (a bag pet's change never moves it).

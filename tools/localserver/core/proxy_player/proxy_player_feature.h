@@ -43,6 +43,8 @@ class ServerProxyPlayers {
   const std::vector<WandererRecord>& Wanderers();
   // The corners a wanderer of the scene walks; empty for a scene without a row.
   std::vector<engine::Vector3> Points(std::uint32_t sceneId);
+  // Made on the first request for it and kept.
+  std::vector<pb::MsgPetInfo> WandererTeam(const WandererRecord& w);
 
  private:
   struct Presence {
@@ -57,8 +59,6 @@ class ServerProxyPlayers {
   void Leave(Session& session, std::uint32_t sceneId);
   void StepWanderers(std::uint32_t sceneId);
   void MakeWanderers();
-  // Made on the first request for it and kept.
-  std::vector<pb::MsgPetInfo> WandererTeam(const WandererRecord& w);
 
   ServerContext& ctx;
   ServerPets& pets;

@@ -5,6 +5,7 @@
 #include "login/role/select_role_define.h"
 #include "proto/login.pb.h"
 #include "proto/player.pb.h"
+#include "proto/report_bug.pb.h"
 #include "proto/setting.pb.h"
 #include "tools/localserver/core/net/net_feature.h"
 #include "tools/localserver/core/stylish/stylish_feature.h"
@@ -139,6 +140,22 @@ void OnChangePersonalNote(ServerContext& ctx, Session& session, const pb::MsgSet
   session.Send(MSG_SETTING_CHANGE_PERSONAL_NOTE_RES, pb::MsgSettingChangePersonalNoteRes());
 }
 
+// The report screen asks 8 to 200 bytes; the server keeps any readable report that fits.
+void OnReportBug(ServerContext& ctx, Session& session, const pb::MsgReportBugReq& req) {
+  const std::string& text = req.reportbug();
+  if (!Utf8::IsValid(text) || text.size() > 200) {
+    ELOG_WARN("localserver: bug report of role {} refused: {} bytes or not UTF-8", session.roleDbid, text.size());
+    return;
+  }
+  {
+    auto lock = ctx.db.Lock();
+    ServerDb::Stmt s(ctx.db, "INSERT INTO bug_reports (role, time, text) VALUES (?, ?, ?)");
+    s.Bind(1, static_cast<std::int64_t>(session.roleDbid)).Bind(2, static_cast<std::int64_t>(ctx.clock.Now())).Bind(3, text);
+    s.Run();
+  }
+  session.Send(MSG_REPORT_BUG_RES, pb::MsgReportBugRes());
+}
+
 // A role that never changed its settings gets the client's own defaults.
 pb::MsgSettingInfo DefaultSettings() {
   pb::MsgSettingInfo info;
@@ -234,6 +251,9 @@ static void RaiseToDemoLevel(ServerContext& ctx, Session& session, std::uint32_t
 
 void RegisterRoleFeature(ServerContext& ctx) {
   RoleStore::AddMigrations(ctx.db);
+  ctx.db.AddMigration("bug_reports", 1,
+                      "CREATE TABLE IF NOT EXISTS bug_reports (id INTEGER PRIMARY KEY AUTOINCREMENT, role INTEGER NOT NULL,"
+                      " time INTEGER NOT NULL, text TEXT NOT NULL);");
   // Before the self-info, so the role enters at that level and every entry push follows it.
   if (ctx.options.demoRoleLevel != 0) {
     ctx.beforeSelfInfo.push_back([&ctx](Session& session) { RaiseToDemoLevel(ctx, session, ctx.options.demoRoleLevel); });
@@ -267,6 +287,8 @@ void RegisterRoleFeature(ServerContext& ctx) {
   ctx.handlers.Handle<pb::MsgSettingChangePersonalNoteReq>(
       Session::Listener::Gate, MSG_SETTING_CHANGE_PERSONAL_NOTE_REQ, Needs::InWorld,
       [&ctx](Session& session, const pb::MsgSettingChangePersonalNoteReq& req) { OnChangePersonalNote(ctx, session, req); });
+  ctx.handlers.Handle<pb::MsgReportBugReq>(Session::Listener::Gate, MSG_REPORT_BUG_REQ, Needs::InWorld,
+                                           [&ctx](Session& session, const pb::MsgReportBugReq& req) { OnReportBug(ctx, session, req); });
   // Experience for the role, pushed with its base info as a won battle's is.
   const std::string usage = "addexp <amount>";
   ctx.devCommands.Add("addexp", usage, Needs::InWorld, [&ctx, usage](Session& session, const DevCommands::Args& args) {

@@ -7,6 +7,7 @@
 #include "proto/login.pb.h"
 #include "proto/msg_types.h"
 #include "proto/player.pb.h"
+#include "proto/report_bug.pb.h"
 #include "proto/setting.pb.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -148,3 +149,30 @@ TEST(RoleFeature, ANewRoleStartsOnlyWithThePiecesTheRoleScreenOffersItsSex) {
 }
 
 }  // namespace
+
+TEST(RoleFeature, ABugReportThatFitsIsKeptAndAnsweredAndOthersAreNot) {
+  LocalServerHarness harness;
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  const struct {
+    std::string text;
+    bool kept;
+  } cases[] = {{std::string(200, 'b'), true}, {std::string(201, 'b'), false}, {"\xff\xfe broken", false}, {"the map froze", true}};
+  std::int64_t stored = 0;
+  for (const auto& c : cases) {
+    pb::MsgReportBugReq req;
+    req.set_reportbug(c.text);
+    anna->Send(MSG_REPORT_BUG_REQ, req);
+    anna->Pump();
+    EXPECT_EQ(anna->Unread(MSG_REPORT_BUG_RES), c.kept ? 1u : 0u) << c.text.size();
+    if (c.kept) {
+      ASSERT_TRUE(anna->WaitFor<pb::MsgReportBugRes>(MSG_REPORT_BUG_RES));
+      ++stored;
+    }
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "SELECT COUNT(*) FROM bug_reports");
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.Int(0), stored);
+  }
+}

@@ -83,10 +83,14 @@ std::optional<RoleRecord> RoleStore::FindRole(std::uint64_t accountId, std::uint
 
 std::optional<RoleRecord> RoleStore::FindByDbid(std::uint64_t dbid) {
   auto lock = db.Lock();
-  Stmt s(db, (std::string(kRoleColumns) + "WHERE dbid = ?").c_str());
+  if (const auto it = kept.find(dbid); it != kept.end()) return it->second;
+  static const std::string sql = std::string(kRoleColumns) + "WHERE dbid = ?";
+  Stmt s(db, sql.c_str());
   s.Bind(1, static_cast<std::int64_t>(dbid));
   if (!s.Step()) return std::nullopt;
-  return ReadRole(s);
+  RoleRecord role = ReadRole(s);
+  if (!db.InTransaction()) kept.insert_or_assign(dbid, role);
+  return role;
 }
 
 std::optional<RoleRecord> RoleStore::FindByName(const std::string& name) {
@@ -127,6 +131,7 @@ CreateRoleResult RoleStore::CreateRole(RoleRecord& role) {
 
 bool RoleStore::SetPosition(std::uint64_t dbid, std::uint32_t sceneId, float x, float y, float z) {
   auto lock = db.Lock();
+  Forget(dbid);
   Stmt s(db, "UPDATE roles SET scene_id = ?, x = ?, y = ?, z = ? WHERE dbid = ?");
   s.Bind(1, static_cast<std::int64_t>(sceneId)).Bind(2, static_cast<double>(x)).Bind(3, static_cast<double>(y));
   s.Bind(4, static_cast<double>(z)).Bind(5, static_cast<std::int64_t>(dbid));
@@ -159,6 +164,7 @@ std::optional<std::pair<std::uint32_t, std::uint64_t>> RoleStore::AddExp(
     ++level;
   }
   if (level >= top) exp = 0;
+  Forget(dbid);
   Stmt w(db, "UPDATE roles SET level = ?, exp = ? WHERE dbid = ?");
   w.Bind(1, static_cast<std::int64_t>(level)).Bind(2, static_cast<std::int64_t>(exp)).Bind(3, static_cast<std::int64_t>(dbid));
   w.Run();
@@ -168,6 +174,7 @@ std::optional<std::pair<std::uint32_t, std::uint64_t>> RoleStore::AddExp(
 
 bool RoleStore::Rename(std::uint64_t dbid, const std::string& name) {
   auto lock = db.Lock();
+  Forget(dbid);
   Stmt s(db, "UPDATE roles SET name = ? WHERE dbid = ?");
   s.Bind(1, name).Bind(2, static_cast<std::int64_t>(dbid));
   if (!s.Run()) return false;  // the name is taken
@@ -177,6 +184,7 @@ bool RoleStore::Rename(std::uint64_t dbid, const std::string& name) {
 
 bool RoleStore::SetStylish(std::uint64_t dbid, const std::vector<std::uint32_t>& stylishCfgId) {
   auto lock = db.Lock();
+  Forget(dbid);
   Stmt s(db, "UPDATE roles SET stylish = ? WHERE dbid = ?");
   s.Bind(1, JoinIds(stylishCfgId)).Bind(2, static_cast<std::int64_t>(dbid));
   if (!s.Run()) return false;
@@ -186,6 +194,7 @@ bool RoleStore::SetStylish(std::uint64_t dbid, const std::vector<std::uint32_t>&
 
 bool RoleStore::SetHeadImage(std::uint64_t dbid, std::uint32_t headImage) {
   auto lock = db.Lock();
+  Forget(dbid);
   Stmt s(db, "UPDATE roles SET head_image = ? WHERE dbid = ?");
   s.Bind(1, static_cast<std::int64_t>(headImage)).Bind(2, static_cast<std::int64_t>(dbid));
   if (!s.Run()) return false;

@@ -1,8 +1,12 @@
 #pragma once
 // Roles: one per account and game server, names unique, in the server's database (any thread).
+// Every write to the roles table goes through this store, which keeps the records it read by dbid
+// in memory (under the database lock): a write drops the role's kept record, and a record is kept
+// only when read outside a transaction, so what is kept was committed.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +38,8 @@ class RoleStore {
   // The table of roles (feature "role").
   static void AddMigrations(ServerDb& db);
   explicit RoleStore(ServerDb& db_) : db(db_) {}
+  RoleStore(const RoleStore&) = delete;
+  RoleStore& operator=(const RoleStore&) = delete;
 
   std::optional<RoleRecord> FindRole(std::uint64_t accountId, std::uint32_t serverId);
   std::optional<RoleRecord> FindByDbid(std::uint64_t dbid);
@@ -64,5 +70,8 @@ class RoleStore {
   std::optional<std::string> Settings(std::uint64_t dbid);
 
  private:
+  void Forget(std::uint64_t dbid) { kept.erase(dbid); }
+
   ServerDb& db;
+  std::unordered_map<std::uint64_t, RoleRecord> kept;
 };

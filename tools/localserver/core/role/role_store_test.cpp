@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
+
+#include "config/tables/character_config.h"
+
 namespace {
 
 class RoleStoreTest : public ::testing::Test {
@@ -61,6 +65,59 @@ TEST_F(RoleStoreTest, RolesSurviveReopeningAndNamesAreUnique) {
   EXPECT_FLOAT_EQ(role->x, 1.5f);
   EXPECT_EQ(reopened.FindRole(5, 2)->name, "Other");
   EXPECT_FALSE(reopened.FindRole(6, 1));
+}
+
+// The store keeps the records it read: each write through it shows at once, and a write rolled
+// back leaves the record as it was, whether it is read inside the transaction or after it.
+TEST_F(RoleStoreTest, KeptRecordsFollowEveryWriteAndNoRolledBackOne) {
+  Opened opened(folder / "k.db");
+  RoleStore& store = opened.store;
+  RoleRecord made;
+  made.accountId = 5;
+  made.serverId = 1;
+  made.name = "Mira";
+  made.exp = 40;
+  ASSERT_EQ(store.CreateRole(made), CreateRoleResult::Created);
+  const std::uint64_t id = made.dbid;
+  const ConfigTable<uint32_t, CharacterConfig> noLevels;
+  struct Case {
+    const char* what;
+    std::function<bool()> write;
+    std::function<bool(const RoleRecord&)> shows;
+  };
+  const Case cases[] = {
+      {"position", [&] { return store.SetPosition(id, 202, 1.5f, 0, 2); },
+       [](const RoleRecord& r) { return r.sceneId == 202 && r.x == 1.5f && r.z == 2.0f; }},
+      {"name", [&] { return store.Rename(id, "Mira2"); }, [](const RoleRecord& r) { return r.name == "Mira2"; }},
+      {"look", [&] { return store.SetStylish(id, {7, 8}); },
+       [](const RoleRecord& r) { return r.stylishCfgId == std::vector<std::uint32_t>{7, 8}; }},
+      {"head", [&] { return store.SetHeadImage(id, 9); }, [](const RoleRecord& r) { return r.headImage == 9; }},
+      // Past the last level of an empty table experience stops counting.
+      {"experience", [&] { return store.AddExp(id, 5, noLevels).has_value(); }, [](const RoleRecord& r) { return r.exp == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RoleRecord before = *store.FindByDbid(id);
+    ASSERT_FALSE(c.shows(before));
+    {
+      ServerDb::Transaction tx(opened.db);
+      ASSERT_TRUE(c.write());
+      EXPECT_TRUE(c.shows(*store.FindByDbid(id)));
+    }
+    EXPECT_FALSE(c.shows(*store.FindByDbid(id)));
+    EXPECT_FALSE(c.shows(*store.FindByDbid(id)));
+    ASSERT_TRUE(c.write());
+    EXPECT_TRUE(c.shows(*store.FindByDbid(id)));
+  }
+  // What is kept is what the file holds.
+  Opened again(folder / "k.db");
+  const auto stored = again.store.FindByDbid(id);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->name, "Mira2");
+  EXPECT_EQ(stored->sceneId, 202u);
+  EXPECT_EQ(stored->headImage, 9u);
+  EXPECT_EQ(store.FindByDbid(id)->name, "Mira2");
+  EXPECT_FALSE(store.FindByDbid(id + 100));
 }
 
 }  // namespace

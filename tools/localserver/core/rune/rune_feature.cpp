@@ -206,6 +206,72 @@ std::optional<std::string> ServerRunes::Equip(Session& session, std::uint32_t ba
   return std::nullopt;
 }
 
+std::optional<std::string> ServerRunes::Lock(Session& session, const pb::MsgRunePosInfo& where,
+                                             std::uint32_t action) {
+  if (action != 1 && action != 2) return "unknown action " + std::to_string(action);
+  const std::uint64_t role = session.roleDbid;
+  std::optional<pb::MsgRuneDataInfo> bagRune;
+  std::optional<StoredPet> pet;
+  pb::MsgRuneDataInfo* rune = nullptr;
+  if (where.groupid() == 0) {
+    bagRune = store.At(role, where.slotindex());
+    if (!bagRune) return "no rune at bag index " + std::to_string(where.slotindex());
+    rune = &*bagRune;
+  } else {
+    pet = pets.FindPet(role, where.groupid());
+    if (!pet) return "no pet " + std::to_string(where.groupid());
+    for (pb::MsgRuneDataInfo& worn : *pet->info.mutable_runedata()) {
+      if (worn.pos() == where.slotindex() + 1) rune = &worn;
+    }
+    if (rune == nullptr) return "no rune on slot " + std::to_string(where.slotindex()) + " of the pet";
+  }
+  if (action == 1) {
+    rune->set_islock(!rune->islock());
+  } else {
+    if (rune->islock()) return "the rune is locked";
+    rune->set_isdiscard(!rune->isdiscard());
+  }
+  if (pet) {
+    pets.Store().Put(role, pet->container, pet->pos, pet->info);
+  } else {
+    store.Put(role, where.slotindex(), *rune);
+  }
+  pb::MsgRuneLockRes res;
+  *res.mutable_posinfo() = where;
+  res.set_action(action);
+  session.Send(MSG_RUNE_LOCK_RES, res);
+  if (pet) {
+    pb::MsgPetRuneSync sync;
+    sync.mutable_petposinfo()->set_container(pet->container);
+    sync.mutable_petposinfo()->set_posindex(pet->pos);
+    sync.set_runepos(where.slotindex());
+    *sync.mutable_runedata() = *rune;
+    session.Send(MSG_PET_RUNE_SYNC, sync);
+  } else {
+    pb::MsgRuneBagSync push;
+    pb::MsgRuneBagData* entry = push.add_bagrunedata();
+    entry->set_index(where.slotindex());
+    *entry->mutable_runedata() = *rune;
+    session.Send(MSG_RUNE_BAG_SYNC, push);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ServerRunes::Give(Session& session, std::uint32_t runeRowId) {
+  const std::uint64_t role = session.roleDbid;
+  if (store.List(role).size() >= kMaxBagNumber) return "the rune bag is full";
+  const auto rune = MakeRune(role, runeRowId);
+  if (!rune) return "rune row " + std::to_string(runeRowId) + " is not in the rune table";
+  const std::uint32_t index = store.FreeIndex(role);
+  store.Put(role, index, *rune);
+  pb::MsgRuneBagSync push;
+  pb::MsgRuneBagData* entry = push.add_bagrunedata();
+  entry->set_index(index);
+  *entry->mutable_runedata() = *rune;
+  session.Send(MSG_RUNE_BAG_SYNC, push);
+  return std::nullopt;
+}
+
 ServerRunes& RegisterRuneFeature(ServerContext& ctx, ServerPets& pets) {
   RuneStore::AddMigrations(ctx.db);
   ServerRunes& runes = ctx.Keep<ServerRunes>(ctx, pets);
@@ -217,5 +283,12 @@ ServerRunes& RegisterRuneFeature(ServerContext& ctx, ServerPets& pets) {
                                                          *refusal);
                                              }
                                            });
+  ctx.handlers.Handle<pb::MsgRuneLockReq>(Session::Listener::Gate, MSG_RUNE_LOCK_REQ, Needs::InWorld,
+                                          [&runes](Session& s, const pb::MsgRuneLockReq& r) {
+                                            if (auto refusal = runes.Lock(s, r.posinfo(), r.action())) {
+                                              ELOG_WARN("localserver: rune mark for role {} refused: {}", s.roleDbid,
+                                                        *refusal);
+                                            }
+                                          });
   return runes;
 }

@@ -73,18 +73,51 @@ std::uint64_t RoleRandom::Draws(std::uint64_t roleDbid) {
   return s.Step() ? static_cast<std::uint64_t>(s.Int(0)) : 0;
 }
 
-std::optional<std::size_t> RoleRandom::Weighted(std::uint64_t roleDbid, const std::vector<std::uint64_t>& weights) {
+namespace {
+
+// The sum of the weights, none when it is 0 or passes 64 bits.
+std::optional<std::uint64_t> WeightSum(const std::vector<std::uint64_t>& weights) {
   std::uint64_t sum = 0;
   for (const std::uint64_t w : weights) {
     if (w > ~0ull - sum) return std::nullopt;
     sum += w;
   }
-  if (sum == 0) return std::nullopt;
-  const std::uint64_t pick = Below(roleDbid, sum);
+  return sum == 0 ? std::nullopt : std::optional<std::uint64_t>(sum);
+}
+
+std::optional<std::size_t> IndexOf(const std::vector<std::uint64_t>& weights, std::uint64_t pick) {
   std::uint64_t running = 0;
   for (std::size_t i = 0; i < weights.size(); ++i) {
     running += weights[i];
     if (pick < running) return i;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::size_t> RoleRandom::Weighted(std::uint64_t roleDbid, const std::vector<std::uint64_t>& weights) {
+  const auto sum = WeightSum(weights);
+  if (!sum) return std::nullopt;
+  return IndexOf(weights, Below(roleDbid, *sum));
+}
+
+std::uint64_t RoleRandom::Seed(std::uint64_t roleDbid) {
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "SELECT seed FROM role_random WHERE role_dbid = ?");
+  s.Bind(1, static_cast<std::int64_t>(roleDbid));
+  return s.Step() ? static_cast<std::uint64_t>(s.Int(0)) : Mix(serverSeed ^ Mix(roleDbid));
+}
+
+std::uint64_t RoleRandom::BelowAt(std::uint64_t roleDbid, std::uint64_t key, std::uint64_t bound) {
+  if (bound == 0) return 0;
+  // The key's value of the role's seed, outside the counter's positions; the modulo's bias is
+  // below one in 2^40 for bounds under 2^24 (content weights, ladder places).
+  return Mix(Seed(roleDbid) ^ Mix(~key)) % bound;
+}
+
+std::optional<std::size_t> RoleRandom::WeightedAt(std::uint64_t roleDbid, std::uint64_t key, const std::vector<std::uint64_t>& weights) {
+  const auto sum = WeightSum(weights);
+  if (!sum) return std::nullopt;
+  return IndexOf(weights, BelowAt(roleDbid, key, *sum));
 }

@@ -31,6 +31,13 @@ class RoleRandom {
   // An index into the weights, each chosen with its weight's share of their sum (one Below of the
   // sum over the running totals); none, drawing nothing, when the sum is 0 or passes 64 bits.
   std::optional<std::size_t> Weighted(std::uint64_t roleDbid, const std::vector<std::uint64_t>& weights);
+  // The same choice made from a value fixed by the role's seed and the key: nothing is drawn from
+  // the role's sequence (what a feature offers on entering the world leaves the battles' draws as
+  // they were), and one key always chooses the same index.
+  std::optional<std::size_t> WeightedAt(std::uint64_t roleDbid, std::uint64_t key, const std::vector<std::uint64_t>& weights);
+  // A whole number in [0, bound) fixed by the role's seed and the key, drawing nothing; 0 when
+  // bound is 0.
+  std::uint64_t BelowAt(std::uint64_t roleDbid, std::uint64_t key, std::uint64_t bound);
 
   // Draws made so far for the role.
   std::uint64_t Draws(std::uint64_t roleDbid);
@@ -40,5 +47,7 @@ class RoleRandom {
 
  private:
   ServerDb& db;
+  std::uint64_t Seed(std::uint64_t roleDbid);
+
   std::uint64_t serverSeed;
 };

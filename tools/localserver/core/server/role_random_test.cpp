@@ -106,6 +106,32 @@ TEST_F(RoleRandomTest, AWeightedPickFollowsTheRunningTotalsOfOneDraw) {
   EXPECT_EQ(random.Draws(4), before) << "no pick, no draw";
 }
 
+TEST_F(RoleRandomTest, AKeyedPickDrawsNothingAndKeepsItsChoicePerKey) {
+  auto opened = Open("a.db", 1);
+  RoleRandom& random = opened->random;
+  const std::vector<std::uint64_t> weights{3, 0, 5, 2};
+  (void)random.Draw(4);
+  const std::uint64_t before = random.Draws(4);
+  std::vector<int> seen(weights.size());
+  for (std::uint64_t key = 0; key < 300; ++key) {
+    const auto pick = random.WeightedAt(4, key, weights);
+    ASSERT_TRUE(pick.has_value());
+    EXPECT_EQ(random.WeightedAt(4, key, weights), pick) << "key " << key;
+    ++seen[*pick];
+  }
+  EXPECT_EQ(random.Draws(4), before) << "the role's sequence is untouched";
+  EXPECT_GT(seen[0], 0);
+  EXPECT_GT(seen[2], 0);
+  EXPECT_GT(seen[3], 0);
+  EXPECT_EQ(seen[1], 0) << "a weight of 0 is never picked";
+  EXPECT_FALSE(random.WeightedAt(4, 1, {0, 0}).has_value());
+  // Another seed chooses otherwise for some key.
+  auto other = Open("b.db", 2);
+  bool differs = false;
+  for (std::uint64_t key = 0; key < 50 && !differs; ++key) differs = other->random.WeightedAt(4, key, weights) != random.WeightedAt(4, key, weights);
+  EXPECT_TRUE(differs);
+}
+
 TEST_F(RoleRandomTest, ADrawInAChangeThatFailsIsUndoneWithIt) {
   auto opened = Open("a.db", 3);
   opened->random.Draw(4);

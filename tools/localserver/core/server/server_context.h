@@ -27,6 +27,7 @@
 #include "tools/localserver/core/server/server_db.h"
 #include "tools/localserver/core/server/server_tables.h"
 #include "tools/localserver/core/server/session_registry.h"
+#include "tools/localserver/core/server/web_routes.h"
 
 struct ServerContext {
   using SessionHook = std::function<void(Session&)>;
@@ -59,10 +60,18 @@ struct ServerContext {
   // A role's power and fatigue now, for the level-change push (set by the stamina feature);
   // without it the push carries 0 for both.
   std::function<std::pair<std::uint32_t, std::uint32_t>(std::uint64_t role)> staminaOf{};
+  // Counts a server event towards the role's daily tasks of a kind (a DailyTaskType number; set by
+  // the daily feature); unset, nothing counts.
+  std::function<void(std::uint64_t role, std::uint32_t kind, std::uint32_t amount)> reportDaily{};
   // The role of an in-world session changed level (after its base info went out).
   std::vector<SessionHook> onLevelChange{};
   // A session's connection ended.
   std::vector<SessionHook> onLeave{};
+  // Backend routes the features answer (installed by the backend before its own).
+  WebRoutes web{};
+  // Runs work on the game server's I/O thread, where sessions may be reached (set by the game
+  // server; other threads hand their pushes over through it).
+  std::function<void(std::function<void()>)> postToIo{};
   // Once a second on the I/O thread while the server runs; timed work reads ctx.clock, so a
   // late or early call counts the seconds that passed.
   std::vector<std::function<void()>> onSecond{};

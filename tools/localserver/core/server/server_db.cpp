@@ -31,10 +31,63 @@ ServerDb::ServerDb(const std::filesystem::path& file_) : file(file_) {
   }
 }
 
-ServerDb::~ServerDb() = default;
+ServerDb::~ServerDb() { DropKept(); }
+
+void ServerDb::DropKept() {
+  for (auto& [sql, stmts] : kept) {
+    for (sqlite3_stmt* stmt : stmts) sqlite3_finalize(stmt);
+  }
+  kept.clear();
+  keptCount = 0;
+}
+
+sqlite3_stmt* ServerDb::Borrow(const char* sql) {
+  auto lock = Lock();
+  if (const auto it = kept.find(sql); it != kept.end() && !it->second.empty()) {
+    sqlite3_stmt* stmt = it->second.back();
+    it->second.pop_back();
+    --keptCount;
+    return stmt;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db.get(), sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    return nullptr;
+  }
+  return stmt;
+}
+
+void ServerDb::Return(sqlite3_stmt* stmt) {
+  auto lock = Lock();
+  // Reset first: a statement left mid-way would keep its read transaction open.
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  // Texts are few (a store's fixed statements); the bound only guards against texts built anew.
+  constexpr std::size_t kMaxKept = 512;
+  if (keptCount >= kMaxKept) {
+    sqlite3_finalize(stmt);
+    return;
+  }
+  kept[sqlite3_sql(stmt)].push_back(stmt);
+  ++keptCount;
+}
+
+void ServerDb::Run(const std::string& sql) {
+  auto lock = Lock();
+  sqlite3_stmt* stmt = Borrow(sql.c_str());
+  if (stmt == nullptr) throw ServerDbError(sqlite3_errmsg(db.get()));
+  const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+    const std::string text = sqlite3_errmsg(db.get());
+    Return(stmt);
+    throw ServerDbError(text);
+  }
+  Return(stmt);
+}
 
 void ServerDb::Exec(const std::string& sql) {
   auto lock = Lock();
+  DropKept();
   char* error = nullptr;
   if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
     const std::string text = error ? error : sqlite3_errmsg(db.get());
@@ -105,11 +158,12 @@ ServerDbError Failure(sqlite3* db, const char* what) {
 
 }  // namespace
 
-ServerDb::Stmt::Stmt(ServerDb& db, const char* sql) : db_(db.db.get()) {
-  if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) throw Failure(db_, "prepare");
+ServerDb::Stmt::Stmt(ServerDb& db, const char* sql) : owner_(db), db_(db.db.get()) {
+  stmt_ = owner_.Borrow(sql);
+  if (stmt_ == nullptr) throw Failure(db_, "prepare");
 }
 
-ServerDb::Stmt::~Stmt() { sqlite3_finalize(stmt_); }
+ServerDb::Stmt::~Stmt() { owner_.Return(stmt_); }
 
 void ServerDb::Stmt::Check(int rc) {
   if (rc != SQLITE_OK) throw Failure(db_, "bind");
@@ -165,12 +219,12 @@ void ServerDb::AfterCommit(std::function<void()> fn) {
 
 ServerDb::Transaction::Transaction(ServerDb& db) : db_(db), lock_(db.mutex) {
   name_ = fmt::format("t{}", db_.depth);
-  db_.Exec("SAVEPOINT " + name_);
+  db_.Run("SAVEPOINT " + name_);
   ++db_.depth;
 }
 
 void ServerDb::Transaction::Commit() {
-  db_.Exec("RELEASE " + name_);
+  db_.Run("RELEASE " + name_);
   done_ = true;
   --db_.depth;
   // What the committed savepoint queued now waits on its parent, or runs when it was the outermost.
@@ -187,8 +241,8 @@ ServerDb::Transaction::~Transaction() {
   --db_.depth;
   std::erase_if(db_.afterCommit, [this](const auto& entry) { return entry.first > db_.depth; });
   try {
-    db_.Exec("ROLLBACK TO " + name_);
-    db_.Exec("RELEASE " + name_);
+    db_.Run("ROLLBACK TO " + name_);
+    db_.Run("RELEASE " + name_);
   } catch (const ServerDbError& e) {
     ELOG_ERROR("localserver: rollback in {} failed: {}", db_.file.string(), e.what());
   }

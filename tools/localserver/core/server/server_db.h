@@ -18,6 +18,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -51,8 +52,13 @@ class ServerDb {
   // when the transaction it was queued in rolls back (what it tells has not happened).
   void AfterCommit(std::function<void()> fn);
   const std::filesystem::path& File() const { return file; }
+  // True while a transaction is open (what it reads may still be rolled back). Hold the lock.
+  bool InTransaction() const { return depth > 0; }
 
-  // One prepared statement, bound by position from 1 and finalised on scope exit. Hold the lock.
+  // One prepared statement, bound by position from 1 and reset on scope exit. Hold the lock.
+  // Statements are prepared once per text and kept for the next use of the same text (a text in
+  // use twice at once gets a second statement); Exec drops the kept ones, as it may change the
+  // tables they were prepared against.
   class Stmt {
    public:
     Stmt(ServerDb& db, const char* sql);
@@ -73,6 +79,7 @@ class ServerDb {
 
    private:
     void Check(int rc);
+    ServerDb& owner_;
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
   };
@@ -102,11 +109,20 @@ class ServerDb {
   struct DbCloser {
     void operator()(sqlite3* db) const;
   };
+  // A kept statement for sql, or a new one; throws ServerDbError when it does not prepare.
+  sqlite3_stmt* Borrow(const char* sql);
+  void Return(sqlite3_stmt* stmt);
+  void DropKept();
+  // One statement of sql text run to its end through the kept statements; throws as Exec does.
+  void Run(const std::string& sql);
 
   std::filesystem::path file;
   std::recursive_mutex mutex;
   std::unique_ptr<sqlite3, DbCloser> db;
   std::vector<Step> steps;
+  // Prepared statements not in use, by their text, under the lock.
+  std::unordered_map<std::string, std::vector<sqlite3_stmt*>> kept;
+  std::size_t keptCount = 0;
   std::uint32_t depth = 0;  // open transactions, under the lock
   // AfterCommit work with the depth it belongs to, under the lock.
   std::vector<std::pair<std::uint32_t, std::function<void()>>> afterCommit;

@@ -164,3 +164,62 @@ TEST_F(ServerDbTest, AfterCommitWorkWaitsForTheOutermostCommitAndDiesWithItsRoll
 }
 
 }  // namespace
+
+// Statements are kept for their text: a kept one must come back as a fresh one would.
+TEST_F(ServerDbTest, AKeptStatementComesBackResetUnboundAndPreparedAgainstTheTablesOfNow) {
+  ServerDb db(file);
+  db.Exec("CREATE TABLE notes (n INTEGER, tag TEXT)");
+  db.Exec("INSERT INTO notes VALUES (1, 'a'), (2, 'b'), (3, 'a')");
+  auto lock = db.Lock();
+  const char* byTag = "SELECT n FROM notes WHERE tag = ? ORDER BY n";
+  {
+    ServerDb::Stmt s(db, byTag);
+    s.Bind(1, std::string("a"));
+    ASSERT_TRUE(s.Step());  // left after its first row
+    EXPECT_EQ(s.Int(0), 1);
+    // The same text in use twice at once: the inner one is a statement of its own.
+    ServerDb::Stmt inner(db, byTag);
+    inner.Bind(1, std::string("b"));
+    ASSERT_TRUE(inner.Step());
+    EXPECT_EQ(inner.Int(0), 2);
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.Int(0), 3);
+  }
+  {
+    // From the first row again, and the old binding gone (an unbound parameter matches nothing).
+    ServerDb::Stmt s(db, byTag);
+    EXPECT_FALSE(s.Step());
+  }
+  {
+    ServerDb::Stmt s(db, byTag);
+    s.Bind(1, std::string("a"));
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.Int(0), 1);
+  }
+  // A kept statement left mid-way would hold its read open and stop the log from being folded
+  // back into the file.
+  {
+    ServerDb::Stmt s(db, byTag);
+    s.Bind(1, std::string("a"));
+    ASSERT_TRUE(s.Step());
+  }
+  ServerDb::Stmt(db, "INSERT INTO notes VALUES (4, 'a')").Run();
+  {
+    ServerDb::Stmt checkpoint(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_TRUE(checkpoint.Step());
+    EXPECT_EQ(checkpoint.Int(0), 0) << "the checkpoint was blocked";
+  }
+  EXPECT_EQ(std::filesystem::file_size(folder / "s.db-wal"), 0u);
+  // Tables changed by Exec: the text prepares against the new ones, a missing table fails as
+  // a first preparation does.
+  db.Exec("DROP TABLE notes; CREATE TABLE notes (tag TEXT, n INTEGER)");
+  db.Exec("INSERT INTO notes VALUES ('a', 7)");
+  {
+    ServerDb::Stmt s(db, byTag);
+    s.Bind(1, std::string("a"));
+    ASSERT_TRUE(s.Step());
+    EXPECT_EQ(s.Int(0), 7);
+  }
+  db.Exec("DROP TABLE notes");
+  EXPECT_THROW(ServerDb::Stmt(db, byTag), ServerDbError);
+}

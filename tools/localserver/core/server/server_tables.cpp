@@ -15,6 +15,7 @@
 #include "config/tables/pet_item_config.h"
 #include "config/tables/pet_star_config.h"
 #include "config/tables/pet_train_config.h"
+#include "config/tables/pvp_grade_config.h"
 #include "config/tables/rune_config.h"
 #include "config/tables/scene_config.h"
 #include "config/tables/skill_config.h"
@@ -91,4 +92,6 @@ void CheckServerTables(ServerTables& t) {
   t.Preload<ePetAbilityType, PetAbilityConfig>("PetAbility");
   t.Preload<int32_t, FirstNameConfig>("FirstName");
   t.Preload<int32_t, LastNameConfig>("LastName");
+  t.Preload<uint32_t, PvpLeagueGradeConfig>("pvpleaguegrade");
+  t.Preload<uint32_t, PvpGradeRwdConfig>("GradeRwd");
 }

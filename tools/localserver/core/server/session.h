@@ -4,6 +4,7 @@
 // used on the game server's I/O thread only.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class Session {
 
   // Sends one record; a record too long for a frame is logged and dropped.
   void Send(MsgTypes type, const google::protobuf::Message& record);
+  // The frame of a record, for sending the same one to many sessions; none (logged) when the
+  // record is too long for a frame.
+  static std::optional<std::vector<std::uint8_t>> FrameOf(MsgTypes type, const google::protobuf::Message& record);
+  void SendFrame(std::vector<std::uint8_t> frame) { writer(std::move(frame)); }
   void Close();
 
   std::uint32_t Id() const { return id; }

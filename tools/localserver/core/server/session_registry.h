@@ -3,7 +3,6 @@
 // session, the sessions of a scene, every session in the world. Other players, chat, PvP and the
 // social features build on it. I/O thread only (tests read Entries through GameServer).
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,5 +46,6 @@ class SessionRegistry {
   void CloseAll() const;
 
  private:
-  std::map<std::uint32_t, std::shared_ptr<Session>> sessions;
+  // By id, kept sorted: walks over every session (a line for the whole world) read one array.
+  std::vector<std::shared_ptr<Session>> sessions;
 };

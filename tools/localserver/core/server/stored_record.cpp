@@ -4,11 +4,11 @@ namespace StoredRecord {
 
 std::string ToHex(const std::string& bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(bytes.size() * 2);
+  std::string hex(bytes.size() * 2, '\0');
+  char* out = hex.data();
   for (const unsigned char c : bytes) {
-    hex += kDigits[c >> 4];
-    hex += kDigits[c & 15];
+    *out++ = kDigits[c >> 4];
+    *out++ = kDigits[c & 15];
   }
   return hex;
 }

@@ -20,6 +20,8 @@ class ServerFriends {
   virtual ~ServerFriends() = default;
   // The stamina store collections add to; not owned.
   virtual void SetStamina(FriendStamina& stamina) = 0;
+  // Whether the two roles are friends (either direction: both are written together).
+  virtual bool AreFriends(std::uint64_t role, std::uint64_t other) = 0;
   // The friend service of a running server, for the features and tests that reach it after
   // assembly; none before it registered.
   static ServerFriends* Of(const ServerContext& ctx);

@@ -24,6 +24,7 @@ void ServerCurrency::Set(std::uint64_t role, std::uint32_t type, std::uint64_t n
 bool ServerCurrency::Change(std::uint64_t role, const Changes& changes, std::string_view reason, Session* session) {
   ServerDb::Transaction tx(ctx.db);
   std::vector<std::uint32_t> types;
+  std::vector<std::uint32_t> spent;
   for (const auto& [type, delta] : changes) {
     const std::uint64_t size = delta < 0 ? 0u - static_cast<std::uint64_t>(delta) : static_cast<std::uint64_t>(delta);
     if (!(delta < 0 ? store.Take(role, type, size) : store.Add(role, type, size))) {
@@ -33,8 +34,16 @@ bool ServerCurrency::Change(std::uint64_t role, const Changes& changes, std::str
     }
     if (delta != 0) store.Log(role, type, delta, reason, ctx.clock.Now());
     if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
+    if (delta < 0 && std::find(spent.begin(), spent.end(), type) == spent.end()) spent.push_back(type);
   }
   tx.Commit();
+  if (!spent.empty() && !onSpent.empty()) {
+    ctx.db.AfterCommit([this, role, spent] {
+      for (const std::uint32_t type : spent) {
+        for (const auto& hook : onSpent) hook(role, type);
+      }
+    });
+  }
   if (session != nullptr) ctx.db.AfterCommit([this, session, types] { Push(*session, types); });
   return true;
 }
@@ -64,10 +73,6 @@ ServerCurrency& RegisterCurrencyFeature(ServerContext& ctx) {
       if (currency.Get(session.roleDbid, type) < amount) currency.Set(session.roleDbid, type, amount, "demo kit");
     }
     currency.PushAll(session);
-    // No gold purchase is sold here, so today's count stays 0.
-    pb::MsgCurrencyInfoBaseInfoSync base;
-    base.set_buygoldcnt(0);
-    session.Send(MSG_CURRENCYINFO_BASEINFO_SYNC, base);
   });
   ctx.devCommands.Add("currency", "currency <type> <number>", Needs::InWorld,
                       [&currency](Session& session, const DevCommands::Args& args) {

@@ -5,6 +5,7 @@
 // the caller's transaction, and the amounts go out once the outermost transaction committed. The
 // developer command "currency" sets an amount. Any thread.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -29,6 +30,10 @@ class ServerCurrency {
   // Every amount the role holds (nothing when it holds none).
   void PushAll(Session& session);
   CurrencyStore& Store() { return store; }
+
+  // Run once the outermost transaction of a change that took from a currency committed, with the
+  // role and the currency taken from.
+  std::vector<std::function<void(std::uint64_t role, std::uint32_t type)>> onSpent;
 
  private:
   void Push(Session& session, const std::vector<std::uint32_t>& types);

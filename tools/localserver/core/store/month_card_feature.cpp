@@ -51,6 +51,14 @@ void ServerMonthCards::Push(Session& session) {
   session.Send(MSG_MONTHCARD_INFO_SYNC, sync);
 }
 
+std::uint32_t ServerMonthCards::Days(std::uint64_t role, std::uint32_t type) {
+  CountDays();
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, "SELECT days FROM month_cards WHERE role = ? AND type = ?");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(type));
+  return s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0u;
+}
+
 std::uint32_t ServerMonthCards::DailyDiamonds(std::uint32_t type) {
   if (type == kForever) {
     const auto* row = ctx.tables.Get<std::string, ConstValueConfig>("ConstValue").Find("ForeverCard_GetDiamond");

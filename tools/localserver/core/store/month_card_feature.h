@@ -21,6 +21,8 @@ class ServerMonthCards {
   // Card types 1 and 2, or kForever.
   void Claim(Session& session, std::uint32_t type);
   void Set(std::uint64_t role, std::uint32_t type, std::uint32_t days);
+  // Days left on a card (0 when not held), counted up to today.
+  std::uint32_t Days(std::uint64_t role, std::uint32_t type);
   // Counts the days passed since each month card was last counted (all roles).
   void CountDays();
 

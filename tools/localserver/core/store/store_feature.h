@@ -9,11 +9,12 @@
 // A purchase (116001) is decided from the server's own table: the good exists (a drawn good only
 // when drawn for the role today), the count is 1 to 999, today's count plus the count stays within
 // DailyBuyLimit, the unlock rule holds as far as the server knows it (the store function open;
-// gym and NPC-talk rows stay locked: the server keeps neither), and the total (count x price, 64
+// a gym row needs a gym of its scene passed; NPC-talk rows stay locked), and the total (count x price, 64
 // bits) is paid through the ledger with reason "store". The items and today's count change in
 // the same transaction. The answer (116002) carries kBought or one refusal code, which changes
 // nothing; a success is followed by the counts, the amounts and the bag push. Any thread.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tools/localserver/core/server/server_context.h"
@@ -45,6 +46,9 @@ class ServerStore {
   // The answer's code; the pushes after a success are sent here.
   std::uint32_t Buy(Session& session, std::uint32_t storeId, std::uint32_t buyCnt);
   void DayChanged();
+
+  // Whether the role passed a gym of the scene (set with the gyms); unset, gym goods stay locked.
+  std::function<bool(std::uint64_t role, std::uint32_t sceneId)> isPassedGym;
 
  private:
   ServerContext& ctx;

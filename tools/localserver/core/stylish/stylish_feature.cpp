@@ -119,7 +119,7 @@ void ServerStylish::EnterWorld(Session& session) {
   PushOwned(session);
 }
 
-bool ServerStylish::PutOn(Session& session, std::uint32_t stylishCfgId, bool hairOnly) {
+bool ServerStylish::PutOn(Session& session, std::uint32_t stylishCfgId, bool hairOnly, bool owned) {
   const std::uint64_t role = session.roleDbid;
   const auto& pieces = ctx.tables.Get<std::uint32_t, StylishConfig>(kStylishTable);
   const auto* piece = pieces.Find(stylishCfgId);
@@ -131,7 +131,7 @@ bool ServerStylish::PutOn(Session& session, std::uint32_t stylishCfgId, bool hai
     why = "wrong slot";
   } else if (static_cast<std::uint32_t>((*piece)->SexType) != RoleType(role)) {
     why = "not of the role's sex";
-  } else if (!Owns(role, stylishCfgId)) {
+  } else if (owned && !Owns(role, stylishCfgId)) {
     why = "not owned";
   }
   if (why != nullptr) {
@@ -156,8 +156,31 @@ void ServerStylish::Wear(Session& session, std::uint32_t stylishCfgId) {
   PushWorn(session);
 }
 
+bool ServerStylish::NpcHair(Session& session, std::uint32_t cfgId, std::uint32_t npcId) {
+  const std::uint64_t role = session.roleDbid;
+  const auto* offer = ctx.tables.Get<std::uint32_t, NpcHairStoreConfig>("scene/npchairstore").Find(cfgId);
+  const StylishConfig* piece = nullptr;
+  if (offer != nullptr && (*offer)->NpcId == npcId && static_cast<std::uint32_t>((*offer)->SexType) == RoleType(role)) {
+    for (const auto& [id, row] : ctx.tables.Get<std::uint32_t, StylishConfig>(kStylishTable)) {
+      if (row->StylishType == eStylishType::eST_Hair && row->SexType == (*offer)->SexType && row->Param == (*offer)->Param) piece = row.get();
+    }
+  }
+  if (piece == nullptr || !isNpcInScene || !isNpcInScene(session, npcId)) {
+    ELOG_WARN("localserver: role {} may not take hair row {} of NPC {}", role, cfgId, npcId);
+    return false;
+  }
+  ServerDb::Transaction tx(ctx.db);
+  const auto type = static_cast<std::uint32_t>((*offer)->CostCurrencyType);
+  if ((*offer)->CostNumber > 0 && !currency.Change(role, {{type, -static_cast<std::int64_t>((*offer)->CostNumber)}}, "hair", &session)) {
+    return false;
+  }
+  if (!PutOn(session, piece->ID, true, false)) return false;
+  tx.Commit();
+  return true;
+}
+
 void ServerStylish::Hair(Session& session, std::uint32_t cfgId, std::uint32_t npcId) {
-  if (!PutOn(session, cfgId, true)) return;
+  if (!(npcId != 0 ? NpcHair(session, cfgId, npcId) : PutOn(session, cfgId, true))) return;
   pb::MsgWearStylishChangeHairRes res;
   res.set_cfgid(cfgId);
   res.set_npcid(npcId);
@@ -194,26 +217,37 @@ void ServerStylish::Buy(Session& session, std::uint32_t storeId) {
     error = kNoOffer;
   } else if (Owns(role, (*offer)->StylishId)) {
     error = kOwned;
-  } else if ((*offer)->UnlockType != eStoreUnlockType::eSUT_None || (*offer)->IsUnlockTalkNpcId != 0) {
+  } else if (const std::uint32_t talkNpc = (*offer)->IsUnlockTalkNpcId;
+             (talkNpc != 0 && !(isStylishNpcTalked && isStylishNpcTalked(role, talkNpc))) ||
+             ((*offer)->UnlockType == eStoreUnlockType::eSUT_PassGym && !(isPassedGym && isPassedGym(role, (*offer)->Param1))) ||
+             ((*offer)->UnlockType != eStoreUnlockType::eSUT_None && (*offer)->UnlockType != eStoreUnlockType::eSUT_PassGym)) {
     error = kLocked;
   } else {
-    const auto type = static_cast<std::uint32_t>((*offer)->CostCurrencyType);
-    ServerDb::Transaction tx(ctx.db);
-    if ((*offer)->CostNumber > 0 && !currency.Change(role, {{type, -static_cast<std::int64_t>((*offer)->CostNumber)}}, "fashion", &session)) {
-      error = kLackCurrency;
-    } else {
-      Stmt s(ctx.db, "INSERT OR IGNORE INTO stylish_owned (role, stylish) VALUES (?, ?)");
-      s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>((*offer)->StylishId));
-      s.Run();
-      tx.Commit();
-    }
+    error = BuyPiece(session, (*offer)->StylishId, static_cast<std::uint32_t>((*offer)->CostCurrencyType), (*offer)->CostNumber, "fashion");
   }
   if (error != 0) ELOG_WARN("localserver: role {} may not buy fashion offer {}: refusal {}", role, storeId, error);
-  if (error == 0) PushOwned(session);
   pb::MsgBagStylishBuyRes res;
   res.set_errorcode(error);
   res.set_stylishstoreid(storeId);
   session.Send(MSG_BAGSTYLISH_BUY_RES, res);
+}
+
+std::uint32_t ServerStylish::BuyPiece(Session& session, std::uint32_t stylishCfgId, std::uint32_t currencyType, std::uint32_t price,
+                                      const char* reason) {
+  const std::uint64_t role = session.roleDbid;
+  const auto* piece = ctx.tables.Get<std::uint32_t, StylishConfig>(kStylishTable).Find(stylishCfgId);
+  if (!piece || static_cast<std::uint32_t>((*piece)->SexType) != RoleType(role)) return kNoOffer;
+  if (Owns(role, stylishCfgId)) return kOwned;
+  {
+    ServerDb::Transaction tx(ctx.db);
+    if (price > 0 && !currency.Change(role, {{currencyType, -static_cast<std::int64_t>(price)}}, reason, &session)) return kLackCurrency;
+    Stmt s(ctx.db, "INSERT OR IGNORE INTO stylish_owned (role, stylish) VALUES (?, ?)");
+    s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(stylishCfgId));
+    s.Run();
+    tx.Commit();
+  }
+  PushOwned(session);
+  return 0;
 }
 
 ServerStylish& RegisterStylishFeature(ServerContext& ctx, ServerCurrency& currency) {

@@ -3,9 +3,11 @@
 // database; the store's default rows of the role's sex and the pieces worn at creation count as
 // owned). Every entry into the world pushes the worn set and the owned list. Wearing needs an owned
 // piece of the role's sex and a real slot; buying needs an offer of the role's sex, not owned, open
-// by its unlock rule (no gym and no NPC store talk is known here, so those rules refuse) and paid
-// in its currency. Refusals change nothing and are logged.
+// by its unlock rule (a gym of its scene passed; an NPC store talk rule asks the NPC feature) and
+// paid in its currency. A hair style sold by an NPC is paid and worn without being owned. Refusals
+// change nothing and are logged.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,13 +28,25 @@ class ServerStylish {
   void Hair(Session& session, std::uint32_t cfgId, std::uint32_t npcId);
   void TakeOffHat(Session& session);
   void Buy(Session& session, std::uint32_t storeId);
+  // Owns the piece, paid in one transaction; the owned-pieces sync follows. 0, or the refusal.
+  std::uint32_t BuyPiece(Session& session, std::uint32_t stylishCfgId, std::uint32_t currencyType, std::uint32_t price,
+                         const char* reason);
+
+  // Set by the NPC feature; unset, NPC talk rules and NPC hair styles are refused.
+  std::function<bool(std::uint64_t role, std::uint32_t npcCfgId)> isStylishNpcTalked;
+  std::function<bool(const Session&, std::uint32_t npcCfgId)> isNpcInScene;
+
+  // Whether the role passed a gym of the scene (set with the gyms); unset, gym offers stay locked.
+  std::function<bool(std::uint64_t role, std::uint32_t sceneId)> isPassedGym;
 
   std::vector<std::uint32_t> Owned(std::uint64_t role);
   pb::MsgPlayerAvatarInfo Avatar(std::uint64_t role);
 
  private:
   // Puts the owned piece on in its slot; false, changing nothing, when it may not be worn.
-  bool PutOn(Session& session, std::uint32_t stylishCfgId, bool hairOnly);
+  bool PutOn(Session& session, std::uint32_t stylishCfgId, bool hairOnly, bool owned = true);
+  // The hair piece of an NPC's style row, paid and worn; false, changing nothing, when refused.
+  bool NpcHair(Session& session, std::uint32_t cfgId, std::uint32_t npcId);
   void PushWorn(Session& session);
   void PushOwned(Session& session);
   bool Owns(std::uint64_t role, std::uint32_t stylishCfgId);

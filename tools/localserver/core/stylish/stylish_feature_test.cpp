@@ -105,7 +105,7 @@ TEST_F(StylishFeatureTest, PiecesAreBoughtWornAndTakenOffAndKeptAcrossLogins) {
 
   // Hair: only a hair piece of the role's sex that it owns; the long hair is a default.
   pb::MsgWearStylishChangeHairReq hair;
-  hair.set_npcid(3101);
+  hair.set_npcid(0);
   for (std::uint32_t refused : {2101u, 101u}) {
     hair.set_cfgid(refused);
     client->Send(MSG_WEARSTYLISH_CHANGE_HAIR_REQ, hair);
@@ -115,10 +115,36 @@ TEST_F(StylishFeatureTest, PiecesAreBoughtWornAndTakenOffAndKeptAcrossLogins) {
   const auto hairRes = client->WaitFor<pb::MsgWearStylishChangeHairRes>(MSG_WEARSTYLISH_CHANGE_HAIR_RES);
   ASSERT_TRUE(hairRes);
   EXPECT_EQ(hairRes->cfgid(), 2100u);
-  EXPECT_EQ(hairRes->npcid(), 3101u);
+  EXPECT_EQ(hairRes->npcid(), 0u);
   worn = client->WaitFor<pb::MsgWearStylishInfoSync>(MSG_WEARSTYLISH_INFO_SYNC);
   ASSERT_TRUE(worn);
   EXPECT_EQ(worn->avatarinfo().hair(), 1u);
+
+  // An NPC's style: that NPC's row for the role's sex, paid and worn without being owned.
+  Command("currency " + std::to_string(kDiamond) + " 100");
+  const std::pair<std::uint32_t, std::uint32_t> npcRefused[] = {{1, 1002}, {4, 1001}, {4, 1003}};
+  for (const auto& [row, npc] : npcRefused) {
+    hair.set_cfgid(row);
+    hair.set_npcid(npc);
+    client->Send(MSG_WEARSTYLISH_CHANGE_HAIR_REQ, hair);
+  }
+  hair.set_cfgid(4);
+  hair.set_npcid(1002);
+  client->Send(MSG_WEARSTYLISH_CHANGE_HAIR_REQ, hair);
+  const auto npcHair = client->WaitFor<pb::MsgWearStylishChangeHairRes>(MSG_WEARSTYLISH_CHANGE_HAIR_RES);
+  ASSERT_TRUE(npcHair);
+  EXPECT_EQ(npcHair->cfgid(), 4u);
+  EXPECT_EQ(npcHair->npcid(), 1002u);
+  worn = client->WaitFor<pb::MsgWearStylishInfoSync>(MSG_WEARSTYLISH_INFO_SYNC);
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->avatarinfo().hair(), 3u);
+  while (client->Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) {
+    const auto sync = client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+    for (const auto& c : sync->currencynumber()) {
+      if (c.type() == kDiamond) diamonds = c.number();
+    }
+  }
+  EXPECT_EQ(diamonds, 20u);
 
   client->Send(MSG_WEARSTYLISH_TAKEOFF_HAT_REQ, pb::MsgWearStylishTakeoffHatReq());
   ASSERT_TRUE(client->WaitFor<pb::MsgWearStylishTakeoffHatRes>(MSG_WEARSTYLISH_TAKEOFF_HAT_RES));
@@ -138,7 +164,7 @@ TEST_F(StylishFeatureTest, PiecesAreBoughtWornAndTakenOffAndKeptAcrossLogins) {
   Enter();
   EXPECT_EQ(worn->avatarinfo().hat(), 1u);
   EXPECT_EQ(worn->avatarinfo().shorts(), 28u);
-  EXPECT_EQ(worn->avatarinfo().hair(), 1u);
+  EXPECT_EQ(worn->avatarinfo().hair(), 3u) << "the NPC's style stays worn";
   EXPECT_TRUE(Has(*owned, 302));
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/tables/activity_reward_config.h"
 #include "config/tables/lottery_config.h"
 #include "config/tables/store_config.h"
 #include "config/tables/text_config.h"
@@ -13,8 +14,9 @@
 #include "proto/lottery.pb.h"
 #include "proto/msg_types.h"
 #include "proto/value.pb.h"
-#include "tools/localserver/core/activity/lottery/egg_machines.h"
+#include "tools/localserver/core/activity/activity_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
@@ -63,8 +65,9 @@ struct LotteryCard {
 
 class LotteryServer {
  public:
-  LotteryServer(ServerContext& ctx_, ServerPets& pets_, ServerItems& items_, ServerCurrency& currency_)
-      : ctx(ctx_), pets(pets_), items(items_), currency(currency_) {}
+  LotteryServer(ServerContext& ctx_, ServerActivities& activities_, ServerPets& pets_, ServerItems& items_, ServerCurrency& currency_,
+                RewardGrants& grants_)
+      : ctx(ctx_), activities(activities_), pets(pets_), items(items_), currency(currency_), grants(grants_) {}
 
   // ---- the line card ----
 
@@ -205,32 +208,13 @@ class LotteryServer {
     if (!card.Complete(line)) return "line " + std::to_string(line) + " is not complete";
     const auto* row = LineTable().Find(card.cfg[line]);
     if (row == nullptr) return "line reward " + std::to_string(card.cfg[line]) + " has no row";
-    std::vector<ItemChange> bag;
-    ServerCurrency::Changes money;
-    std::vector<std::uint32_t> newPets;
-    for (const RewardItem& r : (*row)->rwdCfgMgr.GetRewardItemList()) {
-      if (r.rwdType == eRewardItemType::eRTT_Gold && r.number > 0) money.emplace_back(kLotteryGold, static_cast<std::int64_t>(r.number));
-      else if (r.rwdType == eRewardItemType::eRTT_Diamond && r.number > 0) money.emplace_back(kLotteryDiamond, static_cast<std::int64_t>(r.number));
-      else if (r.rwdType == eRewardItemType::eRTT_Item && r.number > 0) bag.push_back({r.id, static_cast<std::int64_t>(r.number)});
-      else if (r.rwdType == eRewardItemType::eRTT_Pet) newPets.push_back(r.id);
-    }
     ServerDb::Transaction tx(ctx.db);
-    if (!money.empty() && !currency.Change(role, money, "lottery line reward", nullptr)) return "the currencies cannot take it";
-    std::vector<pb::MsgItemInfo> changed;
-    if (!bag.empty()) {
-      auto applied = items.Store().Apply(role, bag);
-      if (!applied) return "the bag cannot take it";
-      changed = std::move(*applied);
-    }
-    for (const std::uint32_t species : newPets) {
-      if (!pets.Grant(role, species, 1, nullptr)) return "no room for the pet";
+    if (auto refusal = grants.GrantRewards(role, (*row)->rwdCfgMgr.GetRewardItemList(), "lottery line reward", &session)) {
+      return refusal;
     }
     card.collected[line] = true;
     SaveCard(role, card);
     tx.Commit();
-    currency.PushAll(session);
-    if (!changed.empty()) ServerItems::Push(session, changed);
-    if (!newPets.empty()) pets.PushAll(session);
     pb::MsgLotteryGetRewardRes res;
     res.set_rwdindex(line);
     session.Send(MSG_LOTTERY_GET_REWARD_RES, res);
@@ -257,18 +241,26 @@ class LotteryServer {
 
   std::optional<std::string> Draw(Session& session, const pb::MsgLotteryEggDrawReq& req) {
     const std::uint64_t role = session.roleDbid;
-    const EggMachine* machine = FindEggMachine(req.drawtype());
-    if (req.drawtype() < 30 || req.drawtype() > 34 || machine == nullptr) return "no egg machine " + std::to_string(req.drawtype());
-    if (!machine->isOpen) return "egg machine " + std::to_string(machine->atyType) + " is closed";
-    if (machine->entries.empty()) return "egg machine " + std::to_string(machine->atyType) + " holds nothing";
-    const bool ten = req.istendraw();
-    const bool free = !ten && machine->atyType == kLotteryPetEgg && !FreeUsedToday(role);
-    const std::uint64_t price = free ? 0 : static_cast<std::uint64_t>(machine->param1) * (ten ? 10 : 1);
+    const std::uint32_t kind = req.drawtype();
+    if (kind < 30 || kind > 34) return "no egg machine " + std::to_string(kind);
+    // The machine is the activity of its type: open, priced and filled as the client's list shows it.
+    const ScheduledActivity* machine = activities.OpenEntry(kind);
+    if (machine == nullptr) return "egg machine " + std::to_string(kind) + " is closed";
+    std::vector<const pb::MsgActivityRewardItem*> entries;
     std::vector<std::uint64_t> weights;
-    for (const EggMachineEntry& e : machine->entries) weights.push_back(e.weight);
+    for (int i = 0; i < machine->info.msgatyrwditem_size(); ++i) {
+      const pb::MsgActivityRewardItem& item = machine->info.msgatyrwditem(i);
+      if (item.atyrwdtype() != 0) continue;
+      entries.push_back(&item);
+      weights.push_back(i < static_cast<int>(machine->weights.size()) ? machine->weights[i] : 0);
+    }
+    if (entries.empty()) return "egg machine " + std::to_string(kind) + " holds nothing";
+    const bool ten = req.istendraw();
+    const bool free = !ten && kind == kLotteryPetEgg && !FreeUsedToday(role);
+    const std::uint64_t price = free ? 0 : static_cast<std::uint64_t>(machine->info.param1()) * (ten ? 10 : 1);
 
     pb::MsgLotteryEggDrawRes res;
-    res.set_drawtype(machine->atyType);
+    res.set_drawtype(kind);
     res.set_istendraw(ten);
     std::vector<ItemChange> bag;
     ServerCurrency::Changes money;
@@ -280,13 +272,13 @@ class LotteryServer {
     bool marked = false;
     for (int n = 0; n < (ten ? 10 : 1); ++n) {
       const auto pick = ctx.random.Weighted(role, weights);
-      if (!pick) return "egg machine " + std::to_string(machine->atyType) + " has no weight";
+      if (!pick) return "egg machine " + std::to_string(kind) + " has no weight";
       const std::uint32_t luck = static_cast<std::uint32_t>(ctx.random.Range(role, 1, kLotteryCells));
       res.add_randnumber(luck);
       for (std::uint32_t c = 0; c < kLotteryCells; ++c) {
         if (card.number[c] == luck && !card.got[c]) card.got[c] = marked = true;
       }
-      for (const auto& thing : machine->entries[*pick].item.atythingrwditem()) {
+      for (const auto& thing : entries[*pick]->atythingrwditem()) {
         *res.add_atythingrwditem() = thing;
         if (const auto why = Gather(thing, bag, money, newPets)) return *why;
       }
@@ -308,10 +300,11 @@ class LotteryServer {
     }
     if (marked) SaveCard(role, card);
     tx.Commit();
-    ELOG_INFO("localserver: role {} drew {} at egg machine {} ({} points)", role, ten ? "ten" : "one", machine->atyType, price);
+    ELOG_INFO("localserver: role {} drew {} at egg machine {} ({} points)", role, ten ? "ten" : "one", kind, price);
     session.Send(MSG_LOTTERYEGG_DRAW_RES, res);
     currency.PushAll(session);
     if (!changed.empty()) ServerItems::Push(session, changed);
+    if (ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_LotteryEgg), ten ? 10 : 1);
     if (!newPets.empty()) pets.PushAll(session);
     if (free) PushFreeFlag(session);
     if (marked) PushCard(session);
@@ -384,14 +377,17 @@ class LotteryServer {
   }
 
   ServerContext& ctx;
+  ServerActivities& activities;
   ServerPets& pets;
   ServerItems& items;
   ServerCurrency& currency;
+  RewardGrants& grants;
 };
 
 }  // namespace
 
-void RegisterLotteryFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
+void RegisterLotteryFeature(ServerContext& ctx, ServerActivities& activities, ServerPets& pets, ServerItems& items,
+                            ServerCurrency& currency, RewardGrants& grants) {
   ctx.db.AddMigration("lottery", 1,
                       "CREATE TABLE IF NOT EXISTS lottery_cells ("
                       " role INTEGER NOT NULL, cell INTEGER NOT NULL, number INTEGER NOT NULL, got INTEGER NOT NULL,"
@@ -400,7 +396,7 @@ void RegisterLotteryFeature(ServerContext& ctx, ServerPets& pets, ServerItems& i
                       " role INTEGER NOT NULL, line INTEGER NOT NULL, cfg INTEGER NOT NULL, collected INTEGER NOT NULL,"
                       " PRIMARY KEY (role, line));"
                       "CREATE TABLE IF NOT EXISTS lottery_free_draws (role INTEGER PRIMARY KEY, day INTEGER NOT NULL);");
-  LotteryServer& lottery = ctx.Keep<LotteryServer>(ctx, pets, items, currency);
+  LotteryServer& lottery = ctx.Keep<LotteryServer>(ctx, activities, pets, items, currency, grants);
   ctx.onEnterWorld.push_back([&lottery](Session& session) {
     lottery.PushFreeFlag(session);
     lottery.PushCard(session);

@@ -1,8 +1,9 @@
 #pragma once
 // The lotteries: every draw decided here from the role's random sequence, in SQLite.
-// - Egg machines (205001): the schedule of egg_machines.h; a one-draw of the pet egg is free once a
-//   day of --time-zone-seconds (game value 1 counts the free draws used today), otherwise one or
-//   ten prices in lottery egg points. Each draw picks an entry by weight and a luck number 1-25;
+// - Egg machines (205001): the activities of types 30 to 34 while open in the activity schedule,
+//   the one-draw price their param1, their reward entries drawn by weight; a one-draw of the pet
+//   egg is free once a day of --time-zone-seconds (game value 1 counts the free draws used today),
+//   otherwise one or ten prices in lottery egg points. Each draw picks an entry by weight and a luck number 1-25;
 //   the points, the things and the card's marks change in one transaction or not at all (storage
 //   full, points short: refused whole, logged, unanswered). 205002 answers with the things.
 // - Conversions: diamonds into egg points (205003, at "DiamondConvertLotteryEggPoint" diamonds a
@@ -14,8 +15,11 @@
 //   every change.
 #include "tools/localserver/core/server/server_context.h"
 
+class RewardGrants;
+class ServerActivities;
 class ServerCurrency;
 class ServerItems;
 class ServerPets;
 
-void RegisterLotteryFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency);
+void RegisterLotteryFeature(ServerContext& ctx, ServerActivities& activities, ServerPets& pets, ServerItems& items,
+                            ServerCurrency& currency, RewardGrants& grants);

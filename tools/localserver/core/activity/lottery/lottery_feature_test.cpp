@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,14 +18,23 @@
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "proto/value.pb.h"
-#include "tools/localserver/core/activity/lottery/egg_machines.h"
+#include "tools/localserver/core/activity/activity_schedule.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::uint32_t kLotteryDaySeconds = 86400;
 constexpr std::uint32_t kLotteryPointsType = 5;
 constexpr std::uint32_t kLotteryDiamondsType = 2;
+
+// The one-draw price of a machine in the shipped schedule.
+std::uint32_t ShippedPrice(std::uint32_t type) {
+  const ActivitySchedule schedule = ActivitySchedule::Load(LocalServerHarness::SourceDir() / "tools/localserver/data/activities.json");
+  const ScheduledActivity* machine = schedule.Find(type);
+  return machine != nullptr ? static_cast<std::uint32_t>(machine->info.param1()) : 0;
+}
 
 class LotteryFeatureTest : public ::testing::Test {
  protected:
@@ -153,7 +166,7 @@ TEST_F(LotteryFeatureTest, TheSameSeedDrawsTheSameOnAFreshFolder) {
 }
 
 TEST_F(LotteryFeatureTest, TheFreeDrawComesOnceADayAndTheRestCostsOneOrTenPrices) {
-  const std::uint32_t price = FindEggMachine(30)->param1;
+  const std::uint32_t price = ShippedPrice(30);
   Set(kLotteryPointsType, 0);
   FreeFlag();
   const auto free = Draw(30, false);
@@ -188,6 +201,44 @@ TEST_F(LotteryFeatureTest, DrawsOutsideTheOpenMachinesAreRefused) {
   EXPECT_EQ(Amount(kLotteryPointsType), 100000u);
 }
 
+// The machines are the schedule's activities: a schedule of its own changes what is open, its
+// price and what is drawn, by the entries' weights.
+TEST_F(LotteryFeatureTest, TheMachinesDrawWhatTheActivityScheduleHolds) {
+  const fs::path folder = fs::temp_directory_path() / ("lottery-schedule-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "activities.json") << R"({"activities": [
+    {"type": 30, "start": 0, "end": 4000000000, "params": [7, 0],
+     "rewards": [{"group": 0, "id": 1, "conditions": [1], "weight": 0, "things": [[1, 900, 0, 0, 0]]},
+                 {"group": 0, "id": 2, "conditions": [2], "weight": 5, "things": [[6, 1001, 2, 0, 0]]},
+                 {"group": 1, "id": 3, "weight": 50, "things": [[1, 700, 0, 0, 0]]}]},
+    {"type": 31, "open": false, "start": 0, "end": 4000000000, "params": [1, 0],
+     "rewards": [{"group": 0, "id": 1, "weight": 1, "things": [[6, 1001, 1, 0, 0]]}]},
+    {"type": 32, "start": 0, "end": 4000000000, "params": [1, 0]}
+  ]})";
+  {
+    LocalServerHarness own([&folder](LocalServerOptions& o) {
+      o.developer = true;
+      o.serverDataFolder = folder;
+    });
+    Start(own);
+    Set(kLotteryPointsType, 7 * 10 + 7);
+    const auto free = Draw(30, false);
+    ASSERT_TRUE(free.has_value());
+    EXPECT_EQ(Things(*free).substr(0, 10), "6:1001x2 #") << "only the weighted entry of the draw group";
+    const auto ten = Draw(30, true);
+    ASSERT_TRUE(ten.has_value());
+    EXPECT_EQ(ten->atythingrwditem_size(), 10);
+    for (const auto& t : ten->atythingrwditem()) EXPECT_EQ(t.thingparam1(), 1001u);
+    EXPECT_EQ(Amount(kLotteryPointsType), 7u) << "ten of the schedule's price";
+    EXPECT_FALSE(Draw(31, false).has_value()) << "switched off";
+    EXPECT_FALSE(Draw(32, false).has_value()) << "open but holding nothing";
+    EXPECT_FALSE(Draw(33, false).has_value()) << "not scheduled";
+    EXPECT_EQ(Amount(kLotteryPointsType), 7u);
+    client.reset();
+  }
+  fs::remove_all(folder);
+}
+
 TEST_F(LotteryFeatureTest, ALuckNumberMarksItsCellAndTheCardIsPushed) {
   const auto res = Draw(30, false);
   ASSERT_TRUE(res.has_value());
@@ -202,16 +253,18 @@ TEST_F(LotteryFeatureTest, ADrawIsRefusedWholeWhenThePetStorageIsFull) {
   for (int i = 0; i < 36; ++i) Gm("addpet 1 1");
   client->Pump();
   Set(kLotteryPointsType, 1'000'000);
-  const std::uint32_t price = FindEggMachine(30)->param1;
+  const std::uint32_t price = ShippedPrice(30);
   bool refused = false;
   for (int attempt = 0; attempt < 40 && !refused; ++attempt) {
     const std::uint64_t before = Amount(kLotteryPointsType);
+    // Earlier draws may have granted items whose pushes are still unread.
+    const std::size_t itemPushes = client->Unread(MSG_ITEM_SYNC);
     const auto res = Draw(30, true);
     if (!res) {
       refused = true;
       EXPECT_EQ(Amount(kLotteryPointsType), before) << "no points taken";
       client->Pump();
-      EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), 0u) << "no item granted";
+      EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), itemPushes) << "no item granted";
       EXPECT_FALSE(LastCard().has_value()) << "no cell marked";
       EXPECT_FALSE(Draw(30, true).has_value()) << "the same draw again, refused again";
       break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/tables/activity_reward_config.h"
 #include "config/tables/character_config.h"
 #include "config/tables/charge_config.h"
 #include "config/tables/power_config.h"
@@ -300,6 +301,7 @@ void ServerStamina::BuyPower(Session& session) {
   session.Send(MSG_POWER_BUY_RES, res);
   PushInfo(session, StaminaKind::Power);
   currency.PushAll(session);
+  if (ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_BuyPower), 1);
 }
 
 void ServerStamina::BuyFatigue(Session& session) {
@@ -348,6 +350,40 @@ void ServerStamina::GetFatigue(Session& session, std::uint32_t id, bool useDiamo
   if (useDiamond) currency.PushAll(session);
 }
 
+void ServerStamina::GetPower(Session& session, std::uint32_t id, bool useDiamond) {
+  const std::uint64_t role = session.roleDbid;
+  const char* what = useDiamond ? "power make-up" : "power meal";
+  const PowerConfig* meal = Row<uint32_t, PowerConfig>(ctx, "power", id);
+  if (meal == nullptr || id == 0 || id > 64) return Refuse(what, role, "meal " + std::to_string(id) + " has no row");
+  ServerDb::Transaction tx(ctx.db);
+  StaminaRow row = Load(role, StaminaKind::Power, nullptr);
+  const std::uint64_t bit = std::uint64_t{1} << (id - 1);
+  if ((row.taken & bit) != 0) return Refuse(what, role, "meal " + std::to_string(id) + " taken today");
+  const std::uint32_t hour = Hour();
+  if (useDiamond) {
+    if (hour < meal->EndTime) return Refuse(what, role, "meal " + std::to_string(id) + " has not ended");
+    if (!PayDiamonds(role, meal->CostDiamond, what)) return Refuse(what, role, "too few diamonds");
+  } else if (hour < meal->StartTime || hour >= meal->EndTime) {
+    return Refuse(what, role, "meal " + std::to_string(id) + " is not open");
+  }
+  row.value += meal->PowerNumber;
+  row.taken |= bit;
+  Save(role, StaminaKind::Power, row);
+  tx.Commit();
+  if (useDiamond) {
+    pb::MsgPowerGetPowerUseDiamondRes res;
+    res.set_id(id);
+    session.Send(MSG_POWER_GET_POWER_USE_DIAMOND_RES, res);
+  } else {
+    pb::MsgPowerGetPowerRes res;
+    res.set_id(id);
+    session.Send(MSG_POWER_GET_POWER_RES, res);
+  }
+  PushWindows(session, StaminaKind::Power);
+  PushInfo(session, StaminaKind::Power);
+  if (useDiamond) currency.PushAll(session);
+}
+
 bool StaminaFriendGifts::Add(std::uint64_t role, std::uint32_t amount) {
   if (const auto refused = stamina.AddPowerBelowTopLimit(role, amount)) {
     ELOG_WARN("localserver: role {} collects {} power from a friend: {}", role, amount, *refused);
@@ -382,10 +418,16 @@ ServerStamina& RegisterStaminaFeature(ServerContext& ctx, ServerCurrency& curren
                                           [&stamina](Session& s, const pb::MsgPowerBuyReq&) { stamina.BuyPower(s); });
   ctx.handlers.Handle<pb::MsgFatigueBuyReq>(L::Gate, MSG_FATIGUE_BUY_REQ, Needs::InWorld,
                                             [&stamina](Session& s, const pb::MsgFatigueBuyReq&) { stamina.BuyFatigue(s); });
+  ctx.handlers.Handle<pb::MsgPowerGetPowerReq>(L::Gate, MSG_POWER_GET_POWER_REQ, Needs::InWorld,
+                                               [&stamina](Session& s, const pb::MsgPowerGetPowerReq& r) { stamina.GetPower(s, r.id(), false); });
+  ctx.handlers.Handle<pb::MsgPowerGetPowerUseDiamondReq>(
+      L::Gate, MSG_POWER_GET_POWER_USE_DIAMOND_REQ, Needs::InWorld,
+      [&stamina](Session& s, const pb::MsgPowerGetPowerUseDiamondReq& r) { stamina.GetPower(s, r.id(), true); });
   ctx.handlers.Handle<pb::MsgFatigueGetFatigueReq>(
       L::Gate, MSG_FATIGUE_GET_FATIGUE_REQ, Needs::InWorld,
       [&stamina](Session& s, const pb::MsgFatigueGetFatigueReq& r) { stamina.GetFatigue(s, r.id(), r.isusediamond()); });
-  for (const auto& [name, kind] : {std::pair{"power", StaminaKind::Power}, std::pair{"fatigue", StaminaKind::Fatigue}}) {
+  for (const auto& [name, boundKind] : {std::pair{"power", StaminaKind::Power}, std::pair{"fatigue", StaminaKind::Fatigue}}) {
+    const StaminaKind kind = boundKind;  // clang 14 cannot capture a structured binding
     const std::string usage = std::string(name) + " <n>";
     ctx.devCommands.Add(name, usage, Needs::InWorld, [&stamina, kind, usage](Session& session, const DevCommands::Args& args) {
       const auto n = DevCommands::Number(args, 0, usage);

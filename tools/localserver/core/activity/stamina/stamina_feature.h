@@ -56,6 +56,9 @@ class ServerStamina {
   void BuyPower(Session& session);
   void BuyFatigue(Session& session);
   void GetFatigue(Session& session, std::uint32_t id, bool useDiamond);
+  // A meal of the power table: free inside its hours, for its diamonds once they passed; once a
+  // day. Answered by 117005 or 117007, then the windows and the power; a refusal answers nothing.
+  void GetPower(Session& session, std::uint32_t id, bool useDiamond);
 
   // The current day number and hour in the server's zone.
   std::uint32_t Day() const;
@@ -76,7 +79,7 @@ class ServerStamina {
   ServerVip& vip;
 };
 
-// Registers the table ("stamina"), the world-entry pushes, the purchase and pick-up handlers, the
+// Registers the table ("stamina"), the world-entry pushes, the purchase, meal and pick-up handlers, the
 // once-a-second pushes and the developer commands "power <n>" and "fatigue <n>".
 ServerStamina& RegisterStaminaFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip);
 

@@ -268,6 +268,73 @@ TEST_F(StaminaFeatureTest, FatigueWindowsAndTheMakeUpOnlyAfterItsWindow) {
   EXPECT_EQ(Diamonds(), 80u);
 }
 
+// The shipped meals: 1 at 12 to 14 and 2 at 14 to 16, 50 power each, 20 diamonds once passed.
+TEST_F(StaminaFeatureTest, AFreeMealInItsHoursAndADiamondMealAfterThemOnceADay) {
+  Command("currency 2 30");
+  EXPECT_EQ(Diamonds(), 30u);
+  Command("power 300");
+  (void)PowerPush();
+  struct Case {
+    std::uint32_t hour, id;
+    bool diamond, answered;
+    std::uint32_t power;
+    std::uint64_t diamonds;
+  };
+  const Case cases[] = {
+      {11, 1, false, false, 300, 30},  // before its hours
+      {13, 1, false, true, 350, 30},   // inside: free
+      {13, 1, false, false, 350, 30},  // taken today
+      {13, 2, true, false, 350, 30},   // its hours have not passed
+      {13, 1, true, false, 350, 30},   // taken, also for diamonds
+      {17, 2, false, false, 350, 30},  // passed: not free any more
+      {17, 2, true, true, 400, 10},    // passed: for its diamonds
+      {17, 3, true, false, 400, 10},   // its hours (18 to 20) have not passed
+      {17, 7, false, false, 400, 10},  // no such meal
+  };
+  for (const Case& c : cases) {
+    now = kMidnight + c.hour * 3600;
+    if (c.diamond) {
+      pb::MsgPowerGetPowerUseDiamondReq req;
+      req.set_id(c.id);
+      client->Send(MSG_POWER_GET_POWER_USE_DIAMOND_REQ, req);
+    } else {
+      pb::MsgPowerGetPowerReq req;
+      req.set_id(c.id);
+      client->Send(MSG_POWER_GET_POWER_REQ, req);
+    }
+    RoundTrip();
+    const MsgTypes answer = c.diamond ? MSG_POWER_GET_POWER_USE_DIAMOND_RES : MSG_POWER_GET_POWER_RES;
+    EXPECT_EQ(client->Unread(answer), c.answered ? 1u : 0u) << c.hour << " " << c.id;
+    while (client->Unread(MSG_POWER_GET_POWER_RES) > 0) EXPECT_EQ(client->WaitFor<pb::MsgPowerGetPowerRes>(MSG_POWER_GET_POWER_RES)->id(), c.id);
+    while (client->Unread(MSG_POWER_GET_POWER_USE_DIAMOND_RES) > 0) {
+      EXPECT_EQ(client->WaitFor<pb::MsgPowerGetPowerUseDiamondRes>(MSG_POWER_GET_POWER_USE_DIAMOND_RES)->id(), c.id);
+    }
+    const auto windows = Last<pb::MsgPowerTimeFreshSync>(MSG_POWER_TIME_FRESH_SYNC);
+    EXPECT_EQ(windows.has_value(), c.answered);
+    if (windows) {
+      for (const auto& w : windows->timefreshinfo()) {
+        if (w.id() == c.id) {
+          EXPECT_TRUE(w.isget());
+        }
+      }
+    }
+    const auto push = PowerPush();
+    EXPECT_EQ(push.has_value(), c.answered) << c.hour << " " << c.id;
+    if (push) {
+      EXPECT_EQ(push->powerval(), c.power);
+    }
+    if (c.diamond && c.answered) {
+      EXPECT_EQ(Diamonds(), c.diamonds);
+    }
+  }
+  ServerDb& db = harness.Server().Db();
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "SELECT COUNT(*), SUM(delta) FROM currency_log WHERE reason = 'power make-up' AND type = 2");
+  ASSERT_TRUE(s.Step());
+  EXPECT_EQ(s.Int(0), 1);
+  EXPECT_EQ(s.Int(1), -20);
+}
+
 TEST_F(StaminaFeatureTest, AStaminaItemAddsPowerBelowTheTopLimitOnly) {
   const auto use = [this] {
     pb::MsgUseItemReq req;

@@ -79,6 +79,11 @@ const EvolveStoneZoneConfig* ServerZones::ZoneOfScene(std::uint32_t sceneId) {
 void ServerZones::SendInfo(Session& session, std::uint32_t zoneId) {
   pb::MsgEvolveStoneZoneInfoSync info;
   info.set_id(zoneId);
+  const ZoneTable* zones = Zones(ctx);
+  const auto* zone = zones != nullptr ? zones->Find(zoneId) : nullptr;
+  if (zone != nullptr && beatenNpcs) {
+    for (const std::uint32_t npc : beatenNpcs(session.roleDbid, (*zone)->Npc)) info.add_winnpc(npc);
+  }
   session.Send(MSG_EVOLVESTONEZONE_INFO_SYNC, info);
 }
 
@@ -132,6 +137,8 @@ void ServerZones::Exit(Session& session) {
 void ServerZones::EnterWorld(Session& session) {
   if (const EvolveStoneZoneConfig* zone = ZoneOfScene(session.sceneId)) SendInfo(session, zone->ID);
 }
+
+void ServerZones::Report(Session& session) { EnterWorld(session); }
 
 ServerZones& RegisterZoneFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items) {
   ZoneVisitStore::AddMigrations(ctx.db);

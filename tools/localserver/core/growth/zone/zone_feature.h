@@ -1,11 +1,13 @@
 #pragma once
 // The evolve-stone zones on the game server. Entering takes one of the zone row's cost item (it
 // must be held) and moves the role into the zone's scene by the walk's scene change, remembering
-// where the role came from (per role, in SQLite); the answer and the zone's report follow, with no
-// NPC beaten yet. Leaving needs the role in a zone's scene and moves it back where it came from.
+// where the role came from (per role, in SQLite); the answer and the zone's report follow, with the
+// zone's NPCs the role has beaten. Leaving needs the role in a zone's scene and moves it back where it came from.
 // A role entering the world inside a zone gets the zone's report. A refused request changes
 // nothing, logs one line and gets no answer. Any thread.
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -43,6 +45,11 @@ class ServerZones {
   void Enter(Session& session, std::uint32_t zoneId);
   void Exit(Session& session);
   void EnterWorld(Session& session);
+  // The zone's report again when the role stands in a zone.
+  void Report(Session& session);
+
+  // The NPCs of the list the role has beaten (set by the NPC battles); unset, none is.
+  std::function<std::vector<std::uint32_t>(std::uint64_t role, const std::vector<std::uint32_t>& npcs)> beatenNpcs;
 
  private:
   // The zone whose scene this is; null outside every zone.

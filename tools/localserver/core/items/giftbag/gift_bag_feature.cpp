@@ -1,5 +1,7 @@
 #include "tools/localserver/core/items/giftbag/gift_bag_feature.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/log/log.h"
 #include "proto/msg_types.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/choose_reward_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
 using Stmt = ServerDb::Stmt;
@@ -108,11 +111,9 @@ struct GiftBagHandlers {
         row->MustRuneNumber > 0) {
       return Refuse(session, id, "bags holding runes wait for the rune server");
     }
-    if (!row->ChooseRwdId.empty()) return Refuse(session, id, "bags with a choice are not sold here yet");
-    if (row->ItemOddsNumber > 0 && row->ItemOddsNumber < row->ItemId.size()) {
-      return Refuse(session, id, "bags with a random draw are not sold here yet");
-    }
+    const bool drawn = row->ItemOddsNumber > 0 && row->ItemOddsNumber < row->ItemId.size();
     if (row->ItemId.size() != row->ItemNumber.size()) return Refuse(session, id, "item ids and counts differ");
+    if (drawn && row->ItemOdds.size() != row->ItemId.size()) return Refuse(session, id, "item ids and odds differ");
     const std::uint32_t now = ctx.clock.Now();
     const pb::MsgGiftBagInfo count = buys.Count(session.roleDbid, id, now);
     if (row->DayBuyCnt > 0 && count.daybuycnt() >= row->DayBuyCnt) return Refuse(session, id, "daily limit reached");
@@ -127,8 +128,26 @@ struct GiftBagHandlers {
     gave.set_giftbagid(id);
     gave.set_gold(row->Gold);
     gave.set_diamond(row->Diamond);
+    ServerDb::Transaction tx(ctx.db);
+    // A random bag draws its distinct entries by their odds inside the purchase's transaction, so
+    // a refused purchase leaves the role's sequence where it was.
+    std::vector<std::size_t> entries;
+    if (drawn) {
+      std::vector<std::uint64_t> odds(row->ItemOdds.begin(), row->ItemOdds.end());
+      while (entries.size() < row->ItemOddsNumber) {
+        const std::optional<std::size_t> at = ctx.random.Weighted(session.roleDbid, odds);
+        if (!at) break;
+        entries.push_back(*at);
+        odds[*at] = 0;
+      }
+      std::string list;
+      for (const std::size_t at : entries) list += (list.empty() ? "" : ", ") + std::to_string(row->ItemId[at]);
+      ELOG_INFO("localserver: gift bag {} for role {} drew items {}", id, session.roleDbid, list);
+    } else {
+      for (std::size_t i = 0; i < row->ItemId.size(); ++i) entries.push_back(i);
+    }
     std::vector<ItemChange> grants;
-    for (std::size_t i = 0; i < row->ItemId.size(); ++i) {
+    for (const std::size_t i : entries) {
       if (row->ItemNumber[i] == 0) continue;
       grants.push_back({row->ItemId[i], row->ItemNumber[i]});
     }
@@ -141,7 +160,6 @@ struct GiftBagHandlers {
 
     const auto gold = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold);
     const auto diamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
-    ServerDb::Transaction tx(ctx.db);
     std::vector<std::pair<std::uint32_t, std::int64_t>> money{
         {diamond, static_cast<std::int64_t>(row->Diamond) - static_cast<std::int64_t>(row->CostDiamond)}};
     if (row->Gold > 0) money.emplace_back(gold, static_cast<std::int64_t>(row->Gold));
@@ -150,11 +168,15 @@ struct GiftBagHandlers {
     if (!grants.empty() && !items.Change(session.roleDbid, grants, &session)) {
       return Refuse(session, id, "the bag's items could not be granted");
     }
+    // A bag with a choice files its choose-one offers with the purchase; the pick comes later.
+    ChooseRewardStore offers(ctx.db);
+    if (!row->ChooseRwdId.empty()) offers.FileSet(session.roleDbid, row->ChooseRwdId);
     buys.Add(session.roleDbid, id, now);
     tx.Commit();
     currency.PushAll(session);
     session.Send(MSG_GIFTBAG_DIAMONDBUY_RES, res);
     Sync(session);
+    if (!row->ChooseRwdId.empty()) session.Send(MSG_CHOOSE_REWARD_INFO_SYNC, offers.OpenOffers(session.roleDbid));
   }
 };
 

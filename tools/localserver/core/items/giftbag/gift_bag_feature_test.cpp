@@ -5,7 +5,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "proto/choose_reward.pb.h"
 #include "proto/currency.pb.h"
 #include "proto/gift_bag.pb.h"
 #include "proto/gm_command.pb.h"
@@ -127,6 +130,81 @@ TEST_F(GiftBagFeatureTest, RefusedBuysTakeNothing) {
     EXPECT_EQ(client->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
     EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), 0u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Bag 5 (40 diamonds) draws two distinct of items 1001 x2, 2001 x2, 1002 x1 and 2002 x1 by odds
+// 40, 30, 20 and 10.
+TEST(GiftBagDrawTest, ARandomBagDrawsDistinctEntriesAndTheSameSeedDrawsTheSame) {
+  std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> runs;
+  for (int run = 0; run < 2; ++run) {
+    LocalServerHarness harness([](LocalServerOptions& o) {
+      o.developer = true;
+      o.seed = 99;
+    });
+    auto client = harness.NewClient();
+    ASSERT_TRUE(client->Play("device-rua", "Rua"));
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand("currency 2 100");
+    client->Send(MSG_GM_COMMAND, gm);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> drawn;
+    for (int buy = 0; buy < 2; ++buy) {
+      pb::MsgGiftBagDiamondBuyReq req;
+      req.set_giftbagcfgid(5);
+      client->Send(MSG_GIFTBAG_DIAMONDBUY_REQ, req);
+      const auto res = client->WaitFor<pb::MsgGiftBagDiamondBuyRes>(MSG_GIFTBAG_DIAMONDBUY_RES);
+      ASSERT_TRUE(res);
+      ASSERT_EQ(res->giftbaginfo().iteminfo_size(), 2);
+      EXPECT_NE(res->giftbaginfo().iteminfo(0).itemid(), res->giftbaginfo().iteminfo(1).itemid());
+      for (const auto& i : res->giftbaginfo().iteminfo()) drawn.emplace_back(i.itemid(), i.itemnumber());
+    }
+    // The third is refused for want of diamonds: nothing more drawn or answered.
+    pb::MsgGiftBagDiamondBuyReq req;
+    req.set_giftbagcfgid(5);
+    client->Send(MSG_GIFTBAG_DIAMONDBUY_REQ, req);
+    client->Pump();
+    EXPECT_EQ(client->Unread(MSG_GIFTBAG_DIAMONDBUY_RES), 0u);
+    runs.push_back(drawn);
+  }
+  EXPECT_EQ(runs[0], runs[1]);
+  const std::map<std::uint32_t, std::uint32_t> counts{{1001, 2}, {2001, 2}, {1002, 1}, {2002, 1}};
+  for (const auto& [item, number] : runs[0]) EXPECT_EQ(counts.at(item), number) << item;
+}
+
+}  // namespace
+
+namespace {
+
+// Bag 4 sells once for nothing and offers choose-reward rows 2 and 3.
+TEST_F(GiftBagFeatureTest, AChoiceBagFilesItsOffersWithThePurchaseAndOneIsTakenOnce) {
+  const auto bought = Buy(4);
+  ASSERT_TRUE(bought);
+  const auto offers = client->WaitFor<pb::MsgChooseRewardInfoSync>(MSG_CHOOSE_REWARD_INFO_SYNC);
+  ASSERT_TRUE(offers);
+  ASSERT_EQ(offers->iteminfos_size(), 2);
+  EXPECT_EQ(offers->iteminfos(0).chooserwdid(), 2u);
+  EXPECT_EQ(offers->iteminfos(1).chooserwdid(), 3u);
+  EXPECT_FALSE(Buy(4).has_value()) << "sold once";
+
+  pb::MsgChooseRewardGetRwdReq pick;
+  pick.set_index(offers->iteminfos(1).index());
+  client->Send(MSG_CHOOSE_REWARD_GETRWD_REQ, pick);
+  const auto taken = client->WaitFor<pb::MsgChooseRewardGetRwdRes>(MSG_CHOOSE_REWARD_GETRWD_RES);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->chooserwdid(), 3u);
+  // The set is closed: neither offer is granted again, and a new session is offered nothing.
+  for (const auto& info : offers->iteminfos()) {
+    pick.set_index(info.index());
+    client->Send(MSG_CHOOSE_REWARD_GETRWD_REQ, pick);
+  }
+  client->Pump();
+  EXPECT_EQ(client->Unread(MSG_CHOOSE_REWARD_GETRWD_RES), 0u);
+  client = Enter();
+  client->Pump();
+  EXPECT_EQ(client->Unread(MSG_CHOOSE_REWARD_INFO_SYNC), 0u);
 }
 
 }  // namespace

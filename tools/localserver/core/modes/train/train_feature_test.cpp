@@ -49,14 +49,6 @@ class TrainTest : public ::testing::Test {
     EXPECT_TRUE(c->WaitFor<pb::MsgExpeditionInfoSync>(MSG_EXPEDITION_INFO_SYNC));
     return c;
   }
-  // Whether the server answered the type since the last call (a round trip makes "no" firm).
-  static bool Answered(ScriptClient& c, MsgTypes type) {
-    c.Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-    EXPECT_TRUE(c.WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
-    const bool any = c.Unread(type) > 0;
-    while (c.Unread(type) > 0) (void)c.WaitForFrame(type);
-    return any;
-  }
   static pb::MsgExpeditionBattleReq StartReq(std::uint32_t difficulty, std::vector<std::uint64_t> team,
                                              std::vector<std::uint64_t> reserve = {}) {
     pb::MsgExpeditionBattleReq req;
@@ -138,7 +130,7 @@ TEST_F(TrainTest, AStartIsRefusedUnlessTheTeamIsHeldDistinctAndWithinBounds) {
   };
   for (const Case& k : cases) {
     c->Send(MSG_EXPEDITION_BATTLE_REQ, k.req);
-    EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_BATTLE_RES)) << k.what;
+    EXPECT_FALSE(c->Answered(MSG_EXPEDITION_BATTLE_RES)) << k.what;
   }
   const auto pets = Start(*c, {a}, {b});
   ASSERT_EQ(pets.petteamid_size(), 1);
@@ -146,7 +138,7 @@ TEST_F(TrainTest, AStartIsRefusedUnlessTheTeamIsHeldDistinctAndWithinBounds) {
   ASSERT_EQ(pets.petdata_size(), 2);
   EXPECT_GT(pets.petdata(0).curhp(), 0u) << "full hit points from the pet maths";
   c->Send(MSG_EXPEDITION_BATTLE_REQ, StartReq(1, {b}));
-  EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_BATTLE_RES)) << "a run is under way";
+  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_BATTLE_RES)) << "a run is under way";
 }
 
 TEST_F(TrainTest, ThePeriodIsTheWindowOfTheDayElseTheOneThatBeganLast) {
@@ -173,11 +165,11 @@ TEST_F(TrainTest, ThePeriodIsTheWindowOfTheDayElseTheOneThatBeganLast) {
 TEST_F(TrainTest, ContinueAndSweepFollowTheStoredRun) {
   auto c = Player("Cid", {{1, 6}});
   c->Send(MSG_EXPEDITION_CONTINUE_BATTLE_REQ, pb::MsgExpeditionContinueBattleReq());
-  EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_CONTINUE_BATTLE_RES)) << "no run";
+  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_CONTINUE_BATTLE_RES)) << "no run";
   pb::MsgExpeditionSweepReq sweep;
   sweep.set_diffculty(1);
   c->Send(MSG_EXPEDITION_SWEEP_REQ, sweep);
-  EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_SWEEP_RES)) << "no run";
+  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_SWEEP_RES)) << "no run";
 
   Start(*c, {ids[0]});
   c->Send(MSG_EXPEDITION_CONTINUE_BATTLE_REQ, pb::MsgExpeditionContinueBattleReq());
@@ -185,15 +177,15 @@ TEST_F(TrainTest, ContinueAndSweepFollowTheStoredRun) {
   EXPECT_TRUE(c->WaitForFrame(MSG_EXPEDITION_ENTERFIGHTSCENE_SYNC));
 
   c->Send(MSG_EXPEDITION_SWEEP_REQ, sweep);
-  EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_SWEEP_RES)) << "no best layer to sweep to";
+  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_SWEEP_RES)) << "no best layer to sweep to";
   Gm(*c, "train best 1 6");
   ASSERT_TRUE(c->WaitFor<pb::MsgExpeditionInfoSync>(MSG_EXPEDITION_INFO_SYNC));
   c->Send(MSG_EXPEDITION_SWEEP_REQ, sweep);
-  EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_SWEEP_RES)) << "too few diamonds";
+  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_SWEEP_RES)) << "too few diamonds";
   sweep.set_diffculty(2);
   Gm(*c, "currency 2 25");
   c->Send(MSG_EXPEDITION_SWEEP_REQ, sweep);
-  EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_SWEEP_RES)) << "no run of that difficulty";
+  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_SWEEP_RES)) << "no run of that difficulty";
 
   // Best 6 less 3: layers 1 to 3 of the period's ladder, paid as their rows give.
   sweep.set_diffculty(1);
@@ -207,7 +199,7 @@ TEST_F(TrainTest, ContinueAndSweepFollowTheStoredRun) {
   ASSERT_TRUE(info);
   EXPECT_EQ(info->curlevel(), 3u);
   c->Send(MSG_EXPEDITION_SWEEP_REQ, sweep);
-  EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_SWEEP_RES)) << "nothing left below the sweep's reach";
+  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_SWEEP_RES)) << "nothing left below the sweep's reach";
 }
 
 TEST_F(TrainTest, BoxesAreFreeOnceAtTheirPassLevelAndBoughtWithinTheVipCount) {
@@ -240,7 +232,7 @@ TEST_F(TrainTest, BoxesAreFreeOnceAtTheirPassLevelAndBoughtWithinTheVipCount) {
       EXPECT_TRUE(c->WaitForFrame(MSG_EXPEDITION_BOXRWD_GET_RES)) << k.what;
       EXPECT_TRUE(c->WaitForFrame(MSG_EXPEDITION_BOXRWD_SYNC)) << k.what;
     } else {
-      EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_BOXRWD_GET_RES)) << k.what;
+      EXPECT_FALSE(c->Answered(MSG_EXPEDITION_BOXRWD_GET_RES)) << k.what;
     }
   }
   // The box state as the server keeps it.
@@ -283,7 +275,7 @@ TEST_F(TrainTest, TeamMovesTakeLivingReservePetsInAndTeamPetsOut) {
     req.set_petid(k.pet);
     c->Send(k.request, req);
     if (k.team.empty()) {
-      EXPECT_FALSE(Answered(*c, k.reply)) << k.what;
+      EXPECT_FALSE(c->Answered(k.reply)) << k.what;
       continue;
     }
     EXPECT_TRUE(c->WaitForFrame(k.reply)) << k.what;
@@ -302,7 +294,7 @@ TEST_F(TrainTest, ALayerIsFoughtThroughTheRefereeAndTheRunKeepsItsHitPoints) {
   pb::MsgExpeditionFightNpcReq wrong;
   wrong.set_npccfgid(102);
   c->Send(MSG_EXPEDITION_FIGHTNPC_REQ, wrong);
-  EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_FIGHTNPC_RES)) << "only the ladder's next NPC";
+  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_FIGHTNPC_RES)) << "only the ladder's next NPC";
 
   const auto end = Fight(*c, 101);
   ASSERT_TRUE(end);
@@ -334,7 +326,9 @@ TEST_F(TrainTest, ALayerIsFoughtThroughTheRefereeAndTheRunKeepsItsHitPoints) {
   const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
   ASSERT_TRUE(begin);
   for (const auto& p : begin->fightpets()) {
-    if (p.petobjid() == pets->petdata(0).petid()) EXPECT_EQ(p.hp(), pets->petdata(0).curhp());
+    if (p.petobjid() == pets->petdata(0).petid()) {
+      EXPECT_EQ(p.hp(), pets->petdata(0).curhp());
+    }
   }
 }
 
@@ -355,7 +349,7 @@ TEST_F(TrainTest, ALostLayerKeepsTheRunUntilItIsReset) {
   ASSERT_TRUE(pets);
   EXPECT_EQ(pets->petdata(0).curhp(), 0u);
   c->Send(MSG_EXPEDITION_CONTINUE_BATTLE_REQ, pb::MsgExpeditionContinueBattleReq());
-  EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_CONTINUE_BATTLE_RES)) << "no living team pet";
+  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_CONTINUE_BATTLE_RES)) << "no living team pet";
 
   for (std::uint32_t reset = 1; reset <= 2; ++reset) {
     if (reset > 1) Start(*c, {ids[0]});
@@ -370,10 +364,10 @@ TEST_F(TrainTest, ALostLayerKeepsTheRunUntilItIsReset) {
     EXPECT_EQ(cleared->petdata_size(), 0);
   }
   c->Send(MSG_EXPEDITION_RESET_REQ, pb::MsgExpeditionResetReq());
-  EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_RESET_RES)) << "no run to reset";
+  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_RESET_RES)) << "no run to reset";
   Start(*c, {ids[0]});
   c->Send(MSG_EXPEDITION_RESET_REQ, pb::MsgExpeditionResetReq());
-  EXPECT_FALSE(Answered(*c, MSG_EXPEDITION_RESET_RES)) << "two resets a day";
+  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_RESET_RES)) << "two resets a day";
   // The next day counts afresh.
   harness.Server().Clock().Shift(86400);
   c->Send(MSG_EXPEDITION_RESET_REQ, pb::MsgExpeditionResetReq());

@@ -4,10 +4,12 @@
 #include <set>
 #include <string>
 
+#include "config/tables/activity_reward_config.h"
 #include "engine/log/log.h"
 #include "proto/pvp_league.pb.h"
 #include "tools/localserver/core/battle/battle_referee.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
+#include "tools/localserver/core/role/role_store.h"
 
 namespace {
 
@@ -36,11 +38,12 @@ void LeagueStore::AddMigrations(ServerDb& db) {
                   " fight_day INTEGER NOT NULL, fights_today INTEGER NOT NULL);"
                   "CREATE TABLE IF NOT EXISTS league_teams (role INTEGER NOT NULL, team INTEGER NOT NULL,"
                   " pos INTEGER NOT NULL, pet INTEGER NOT NULL, PRIMARY KEY (role, team, pos));");
+  db.AddMigration("league", 2, "ALTER TABLE league_roles ADD COLUMN point_time INTEGER NOT NULL DEFAULT 0;");
 }
 
 LeagueStore::Role LeagueStore::Get(std::uint64_t role) {
   auto lock = db.Lock();
-  Stmt s(db, "SELECT season, point, wins, losses, fight_day, fights_today FROM league_roles WHERE role = ?");
+  Stmt s(db, "SELECT season, point, wins, losses, fight_day, fights_today, point_time FROM league_roles WHERE role = ?");
   s.Bind(1, Id(role));
   Role r;
   if (!s.Step()) return r;
@@ -50,18 +53,31 @@ LeagueStore::Role LeagueStore::Get(std::uint64_t role) {
   r.losses = static_cast<std::uint32_t>(s.Int(3));
   r.fightDay = s.Int(4);
   r.fightsToday = static_cast<std::uint32_t>(s.Int(5));
+  r.pointTime = static_cast<std::uint32_t>(s.Int(6));
   return r;
 }
 
 void LeagueStore::Put(std::uint64_t role, const Role& r) {
   auto lock = db.Lock();
   Stmt s(db,
-         "INSERT INTO league_roles (role, season, point, wins, losses, fight_day, fights_today) VALUES (?, ?, ?, ?, ?, ?, ?)"
+         "INSERT INTO league_roles (role, season, point, wins, losses, fight_day, fights_today, point_time)"
+         " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
          " ON CONFLICT(role) DO UPDATE SET season = excluded.season, point = excluded.point, wins = excluded.wins,"
-         " losses = excluded.losses, fight_day = excluded.fight_day, fights_today = excluded.fights_today");
+         " losses = excluded.losses, fight_day = excluded.fight_day, fights_today = excluded.fights_today,"
+         " point_time = excluded.point_time");
   s.Bind(1, Id(role)).Bind(2, std::int64_t{r.season}).Bind(3, std::int64_t{r.point}).Bind(4, std::int64_t{r.wins});
   s.Bind(5, std::int64_t{r.losses}).Bind(6, r.fightDay).Bind(7, std::int64_t{r.fightsToday});
+  s.Bind(8, std::int64_t{r.pointTime});
   s.Run();
+}
+
+std::vector<LeagueStore::Ranked> LeagueStore::RankList(std::uint32_t season) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT role, point FROM league_roles WHERE season = ? ORDER BY point DESC, point_time ASC, role ASC");
+  s.Bind(1, std::int64_t{season});
+  std::vector<Ranked> rows;
+  while (s.Step()) rows.push_back({static_cast<std::uint64_t>(s.Int(0)), static_cast<std::uint32_t>(s.Int(1))});
+  return rows;
 }
 
 std::vector<std::uint64_t> LeagueStore::Team(std::uint64_t role, std::uint32_t index) {
@@ -290,7 +306,9 @@ void ServerLeague::Ended(const PlayerBattleEnd& end) {
   const std::uint32_t loss = Setting("PvpLeagueLosePoint", kDefaultLosePoint);
   for (const std::uint64_t role : {end.winner, end.loser}) {
     LeagueStore::Role r = State(role);
+    const std::uint32_t before = r.point;
     ++r.fightsToday;
+    if (ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_PvpLeague), 1);
     if (role == end.winner) {
       ++r.wins;
       r.point += win;
@@ -298,6 +316,7 @@ void ServerLeague::Ended(const PlayerBattleEnd& end) {
       ++r.losses;
       r.point = r.point > loss ? r.point - loss : 0;
     }
+    if (r.point != before) r.pointTime = ctx.clock.Now();
     store.Put(role, r);
   }
   std::erase_if(matched, [&](const auto& m) { return m.first == end.winner || m.second == end.winner; });
@@ -315,6 +334,33 @@ std::uint32_t ServerLeague::OnCancelSearch(Session& session) {
   const auto before = queue.size();
   std::erase_if(queue, [&](const Searcher& s) { return s.role == session.roleDbid; });
   return queue.size() < before ? 0 : 1;
+}
+
+pb::MsgPvpLeagueRankListRes ServerLeague::RankPage(std::uint64_t role, std::uint32_t pageIndex) {
+  const std::vector<LeagueStore::Ranked> list = store.RankList(season.configId);
+  pb::MsgPvpLeagueRankListRes res;
+  res.set_rankindex(0);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].role == role) res.set_rankindex(static_cast<std::uint32_t>(i + 1));
+  }
+  const std::size_t pages = std::max<std::size_t>(1, (list.size() + kRankPageSize - 1) / kRankPageSize);
+  const std::size_t page = std::clamp<std::size_t>(pageIndex, 1, pages);
+  const std::size_t first = (page - 1) * kRankPageSize;
+  const std::size_t last = std::min(list.size(), first + kRankPageSize);
+  RoleStore roles(ctx.db);
+  for (std::size_t i = first; i < last; ++i) {
+    auto* item = res.add_msgrankitems();
+    item->set_userid(list[i].role);
+    item->set_point(list[i].point);
+    item->set_rankindex(static_cast<std::uint32_t>(i + 1));
+    const std::optional<RoleRecord> r = roles.FindByDbid(list[i].role);
+    item->set_name(r ? r->name : std::string());
+    item->set_lv(r ? r->level : 1);
+    item->set_headimage(r ? r->headImage : 1);
+    item->set_roletype(r ? r->roleType : 0);
+    item->set_fightpower(0);
+  }
+  return res;
 }
 
 ServerLeague& RegisterLeagueFeature(ServerContext& ctx, ServerPets& pets, BattleRoad& battles) {
@@ -347,6 +393,10 @@ ServerLeague& RegisterLeagueFeature(ServerContext& ctx, ServerPets& pets, Battle
         s.Send(MSG_PVPLEAGUE_START_SEARCH_RES, res);
         if (res.errorcode() == 0) league.Match();
       });
+  ctx.handlers.Handle<pb::MsgPvpLeagueRankListReq>(L::Gate, MSG_PVPLEAGUE_RANKLIST_REQ, Needs::InWorld,
+                                                   [&league](Session& s, const pb::MsgPvpLeagueRankListReq& r) {
+                                                     s.Send(MSG_PVPLEAGUE_RANKLIST_RES, league.RankPage(s.roleDbid, r.pageindex()));
+                                                   });
   ctx.handlers.Handle<pb::MsgPvpLeagueCancelSearchReq>(L::Gate, MSG_PVPLEAGUE_CANCEL_SEARCH_REQ, Needs::InWorld,
                                                        [&league](Session& s, const pb::MsgPvpLeagueCancelSearchReq&) {
                                                          pb::MsgPvpLeagueCancelSearchRes res;

@@ -9,11 +9,12 @@
 // matched at once, first come first served, and fight in the battle referee's two-role room with
 // their teams; a cancel removes a searching role (0) and is refused once it is matched (1). The
 // end counts the fight of the day, a win or a loss and the points (never below 0), pays league
-// store points and pushes the new state to both. Runs on the game server's I/O thread.
+// store points and pushes the new state to both. The rank list pages the season's roles by points. Runs on the game server's I/O thread.
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "proto/pvp_league.pb.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -30,12 +31,20 @@ class LeagueStore {
     std::uint32_t losses = 0;
     std::int64_t fightDay = 0;
     std::uint32_t fightsToday = 0;
+    // When the points last changed, for the rank order among equal points.
+    std::uint32_t pointTime = 0;
+  };
+  struct Ranked {
+    std::uint64_t role = 0;
+    std::uint32_t point = 0;
   };
   // The stored state, or the zero state of a role that never played.
   Role Get(std::uint64_t role);
   void Put(std::uint64_t role, const Role& state);
   std::vector<std::uint64_t> Team(std::uint64_t role, std::uint32_t index);
   void SetTeam(std::uint64_t role, std::uint32_t index, const std::vector<std::uint64_t>& pets);
+  // The season's roles, most points first, then the earlier time they were reached, then role id.
+  std::vector<Ranked> RankList(std::uint32_t season);
 
  private:
   ServerDb& db;
@@ -59,6 +68,7 @@ class ServerLeague {
   static constexpr std::uint32_t kTeamCount = 3;
   static constexpr std::size_t kTeamLimit = 6;
   static constexpr std::uint32_t kDefaultFights = 10;
+  static constexpr std::uint32_t kRankPageSize = 20;
 
   static constexpr std::uint32_t kDefaultWinPoint = 15;
   static constexpr std::uint32_t kDefaultLosePoint = 10;
@@ -79,6 +89,9 @@ class ServerLeague {
   // The refusal code of a search with that team, 0 when it queues (and may match at once).
   std::uint32_t OnStartSearch(Session& session, std::uint32_t team);
   std::uint32_t OnCancelSearch(Session& session);
+  // A page (from 1, clamped to the list) of the season's rank list, with the asking role's place
+  // (0 when unranked).
+  pb::MsgPvpLeagueRankListRes RankPage(std::uint64_t role, std::uint32_t pageIndex);
   bool IsSearching(std::uint64_t role) const;
   // The rival a role was matched with; 0 when none.
   std::uint64_t RivalOf(std::uint64_t role) const;

@@ -400,3 +400,69 @@ TEST(LeagueBattle, AConnectionAwayPastTheGraceLosesAndOneBackWithinItResumes) {
 }
 
 }  // namespace
+
+namespace {
+
+pb::MsgPvpLeagueRankListRes RankPage(Player& p, std::uint32_t page) {
+  pb::MsgPvpLeagueRankListReq req;
+  req.set_pageindex(page);
+  p->Send(MSG_PVPLEAGUE_RANKLIST_REQ, req);
+  const auto res = p->WaitFor<pb::MsgPvpLeagueRankListRes>(MSG_PVPLEAGUE_RANKLIST_RES);
+  EXPECT_TRUE(res);
+  return res.value_or(pb::MsgPvpLeagueRankListRes());
+}
+
+TEST(LeagueFeature, TheRankListOrdersPointsThenTimeThenRoleAndClampsThePage) {
+  LocalServerHarness harness;
+  Player anna = Enter(harness, "Anna");
+  EXPECT_EQ(RankPage(anna, 1).rankindex(), 0u) << "unranked";
+  EXPECT_EQ(RankPage(anna, 1).msgrankitems_size(), 0);
+  ServerDb& db = harness.Server().Db();
+  std::uint64_t annaId = 0;
+  {
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "SELECT dbid FROM roles WHERE name = 'Anna'");
+    ASSERT_TRUE(s.Step());
+    annaId = static_cast<std::uint64_t>(s.Int(0));
+    // Roles 900001.. have no role rows; 23 rows make a second page of 3.
+    std::string sql;
+    for (int i = 1; i <= 22; ++i) {
+      const int point = i <= 2 ? 500 : 100 - i;
+      const int time = i == 1 ? 20 : 10;  // role 900002 reached 500 first
+      sql += "INSERT INTO league_roles (role, season, point, wins, losses, fight_day, fights_today, point_time) VALUES (" +
+             std::to_string(900000 + i) + ", 1, " + std::to_string(point) + ", 0, 0, 0, 0, " + std::to_string(time) + ");";
+    }
+    // Anna ties 900003's points and time and follows by role id only when her id is greater.
+    sql += "INSERT INTO league_roles (role, season, point, wins, losses, fight_day, fights_today, point_time) VALUES (" +
+           std::to_string(annaId) + ", 1, 97, 0, 0, 0, 0, 10);";
+    // Another season's role is not ranked.
+    sql += "INSERT INTO league_roles (role, season, point, wins, losses, fight_day, fights_today, point_time) "
+           "VALUES (999999, 7, 9999, 0, 0, 0, 0, 0);";
+    db.Exec(sql);
+  }
+  const pb::MsgPvpLeagueRankListRes first = RankPage(anna, 1);
+  ASSERT_EQ(first.msgrankitems_size(), 20);
+  EXPECT_EQ(first.msgrankitems(0).userid(), 900002u);
+  EXPECT_EQ(first.msgrankitems(1).userid(), 900001u);
+  EXPECT_EQ(first.msgrankitems(0).point(), 500u);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(first.msgrankitems(i).rankindex(), static_cast<std::uint32_t>(i + 1));
+  const bool annaFirst = annaId < 900003;
+  EXPECT_EQ(first.msgrankitems(2).userid(), annaFirst ? annaId : 900003u);
+  EXPECT_EQ(first.msgrankitems(3).userid(), annaFirst ? 900003u : annaId);
+  EXPECT_EQ(first.rankindex(), annaFirst ? 3u : 4u);
+  EXPECT_EQ(first.msgrankitems(annaFirst ? 2 : 3).name(), "Anna");
+
+  struct Case {
+    std::uint32_t page;
+    int rows;
+    std::uint32_t firstPlace;
+  };
+  for (const Case& c : std::vector<Case>{{2, 3, 21}, {9, 3, 21}, {0, 20, 1}}) {
+    const pb::MsgPvpLeagueRankListRes res = RankPage(anna, c.page);
+    ASSERT_EQ(res.msgrankitems_size(), c.rows) << "page " << c.page;
+    EXPECT_EQ(res.msgrankitems(0).rankindex(), c.firstPlace) << "page " << c.page;
+    EXPECT_EQ(res.rankindex(), annaFirst ? 3u : 4u) << "page " << c.page;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+client_bench(chat_mgr_bench client_social_chat)

@@ -1,0 +1,1 @@
+client_bench(chat_publish_bench localserver_testing localserver_core client_proto engine_log)

@@ -1,0 +1,1 @@
+client_bench(chat_window_bench client_social_chat_ui)

@@ -1,0 +1,1 @@
+client_bench(npc_fight_radar_bench client_npc client_world client_net engine_core engine_nav)

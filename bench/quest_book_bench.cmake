@@ -1,0 +1,1 @@
+client_bench(quest_book_bench client_quest)

@@ -1,0 +1,1 @@
+client_bench(quest_talk_bench client_quest)

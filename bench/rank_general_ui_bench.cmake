@@ -1,0 +1,1 @@
+client_bench(rank_general_ui_bench client_pvp_rank_ui client_pvp client_ui client_net client_proto)

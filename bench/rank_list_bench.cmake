@@ -1,0 +1,1 @@
+client_bench(rank_list_bench client_pvp client_net client_proto)

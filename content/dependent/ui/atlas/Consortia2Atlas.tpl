@@ -1,0 +1,11 @@
+{
+ "name": "Consortia2Atlas",
+ "components": [
+  {
+   "type": "UIAtlas",
+   "sprites": [
+    "ConsortiaInfoUI_Bg8"
+   ]
+  }
+ ]
+}

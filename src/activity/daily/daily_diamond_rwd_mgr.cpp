@@ -1,0 +1,56 @@
+#include "activity/daily/daily_diamond_rwd_mgr.h"
+
+#include <algorithm>
+
+#include "core/util/hotfix_hook.h"
+#include "engine/log/log.h"
+#include "login/login_mgr.h"
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/msg_types.h"
+#include "proto/pay_activity.pb.h"
+
+void DailyDiamondRwdMgr::Init() {
+  HOTFIX_VOID(DailyDiamondRwdMgr, Init);
+  NetMgr& net = NetMgr::Instance();
+  net.RegMsgAction(MSG_DAILYDIAMOND_REWARD_INFO_SYNC, this, &DailyDiamondRwdMgr::OnInfoSync);
+  net.RegMsgAction(MSG_DAILYDIAMOND_REWARD_GET_RWD_RES, this, &DailyDiamondRwdMgr::OnGetRwdRes);
+  LoginMgr::Instance().OnDisConnecAction.Add(this, &DailyDiamondRwdMgr::OnDisConnecAction);
+}
+
+void DailyDiamondRwdMgr::Release() {
+  HOTFIX_VOID(DailyDiamondRwdMgr, Release);
+  NetMgr& net = NetMgr::Instance();
+  net.UnRegMsgAction(MSG_DAILYDIAMOND_REWARD_INFO_SYNC, this, &DailyDiamondRwdMgr::OnInfoSync);
+  net.UnRegMsgAction(MSG_DAILYDIAMOND_REWARD_GET_RWD_RES, this, &DailyDiamondRwdMgr::OnGetRwdRes);
+  if (LoginMgr::HasInstance()) LoginMgr::Instance().OnDisConnecAction.Remove(this, &DailyDiamondRwdMgr::OnDisConnecAction);
+}
+
+bool DailyDiamondRwdMgr::IsGetRwd(std::uint32_t rwdId) const {
+  return std::find(getRwdIdList.begin(), getRwdIdList.end(), rwdId) != getRwdIdList.end();
+}
+
+void DailyDiamondRwdMgr::OnInfoSync(NetMsgData data) {
+  const auto sync = ProtocolTools::ParseFrom<pb::MsgDailyDiamondRewardInfoSync>(data);
+  if (!sync) {
+    ELOG_WARN("daily diamonds: unreadable state push ignored");
+    return;
+  }
+  costDiamond = sync->costdiamond();
+  getRwdIdList.assign(sync->getrwdcfgid().begin(), sync->getrwdcfgid().end());
+  OnInfoUpdateAction.Invoke();
+}
+
+void DailyDiamondRwdMgr::OnGetRwdRes(NetMsgData data) {
+  const auto res = ProtocolTools::ParseFrom<pb::MsgDailyDiamondRewardGetRwdRes>(data);
+  if (!res) {
+    ELOG_WARN("daily diamonds: unreadable claim answer ignored");
+    return;
+  }
+  OnGetRewardAction.Invoke(res->rwdcfgid());
+}
+
+void DailyDiamondRwdMgr::OnDisConnecAction() {
+  costDiamond = 0;
+  getRwdIdList.clear();
+}

@@ -1,0 +1,63 @@
+#include "activity/manager/growth_fund_mgr.h"
+
+#include <algorithm>
+
+#include "core/util/hotfix_hook.h"
+#include "engine/log/log.h"
+#include "login/login_mgr.h"
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/charge.pb.h"
+#include "proto/msg_types.h"
+
+void GrowthFundMgr::Init() {
+  HOTFIX_VOID(GrowthFundMgr, Init);
+  NetMgr& net = NetMgr::Instance();
+  net.RegMsgAction(MSG_GROWTHFUND_SYNC, this, &GrowthFundMgr::onInfoSync);
+  net.RegMsgAction(MSG_GROWTHFUND_GETRWD_RES, this, &GrowthFundMgr::onGetRwdRes);
+  LoginMgr::Instance().OnDisConnecAction.Add(this, &GrowthFundMgr::OnDisConnecAction);
+}
+
+void GrowthFundMgr::Release() {
+  HOTFIX_VOID(GrowthFundMgr, Release);
+  NetMgr& net = NetMgr::Instance();
+  net.UnRegMsgAction(MSG_GROWTHFUND_SYNC, this, &GrowthFundMgr::onInfoSync);
+  net.UnRegMsgAction(MSG_GROWTHFUND_GETRWD_RES, this, &GrowthFundMgr::onGetRwdRes);
+  if (LoginMgr::HasInstance()) LoginMgr::Instance().OnDisConnecAction.Remove(this, &GrowthFundMgr::OnDisConnecAction);
+}
+
+bool GrowthFundMgr::IsGetRwdId(std::uint32_t _rwdId) const {
+  return std::find(getRwdIdList.begin(), getRwdIdList.end(), _rwdId) != getRwdIdList.end();
+}
+
+void GrowthFundMgr::GetGrowthFundRewardReq(std::uint32_t _rwdId) {
+  HOTFIX_VOID(GrowthFundMgr, GetGrowthFundRewardReq, _rwdId);
+  pb::MsgGrowthFundGetRwdReq req;
+  req.set_rwdid(_rwdId);
+  NetMgr::Instance().SendMsg(MSG_GROWTHFUND_GETRWD_REQ, req);
+}
+
+void GrowthFundMgr::onInfoSync(NetMsgData data) {
+  auto sync = ProtocolTools::ParseFrom<pb::MsgGrowthFundSync>(data);
+  if (!sync) {
+    ELOG_WARN("growth fund: unreadable state push ignored");
+    return;
+  }
+  isBuyed = sync->isbuyed();
+  getRwdIdList.assign(sync->getrwdid().begin(), sync->getrwdid().end());
+  OnInfoUpdateAction.Invoke();
+}
+
+void GrowthFundMgr::onGetRwdRes(NetMsgData data) {
+  auto res = ProtocolTools::ParseFrom<pb::MsgGrowthFundGetRwdRes>(data);
+  if (!res) {
+    ELOG_WARN("growth fund: unreadable claim answer ignored");
+    return;
+  }
+  OnGetRwdAction.Invoke(res->rwdid());
+}
+
+void GrowthFundMgr::OnDisConnecAction() {
+  isBuyed = false;
+  getRwdIdList.clear();
+}

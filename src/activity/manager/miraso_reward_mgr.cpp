@@ -1,0 +1,46 @@
+#include "activity/manager/miraso_reward_mgr.h"
+
+#include "core/util/hotfix_hook.h"
+#include "engine/log/log.h"
+#include "login/login_mgr.h"
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/charge.pb.h"
+#include "proto/msg_types.h"
+#include "proto/welfare.pb.h"
+
+void MirasoRewardMgr::Init() {
+  HOTFIX_VOID(MirasoRewardMgr, Init);
+  NetMgr& net = NetMgr::Instance();
+  net.RegMsgAction(MSG_CHARGE_MIRASOREWARD_INFO_SYNC, this, &MirasoRewardMgr::onChargeMirasoSync);
+  net.RegMsgAction(MSG_MIRASO_REWARD_INFO_SYNC, this, &MirasoRewardMgr::onInfoSync);
+  LoginMgr::Instance().OnDisConnecAction.Add(this, &MirasoRewardMgr::OnDisConnecAction);
+}
+
+void MirasoRewardMgr::Release() {
+  HOTFIX_VOID(MirasoRewardMgr, Release);
+  NetMgr& net = NetMgr::Instance();
+  net.UnRegMsgAction(MSG_CHARGE_MIRASOREWARD_INFO_SYNC, this, &MirasoRewardMgr::onChargeMirasoSync);
+  net.UnRegMsgAction(MSG_MIRASO_REWARD_INFO_SYNC, this, &MirasoRewardMgr::onInfoSync);
+  if (LoginMgr::HasInstance()) LoginMgr::Instance().OnDisConnecAction.Remove(this, &MirasoRewardMgr::OnDisConnecAction);
+}
+
+void MirasoRewardMgr::onChargeMirasoSync(NetMsgData data) {
+  if (!ProtocolTools::ParseFrom<pb::MsgChargeMirasoRewardInfoSync>(data)) {
+    ELOG_WARN("partner offer: unreadable purchase push ignored");
+    return;
+  }
+  OnChargeMirasoRewordAction.Invoke();
+}
+
+void MirasoRewardMgr::onInfoSync(NetMsgData data) {
+  auto sync = ProtocolTools::ParseFrom<pb::MsgMirasoRewardInfoSync>(data);
+  if (!sync) {
+    ELOG_WARN("partner offer: unreadable state push ignored");
+    return;
+  }
+  isTodayBuyed = sync->istodaybuyed();
+  OnInfoUpdateAction.Invoke();
+}
+
+void MirasoRewardMgr::OnDisConnecAction() { isTodayBuyed = false; }

@@ -1,0 +1,128 @@
+#include "modules/client_challenge_ports.h"
+
+#include <memory>
+#include <optional>
+
+#include "activity/daily/double_drop_mgr.h"
+#include "activity/manager/activity_info_mgr.h"
+#include "config/tables/achievement_config.h"
+#include "config/tools/msg_cfg_tool.h"
+#include "guild/script/consortia_scripts.h"
+#include "mainui/approach/approach_ports.h"
+#include "mainui/main_ui_ports.h"
+#include "mainui/reward/reward_event_handler.h"
+#include "modes/entry/challenge_enter_hosts.h"
+#include "modes/goldzone/gold_zone_mgr.h"
+#include "modes/gym/gym_mgr.h"
+#include "npc/fight/npc_fight_ports.h"
+#include "npc/object/npc_event_tool.h"
+#include "store/manager/store_tool.h"
+#include "ui/base_ui.h"
+#include "ui/dialog/ui_dialog_hooks.h"
+#include "ui/ui_mgr.h"
+#include "world/pets/scene_pet_hosts.h"
+
+namespace {
+
+// The hunting answer stays false until the hunting zone is built.
+class ChallengeZonePort : public IMainUIZonePort {
+ public:
+  bool IsInHuntingZone() override { return false; }
+  bool IsInGym() override { return GymMgr::Instance().IsInGym(); }
+  bool IsInGoldStoneZone() override { return GoldZoneMgr::Instance().IsInGoldStoneZone(); }
+};
+
+// GymMgr's run events, raised again where the time-count screen listens.
+struct GymRelay {
+  void OnStart() { UIDialogHooks::Instance().OnGymStartAction.Invoke(); }
+  void OnQuit() { UIDialogHooks::Instance().OnGymQuitAction.Invoke(); }
+  void OnFinished(const pb::MsgGymFinishedSync&) { UIDialogHooks::Instance().OnGymFinishedAction.Invoke(); }
+};
+
+// The activity list's change, raised again where the challenge screen listens.
+struct ActivityRelay {
+  void OnActivityInfo() { ChallengeEnterHosts::Instance().OnActivityInfoAction.Invoke(); }
+};
+
+// The screens the client itself has for the challenge functions, by screen name.
+const char* NativeScreen(std::int32_t funcTokenType) {
+  switch (static_cast<eFunctionTokenType>(funcTokenType)) {
+    case eFunctionTokenType::eFTT_TrainChallenge: return "TrainChallengeUI";
+    case eFunctionTokenType::eFTT_Hunter: return "HuntingZoneUI";
+    case eFunctionTokenType::eFTT_RuneTower: return "RuneTowerUI";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void OpenUIByFunctionTokenType(std::int32_t funcTokenType) {
+  if (FixManagerScript::Instance().OpenUIByFunctionTokenType(funcTokenType)) return;
+  const char* name = NativeScreen(funcTokenType);
+  BaseUI* ui = name != nullptr ? UIMgr::Instance().GetUI(name) : nullptr;
+  if (ui == nullptr) {
+    UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgByMsgId("SystemNoOpen"));
+    return;
+  }
+  ui->SetVisible(true, false);
+}
+
+void InstallChallengePorts() {
+  UIDialogHooks& dialogs = UIDialogHooks::Instance();
+  if (!dialogs.gymPassedTime) dialogs.gymPassedTime = [] { return GymMgr::Instance().GetPassedTime(); };
+  ScenePetHosts& scenePets = ScenePetHosts::Instance();
+  if (!scenePets.getGymFinishedCnt) {
+    scenePets.getGymFinishedCnt = [](std::uint32_t gym) { return GymMgr::Instance().GetGymFinishedCnt(gym); };
+  }
+  ApproachPorts& approach = ApproachPorts::Instance();
+  if (!approach.isPassedGymBySceneId) {
+    approach.isPassedGymBySceneId = [](std::uint32_t scene) { return GymMgr::Instance().IsPassedGymBySceneId(scene); };
+  }
+  if (!approach.openUIByFunctionTokenType) approach.openUIByFunctionTokenType = &OpenUIByFunctionTokenType;
+  StorePorts& stores = StorePorts::Instance();
+  if (!stores.isPassedGym) stores.isPassedGym = [](std::uint32_t scene) { return GymMgr::Instance().IsPassedGymBySceneId(scene); };
+  MainUIPorts& mainUI = MainUIPorts::Instance();
+  if (mainUI.zone == nullptr) mainUI.zone = std::make_shared<ChallengeZonePort>();
+  NpcFightPorts& npcFights = NpcFightPorts::Instance();
+  if (!npcFights.isInGym) npcFights.isInGym = [] { return GymMgr::Instance().IsInGym(); };
+  NpcEventHosts& npcEvents = NpcEventHosts::Instance();
+  if (!npcEvents.getGymFinishCnt) {
+    npcEvents.getGymFinishCnt = [](std::uint32_t gym) -> std::optional<std::uint32_t> {
+      const pb::MsgGymInfo* info = GymMgr::Instance().GetGymInfo(gym);
+      if (info == nullptr) return std::nullopt;
+      return info->finishcnt();
+    };
+  }
+  RewardEventRoutes& routes = RewardEventRoutes::Instance();
+  if (!routes.gymAutoFight) {
+    routes.gymAutoFight = {
+        [](RewardEventHandler& h) { GymMgr::Instance().OnAutoFightResAction.Add(&h, &RewardEventHandler::onGymAutoFightResAction); },
+        [](RewardEventHandler& h) {
+          if (GymMgr::HasInstance()) GymMgr::Instance().OnAutoFightResAction.Remove(&h, &RewardEventHandler::onGymAutoFightResAction);
+        }};
+  }
+  if (!routes.goldZoneAutoFight) {
+    routes.goldZoneAutoFight = {
+        [](RewardEventHandler& h) {
+          GoldZoneMgr::Instance().OnAutoFightResAction.Add(&h, &RewardEventHandler::onGoldZonenAutoFightResAction);
+        },
+        [](RewardEventHandler& h) {
+          if (GoldZoneMgr::HasInstance()) {
+            GoldZoneMgr::Instance().OnAutoFightResAction.Remove(&h, &RewardEventHandler::onGoldZonenAutoFightResAction);
+          }
+        }};
+  }
+  ChallengeEnterHosts& entry = ChallengeEnterHosts::Instance();
+  if (!entry.isDoubleNpcDrop) entry.isDoubleNpcDrop = [] { return DoubleDropMgr::Instance().IsDoubleNpcDrop(); };
+  static ActivityRelay activities;
+  ActivityInfoMgr::Instance().OnActivityInfoAction.RemoveOwner(&activities);
+  ActivityInfoMgr::Instance().OnActivityInfoAction.Add(&activities, &ActivityRelay::OnActivityInfo);
+  static GymRelay relay;
+  GymMgr& gyms = GymMgr::Instance();
+  gyms.OnGymStartAction.RemoveOwner(&relay);
+  gyms.OnGymQuitAction.RemoveOwner(&relay);
+  gyms.OnGymFinishedAction.RemoveOwner(&relay);
+  gyms.OnGymStartAction.Add(&relay, &GymRelay::OnStart);
+  gyms.OnGymQuitAction.Add(&relay, &GymRelay::OnQuit);
+  gyms.OnGymFinishedAction.Add(&relay, &GymRelay::OnFinished);
+}

@@ -1,0 +1,258 @@
+// The rank manager over a loopback connection: the hourly gate of each module and its restart by
+// an accepted list, the lists held in place order, the kinds each module takes, the kinds without
+// a module, the modules that join later, likes, the clear on a lost connection and a second set-up.
+#include "pvp/rank/rank_mgr.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/services/login_events.h"
+#include "engine/time/time.h"
+#include "login/net_screen_fixture.h"
+#include "proto/arena.pb.h"
+#include "proto/msg_types.h"
+#include "proto/rank.pb.h"
+#include "pvp/rank/rank_modules.h"
+
+namespace {
+
+struct Entry {
+  std::uint32_t place;
+  std::string name;
+};
+
+pb::MsgRankRankListRes List(pb::eRankType type, const std::vector<Entry>& entries, std::uint32_t own = 0,
+                            std::uint32_t value = 0) {
+  pb::MsgRankRankListRes res;
+  res.set_ranktype(type);
+  res.set_playerrankindex(own);
+  res.set_playerrankvalue(value);
+  for (const Entry& e : entries) {
+    auto* item = res.add_rankitemlist();
+    item->set_rankindex(e.place);
+    item->set_playername(e.name);
+  }
+  return res;
+}
+
+std::vector<std::string> Names(const std::vector<pb::MsgRankItem>& list) {
+  std::vector<std::string> names;
+  for (const auto& item : list) names.push_back(item.playername());
+  return names;
+}
+
+// A module of a kind the manager does not build, as the league and guild features add them.
+class CountingModule : public IRankModule {
+ public:
+  explicit CountingModule(std::int32_t type, int* requests) : IRankModule(type), requests(requests) {}
+  void GetRankListReqImpl() override { ++*requests; }
+  int* requests;
+};
+
+class RankMgrTest : public NetScreenFixture {
+ protected:
+  void SetUp() override {
+    NetScreenFixture::SetUp();
+    // Every time the tests compare stays in one float binade, so differences come out exact.
+    clock.Step(8200.0f);
+    mgr.Init();
+    mgr.OnRankListAction.Add([this](std::int32_t type) { lists.push_back(type); });
+  }
+  void TearDown() override {
+    mgr.Release();
+    NetScreenFixture::TearDown();
+  }
+  NormalRankModule& Module(pb::eRankType type) { return *mgr.GetDetailRankModule<NormalRankModule>(type); }
+  // The kinds of the list requests sent since the last call.
+  std::vector<std::uint32_t> ListRequests() {
+    std::vector<std::uint32_t> kinds;
+    for (const SentFrame& f : TakeSent()) {
+      EXPECT_EQ(f.type, MSG_RANK_RANKLIST_REQ);
+      kinds.push_back(Parse<pb::MsgRankRankListReq>(f).ranktype());
+    }
+    return kinds;
+  }
+
+  RankMgr& mgr = RankMgr::Instance();
+  std::vector<std::int32_t> lists;
+};
+
+TEST_F(RankMgrTest, AModuleAsksOncePerIntervalAndAnAcceptedListRestartsIt) {
+  using Kinds = std::vector<std::uint32_t>;
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_FightPower));  // the first always goes out
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_PetDex));      // each module has its own gate
+  EXPECT_EQ(ListRequests(), (Kinds{1, 2}));
+  clock.Step(3539.0f);
+  EXPECT_FALSE(mgr.RankMsgReq(pb::eRT_FightPower));
+  EXPECT_EQ(ListRequests(), Kinds{});
+  clock.Step(1.0f);
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_FightPower));
+  EXPECT_EQ(ListRequests(), Kinds{1});
+
+  // A list taken 100 s later keeps the module quiet for 3540 s from then.
+  clock.Step(100.0f);
+  Receive(MSG_RANK_RANKLIST_RES, List(pb::eRT_FightPower, {}));
+  clock.Step(3539.0f);
+  EXPECT_FALSE(mgr.RankMsgReq(pb::eRT_FightPower));
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_PetDex));
+  clock.Step(1.0f);
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_FightPower));
+  EXPECT_EQ(ListRequests(), (Kinds{2, 1}));
+}
+
+TEST_F(RankMgrTest, AListIsHeldInPlaceOrderWithTiesInArrivalOrder) {
+  Receive(MSG_RANK_RANKLIST_RES, List(pb::eRT_FightPower, {{3, "c"}, {1, "a"}, {2, "b"}}, 2, 900));
+  const NormalRankModule& power = Module(pb::eRT_FightPower);
+  EXPECT_EQ(Names(power.GetRankList()), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(power.GetPlayerRankIndex(), 2u);
+  EXPECT_EQ(power.GetPlayerRankValue(), 900u);
+  ASSERT_NE(power.GetPlayerRankInfo(), nullptr);
+  EXPECT_EQ(power.GetPlayerRankInfo()->playername(), "b");
+  const std::pair<std::int64_t, const char*> places[] = {{0, nullptr}, {1, "a"}, {3, "c"}, {4, nullptr}, {-1, nullptr}};
+  for (const auto& [place, name] : places) {
+    const pb::MsgRankItem* item = power.GetRankInfo(place);
+    ASSERT_EQ(item == nullptr, name == nullptr) << place;
+    if (item != nullptr) {
+      EXPECT_EQ(item->playername(), name) << place;
+    }
+  }
+  EXPECT_EQ(lists, std::vector<std::int32_t>{1});
+
+  // Places 3, 1, 2 over and over, long enough that an unstable sort would mix the ties; an own
+  // place past the list's end has no entry.
+  std::vector<Entry> sent;
+  std::vector<std::string> held[3];
+  for (int i = 0; i < 60; ++i) {
+    const std::uint32_t place = 3 - static_cast<std::uint32_t>((i * 2) % 3);
+    sent.push_back({place, std::to_string(i)});
+    held[place - 1].push_back(std::to_string(i));
+  }
+  Receive(MSG_RANK_RANKLIST_RES, List(pb::eRT_FightPower, sent, 61, 10));
+  std::vector<std::string> expected = held[0];
+  expected.insert(expected.end(), held[1].begin(), held[1].end());
+  expected.insert(expected.end(), held[2].begin(), held[2].end());
+  EXPECT_EQ(Names(power.GetRankList()), expected);
+  EXPECT_EQ(power.GetPlayerRankInfo(), nullptr);
+}
+
+TEST_F(RankMgrTest, EachNormalModuleTakesOnlyItsOwnKind) {
+  Receive(MSG_RANK_RANKLIST_RES, List(pb::eRT_FightPower, {{1, "power"}}, 1, 50));
+  Receive(MSG_RANK_RANKLIST_RES, List(pb::eRT_PetDex, {{1, "dex"}, {2, "dex2"}}, 2, 7));
+  Receive(MSG_RANK_RANKLIST_RES, List(pb::eRT_Consortia, {{1, "guild"}}, 1, 1));
+  EXPECT_EQ(Names(Module(pb::eRT_FightPower).GetRankList()), std::vector<std::string>{"power"});
+  EXPECT_EQ(Module(pb::eRT_FightPower).GetPlayerRankValue(), 50u);
+  EXPECT_EQ(Names(Module(pb::eRT_PetDex).GetRankList()), (std::vector<std::string>{"dex", "dex2"}));
+  EXPECT_EQ(Module(pb::eRT_PetDex).GetPlayerRankIndex(), 2u);
+  EXPECT_EQ(lists, (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST_F(RankMgrTest, KindsWithoutAModuleSendNothingUntilOneJoins) {
+  for (const std::int32_t kind : {0, 3, 4, 5, 6, 8}) {
+    EXPECT_EQ(mgr.GetRankModule(kind), nullptr) << kind;
+    EXPECT_FALSE(mgr.RankMsgReq(kind)) << kind;
+  }
+  EXPECT_TRUE(TakeSent().empty());
+
+  int requests = 0;
+  mgr.AddModule(std::make_unique<CountingModule>(pb::eRT_PvpLeague, &requests));
+  ASSERT_NE(mgr.GetRankModule(pb::eRT_PvpLeague), nullptr);
+  EXPECT_EQ(mgr.GetRankModule(pb::eRT_PvpLeague)->GetRankType(), pb::eRT_PvpLeague);
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_PvpLeague));
+  EXPECT_FALSE(mgr.RankMsgReq(pb::eRT_PvpLeague));
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(mgr.GetDetailRankModule<NormalRankModule>(pb::eRT_PvpLeague), nullptr);
+}
+
+TEST_F(RankMgrTest, TheArenaModuleFindsThePlayerOnItsLadder) {
+  mgr.AddModule(std::make_unique<ArenaPvpRankModule>([] { return std::uint64_t{42}; }));
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_ArenaPvp));
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type, MSG_ARENA_RANK_LIST_REQ);
+  EXPECT_EQ(Parse<pb::MsgArenaRankListReq>(sent[0]).pageindex(), 1u);
+
+  const auto ladder = [](const std::vector<std::pair<std::uint64_t, std::uint32_t>>& users) {
+    pb::MsgArenaRankListRes res;
+    std::uint32_t place = static_cast<std::uint32_t>(users.size());
+    for (const auto& [user, points] : users) {  // sent last place first
+      auto* item = res.add_msgranitems();
+      item->set_userid(user);
+      item->set_arenapoint(points);
+      item->set_rankindex(place--);
+    }
+    return res;
+  };
+  const auto& arena = *mgr.GetDetailRankModule<ArenaPvpRankModule>(pb::eRT_ArenaPvp);
+  Receive(MSG_ARENA_RANK_LIST_RES, ladder({{7, 10}, {42, 300}, {9, 500}}));
+  EXPECT_EQ(arena.GetPlayerRankIndex(), 2u);
+  EXPECT_EQ(arena.GetPlayerRankValue(), 300u);
+  ASSERT_NE(arena.GetRankInfo(1), nullptr);
+  EXPECT_EQ(arena.GetRankInfo(1)->userid(), 9u);
+  ASSERT_NE(arena.GetPlayerRankInfo(), nullptr);
+  EXPECT_EQ(arena.GetPlayerRankInfo()->userid(), 42u);
+
+  Receive(MSG_ARENA_RANK_LIST_RES, ladder({{7, 10}, {9, 500}}));
+  EXPECT_EQ(arena.GetPlayerRankIndex(), 0u);
+  EXPECT_EQ(arena.GetPlayerRankValue(), 0u);
+  EXPECT_EQ(arena.GetPlayerRankInfo(), nullptr);
+  EXPECT_EQ(lists, (std::vector<std::int32_t>{7, 7}));
+}
+
+TEST_F(RankMgrTest, LikesGoOutEachTimeAndAnAcceptedOneIsPassedOn) {
+  std::vector<std::uint32_t> liked;
+  mgr.OnRankLikeAction.Add([&liked](std::uint32_t counter) { liked.push_back(counter); });
+  mgr.RankLikeReq(51);
+  mgr.RankLikeReq(51);
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 2u);
+  for (const SentFrame& f : sent) {
+    EXPECT_EQ(f.type, MSG_RANK_LIKE_REQ);
+    EXPECT_EQ(Parse<pb::MsgRankRankLikeReq>(f).rankvaluetype(), 51u);
+  }
+  pb::MsgRankRankLikeRes res;
+  res.set_rankvaluetype(53);
+  Receive(MSG_RANK_LIKE_RES, res);
+  EXPECT_EQ(liked, std::vector<std::uint32_t>{53});
+}
+
+TEST_F(RankMgrTest, ALostConnectionForgetsListsPlacesAndGates) {
+  int requests = 0;
+  mgr.AddModule(std::make_unique<CountingModule>(pb::eRT_Consortia, &requests));
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_FightPower));
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_Consortia));
+  Receive(MSG_RANK_RANKLIST_RES, List(pb::eRT_FightPower, {{1, "a"}}, 1, 9));
+  LoginEventsHost::Instance().Get().OnDisConnecAction().Invoke();
+  const NormalRankModule& power = Module(pb::eRT_FightPower);
+  EXPECT_TRUE(power.GetRankList().empty());
+  EXPECT_EQ(power.GetPlayerRankIndex(), 0u);
+  EXPECT_EQ(power.GetPlayerRankValue(), 0u);
+  EXPECT_EQ(power.GetPlayerRankInfo(), nullptr);
+  // The next role asks at once, for every kind.
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_FightPower));
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_Consortia));
+  EXPECT_EQ(requests, 2);
+}
+
+TEST_F(RankMgrTest, ASecondSetUpHandlesEachMessageOnce) {
+  std::vector<std::uint32_t> liked;
+  mgr.OnRankLikeAction.Add([&liked](std::uint32_t counter) { liked.push_back(counter); });
+  mgr.Release();
+  mgr.Init();
+  mgr.Init();
+  Receive(MSG_RANK_RANKLIST_RES, List(pb::eRT_PetDex, {{1, "a"}}));
+  Receive(MSG_ARENA_RANK_LIST_RES, pb::MsgArenaRankListRes());
+  pb::MsgRankRankLikeRes like;
+  like.set_rankvaluetype(52);
+  Receive(MSG_RANK_LIKE_RES, like);
+  EXPECT_EQ(lists, (std::vector<std::int32_t>{2, 7}));
+  EXPECT_EQ(liked, std::vector<std::uint32_t>{52});
+  mgr.Release();
+  Receive(MSG_RANK_RANKLIST_RES, List(pb::eRT_PetDex, {{1, "a"}}));
+  EXPECT_EQ(lists.size(), 2u);
+}
+
+}  // namespace

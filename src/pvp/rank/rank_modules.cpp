@@ -1,0 +1,48 @@
+#include "pvp/rank/rank_modules.h"
+
+#include "net/protocol_tools.h"
+#include "world/player/player_mgr.h"
+
+void NormalRankModule::GetRankListReqImpl() {
+  pb::MsgRankRankListReq req;
+  req.set_ranktype(static_cast<std::uint32_t>(rankType));
+  NetMgr::Instance().SendMsg(MSG_RANK_RANKLIST_REQ, req);
+}
+
+bool NormalRankModule::GetRankListRes(const std::vector<std::uint8_t>& _bytes) {
+  auto res = ProtocolTools::ParseFrom<pb::MsgRankRankListRes>(_bytes);
+  if (!res || static_cast<std::int64_t>(res->ranktype()) != rankType) return false;
+  playerRankIndex = res->playerrankindex();
+  playerRankValue = res->playerrankvalue();
+  rankList.assign(std::make_move_iterator(res->mutable_rankitemlist()->begin()),
+                  std::make_move_iterator(res->mutable_rankitemlist()->end()));
+  return true;
+}
+
+ArenaPvpRankModule::ArenaPvpRankModule(SelfId _selfId)
+    : RankModule(pb::eRT_ArenaPvp, MSG_ARENA_RANK_LIST_RES), selfId(std::move(_selfId)) {
+  if (!selfId) selfId = [] { return PlayerMgr::Instance().GetDBID(); };
+}
+
+void ArenaPvpRankModule::GetRankListReqImpl() {
+  pb::MsgArenaRankListReq req;
+  req.set_pageindex(1);
+  NetMgr::Instance().SendMsg(MSG_ARENA_RANK_LIST_REQ, req);
+}
+
+bool ArenaPvpRankModule::GetRankListRes(const std::vector<std::uint8_t>& _bytes) {
+  auto res = ProtocolTools::ParseFrom<pb::MsgArenaRankListRes>(_bytes);
+  if (!res) return false;
+  rankList.assign(std::make_move_iterator(res->mutable_msgranitems()->begin()),
+                  std::make_move_iterator(res->mutable_msgranitems()->end()));
+  playerRankIndex = 0;
+  playerRankValue = 0;
+  const std::uint64_t self = selfId();
+  for (const pb::MsgArenaRankItem& item : rankList) {
+    if (item.userid() != self) continue;
+    playerRankIndex = item.rankindex();
+    playerRankValue = item.arenapoint();
+    break;
+  }
+  return true;
+}

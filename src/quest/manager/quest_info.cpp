@@ -1,0 +1,56 @@
+#include "quest/manager/quest_info.h"
+
+namespace {
+
+bool IsGivePetType(eQuestTargetType _type) {
+  switch (_type) {
+    case eQuestTargetType::eQTT_NpcLookPet:
+    case eQuestTargetType::eQTT_GiveNpcPet:
+    case eQuestTargetType::eQTT_GiveNpcPetLv:
+    case eQuestTargetType::eQTT_GiveNpcPetSex:
+    case eQuestTargetType::eQTT_SwitchPetWithNpc:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+const QuestTargetInfo* QuestInfo::GetTargetInfo(std::uint32_t _index) const {
+  if (_index >= targetInfo.size() || !targetInfo[_index]) return nullptr;
+  return &*targetInfo[_index];
+}
+
+bool QuestInfo::IsQuestTargetFinish(std::uint32_t _questTargetId) const {
+  for (const auto& slot : targetInfo) {
+    if (slot && slot->questTargetId == _questTargetId) return slot->isCompleted;
+  }
+  return false;
+}
+
+bool QuestInfo::IsHaveQuestTargetType(eQuestTargetType _type) const {
+  for (const auto& slot : targetInfo) {
+    if (slot && slot->questTargetCfg != nullptr && slot->questTargetCfg->TargetType == _type) return true;
+  }
+  return false;
+}
+
+bool QuestInfo::IsHaveGivePetQuest() const {
+  for (const auto& slot : targetInfo) {
+    if (slot && slot->questTargetCfg != nullptr && IsGivePetType(slot->questTargetCfg->TargetType)) return true;
+  }
+  return false;
+}
+
+bool QuestInfo::IsHaveGiveRuneQuest() const {
+  return IsHaveQuestTargetType(eQuestTargetType::eQTT_NpcLookRune) || IsHaveQuestTargetType(eQuestTargetType::eQTT_GiveNpcRune);
+}
+
+void QuestInfo::Clear() {
+  questId = 0;
+  questCfg = nullptr;
+  questStatus = eQuestStatus::eQS_None;
+  updateTime = 0;
+  for (auto& slot : targetInfo) slot.reset();
+}

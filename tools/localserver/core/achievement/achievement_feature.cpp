@@ -1,0 +1,305 @@
+#include "tools/localserver/core/achievement/achievement_feature.h"
+
+#include <algorithm>
+#include <string>
+
+#include "config/framework/reward_item.h"
+#include "config/tables/achievement_config.h"
+#include "config/tables/character_config.h"
+#include "config/tables/store_config.h"
+#include "engine/log/log.h"
+#include "proto/achievement.pb.h"
+#include "proto/item.pb.h"
+#include "proto/msg_types.h"
+#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/role/role_feature.h"
+#include "tools/localserver/core/store/currency_feature.h"
+
+using Stmt = ServerDb::Stmt;
+
+namespace {
+
+constexpr const char* kAchievementReason = "achievement";
+constexpr auto kCatch = static_cast<std::uint32_t>(eAchievementType::eAT_CatchPet);
+constexpr auto kDex = static_cast<std::uint32_t>(eAchievementType::eAT_PetDex);
+constexpr auto kNpc = static_cast<std::uint32_t>(eAchievementType::eAT_DefeatedNpc);
+
+std::int64_t Key(std::uint64_t v) { return static_cast<std::int64_t>(v); }
+
+bool IsPetCountType(std::uint32_t type) { return type >= 30 && type <= 32; }
+
+bool PetMeets(const pb::MsgPetInfo& pet, std::uint32_t type, std::uint32_t condition) {
+  if (pet.isegg()) return false;
+  switch (type) {
+    case 30: return pet.level() >= condition;
+    case 31: return pet.degree() >= condition;
+    case 32: return pet.star() >= condition;
+    default: return false;
+  }
+}
+
+std::vector<std::uint32_t> Ids(ServerContext& ctx, const char* sql, std::uint64_t role) {
+  std::vector<std::uint32_t> ids;
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, sql);
+  s.Bind(1, Key(role));
+  while (s.Step()) ids.push_back(static_cast<std::uint32_t>(s.Int(0)));
+  return ids;
+}
+
+bool Has(ServerContext& ctx, const char* sql, std::uint64_t role, std::uint32_t id) {
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, sql);
+  s.Bind(1, Key(role)).Bind(2, static_cast<std::int64_t>(id));
+  return s.Step();
+}
+
+void Insert(ServerContext& ctx, const char* sql, std::uint64_t role, std::uint32_t id) {
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, sql);
+  s.Bind(1, Key(role)).Bind(2, static_cast<std::int64_t>(id));
+  s.Run();
+}
+
+void AddPoints(ServerContext& ctx, std::uint64_t role, std::uint32_t points) {
+  if (points == 0) return;
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db,
+         "INSERT INTO achievement_points (role, points) VALUES (?, ?)"
+         " ON CONFLICT (role) DO UPDATE SET points = points + excluded.points");
+  s.Bind(1, Key(role)).Bind(2, static_cast<std::int64_t>(points));
+  s.Run();
+}
+
+template <class V>
+const V* Row(ServerContext& ctx, const char* path, std::uint32_t id) {
+  try {
+    const auto* row = ctx.tables.Get<std::uint32_t, V>(path).Find(id);
+    return row != nullptr ? row->get() : nullptr;
+  } catch (const std::exception& e) {
+    ELOG_WARN("localserver: achievements read no {} table: {}", path, e.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void ServerAchievements::AddMigrations(ServerDb& db) {
+  db.AddMigration("achievements", 1,
+                  "CREATE TABLE IF NOT EXISTS achievement_progress (role INTEGER NOT NULL, type INTEGER NOT NULL,"
+                  " progress INTEGER NOT NULL, PRIMARY KEY (role, type));"
+                  "CREATE TABLE IF NOT EXISTS achievement_species (role INTEGER NOT NULL, species INTEGER NOT NULL,"
+                  " PRIMARY KEY (role, species));"
+                  "CREATE TABLE IF NOT EXISTS achievement_taken (role INTEGER NOT NULL, id INTEGER NOT NULL,"
+                  " PRIMARY KEY (role, id));"
+                  "CREATE TABLE IF NOT EXISTS achievement_points (role INTEGER PRIMARY KEY, points INTEGER NOT NULL);"
+                  "CREATE TABLE IF NOT EXISTS achievement_boxes (role INTEGER NOT NULL, id INTEGER NOT NULL,"
+                  " PRIMARY KEY (role, id));");
+}
+
+const std::vector<std::uint32_t>& ServerAchievements::CountedTypes() {
+  static const std::vector<std::uint32_t> types{kCatch, kDex, kNpc};
+  return types;
+}
+
+void ServerAchievements::Count(Session& session, std::uint32_t type, std::uint32_t by) {
+  {
+    auto lock = ctx.db.Lock();
+    Stmt s(ctx.db,
+           "INSERT INTO achievement_progress (role, type, progress) VALUES (?, ?, ?)"
+           " ON CONFLICT (role, type) DO UPDATE SET progress = progress + excluded.progress");
+    s.Bind(1, Key(session.roleDbid)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, static_cast<std::int64_t>(by));
+    s.Run();
+  }
+  PushProgress(session, {type});
+}
+
+void ServerAchievements::Owned(std::uint64_t role, std::uint32_t species, Session* session) {
+  if (species == 0) return;
+  bool added = false;
+  {
+    auto lock = ctx.db.Lock();
+    Stmt s(ctx.db, "INSERT OR IGNORE INTO achievement_species (role, species) VALUES (?, ?)");
+    s.Bind(1, Key(role)).Bind(2, static_cast<std::int64_t>(species));
+    s.Run();
+    Stmt changes(ctx.db, "SELECT changes()");
+    added = changes.Step() && changes.Int(0) > 0;
+  }
+  if (added && session != nullptr && session->roleDbid == role) PushProgress(*session, {kDex});
+}
+
+std::uint32_t ServerAchievements::Progress(std::uint64_t role, std::uint32_t type, std::uint32_t condition) {
+  if (IsPetCountType(type)) {
+    std::uint32_t n = 0;
+    for (std::uint32_t container : {PetStore::kTeam, PetStore::kBag}) {
+      for (const StoredPet& pet : pets.Store().List(role, container)) n += PetMeets(pet.info, type, condition) ? 1u : 0u;
+    }
+    return n;
+  }
+  auto lock = ctx.db.Lock();
+  if (type == kDex) {
+    Stmt s(ctx.db, "SELECT COUNT(*) FROM achievement_species WHERE role = ?");
+    s.Bind(1, Key(role));
+    return s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0u;
+  }
+  Stmt s(ctx.db, "SELECT progress FROM achievement_progress WHERE role = ? AND type = ?");
+  s.Bind(1, Key(role)).Bind(2, static_cast<std::int64_t>(type));
+  return s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0u;
+}
+
+std::uint32_t ServerAchievements::Points(std::uint64_t role) {
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, "SELECT points FROM achievement_points WHERE role = ?");
+  s.Bind(1, Key(role));
+  return s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0u;
+}
+
+std::vector<std::uint32_t> ServerAchievements::Taken(std::uint64_t role) {
+  return Ids(ctx, "SELECT id FROM achievement_taken WHERE role = ? ORDER BY id", role);
+}
+
+std::vector<std::uint32_t> ServerAchievements::Boxes(std::uint64_t role) {
+  return Ids(ctx, "SELECT id FROM achievement_boxes WHERE role = ? ORDER BY id", role);
+}
+
+void ServerAchievements::PushProgress(Session& session, const std::vector<std::uint32_t>& types) {
+  pb::AchievementActionInfoSync sync;
+  for (std::uint32_t type : types) {
+    auto* info = sync.add_actioninfos();
+    info->set_action(type);
+    info->set_progress(Progress(session.roleDbid, type, 0));
+  }
+  session.Send(MSG_ACHIEVEMENT_ACTION_INFO_SYNC, sync);
+}
+
+void ServerAchievements::PushRewards(Session& session) {
+  pb::AchievementRewardInfoSync sync;
+  for (std::uint32_t id : Taken(session.roleDbid)) {
+    auto* info = sync.add_rewardinfos();
+    info->set_id(id);
+    info->set_isgetreward(1);
+  }
+  session.Send(MSG_ACHIEVEMENT_REWARD_INFO_SYNC, sync);
+}
+
+void ServerAchievements::PushBoxes(Session& session) {
+  pb::MsgAchievementBoxRwdSync sync;
+  for (std::uint32_t id : Boxes(session.roleDbid)) sync.add_getboxcfgid(id);
+  sync.set_achievepoint(Points(session.roleDbid));
+  session.Send(MSG_ACHIEVEMENT_BOXRWD_SYNC, sync);
+}
+
+void ServerAchievements::EnterWorld(Session& session) {
+  // Species held before this server counted them count once too.
+  for (std::uint32_t container : {PetStore::kTeam, PetStore::kBag}) {
+    for (const StoredPet& pet : pets.Store().List(session.roleDbid, container)) {
+      if (!pet.info.isegg()) Owned(session.roleDbid, pet.info.petcfgid(), nullptr);
+    }
+  }
+  PushProgress(session, CountedTypes());
+  PushRewards(session);
+  PushBoxes(session);
+}
+
+std::optional<std::string> ServerAchievements::ClaimReward(Session& session, std::uint32_t id) {
+  const std::uint64_t role = session.roleDbid;
+  const AchievementConfig* row = Row<AchievementConfig>(ctx, "Achievement", id);
+  if (row == nullptr) return "no such achievement";
+  const std::uint32_t reached = Progress(role, row->Action, row->Condition);
+  if (reached < row->Progress) return "progress " + std::to_string(reached) + " of " + std::to_string(row->Progress);
+  std::optional<RoleLevel> before, now;
+  {
+    ServerDb::Transaction tx(ctx.db);
+    if (Has(ctx, "SELECT 1 FROM achievement_taken WHERE role = ? AND id = ?", role, id)) return "taken already";
+    ServerCurrency::Changes money;
+    if (row->GoldReward > 0) money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), row->GoldReward);
+    if (row->DiamondReward > 0) money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), row->DiamondReward);
+    if (!money.empty() && !currency.Change(role, money, kAchievementReason, &session)) return "the currency refused the reward";
+    std::vector<ItemChange> gains;
+    for (std::size_t i = 0; i < row->ItemId.size(); ++i) {
+      const std::uint32_t number = i < row->ItemNumber.size() ? row->ItemNumber[i] : 0;
+      if (row->ItemId[i] != 0 && number != 0) gains.push_back({row->ItemId[i], static_cast<std::int64_t>(number)});
+    }
+    if (!gains.empty() && !items.Change(role, gains, &session)) return "the bag refused the reward";
+    if (row->GetExp > 0) {
+      before = ctx.roles.Level(role);
+      now = ctx.roles.AddExp(role, row->GetExp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
+    }
+    AddPoints(ctx, role, row->AchievePoint);
+    Insert(ctx, "INSERT INTO achievement_taken (role, id) VALUES (?, ?)", role, id);
+    tx.Commit();
+  }
+  ELOG_INFO("localserver: role {} took achievement {}", role, id);
+  pb::AchievementGetRewardRes res;
+  res.set_id(id);
+  session.Send(MSG_ACHIEVEMENT_GET_REWARD_RES, res);
+  PushRewards(session);
+  PushBoxes(session);
+  if (now) SendRoleExpResult(ctx, session, before, *now);
+  return std::nullopt;
+}
+
+std::optional<std::string> ServerAchievements::ClaimBox(Session& session, std::uint32_t boxId) {
+  const std::uint64_t role = session.roleDbid;
+  const AchievementBoxConfig* box = Row<AchievementBoxConfig>(ctx, "AchievementBox", boxId);
+  if (box == nullptr) return "no such box";
+  {
+    ServerDb::Transaction tx(ctx.db);
+    const std::uint32_t points = Points(role);
+    if (points < box->NeedAchievePoint) return std::to_string(points) + " points of " + std::to_string(box->NeedAchievePoint);
+    if (Has(ctx, "SELECT 1 FROM achievement_boxes WHERE role = ? AND id = ?", role, boxId)) return "opened already";
+    ServerCurrency::Changes money;
+    std::vector<ItemChange> gains;
+    for (const RewardItem& r : box->rwdConfigMgr.GetRewardItemList()) {
+      if (r.number == 0) continue;
+      if (r.rwdType == eRewardItemType::eRTT_Gold) {
+        money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), static_cast<std::int64_t>(r.number));
+      } else if (r.rwdType == eRewardItemType::eRTT_Diamond) {
+        money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), static_cast<std::int64_t>(r.number));
+      } else if (r.rwdType == eRewardItemType::eRTT_Item) {
+        gains.push_back({r.id, static_cast<std::int64_t>(r.number)});
+      } else {
+        // Refused whole: a box opened with part of its rewards left out would be lost for good.
+        return "no grant for reward kind " + std::to_string(static_cast<int>(r.rwdType));
+      }
+    }
+    if (!money.empty() && !currency.Change(role, money, kAchievementReason, &session)) return "the currency refused the box";
+    if (!gains.empty() && !items.Change(role, gains, &session)) return "the bag refused the box";
+    Insert(ctx, "INSERT INTO achievement_boxes (role, id) VALUES (?, ?)", role, boxId);
+    tx.Commit();
+  }
+  ELOG_INFO("localserver: role {} opened achievement box {}", role, boxId);
+  pb::MsgAchievementGetBoxRes res;
+  res.set_getboxcfgid(boxId);
+  session.Send(MSG_ACHIEVEMENT_GETBOX_RES, res);
+  PushBoxes(session);
+  return std::nullopt;
+}
+
+ServerAchievements& RegisterAchievementFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
+  ServerAchievements::AddMigrations(ctx.db);
+  ServerAchievements& achievements = ctx.Keep<ServerAchievements>(ctx, pets, items, currency);
+  ELOG_INFO(
+      "localserver: achievements count pets caught (1), species owned (10), NPC battles won (20) and the pet level, degree "
+      "and star counts (30-32); every other type stays at 0");
+  ctx.onEnterWorld.push_back([&achievements](Session& session) { achievements.EnterWorld(session); });
+  pets.onGranted.push_back([&achievements](std::uint64_t role, const pb::MsgPetInfo& pet, Session* session) {
+    if (!pet.isegg()) achievements.Owned(role, pet.petcfgid(), session);
+  });
+  using L = Session::Listener;
+  ctx.handlers.Handle<pb::AchievementGetRewardReq>(L::Gate, MSG_ACHIEVEMENT_GET_REWARD_REQ, Needs::InWorld,
+                                                   [&achievements](Session& s, const pb::AchievementGetRewardReq& r) {
+                                                     if (const auto why = achievements.ClaimReward(s, r.id())) {
+                                                       ELOG_WARN("localserver: achievement {} of role {} refused: {}", r.id(), s.roleDbid, *why);
+                                                     }
+                                                   });
+  ctx.handlers.Handle<pb::MsgAchievementGetBoxReq>(L::Gate, MSG_ACHIEVEMENT_GETBOX_REQ, Needs::InWorld,
+                                                   [&achievements](Session& s, const pb::MsgAchievementGetBoxReq& r) {
+                                                     if (const auto why = achievements.ClaimBox(s, r.getboxcfgid())) {
+                                                       ELOG_WARN("localserver: achievement box {} of role {} refused: {}", r.getboxcfgid(), s.roleDbid,
+                                                                 *why);
+                                                     }
+                                                   });
+  return achievements;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Achievements: each role's progress per achievement type as this server sees it (pets caught,
+// species owned, NPC battles won), the rows whose rewards were taken, the achievement points and
+// the point boxes opened, kept in SQLite. The pet-count types (pet level, degree, star) are
+// counted from the role's pets at the moment of the claim. A claim is decided here from the
+// tables and these counts, never from the client's numbers, and grants through the currency
+// ledger (reason "achievement"), the role's experience and the bag in the transaction that
+// records it; a refused claim changes nothing, gets no answer and one log line. I/O thread only.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "tools/localserver/core/server/server_context.h"
+
+class ServerCurrency;
+class ServerItems;
+class ServerPets;
+
+class ServerAchievements {
+ public:
+  static void AddMigrations(ServerDb& db);
+  ServerAchievements(ServerContext& ctx_, ServerPets& pets_, ServerItems& items_, ServerCurrency& currency_)
+      : ctx(ctx_), pets(pets_), items(items_), currency(currency_) {}
+
+  // The types this server counts, in push order.
+  static const std::vector<std::uint32_t>& CountedTypes();
+
+  // Adds to the counter of a type and pushes it to the session.
+  void Count(Session& session, std::uint32_t type, std::uint32_t by);
+  // Counts a species the role owns for the first time.
+  void Owned(std::uint64_t role, std::uint32_t species, Session* session);
+  // The counter of a type for the role; the pet-count types count the held pets.
+  std::uint32_t Progress(std::uint64_t role, std::uint32_t type, std::uint32_t condition);
+  std::uint32_t Points(std::uint64_t role);
+  std::vector<std::uint32_t> Taken(std::uint64_t role);
+  std::vector<std::uint32_t> Boxes(std::uint64_t role);
+
+  void PushProgress(Session& session, const std::vector<std::uint32_t>& types);
+  void PushRewards(Session& session);
+  void PushBoxes(Session& session);
+  void EnterWorld(Session& session);
+
+  // 123002 and 123005: the refusal, none when granted.
+  std::optional<std::string> ClaimReward(Session& session, std::uint32_t id);
+  std::optional<std::string> ClaimBox(Session& session, std::uint32_t boxId);
+
+ private:
+  ServerContext& ctx;
+  ServerPets& pets;
+  ServerItems& items;
+  ServerCurrency& currency;
+};
+
+// Registers the tables ("achievements"), the world-entry pushes (123000, 123001, 123004) and the
+// claim handlers (123002, 123005); the counting hooks are joined in features.cpp.
+ServerAchievements& RegisterAchievementFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency);

@@ -1,0 +1,75 @@
+#pragma once
+// Real-money charging on the local server. The backend's order route files an order priced from
+// the server's own charge table, for a known row and a role of the asking account on this server;
+// the payment platform stand-in (pay_platform.h) confirms it and sends a signed notification to the
+// channel pay notify route, which verifies it (signature, time, order, row, amount, transaction)
+// and credits once: the order's state, the pay ledger, the diamonds (reason "charge"; the first
+// purchase of a diamond row doubles them), a card's days (the options' monthCardDays) or the
+// permanent card, the pay total and VIP level and every first-charge tier now reached, all in one
+// transaction. Then the role's session gets the pushes (125005, 125000,
+// the currencies, 126000, 139000 for a card, 125001 per tier); a role not in the world reads its state at the next
+// entry (125000 with the others). Nothing the client sends is a price or a credit.
+// The order and notify routes run on the backend's threads; the credit runs on the I/O thread.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/localserver/core/charge/pay_platform.h"
+#include "tools/localserver/core/server/server_context.h"
+
+class ChargeConfig;
+class ServerCurrency;
+class ServerItems;
+class ServerMonthCards;
+class ServerVip;
+
+class ServerCharge {
+ public:
+  // How far a notification's time may lie from the server clock.
+  static constexpr std::int64_t kNotifyWindowSeconds = 600;
+  static constexpr const char* kConfirmPath = "/pay-platform/confirm";
+  static constexpr const char* kNotifyPath = "/api/sdk/xss/notify";
+
+  // The card rows: month card 1, the permanent card, month card 2.
+  static constexpr std::uint32_t kMonthCardRow = 100;
+  static constexpr std::uint32_t kForeverCardRow = 101;
+  static constexpr std::uint32_t kGoodMonthCardRow = 102;
+
+  ServerCharge(ServerContext& ctx_, ServerCurrency& currency_, ServerVip& vip_, ServerMonthCards& cards_, ServerItems& items_)
+      : ctx(ctx_), currency(currency_), vip(vip_), cards(cards_), items(items_), platform(ctx_.db) {}
+
+  // The order route: {"orderNo"} or a WebRefusal.
+  nlohmann::json FileOrder(const nlohmann::json& params);
+  // The platform's confirm address: the body is an order number.
+  WebRoutes::PlainAnswer Confirm(const std::string& orderNo);
+  // The channel pay notify route: the platform's signed body.
+  WebRoutes::PlainAnswer Notify(const std::string& wire);
+  // 125000: the counts, the pay total (in cents), today's counters, the tiers granted.
+  void Push(Session& session);
+  PayPlatform& Platform() { return platform; }
+
+  // Run inside the credit's transaction, after the charge's own changes: a feature that sells
+  // through a charge row records what the row bought (its pushes go out through AfterCommit).
+  // A refusal rolls the whole credit back, so the platform's retry finds the order unpaid.
+  std::vector<std::function<std::optional<std::string>(std::uint64_t role, const ChargeConfig& row)>> onCredited;
+  // Asked before an order is filed: the refusal of a feature that decides who may buy the row.
+  std::vector<std::function<std::optional<std::string>(std::uint64_t role, const ChargeConfig& row)>> filingChecks;
+
+ private:
+  enum class Outcome { Credited, Repeat, Refused };
+  Outcome Credit(const PayPlatform::Notification& n, std::string& reason);
+
+  ServerContext& ctx;
+  ServerCurrency& currency;
+  ServerVip& vip;
+  ServerMonthCards& cards;
+  ServerItems& items;
+  PayPlatform platform;
+};
+
+ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip, ServerMonthCards& cards,
+                                    ServerItems& items);

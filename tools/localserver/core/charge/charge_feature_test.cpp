@@ -1,0 +1,230 @@
+// Real-money charging on the local server: orders filed only for the asking account's role and
+// priced from the server's table, and the notify route's checks, which credit a good payment once
+// and nothing else.
+#include "tools/localserver/core/charge/charge_feature.h"
+
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "proto/charge.pb.h"
+#include "proto/msg_types.h"
+#include "tools/localserver/core/store/currency_store.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+constexpr std::uint32_t kChargeDiamond = 2;
+// Rows of content/tables/charge.txt: 60 diamonds for 0.99 and 300 diamonds for 4.99 (English).
+constexpr std::uint32_t kChargeRow60 = 1;
+constexpr std::uint32_t kChargePoint60 = 101;
+constexpr std::uint32_t kChargeRow300 = 2;
+
+class ChargeFeatureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    client = harness.NewClient();
+    const auto self = client->Play("device-pia", "Pia");
+    ASSERT_TRUE(self.has_value());
+    role = self->dbid();
+    account = client->LastCredentials()->accountId;
+  }
+  nlohmann::json OrderParams(std::uint64_t ofAccount, std::uint64_t ofRole, std::uint32_t point, std::uint32_t row) {
+    return {{"accountId", std::to_string(ofAccount)}, {"serverId", "1"}, {"playerId", std::to_string(ofRole)},
+            {"productType", std::to_string(point)}, {"productId", std::to_string(row)}, {"extraParams", ""}};
+  }
+  // The order number, or none when turned down.
+  std::optional<std::string> Order(const nlohmann::json& params) {
+    const auto envelope = client->PostBackend("/api/v1/order", params);
+    if (!envelope || (*envelope)["code"] != 0) return std::nullopt;
+    return (*envelope)["data"]["orderNo"].get<std::string>();
+  }
+  httplib::Result Post(const std::string& path, const std::string& body) {
+    httplib::Client http(LocalServerOptions::LOOPBACK, harness.Server().HttpPort());
+    return http.Post(path, body, "text/plain");
+  }
+  std::string Secret() {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "SELECT secret FROM pay_platform WHERE id = 1");
+    return s.Step() ? s.Text(0) : std::string();
+  }
+  std::int64_t Count(const char* sql) {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, sql);
+    return s.Step() ? s.Int(0) : -1;
+  }
+  static std::string Wire(const PayPlatform::Notification& m, const std::string& key) {
+    const std::string payload = nlohmann::json{{"orderNo", m.orderNo}, {"chargeId", m.chargeId}, {"amount", m.cents},
+                                               {"transactionId", m.transactionId}, {"time", m.time}}
+                                    .dump();
+    return nlohmann::json{{"payload", payload}, {"sign", PayPlatform::Sign(key, payload)}}.dump();
+  }
+  std::uint64_t Diamonds() { return CurrencyStore(harness.Server().Db()).Amount(role, kChargeDiamond); }
+
+  LocalServerHarness harness;
+  std::unique_ptr<ScriptClient> client;
+  std::uint64_t role = 0;
+  std::uint64_t account = 0;
+};
+
+TEST_F(ChargeFeatureTest, AnOrderIsFiledOnlyForTheAccountsOwnRoleAndAKnownRow) {
+  auto other = harness.NewClient();
+  const auto rival = other->Play("device-rolf", "Rolf");
+  ASSERT_TRUE(rival.has_value());
+  EXPECT_FALSE(Order(OrderParams(account, rival->dbid(), kChargePoint60, kChargeRow60))) << "another account's role";
+  EXPECT_FALSE(Order(OrderParams(account, role, kChargePoint60, 999))) << "no such row";
+  EXPECT_FALSE(Order(OrderParams(account, role, 555, kChargeRow60))) << "the row's point differs";
+  const auto order = Order(OrderParams(account, role, kChargePoint60, kChargeRow60));
+  ASSERT_TRUE(order);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM charge_orders"), 1);
+  EXPECT_EQ(Count("SELECT cents FROM charge_orders"), 99) << "priced from the server's own table";
+}
+
+TEST_F(ChargeFeatureTest, AConfirmedOrderCreditsOncePushesTheStateAndANewSessionReadsIt) {
+  const std::uint64_t before = Diamonds();
+  const auto order = Order(OrderParams(account, role, kChargePoint60, kChargeRow60));
+  ASSERT_TRUE(order);
+  client->Forget();
+  const auto confirmed = Post(ServerCharge::kConfirmPath, *order);
+  ASSERT_TRUE(confirmed);
+  EXPECT_EQ(confirmed->status, 200);
+  EXPECT_EQ(confirmed->body, "order " + *order + " confirmed");
+  const auto success = client->WaitFor<pb::MsgChargeSuccessSync>(MSG_CHARGE_SUCCESS_SYNC);
+  ASSERT_TRUE(success);
+  EXPECT_EQ(success->chargeid(), kChargeRow60);
+  const auto state = client->WaitFor<pb::MsgChargeUserInfoSync>(MSG_CHARGE_USER_CHARGE_INFO_SYNC);
+  ASSERT_TRUE(state);
+  ASSERT_EQ(state->chargeinfo_size(), 1);
+  EXPECT_EQ(state->chargeinfo(0).chargenumber(), 1u);
+  EXPECT_EQ(state->chargecurrencynumber(), 99u) << "in cents";
+  const auto vip = client->WaitFor<pb::MsgVipInfoSync>(MSG_VIP_INFO_SYNC);
+  ASSERT_TRUE(vip);
+  EXPECT_FLOAT_EQ(vip->totalpaynumber(), 0.99f);
+  const auto tier = client->WaitFor<pb::MsgChargeFirstChargeRewardSync>(MSG_CHARGE_FIRSTCHARGEREWARD_SYNC);
+  ASSERT_TRUE(tier) << "0.99 reaches the first tier";
+  EXPECT_EQ(tier->firstchargerwdcfgid(), 1u);
+  EXPECT_EQ(Diamonds(), before + 120) << "the first purchase of the row doubles its diamonds";
+
+  const auto again = Post(ServerCharge::kConfirmPath, *order);
+  EXPECT_EQ(again->status, 409);
+  EXPECT_EQ(again->body, "order " + *order + " is not awaiting payment");
+  EXPECT_EQ(Diamonds(), before + 120);
+
+  const auto next = Order(OrderParams(account, role, kChargePoint60, kChargeRow60));
+  ASSERT_TRUE(next);
+  ASSERT_EQ(Post(ServerCharge::kConfirmPath, *next)->status, 200);
+  EXPECT_EQ(Diamonds(), before + 180) << "no bonus the second time";
+
+  auto later = harness.NewClient();
+  client->Close();
+  later->Play("device-pia", "Pia");
+  const auto entry = later->WaitFor<pb::MsgChargeUserInfoSync>(MSG_CHARGE_USER_CHARGE_INFO_SYNC);
+  ASSERT_TRUE(entry);
+  ASSERT_EQ(entry->chargeinfo_size(), 1);
+  EXPECT_EQ(entry->chargeinfo(0).chargenumber(), 2u);
+  EXPECT_EQ(entry->chargecurrencynumber(), 198u);
+  ASSERT_EQ(entry->hadgetfirstchargerwdcfgid_size(), 1);
+  EXPECT_EQ(entry->hadgetfirstchargerwdcfgid(0), 1u);
+}
+
+TEST_F(ChargeFeatureTest, ACardRowGivesItsCardAndIsNotSoldAgainWhileHeld) {
+  struct Card {
+    std::uint32_t row, point;
+    bool forever;
+  };
+  for (const Card& c : {Card{ServerCharge::kMonthCardRow, 202, false}, Card{ServerCharge::kForeverCardRow, 203, true}}) {
+    SCOPED_TRACE(c.row);
+    const std::uint64_t before = Diamonds();
+    const auto order = Order(OrderParams(account, role, c.point, c.row));
+    ASSERT_TRUE(order);
+    client->Forget();
+    ASSERT_EQ(Post(ServerCharge::kConfirmPath, *order)->status, 200);
+    const auto cards = client->WaitFor<pb::MsgMonthCardInfoSync>(MSG_MONTHCARD_INFO_SYNC);
+    ASSERT_TRUE(cards);
+    if (c.forever) {
+      EXPECT_TRUE(cards->havebuyforevercard());
+    } else {
+      ASSERT_EQ(cards->monthdiamond_size(), 1);
+      EXPECT_EQ(cards->monthdiamond(0).type(), 1u);
+      EXPECT_EQ(cards->monthdiamond(0).leftday(), 30u);
+    }
+    EXPECT_EQ(Diamonds(), before + (c.forever ? 980 : 300)) << "a card's diamonds are not doubled";
+    EXPECT_FALSE(Order(OrderParams(account, role, c.point, c.row))) << "held: not sold again";
+  }
+  EXPECT_FALSE(Order(OrderParams(account, role, 201, 3))) << "a card row that sells no card";
+}
+
+struct ChargeNotifyCase {
+  const char* name;
+  // Changes the good notification (or the wire) before it is sent; none sends the good one.
+  std::function<void(PayPlatform::Notification&)> forge;
+  bool badSignature = false;
+  bool pay = true;  // the first good notification goes first (a repeat, a reused transaction)
+  int status;
+  bool credited;
+};
+
+TEST_F(ChargeFeatureTest, TheNotifyRouteCreditsAGoodPaymentOnceAndForgeriesNothing) {
+  const ChargeNotifyCase cases[] = {
+      {"good", nullptr, false, false, 200, true},
+      {"repeat", nullptr, false, true, 200, false},
+      {"bad signature", nullptr, true, false, 400, false},
+      {"wrong amount", [](PayPlatform::Notification& n) { n.cents = 1; }, false, false, 400, false},
+      {"wrong row", [](PayPlatform::Notification& n) { n.chargeId = kChargeRow300; }, false, false, 400, false},
+      {"unknown order", [](PayPlatform::Notification& n) { n.orderNo = "LS0000"; }, false, false, 400, false},
+      {"stale time", [](PayPlatform::Notification& n) { n.time -= 601; }, false, false, 400, false},
+  };
+  const std::string secret = [&] {
+    // Checking any signature makes the platform's secret.
+    EXPECT_EQ(Post(ServerCharge::kNotifyPath, R"({"payload": "{}", "sign": "00"})")->status, 400);
+    return Secret();
+  }();
+  ASSERT_FALSE(secret.empty());
+  for (const ChargeNotifyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto order = Order(OrderParams(account, role, kChargePoint60, kChargeRow60));
+    ASSERT_TRUE(order);
+    PayPlatform::Notification n{*order, kChargeRow60, 99, PayPlatform::NewTransactionId(), static_cast<std::int64_t>(harness.Server().Clock().Now())};
+    if (c.pay) {
+      ASSERT_EQ(Post(ServerCharge::kNotifyPath, Wire(n, secret))->status, 200);
+    }
+    const std::uint64_t diamonds = Diamonds();
+    const std::int64_t ledger = Count("SELECT COUNT(*) FROM pay_ledger");
+    const std::int64_t logged = static_cast<std::int64_t>(CurrencyStore(harness.Server().Db()).LogOf(role).size());
+    PayPlatform::Notification sent = n;
+    if (c.forge) c.forge(sent);
+    const auto answer = Post(ServerCharge::kNotifyPath, Wire(sent, c.badSignature ? secret + "x" : secret));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, c.status);
+    if (c.credited) {
+      EXPECT_EQ(Count("SELECT COUNT(*) FROM pay_ledger"), ledger + 1);
+      EXPECT_GT(Diamonds(), diamonds);
+    } else {
+      EXPECT_EQ(Count("SELECT COUNT(*) FROM pay_ledger"), ledger) << "the pay ledger is as it was";
+      EXPECT_EQ(Diamonds(), diamonds) << "the currency ledger is as it was";
+      EXPECT_EQ(static_cast<std::int64_t>(CurrencyStore(harness.Server().Db()).LogOf(role).size()), logged);
+    }
+  }
+  // A transaction id seen on one order does not pay for another.
+  const auto first = Order(OrderParams(account, role, kChargePoint60, kChargeRow60));
+  const auto second = Order(OrderParams(account, role, kChargePoint60, kChargeRow60));
+  ASSERT_TRUE(first && second);
+  const std::int64_t now = static_cast<std::int64_t>(harness.Server().Clock().Now());
+  const std::string txn = PayPlatform::NewTransactionId();
+  ASSERT_EQ(Post(ServerCharge::kNotifyPath, Wire({*first, kChargeRow60, 99, txn, now}, secret))->status, 200);
+  const std::uint64_t diamonds = Diamonds();
+  const std::int64_t ledger = Count("SELECT COUNT(*) FROM pay_ledger");
+  EXPECT_EQ(Post(ServerCharge::kNotifyPath, Wire({*second, kChargeRow60, 99, txn, now}, secret))->status, 400) << "reused transaction";
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM pay_ledger"), ledger);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM charge_orders WHERE state = 'credited'"), 3) << "good, repeat's own payment, first";
+}
+
+}  // namespace

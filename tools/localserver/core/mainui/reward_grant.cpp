@@ -1,0 +1,98 @@
+#include "tools/localserver/core/mainui/reward_grant.h"
+
+#include <utility>
+
+#include "config/framework/reward_item.h"
+#include "config/tables/store_config.h"
+#include "engine/log/log.h"
+#include "tools/localserver/core/bikes/bikes_feature.h"
+#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/rune/rune_feature.h"
+#include "tools/localserver/core/social/friend_stamina.h"
+#include "tools/localserver/core/store/currency_feature.h"
+
+std::optional<std::string> RewardGrants::KindRefusal(const std::vector<RewardItem>& rewards) const {
+  using T = eRewardItemType;
+  for (const RewardItem& r : rewards) {
+    if (CurrencyOfReward(r.rwdType)) continue;
+    switch (r.rwdType) {
+      case T::eRTT_Item:
+      case T::eRTT_GiftBag:
+      case T::eRTT_Pet:
+      case T::eRTT_Rune:
+      case T::eRTT_Bike: break;
+      case T::eRTT_Power:
+        if (stamina == nullptr) return "power rewards have no stamina store";
+        break;
+      default: return "reward kind " + std::to_string(static_cast<int>(r.rwdType)) + " has no store";
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> RewardGrants::GrantRewards(std::uint64_t role, const std::vector<RewardItem>& rewards,
+                                                      std::string_view reason, Session* session) {
+  using T = eRewardItemType;
+  if (auto refusal = KindRefusal(rewards)) return refusal;
+  ServerCurrency::Changes money;
+  std::vector<ItemChange> bag;
+  std::vector<std::uint32_t> species;
+  std::vector<std::uint32_t> runeRows;
+  std::vector<std::uint32_t> rides;
+  std::uint64_t power = 0;
+  for (const RewardItem& r : rewards) {
+    if (const auto type = CurrencyOfReward(r.rwdType)) {
+      money.emplace_back(static_cast<std::uint32_t>(*type), static_cast<std::int64_t>(r.number));
+      continue;
+    }
+    switch (r.rwdType) {
+      case T::eRTT_Item:
+        // A table row's item list may pair an id with a count of 0: nothing to grant.
+        if (r.number != 0) bag.push_back({r.id, static_cast<std::int64_t>(r.number)});
+        break;
+      case T::eRTT_GiftBag: bag.push_back({r.id, 1}); break;
+      case T::eRTT_Pet: species.push_back(r.id); break;
+      case T::eRTT_Rune: runeRows.push_back(r.param1); break;
+      case T::eRTT_Bike: rides.push_back(r.id); break;
+      case T::eRTT_Power: power += r.number; break;
+      default: break;
+    }
+  }
+  if (power > UINT32_MAX) return "power reward too large";
+
+  ServerDb::Transaction tx(ctx.db);
+  if (!money.empty() && !currency.Change(role, money, reason, session)) return "the currencies cannot take the amounts";
+  std::vector<pb::MsgItemInfo> changedItems;
+  if (!bag.empty()) {
+    auto changed = items.Store().Apply(role, bag);
+    if (!changed) return "the bag cannot take the items";
+    changedItems = std::move(*changed);
+  }
+  for (const std::uint32_t row : runeRows) {
+    auto rune = runes.MakeRune(role, row);
+    if (!rune) return "rune row " + std::to_string(row) + " is not in the rune table";
+    runes.Store().Put(role, runes.Store().FreeIndex(role), *rune);
+  }
+  for (const std::uint32_t bike : rides) {
+    if (!bikes.Store().Add(role, bike)) return "bike " + std::to_string(bike) + " is owned already";
+  }
+  if (power > 0 && !stamina->Add(role, static_cast<std::uint32_t>(power))) return "the stamina cannot take the power";
+  // Pets last: a grant pushes its own records, so nothing after it may refuse. With more than one
+  // pet the pushes wait for the commit as a whole.
+  const bool onePet = species.size() == 1;
+  for (const std::uint32_t s : species) {
+    if (!pets.Grant(role, s, 1, onePet ? session : nullptr)) return "no room for pet " + std::to_string(s);
+  }
+  if (session != nullptr) {
+    ctx.db.AfterCommit([this, session, changedItems = std::move(changedItems), hasRunes = !runeRows.empty(),
+                        hasRides = !rides.empty(), manyPets = species.size() > 1] {
+      if (!changedItems.empty()) ServerItems::Push(*session, changedItems);
+      if (hasRunes) runes.EnterWorld(*session);
+      if (hasRides) bikes.EnterWorld(*session);
+      if (manyPets) pets.PushAll(*session);
+    });
+  }
+  tx.Commit();
+  return std::nullopt;
+}

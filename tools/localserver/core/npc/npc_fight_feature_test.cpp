@@ -1,0 +1,323 @@
+#include "tools/localserver/core/npc/npc_fight_feature.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <tuple>
+#include <vector>
+#include <string>
+
+#include "proto/field_pet.pb.h"
+#include "proto/fight.pb.h"
+#include "proto/gm_command.pb.h"
+#include "proto/msg_types.h"
+#include "proto/npc.pb.h"
+#include "proto/pet.pb.h"
+#include "proto/quest.pb.h"
+#include "proto/server_time.pb.h"
+#include "proto/walk.pb.h"
+#include "proto/zone.pb.h"
+#include "tools/localserver/core/npc/npc_feature.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace npc_fight_feature_test {
+
+constexpr std::uint32_t kTrainer = 1003;
+constexpr std::uint32_t kTrainerObj = 101003;
+constexpr std::uint32_t kRouteMap = 2000;
+constexpr std::uint32_t kZoneCostItem = 7101;
+constexpr std::uint32_t kMiner = 311;
+
+// A role on the route (or in the town), a strong pet in its team, every entry push read.
+class NpcFightTest : public ::testing::Test {
+ protected:
+  void Start(std::uint32_t scene, float x, float z, std::function<void(LocalServerOptions&)> tables = {}) {
+    harness = std::make_unique<LocalServerHarness>([scene, x, z, tables](LocalServerOptions& o) {
+      if (tables) tables(o);
+      o.entryGiftGold = 0;
+      o.secondTimer = false;
+      o.startSceneId = scene;
+      o.startX = x;
+      o.startZ = z;
+      o.demoItems = {{kZoneCostItem, 1}};
+    });
+    c = harness->NewClient();
+    ASSERT_TRUE(c->Play("device-npc", "Fighter"));
+    Gm("addpet 4 40");
+    ASSERT_TRUE(c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
+  }
+  void Gm(const std::string& line) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand(line);
+    c->Send(MSG_GM_COMMAND, gm);
+  }
+  // Whether an answer of that type came before a heartbeat's answer; the ones that came are read.
+  bool Answered(MsgTypes type) {
+    while (c->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)c->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
+    c->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
+    EXPECT_TRUE(c->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
+    const bool any = c->Unread(type) > 0;
+    return any;
+  }
+  void Drop(MsgTypes type) {
+    while (c->Unread(type) > 0) (void)c->WaitForFrame(type);
+  }
+  pb::MsgNpcFightInfoRes Record(std::uint32_t npc) {
+    Drop(MSG_NPC_FIGHTINFO_RES);
+    pb::MsgNpcFightInfoReq req;
+    req.set_npccfgid(npc);
+    c->Send(MSG_NPC_FIGHTINFO_REQ, req);
+    return c->WaitFor<pb::MsgNpcFightInfoRes>(MSG_NPC_FIGHTINFO_RES).value_or(pb::MsgNpcFightInfoRes());
+  }
+  // The normal difficulty's entry of the record.
+  static pb::MsgNpcFightInfo Normal(const pb::MsgNpcFightInfoRes& r) {
+    for (const auto& i : r.npcfightinfo()) {
+      if (i.diffcultytype() == 1) return i;
+    }
+    return {};
+  }
+  // Plays the battle that began with skill slot 1 until it ends; the end record.
+  std::optional<pb::FightFinished> PlayBattle() {
+    const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+    EXPECT_TRUE(begin && begin->roomtype() == ServerNpcFights::kRoomType);
+    if (!begin) return std::nullopt;
+    return c->FightWithFirstSkill();
+  }
+  std::optional<pb::MsgNpcSelectCommandRes> FightCommand(std::uint32_t obj) {
+    pb::MsgNpcSelectCommandReq req;
+    req.set_npcid(obj);
+    req.set_commandtype(1);
+    req.set_param1(0);
+    req.set_param2(0);
+    c->Send(MSG_NPC_SELECT_COMMAND_REQ, req);
+    return c->WaitFor<pb::MsgNpcSelectCommandRes>(MSG_NPC_SELECT_COMMAND_RES);
+  }
+  void Sweep(std::uint32_t npc, bool ten) {
+    pb::MSgNpcAutoFightReq req;
+    req.set_npccfgid(npc);
+    req.set_diffcultytype(1);
+    req.set_isten(ten);
+    c->Send(MSG_NPC_AUTOFIGHT_REQ, req);
+  }
+  void Buy(std::uint32_t npc) {
+    pb::MsgNpcBuyFightCntReq req;
+    req.set_npccfgid(npc);
+    c->Send(MSG_NPC_BUYFIGHTCNT_REQ, req);
+  }
+
+  std::unique_ptr<LocalServerHarness> harness;
+  std::unique_ptr<ScriptClient> c;
+};
+
+TEST_F(NpcFightTest, ARefusedBattleChangesNothing) {
+  // In the town: the trainer stands elsewhere and the route's map is not open yet.
+  Start(101, 12, 10);
+  const auto far = FightCommand(kTrainerObj);
+  ASSERT_TRUE(far);
+  EXPECT_NE(far->errorcode(), 0u);
+  pb::MsgNpcFightReq byRequest;
+  byRequest.set_npccfgid(kTrainer);
+  byRequest.set_diffcultytype(1);
+  c->Send(MSG_NPC_FIGHT_REQ, byRequest);
+  // The hard row waits for quest 2 and for the normal row's win.
+  byRequest.set_diffcultytype(2);
+  c->Send(MSG_NPC_FIGHT_REQ, byRequest);
+  EXPECT_FALSE(Answered(MSG_FIGHT_BEGIN));
+  const auto record = Record(kTrainer);
+  ASSERT_EQ(record.npcfightinfo_size(), 2);
+  for (const auto& i : record.npcfightinfo()) {
+    EXPECT_EQ(i.todayfightcnt(), 0u);
+    EXPECT_EQ(i.starnumber(), 0u);
+  }
+  // A sweep without three stars is refused.
+  Sweep(kTrainer, false);
+  EXPECT_FALSE(Answered(MSG_NPC_AUTOFIGHT_RES));
+  EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 0u);
+}
+
+TEST_F(NpcFightTest, AWonBattleKeepsStarsAndCountsThenSweepsBuysAndTheDayStartsAgain) {
+  Start(102, 52, 40);
+  const auto state = c->WaitFor<pb::MsgNpcFightStateSync>(MSG_NPC_FIGHT_STATE_SYNC);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->npcid(), kTrainerObj);
+  EXPECT_TRUE(state->isfightstate());
+
+  const auto answer = FightCommand(kTrainerObj);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->errorcode(), 0u);
+  const auto end = PlayBattle();
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->fightresult(), 1u);
+  EXPECT_EQ(end->starnumber(), 3u);
+  EXPECT_EQ(end->finishedrwd().gold(), 300u);
+  const auto pushed = c->WaitFor<pb::MsgNpcFightInfoRes>(MSG_NPC_FIGHTINFO_RES);
+  ASSERT_TRUE(pushed);
+  EXPECT_EQ(Normal(*pushed).starnumber(), 3u);
+  EXPECT_EQ(Normal(*pushed).todayfightcnt(), 1u);
+
+  // Three stars: one sweep counts one attempt and grants the sweep reward.
+  Sweep(kTrainer, false);
+  const auto swept = c->WaitFor<pb::MSgNpcAutoFightRes>(MSG_NPC_AUTOFIGHT_RES);
+  ASSERT_TRUE(swept);
+  ASSERT_EQ(swept->fightfinishrwd_size(), 1);
+  EXPECT_GE(swept->fightfinishrwd(0).rwditems_size(), 1);
+  EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 2u);
+
+  // The route's map holds the trainer's stars.
+  pb::MsgNpcMapNpcReq map;
+  map.set_mapid(kRouteMap);
+  c->Send(MSG_NPC_MAP_NPC_REQ, map);
+  const auto npcs = c->WaitFor<pb::MsgNpcMapNpcRes>(MSG_NPC_MAP_NPC_RES);
+  ASSERT_TRUE(npcs);
+  ASSERT_EQ(npcs->mapnpcinfo_size(), 1);
+  EXPECT_EQ(npcs->mapnpcinfo(0).npcid(), kTrainer);
+  EXPECT_EQ(npcs->mapnpcinfo(0).starnumber(), 3u);
+
+  // Attempts are left: nothing is bought.
+  Buy(kTrainer);
+  EXPECT_FALSE(Answered(MSG_NPC_BUYFIGHTCNT_RES));
+
+  // The next day the counts start again; the stars stay.
+  Gm("clock +86400");
+  c->Pump(5);
+  const auto nextDay = Normal(Record(kTrainer));
+  EXPECT_EQ(nextDay.todayfightcnt(), 0u);
+  EXPECT_EQ(nextDay.starnumber(), 3u);
+
+  // A ten-times sweep uses the day's ten; then an attempt is bought only with the diamonds for it.
+  Gm("currency 2 0");
+  c->Pump(5);
+  Sweep(kTrainer, true);
+  const auto ten = c->WaitFor<pb::MSgNpcAutoFightRes>(MSG_NPC_AUTOFIGHT_RES);
+  ASSERT_TRUE(ten);
+  EXPECT_EQ(ten->fightfinishrwd_size(), 10);
+  EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 10u);
+  Buy(kTrainer);
+  EXPECT_FALSE(Answered(MSG_NPC_BUYFIGHTCNT_RES));
+  EXPECT_EQ(Normal(Record(kTrainer)).buyfightcnt(), 0u);
+  Gm("currency 2 10");
+  c->Pump(5);
+  Buy(kTrainer);
+  ASSERT_TRUE(c->WaitFor<pb::MsgNpcBuyFightCntRes>(MSG_NPC_BUYFIGHTCNT_RES));
+  EXPECT_EQ(Normal(Record(kTrainer)).buyfightcnt(), 1u);
+}
+
+TEST_F(NpcFightTest, ABattleWonAfterARestartIsCountedAndADroppedOneLeavesNothingOpen) {
+  Start(102, 52, 40);
+  ASSERT_TRUE(FightCommand(kTrainerObj));
+  ASSERT_TRUE(c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  c->Close();
+  harness->Restart();
+  c = harness->NewClient();
+  ASSERT_TRUE(c->Play("device-npc", "Fighter"));
+  ASSERT_TRUE(c->WaitFor<pb::MsgFieldPetInfoSync>(MSG_FIELDPET_INFO_SYNC));
+  pb::MsgFieldPetContinueFightReq yes;
+  yes.set_iscontinuefight(true);
+  c->Send(MSG_FIELDPET_CONTINUEFIGHT_REQ, yes);
+  const auto end = c->FightWithFirstSkill();
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->fightresult(), 1u);
+  EXPECT_EQ(end->starnumber(), 3u);
+  const auto record = c->WaitFor<pb::MsgNpcFightInfoRes>(MSG_NPC_FIGHTINFO_RES);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(Normal(*record).starnumber(), 3u);
+  EXPECT_EQ(Normal(*record).todayfightcnt(), 1u);
+
+  // A battle declined on coming back is dropped with its note: nothing is counted for it.
+  ASSERT_TRUE(FightCommand(kTrainerObj));
+  ASSERT_TRUE(c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  c->Close();
+  c = harness->NewClient();
+  ASSERT_TRUE(c->Play("device-npc", "Fighter"));
+  ASSERT_TRUE(c->WaitFor<pb::MsgFieldPetInfoSync>(MSG_FIELDPET_INFO_SYNC));
+  pb::MsgFieldPetContinueFightReq no;
+  no.set_iscontinuefight(false);
+  c->Send(MSG_FIELDPET_CONTINUEFIGHT_REQ, no);
+  EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 1u);
+  ASSERT_TRUE(FightCommand(kTrainerObj));
+  ASSERT_TRUE(PlayBattle());
+  EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 2u);
+}
+
+TEST_F(NpcFightTest, AWonZoneNpcIsMarkedBeatenInTheZoneReport) {
+  Start(101, 20, 6);
+  pb::MsgEvolveStoneZoneEnterReq enter;
+  enter.set_id(1);
+  c->Send(MSG_EVOLVESTONEZONE_ENTER_REQ, enter);
+  const auto first = c->WaitFor<pb::MsgEvolveStoneZoneInfoSync>(MSG_EVOLVESTONEZONE_INFO_SYNC);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->winnpc_size(), 0);
+  const auto answer = FightCommand(ServerNpcs::ObjectId(kMiner));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->errorcode(), 0u);
+  const auto end = PlayBattle();
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->fightresult(), 1u);
+  const auto report = c->WaitFor<pb::MsgEvolveStoneZoneInfoSync>(MSG_EVOLVESTONEZONE_INFO_SYNC);
+  ASSERT_TRUE(report);
+  ASSERT_EQ(report->winnpc_size(), 1);
+  EXPECT_EQ(report->winnpc(0), kMiner);
+}
+
+// The shipped tables with some cells of rows replaced: (table, row id, column, text).
+void NpcFightTablesWith(LocalServerOptions& o, const std::vector<std::tuple<std::string, std::string, std::size_t, std::string>>& cells) {
+  namespace fs = std::filesystem;
+  const fs::path content = o.dataFolder / "npc-fight-content";
+  if (!fs::exists(content / "tables")) {
+    fs::create_directories(content);
+    fs::copy(o.contentFolder / "tables", content / "tables", fs::copy_options::recursive);
+    for (const auto& [table, id, column, text] : cells) {
+      const fs::path file = content / "tables" / (table + ".txt");
+      std::ifstream in(file);
+      std::stringstream kept;
+      for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(id + "\t")) {
+          std::vector<std::string> row;
+          std::stringstream rowIn(line);
+          for (std::string cell; std::getline(rowIn, cell, '\t');) row.push_back(cell);
+          row.at(column) = text;
+          line.clear();
+          for (std::size_t i = 0; i < row.size(); ++i) line += (i == 0 ? "" : "\t") + row[i];
+        }
+        kept << line << "\n";
+      }
+      in.close();
+      std::ofstream(file) << kept.str();
+    }
+  }
+  o.contentFolder = content;
+}
+
+TEST_F(NpcFightTest, ATrainerBehindAQuestTargetFightsOnlyOnceTheRolesRecordHoldsItMet) {
+  // The trainer stands beside Mum in the town, and his normal row waits for the first quest's
+  // first-pet target.
+  Start(101, 12, 10, [](LocalServerOptions& o) {
+    NpcFightTablesWith(o, {{"scene/npcfight", "1", 3, "12"}, {"scene/npc", "1003", 1, "101"}, {"scene/npc", "1003", 2, "101"},
+                           {"scene/npc", "1003", 10, "14;0;10"}});
+  });
+  const auto before = FightCommand(kTrainerObj);
+  ASSERT_TRUE(before);
+  EXPECT_NE(before->errorcode(), 0u) << "no record of the quest yet";
+  EXPECT_FALSE(Answered(MSG_FIGHT_BEGIN));
+  // Taken from Mum, the quest's first-pet target is met at once (the role owns a pet).
+  pb::MsgQuestAcceptQuestReq accept;
+  accept.set_questid(1);
+  accept.set_npcgiverid(ServerNpcs::ObjectId(1001));
+  c->Send(MSG_QUEST_ACCEPT_QUEST_REQ, accept);
+  ASSERT_TRUE(c->WaitFor<pb::MsgQuestAcceptQuestRes>(MSG_QUEST_ACCEPT_QUEST_RES));
+  const auto met = c->WaitFor<pb::MsgQuestTargetStateSync>(MSG_QUEST_QUEST_TARGET_STATE_SYNC);
+  ASSERT_TRUE(met);
+  ASSERT_TRUE(met->targetstatus().iscompleted());
+  const auto after = FightCommand(kTrainerObj);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->errorcode(), 0u);
+  const auto end = PlayBattle();
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->fightresult(), 1u);
+}
+
+}  // namespace npc_fight_feature_test

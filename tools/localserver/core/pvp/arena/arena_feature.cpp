@@ -1,0 +1,883 @@
+#include "tools/localserver/core/pvp/arena/arena_feature.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "config/tables/charge_config.h"
+#include "config/tables/pet_config.h"
+#include "config/tables/pvp_grade_config.h"
+#include "config/tables/text_config.h"
+#include "engine/log/log.h"
+#include "proto/msg_types.h"
+#include "tools/localserver/core/battle/battle_store.h"
+#include "tools/localserver/core/proxy_player/proxy_player_feature.h"
+#include "tools/localserver/core/role/role_store.h"
+#include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/store/vip_feature.h"
+
+namespace {
+
+using Stmt = ServerDb::Stmt;
+
+std::int64_t ArenaId(std::uint64_t v) { return static_cast<std::int64_t>(v); }
+std::uint32_t ArenaU32(std::int64_t v) { return static_cast<std::uint32_t>(v); }
+
+constexpr std::uint32_t kArenaDiamond = 2;
+constexpr std::uint32_t kArenaSeason = 1;
+constexpr std::uint32_t kArenaDefaultMaxInvites = 5;
+constexpr std::uint32_t kArenaDefaultInviteSeconds = 3600;
+constexpr std::uint32_t kArenaDefaultRefreshDiamonds = 10;
+constexpr std::uint32_t kArenaDefaultInviteDiamonds = 20;
+constexpr std::uint32_t kArenaDefaultInvitesBought = 1;
+// 1970-01-01, day 0 of the server's days, was a Thursday.
+constexpr std::int64_t kArenaWeekdayOfDayZero = 4;
+
+bool IsArenaTeam(std::uint32_t team) { return team == pb::ePAPTT_Attack || team == pb::ePAPTT_Defend; }
+
+}  // namespace
+
+void ArenaStore::AddMigrations(ServerDb& db) {
+  db.AddMigration("arena", 1,
+                  "CREATE TABLE IF NOT EXISTS arena_roles (role INTEGER PRIMARY KEY, place INTEGER NOT NULL UNIQUE,"
+                  " point INTEGER NOT NULL, invites INTEGER NOT NULL, next_invite INTEGER NOT NULL,"
+                  " buy_day INTEGER NOT NULL, buys_today INTEGER NOT NULL, free_refresh INTEGER NOT NULL,"
+                  " attacks INTEGER NOT NULL, defences INTEGER NOT NULL, wins INTEGER NOT NULL, streak INTEGER NOT NULL);"
+                  "CREATE TABLE IF NOT EXISTS arena_rivals (role INTEGER NOT NULL, slot INTEGER NOT NULL,"
+                  " rival INTEGER NOT NULL, defeated INTEGER NOT NULL, PRIMARY KEY (role, slot));"
+                  "CREATE TABLE IF NOT EXISTS arena_teams (role INTEGER NOT NULL, team INTEGER NOT NULL,"
+                  " pos INTEGER NOT NULL, pet INTEGER NOT NULL, PRIMARY KEY (role, team, pos));"
+                  "CREATE TABLE IF NOT EXISTS arena_defeats (role INTEGER NOT NULL, winner INTEGER NOT NULL,"
+                  " time INTEGER NOT NULL, PRIMARY KEY (role, winner));"
+                  "CREATE TABLE IF NOT EXISTS arena_reports (id INTEGER PRIMARY KEY AUTOINCREMENT, role INTEGER NOT NULL,"
+                  " winner INTEGER NOT NULL, loser INTEGER NOT NULL, time INTEGER NOT NULL, other INTEGER NOT NULL);"
+                  "CREATE INDEX IF NOT EXISTS arena_reports_role ON arena_reports (role, id);");
+  db.AddMigration("arena", 2, "CREATE TABLE IF NOT EXISTS arena_fights (role INTEGER PRIMARY KEY, rival INTEGER NOT NULL);");
+}
+
+namespace {
+
+constexpr const char* kArenaRoleColumns =
+    "place, point, invites, next_invite, buy_day, buys_today, free_refresh, attacks, defences, wins, streak";
+
+ArenaStore::Role ReadArenaRole(Stmt& s, int first) {
+  ArenaStore::Role r;
+  r.place = ArenaU32(s.Int(first));
+  r.point = ArenaU32(s.Int(first + 1));
+  r.invites = ArenaU32(s.Int(first + 2));
+  r.nextInvite = ArenaU32(s.Int(first + 3));
+  r.buyDay = s.Int(first + 4);
+  r.buysToday = ArenaU32(s.Int(first + 5));
+  r.freeRefresh = ArenaU32(s.Int(first + 6));
+  r.attacks = ArenaU32(s.Int(first + 7));
+  r.defences = ArenaU32(s.Int(first + 8));
+  r.wins = ArenaU32(s.Int(first + 9));
+  r.streak = ArenaU32(s.Int(first + 10));
+  return r;
+}
+
+}  // namespace
+
+std::optional<ArenaStore::Role> ArenaStore::Get(std::uint64_t role) {
+  auto lock = db.Lock();
+  const std::string sql = std::string("SELECT ") + kArenaRoleColumns + " FROM arena_roles WHERE role = ?";
+  Stmt s(db, sql.c_str());
+  s.Bind(1, ArenaId(role));
+  if (!s.Step()) return std::nullopt;
+  return ReadArenaRole(s, 0);
+}
+
+void ArenaStore::Put(std::uint64_t role, const Role& r) {
+  auto lock = db.Lock();
+  // A place another role holds fails here rather than replacing that role's row.
+  const std::string sql = std::string("INSERT INTO arena_roles (role, ") + kArenaRoleColumns +
+                          ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(role) DO UPDATE SET place = excluded.place,"
+                          " point = excluded.point, invites = excluded.invites, next_invite = excluded.next_invite,"
+                          " buy_day = excluded.buy_day, buys_today = excluded.buys_today, free_refresh = excluded.free_refresh,"
+                          " attacks = excluded.attacks, defences = excluded.defences, wins = excluded.wins, streak = excluded.streak";
+  Stmt s(db, sql.c_str());
+  s.Bind(1, ArenaId(role)).Bind(2, std::int64_t{r.place}).Bind(3, std::int64_t{r.point}).Bind(4, std::int64_t{r.invites});
+  s.Bind(5, std::int64_t{r.nextInvite}).Bind(6, r.buyDay).Bind(7, std::int64_t{r.buysToday}).Bind(8, std::int64_t{r.freeRefresh});
+  s.Bind(9, std::int64_t{r.attacks}).Bind(10, std::int64_t{r.defences}).Bind(11, std::int64_t{r.wins});
+  s.Bind(12, std::int64_t{r.streak});
+  s.Run();
+}
+
+std::uint32_t ArenaStore::LastPlace() {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT COALESCE(MAX(place), 0) FROM arena_roles");
+  return s.Step() ? ArenaU32(s.Int(0)) : 0u;
+}
+
+std::uint64_t ArenaStore::AtPlace(std::uint32_t place) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT role FROM arena_roles WHERE place = ?");
+  s.Bind(1, std::int64_t{place});
+  return s.Step() ? static_cast<std::uint64_t>(s.Int(0)) : 0u;
+}
+
+std::vector<std::pair<std::uint64_t, ArenaStore::Role>> ArenaStore::Top(std::uint32_t n) {
+  auto lock = db.Lock();
+  const std::string sql = std::string("SELECT role, ") + kArenaRoleColumns + " FROM arena_roles ORDER BY place LIMIT ?";
+  Stmt s(db, sql.c_str());
+  s.Bind(1, std::int64_t{n});
+  std::vector<std::pair<std::uint64_t, Role>> rows;
+  while (s.Step()) rows.emplace_back(static_cast<std::uint64_t>(s.Int(0)), ReadArenaRole(s, 1));
+  return rows;
+}
+
+std::vector<ArenaStore::Entry> ArenaStore::Ladder(std::uint32_t n) {
+  auto lock = db.Lock();
+  // Place and points share a column (every column read takes the connection's mutex).
+  Stmt s(db, "SELECT role, place | (point << 32) FROM arena_roles ORDER BY place LIMIT ?");
+  s.Bind(1, std::int64_t{n});
+  std::vector<Entry> rows;
+  rows.reserve(n);
+  while (s.Step()) {
+    Entry& e = rows.emplace_back();
+    e.role = static_cast<std::uint64_t>(s.Int(0));
+    const auto placePoint = static_cast<std::uint64_t>(s.Int(1));
+    e.place = static_cast<std::uint32_t>(placePoint & 0xffffffffu);
+    e.point = static_cast<std::uint32_t>(placePoint >> 32);
+  }
+  return rows;
+}
+
+void ArenaStore::WandererFace(Entry& e) {
+  auto lock = db.Lock();
+  Stmt w(db, "SELECT name, role_type FROM wanderers WHERE dbid = ?");
+  w.Bind(1, ArenaId(e.role));
+  if (w.Step()) {
+    e.name = w.Text(0);
+    e.roleType = ArenaU32(w.Int(1));
+  }
+}
+
+std::vector<ArenaStore::Rival> ArenaStore::Rivals(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT rival, defeated FROM arena_rivals WHERE role = ? ORDER BY slot");
+  s.Bind(1, ArenaId(role));
+  std::vector<Rival> rows;
+  while (s.Step()) rows.push_back({static_cast<std::uint64_t>(s.Int(0)), s.Int(1) != 0});
+  return rows;
+}
+
+void ArenaStore::SetRivals(std::uint64_t role, const std::vector<Rival>& rivals) {
+  ServerDb::Transaction tx(db);
+  {
+    Stmt s(db, "DELETE FROM arena_rivals WHERE role = ?");
+    s.Bind(1, ArenaId(role));
+    s.Run();
+  }
+  for (std::size_t i = 0; i < rivals.size(); ++i) {
+    Stmt s(db, "INSERT INTO arena_rivals (role, slot, rival, defeated) VALUES (?, ?, ?, ?)");
+    s.Bind(1, ArenaId(role)).Bind(2, static_cast<std::int64_t>(i)).Bind(3, ArenaId(rivals[i].role)).Bind(4, std::int64_t{rivals[i].defeated ? 1 : 0});
+    s.Run();
+  }
+  tx.Commit();
+}
+
+std::vector<std::uint64_t> ArenaStore::Team(std::uint64_t role, std::uint32_t team) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT pet FROM arena_teams WHERE role = ? AND team = ? ORDER BY pos");
+  s.Bind(1, ArenaId(role)).Bind(2, std::int64_t{team});
+  std::vector<std::uint64_t> ids;
+  while (s.Step()) ids.push_back(static_cast<std::uint64_t>(s.Int(0)));
+  return ids;
+}
+
+void ArenaStore::SetTeam(std::uint64_t role, std::uint32_t team, const std::vector<std::uint64_t>& ids) {
+  ServerDb::Transaction tx(db);
+  {
+    Stmt s(db, "DELETE FROM arena_teams WHERE role = ? AND team = ?");
+    s.Bind(1, ArenaId(role)).Bind(2, std::int64_t{team});
+    s.Run();
+  }
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    Stmt s(db, "INSERT INTO arena_teams (role, team, pos, pet) VALUES (?, ?, ?, ?)");
+    s.Bind(1, ArenaId(role)).Bind(2, std::int64_t{team}).Bind(3, static_cast<std::int64_t>(i)).Bind(4, ArenaId(ids[i]));
+    s.Run();
+  }
+  tx.Commit();
+}
+
+std::vector<ArenaStore::Defeat> ArenaStore::Defeats(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT winner, time FROM arena_defeats WHERE role = ? ORDER BY time, winner");
+  s.Bind(1, ArenaId(role));
+  std::vector<Defeat> rows;
+  while (s.Step()) rows.push_back({static_cast<std::uint64_t>(s.Int(0)), ArenaU32(s.Int(1))});
+  return rows;
+}
+
+void ArenaStore::AddDefeat(std::uint64_t role, const Defeat& d) {
+  auto lock = db.Lock();
+  Stmt s(db, "INSERT OR REPLACE INTO arena_defeats (role, winner, time) VALUES (?, ?, ?)");
+  s.Bind(1, ArenaId(role)).Bind(2, ArenaId(d.winner)).Bind(3, std::int64_t{d.time});
+  s.Run();
+}
+
+std::vector<ArenaStore::Report> ArenaStore::Reports(std::uint64_t role, std::size_t limit) {
+  auto lock = db.Lock();
+  Stmt s(db,
+         "SELECT winner, loser, time, other FROM (SELECT id, winner, loser, time, other FROM arena_reports WHERE role = ?"
+         " ORDER BY id DESC LIMIT ?) ORDER BY id");
+  s.Bind(1, ArenaId(role)).Bind(2, static_cast<std::int64_t>(limit));
+  std::vector<Report> rows;
+  while (s.Step()) {
+    rows.push_back({static_cast<std::uint64_t>(s.Int(0)), static_cast<std::uint64_t>(s.Int(1)), ArenaU32(s.Int(2)),
+                    static_cast<std::uint64_t>(s.Int(3))});
+  }
+  return rows;
+}
+
+void ArenaStore::AddReport(std::uint64_t role, const Report& r, std::size_t keep) {
+  ServerDb::Transaction tx(db);
+  {
+    Stmt s(db, "INSERT INTO arena_reports (role, winner, loser, time, other) VALUES (?, ?, ?, ?, ?)");
+    s.Bind(1, ArenaId(role)).Bind(2, ArenaId(r.winner)).Bind(3, ArenaId(r.loser)).Bind(4, std::int64_t{r.time}).Bind(5, ArenaId(r.other));
+    s.Run();
+  }
+  {
+    Stmt s(db,
+           "DELETE FROM arena_reports WHERE role = ? AND id NOT IN"
+           " (SELECT id FROM arena_reports WHERE role = ? ORDER BY id DESC LIMIT ?)");
+    s.Bind(1, ArenaId(role)).Bind(2, ArenaId(role)).Bind(3, static_cast<std::int64_t>(keep));
+    s.Run();
+  }
+  tx.Commit();
+}
+
+void ArenaStore::RemoveDefeat(std::uint64_t role, std::uint64_t winner) {
+  auto lock = db.Lock();
+  Stmt s(db, "DELETE FROM arena_defeats WHERE role = ? AND winner = ?");
+  s.Bind(1, ArenaId(role)).Bind(2, ArenaId(winner));
+  s.Run();
+}
+
+std::uint64_t ArenaStore::Fight(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT rival FROM arena_fights WHERE role = ?");
+  s.Bind(1, ArenaId(role));
+  return s.Step() ? static_cast<std::uint64_t>(s.Int(0)) : 0u;
+}
+
+void ArenaStore::SetFight(std::uint64_t role, std::uint64_t rival) {
+  auto lock = db.Lock();
+  Stmt s(db, "INSERT OR REPLACE INTO arena_fights (role, rival) VALUES (?, ?)");
+  s.Bind(1, ArenaId(role)).Bind(2, ArenaId(rival));
+  s.Run();
+}
+
+void ArenaStore::ClearFight(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "DELETE FROM arena_fights WHERE role = ?");
+  s.Bind(1, ArenaId(role));
+  s.Run();
+}
+
+std::vector<std::uint64_t> ArenaStore::Fighters() {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT role FROM arena_fights ORDER BY role");
+  std::vector<std::uint64_t> roles;
+  while (s.Step()) roles.push_back(static_cast<std::uint64_t>(s.Int(0)));
+  return roles;
+}
+
+ServerArena::ServerArena(ServerContext& ctx_, ServerPets& pets_, ServerCurrency& currency_, ServerVip& vip_, BattleRoad& road_)
+    : ctx(ctx_), pets(pets_), currency(currency_), vip(vip_), road(road_), store(ctx_.db) {}
+
+std::uint32_t ServerArena::Constant(const char* key, std::uint32_t fallback) {
+  try {
+    const auto* row = ctx.tables.Get<std::string, ConstValueConfig>("ConstValue").Find(std::string(key));
+    const std::uint32_t value = row != nullptr ? (*row)->GetUIntValue() : 0u;
+    return value > 0 ? value : fallback;
+  } catch (const std::exception& e) {
+    ELOG_WARN("localserver: arena reads no constant {}: {}", key, e.what());
+    return fallback;
+  }
+}
+
+std::int32_t ServerArena::Weekday() const {
+  return static_cast<std::int32_t>(((ctx.Today() + kArenaWeekdayOfDayZero) % 7 + 7) % 7);
+}
+
+pb::MsgArenaPetAttrRes ServerArena::WeekdayRule() const {
+  // Every attribute is admitted on every day: no species is kept out of the attack team.
+  pb::MsgArenaPetAttrRes res;
+  for (std::uint32_t day = 0; day < 7; ++day) {
+    auto* d = res.add_daypetattr();
+    d->set_weekday(day);
+    for (std::int32_t a = static_cast<std::int32_t>(ePetAttributeType::ePAT_Normal); a <= static_cast<std::int32_t>(ePetAttributeType::ePAT_Fairy); ++a) {
+      d->add_petattr(static_cast<std::uint32_t>(a));
+    }
+  }
+  return res;
+}
+
+bool ServerArena::PetQualifiesToday(const pb::MsgPetInfo& pet) {
+  const auto* row = ctx.tables.Get<int32_t, PetConfig>("pet").Find(static_cast<std::int32_t>(pet.petcfgid()));
+  if (row == nullptr) return false;
+  const pb::MsgArenaPetAttrRes rule = WeekdayRule();
+  const auto today = static_cast<std::uint32_t>(Weekday());
+  for (const auto& day : rule.daypetattr()) {
+    if (day.weekday() != today) continue;
+    for (const ePetAttributeType t : (*row)->Type) {
+      if (std::find(day.petattr().begin(), day.petattr().end(), static_cast<std::uint32_t>(t)) != day.petattr().end()) return true;
+    }
+  }
+  return false;
+}
+
+ArenaStore::Role ServerArena::State(std::uint64_t role) {
+  const std::uint32_t now = ctx.clock.Now();
+  const std::uint32_t maxInvites = Constant("Arena_AutoAddMaxArenaInvite", kArenaDefaultMaxInvites);
+  const std::uint32_t interval = Constant("Arena_AutoAddArenaInviteSeconds", kArenaDefaultInviteSeconds);
+  std::optional<ArenaStore::Role> stored = store.Get(role);
+  bool changed = false;
+  if (!stored) {
+    stored = ArenaStore::Role{};
+    stored->place = store.LastPlace() + 1;
+    stored->invites = maxInvites;
+    stored->buyDay = ctx.Today();
+    changed = true;
+  }
+  ArenaStore::Role r = *stored;
+  if (r.invites < maxInvites) {
+    if (r.nextInvite == 0) r.nextInvite = now + interval;
+    while (r.invites < maxInvites && r.nextInvite <= now) {
+      ++r.invites;
+      r.nextInvite += interval;
+    }
+  }
+  if (r.invites >= maxInvites) r.nextInvite = 0;
+  if (r.buyDay != ctx.Today()) {
+    r.buyDay = ctx.Today();
+    r.buysToday = 0;
+  }
+  changed = changed || r.invites != stored->invites || r.nextInvite != stored->nextInvite || r.buyDay != stored->buyDay ||
+            r.buysToday != stored->buysToday;
+  if (changed) store.Put(role, r);
+  return r;
+}
+
+std::uint32_t ServerArena::GradeOf(std::uint32_t place) {
+  try {
+    const auto& rows = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade");
+    std::uint32_t last = 0;
+    for (const auto& [id, row] : rows) last = id;
+    const auto* row = rows.Find(ArenaGradeIdOfPlace(rows, place, last));
+    return row != nullptr ? (*row)->Grade : 0u;
+  } catch (const std::exception& e) {
+    ELOG_WARN("localserver: arena reads no grade table: {}", e.what());
+    return 0;
+  }
+}
+
+std::uint32_t ServerArena::PointsOf(std::uint32_t place) {
+  try {
+    const auto& rows = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade");
+    std::uint32_t last = 0;
+    for (const auto& [id, row] : rows) last = id;
+    const auto* row = rows.Find(ArenaGradeIdOfPlace(rows, place, last));
+    return row != nullptr ? (*row)->ArenaPoints : 0u;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+void ServerArena::PushInfo(Session& session) {
+  const ArenaStore::Role r = State(session.roleDbid);
+  const std::uint32_t now = ctx.clock.Now();
+  pb::MsgArenaInfoSync info;
+  info.set_arenainvite(r.invites);
+  info.set_leftaddinvitetime(r.nextInvite > now ? r.nextInvite - now : 0u);
+  info.set_todaybuyinvitecnt(r.buysToday);
+  info.set_seasonindex(kArenaSeason);
+  info.set_leftaddrefreshtime(r.freeRefresh > now ? r.freeRefresh - now : 0u);
+  info.set_arenapoint(r.point);
+  info.set_rankindex(r.place);
+  info.set_attackcnt(r.attacks);
+  info.set_defensecnt(r.defences);
+  info.set_wincnt(r.wins);
+  info.set_continuewincnt(r.streak);
+  session.Send(MSG_ARENA_INFO_SYNC, info);
+}
+
+void ServerArena::PushTeams(Session& session) {
+  pb::MsgArenaPetTeamSync sync;
+  // A pet given up since it was put in no longer stands in the team.
+  for (const std::uint64_t pet : store.Team(session.roleDbid, pb::ePAPTT_Attack)) {
+    if (pets.FindPet(session.roleDbid, pet)) sync.add_attackpetids(pet);
+  }
+  for (const std::uint64_t pet : store.Team(session.roleDbid, pb::ePAPTT_Defend)) {
+    if (pets.FindPet(session.roleDbid, pet)) sync.add_defendpetids(pet);
+  }
+  session.Send(MSG_ARENA_PETTEAM_SYNC, sync);
+}
+
+ServerArena::Face ServerArena::FaceOf(std::uint64_t id) {
+  if (const std::optional<RoleRecord> r = ctx.roles.FindByDbid(id)) return {r->name, r->level, r->headImage};
+  if (const std::optional<WandererRecord> w = WandererStore(ctx.db).Find(id)) return {w->name, 1, 1};
+  return {};
+}
+
+void ServerArena::PlaceDemoRivals() {
+  if (demo == nullptr || demoPlaced) return;
+  demoPlaced = true;
+  for (const WandererRecord& w : demo->Wanderers()) {
+    if (!store.Get(w.dbid)) State(w.dbid);
+  }
+}
+
+std::vector<pb::MsgPetInfo> ServerArena::DefencePets(std::uint64_t role) {
+  std::vector<pb::MsgPetInfo> team;
+  if (demo != nullptr) {
+    if (const std::optional<WandererRecord> w = WandererStore(ctx.db).Find(role)) return demo->WandererTeam(*w);
+  }
+  for (const std::uint64_t id : store.Team(role, pb::ePAPTT_Defend)) {
+    if (const auto held = pets.FindPet(role, id)) team.push_back(held->info);
+  }
+  return team;
+}
+
+pb::MsgArenaFightPlayerItem ServerArena::RivalItem(std::uint64_t rival, bool defeated, std::uint32_t index) {
+  pb::MsgArenaFightPlayerItem item;
+  const Face face = FaceOf(rival);
+  const std::optional<ArenaStore::Role> a = store.Get(rival);
+  item.set_userid(rival);
+  item.set_name(face.name);
+  item.set_lv(face.lv);
+  item.set_arenapoint(a ? a->point : 0u);
+  item.set_headimage(face.head);
+  item.set_isdeafeated(defeated);
+  item.set_rankindex(a ? a->place : 0u);
+  for (const pb::MsgPetInfo& pet : DefencePets(rival)) *item.add_arenapetinfos() = pet;
+  item.set_index(index);
+  item.set_grade(GradeOf(a ? a->place : 0u));
+  return item;
+}
+
+void ServerArena::PushRivals(Session& session) {
+  pb::MsgArenaRefreshPlayerListRes res;
+  const std::vector<ArenaStore::Rival> rivals = store.Rivals(session.roleDbid);
+  for (std::size_t i = 0; i < rivals.size(); ++i) {
+    *res.add_fightitems() = RivalItem(rivals[i].role, rivals[i].defeated, static_cast<std::uint32_t>(i));
+  }
+  session.Send(MSG_ARENA_REFRESH_PLAYER_LIST_RES, res);
+}
+
+std::vector<ArenaStore::Rival> ServerArena::Draw(std::uint64_t role, std::uint32_t place, bool keyed) {
+  // Distinct places above the role's, drawn from the role's own sequence; the first rivals, made
+  // on entering the world, are keyed picks that leave the sequence (the battles' draws) as it was.
+  std::vector<std::uint32_t> above;
+  for (std::uint32_t p = 1; p < place; ++p) above.push_back(p);
+  std::vector<ArenaStore::Rival> rivals;
+  for (std::uint64_t n = 0; rivals.size() < kRivalCount && !above.empty(); ++n) {
+    const std::size_t pick = static_cast<std::size_t>(keyed ? ctx.random.BelowAt(role, (std::uint64_t{place} << 16) | n, above.size())
+                                                            : ctx.random.Below(role, above.size()));
+    const std::uint64_t rival = store.AtPlace(above[pick]);
+    above.erase(above.begin() + static_cast<std::ptrdiff_t>(pick));
+    if (rival != 0 && rival != role) rivals.push_back({rival, false});
+  }
+  // Best place first.
+  std::sort(rivals.begin(), rivals.end(), [this](const ArenaStore::Rival& a, const ArenaStore::Rival& b) {
+    return store.Get(a.role).value_or(ArenaStore::Role{}).place < store.Get(b.role).value_or(ArenaStore::Role{}).place;
+  });
+  return rivals;
+}
+
+void ServerArena::EnterWorld(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  PlaceDemoRivals();
+  const ArenaStore::Role r = State(role);
+  if (store.Rivals(role).empty()) store.SetRivals(role, Draw(role, r.place, true));
+  PushInfo(session);
+  PushTeams(session);
+  PushRivals(session);
+  pb::MsgArenaDefeatedInfoSync defeats;
+  for (const ArenaStore::Defeat& d : store.Defeats(role)) {
+    const Face w = FaceOf(d.winner);
+    auto* item = defeats.add_defeateditems();
+    item->set_winuserid(d.winner);
+    item->set_name(w.name);
+    item->set_lv(w.lv);
+    item->set_headimage(w.head);
+    item->set_timestamp(d.time);
+  }
+  session.Send(MSG_ARENA_DEFEATED_INFO_SYNC, defeats);
+  pb::MsgArenaReportSync reports;
+  for (const ArenaStore::Report& rep : store.Reports(role, kReportLimit)) {
+    const Face other = FaceOf(rep.other);
+    auto* item = reports.add_arenareportinfo();
+    item->set_winuserid(rep.winner);
+    item->set_loseuserid(rep.loser);
+    item->set_timestamp(rep.time);
+    item->set_otherplayername(other.name);
+    item->set_otherplayerlv(other.lv);
+    item->set_otherplayerheadimage(other.head);
+  }
+  session.Send(MSG_ARENA_REPORT_SYNC, reports);
+}
+
+void ServerArena::RankList(std::uint64_t role, pb::MsgArenaRankListRes& res) {
+  res.Clear();
+  // One read of the places under the lock; the roles' names, levels and looks come from the role
+  // store's kept records, a wanderer's from its own table.
+  auto lock = ctx.db.Lock();
+  std::vector<ArenaStore::Entry> rows = store.Ladder(kRankListSize);
+  for (ArenaStore::Entry& e : rows) {
+    if (const std::optional<RoleRecord> r = ctx.roles.FindByDbid(e.role)) {
+      e.name = r->name;
+      e.lv = r->level;
+      e.head = r->headImage;
+      e.roleType = r->roleType;
+    } else {
+      store.WandererFace(e);
+    }
+  }
+  if (std::none_of(rows.begin(), rows.end(), [role](const ArenaStore::Entry& e) { return e.role == role; })) {
+    if (const auto own = store.Get(role)) {
+      const Face face = FaceOf(role);
+      const std::optional<RoleRecord> r = ctx.roles.FindByDbid(role);
+      rows.push_back({role, own->place, own->point, face.name, face.lv, face.head, r ? r->roleType : 0u});
+    }
+  }
+  // The grade table is looked up once for the whole answer.
+  const ConfigTable<uint32_t, ArenaGradeConfig>* grades = nullptr;
+  std::uint32_t lastGrade = 0;
+  try {
+    grades = &ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade");
+    for (const auto& [id, row] : *grades) lastGrade = id;
+  } catch (const std::exception& e) {
+    ELOG_WARN("localserver: arena reads no grade table: {}", e.what());
+  }
+  for (ArenaStore::Entry& e : rows) {
+    std::uint32_t grade = 0;
+    if (grades != nullptr) {
+      const auto* row = grades->Find(ArenaGradeIdOfPlace(*grades, e.place, lastGrade));
+      grade = row != nullptr ? (*row)->Grade : 0u;
+    }
+    auto* item = res.add_msgranitems();
+    item->set_userid(e.role);
+    item->set_name(std::move(e.name));
+    item->set_lv(e.lv);
+    item->set_arenapoint(e.point);
+    item->set_rankindex(e.place);
+    item->set_headimage(e.head);
+    item->set_roletype(e.roleType);
+    item->set_grade(grade);
+  }
+}
+
+void ServerArena::OnRefresh(Session& session, bool costDiamond) {
+  const std::uint64_t role = session.roleDbid;
+  const std::uint32_t now = ctx.clock.Now();
+  ArenaStore::Role r = State(role);
+  const bool free = r.freeRefresh <= now;
+  if (!free && !costDiamond) {
+    ELOG_WARN("localserver: arena refresh of role {} refused: not free before {}", role, r.freeRefresh);
+    return PushRivals(session);
+  }
+  ServerDb::Transaction tx(ctx.db);
+  if (!free) {
+    const std::uint32_t price = Constant("Arena_Refresh_CostDiamond", kArenaDefaultRefreshDiamonds);
+    if (!currency.Change(role, {{kArenaDiamond, -static_cast<std::int64_t>(price)}}, "arena refresh", &session)) {
+      ELOG_WARN("localserver: arena refresh of role {} refused: too few diamonds", role);
+      return PushRivals(session);
+    }
+  }
+  store.SetRivals(role, Draw(role, r.place, false));
+  if (free) r.freeRefresh = now + kFreeRefreshSeconds;
+  store.Put(role, r);
+  tx.Commit();
+  PushRivals(session);
+  PushInfo(session);
+}
+
+void ServerArena::OnBuyInvite(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  ArenaStore::Role r = State(role);
+  const auto refuse = [&](const char* why) { ELOG_WARN("localserver: arena invitation purchase of role {} refused: {}", role, why); };
+  std::uint32_t limit = 0;
+  try {
+    const auto* row = ctx.tables.Get<uint32_t, VipConfig>("Vip").Find(vip.Level(role));
+    limit = row != nullptr ? (*row)->BuyArenaCnt : 0u;
+  } catch (const std::exception& e) {
+    ELOG_WARN("localserver: arena reads no VIP table: {}", e.what());
+  }
+  if (r.buysToday >= limit) return refuse("no purchase left today");
+  ServerDb::Transaction tx(ctx.db);
+  const std::uint32_t price = Constant("Arena_BuyArenaInviteCostDiamond", kArenaDefaultInviteDiamonds);
+  if (!currency.Change(role, {{kArenaDiamond, -static_cast<std::int64_t>(price)}}, "arena invitation purchase", &session)) {
+    return refuse("too few diamonds");
+  }
+  r.invites += Constant("Arena_BuyArenaInviteGetNumber", kArenaDefaultInvitesBought);
+  ++r.buysToday;
+  if (r.invites >= Constant("Arena_AutoAddMaxArenaInvite", kArenaDefaultMaxInvites)) r.nextInvite = 0;
+  store.Put(role, r);
+  tx.Commit();
+  session.Send(MSG_ARENA_BUY_ARENAINVITE_RES, pb::MsgArenaBuyArenaInviteRes());
+  PushInfo(session);
+}
+
+void ServerArena::OnAdd(Session& session, std::uint32_t team, std::uint64_t pet) {
+  const std::uint64_t role = session.roleDbid;
+  pb::MsgArenaAddpetToTeamRes res;
+  res.set_petteamtype(team);
+  res.set_petid(0);
+  const auto refuse = [&](const char* why) {
+    ELOG_WARN("localserver: arena add of pet {} to team {} by role {} refused: {}", pet, team, role, why);
+    session.Send(MSG_ARENA_ADDPET_TO_TEAM_RES, res);
+  };
+  if (!IsArenaTeam(team)) return refuse("no such team");
+  const auto held = pets.FindPet(role, pet);
+  if (!held) return refuse("not a pet of the role");
+  if (held->info.isegg()) return refuse("an egg");
+  std::vector<std::uint64_t> ids = store.Team(role, team);
+  std::erase_if(ids, [&](std::uint64_t id) { return !pets.FindPet(role, id); });
+  if (std::find(ids.begin(), ids.end(), pet) != ids.end()) return refuse("already in the team");
+  for (const std::uint64_t id : ids) {
+    const auto other = pets.FindPet(role, id);
+    if (other && other->info.petcfgid() == held->info.petcfgid()) return refuse("its species already stands in the team");
+  }
+  if (ids.size() >= kTeamLimit) return refuse("the team is full");
+  if (team == pb::ePAPTT_Attack && !PetQualifiesToday(held->info)) return refuse("its attributes are not admitted today");
+  ids.push_back(pet);
+  store.SetTeam(role, team, ids);
+  res.set_petid(pet);
+  session.Send(MSG_ARENA_ADDPET_TO_TEAM_RES, res);
+  PushTeams(session);
+}
+
+void ServerArena::OnRemove(Session& session, std::uint32_t team, std::uint64_t pet) {
+  const std::uint64_t role = session.roleDbid;
+  pb::MsgArenaRemovePetFromTeamRes res;
+  res.set_petteamtype(team);
+  res.set_petid(0);
+  std::vector<std::uint64_t> ids = IsArenaTeam(team) ? store.Team(role, team) : std::vector<std::uint64_t>{};
+  const auto it = std::find(ids.begin(), ids.end(), pet);
+  if (it == ids.end()) {
+    ELOG_WARN("localserver: arena remove of pet {} from team {} by role {} refused: not in the team", pet, team, role);
+    session.Send(MSG_ARENA_REMOVEPET_FROM_TEAM_RES, res);
+    return;
+  }
+  ids.erase(it);
+  store.SetTeam(role, team, ids);
+  res.set_petid(pet);
+  session.Send(MSG_ARENA_REMOVEPET_FROM_TEAM_RES, res);
+  PushTeams(session);
+}
+
+void ServerArena::OnSwitch(Session& session, std::uint32_t team, std::uint64_t pet1, std::uint64_t pet2) {
+  const std::uint64_t role = session.roleDbid;
+  pb::MsgArenaSwitchPetTeamPetRes res;
+  res.set_petteamtype(team);
+  res.set_petid1(0);
+  res.set_petid2(0);
+  std::vector<std::uint64_t> ids = IsArenaTeam(team) ? store.Team(role, team) : std::vector<std::uint64_t>{};
+  const auto a = std::find(ids.begin(), ids.end(), pet1);
+  const auto b = std::find(ids.begin(), ids.end(), pet2);
+  if (a == ids.end() || b == ids.end() || a == b) {
+    ELOG_WARN("localserver: arena switch of pets {} and {} in team {} by role {} refused", pet1, pet2, team, role);
+    session.Send(MSG_ARENA_SWITCHPET_TEAMPET_RES, res);
+    return;
+  }
+  std::iter_swap(a, b);
+  store.SetTeam(role, team, ids);
+  res.set_petid1(pet1);
+  res.set_petid2(pet2);
+  session.Send(MSG_ARENA_SWITCHPET_TEAMPET_RES, res);
+  PushTeams(session);
+}
+
+std::optional<std::uint32_t> ServerArena::Challenge(Session& session, std::uint64_t rival, bool fightBack) {
+  const std::uint64_t role = session.roleDbid;
+  ArenaStore::Role r = State(role);
+  if (store.Fight(role) != 0) {
+    // A battle the player gave up unfinished ends without a result; its invitation stays spent.
+    if (BattleStore(ctx.db).Find(role)) return kBattleRefused;
+    store.ClearFight(role);
+  }
+  if (r.invites == 0) return kNoInvite;
+  NpcBattle battle;
+  battle.roomType = kRoomArena;
+  for (const std::uint64_t id : store.Team(role, pb::ePAPTT_Attack)) {
+    if (const auto held = pets.FindPet(role, id); held && !held->info.isegg()) battle.team.push_back(held->info);
+  }
+  if (battle.team.empty()) return kNoAttackTeam;
+  battle.npcPets = DefencePets(rival);
+  if (battle.npcPets.empty()) return kRivalWithoutTeam;
+  if (!road.startNpc) return kBattleRefused;
+  // The battle's record, the invitation taken and the fight noted commit together: the referee's
+  // own transaction nests in this one.
+  ServerDb::Transaction tx(ctx.db);
+  if (const auto refusal = road.startNpc(session, battle)) {
+    ELOG_WARN("localserver: arena battle of role {} refused by the referee: {}", role, *refusal);
+    return kBattleRefused;
+  }
+  const std::uint32_t maxInvites = Constant("Arena_AutoAddMaxArenaInvite", kArenaDefaultMaxInvites);
+  if (r.invites >= maxInvites) r.nextInvite = ctx.clock.Now() + Constant("Arena_AutoAddArenaInviteSeconds", kArenaDefaultInviteSeconds);
+  --r.invites;
+  store.Put(role, r);
+  store.SetFight(role, rival);
+  if (fightBack) store.RemoveDefeat(role, rival);
+  tx.Commit();
+  if (fightBack) {
+    pb::MsgArenaDefeatedDeleteSync gone;
+    gone.add_winuserid(rival);
+    session.Send(MSG_ARENA_DEFEATED_DELETE_SYNC, gone);
+  }
+  return std::nullopt;
+}
+
+std::uint32_t ServerArena::OnFight(Session& session, std::uint32_t index) {
+  const std::vector<ArenaStore::Rival> rivals = store.Rivals(session.roleDbid);
+  if (index >= rivals.size() || rivals[index].defeated) return kNoSuchRival;
+  const auto refusal = Challenge(session, rivals[index].role, false);
+  if (!refusal) PushInfo(session);
+  return refusal.value_or(0u);
+}
+
+std::uint32_t ServerArena::OnFightBack(Session& session, std::uint64_t winner) {
+  const std::vector<ArenaStore::Defeat> defeats = store.Defeats(session.roleDbid);
+  if (std::none_of(defeats.begin(), defeats.end(), [winner](const ArenaStore::Defeat& d) { return d.winner == winner; })) return 1;
+  const auto refusal = Challenge(session, winner, true);
+  if (!refusal) PushInfo(session);
+  return refusal ? 2u : 0u;
+}
+
+std::function<void()> ServerArena::Ended(Session& session, const NpcBattleEnd& end) {
+  const std::uint64_t role = session.roleDbid;
+  const std::uint64_t rival = store.Fight(role);
+  if (rival == 0) {
+    ELOG_WARN("localserver: arena battle of role {} ended without a challenge waiting for it", role);
+    return {};
+  }
+  // Settled in the battle's end transaction: the result and the end of the record go together.
+  store.ClearFight(role);
+  const std::uint64_t winner = end.won ? role : rival;
+  const std::uint64_t loser = end.won ? rival : role;
+  const std::uint32_t now = ctx.clock.Now();
+  ArenaStore::Role a = State(role);
+  ArenaStore::Role b = State(rival);
+  if (end.won && b.place < a.place) {
+    // The places swap through a free one: both columns are unique.
+    const std::uint32_t up = b.place;
+    b.place = a.place;
+    a.place = up;
+    ArenaStore::Role parked = b;
+    parked.place = store.LastPlace() + 1;
+    store.Put(rival, parked);
+  }
+  ++a.attacks;
+  ++b.defences;
+  if (end.won) {
+    ++a.wins;
+    ++a.streak;
+    a.point += PointsOf(a.place);
+  } else {
+    a.streak = 0;
+    ++b.wins;
+    b.point += PointsOf(b.place);
+  }
+  store.Put(role, a);
+  store.Put(rival, b);
+  const ArenaStore::Report forRole{winner, loser, now, rival};
+  const ArenaStore::Report forRival{winner, loser, now, role};
+  store.AddReport(role, forRole, kReportLimit);
+  store.AddReport(rival, forRival, kReportLimit);
+  store.AddDefeat(loser, {winner, now});
+  if (end.won) {
+    std::vector<ArenaStore::Rival> rivals = store.Rivals(role);
+    for (ArenaStore::Rival& r : rivals) {
+      if (r.role == rival) r.defeated = true;
+    }
+    store.SetRivals(role, rivals);
+  }
+  ELOG_INFO("localserver: arena role {} {} against role {}", role, end.won ? "won" : "lost", rival);
+  return [this, role, rival, winner, loser, now] {
+    const auto report = [this, winner, loser, now](std::uint64_t other) {
+      pb::MsgArenaReportSync sync;
+      const Face o = FaceOf(other);
+      auto* item = sync.add_arenareportinfo();
+      item->set_winuserid(winner);
+      item->set_loseuserid(loser);
+      item->set_timestamp(now);
+      item->set_otherplayername(o.name);
+      item->set_otherplayerlv(o.lv);
+      item->set_otherplayerheadimage(o.head);
+      return sync;
+    };
+    for (const auto& [self, other] : {std::pair{role, rival}, std::pair{rival, role}}) {
+      Session* s = ctx.sessions.FindByRole(self);
+      if (s == nullptr) continue;
+      s->Send(MSG_ARENA_REPORT_SYNC, report(other));
+      PushInfo(*s);
+      if (self == loser) {
+        const Face w = FaceOf(winner);
+        pb::MsgArenaDefeatedInfoSync defeats;
+        auto* item = defeats.add_defeateditems();
+        item->set_winuserid(winner);
+        item->set_name(w.name);
+        item->set_lv(w.lv);
+        item->set_headimage(w.head);
+        item->set_timestamp(now);
+        s->Send(MSG_ARENA_DEFEATED_INFO_SYNC, defeats);
+      }
+      if (self == role) PushRivals(*s);
+    }
+  };
+}
+
+ServerArena& RegisterArenaFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency, ServerVip& vip, BattleRoad& battles,
+                                  ServerProxyPlayers& players) {
+  ArenaStore::AddMigrations(ctx.db);
+  auto& arena = ctx.Keep<ServerArena>(ctx, pets, currency, vip, battles);
+  if (ctx.options.demoArena && ctx.options.wanderers > 0) arena.demo = &players;
+  ctx.onEnterWorld.push_back([&arena](Session& s) { arena.EnterWorld(s); });
+  battles.onNpcEnd[ServerArena::kRoomArena] = [&arena](Session& s, const NpcBattleEnd& end) { return arena.Ended(s, end); };
+  pets.deleteChecks.push_back([&arena](std::uint64_t role, const pb::MsgPetInfo& pet) -> std::optional<std::string> {
+    const std::vector<std::uint64_t> defence = arena.Store().Team(role, pb::ePAPTT_Defend);
+    if (std::find(defence.begin(), defence.end(), pet.petobjid()) != defence.end()) return "it stands in the arena defence team";
+    return std::nullopt;
+  });
+  using L = Session::Listener;
+  ctx.handlers.Handle<pb::MsgArenaRankListReq>(L::Gate, MSG_ARENA_RANK_LIST_REQ, Needs::InWorld,
+                                               [&arena](Session& s, const pb::MsgArenaRankListReq&) {
+                                                 arena.RankList(s.roleDbid, arena.rankAnswer);
+                                                 s.Send(MSG_ARENA_RANK_LIST_RES, arena.rankAnswer);
+                                               });
+  ctx.handlers.Handle<pb::MsgArenaRefreshPlayerListReq>(
+      L::Gate, MSG_ARENA_REFRESH_PLAYER_LIST_REQ, Needs::InWorld,
+      [&arena](Session& s, const pb::MsgArenaRefreshPlayerListReq& r) { arena.OnRefresh(s, r.costdiamond()); });
+  ctx.handlers.Handle<pb::MsgArenaBuyArenaInviteReq>(L::Gate, MSG_ARENA_BUY_ARENAINVITE_REQ, Needs::InWorld,
+                                                     [&arena](Session& s, const pb::MsgArenaBuyArenaInviteReq&) { arena.OnBuyInvite(s); });
+  ctx.handlers.Handle<pb::MsgArenaAddpetToTeamReq>(
+      L::Gate, MSG_ARENA_ADDPET_TO_TEAM_REQ, Needs::InWorld,
+      [&arena](Session& s, const pb::MsgArenaAddpetToTeamReq& r) { arena.OnAdd(s, r.petteamtype(), r.petid()); });
+  ctx.handlers.Handle<pb::MsgArenaRemovePetFromTeamReq>(
+      L::Gate, MSG_ARENA_REMOVEPET_FROM_TEAM_REQ, Needs::InWorld,
+      [&arena](Session& s, const pb::MsgArenaRemovePetFromTeamReq& r) { arena.OnRemove(s, r.petteamtype(), r.petid()); });
+  ctx.handlers.Handle<pb::MsgArenaSwitchPetTeamPetReq>(
+      L::Gate, MSG_ARENA_SWITCHPET_TEAMPET_REQ, Needs::InWorld,
+      [&arena](Session& s, const pb::MsgArenaSwitchPetTeamPetReq& r) { arena.OnSwitch(s, r.petteamtype(), r.petid1(), r.petid2()); });
+  ctx.handlers.Handle<pb::MsgArenaFightReq>(L::Gate, MSG_ARENA_FIGHT_REQ, Needs::InWorld, [&arena](Session& s, const pb::MsgArenaFightReq& r) {
+    pb::MsgArenaFightRes res;
+    res.set_errorcode(arena.OnFight(s, r.index()));
+    if (res.errorcode() != 0) ELOG_WARN("localserver: arena challenge of role {} refused: code {}", s.roleDbid, res.errorcode());
+    s.Send(MSG_ARENA_FIGHT_RES, res);
+  });
+  ctx.handlers.Handle<pb::MsgArenaFightDeafeatedReq>(
+      L::Gate, MSG_ARENA_FIGHT_DEFEATED_USER_REQ, Needs::InWorld, [&arena](Session& s, const pb::MsgArenaFightDeafeatedReq& r) {
+        pb::MsgArenaFightDeafeatedRes res;
+        res.set_errorcode(arena.OnFightBack(s, r.userid()));
+        res.set_userid(r.userid());
+        s.Send(MSG_ARENA_FIGHT_DEFEATED_USER_RES, res);
+      });
+  ctx.handlers.Handle<pb::MsgArenaPetAttrReq>(L::Gate, MSG_ARENA_PETATTR_REQ, Needs::InWorld,
+                                              [&arena](Session& s, const pb::MsgArenaPetAttrReq&) {
+                                                s.Send(MSG_ARENA_PETATTR_RES, arena.WeekdayRule());
+                                              });
+  return arena;
+}

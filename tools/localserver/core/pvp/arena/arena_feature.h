@@ -1,0 +1,182 @@
+#pragma once
+// The arena ladder: every role that enters the world stands on it (a new one at the bottom) with
+// its points, invitations (refilled one at a time up to the constant's number), purchases of the
+// day, the three rivals drawn for it from the places above, its attack and defence teams, the
+// players who beat it and its last 20 reports, all in the database. A challenge names a slot of
+// the stored rival list and costs an invitation; the battle runs on the referee against the
+// rival's defence team played by the server. A win over a rival above swaps the two places; both
+// roles get a report and the loser's defeat list gains the winner, in one transaction. A battle
+// under way (the referee keeps it across a stop) is stored with the invitation it took and
+// settled in its end's transaction, so a stop never loses its result nor lets it count twice. Defence pets may not be given up. Runs on the game server's I/O thread.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "proto/arena.pb.h"
+#include "tools/localserver/core/battle/battle_feature.h"
+#include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/server/server_context.h"
+
+class ServerCurrency;
+class ServerProxyPlayers;
+class ServerVip;
+
+class ArenaStore {
+ public:
+  static void AddMigrations(ServerDb& db);
+  explicit ArenaStore(ServerDb& db_) : db(db_) {}
+
+  struct Role {
+    std::uint32_t place = 0;
+    std::uint32_t point = 0;
+    std::uint32_t invites = 0;
+    // When the next invitation is added; 0 while the role holds the refill's number or more.
+    std::uint32_t nextInvite = 0;
+    std::int64_t buyDay = 0;
+    std::uint32_t buysToday = 0;
+    // When the rival list may be drawn again for free.
+    std::uint32_t freeRefresh = 0;
+    std::uint32_t attacks = 0;
+    std::uint32_t defences = 0;
+    std::uint32_t wins = 0;
+    std::uint32_t streak = 0;
+  };
+  struct Rival {
+    std::uint64_t role = 0;
+    bool defeated = false;
+  };
+  struct Defeat {
+    std::uint64_t winner = 0;
+    std::uint32_t time = 0;
+  };
+  struct Report {
+    std::uint64_t winner = 0;
+    std::uint64_t loser = 0;
+    std::uint32_t time = 0;
+    std::uint64_t other = 0;
+  };
+  std::optional<Role> Get(std::uint64_t role);
+  void Put(std::uint64_t role, const Role& state);
+  // The lowest place taken; 0 on an empty ladder.
+  std::uint32_t LastPlace();
+  // The role at a place; 0 when none.
+  std::uint64_t AtPlace(std::uint32_t place);
+  // The first n places in order.
+  std::vector<std::pair<std::uint64_t, Role>> Top(std::uint32_t n);
+  struct Entry {
+    std::uint64_t role = 0;
+    std::uint32_t place = 0;
+    std::uint32_t point = 0;
+    std::string name;
+    std::uint32_t lv = 1;
+    std::uint32_t head = 1;
+    std::uint32_t roleType = 0;
+  };
+  // The first n places in order (role, place, points; the face left as a role without a row).
+  std::vector<Entry> Ladder(std::uint32_t n);
+  // A wanderer's name and look into its entry; unchanged when there is no such wanderer.
+  void WandererFace(Entry& e);
+  std::vector<Rival> Rivals(std::uint64_t role);
+  void SetRivals(std::uint64_t role, const std::vector<Rival>& rivals);
+  std::vector<std::uint64_t> Team(std::uint64_t role, std::uint32_t team);
+  void SetTeam(std::uint64_t role, std::uint32_t team, const std::vector<std::uint64_t>& pets);
+  std::vector<Defeat> Defeats(std::uint64_t role);
+  void AddDefeat(std::uint64_t role, const Defeat& defeat);
+  // Oldest first, the last `limit` only.
+  std::vector<Report> Reports(std::uint64_t role, std::size_t limit);
+  void AddReport(std::uint64_t role, const Report& report, std::size_t keep);
+  void RemoveDefeat(std::uint64_t role, std::uint64_t winner);
+  // The rival of the role's battle under way, paid for and not settled yet; 0 when none.
+  std::uint64_t Fight(std::uint64_t role);
+  void SetFight(std::uint64_t role, std::uint64_t rival);
+  void ClearFight(std::uint64_t role);
+  std::vector<std::uint64_t> Fighters();
+
+ private:
+  ServerDb& db;
+};
+
+class ServerArena {
+ public:
+  static constexpr std::uint32_t kRoomArena = 3;
+  static constexpr std::size_t kTeamLimit = 6;
+  static constexpr std::size_t kRivalCount = 3;
+  static constexpr std::size_t kReportLimit = 20;
+  static constexpr std::uint32_t kRankListSize = 50;
+  // Seconds before a drawn rival list may be drawn again for free.
+  static constexpr std::uint32_t kFreeRefreshSeconds = 600;
+
+  // Refusals of a challenge.
+  enum FightError : std::uint32_t {
+    kNoSuchRival = 1,
+    kNoInvite = 2,
+    kNoAttackTeam = 3,
+    kRivalWithoutTeam = 4,
+    kBattleRefused = 5,
+  };
+
+  ServerArena(ServerContext& ctx_, ServerPets& pets_, ServerCurrency& currency_, ServerVip& vip_, BattleRoad& road_);
+
+  ArenaStore& Store() { return store; }
+  // The wanderers that stand on the ladder as demo rivals; none, no demo rivals.
+  ServerProxyPlayers* demo = nullptr;
+  // The role's state with the invitations refilled to now and today's purchases; a role not on
+  // the ladder joins at the bottom.
+  ArenaStore::Role State(std::uint64_t role);
+  void EnterWorld(Session& session);
+  void PushInfo(Session& session);
+  void PushTeams(Session& session);
+  void PushRivals(Session& session);
+  // The ladder answer for the role, into `res` (cleared first: a kept record's items are filled
+  // again instead of made anew).
+  void RankList(std::uint64_t role, pb::MsgArenaRankListRes& res);
+  // The answer record the request handler fills and sends.
+  pb::MsgArenaRankListRes rankAnswer;
+  void OnRefresh(Session& session, bool costDiamond);
+  void OnBuyInvite(Session& session);
+  void OnAdd(Session& session, std::uint32_t team, std::uint64_t pet);
+  void OnRemove(Session& session, std::uint32_t team, std::uint64_t pet);
+  void OnSwitch(Session& session, std::uint32_t team, std::uint64_t pet1, std::uint64_t pet2);
+  // The challenge of the stored rival in that slot; 0 when the battle started.
+  std::uint32_t OnFight(Session& session, std::uint32_t index);
+  // A fight-back of a winner on the defeat list; 0 when the battle started.
+  std::uint32_t OnFightBack(Session& session, std::uint64_t winner);
+  std::function<void()> Ended(Session& session, const NpcBattleEnd& end);
+  pb::MsgArenaPetAttrRes WeekdayRule() const;
+  // The attributes admitted on the server's weekday (0 Sunday) of today.
+  std::int32_t Weekday() const;
+  std::uint32_t Constant(const char* key, std::uint32_t fallback);
+  // The grade of a ladder place by the grade table; 0 without the table.
+  std::uint32_t GradeOf(std::uint32_t place);
+
+ private:
+  // A fight-back clears the winner's defeat entry once the battle stands.
+  std::optional<std::uint32_t> Challenge(Session& session, std::uint64_t rival, bool fightBack);
+
+  std::vector<ArenaStore::Rival> Draw(std::uint64_t role, std::uint32_t place, bool keyed);
+  // Name, level and head image of a role or a wanderer.
+  struct Face {
+    std::string name;
+    std::uint32_t lv = 1;
+    std::uint32_t head = 1;
+  };
+  Face FaceOf(std::uint64_t id);
+  // Each wanderer takes a place at the bottom on the first entry after the ladder opened.
+  void PlaceDemoRivals();
+  pb::MsgArenaFightPlayerItem RivalItem(std::uint64_t rival, bool defeated, std::uint32_t index);
+  std::vector<pb::MsgPetInfo> DefencePets(std::uint64_t role);
+  std::uint32_t PointsOf(std::uint32_t place);
+  bool PetQualifiesToday(const pb::MsgPetInfo& pet);
+
+  ServerContext& ctx;
+  ServerPets& pets;
+  ServerCurrency& currency;
+  ServerVip& vip;
+  BattleRoad& road;
+  ArenaStore store;
+  bool demoPlaced = false;
+};
+
+ServerArena& RegisterArenaFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency, ServerVip& vip, BattleRoad& battles,
+                                  ServerProxyPlayers& players);

@@ -1,0 +1,222 @@
+#include "tools/localserver/core/runetower/rune_tower_feature.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "proto/fight.pb.h"
+#include "proto/gm_command.pb.h"
+#include "proto/msg_types.h"
+#include "proto/pet.pb.h"
+#include "proto/rune.pb.h"
+#include "proto/rune_tower.pb.h"
+#include "proto/server_time.pb.h"
+#include "proto/walk.pb.h"
+#include "tools/localserver/core/items/item_store.h"
+#include "tools/localserver/core/pets/pet_store.h"
+#include "tools/localserver/core/rune/rune_feature.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace rune_tower_feature_test {
+
+// Tower 1 (rune set 2, open from the start): layer row 1 with guards 1 and 4, layer row 2 above
+// it. Its drop is item 9001 x2 and a rune of set 2 with one or two stars.
+constexpr std::uint32_t kLayer1 = 1;
+constexpr std::uint32_t kLayer2 = 2;
+constexpr std::uint32_t kDropItem = 9001;
+
+class RuneTowerFeatureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness = std::make_unique<LocalServerHarness>([](LocalServerOptions& o) {
+      o.entryGiftGold = 0;
+      o.secondTimer = false;
+    });
+    c = harness->NewClient();
+    ASSERT_TRUE(c->Play("device-tower", "Climber"));
+    const auto base = c->WaitFor<pb::MsgRuneTowerBaseInfoSync>(MSG_RUNETOWER_BASE_INFO_SYNC);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->todayautofightcnt(), 0u);
+    ASSERT_GT(base->towertypeinfo_size(), 0) << "every tower is named, cleared or not";
+    EXPECT_EQ(base->towertypeinfo(0).maxlayer(), 0u);
+    const auto who = harness->Server().Context().roles.FindByName("Climber");
+    ASSERT_TRUE(who);
+    role = who->dbid;
+    Gm("addpet 4 70");
+    ASSERT_TRUE(c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
+    c->Pump(5);
+    const auto team = PetStore(harness->Server().Context().db).List(role, PetStore::kTeam);
+    ASSERT_FALSE(team.empty());
+    // The strongest team pet leads.
+    for (const StoredPet& p : team) {
+      if (p.info.petcfgid() == 4) strong = p.pos;
+    }
+    startScene = RoleScene();
+  }
+  void Gm(const std::string& line) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand(line);
+    c->Send(MSG_GM_COMMAND, gm);
+  }
+  pb::MsgRuneTowerFightReq FightReq(std::uint32_t layer, std::uint32_t container, std::uint32_t pos) const {
+    pb::MsgRuneTowerFightReq req;
+    req.set_runetowerid(layer);
+    pb::MsgPetPosInfo* p = req.add_petposinfo();
+    p->set_container(container);
+    p->set_posindex(pos);
+    return req;
+  }
+  pb::MsgRuneTowerAutoFightReq AutoReq(std::uint32_t layer) const {
+    pb::MsgRuneTowerAutoFightReq req;
+    req.set_runetowerid(layer);
+    pb::MsgPetPosInfo* p = req.add_petposinfo();
+    p->set_container(PetStore::kTeam);
+    p->set_posindex(strong);
+    return req;
+  }
+  std::uint32_t RoleScene() {
+    const auto r = harness->Server().Context().roles.FindByDbid(role);
+    return r ? r->sceneId : 0u;
+  }
+  std::uint32_t Cleared(std::uint32_t type) { return RuneTowerStore(harness->Server().Context().db).Cleared(role, type); }
+  std::uint32_t Held(std::uint32_t item) { return ItemStore(harness->Server().Context().db).Count(role, item); }
+  std::size_t Runes() { return RuneStore(harness->Server().Context().db).List(role).size(); }
+  bool RunStored() { return RuneTowerStore(harness->Server().Context().db).Run(role).has_value(); }
+  void Continue(bool cancel) {
+    pb::MsgRuneTowerContinueFightReq req;
+    req.set_iscancel(cancel);
+    c->Send(MSG_RUNETOWER_CONTINUE_FIGHT_REQ, req);
+  }
+  // Asks for the guard's battle and plays it with skill 1; the result record.
+  std::optional<pb::MSgRuneTowerFightResultSync> FightGuard(std::uint32_t expectIndex) {
+    Continue(false);
+    const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+    if (!begin) return std::nullopt;
+    const auto res = c->WaitFor<pb::MsgRuneTowerContinueFightRes>(MSG_RUNETOWER_CONTINUE_FIGHT_RES);
+    EXPECT_TRUE(res);
+    if (res) {
+      EXPECT_EQ(res->npcindex(), expectIndex);
+      EXPECT_FALSE(res->iscancel());
+    }
+    const auto end = c->FightWithFirstSkill();
+    EXPECT_TRUE(end);
+    return c->WaitFor<pb::MSgRuneTowerFightResultSync>(MSG_RUNETOWER_FIGHTRESULT_SYNC);
+  }
+
+  std::unique_ptr<LocalServerHarness> harness;
+  std::unique_ptr<ScriptClient> c;
+  std::uint64_t role = 0;
+  std::uint32_t strong = 0;
+  std::uint32_t startScene = 0;
+};
+
+TEST_F(RuneTowerFeatureTest, RefusedRunsAndSweepsChangeNothing) {
+  while (c->Unread(MSG_SCENE_CHANGE) > 0) (void)c->WaitForFrame(MSG_SCENE_CHANGE);
+  struct Case {
+    const char* what;
+    pb::MsgRuneTowerFightReq req;
+  };
+  const Case cases[] = {
+      {"a layer two above the cleared one", FightReq(kLayer2, PetStore::kTeam, strong)},
+      {"a slot holding none of the role's pets", FightReq(kLayer1, PetStore::kTeam, 5)},
+      {"a container the role has no pet in", FightReq(kLayer1, PetStore::kBag, 77)},
+      {"no layer row", FightReq(999, PetStore::kTeam, strong)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    c->Send(MSG_RUNETOWER_FIGHT_REQ, k.req);
+    EXPECT_FALSE(c->Answered(MSG_RUNETOWER_FIGHT_RES));
+    EXPECT_FALSE(RunStored());
+  }
+  c->Send(MSG_RUNETOWER_AUTO_FIGHT_REQ, AutoReq(kLayer1));
+  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_AUTO_FIGHT_RES)) << "an uncleared layer";
+  Continue(false);
+  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_CONTINUE_FIGHT_RES)) << "no run";
+  EXPECT_EQ(c->Unread(MSG_SCENE_CHANGE), 0u);
+  EXPECT_EQ(Held(kDropItem), 0u);
+  EXPECT_EQ(RoleScene(), startScene);
+}
+
+TEST_F(RuneTowerFeatureTest, ALayerIsFoughtToAWinClearedRewardedAndTheRoleGoesBack) {
+  while (c->Unread(MSG_SCENE_CHANGE) > 0) (void)c->WaitForFrame(MSG_SCENE_CHANGE);
+  const std::size_t runesBefore = Runes();
+  c->Send(MSG_RUNETOWER_FIGHT_REQ, FightReq(kLayer1, PetStore::kTeam, strong));
+  const auto started = c->WaitFor<pb::MsgRuneTowerFightRes>(MSG_RUNETOWER_FIGHT_RES);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(started->runetowerid(), kLayer1);
+  EXPECT_FALSE(started->isgoodnpc()) << "the layer has regular guards";
+  const auto in = c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);
+  ASSERT_TRUE(in);
+  EXPECT_EQ(in->nextsceneid(), static_cast<std::uint32_t>(ServerRuneTower::kTowerScene));
+  c->Send(MSG_RUNETOWER_FIGHT_REQ, FightReq(kLayer1, PetStore::kTeam, strong));
+  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_FIGHT_RES)) << "a run is under way";
+
+  // Guard 1, then the next guard is asked for, then guard 4, the last.
+  const auto first = FightGuard(1);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(first->iswin());
+  EXPECT_EQ(first->npccfgid(), 1u);
+  EXPECT_EQ(Cleared(1), 0u) << "a guard is left";
+  Continue(false);
+  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_CONTINUE_FIGHT_RES)) << "the next guard is not asked for yet";
+  c->Send(MSG_RUNETOWER_FIGHT_NEXT_LAYER_REQ, pb::MsgRuneTowerFightNextLayerReq());
+  ASSERT_TRUE(c->WaitFor<pb::MsgRuneTowerFightNextLayerRes>(MSG_RUNETOWER_FIGHT_NEXT_LAYER_RES));
+  const auto last = FightGuard(2);
+  ASSERT_TRUE(last);
+  ASSERT_TRUE(last->iswin());
+  EXPECT_EQ(last->npccfgid(), 4u);
+
+  const auto base = c->WaitFor<pb::MsgRuneTowerBaseInfoSync>(MSG_RUNETOWER_BASE_INFO_SYNC);
+  ASSERT_TRUE(base);
+  bool named = false;
+  for (const auto& t : base->towertypeinfo()) {
+    if (t.towertype() == 1) named = t.maxlayer() == 1;
+  }
+  EXPECT_TRUE(named) << "the push names layer 1 cleared";
+  const auto back = c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->nextsceneid(), startScene);
+  c->Pump(5);
+  EXPECT_EQ(Cleared(1), 1u);
+  EXPECT_EQ(Held(kDropItem), 2u);
+  EXPECT_EQ(Runes(), runesBefore + 1) << "a rune of the layer's set";
+  EXPECT_EQ(RoleScene(), startScene);
+  EXPECT_FALSE(RunStored());
+
+  // Sweeps of the cleared layer: three a day, each paying the drops again.
+  for (std::uint32_t n = 1; n <= 3; ++n) {
+    c->Send(MSG_RUNETOWER_AUTO_FIGHT_REQ, AutoReq(kLayer1));
+    const auto swept = c->WaitFor<pb::MsgRuneTowerAutoFightRes>(MSG_RUNETOWER_AUTO_FIGHT_RES);
+    ASSERT_TRUE(swept);
+    EXPECT_EQ(swept->fightfinishrwd().rwditems_size(), 1);
+    const auto count = c->WaitFor<pb::MsgRuneTowerBaseInfoSync>(MSG_RUNETOWER_BASE_INFO_SYNC);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->todayautofightcnt(), n);
+  }
+  c->Pump(5);
+  const std::uint32_t held = Held(kDropItem);
+  const std::size_t runes = Runes();
+  c->Send(MSG_RUNETOWER_AUTO_FIGHT_REQ, AutoReq(kLayer1));
+  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_AUTO_FIGHT_RES)) << "beyond the day's allowance";
+  EXPECT_EQ(Held(kDropItem), held);
+  EXPECT_EQ(Runes(), runes);
+}
+
+TEST_F(RuneTowerFeatureTest, ACancelEndsTheRunAndTheRoleGoesBack) {
+  while (c->Unread(MSG_SCENE_CHANGE) > 0) (void)c->WaitForFrame(MSG_SCENE_CHANGE);
+  c->Send(MSG_RUNETOWER_FIGHT_REQ, FightReq(kLayer1, PetStore::kTeam, strong));
+  ASSERT_TRUE(c->WaitFor<pb::MsgRuneTowerFightRes>(MSG_RUNETOWER_FIGHT_RES));
+  ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  Continue(true);
+  const auto res = c->WaitFor<pb::MsgRuneTowerContinueFightRes>(MSG_RUNETOWER_CONTINUE_FIGHT_RES);
+  ASSERT_TRUE(res);
+  EXPECT_TRUE(res->iscancel());
+  const auto back = c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->nextsceneid(), startScene);
+  EXPECT_FALSE(RunStored());
+  EXPECT_EQ(Cleared(1), 0u);
+}
+
+}  // namespace rune_tower_feature_test

@@ -1,0 +1,84 @@
+#pragma once
+// Welfare: each role's accumulated login days and claimed day rows, the month's sign-in (days
+// signed, the last day signed, the boxes opened) and the claimed level rows, kept in SQLite. The
+// day is the server clock's day in the server's zone; a login day counts on the first entry of a
+// day (or when the day turns while in the world) and a sign-in month starts again at 0. Every
+// claim is decided here from the tables, the role's state and the server clock, only while its
+// activity is open in the schedule, and grants through the currency ledger (reason "welfare") and
+// the bag in the transaction that records it; a refused claim changes nothing, gets no answer and
+// one log line. Runs on the game server's I/O thread.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "config/framework/reward_item.h"
+#include "tools/localserver/core/server/server_context.h"
+
+class ServerActivities;
+class ServerCurrency;
+class ServerItems;
+class ServerPets;
+class ServerVip;
+namespace pb {
+class MsgItemInfo;
+}
+
+class ServerWelfare {
+ public:
+  ServerWelfare(ServerContext& ctx_, ServerCurrency& currency_, ServerItems& items_, ServerVip& vip_, ServerActivities& activities_,
+                ServerPets& pets_)
+      : ctx(ctx_), currency(currency_), items(items_), vip(vip_), activities(activities_), pets(pets_) {}
+
+  // Counts today for the role when the accumulated-login activity is open and today is not
+  // counted yet; true when it counted.
+  bool CountLoginDay(std::uint64_t role);
+  // The role's counted login days.
+  std::uint32_t LoginDays(std::uint64_t role);
+
+  void PushLogin(Session& session);
+  void PushSign(Session& session);
+  void PushLevel(Session& session);
+
+  void ClaimLoginDay(Session& session, std::uint32_t cfgId);
+  // Signs today; a repeat the same day answers the unchanged state alone.
+  void Sign(Session& session);
+  void OpenSignBox(Session& session, std::uint32_t cfgId);
+  void ClaimLevel(Session& session, std::uint32_t cfgId);
+
+  // The month number (year * 12 + month from 0) of the server's day.
+  std::uint32_t MonthKey() const;
+
+  // The statements of a claims table keyed by role and row: whether a row is claimed, its record.
+  struct ClaimTable {
+    const char* find;
+    const char* insert;
+  };
+
+ private:
+  struct SignState {
+    std::uint32_t total = 0;
+    bool today = false;
+  };
+  SignState LoadSign(std::uint64_t role);
+  // Grants gold, diamonds and items in the caller's transaction; false (one log line) when the
+  // holdings cannot take them or the list holds another kind.
+  bool Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, std::vector<pb::MsgItemInfo>& changedItems);
+  // Grants a row's rewards and records its claim in one transaction; false (logged) when the row
+  // is claimed already or the holdings cannot take the rewards.
+  bool GrantOnce(const char* what, std::uint64_t role, const ClaimTable& claims, std::uint32_t cfgId,
+                 const std::vector<RewardItem>& rewards, std::vector<pb::MsgItemInfo>& changed);
+  void PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems);
+  bool IsOpen(std::uint32_t type, const char* what, std::uint64_t role);
+
+  ServerContext& ctx;
+  ServerCurrency& currency;
+  ServerItems& items;
+  ServerVip& vip;
+  ServerActivities& activities;
+  ServerPets& pets;
+};
+
+// Registers the tables ("welfare"), the world-entry pushes (144000, 143000, 1145000), the claim
+// handlers (144001, 143001, 143003, 1145001), the level-change push and the day change.
+ServerWelfare& RegisterWelfareFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items, ServerVip& vip,
+                                      ServerActivities& activities, ServerPets& pets);
