@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "config/tables/text_config.h"
+#include "config/tools/forbidden_text_tool.h"
 #include "core/util/utf8.h"
 #include "engine/log/log.h"
 #include "proto/msg_types.h"
@@ -245,6 +246,11 @@ GuildCode ServerGuilds::Chat(Session& session, const std::string& text) {
   if (!member) return Refuse("chat", role, GuildCode::NotInGuild, "the role is in no guild");
   if (Utf8::Trim(text).empty() || text.size() > kMaxChatBytes || !Utf8::IsValid(text)) {
     return Refuse("chat", role, GuildCode::BadChat, "the line is empty, too long or not UTF-8");
+  }
+  // The filter of the other chat channels, and the fragments in both languages as the
+  // description has them.
+  if (ForbiddenTextTool::IsContainsForbiddenText(text, false, pets.Forbidden())) {
+    return Refuse("chat", role, GuildCode::ForbiddenChat, "the chat filter refuses the line");
   }
   if (const auto why = TextRefusal(text)) return Refuse("chat", role, GuildCode::ForbiddenChat, why->c_str());
   GuildChatRow row;

@@ -338,6 +338,10 @@ TEST_F(GuildListTest, ChatLimitsFilterAndTheKeptWindow) {
       {"forbidden word", "I am " "\xe5\xae\x98\xe6\x96\xb9", C::ForbiddenChat},
       {"forbidden word in Chinese", "\xe5\xae\xa2\xe6\x9c\x8d here", C::ForbiddenChat},
       {"forbidden word in English", "ask support", C::ForbiddenChat},
+      {"forbidden word in capitals", "ask SUPPORT", C::ForbiddenChat},
+      {"forbidden word spaced out", "ask sup port", C::ForbiddenChat},
+      {"a character outside the basic plane", "hi \xf0\x9f\x98\x80", C::ForbiddenChat},
+      {"a character the chat filter keeps out", "a#b", C::ForbiddenChat},
       {"the longest line", std::string(ServerGuilds::kMaxChatBytes, 'x'), C::Ok},
   };
   for (const Case& c : cases) EXPECT_EQ(a.Chat(c.text), static_cast<std::uint32_t>(c.code)) << c.what;
