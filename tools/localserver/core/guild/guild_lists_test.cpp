@@ -130,9 +130,10 @@ struct Player {
 class GuildListTest : public ::testing::Test {
  protected:
   explicit GuildListTest(LocalServerHarness::Tweak tweak = {}) : harness(std::move(tweak)) {}
-  Player Enter(const std::string& name) {
+  Player Enter(const std::string& name, std::uint32_t starter = 0) {
     Player p;
     p.client = harness.NewClient();
+    p.client->starterChoice = starter;
     const auto self = p.client->Play("device-" + name, name);
     EXPECT_TRUE(self.has_value());
     if (self) p.id = self->dbid();
@@ -210,6 +211,31 @@ TEST_F(GuildListTest, RankingOrdersByLevelThenExperienceThenAge) {
   ASSERT_TRUE(past);
   EXPECT_EQ(past->page(), 1u);
   EXPECT_EQ(past->playerconsortiarankindex(), 0u);
+}
+
+// Each role chooses a starter pet, so each member brings team fight power.
+class GuildPowerTest : public GuildListTest {
+ protected:
+  GuildPowerTest() : GuildListTest([](LocalServerOptions& o) { o.askStarterPet = true; }) {}
+};
+
+// On equal level and experience the members' summed team fight power decides before age.
+TEST_F(GuildPowerTest, ATieOfLevelAndExperienceGoesToTheStrongerMembers) {
+  Player a = Enter("Anna", 101), b = Enter("Bert", 101), c = Enter("Cleo", 101);
+  const std::uint64_t older = a.Found("Alder"), younger = b.Found("Beech");
+  ASSERT_EQ(c.Join(younger), 0u);
+  SetLevel(older, 2, 30);
+  SetLevel(younger, 2, 30);
+  EXPECT_EQ(a.List(), (std::vector<std::string>{"Beech", "Alder"}));
+  const auto strong = a.Info(younger), weak = a.Info(older);
+  ASSERT_TRUE(strong && weak);
+  EXPECT_GT(strong->fightpower(), weak->fightpower());
+  EXPECT_EQ(strong->rankindex(), 1u);
+  // Without the third member the older guild leads again.
+  pb::MsgConsortiaQuitConsortiaReq quit;
+  c.client->Send(MSG_CONSORTIA_QUIT_CONSORTIA_REQ, quit);
+  ASSERT_TRUE(c.client->WaitFor<pb::MsgConsortiaQuitConsortiaRes>(MSG_CONSORTIA_QUIT_CONSORTIA_RES));
+  EXPECT_EQ(a.List(), (std::vector<std::string>{"Alder", "Beech"}));
 }
 
 TEST_F(GuildListTest, SearchIgnoresCaseOverNonAsciiNamesAndStopsAtTwenty) {
