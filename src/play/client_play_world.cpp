@@ -1500,6 +1500,11 @@ std::vector<std::string> RankState(const std::string& kindText, bool& refused) {
     for (const pb::MsgRankItem& e : normal->GetRankList()) {
       entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.playername(), e.valuenumber()));
     }
+  } else if (const auto* guilds = ranks.GetDetailRankModule<ConsortiaRankModule>(kind)) {
+    // The guild board ranks by experience, as its rows show it.
+    for (const pb::MsgConsortiaRankItem& e : guilds->GetRankList()) {
+      entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.baseinfo().name(), e.baseinfo().consortiaexp()));
+    }
   } else if (const auto* arena = ranks.GetDetailRankModule<ArenaPvpRankModule>(kind)) {
     for (const pb::MsgArenaRankItem& e : arena->GetRankList()) {
       entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.name(), e.arenapoint()));
