@@ -1480,6 +1480,18 @@ std::vector<std::string> GuildState() {
   const pb::MsgConsortiaMemberListSync list = ConsortiaMemberModuleScript::Instance().GetMemberList();
   lines.push_back(fmt::format("members {}", list.memberlist_size()));
   for (const auto& m : list.memberlist()) lines.push_back(fmt::format("member {} \"{}\" office {}", m.playerid(), m.name(), office(m.duty())));
+  if (const auto base = mgr.GetConsortiaBaseInfo()) {
+    lines.push_back(fmt::format("guild base: chairman \"{}\" members {} online {} rank {} style {} entry {} from level {}",
+                                base->chairmanname(), base->curmembercnt(), base->onlinecnt(), base->rankindex(),
+                                base->consortiastyle(), base->entertype(), base->enterlevel()));
+  } else {
+    lines.push_back("guild base: none");
+  }
+  if (const auto chat = ConsortiaChatModuleScript::Instance().GetLast()) {
+    lines.push_back(fmt::format("guild chat last: \"{}\" from {} \"{}\"", chat->param1(), chat->playerid(), chat->param2()));
+  } else {
+    lines.push_back("guild chat last: none");
+  }
   return lines;
 }
 
@@ -1500,6 +1512,11 @@ std::vector<std::string> RankState(const std::string& kindText, bool& refused) {
   if (const auto* normal = ranks.GetDetailRankModule<NormalRankModule>(kind)) {
     for (const pb::MsgRankItem& e : normal->GetRankList()) {
       entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.playername(), e.valuenumber()));
+    }
+  } else if (const auto* guilds = ranks.GetDetailRankModule<ConsortiaRankModule>(kind)) {
+    // The guild board ranks by experience, as its rows show it.
+    for (const pb::MsgConsortiaRankItem& e : guilds->GetRankList()) {
+      entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.baseinfo().name(), e.baseinfo().consortiaexp()));
     }
   } else if (const auto* arena = ranks.GetDetailRankModule<ArenaPvpRankModule>(kind)) {
     for (const pb::MsgArenaRankItem& e : arena->GetRankList()) {

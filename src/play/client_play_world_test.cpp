@@ -11,6 +11,7 @@
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/rank/rank_mgr.h"
+#include "proto/guild.pb.h"
 #include "proto/rank.pb.h"
 #include "proto/msg_types.h"
 #include "proto/rune.pb.h"
@@ -323,7 +324,20 @@ TEST(ClientPlayWorld, StateRankPrintsOneBoardWithTheOwnPlace) {
   Receive(MSG_RANK_RANKLIST_RES, res);
   EXPECT_EQ(world.State("rank 1", refused),
             (std::vector<std::string>{"rank 1 entries 2 own place 2 value 40", "place 1 \"Wren\" value 90", "place 2 \"Moss\" value 40"}));
-  EXPECT_EQ(world.State("rank 4", refused), std::vector<std::string>{"rank 4 no module"});
+  EXPECT_EQ(world.State("rank 3", refused), std::vector<std::string>{"rank 3 no module"});
+  EXPECT_EQ(world.State("rank 4", refused), std::vector<std::string>{"rank 4 empty own place 0 value 0"});
+  pb::MsgConsortiaRankListRes guilds;
+  guilds.set_page(1);
+  guilds.set_maxpage(1);
+  guilds.set_playerconsortiarankindex(1);
+  guilds.set_playerconsortiarankvalue(420);
+  auto* guild = guilds.add_rankitemlist();
+  guild->set_rankindex(1);
+  guild->mutable_baseinfo()->set_name("Lantern Moss");
+  guild->mutable_baseinfo()->set_consortiaexp(420);
+  Receive(MSG_CONSORTIA_RANKLIST_RES, guilds);
+  EXPECT_EQ(world.State("rank 4", refused),
+            (std::vector<std::string>{"rank 4 entries 1 own place 1 value 420", "place 1 \"Lantern Moss\" value 420"}));
   EXPECT_FALSE(refused);
   world.State("rank one", refused);
   EXPECT_TRUE(refused);

@@ -2341,6 +2341,13 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_NE(chat, played.end()) << "run " << run;
     ASSERT_NE(chat + 1, played.end()) << "run " << run;
     EXPECT_TRUE((chat + 1)->starts_with("chat: ")) << "run " << run << ": " << *(chat + 1);
+    // The guild board holds the guilds of the list, and the line typed in the guild chat comes
+    // back as the server relayed it.
+    const auto startsAny = [this](const std::string& head) {
+      return std::any_of(played.begin(), played.end(), [&head](const std::string& l) { return l.starts_with(head); });
+    };
+    EXPECT_TRUE(startsAny("rank 4 entries ")) << "run " << run;
+    EXPECT_TRUE(startsAny("guild chat last: \"Hello, guild\" from ")) << "run " << run;
     // Each run's first battle lasts past its first command phase and is won.
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;

@@ -189,6 +189,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the role, pets and common stores: members show their pets, and the guild goods ask the
   // guild's level.
   ServerGuilds& guilds = RegisterGuildFeature(ctx, pets);
+  guilds.wanderers = [&players] { return players.Wanderers(); };
   commonStore.guildLevel = [&guilds](std::uint64_t role) { return guilds.GuildLevel(role); };
   chat.SetGuildMembers(ctx.Keep<GuildStoreChatMembers>(guilds));
   RegisterCommonMsgFeature(ctx);
