@@ -1605,7 +1605,7 @@ std::vector<std::string> WheelState() {
   std::size_t rank = 0;
   for (const auto& winner : wheel.GetPlayerRwdInfo()) {
     lines.push_back(fmt::format("wheel winner {} {} cell {}", ++rank, winner.playername(), winner.atyrwdid()));
-    }
+  }
   return lines;
 }
 
