@@ -19,7 +19,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"RuneScreenHosts.hideRunePress", "runes (RunePressUI)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
-      {"ApproachPorts.showRuneTower", "rune tower (RuneTowerUI)"},
       {"ApproachPorts.showWorldNpcByCurrentMap", "NPCs (WorldNpcNewUI.ShowByCurrentMap)"},
       {"ApproachPorts.showWorldNpcByNpc", "NPCs (WorldNpcNewUI.ShowByNpcConfigId)"},
       {"MainIconHosts.hasNewerRecruitTodayRwd", "activities (NewerRecruitMgr.GetTodayRwdItemList)"},
