@@ -47,6 +47,7 @@ class RuneTowerFightLeftContainer {
   void onPetSort() { Refresh(false); }
 
   PetWrap* GetPetWrap() const { return petWrapContent.get(); }
+  PetFilterWidget* GetFilterWidget() const { return petFilterWidget.get(); }
   const std::map<std::uint32_t, PetInfoPtr>& GetPetDict() const { return petDict; }
 
  private:
