@@ -100,6 +100,9 @@
 #include "npc/talk/choice/npc_choice_talk_uis.h"
 #include "social/mail/ui/mail_ui.h"
 #include "social/chat/ui/chat_mini_ui.h"
+#include "rune/tower/ui/rune_tower_fight_ui.h"
+#include "rune/tower/ui/rune_tower_rwd_ui.h"
+#include "rune/tower/ui/rune_tower_ui.h"
 #include "social/chat/ui/chat_ui.h"
 #include "social/friend/ui/friend_switch_tip_ui.h"
 #include "social/friend/ui/friend_ui.h"
@@ -194,6 +197,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterLotteryScreens(mgr);
   mgr.RegisterUIType<NpcTalkUI>();
   mgr.RegisterUIType<RuneTowerNpcTalkUI>();
+  mgr.RegisterUIType<RuneTowerUI>();
+  mgr.RegisterUIType<RuneTowerFightUI>();
+  mgr.RegisterUIType<RuneTowerRwdUI>();
   mgr.RegisterUIType<NpcStoreUI>();
   mgr.RegisterUIType<NpcStylishStoreUI>();
   mgr.RegisterUIType<WorldNpcNewUI>();

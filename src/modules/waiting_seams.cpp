@@ -19,7 +19,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"RuneScreenHosts.hideRunePress", "runes (RunePressUI)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
-      {"ApproachPorts.showRuneTower", "rune tower (RuneTowerUI)"},
       {"MainIconHosts.hasNewerRecruitTodayRwd", "activities (NewerRecruitMgr.GetTodayRwdItemList)"},
       {"ChatModuleHosts.getPlayerInviteCode", "invitations (InviteMgr, the player's invite code)"},
       {"CommonPvpRankHosts.crossServPvpHandler", "PvP league and cross-server PvP (CrossServPvpRankUIHandler)"},

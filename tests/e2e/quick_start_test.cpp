@@ -1622,7 +1622,9 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // Every start drops the stored token, so the device logs in again; its account has a role, so
   // there is no role creation.
   // The tracker's walk to the route and back changes the scene twice.
-  EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main", "stage eGS_Main", "stage eGS_Main"}));
+  // Then the rune tower: into its scene, two battles, and back to the town.
+  EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main", "stage eGS_Main", "stage eGS_Main", "stage eGS_Main",
+                                                      "stage eGS_Fight", "stage eGS_Main", "stage eGS_Fight", "stage eGS_Main", "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
   // When the main panels go and come back follows the frame each answer lands on against the
@@ -1663,6 +1665,11 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   const std::string& beforeNature = leadLines[leadLines.size() - 2];
   const std::string& afterNature = leadLines.back();
   if (fightPower(beforeNature) == fightPower(afterNature)) expected.pop_back();
+  // The rune tower run: the tower and fight screens; in the tower scene its fight panel, each
+  // guard's talk and battle, the last one's result, and the tower screen again in the town.
+  expected.insert(expected.end(), {"open RuneTowerUI", "open RuneTowerFightUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI",
+                                   "open RuneTowerNpcTalkUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI", "open FightResultUI",
+                                   "open RuneTowerNpcTalkUI", "open RuneTowerUI"});
   EXPECT_EQ(screens, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
   // The entry gift's fly-out opens before the head panel; the route's mini-map and the town's come
   // before the quest book; the intimacy step's tip comes before the panels come back.
