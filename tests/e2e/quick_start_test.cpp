@@ -2261,7 +2261,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
     std::string roleName;
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
-                                    std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play"),
+                                    std::string("battle.play"), std::string("pets.play"), std::string("arena.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play"),
                                     std::string("lottery.play"), std::string("daily.play"), std::string("seven-day.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
@@ -2289,7 +2289,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "arena.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // The train challenge's first information: a period, no run, nothing passed, resets left.

@@ -186,7 +186,10 @@ bool ArenaPlayerRivalWidget::OnChallenge() {
 // ---- the screen ----
 
 ArenaNewUI::ArenaNewUI() = default;
-ArenaNewUI::~ArenaNewUI() = default;
+
+ArenaNewUI::~ArenaNewUI() {
+  if (ArenaMgr::HasInstance()) ArenaMgr::Instance().OnArenaFightResAction.Remove(this, &ArenaNewUI::onArenaFightResAction);
+}
 
 void ArenaNewUI::OnInitUICtrl() {
   BaseUI::OnInitUICtrl();
@@ -215,6 +218,10 @@ void ArenaNewUI::OnInitUICtrl() {
   sortContainer = std::make_unique<ArenaPetSortContainer>(EngineExtends::FindChildWithPath(root, "LeftContainer/DownContainer/SortContainer"),
                                                           [this](eArenaSortType) { onSorted(); });
   sortContainer->SetVisible(false);
+  // Followed from set-up on, not from opening: the battle's start can close the screen before
+  // the answer that registers its reopening arrives.
+  ArenaMgr::Instance().OnArenaFightResAction.Remove(this, &ArenaNewUI::onArenaFightResAction);
+  ArenaMgr::Instance().OnArenaFightResAction.Add(this, &ArenaNewUI::onArenaFightResAction);
 
   UILogicToolMgr& tool = UILogicToolMgr::Instance();
   tool.SetButtonEvent(root, "LeftContainer/TopWidget/ValueSprite/GradeBoxButton", [] {
@@ -368,7 +375,6 @@ void ArenaNewUI::OnTimeEvent(eTimeEventType _eTET) {
 void ArenaNewUI::subscribe(bool _on) {
   ArenaMgr& arena = ArenaMgr::Instance();
   PvpGradeMgr& grade = PvpGradeMgr::Instance();
-  arena.OnArenaFightResAction.Remove(this, &ArenaNewUI::onArenaFightResAction);
   arena.OnRefreshPlayerListAction.Remove(this, &ArenaNewUI::OnRefreshPlayerListAction);
   if (tokens.size() == 4) {
     arena.OnArenaInfoAction.Remove(tokens[0]);
@@ -378,7 +384,6 @@ void ArenaNewUI::subscribe(bool _on) {
   }
   tokens.clear();
   if (!_on) return;
-  arena.OnArenaFightResAction.Add(this, &ArenaNewUI::onArenaFightResAction);
   arena.OnRefreshPlayerListAction.Add(this, &ArenaNewUI::OnRefreshPlayerListAction);
   tokens.push_back(arena.OnArenaInfoAction.Add([this] { Refresh(); }));
   tokens.push_back(arena.OnPetTeamInfoAction.Add([this] { Refresh(); }));

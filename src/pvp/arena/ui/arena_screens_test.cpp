@@ -313,6 +313,15 @@ TEST_F(ArenaScreensTest, AnAcceptedChallengeHidesTheScreenInsideTheAnswerAndTheR
   ReturnMainSceneMgr::Instance().HanleReturnMainSceneAction();
   Steps();
   EXPECT_TRUE(ui->IsVisible());
+
+  // The battle's start may close the screen before the answer: the answer still registers the
+  // reopening.
+  ui->SetVisible(false, false);
+  Steps();
+  Receive(MSG_ARENA_FIGHT_RES, ok);
+  ReturnMainSceneMgr::Instance().HanleReturnMainSceneAction();
+  Steps();
+  EXPECT_TRUE(ui->IsVisible());
 }
 
 TEST_F(ArenaScreensTest, TheDrawButtonDrawsFreeAtOnceOrOffersThePaidDrawWithItsDiamondCheck) {

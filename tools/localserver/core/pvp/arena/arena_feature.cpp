@@ -15,6 +15,7 @@
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/core/proxy_player/wanderer_store.h"
+#include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/role/role_store.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
@@ -108,6 +109,25 @@ void ArenaStore::Put(std::uint64_t role, const Role& r) {
   s.Bind(9, std::int64_t{r.attacks}).Bind(10, std::int64_t{r.defences}).Bind(11, std::int64_t{r.wins});
   s.Bind(12, std::int64_t{r.streak});
   s.Run();
+}
+
+void ArenaStore::MoveToBottom(std::uint64_t role) {
+  auto lock = db.Lock();
+  const std::optional<Role> r = Get(role);
+  if (!r) return;
+  const std::uint32_t last = LastPlace();
+  if (r->place == last) return;
+  // Through a free place, so the unique places never clash on the way.
+  const auto placeRole = [this, role](std::uint32_t place) {
+    Stmt s(db, "UPDATE arena_roles SET place = ? WHERE role = ?");
+    s.Bind(1, std::int64_t{place}).Bind(2, ArenaId(role)).Run();
+  };
+  placeRole(last + 1);
+  for (std::uint32_t p = r->place + 1; p <= last; ++p) {
+    Stmt s(db, "UPDATE arena_roles SET place = place - 1 WHERE place = ?");
+    s.Bind(1, std::int64_t{p}).Run();
+  }
+  placeRole(last);
 }
 
 std::uint32_t ArenaStore::LastPlace() {
@@ -352,6 +372,36 @@ void ServerArena::SettleWeek() {
   }
   Stmt done(ctx.db, "UPDATE arena_weeks SET settled = ? WHERE id = 1");
   done.Bind(1, ended).Run();
+}
+
+void ServerArena::MakeReady(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  {
+    ServerDb::Transaction tx(ctx.db);
+    State(role);
+    store.MoveToBottom(role);
+    ArenaStore::Role r = State(role);
+    r.invites = std::max(r.invites, Constant("Arena_AutoAddMaxArenaInvite", kArenaDefaultMaxInvites));
+    r.nextInvite = 0;
+    store.Put(role, r);
+    store.SetRivals(role, Draw(role, r.place, true));
+    const std::vector<std::uint64_t> attack = store.Team(role, pb::ePAPTT_Attack);
+    const bool fights = std::any_of(attack.begin(), attack.end(), [this, role](std::uint64_t id) {
+      const auto held = pets.FindPet(role, id);
+      return held && !held->info.isegg();
+    });
+    if (!fights) {
+      for (const StoredPet& pet : PetStore(ctx.db).List(role, PetStore::kTeam)) {
+        if (pet.info.isegg()) continue;
+        store.SetTeam(role, pb::ePAPTT_Attack, {pet.info.petobjid()});
+        break;
+      }
+    }
+    tx.Commit();
+  }
+  PushInfo(session);
+  PushTeams(session);
+  PushRivals(session);
 }
 
 void ServerArena::AnnounceWeekly(Session& session) {
@@ -931,6 +981,10 @@ ServerArena& RegisterArenaFeature(ServerContext& ctx, ServerPets& pets, ServerCu
     const std::vector<std::uint64_t> defence = arena.Store().Team(role, pb::ePAPTT_Defend);
     if (std::find(defence.begin(), defence.end(), pet.petobjid()) != defence.end()) return "it stands in the arena defence team";
     return std::nullopt;
+  });
+  ctx.devCommands.Add("arena", "arena ready", Needs::InWorld, [&arena](Session& session, const DevCommands::Args& args) {
+    if (args.size() != 1 || args[0] != "ready") throw DevCommandError("arena ready");
+    arena.MakeReady(session);
   });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgArenaRankListReq>(L::Gate, MSG_ARENA_RANK_LIST_REQ, Needs::InWorld,

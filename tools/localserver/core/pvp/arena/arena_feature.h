@@ -64,6 +64,8 @@ class ArenaStore {
   };
   std::optional<Role> Get(std::uint64_t role);
   void Put(std::uint64_t role, const Role& state);
+  // The role to the last place, those below it one place up; nothing for a role not on it.
+  void MoveToBottom(std::uint64_t role);
   // The lowest place taken; 0 on an empty ladder.
   std::uint32_t LastPlace();
   // The role at a place; 0 when none.
@@ -162,6 +164,10 @@ class ServerArena {
   // Grants the weekly rewards of the last week ended when they are not granted yet; the roles in
   // the world see them at once.
   void SettleWeek();
+  // A role ready to challenge, for play files on a data folder of any age: the last place (every
+  // other stands above it), the invitations full, a fresh rival list with none beaten and, when
+  // the attack team holds no pet that can fight, the first team pet.
+  void MakeReady(Session& session);
   // The weekly rewards granted and not announced yet, announced to the role.
   void AnnounceWeekly(Session& session);
   // The weekly rewards of a grade row: pet, diamonds, gold and arena store points.
