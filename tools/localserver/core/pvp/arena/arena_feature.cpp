@@ -385,17 +385,21 @@ void ServerArena::MakeReady(Session& session) {
     r.nextInvite = 0;
     store.Put(role, r);
     store.SetRivals(role, Draw(role, r.place, true));
-    const std::vector<std::uint64_t> attack = store.Team(role, pb::ePAPTT_Attack);
-    const bool fights = std::any_of(attack.begin(), attack.end(), [this, role](std::uint64_t id) {
-      const auto held = pets.FindPet(role, id);
-      return held && !held->info.isegg();
-    });
-    if (!fights) {
-      for (const StoredPet& pet : PetStore(ctx.db).List(role, PetStore::kTeam)) {
-        if (pet.info.isegg()) continue;
-        store.SetTeam(role, pb::ePAPTT_Attack, {pet.info.petobjid()});
+    // Each team that holds no pet able to fight gets the first team pet that is not an egg.
+    std::optional<std::uint64_t> first;
+    for (const StoredPet& pet : PetStore(ctx.db).List(role, PetStore::kTeam)) {
+      if (!pet.info.isegg()) {
+        first = pet.info.petobjid();
         break;
       }
+    }
+    for (const std::uint32_t team : {std::uint32_t{pb::ePAPTT_Attack}, std::uint32_t{pb::ePAPTT_Defend}}) {
+      const std::vector<std::uint64_t> ids = store.Team(role, team);
+      const bool fights = std::any_of(ids.begin(), ids.end(), [this, role](std::uint64_t id) {
+        const auto held = pets.FindPet(role, id);
+        return held && !held->info.isegg();
+      });
+      if (!fights && first) store.SetTeam(role, team, {*first});
     }
     tx.Commit();
   }
