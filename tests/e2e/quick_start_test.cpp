@@ -1437,10 +1437,12 @@ TEST_F(QuickStartTest, TwoClientProcessesMeetInTheArenaAndBothScreensShowTheOutc
     std::string name;
     std::string steps;
   };
-  // The defender waits in the town until the challenger shows, then on its arena screen for the
-  // report; the challenger waits for the defender to be in the world before it is readied.
+  // The defender waits on its arena screen for the report, then opens it again (the place comes
+  // from the grade record the opening asks for); the challenger waits for the defender to be in
+  // the world before it is readied.
   const Player players[] = {
-      {"Rambler", ready + "state arena\nwait state arena last 30000\nframes 60\nstate arena\n" + place},
+      {"Rambler", ready + "state arena\nwait state arena last 30000\nclick ArenaNewUI/BackContainer/BackButton\nframes 30\n" +
+                      "open ArenaNewUI\nwait screen ArenaNewUI 300\nframes 60\nstate arena\n" + place},
       {"Wanderer", "wait objects player 2 6000\nframes 120\n" + ready + "state arena\n" + place +
                        "click ArenaNewUI/RightContainer/FightContainer/FightScrollView/Grid/#1/FightButton\nwait stage eGS_Fight 6000\n"
                        "wait fight select 3000\nfight auto on\nwait screen FightResultUI|ArenaNewUI 20000\nframes 95\n"
