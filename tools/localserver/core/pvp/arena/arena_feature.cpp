@@ -384,7 +384,13 @@ void ServerArena::MakeReady(Session& session) {
     r.invites = std::max(r.invites, Constant("Arena_AutoAddMaxArenaInvite", kArenaDefaultMaxInvites));
     r.nextInvite = 0;
     store.Put(role, r);
-    store.SetRivals(role, Draw(role, r.place, true));
+    // The best places above with a defence team to fight, so that any of them can be challenged.
+    std::vector<ArenaStore::Rival> rivals;
+    for (std::uint32_t p = 1; p < r.place && rivals.size() < kRivalCount; ++p) {
+      const std::uint64_t rival = store.AtPlace(p);
+      if (rival != 0 && rival != role && !DefencePets(rival).empty()) rivals.push_back({rival, false});
+    }
+    store.SetRivals(role, rivals);
     // Each team that holds no pet able to fight gets the first team pet that is not an egg.
     std::optional<std::uint64_t> first;
     for (const StoredPet& pet : PetStore(ctx.db).List(role, PetStore::kTeam)) {

@@ -165,8 +165,9 @@ class ServerArena {
   // the world see them at once.
   void SettleWeek();
   // A role ready to challenge, for play files on a data folder of any age: the last place (every
-  // other stands above it), the invitations full, a fresh rival list with none beaten and, in a
-  // team that holds no pet able to fight, the first team pet.
+  // other stands above it), the invitations full, the best three places above with a defence
+  // team as its rivals, none beaten, and in a team that holds no pet able to fight the first team
+  // pet.
   void MakeReady(Session& session);
   // The weekly rewards granted and not announced yet, announced to the role.
   void AnnounceWeekly(Session& session);

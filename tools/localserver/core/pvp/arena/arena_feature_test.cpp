@@ -414,3 +414,30 @@ TEST_F(ArenaTest, TheWeekTurnGrantsEachRolesGradeRewardOnceAlsoOverARestart) {
   EXPECT_EQ(weekly("SELECT COUNT(*) FROM arena_weekly"), 2);
   EXPECT_EQ(weekly("SELECT COUNT(*) FROM arena_weekly WHERE announced = 0"), 0);
 }
+
+TEST_F(ArenaTest, TheReadyCommandPutsTheRoleLastWithFullInvitationsAndRivalsThatCanDefend) {
+  ArenaPlayer a = Enter("anna", {{1, 5}});
+  ArenaPlayer b = Enter("ben", {{1, 5}});
+  ASSERT_LT(a.info.rankindex(), b.info.rankindex());
+  // Anna goes below Ben; Ben has no defence team, so Anna is left without rivals.
+  Gm(*a.client, "arena ready");
+  const auto aInfo = a->WaitFor<pb::MsgArenaInfoSync>(MSG_ARENA_INFO_SYNC);
+  ASSERT_TRUE(aInfo);
+  EXPECT_EQ(aInfo->rankindex(), b.info.rankindex());
+  EXPECT_EQ(aInfo->arenainvite(), 5u);
+  const auto aTeams = a->WaitFor<pb::MsgArenaPetTeamSync>(MSG_ARENA_PETTEAM_SYNC);
+  ASSERT_TRUE(aTeams);
+  EXPECT_EQ(std::vector<std::uint64_t>(aTeams->attackpetids().begin(), aTeams->attackpetids().end()), a.pets);
+  EXPECT_EQ(std::vector<std::uint64_t>(aTeams->defendpetids().begin(), aTeams->defendpetids().end()), a.pets);
+  const auto aRivals = a->WaitFor<pb::MsgArenaRefreshPlayerListRes>(MSG_ARENA_REFRESH_PLAYER_LIST_RES);
+  ASSERT_TRUE(aRivals);
+  EXPECT_EQ(aRivals->fightitems_size(), 0);
+  // Ben readied in turn finds Anna above him, now with her defence team.
+  Gm(*b.client, "arena ready");
+  ASSERT_TRUE(b->WaitFor<pb::MsgArenaInfoSync>(MSG_ARENA_INFO_SYNC));
+  const auto bRivals = b->WaitFor<pb::MsgArenaRefreshPlayerListRes>(MSG_ARENA_REFRESH_PLAYER_LIST_RES);
+  ASSERT_TRUE(bRivals);
+  ASSERT_EQ(bRivals->fightitems_size(), 1);
+  EXPECT_EQ(bRivals->fightitems(0).name(), "anna");
+  EXPECT_FALSE(bRivals->fightitems(0).isdeafeated());
+}
