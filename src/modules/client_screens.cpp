@@ -7,6 +7,10 @@
 #include "activity/luckpool/luck_pool_ui.h"
 #include "modes/entry/challenge_enter_ui.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
+#include "pvp/arena/ui/arena_new_ui.h"
+#include "pvp/arena/ui/arena_rank_screens.h"
+#include "pvp/arena/ui/arena_reward_screens.h"
+#include "pvp/arena/ui/arena_side_screens.h"
 #include "item/ui/bag/bag_ui.h"
 #include "store/ui/buy_arena_invite_ui.h"
 #include "store/ui/buy_currency_point_ui.h"
@@ -218,6 +222,14 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<SeasonPvpRewardUI>();
   mgr.RegisterUIType<PlayerTitleInfoUI>();
   mgr.RegisterUIType<PvpTicketInfoUI>();
+  mgr.RegisterUIType<ArenaNewUI>();
+  mgr.RegisterUIType<ArenaRefreshUI>();
+  mgr.RegisterUIType<ArenaInviteInfoUI>();
+  mgr.RegisterUIType<ArenaRuleInfoUI>();
+  mgr.RegisterUIType<ArenaFightRecordUI>();
+  mgr.RegisterUIType<ArenaWorldRankUI>();
+  mgr.RegisterUIType<ArenaWeeklyRewardUI>();
+  mgr.RegisterUIType<ArenaGradeInfoUI>();
   mgr.RegisterUIType<MailUI>();
   mgr.RegisterUIType<FriendUI>();
   mgr.RegisterUIType<FriendSwitchTipUI>();

@@ -1442,7 +1442,8 @@ std::uint32_t MaxArenaInvites() {
   return row != nullptr ? row->GetUIntValue() : 0u;
 }
 
-// The arena as the manager holds it: the standing, both teams, the rivals and the last reports.
+// The arena as the manager holds it: the standing, both teams, the rivals, the last reports and
+// the result of the newest.
 std::vector<std::string> ArenaState() {
   const ArenaMgr& arena = ArenaMgr::Instance();
   const pb::MsgArenaInfoSync* info = arena.GetArenaInfo();
@@ -1465,6 +1466,10 @@ std::vector<std::string> ArenaState() {
   lines.push_back(fmt::format("reports {}", arena.GetArenaReportInfoList().size()));
   for (const pb::MsgArenaReportInfo& r : arena.GetArenaReportInfoList()) {
     lines.push_back(fmt::format("report at {} against \"{}\"", r.timestamp(), r.otherplayername()));
+  }
+  if (!arena.GetArenaReportInfoList().empty()) {
+    const bool won = arena.GetArenaReportInfoList().back().winuserid() == PlayerMgr::Instance().GetDBID();
+    lines.push_back(fmt::format("last report {}", won ? "won" : "lost"));
   }
   return lines;
 }

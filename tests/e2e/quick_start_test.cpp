@@ -1427,6 +1427,74 @@ TEST_F(QuickStartTest, TwoClientProcessesEnterTheWorldOfOneServerTogether) {
   EXPECT_EQ(refused, 0);
 }
 
+// Two players on the arena ladder (the wanderers off it): the one who entered first stands above,
+// so the other's only rival is that player. The challenger fights from the arena screen on auto;
+// once the battle ends both screens show the new places and the report.
+TEST_F(QuickStartTest, TwoClientProcessesMeetInTheArenaAndBothScreensShowTheOutcome) {
+  tweakOptions = [](LocalServerOptions& o) { o.demoArena = false; };
+  StartServer(true);
+  const fs::path source = SourceDir();
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  ASSERT_NE(firstRun.find("\"Wanderer\""), std::string::npos);
+  const std::string ready = "dev openfunc 17\ndev arena ready\nopen ArenaNewUI\nwait screen ArenaNewUI 300\nframes 30\n";
+  const std::string place = "tree ArenaNewUI/LeftContainer/TopWidget/CurrentRankTitleLabel/Title/NumberLabel\n";
+  struct Player {
+    std::string name;
+    std::string steps;
+  };
+  // The defender waits on its arena screen for the report, then opens it again (the place comes
+  // from the grade record the opening asks for); the challenger waits for the defender to be in
+  // the world before it is readied.
+  const Player players[] = {
+      {"Rambler", ready + "state arena\nwait state arena last 30000\nclick ArenaNewUI/BackContainer/BackButton\nframes 30\n" +
+                      "open ArenaNewUI\nwait screen ArenaNewUI 300\nframes 60\nstate arena\n" + place},
+      {"Wanderer", "wait objects player 2 6000\nframes 120\n" + ready + "state arena\n" + place +
+                       "click ArenaNewUI/RightContainer/FightContainer/FightScrollView/Grid/#1/FightButton\nwait stage eGS_Fight 6000\n"
+                       "wait fight select 3000\nfight auto on\nwait screen FightResultUI|ArenaNewUI 20000\nframes 95\n"
+                       "click FightResultUI/NextButton if open\nframes 90\nclick FightResultUI/NextButton if open\n"
+                       "wait fight end 3000\nwait screen ArenaNewUI 600\nframes 30\nstate arena\n" + place},
+  };
+  std::vector<std::unique_ptr<ClientProcess>> clients;
+  for (const Player& p : players) {
+    const fs::path folder = root / ("client-" + p.name);
+    fs::create_directories(folder);
+    std::string play = firstRun;
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + p.name + "\"");
+    WriteText(folder / "road.play", play + p.steps);
+    clients.push_back(std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / "road.play").string(),
+                                 "--frames", "40000"},
+        folder / "client.log"));
+    ASSERT_TRUE(clients.back()->Started()) << ClientProcess::Executable();
+  }
+  std::string outs[2];
+  for (std::size_t i = 0; i < clients.size(); ++i) {
+    SCOPED_TRACE(players[i].name);
+    EXPECT_EQ(clients[i]->Wait(), 0) << clients[i]->Output();
+    outs[i] = clients[i]->Output();
+  }
+  const std::string& defender = outs[0];
+  const std::string& challenger = outs[1];
+  // The challenger's one rival was the defender, and both sides hold the one report.
+  EXPECT_NE(challenger.find("rivals 1\nrival 0 \"Rambler\""), std::string::npos) << challenger;
+  EXPECT_NE(challenger.find("fight end: back in the world"), std::string::npos) << challenger;
+  EXPECT_NE(challenger.find("reports 1\n"), std::string::npos) << challenger;
+  const bool won = challenger.find("last report won") != std::string::npos;
+  const bool lost = challenger.find("last report lost") != std::string::npos;
+  ASSERT_TRUE(won != lost) << challenger;
+  EXPECT_NE(defender.find(won ? "last report lost" : "last report won"), std::string::npos) << defender;
+  // A win swaps the places on both screens; a loss keeps them.
+  const auto lastPlace = [](const std::string& out) {
+    const std::size_t at = out.rfind("NumberLabel [label \"");
+    return at == std::string::npos ? std::string() : out.substr(at + 20, out.find('"', at + 20) - at - 20);
+  };
+  EXPECT_EQ(lastPlace(challenger), won ? "1" : "2") << challenger;
+  EXPECT_EQ(lastPlace(defender), won ? "2" : "1") << defender;
+}
+
 // Two players on a server without the quick start's kit: each makes a role, walks in the town, and
 // meets the other there; both walks arrive.
 TEST_F(QuickStartTest, TwoClientProcessesOnAServerWithItsDefaultsWalkInTheTownAndSeeEachOther) {
@@ -2275,7 +2343,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
     std::string roleName;
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
-                                    std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play"),
+                                    std::string("battle.play"), std::string("pets.play"), std::string("arena.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play"),
                                     std::string("lottery.play"), std::string("daily.play"), std::string("seven-day.play"), std::string("luck-pool.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
@@ -2303,7 +2371,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play", "luck-pool.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "arena.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play", "luck-pool.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // The train challenge's first information: a period, no run, nothing passed, resets left.

@@ -219,7 +219,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerGrade& grade = RegisterGradeFeature(ctx, league, grants);
   // After the pets, the currencies, VIP and the battles: challenges run on the referee; the
   // season grade of the arena mode is its ladder's.
-  ServerArena& arena = RegisterArenaFeature(ctx, pets, currency, vip, battles, players);
+  ServerArena& arena = RegisterArenaFeature(ctx, pets, currency, vip, battles, players, grants);
   grade.arenaRecord = [&arena](std::uint64_t role) {
     const ArenaStore::Role r = arena.State(role);
     return ServerGrade::Record{arena.GradeOf(r.place), r.point, r.place};
