@@ -13,6 +13,7 @@
 #include "proto/rune.pb.h"
 #include "rune/manager/rune_local_save.h"
 #include "rune/manager/rune_mgr.h"
+#include "rune/screens/rune_reinforce_ui.h"
 #include "rune/tools/rune_tool.h"
 #include "rune/ui/rune_operator_button_group.h"
 #include "rune/ui/rune_screen_hosts.h"
@@ -61,6 +62,11 @@ void InstallRunePorts() {
                                          engine::GameObject* _panel, std::uint64_t _groupId, std::uint32_t _index,
                                          const pb::MsgRuneDataInfo& _rune) {
       if (_panel != nullptr) groups->For(_panel).Refresh(_groupId, _index, _rune);
+    };
+  }
+  if (!screens.showReinforce) {
+    screens.showReinforce = [](std::uint64_t _groupId, std::uint32_t _index, const pb::MsgRuneDataInfo& _rune) {
+      if (RuneReinforceUI* ui = RuneReinforceUI::Instance()) ui->ShowUI(_groupId, _index, _rune);
     };
   }
   LoginMgr& login = LoginMgr::Instance();

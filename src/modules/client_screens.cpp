@@ -90,6 +90,7 @@
 #include "world/ui/proxy_player_screens.h"
 #include "world/pets/scene_pet_talk_ui.h"
 #include "npc/talk/npc_talk_ui.h"
+#include "rune/screens/rune_reinforce_ui.h"
 #include "rune/tower/rune_tower_npc_talk_ui.h"
 #include "item/stylish/npc_stylish_store_ui.h"
 #include "npc/store/npc_hair_store_ui.h"
@@ -190,6 +191,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterLotteryScreens(mgr);
   mgr.RegisterUIType<NpcTalkUI>();
   mgr.RegisterUIType<RuneTowerNpcTalkUI>();
+  mgr.RegisterUIType<RuneReinforceUI>();
   mgr.RegisterUIType<NpcStoreUI>();
   mgr.RegisterUIType<NpcStylishStoreUI>();
   mgr.RegisterUIType<NpcHairStoreUI>();

@@ -12,7 +12,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ProxyPlayerScreenHooks.invitePlayer", "arena and PvP invitations (InvitePvpMgr.InvitePlayer)"},
       {"IncubatorCenterHosts.openSelectIncubatorEgg", "pet data layer (SelectIncubatorEggUI)"},
       {"IncubatorCenterHosts.openBuyIncubator", "shop layer (BuyIncubatorUI)"},
-      {"RuneScreenHosts.showReinforce", "runes (RuneReinforceUI.ShowUI)"},
       {"RuneScreenHosts.showConvertNew", "runes (RuneConvertNewUI.Show)"},
       {"RuneScreenHosts.showConvert", "runes (RuneConvertUI)"},
       {"RuneScreenHosts.showRunePress", "runes (RunePressUI.Show)"},
