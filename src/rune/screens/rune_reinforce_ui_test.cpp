@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "config/tables/item_config.h"
 #include "config/tables/rune_config.h"
 #include "config/tables/text_config.h"
+#include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_widget.h"
 #include "item/manager/item_mgr.h"
@@ -21,9 +24,13 @@
 #include "proto/currency.pb.h"
 #include "proto/pet.pb.h"
 #include "rune/manager/rune_mgr.h"
+#include "rune/screens/rune_convert_new_ui.h"
+#include "rune/screens/rune_convert_ui.h"
+#include "rune/screens/rune_press_ui.h"
 #include "rune/screens/rune_reinforce_add_odds_item_container.h"
 #include "rune/ui/rune_stats_groups.h"
 #include "store/currency/currency_mgr.h"
+#include "ui/dialog/message_box_ui.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_mgr.h"
 
@@ -56,6 +63,10 @@ class RuneReinforceUITest : public NetScreenFixture {
  protected:
   void SetUp() override {
     UIMgr::Instance().RegisterUIType<RuneReinforceUI>();
+    UIMgr::Instance().RegisterUIType<RunePressUI>();
+    UIMgr::Instance().RegisterUIType<RuneConvertUI>();
+    UIMgr::Instance().RegisterUIType<RuneConvertNewUI>();
+    UIMgr::Instance().RegisterUIType<MessageBoxUI>();
     NetScreenFixture::SetUp();
     clock.Step(0.01f);
     Messages(
@@ -297,6 +308,199 @@ TEST_F(RuneReinforceUITest, TheOddsPickerTakesOnlyAHeldItemAndRefreshesItsCounts
     Receive(MSG_RUNE_POWERUP_RES, res);
     clock.StepFrames(20, 0.05f);
     EXPECT_EQ(material->GetAddOddsItemId(), success ? 0u : 100125u) << success;
+  }
+}
+
+TEST_F(RuneReinforceUITest, ThePressCardShowsTheStatsAndAnEmptyAreaForARuneWithoutAMainStat) {
+  RunePressUI* card = RunePressUI::Instance();
+  ASSERT_NE(card, nullptr);
+  card->Show(Rune(5, 2));
+  EXPECT_TRUE(card->IsVisible());
+  EXPECT_FALSE(card->GetMainStatsLabel()->text().empty());
+  EXPECT_TRUE(card->GetSubStatsLabel(1)->gameObject()->activeSelf());
+  EXPECT_FALSE(card->GetSubStatsLabel(2)->gameObject()->activeSelf());
+  pb::MsgRuneDataInfo bare = Rune(5, 2);
+  bare.mutable_mainstats()->set_statstype(0);
+  card->Show(bare);
+  EXPECT_EQ(card->GetMainStatsLabel()->text(), "");
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(card->GetSubStatsLabel(i)->gameObject()->activeSelf()) << i;
+}
+
+
+// The convert screens over a bag the test pushes; rows: three stars rarity 2 give two of 9001;
+// four stars rarity 2 give one of 9001 and one of 9002; five stars rarity 3 give 9003, 9004, 9001.
+class RuneConvertUITest : public RuneReinforceUITest {
+ protected:
+  void SetUp() override {
+    RuneReinforceUITest::SetUp();
+    ConfigUtility::FilleConfig<std::uint32_t, RuneConvertConfig>(
+        "n\nID\tRuneStar\tRare\tPower\tConvertItemID1\tNumber1\tConvertItemID2\tNumber2\tConvertItemID3\tNumber3\n"
+        "1\t3\t2\t0;15\t9001\t2\t0\t0\t0\t0\n2\t4\t2\t0;15\t9001\t1\t9002\t1\t0\t0\n3\t5\t3\t0;15\t9003\t1\t9004\t1\t9001\t5\n",
+        RuneConvertConfigMgr::Instance().config, "RuneConvert");
+    Messages("RuneConvertUI_NoSelectRune\tnone\nRuneConvertUI_ConfirmConvert\tconvert {0}?\nRuneConvertUI_SortType1\tby rarity\n"
+             "RuneConvertUI_SortType3\tby star\nRuneConvertUI_RuneInReinforceUI\tin use\n");
+    convert = RuneConvertUI::Instance();
+    ASSERT_NE(convert, nullptr);
+  }
+  static pb::MsgRuneDataInfo Of(const std::string& id, std::uint32_t star, std::uint32_t rarity, std::uint32_t type = 2) {
+    pb::MsgRuneDataInfo rune = Rune(5, 1, star);
+    rune.set_runeid(id);
+    rune.set_rarity(rarity);
+    rune.set_runetype(type);
+    return rune;
+  }
+  void BagOf(const std::vector<std::pair<std::uint32_t, pb::MsgRuneDataInfo>>& entries) {
+    pb::MsgRuneBagSync sync;
+    for (const auto& [index, rune] : entries) {
+      pb::MsgRuneBagData* entry = sync.add_bagrunedata();
+      entry->set_index(index);
+      *entry->mutable_runedata() = rune;
+    }
+    Receive(MSG_RUNE_BAG_SYNC, sync);
+    clock.StepFrames(2);
+  }
+  void OpenConvert() {
+    convert->CheckLoadResource();
+    convert->SetVisible(true, false);
+    clock.StepFrames(5);
+    hints.clear();
+  }
+  void Tick(std::uint32_t index) { convert->GetGrid()->GetValue(index)->OnRuneClick(); }
+
+  RuneConvertUI* convert = nullptr;
+};
+
+TEST_F(RuneConvertUITest, TheSortKeyPutsTheHigherValueFirstThenTheLowerRarityLessStar) {
+  using S = eRuneConvertSortType;
+  const auto key = [](const pb::MsgRuneDataInfo& r, S s) { return std::to_string(RuneConvertGridItem::SortKey(r, s)); };
+  // Six stars before five; among equal stars rarity 1 before rarity 3.
+  EXPECT_LT(key(Of("a", 6, 5), S::eRCST_Star), key(Of("b", 5, 1), S::eRCST_Star));
+  EXPECT_LT(key(Of("a", 4, 1), S::eRCST_Star), key(Of("b", 4, 3), S::eRCST_Star));
+  // Rarity first, then a higher type.
+  EXPECT_LT(key(Of("a", 1, 5), S::eRCST_Rarity), key(Of("b", 6, 4), S::eRCST_Rarity));
+  EXPECT_LT(key(Of("a", 3, 2, 5), S::eRCST_Rarity), key(Of("b", 3, 2, 1), S::eRCST_Rarity));
+  EXPECT_EQ(key(Of("a", 3, 2, 2), S::eRCST_Star), "70900008");
+  EXPECT_EQ(key(Of("a", 3, 2, 2), S::eRCST_Rarity).size(), 8u);
+
+  // Choosing the active sort only hides the container; another one refills with its label.
+  BagOf({{1, Of("a", 3, 2)}});
+  OpenConvert();
+  EXPECT_EQ(convert->GetSortLabel()->text(), "by rarity");
+  convert->GetSortContainer()->SetVisible(true);
+  convert->GetSortContainer()->Choose(S::eRCST_Rarity);
+  EXPECT_EQ(convert->GetSortLabel()->text(), "by rarity");
+  convert->GetSortContainer()->Choose(S::eRCST_Star);
+  EXPECT_EQ(convert->GetSortLabel()->text(), "by star");
+}
+
+TEST_F(RuneConvertUITest, ThePreviewSumsTheFirstTwoItemsAndTheConvertAsksBeforeSending) {
+  BagOf({{1, Of("a", 3, 2)}, {2, Of("b", 4, 2)}, {3, Of("c", 5, 3)}});
+  OpenConvert();
+  convert->OnConvertClick();
+  EXPECT_EQ(hints, std::vector<std::string>{"none"});
+  Tick(1);
+  Tick(2);
+  // Two of 9001 and one, then 9002.
+  EXPECT_EQ(convert->PreviewItems(), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{9001, 3}, {9002, 1}}));
+  EXPECT_TRUE(convert->GetPreviewWidget(0)->IsVisible());
+  EXPECT_TRUE(convert->GetPreviewWidget(1)->IsVisible());
+  Tick(2);
+  Tick(3);
+  // 9001 first seen on the first rune; 9003 second; the third id is not shown.
+  EXPECT_EQ(convert->PreviewItems(), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{9001, 7}, {9003, 1}, {9004, 1}}));
+  TakeSent();
+  convert->OnConvertClick();
+  clock.StepFrames(3);
+  MessageBoxUI* box = MessageBoxUI::Instance();
+  ASSERT_TRUE(box != nullptr && box->IsVisible());
+  EngineExtends::GetChildControl<engine::UIButton>(box->GetParentGO(), "YesButton")->onClick.Invoke();
+  clock.StepFrames(3);
+  std::vector<std::uint32_t> sent;
+  for (const SentFrame& f : TakeSent()) {
+    if (f.type != MSG_RUNE_CONVERT_REQ) continue;
+    const auto req = Parse<pb::MsgRuneConvertReq>(f);
+    sent.assign(req.runeindex().begin(), req.runeindex().end());
+  }
+  EXPECT_EQ(sent, (std::vector<std::uint32_t>{1, 3}));
+}
+
+TEST_F(RuneConvertUITest, ABagPushDuringTheSelectionKeepsTheTickOnTheSameRune) {
+  BagOf({{1, Of("a", 3, 2)}, {2, Of("b", 4, 2)}});
+  OpenConvert();
+  Tick(2);
+  EXPECT_EQ(convert->TickedIndexes(), std::vector<std::uint32_t>{2});
+  // "b" moves to index 5 and "c" takes index 2: the tick stays with "b".
+  BagOf({{2, Of("c", 5, 3)}, {5, Of("b", 4, 2)}});
+  EXPECT_EQ(convert->TickedIndexes(), std::vector<std::uint32_t>{5});
+  EXPECT_EQ(convert->PreviewItems(), (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{9001, 1}, {9002, 1}}));
+  // The rune on the reinforce screen and a locked rune are never ticked.
+  Open(0, 1, Of("a", 3, 2));
+  Tick(1);
+  EXPECT_EQ(hints.back(), "in use");
+  ui->SetVisible(false, false);
+  clock.StepFrames(3);
+  pb::MsgRuneDataInfo locked = Of("a", 3, 2);
+  locked.set_islock(true);
+  BagOf({{1, locked}});
+  Tick(1);
+  EXPECT_EQ(hints.back(), "RuneConvertGridItem_0");
+  EXPECT_EQ(convert->TickedIndexes(), std::vector<std::uint32_t>{5});
+}
+
+TEST_F(RuneConvertUITest, TheExchangePreviewNamesItsItemsWithFourDigitsAndShowsTheButtonOnlyThen) {
+  EXPECT_EQ(RuneConvertNewUI::ItemName(0), "0000");
+  EXPECT_EQ(RuneConvertNewUI::ItemName(12), "0012");
+  RuneConvertNewUI* exchange = RuneConvertNewUI::Instance();
+  ASSERT_NE(exchange, nullptr);
+  pb::MsgRunePosInfo pos;
+  pos.set_groupid(0);
+  pos.set_slotindex(4);
+  TakeSent();
+  exchange->Show(Of("a", 3, 2), pos);
+  clock.StepFrames(5);
+  EXPECT_FALSE(exchange->IsConvertButtonShown());
+  bool asked = false;
+  for (const SentFrame& f : TakeSent()) {
+    if (f.type == MSG_RUNE_EXCHANGE_PREVIEW_REQ) asked = Parse<pb::MsgRuneExchangePreviewReq>(f).posinfo().slotindex() == 4;
+  }
+  EXPECT_TRUE(asked);
+  pb::MsgRuneExchangePreviewRes res;
+  *res.mutable_posinfo() = pos;
+  pb::MsgRuneExchangedInfo* info = res.mutable_exchangedinfo();
+  info->set_getgold(0);
+  *info->mutable_changedrunedata() = Of("a", 3, 2);
+  for (const std::uint32_t id : {9001u, 9002u}) {
+    pb::MsgItemNumberInfo* item = info->add_getiteminfo();
+    item->set_itemid(id);
+    item->set_itemnumber(1);
+  }
+  Receive(MSG_RUNE_EXCHANGE_PREVIEW_RES, res);
+  clock.StepFrames(3);
+  std::vector<std::string> names;
+  for (RuneConvertNewItemWidget* item : exchange->GetGrid()->GetValues()) names.push_back(item->GetGameObject()->name());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"0000", "0001", "0002"}));
+  EXPECT_TRUE(exchange->IsConvertButtonShown());
+}
+}  // namespace
+
+namespace {
+
+TEST(RunePressUIPlacement, TheCardGoesLeftAndAboveUnlessAnEdgeSendsItRightOrBelow) {
+  // A 420 by 255 card on a 1920 by 1080 screen beside a 100-wide item: half = 55.
+  const struct {
+    float x, y;
+    float expectX, expectY;
+  } cases[] = {
+      {0, 0, -355, 105},       // room on the left and above
+      {-600, 0, -315, 105},    // 600 + 55 + 420 passes the left edge at -960: to the right
+      {0, 300, -355, 65},      // 300 + 55 + 255 passes the top at 540: below
+      {-700, 400, -415, 165},  // both edges
+  };
+  for (const auto& c : cases) {
+    const engine::Vector3 at = RunePressUI::CardPosition(engine::Vector3(c.x, c.y, 0), 100.0f, 420.0f, 255.0f, 1920.0f, 1080.0f);
+    EXPECT_FLOAT_EQ(at.x, c.expectX) << c.x << "," << c.y;
+    EXPECT_FLOAT_EQ(at.y, c.expectY) << c.x << "," << c.y;
   }
 }
 
