@@ -2230,6 +2230,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   server.reset();
   kit.demoItems.insert(kit.demoItems.end(), kit.starterItems.begin(), kit.starterItems.end());
   kit.starterRunes = {{40001, 2}, {40002, 1}};
+  // Star dust for each run's rune reinforcement.
+  kit.demoItems.emplace_back(100124, 40);
   kit.healIntervalSeconds = 15;
   // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
   // quests are open for the daily steps.
@@ -2370,6 +2372,14 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       return std::count_if(list.begin(), list.end(), [](const std::string& l) { return l.starts_with("worn team 1 slot 1 "); });
     };
     EXPECT_EQ(worn(runeLists[2]), 1) << "run " << run << "\n" << Joined(runeLists[2]);
+    // The attempt's hint: the server's outcome, or the highest level's or the purse's refusal (the
+    // kit tops the star dust up).
+    const auto tried = std::find(played.begin(), played.end(), "> click RuneReinforceUI/RContainer/ButtonContainer/ReinforceButton");
+    const std::vector<std::string> attempt(tried, std::find(tried, played.end(), "> runes"));
+    EXPECT_TRUE(std::any_of(attempt.begin(), attempt.end(), [](const std::string& l) {
+      return l.find("Reinforced") != std::string::npos || l.find("reinforcement failed") != std::string::npos ||
+             l.find("reinforces up to") != std::string::npos || l.find("Not enough gold") != std::string::npos;
+    })) << "run " << run << "\n" << Joined(attempt);
     EXPECT_EQ(worn(runeLists[3]), 0) << "run " << run << "\n" << Joined(runeLists[3]);
     EXPECT_EQ(std::count_if(runeLists[3].begin(), runeLists[3].end(), [](const std::string& l) { return l.starts_with("rune "); }), 3)
         << "run " << run << "\n" << Joined(runeLists[3]);
