@@ -96,6 +96,10 @@
 #include "world/ui/proxy_player_screens.h"
 #include "world/pets/scene_pet_talk_ui.h"
 #include "npc/talk/npc_talk_ui.h"
+#include "rune/screens/rune_convert_new_ui.h"
+#include "rune/screens/rune_convert_ui.h"
+#include "rune/screens/rune_press_ui.h"
+#include "rune/screens/rune_reinforce_ui.h"
 #include "rune/tower/rune_tower_npc_talk_ui.h"
 #include "item/stylish/npc_stylish_store_ui.h"
 #include "npc/store/npc_hair_store_ui.h"
@@ -204,6 +208,10 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<RuneTowerUI>();
   mgr.RegisterUIType<RuneTowerFightUI>();
   mgr.RegisterUIType<RuneTowerRwdUI>();
+  mgr.RegisterUIType<RuneReinforceUI>();
+  mgr.RegisterUIType<RunePressUI>();
+  mgr.RegisterUIType<RuneConvertUI>();
+  mgr.RegisterUIType<RuneConvertNewUI>();
   mgr.RegisterUIType<NpcStoreUI>();
   mgr.RegisterUIType<NpcStylishStoreUI>();
   mgr.RegisterUIType<WorldNpcNewUI>();

@@ -2310,6 +2310,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   server.reset();
   kit.demoItems.insert(kit.demoItems.end(), kit.starterItems.begin(), kit.starterItems.end());
   kit.starterRunes = {{40001, 2}, {40002, 1}};
+  // Star dust for each run's rune reinforcement.
+  kit.demoItems.emplace_back(100124, 40);
   kit.healIntervalSeconds = 15;
   // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
   // quests are open for the daily steps.
@@ -2437,7 +2439,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       auto& list = runeLists.emplace_back();
       for (++at; at != played.end() && !at->starts_with("> "); ++at) list.push_back(*at);
     }
-    ASSERT_EQ(runeLists.size(), 2u) << "run " << run << "\n" << Joined(played);
+    // Then after the worn rune's reinforcement and after its take-off.
+    ASSERT_EQ(runeLists.size(), 4u) << "run " << run << "\n" << Joined(played);
     for (const auto& list : runeLists) {
       const auto hpRune = std::find_if(list.begin(), list.end(), [](const std::string& l) {
         return l.starts_with("rune ") && l.find(" type 1 star 4 ") != std::string::npos;
@@ -2454,6 +2457,21 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
                                                               l.find(" new no ") != std::string::npos; }),
               1)
         << "run " << run << "\n" << Joined(runeLists[1]);
+    const auto worn = [](const std::vector<std::string>& list) {
+      return std::count_if(list.begin(), list.end(), [](const std::string& l) { return l.starts_with("worn team 1 slot 1 "); });
+    };
+    EXPECT_EQ(worn(runeLists[2]), 1) << "run " << run << "\n" << Joined(runeLists[2]);
+    // The attempt's hint: the server's outcome, or the highest level's or the purse's refusal (the
+    // kit tops the star dust up).
+    const auto tried = std::find(played.begin(), played.end(), "> click RuneReinforceUI/RContainer/ButtonContainer/ReinforceButton");
+    const std::vector<std::string> attempt(tried, std::find(tried, played.end(), "> runes"));
+    EXPECT_TRUE(std::any_of(attempt.begin(), attempt.end(), [](const std::string& l) {
+      return l.find("Reinforced") != std::string::npos || l.find("reinforcement failed") != std::string::npos ||
+             l.find("reinforces up to") != std::string::npos || l.find("Not enough gold") != std::string::npos;
+    })) << "run " << run << "\n" << Joined(attempt);
+    EXPECT_EQ(worn(runeLists[3]), 0) << "run " << run << "\n" << Joined(runeLists[3]);
+    EXPECT_EQ(std::count_if(runeLists[3].begin(), runeLists[3].end(), [](const std::string& l) { return l.starts_with("rune "); }), 3)
+        << "run " << run << "\n" << Joined(runeLists[3]);
     // Each run buys two of the store's limited good: its cell shows fewer left today than the limit.
     const auto good = std::find(played.begin(), played.end(), "> tree StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid/2490001001");
     ASSERT_NE(good, played.end()) << "run " << run;
@@ -3365,9 +3383,11 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   const auto equip = std::find(runeGrid, played.cend(), std::string("> click PetNewUI/PetContainer/RuneContainer/BagRuneHandleContainer/EquipButton"));
   ASSERT_NE(equip, played.cend()) << Joined(played);
   EXPECT_NE(shown(equip, "  RuneSprite [sprite \"fuwen_bg2\"]"), played.cend()) << Joined(played);
-  ASSERT_EQ(pets.GetTeamPetInfo(1)->runedata_size(), 1);
-  EXPECT_EQ(pets.GetTeamPetInfo(1)->runedata(0).pos(), 1u);
-  EXPECT_EQ(RuneMgr::Instance().GetTotalNumber(), 1u);
+  // The reinforce screen opened on the worn rune; without star dust in this kit its attempt is
+  // refused before any request. The take-off then put the rune back: slot 1 is empty again.
+  EXPECT_NE(std::find(equip, played.cend(), std::string("> wait screen RuneReinforceUI 60")), played.cend()) << Joined(played);
+  EXPECT_EQ(pets.GetTeamPetInfo(1)->runedata_size(), 0);
+  EXPECT_EQ(RuneMgr::Instance().GetTotalNumber(), 2u);
 
   // Past the client's check, the server refuses a 33-byte name on its own.
   pets.Rename(ePCT_TeamContainer, 1, std::string(33, 'z'));

@@ -123,6 +123,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
   pets.currency = &currency;
+  // Power-ups pay gold and dust; conversions and exchanges grant items.
+  runes.currency = &currency;
+  runes.items = &items;
   // After the currencies: purchases pay diamonds; wild battles spend fatigue.
   ServerStamina& stamina = RegisterStaminaFeature(ctx, currency, vip);
   battles.mayMeetWild = [&stamina](Session& session) { return stamina.Get(session.roleDbid, StaminaKind::Fatigue).value > 0; };
