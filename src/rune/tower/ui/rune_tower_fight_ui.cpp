@@ -14,6 +14,9 @@
 #include "engine/log/log.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_widget.h"
+#include "world/preview/create_model_preview_info.h"
+#include "world/preview/e_model_preview_type.h"
+#include "world/preview/model_preview_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/math/pet_math.h"
@@ -138,6 +141,11 @@ void RuneTowerFightRightNpcGridItem::Init(engine::GameObject* _parentGO) {
   nameLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "InfoContainer/NameLabel");
   petIconWidget = std::make_unique<PetIconWidget>(EngineExtends::FindChildWithPath(_parentGO, "InfoContainer/DownContainer/PetButton"), false);
   runeWidget = EngineExtends::FindChildWithPath(_parentGO, "InfoContainer/DownContainer/RuneButton");
+  npcTexture = EngineExtends::GetChildControl<engine::UITexture>(_parentGO, "InfoContainer/NpcTexture");
+}
+
+RuneTowerFightRightNpcGridItem::~RuneTowerFightRightNpcGridItem() {
+  if (modelPreview != nullptr && ModelPreviewMgr::HasInstance()) ModelPreviewMgr::Instance().Close(modelPreview);
 }
 
 void RuneTowerFightRightNpcGridItem::Clear() {
@@ -146,6 +154,9 @@ void RuneTowerFightRightNpcGridItem::Clear() {
   FightUiSetActive(emptyWidget, false);
   runeTowerNpcCfg = nullptr;
   if (petIconWidget) petIconWidget->Clear();
+  if (engine::UITexture* texture = npcTexture.Get()) texture->renderTexture.reset();
+  if (modelPreview != nullptr && ModelPreviewMgr::HasInstance()) ModelPreviewMgr::Instance().Close(modelPreview);
+  modelPreview = nullptr;
 }
 
 std::int32_t RuneTowerFightRightNpcGridItem::StrongestPetSpecies(std::uint32_t _npcCfgId) {
@@ -171,6 +182,12 @@ void RuneTowerFightRightNpcGridItem::Refresh(const RuneTowerNpcConfig& _npc, std
   Clear();
   runeTowerNpcCfg = &_npc;
   if (engine::UILabel* label = nameLabel.Get()) label->SetText(_npc.NpcName.value_or(""));
+  if (ModelPreviewMgr::HasInstance()) {
+    CreateModelPreviewInfo request(ePMT_NpcUpper, _npc.Model.value_or(""), kPreviewOffset);
+    request.maxSize = kPreviewMaxSize;
+    request.uiTexture = npcTexture;
+    modelPreview = ModelPreviewMgr::Instance().CreateModelPreview(&request, kPreviewScale);
+  }
   FightUiSetActive(infoWidget, true);
   const std::int32_t species = StrongestPetSpecies(_npc.ID);
   if (petIconWidget && species != 0) petIconWidget->Refresh(species, 1, 1, 1, false, 0);

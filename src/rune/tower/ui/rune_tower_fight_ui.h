@@ -24,6 +24,7 @@ namespace engine {
 class GameObject;
 class UILabel;
 class UISprite;
+class UITexture;
 }  // namespace engine
 class PetFilterWidget;
 class PetIconWidget;
@@ -64,12 +65,20 @@ class RuneTowerFightLeftContainer {
   bool firstTime = true;
 };
 
+class ModelBasePreview;
+
 class RuneTowerFightRightNpcGridItem : public IGridItemValue {
  public:
   static constexpr std::uint32_t kNameBase = 10000000;
   // Sorts after every NPC card.
   static constexpr const char* kEmptyName = "11000000";
 
+  // The card's model preview: the upper body of the NPC's model, at most 110 across.
+  static constexpr std::uint32_t kPreviewMaxSize = 110;
+  static constexpr float kPreviewOffset = -1.0f;
+  static constexpr float kPreviewScale = 2.0f;
+
+  ~RuneTowerFightRightNpcGridItem() override;
   void Init(engine::GameObject* _parentGO) override;
   void Clear() override;
   void Refresh(const RuneTowerNpcConfig& _npc, std::uint32_t _index);
@@ -79,6 +88,7 @@ class RuneTowerFightRightNpcGridItem : public IGridItemValue {
   static std::int32_t StrongestPetSpecies(std::uint32_t _npcCfgId);
   bool IsEmptyShown() const;
   const RuneTowerNpcConfig* GetNpcCfg() const { return runeTowerNpcCfg; }
+  bool HasPreview() const { return modelPreview != nullptr; }
 
  private:
   engine::ObjectRef<engine::UILabel> nameLabel;
@@ -86,6 +96,8 @@ class RuneTowerFightRightNpcGridItem : public IGridItemValue {
   engine::ObjectRef<engine::GameObject> emptyWidget;
   std::unique_ptr<PetIconWidget> petIconWidget;
   engine::ObjectRef<engine::GameObject> runeWidget;
+  engine::ObjectRef<engine::UITexture> npcTexture;
+  ModelBasePreview* modelPreview = nullptr;
   const RuneTowerNpcConfig* runeTowerNpcCfg = nullptr;
 };
 

@@ -23,6 +23,9 @@
 #include "rune/tower/ui/rune_tower_fight_ui.h"
 #include "rune/tower/ui/rune_tower_rwd_ui.h"
 #include "rune/tower/ui/rune_tower_ui.h"
+#include "npc/object/npc_model_preview.h"
+#include "world/preview/e_model_preview_type.h"
+#include "world/preview/model_preview_mgr.h"
 
 namespace {
 
@@ -294,6 +297,10 @@ TEST_F(RuneTowerScreensTest, TheLineUpShowsAtLeastFourCards) {
     int cards;
     int empty;
   };
+  // Each NPC card shows its NPC's upper body; an empty card none.
+  ModelPreviewMgr& previews = ModelPreviewMgr::Instance();
+  previews.Init();
+  previews.SetPreviewClass(ePMT_NpcUpper, [](engine::GameObject* root) { return std::make_unique<NpcUpperModelPreview>(root); });
   for (const Case c : {Case{1, 4, 2}, Case{2, 5, 0}}) {
     SCOPED_TRACE(c.row);
     RuneTowerFightUI& fight = Fight(c.row);
@@ -301,8 +308,12 @@ TEST_F(RuneTowerScreensTest, TheLineUpShowsAtLeastFourCards) {
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetCount(), c.cards);
     int empty = 0;
-    for (const auto& [key, card] : grid->GetAllGridItem()) empty += card->IsEmptyShown() ? 1 : 0;
+    for (const auto& [key, card] : grid->GetAllGridItem()) {
+      empty += card->IsEmptyShown() ? 1 : 0;
+      EXPECT_EQ(card->HasPreview(), !card->IsEmptyShown()) << key;
+    }
     EXPECT_EQ(empty, c.empty);
+    EXPECT_EQ(previews.GetPreviewCount(), static_cast<std::size_t>(c.cards - c.empty));
   }
   // The computed power of a row without its own: layer 2 has no pets, so 0.
   EXPECT_EQ(RuneTowerFightUI::Instance()->GetRightContainer()->GetRecommendLabel()->text(), "0");
