@@ -276,9 +276,7 @@ TEST_F(RuneTowerFeatureTest, AnotherRolesPetNeverFights) {
   ASSERT_TRUE(who);
   PetStore pets(harness->Server().Context().db);
   for (int i = 0; i < 3; ++i) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand("addpet 4 10");
-    other->Send(MSG_GM_COMMAND, gm);
+    other->SendGm("addpet 4 10");
     ASSERT_TRUE(other->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
   }
   other->Pump(5);
