@@ -826,8 +826,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     if (*l == "        CheckSprite [sprite \"ButtonYellow\"]" && !cells.empty()) checked = cells.back();
   }
   std::sort(cells.begin(), cells.end());
-  EXPECT_EQ(cells, (std::vector<std::string>{"0160100003", "0170080101", "0180060011", "0180500001", "0190001001", "0190002001",
-                                             "0190004001", "0190100000"}));
+  EXPECT_EQ(cells, (std::vector<std::string>{"0160100003", "0170080101", "0180060011", "0180300000", "0180500001", "0190001001",
+                                             "0190002001", "0190004001", "0190100000"}));
   EXPECT_EQ(checked, "0160100003");
   // Two dew salves compose into the rich salve the reward screen shows; three are sold for 75.
   const auto made = std::find(bagTree, played.end(), "> click ItemPiecesMergeUI/LeftContainer/SynthesisBody/SynthesisButton");
@@ -2470,8 +2470,12 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
              l.find("reinforces up to") != std::string::npos || l.find("Not enough gold") != std::string::npos;
     })) << "run " << run << "\n" << Joined(attempt);
     EXPECT_EQ(worn(runeLists[3]), 0) << "run " << run << "\n" << Joined(runeLists[3]);
-    EXPECT_EQ(std::count_if(runeLists[3].begin(), runeLists[3].end(), [](const std::string& l) { return l.starts_with("rune "); }), 3)
-        << "run " << run << "\n" << Joined(runeLists[3]);
+    // The take-off puts the rune back: the bag holds one more than after the equip (the tower adds a
+    // rune on each run that clears its layer, so the count itself grows from run to run).
+    const auto inBag = [](const std::vector<std::string>& list) {
+      return std::count_if(list.begin(), list.end(), [](const std::string& l) { return l.starts_with("rune "); });
+    };
+    EXPECT_EQ(inBag(runeLists[3]), inBag(runeLists[1]) + 1) << "run " << run << "\n" << Joined(runeLists[1]) << "\n" << Joined(runeLists[3]);
     // Each run buys two of the store's limited good: its cell shows fewer left today than the limit.
     const auto good = std::find(played.begin(), played.end(), "> tree StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid/2490001001");
     ASSERT_NE(good, played.end()) << "run " << run;
