@@ -399,6 +399,36 @@ class QuickStartTest : public ::testing::Test {
     return lines;
   }
 
+  // The first-run road into the world for a new role of that name, then the main-scene screens.
+  static std::string NewRoleRoad(const std::string& name) {
+    const std::string firstRun = ReadText(SourceDir() / "content/play/first-run.play");
+    const std::string inTheWorld = "wait stage eGS_Main 3000\n";
+    const std::size_t end = firstRun.find(inTheWorld);
+    EXPECT_NE(end, std::string::npos);
+    if (end == std::string::npos) return {};
+    std::string play = firstRun.substr(0, end + inTheWorld.size());
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
+    return play + "frames 120\nclick MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+  }
+  // A returning player's road into the world, up to the main-scene screens.
+  static constexpr const char* kReturningRoad = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\nframes 120\n"
+                                                "click MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+  // A client process of the built executable with a data folder of its own under the test's root,
+  // playing start-up and then `play` (kept as <log>.play beside its output <log>.log).
+  std::unique_ptr<ClientProcess> PlayerProcess(const std::string& name, const std::string& play, const std::string& log, int frames) {
+    const fs::path source = SourceDir();
+    const fs::path folder = root / ("client-" + name);
+    fs::create_directories(folder);
+    WriteText(folder / (log + ".play"), play);
+    return std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / (log + ".play")).string(),
+                                 "--frames", std::to_string(frames)},
+        folder / (log + ".log"));
+  }
+
   static inline fs::path* packs = nullptr;
   // A test's own changes to the kit's options, applied by StartServer.
   std::function<void(LocalServerOptions&)> tweakOptions;
@@ -4194,29 +4224,10 @@ TEST_F(QuickStartTest, AChargeScreenPurchaseIsCreditedOnceAndTheNextSessionReads
 TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareStamina) {
   tweakOptions = [](LocalServerOptions& o) { o.demoFriends = false; };
   StartServer(true);
-  const fs::path source = SourceDir();
-  const std::string firstRun = ReadText(source / "content/play/first-run.play");
-  const std::string inTheWorld = "wait stage eGS_Main 3000\n";
-  const std::size_t end = firstRun.find(inTheWorld);
-  ASSERT_NE(end, std::string::npos);
-  const auto road = [&](const std::string& name) {
-    std::string play = firstRun.substr(0, end + inTheWorld.size());
-    play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
-    return play + "frames 120\nclick MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
-  };
-  const std::string again = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\nframes 120\n"
-                            "click MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
-  const auto client = [&](const std::string& name, const std::string& play, const std::string& log) {
-    const fs::path folder = root / ("client-" + name);
-    fs::create_directories(folder);
-    WriteText(folder / (log + ".play"), play);
-    return std::make_unique<ClientProcess>(
-        ClientProcess::Executable(),
-        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
-                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
-                                 (source / "content/play/start-up.play").string(), "--play", (folder / (log + ".play")).string(),
-                                 "--frames", "60000"},
-        folder / (log + ".log"));
+  const auto road = [](const std::string& name) { return NewRoleRoad(name); };
+  const std::string again = kReturningRoad;
+  const auto client = [this](const std::string& name, const std::string& play, const std::string& log) {
+    return PlayerProcess(name, play, log, 60000);
   };
   // Bearer's role first, so that the name search finds it.
   {
@@ -4408,29 +4419,10 @@ TEST_F(QuickStartTest, ALineFromTheChatWindowReachesTheOtherPlayersWindowAndMini
 TEST_F(QuickStartTest, AWhisperFromTheFriendListReachesTheFriendsWhisperTab) {
   tweakOptions = [](LocalServerOptions& o) { o.demoFriends = false; };
   StartServer(true);
-  const fs::path source = SourceDir();
-  const std::string firstRun = ReadText(source / "content/play/first-run.play");
-  const std::string inTheWorld = "wait stage eGS_Main 3000\n";
-  const std::size_t end = firstRun.find(inTheWorld);
-  ASSERT_NE(end, std::string::npos);
-  const auto road = [&](const std::string& name) {
-    std::string play = firstRun.substr(0, end + inTheWorld.size());
-    play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
-    return play + "frames 120\nclick MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
-  };
-  const std::string again = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\nframes 120\n"
-                            "click MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
-  const auto client = [&](const std::string& name, const std::string& play, const std::string& log) {
-    const fs::path folder = root / ("client-" + name);
-    fs::create_directories(folder);
-    WriteText(folder / (log + ".play"), play);
-    return std::make_unique<ClientProcess>(
-        ClientProcess::Executable(),
-        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
-                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
-                                 (source / "content/play/start-up.play").string(), "--play", (folder / (log + ".play")).string(),
-                                 "--frames", "80000"},
-        folder / (log + ".log"));
+  const auto road = [](const std::string& name) { return NewRoleRoad(name); };
+  const std::string again = kReturningRoad;
+  const auto client = [this](const std::string& name, const std::string& play, const std::string& log) {
+    return PlayerProcess(name, play, log, 80000);
   };
   // Bearer's role first, so that the name search finds it.
   {
