@@ -30,10 +30,6 @@ namespace {
 constexpr std::uint64_t kStorePets = 300;
 double fillSeconds = 0.0;
 
-template <class T>
-void Receive(MsgTypes type, const T& record) {
-  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, ProtocolTools::Encode(record)));
-}
 
 struct Screen {
   engine::ManualClock clock{1.0f / 60.0f};
@@ -58,14 +54,8 @@ struct Screen {
     NetMgr::Instance().Init();
     RuneTowerMgr::Instance().Init();
     PetMgr::Instance().Init();
-    pb::MsgBagPetSync bag;
-    std::uint32_t pos = 0;
-    for (const auto& pet : pets) {
-      auto* e = bag.add_bagpetinfos();
-      e->set_posindex(++pos);
-      *e->mutable_petinfo() = *pet;
-    }
-    Receive(MSG_PET_BAG_INFO_SYNC, bag);
+    pb::MsgBagPetSync bag = pet_bench::BagSync(pets);
+    pet_bench::Receive(MSG_PET_BAG_INFO_SYNC, bag);
     ui = RuneTowerFightUI::Instance();
     pb::MsgRuneTowerLayerInfo info;
     info.set_towerid(1);
