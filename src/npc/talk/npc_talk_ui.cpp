@@ -15,7 +15,6 @@
 #include "npc/talk/npc_talk_content_tool.h"
 #include "npc/talk/npc_talk_mgr.h"
 #include "proto/fight.pb.h"
-#include "ui/ui_framework_hooks.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
@@ -30,7 +29,7 @@ NpcObject* FindSpeaker(std::uint32_t _npcId) {
 }  // namespace
 
 NpcTalkContent::NpcTalkContent(NpcObject* _npc, std::vector<std::string> _lines, std::function<void()> _onFinished)
-    : npcId(_npc != nullptr ? _npc->GetID() : 0u), talkContentList(std::move(_lines)), onFinishedFinished(std::move(_onFinished)) {}
+    : npcId(_npc != nullptr ? _npc->GetID() : 0u), lines(std::move(_lines), std::move(_onFinished)) {}
 
 NpcObject* NpcTalkContent::GetNpcObject() const { return FindSpeaker(npcId); }
 
@@ -42,14 +41,12 @@ void NpcTalkContent::SetTalk(bool _value) const {
 
 void NpcTalkContent::ShowText(engine::TypewriterEffect* _typeWriter, engine::UILabel* _label,
                               std::function<void(bool)> _onTextFinishedAction) {
-  if (IsFinished()) {
-    unIndex = 0;
+  if (lines.IsFinished()) {
+    lines.Rewind();
     Finished();
     return;
   }
-  if (unIndex == 0) {
-    const auto& hooks = UIFrameworkHooks::Instance();
-    if (hooks.playSFX) hooks.playSFX("SFX_SELECT");
+  if (lines.GetIndex() == 0) {
     NpcObject* npc = GetNpcObject();
     if (npc != nullptr && !npc->IsEmptyNpc()) {
       SetTalk(true);
@@ -59,29 +56,17 @@ void NpcTalkContent::ShowText(engine::TypewriterEffect* _typeWriter, engine::UIL
       }
     }
   }
-  const std::string line = NpcTalkContentTool::TalkContentFilter(talkContentList[unIndex]);
-  if (_typeWriter != nullptr) {
-    _typeWriter->ResetToBeginning();
-    _typeWriter->SetOnFinished([callback = std::move(_onTextFinishedAction)] {
-      if (callback) callback(true);
-    });
-  }
-  if (_label != nullptr) _label->SetText(line);
-  ++unIndex;
+  lines.ShowNext(_typeWriter, _label, [callback = std::move(_onTextFinishedAction)] {
+    if (callback) callback(true);
+  });
 }
 
-// Once: a later call (a second tap, the screen's own finish after a handler's) runs nothing.
 void NpcTalkContent::Finished() {
   SetTalk(false);
-  std::function<void()> action = std::move(onFinishedFinished);
-  onFinishedFinished = nullptr;
-  if (action) action();
+  lines.RunFinish();
 }
 
-void NpcTalkContent::Clear() {
-  talkContentList.clear();
-  onFinishedFinished = nullptr;
-}
+void NpcTalkContent::Clear() { lines.Clear(); }
 
 bool NpcTalkUI::Talk(NpcObject* _npcObject, const std::vector<std::string>& _content, std::function<void()> _finishedAction) {
   if (StageMgr::Instance().IsInSwitchStage()) {

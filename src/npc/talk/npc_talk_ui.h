@@ -16,6 +16,7 @@
 #include "core/loop/stage_mgr.h"
 #include "hotfix/adaptor/feature_interfaces/i_check_delete_npc.h"
 #include "npc/talk/npc_talk_button_container.h"
+#include "npc/talk/talk_lines.h"
 #include "ui/base_ui.h"
 
 class FightRoom;
@@ -37,7 +38,7 @@ class NpcTalkContent {
   // Shows the next line (the first also turns speaker and player to each other); a finished
   // content starts over and runs its finish step instead.
   void ShowText(engine::TypewriterEffect* _typeWriter, engine::UILabel* _label, std::function<void(bool)> _onTextFinishedAction);
-  bool IsFinished() const { return unIndex >= talkContentList.size(); }
+  bool IsFinished() const { return lines.IsFinished(); }
   // The speaker back to wandering, then the finish action (once).
   void Finished();
   // Forgets the lines and the finish action.
@@ -45,16 +46,14 @@ class NpcTalkContent {
   // The speaker; null once it has left the scene.
   NpcObject* GetNpcObject() const;
   std::uint32_t GetNpcId() const { return npcId; }
-  std::size_t GetIndex() const { return unIndex; }
-  const std::vector<std::string>& GetLines() const { return talkContentList; }
+  std::size_t GetIndex() const { return lines.GetIndex(); }
+  const std::vector<std::string>& GetLines() const { return lines.GetLines(); }
 
  private:
   void SetTalk(bool _value) const;
 
-  std::size_t unIndex = 0;
   std::uint32_t npcId = 0;
-  std::vector<std::string> talkContentList;
-  std::function<void()> onFinishedFinished;
+  TalkLines lines;
 };
 
 class NpcTalkUI : public TBaseUI<NpcTalkUI>, public ICheckCanWalk, public ICheckDeleteNpc {

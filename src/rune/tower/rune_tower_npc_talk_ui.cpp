@@ -10,12 +10,10 @@
 #include "engine/ui/ui_typewriter.h"
 #include "engine/ui/ui_widget.h"
 #include "mainui/hud/main_scene_open_ui_mgr.h"
-#include "npc/talk/npc_talk_content_tool.h"
 #include "rune/tower/rune_tower_fight_mgr.h"
 #include "rune/tower/rune_tower_npc_object.h"
 #include "rune/tower/rune_tower_scene_actions.h"
 #include "rune/tower/rune_tower_scene_mgr.h"
-#include "ui/ui_framework_hooks.h"
 #include "world/objects/scene_object.h"
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
@@ -28,7 +26,7 @@ bool MainSceneUp() { return StageMgr::HasInstance() && StageMgr::Instance().IsMa
 
 RuneTowerNpcTalkContent::RuneTowerNpcTalkContent(RuneTowerNpcObject* _towerNpcObject, std::vector<std::string> _talkContentList,
                                                  std::function<void()> _onFinishedFinished)
-    : towerNpcObject(_towerNpcObject), talkContentList(std::move(_talkContentList)), onFinishedFinished(std::move(_onFinishedFinished)) {}
+    : towerNpcObject(_towerNpcObject), lines(std::move(_talkContentList), std::move(_onFinishedFinished)) {}
 
 RuneTowerNpcObject* RuneTowerNpcTalkContent::GetRuneTowerNpcObject() const {
   if (towerNpcObject == nullptr || !RuneTowerSceneMgr::HasInstance()) return nullptr;
@@ -37,15 +35,12 @@ RuneTowerNpcObject* RuneTowerNpcTalkContent::GetRuneTowerNpcObject() const {
 
 void RuneTowerNpcTalkContent::ShowText(engine::TypewriterEffect* _typeWriterEffect, engine::UILabel* _talkLabel,
                                        const std::function<void(bool)>& /*_onTextFinishedAction*/) {
-  if (IsFinished()) {
+  if (lines.IsFinished()) {
     Finished();
     return;
   }
-  RuneTowerNpcObject* npc = GetRuneTowerNpcObject();
-  if (unIndex == 0) {
-    const auto& hooks = UIFrameworkHooks::Instance();
-    if (hooks.playSFX) hooks.playSFX("SFX_SELECT");
-    if (npc != nullptr) {
+  if (lines.GetIndex() == 0) {
+    if (RuneTowerNpcObject* npc = GetRuneTowerNpcObject()) {
       npc->SetTalk(true);
       if (SceneObject* player = WalkHosts::Instance().GetPlayerObject()) {
         npc->FaceTo(player->GetPosition());
@@ -53,21 +48,12 @@ void RuneTowerNpcTalkContent::ShowText(engine::TypewriterEffect* _typeWriterEffe
       }
     }
   }
-  const std::string line = NpcTalkContentTool::TalkContentFilter(talkContentList[unIndex]);
-  if (_typeWriterEffect != nullptr) {
-    _typeWriterEffect->ResetToBeginning();
-    _typeWriterEffect->SetOnFinished([] {});
-  }
-  if (_talkLabel != nullptr) _talkLabel->SetText(line);
-  ++unIndex;
+  lines.ShowNext(_typeWriterEffect, _talkLabel, nullptr);
 }
 
 void RuneTowerNpcTalkContent::Finished() {
   if (RuneTowerNpcObject* npc = GetRuneTowerNpcObject()) npc->SetTalk(false);
-  // Once: a second end (a Next press on a shown button row, then the row's own finish) runs nothing.
-  std::function<void()> action = std::move(onFinishedFinished);
-  onFinishedFinished = nullptr;
-  if (action) action();
+  lines.RunFinish();
 }
 
 RuneTowerBtnNpcContainer::RuneTowerBtnNpcContainer(engine::GameObject* _parentGO, std::function<void()> _onFinishAction)

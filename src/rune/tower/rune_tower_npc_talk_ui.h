@@ -15,6 +15,7 @@
 
 #include "core/loop/loop_ports.h"
 #include "engine/core/object.h"
+#include "npc/talk/talk_lines.h"
 #include "ui/base_ui.h"
 
 class RuneTowerNpcObject;
@@ -35,17 +36,15 @@ class RuneTowerNpcTalkContent {
   // The next line; after the last one it ends the talk instead.
   void ShowText(engine::TypewriterEffect* _typeWriterEffect, engine::UILabel* _talkLabel,
                 const std::function<void(bool)>& _onTextFinishedAction);
-  bool IsFinished() const { return unIndex >= talkContentList.size(); }
+  bool IsFinished() const { return lines.IsFinished(); }
   // The NPC stops talking, then the completion runs (once).
   void Finished();
   RuneTowerNpcObject* GetRuneTowerNpcObject() const;
-  std::size_t GetIndex() const { return unIndex; }
+  std::size_t GetIndex() const { return lines.GetIndex(); }
 
  private:
-  std::size_t unIndex = 0;
   RuneTowerNpcObject* towerNpcObject = nullptr;
-  std::vector<std::string> talkContentList;
-  std::function<void()> onFinishedFinished;
+  TalkLines lines;
 };
 
 // The button row on "ButtonContainer": "NoThingButton" (no action), "NoButton" (cancel the run),
