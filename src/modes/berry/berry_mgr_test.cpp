@@ -166,17 +166,6 @@ class BerryMgrTest : public DialogTest {
     BerrySoftSoilObject* plot = Plot(id);
     return plot != nullptr && plot->GetBerrySoftSoilInfo() != nullptr ? static_cast<int>(plot->GetBerrySoftSoilInfo()->berrystage()) : -1;
   }
-  // The tip the band shows now; empty when none.
-  static std::string Tip() {
-    SystemTipsUI* tips = SystemTipsUI::Instance();
-    if (tips == nullptr || !tips->IsVisible() || !tips->GetTalkWidget()->IsTalk()) return "";
-    return tips->GetTalkWidget()->infoLabel()->text();
-  }
-  void Read() {
-    clock.StepFrames(100);
-    SystemTipsUI::Instance()->GetTalkWidget()->nextButton()->OnClick();
-    clock.StepFrames(3);
-  }
   std::size_t Kettles() const {
     std::size_t n = 0;
     for (engine::Transform* c : player->GetGameObject()->transform()->children()) n += c->gameObject()->name().find("Kettle-01") != std::string::npos ? 1 : 0;
@@ -286,16 +275,16 @@ TEST_F(BerryMgrTest, APushDuringThePickShowIsAppliedAfterIt) {
   EXPECT_EQ(view->triggers, std::vector<std::string>{"BerryPick"});
   Push(kPlot, 0);
   clock.StepSeconds(1.0f);
-  EXPECT_EQ(Tip(), "") << "the tips come 1.2 s after the reply";
+  EXPECT_EQ(SystemTip(), "") << "the tips come 1.2 s after the reply";
   clock.StepSeconds(0.5f);
   clock.StepFrames(100);
-  EXPECT_EQ(Tip(), "Picked 3 Chimeberry");
-  Read();
-  EXPECT_EQ(Tip(), "Into the bag");
+  EXPECT_EQ(SystemTip(), "Picked 3 Chimeberry");
+  ReadSystemTip();
+  EXPECT_EQ(SystemTip(), "Into the bag");
   EXPECT_TRUE(mgr.GetPickShow().IsPicking());
   EXPECT_EQ(Stage(), 5);
   EXPECT_EQ(Plot()->GetStageObject()->GetBerries().size(), 6u);
-  Read();
+  ReadSystemTip();
   EXPECT_FALSE(mgr.GetPickShow().IsPicking());
   clock.StepFrames(2);
   EXPECT_EQ(Stage(), 0);

@@ -64,16 +64,6 @@ class GoldZoneTest : public DialogTest {
   }
   static void Stage(eGameStage stage) { (void)StageMgr::Instance().ForceSwitchStage(stage, "Stage" + std::to_string(stage)); }
   static bool Free() { return WalkMgr::Instance().IsCanWalk() && WalkMgr::Instance().IsCanChangeScene(); }
-  static std::string Tip() {
-    SystemTipsUI* tips = SystemTipsUI::Instance();
-    if (tips == nullptr || !tips->IsVisible() || !tips->GetTalkWidget()->IsTalk()) return "";
-    return tips->GetTalkWidget()->infoLabel()->text();
-  }
-  void Read() {
-    clock.StepFrames(100);
-    SystemTipsUI::Instance()->GetTalkWidget()->nextButton()->OnClick();
-    clock.StepFrames(3);
-  }
 
   GoldZoneMgr& mgr = GoldZoneMgr::Instance();
   std::vector<MsgTypes> sent;
@@ -130,22 +120,22 @@ TEST_F(GoldZoneTest, AfterTheExitWalkingIsHeldUntilTheMainStageAndEveryTipHasSho
   EXPECT_FALSE(mgr.IsInGoldStoneZone());
   EXPECT_TRUE(mgr.GetWinNpcIdList().empty());
   clock.StepFrames(20);
-  EXPECT_EQ(Tip(), "");  // not yet in the main stage
+  EXPECT_EQ(SystemTip(), "");  // not yet in the main stage
   EXPECT_FALSE(Free());
 
   Stage(eGS_Main);
   clock.StepFrames(100);
-  EXPECT_EQ(Tip(), "The guards salute you");
+  EXPECT_EQ(SystemTip(), "The guards salute you");
   // A second exit reply while the tips run starts no second farewell.
   ExitReply();
   EXPECT_FALSE(Free());
-  Read();
-  EXPECT_EQ(Tip(), "Come back richer");
+  ReadSystemTip();
+  EXPECT_EQ(SystemTip(), "Come back richer");
   EXPECT_FALSE(Free());
-  Read();
+  ReadSystemTip();
   EXPECT_TRUE(Free());
   clock.StepFrames(100);
-  EXPECT_EQ(Tip(), "");
+  EXPECT_EQ(SystemTip(), "");
   EXPECT_TRUE(Free());
 }
 
@@ -154,11 +144,11 @@ TEST_F(GoldZoneTest, OtherTipsOrALostConnectionEndTheFarewellsHold) {
   Stage(eGS_Main);
   ExitReply();
   clock.StepFrames(100);
-  ASSERT_EQ(Tip(), "Bye");
+  ASSERT_EQ(SystemTip(), "Bye");
   ASSERT_FALSE(Free());
   SystemTipsUI::Instance()->ShowTips({"Something else"}, nullptr, false);
   clock.StepFrames(3);
-  EXPECT_EQ(Tip(), "Something else");
+  EXPECT_EQ(SystemTip(), "Something else");
   EXPECT_TRUE(Free());
 
   ExitReply();
@@ -193,8 +183,8 @@ TEST_F(GoldZoneTest, AnInitReleaseInitCycleHandlesEachMessageOnceAndHoldsOnce) {
   ExitReply();
   EXPECT_EQ(events.size(), 2u);
   clock.StepFrames(100);
-  EXPECT_EQ(Tip(), "Bye");
-  Read();
+  EXPECT_EQ(SystemTip(), "Bye");
+  ReadSystemTip();
   EXPECT_TRUE(Free());
 }
 

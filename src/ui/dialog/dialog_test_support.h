@@ -13,9 +13,11 @@
 #include "core/services/co_delegator.h"
 #include "engine/core/game_object.h"
 #include "engine/time/clock.h"
+#include "engine/ui/ui_button.h"
 #include "engine/time/frame_driver.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
+#include "ui/dialog/system_tips_ui.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_mgr.h"
 #include "tests/support/source_tree.h"
@@ -42,6 +44,19 @@ class DialogTest : public ::testing::Test {
   template <class T>
   static void Receive(MsgTypes type, const T& record) {
     NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, ProtocolTools::Encode(record)));
+  }
+
+  // The line the system tips band shows now; empty when none.
+  static std::string SystemTip() {
+    SystemTipsUI* tips = SystemTipsUI::Instance();
+    if (tips == nullptr || !tips->IsVisible() || !tips->GetTalkWidget()->IsTalk()) return "";
+    return tips->GetTalkWidget()->infoLabel()->text();
+  }
+  // Lets the band's typewriter finish, then taps it on to its next line.
+  void ReadSystemTip() {
+    clock.StepFrames(100);
+    SystemTipsUI::Instance()->GetTalkWidget()->nextButton()->OnClick();
+    clock.StepFrames(3);
   }
 
   engine::GameObject* uiRoot = nullptr;

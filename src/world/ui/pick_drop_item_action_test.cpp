@@ -42,17 +42,6 @@ class PickDropItemTest : public DialogTest {
     UIFrameworkHooks::Instance().playSFX = [this](const std::string& s) { sounds.push_back(s); };
     WalkHosts::Instance().getPlayerObject = [this] { return player.get(); };
   }
-  // The tip the band shows now; empty when none.
-  static std::string Tip() {
-    SystemTipsUI* tips = SystemTipsUI::Instance();
-    if (tips == nullptr || !tips->IsVisible() || !tips->GetTalkWidget()->IsTalk()) return "";
-    return tips->GetTalkWidget()->infoLabel()->text();
-  }
-  void Read() {
-    clock.StepFrames(100);
-    SystemTipsUI::Instance()->GetTalkWidget()->nextButton()->OnClick();
-    clock.StepFrames(3);
-  }
   static bool Free() { return WalkMgr::Instance().IsCanWalk() && MainSceneUIMgr::Instance().IsCanOpenUI(); }
 
   std::unique_ptr<TestObject> player = std::make_unique<TestObject>(7, eGOT_Player);
@@ -65,23 +54,23 @@ TEST_F(PickDropItemTest, ThePlayerIsHeldThroughBothTipsAndALaterPickUpKeepsTheHo
   action.HandleGetItem(PickedDropItem{41, 5});
   EXPECT_EQ(sounds, std::vector<std::string>{"sfx_pick"});
   clock.StepFrames(100);
-  EXPECT_EQ(Tip(), " found Elder's Letter");
+  EXPECT_EQ(SystemTip(), " found Elder's Letter");
   EXPECT_FALSE(Free());
-  Read();
-  EXPECT_EQ(Tip(), "Elder's Letter is in the bag");
+  ReadSystemTip();
+  EXPECT_EQ(SystemTip(), "Elder's Letter is in the bag");
   EXPECT_FALSE(Free());
-  Read();
+  ReadSystemTip();
   EXPECT_TRUE(Free());
 
   // A second pick-up while the first shows takes the band over; the hold lasts to its end.
   action.HandleGetItem(PickedDropItem{41, 5});
-  Read();
+  ReadSystemTip();
   action.HandleGetItem(PickedDropItem{42, 5});
   clock.StepFrames(100);
-  EXPECT_EQ(Tip(), " found Elder's Letter");
-  Read();
+  EXPECT_EQ(SystemTip(), " found Elder's Letter");
+  ReadSystemTip();
   EXPECT_FALSE(Free());
-  Read();
+  ReadSystemTip();
   EXPECT_TRUE(Free());
 }
 
@@ -94,7 +83,7 @@ TEST_F(PickDropItemTest, APickUpWithoutItsRowsOrAPlayerShowsNothingAndHoldsNoOne
   action.HandleGetItem(std::nullopt);
   clock.StepFrames(10);
   EXPECT_TRUE(sounds.empty());
-  EXPECT_EQ(Tip(), "");
+  EXPECT_EQ(SystemTip(), "");
   EXPECT_TRUE(Free());
 }
 

@@ -84,16 +84,6 @@ class HuntingZoneMgrTest : public DialogTest {
   }
   static void Stage(eGameStage stage) { (void)StageMgr::Instance().ForceSwitchStage(stage, "Stage" + std::to_string(stage)); }
   static bool Free() { return WalkMgr::Instance().IsCanWalk() && WalkMgr::Instance().IsCanChangeScene(); }
-  static std::string Tip() {
-    SystemTipsUI* tips = SystemTipsUI::Instance();
-    if (tips == nullptr || !tips->IsVisible() || !tips->GetTalkWidget()->IsTalk()) return "";
-    return tips->GetTalkWidget()->infoLabel()->text();
-  }
-  void Read() {
-    clock.StepFrames(100);
-    SystemTipsUI::Instance()->GetTalkWidget()->nextButton()->OnClick();
-    clock.StepFrames(3);
-  }
   std::vector<std::uint32_t> Indexes() const {
     std::vector<std::uint32_t> out;
     for (const auto& p : mgr.GetPetInfoList()) out.push_back(p.index() * 100 + p.petcfgid());
@@ -204,16 +194,16 @@ TEST_F(HuntingZoneMgrTest, AnExitHoldsWalkingUntilTheMainStageAndEveryTipHasShow
   EXPECT_FALSE(mgr.IsInHuntingZone());
   EXPECT_EQ(mgr.GetMeetPetCnt(), 0u);
   clock.StepFrames(20);
-  EXPECT_EQ(Tip(), "");
+  EXPECT_EQ(SystemTip(), "");
   EXPECT_FALSE(Free());
   Stage(eGS_Main);
   clock.StepFrames(100);
-  EXPECT_EQ(Tip(), "The hunters wave");
+  EXPECT_EQ(SystemTip(), "The hunters wave");
   ExitReply();  // no second farewell
-  Read();
-  EXPECT_EQ(Tip(), "Come back tomorrow");
+  ReadSystemTip();
+  EXPECT_EQ(SystemTip(), "Come back tomorrow");
   EXPECT_FALSE(Free());
-  Read();
+  ReadSystemTip();
   EXPECT_TRUE(Free());
 }
 
