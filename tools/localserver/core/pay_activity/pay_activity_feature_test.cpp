@@ -35,6 +35,26 @@ constexpr std::uint32_t kPayFundPoint = 401;
 // The daily store's good of 20 diamonds.
 constexpr std::uint32_t kPayStoreGood = 4;
 
+// Files an order for the role; its number, or none when turned down.
+std::optional<std::string> FileOrder(ScriptClient& client, std::uint64_t account, std::uint64_t role, std::uint32_t point,
+                                     std::uint32_t row) {
+  const nlohmann::json params{{"accountId", std::to_string(account)}, {"serverId", "1"}, {"playerId", std::to_string(role)},
+                              {"productType", std::to_string(point)}, {"productId", std::to_string(row)}, {"extraParams", ""}};
+  const auto envelope = client.PostBackend("/api/v1/order", params);
+  if (!envelope || (*envelope)["code"] != 0) return std::nullopt;
+  return (*envelope)["data"]["orderNo"].get<std::string>();
+}
+
+// Files and pays one order through the platform's signed notification.
+bool PayOrder(LocalServerHarness& harness, ScriptClient& client, std::uint64_t account, std::uint64_t role, std::uint32_t point,
+              std::uint32_t row) {
+  const auto order = FileOrder(client, account, role, point, row);
+  if (!order) return false;
+  httplib::Client http(LocalServerOptions::LOOPBACK, harness.Server().HttpPort());
+  const auto confirmed = http.Post(ServerCharge::kConfirmPath, *order, "text/plain");
+  return confirmed && confirmed->status == 200 && client.WaitFor<pb::MsgChargeSuccessSync>(MSG_CHARGE_SUCCESS_SYNC).has_value();
+}
+
 class PayActivityFeatureTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,28 +68,12 @@ class PayActivityFeatureTest : public ::testing::Test {
     client->SendGm(line);
     client->Pump();
   }
-  // The order number, or none when turned down.
-  std::optional<std::string> Order(std::uint32_t point, std::uint32_t row) {
-    const nlohmann::json params{{"accountId", std::to_string(account)}, {"serverId", "1"}, {"playerId", std::to_string(role)},
-                                {"productType", std::to_string(point)}, {"productId", std::to_string(row)}, {"extraParams", ""}};
-    const auto envelope = client->PostBackend("/api/v1/order", params);
-    if (!envelope || (*envelope)["code"] != 0) return std::nullopt;
-    return (*envelope)["data"]["orderNo"].get<std::string>();
-  }
-  // Files and pays one order through the platform's signed notification.
-  bool Pay(std::uint32_t point, std::uint32_t row) {
-    const auto order = Order(point, row);
-    if (!order) return false;
-    httplib::Client http(LocalServerOptions::LOOPBACK, harness.Server().HttpPort());
-    const auto confirmed = http.Post(ServerCharge::kConfirmPath, *order, "text/plain");
-    return confirmed && confirmed->status == 200 && client->WaitFor<pb::MsgChargeSuccessSync>(MSG_CHARGE_SUCCESS_SYNC).has_value();
-  }
+  std::optional<std::string> Order(std::uint32_t point, std::uint32_t row) { return FileOrder(*client, account, role, point, row); }
+  bool Pay(std::uint32_t point, std::uint32_t row) { return PayOrder(harness, *client, account, role, point, row); }
+  // The newest record of the type, after a round trip so that a "none" is firm.
   template <class M>
   std::optional<M> Last(MsgTypes type) {
-    client->Pump();
-    std::optional<M> out;
-    while (client->Unread(type) > 0) out = client->WaitFor<M>(type);
-    return out;
+    return client->TakeLast<M>(type);
   }
   std::uint64_t Diamonds() { return CurrencyStore(harness.Server().Db()).Amount(role, kPayDiamondType); }
 
@@ -88,8 +92,7 @@ TEST_F(PayActivityFeatureTest, AVerifiedPaymentRaisesTheTotalsAndAClaimIsGranted
   pb::MsgChargeRewardGetRewardReq early;
   early.set_cfgid(1);
   client->Send(MSG_CHARGE_REWARD_GETREWARD_REQ, early);
-  client->Pump();
-  EXPECT_EQ(client->Unread(MSG_CHARGE_REWARD_GETREWARD_RES), 0u) << "nothing paid yet: no answer";
+  EXPECT_FALSE(client->Answered(MSG_CHARGE_REWARD_GETREWARD_RES)) << "nothing paid yet: no answer";
 
   ASSERT_TRUE(Pay(kPayPoint60, kPayRow60));
   const auto day = Last<pb::MsgDayPayAccmulateSync>(MSG_DAYPAYACCMULATE_SYNC);
@@ -117,8 +120,7 @@ TEST_F(PayActivityFeatureTest, AVerifiedPaymentRaisesTheTotalsAndAClaimIsGranted
   }
 
   client->Send(MSG_CHARGE_REWARD_GETREWARD_REQ, early);
-  client->Pump();
-  EXPECT_EQ(client->Unread(MSG_CHARGE_REWARD_GETREWARD_RES), 0u) << "claimed already: no answer";
+  EXPECT_FALSE(client->Answered(MSG_CHARGE_REWARD_GETREWARD_RES)) << "claimed already: no answer";
   EXPECT_EQ(Diamonds(), before + 30);
 
   pb::MsgDayPayAccmulateReq dayClaim;
@@ -159,8 +161,7 @@ TEST_F(PayActivityFeatureTest, TheFundNeedsThePermanentCardAndPaysEachReachedLev
   pb::MsgGrowthFundGetRwdReq claim;
   claim.set_rwdid(1);
   client->Send(MSG_GROWTHFUND_GETRWD_REQ, claim);
-  client->Pump();
-  EXPECT_EQ(client->Unread(MSG_GROWTHFUND_GETRWD_RES), 0u) << "not bought: no answer";
+  EXPECT_FALSE(client->Answered(MSG_GROWTHFUND_GETRWD_RES)) << "not bought: no answer";
 
   ASSERT_TRUE(Pay(kPayCardPoint, kPayCardRow));
   ASSERT_TRUE(Pay(kPayFundPoint, kPayFundRow));
@@ -183,8 +184,7 @@ TEST_F(PayActivityFeatureTest, TheFundNeedsThePermanentCardAndPaysEachReachedLev
   pb::MsgGrowthFundGetRwdReq high;
   high.set_rwdid(2);
   client->Send(MSG_GROWTHFUND_GETRWD_REQ, high);
-  client->Pump();
-  EXPECT_EQ(client->Unread(MSG_GROWTHFUND_GETRWD_RES), 0u) << "claimed, and a level not reached";
+  EXPECT_FALSE(client->Answered(MSG_GROWTHFUND_GETRWD_RES)) << "claimed, and a level not reached";
   EXPECT_EQ(Diamonds(), before + 100);
 }
 
@@ -243,26 +243,11 @@ class DailyPayOffersTest : public ::testing::Test {
     harness.reset();
     fs::remove_all(folder);
   }
-  std::optional<std::string> Order(std::uint32_t point, std::uint32_t row) {
-    const nlohmann::json params{{"accountId", std::to_string(account)}, {"serverId", "1"}, {"playerId", std::to_string(role)},
-                                {"productType", std::to_string(point)}, {"productId", std::to_string(row)}, {"extraParams", ""}};
-    const auto envelope = client->PostBackend("/api/v1/order", params);
-    if (!envelope || (*envelope)["code"] != 0) return std::nullopt;
-    return (*envelope)["data"]["orderNo"].get<std::string>();
-  }
-  bool Pay(std::uint32_t point, std::uint32_t row) {
-    const auto order = Order(point, row);
-    if (!order) return false;
-    httplib::Client http(LocalServerOptions::LOOPBACK, harness->Server().HttpPort());
-    const auto confirmed = http.Post(ServerCharge::kConfirmPath, *order, "text/plain");
-    return confirmed && confirmed->status == 200 && client->WaitFor<pb::MsgChargeSuccessSync>(MSG_CHARGE_SUCCESS_SYNC).has_value();
-  }
+  std::optional<std::string> Order(std::uint32_t point, std::uint32_t row) { return FileOrder(*client, account, role, point, row); }
+  bool Pay(std::uint32_t point, std::uint32_t row) { return PayOrder(*harness, *client, account, role, point, row); }
   template <class M>
   std::optional<M> Last(MsgTypes type) {
-    client->Pump();
-    std::optional<M> out;
-    while (client->Unread(type) > 0) out = client->WaitFor<M>(type);
-    return out;
+    return client->TakeLast<M>(type);
   }
   // The box answered, none when refused.
   std::optional<std::uint32_t> Claim(std::uint32_t box) {
