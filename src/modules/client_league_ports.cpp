@@ -32,6 +32,11 @@ class LeagueTitleList : public IPlayerTitleList {
   PvpTitleInfoContainer container;
 };
 
+// The league's base info reaches the currency bar (its ticket count).
+struct LeagueCurrencyBarRelay {
+  void OnBaseInfo() { CurrencyBarHosts::Instance().OnPvpBaseInfoAction.Invoke(); }
+};
+
 }  // namespace
 
 void InstallLeaguePorts() {
@@ -44,6 +49,11 @@ void InstallLeaguePorts() {
     };
   }
   CurrencyBarHosts& bar = CurrencyBarHosts::Instance();
+  if (!bar.getPvpTicket) bar.getPvpTicket = [] { return PvpLeagueMgr::Instance().GetTicketNumber(); };
+  // Added again after a reset of the managers, never twice.
+  static LeagueCurrencyBarRelay relay;
+  PvpLeagueMgr::Instance().OnBaseInfoAction.Remove(&relay, &LeagueCurrencyBarRelay::OnBaseInfo);
+  PvpLeagueMgr::Instance().OnBaseInfoAction.Add(&relay, &LeagueCurrencyBarRelay::OnBaseInfo);
   if (!bar.showPvpTicketInfo) {
     bar.showPvpTicketInfo = [](engine::Vector3 pos) {
       if (PvpTicketInfoUI* info = PvpTicketInfoUI::Instance()) info->Show(pos.x, pos.y, pos.z);

@@ -93,6 +93,15 @@ class StoragePanel final : public IPetComputerPanel {
   void OnSystemFunctionUpdateAction() override { box->OnSystemFunctionUpdateAction(); }
   void ShowByReinforce(std::uint32_t _star) override { box->ShowByReinforce(_star); }
   void UnCheck(std::uint32_t _bagPos) override { box->UnCheck(_bagPos); }
+  engine::GameObject* GetPetEntryByCfgId(std::uint32_t _petCfgId) const override {
+    PetComputerGridItem* item = box->GetPetItemByCfgId(_petCfgId);
+    return item != nullptr ? item->GetGameObject() : nullptr;
+  }
+  engine::GameObject* GetFirstPetEntry() const override {
+    PetComputerGridItem* item = box->GetFirstGridItem();
+    return item != nullptr ? item->GetGameObject() : nullptr;
+  }
+  engine::GameObject* GetTotemsWidget(std::int32_t _n) const override { return box->GetTotemsWidget(_n); }
 
  private:
   std::unique_ptr<PetComputerContainer> box;

@@ -10,6 +10,8 @@
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/main_ui_ports.h"
 #include "mainui/reward/reward_event_handler.h"
+#include "mainui/reward/reward_fly_event_mgr.h"
+#include "npc/object/npc_event_tool.h"
 #include "net/web/web_role_events.h"
 #include "store/card/month_card_mgr.h"
 #include "store/manager/charge_mgr.h"
@@ -73,6 +75,31 @@ void InstallChargePorts() {
     routes.chargeGiftBag = {
         [](RewardEventHandler& h) { ChargeMgr::Instance().OnChargeGiftBagAction.Add(&h, &RewardEventHandler::OnChargeGiftBagAction); },
         [](RewardEventHandler& h) { ChargeMgr::Instance().OnChargeGiftBagAction.Remove(&h, &RewardEventHandler::OnChargeGiftBagAction); }};
+  }
+  // An NPC event gated on money paid reads the charge total.
+  NpcEventHosts& npcEvents = NpcEventHosts::Instance();
+  if (!npcEvents.getPayRealCurrencyNumber) {
+    npcEvents.getPayRealCurrencyNumber = [] { return ChargeMgr::Instance().GetPayRealCurrencyNumber(); };
+  }
+  // The cards' daily diamonds fly out of the card screen.
+  RewardFlyEventRoutes& fly = RewardFlyEventRoutes::Instance();
+  if (!fly.monthDiamond) {
+    fly.monthDiamond.subscribe = [](RewardFlyEventMgr& m) {
+      MonthCardMgr::Instance().OnGetMonthDiamondAction.Add(&m, &RewardFlyEventMgr::OnGetMonthDiamondAction);
+    };
+    fly.monthDiamond.unsubscribe = [](RewardFlyEventMgr& m) {
+      if (MonthCardMgr::HasInstance()) MonthCardMgr::Instance().OnGetMonthDiamondAction.Remove(&m, &RewardFlyEventMgr::OnGetMonthDiamondAction);
+    };
+  }
+  if (!fly.foreverDiamond) {
+    fly.foreverDiamond.subscribe = [](RewardFlyEventMgr& m) {
+      MonthCardMgr::Instance().OnGetForeverDiamondAction.Add(&m, &RewardFlyEventMgr::OnGetForeverDiamondAction);
+    };
+    fly.foreverDiamond.unsubscribe = [](RewardFlyEventMgr& m) {
+      if (MonthCardMgr::HasInstance()) {
+        MonthCardMgr::Instance().OnGetForeverDiamondAction.Remove(&m, &RewardFlyEventMgr::OnGetForeverDiamondAction);
+      }
+    };
   }
 }
 

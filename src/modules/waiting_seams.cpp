@@ -20,17 +20,7 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"CommonPvpRankHosts.getLeagueRankIndex", "PvP league and cross-server PvP (CrossPvpLeagueMgr.GetRankIndex)"},
       {"CommonPvpRankHosts.getLeaguePoint", "PvP league and cross-server PvP (CrossPvpLeagueMgr.GetLeaguePoint)"},
       {"RewardEventRoutes.writeInviter", "invitations (InviteRewardMgr.OnWriteInviterResAction)"},
-      {"RewardFlyEventRoutes.monthDiamond", "shop layer (MonthCardMgr.OnGetMonthDiamondAction)"},
-      {"RewardFlyEventRoutes.foreverDiamond", "shop layer (MonthCardMgr.OnGetForeverDiamondAction)"},
-      {"CurrencyBarHosts.getPvpTicket", "PvP league (PvpLeagueMgr, the tickets held)"},
-      {"NpcEventHosts.getPayRealCurrencyNumber", "shop layer (ChargeMgr.GetPayRealCurrencyNumber)"},
-      {"GuideTargetFinders.petStorageEntry", "pet storage list (the pet screen's storage grid entries)"},
-      {"GuideTargetFinders.petTeamEntry", "pet storage list (the pet screen's team grid entries)"},
-      {"GuideTargetFinders.firstPetStorageEntry", "pet storage list (the pet screen's storage grid entries)"},
-      {"GuideTargetFinders.topFriendSearchEntry", "friend search list (FriendContainer/FindContainer)"},
-      {"GuideTargetFinders.petStorageTotem", "pet storage totems (the storage container's totem widgets)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
-      {"CurrencyBarHosts.OnPvpBaseInfoAction", "PvP league (PvpLeagueMgr raises it)", true},
   };
   return list;
 }

@@ -39,6 +39,11 @@ class IPetComputerPanel {
   // The reinforce mode for pets of that star, and a pick's mark taken off.
   virtual void ShowByReinforce(std::uint32_t) {}
   virtual void UnCheck(std::uint32_t) {}
+  // The entries the tutorial points at: the first holding a pet of the species, the first holding
+  // any pet, and the totem entry for a count; null for none.
+  virtual engine::GameObject* GetPetEntryByCfgId(std::uint32_t) const { return nullptr; }
+  virtual engine::GameObject* GetFirstPetEntry() const { return nullptr; }
+  virtual engine::GameObject* GetTotemsWidget(std::int32_t) const { return nullptr; }
 };
 
 class IPetScreenRoutes {

@@ -5,6 +5,7 @@
 #include "core/util/engine_extends.h"
 #include "core/util/utf8.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
@@ -40,6 +41,22 @@ FriendFindUIModule::FriendFindUIModule(engine::GameObject* _parentGO) : IFriendU
 }
 
 FriendFindUIModule::~FriendFindUIModule() { unsubscribe(); }
+
+FriendFindWidget* FriendFindUIModule::GetTopestFindWidget() const {
+  if (!friendDict) return nullptr;
+  FriendFindWidget* top = nullptr;
+  float topY = 0.0f;
+  for (FriendFindWidget* row : friendDict->GetValues()) {
+    engine::GameObject* go = row->GetGameObject();
+    if (go == nullptr || !row->GetFriendFindUserInfo().has_value()) continue;
+    const float y = go->transform()->localPosition().y;
+    if (top == nullptr || y > topY) {
+      top = row;
+      topY = y;
+    }
+  }
+  return top;
+}
 
 void FriendFindUIModule::Refresh(bool _reposition) {
   IFriendUIModule::Refresh(_reposition);

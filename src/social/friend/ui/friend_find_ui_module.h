@@ -33,6 +33,9 @@ class FriendFindUIModule : public IFriendUIModule {
   void OnPreOpen() override;
 
   FindGrid* GetFindGrid() const { return friendDict.get(); }
+  // Among the rows holding a player, the one placed highest on the screen (greatest local y; the
+  // first found wins a tie); none when no row holds one.
+  FriendFindWidget* GetTopestFindWidget() const;
   FriendFindSearchOneContainer* GetSearchOneContainer() const { return searchOneContainer.get(); }
 
  private:

@@ -596,6 +596,34 @@ TEST_F(FriendUITest, ApplyAllPassesOverFriendsAndStopsAtTheListsRoom) {
   EXPECT_TRUE(Button(all)->isEnabled());
 }
 
+// The tutorial points at the highest row that holds a player, wherever the grid has put it.
+TEST_F(FriendUITest, TheTopmostSearchRowIsTheHighestRowHoldingAPlayer) {
+  Open(Tab::eFTT_Find);
+  auto* find = ui->GetFriendModule<FriendFindUIModule>();
+  Suggest({Player(40, "Alder"), Player(41, "Beech"), Player(42, "Cedar")});
+  Frames(1);
+  const auto nameOf = [](const FriendFindWidget* row) { return row != nullptr ? row->GetFriendFindUserInfo()->baseInfo.name() : ""; };
+  FriendFindWidget* top = find->GetTopestFindWidget();
+  ASSERT_NE(top, nullptr);
+  for (FriendFindWidget* row : find->GetFindGrid()->GetValues()) {
+    if (row->GetFriendFindUserInfo()) EXPECT_LE(row->GetGameObject()->transform()->localPosition().y, top->GetGameObject()->transform()->localPosition().y);
+  }
+  FriendFindWidget* other = nullptr;
+  for (FriendFindWidget* row : find->GetFindGrid()->GetValues()) {
+    if (row != top && row->GetFriendFindUserInfo()) other = row;
+  }
+  ASSERT_NE(other, nullptr);
+  engine::Transform* moved = other->GetGameObject()->transform();
+  engine::Vector3 pos = moved->localPosition();
+  pos.y = top->GetGameObject()->transform()->localPosition().y + 100.0f;
+  moved->SetLocalPosition(pos);
+  EXPECT_EQ(nameOf(find->GetTopestFindWidget()), nameOf(other)) << "placement, not list order";
+
+  Suggest({});
+  Frames(1);
+  EXPECT_EQ(find->GetTopestFindWidget(), nullptr) << "no row holds a player";
+}
+
 TEST_F(FriendUITest, RequestRepliesHintOnlyForOneOutcome) {
   Open(Tab::eFTT_Find);
   Suggest({Player(60, "Juniper"), Player(61, "Larch")});
