@@ -4064,7 +4064,7 @@ TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServe
   ASSERT_NE(listed, played.end()) << Joined(played);
   ASSERT_GT(std::distance(listed, played.end()), 14);
   EXPECT_TRUE((listed + 1)->starts_with("activity 1 number 1 open 1 from ")) << *(listed + 1);
-  EXPECT_TRUE((listed + 1)->ends_with(" UTC rewards 0:3")) << *(listed + 1);
+  EXPECT_TRUE((listed + 1)->ends_with(" UTC rewards 0:3,1:3")) << *(listed + 1);
   const std::string grid = "> tree ActivityUI/TabContainer/TabScrollView/Grid";
   const std::string title = "> tree ActivityUI/BackContainer/BackButton/TitleLabel";
   auto at = played.begin();
