@@ -51,12 +51,12 @@ std::unique_ptr<UIGridTemplate<std::uint32_t, Item>> MakeRankGrid(engine::GameOb
 }
 
 template <class Grid>
-void ShowGrid(const std::unique_ptr<Grid>& _grid, bool _visible) {
+void ShowRankGrid(const std::unique_ptr<Grid>& _grid, bool _visible) {
   if (_grid) _grid->SetVisible(_visible);
 }
 
 // The tier's number, truncated to a whole number as the table writes it.
-std::uint32_t TierNumber(float _condition) { return _condition <= 0.0f ? 0u : static_cast<std::uint32_t>(_condition); }
+std::uint32_t RankTierNumber(float _condition) { return _condition <= 0.0f ? 0u : static_cast<std::uint32_t>(_condition); }
 
 template <class M>
 void RegisterRankPanelOnce(eActivityType _type) {
@@ -101,8 +101,8 @@ void ActivityRankUIModuleBase::Refresh() {
 }
 
 void ActivityRankUIModuleBase::onTabButtonClicked(std::int32_t _tabIndex) {
-  ShowGrid(rankGrid, false);
-  ShowGrid(numberRwdGrid, false);
+  ShowRankGrid(rankGrid, false);
+  ShowRankGrid(numberRwdGrid, false);
   if (_tabIndex == 2) {
     RefreshNumberGrid();
   } else if (_tabIndex == 1) {
@@ -148,7 +148,7 @@ void ActivityRankUIModuleBase::RefreshNumberGrid() {
     if (item == nullptr) item = numberRwdGrid->Add(tier->atyrwdid(), std::make_unique<ActivityRankNumberGridItem>());
     if (item == nullptr) continue;
     item->SetRwdCfg(IsArenaRwd(), tier->atyrwdid());
-    item->Refresh(TierNumber(tier->condition1()), ActivityTool::GetAtyRwdThingList(tier), tier->condition1() <= number,
+    item->Refresh(RankTierNumber(tier->condition1()), ActivityTool::GetAtyRwdThingList(tier), tier->condition1() <= number,
                   IsClaimed(tier->atyrwdid()));
   }
   numberRwdGrid->RePositionNow();
@@ -309,8 +309,8 @@ void ActivityRankPayUIModule::ShowValue() {
 
 void ActivityRankPayUIModule::onTabButtonClicked(std::int32_t _tabIndex) {
   SetActive(rankContainerGO, false);
-  ShowGrid(rankGrid, false);
-  ShowGrid(numberRwdGrid, false);
+  ShowRankGrid(rankGrid, false);
+  ShowRankGrid(numberRwdGrid, false);
   if (_tabIndex == 2) {
     RefreshNumberGrid();
   } else if (_tabIndex == 1) {
@@ -345,7 +345,7 @@ void ActivityRankPayUIModule::RefreshNumberGrid() {
     ActivityRankPayNumberGridItem* item = numberRwdGrid->GetValue(tier->atyrwdid());
     if (item == nullptr) item = numberRwdGrid->Add(tier->atyrwdid(), std::make_unique<ActivityRankPayNumberGridItem>());
     if (item != nullptr) {
-      const std::vector<std::uint32_t> range{TierNumber(tier->condition1()), TierNumber(tier->condition2())};
+      const std::vector<std::uint32_t> range{RankTierNumber(tier->condition1()), RankTierNumber(tier->condition2())};
       item->Refresh(&range, ActivityTool::GetAtyRwdThingList(tier), index);
     }
     ++index;

@@ -47,7 +47,7 @@ void ClearRankRewards(const std::array<std::unique_ptr<RewardItemWidget>, N>& _w
   }
 }
 
-void SetSprite(engine::UISprite* _sprite, std::string _name) {
+void SetRankSprite(engine::UISprite* _sprite, std::string _name) {
   if (_sprite != nullptr) _sprite->spriteName = std::move(_name);
 }
 
@@ -76,9 +76,9 @@ void ActivityRankRankIndexWidget::SetRankIndex(std::uint32_t _rankIndex) {
     return;
   }
   SetActive(rankBgSprite, true);
-  SetSprite(rankBgSprite.Get(), StringFormat("RankUI_Head{0}_Bg4", _rankIndex));
+  SetRankSprite(rankBgSprite.Get(), StringFormat("RankUI_Head{0}_Bg4", _rankIndex));
   SetActive(top3RankSprite, true);
-  SetSprite(top3RankSprite.Get(), StringFormat("RankUI_Head{0}_Bg3", _rankIndex));
+  SetRankSprite(top3RankSprite.Get(), StringFormat("RankUI_Head{0}_Bg3", _rankIndex));
 }
 
 ActivityRankRankIndexWidget2::ActivityRankRankIndexWidget2(engine::GameObject* _parentGO) : parentGO(_parentGO) {
@@ -95,13 +95,13 @@ void ActivityRankRankIndexWidget2::clear() {
 void ActivityRankRankIndexWidget2::SetRankIndex(std::uint32_t _rankIndex) {
   clear();
   if (_rankIndex > kTopRanks) {
-    SetSprite(top3RankSprite.Get(), "pvp_reward_bg10");
+    SetRankSprite(top3RankSprite.Get(), "pvp_reward_bg10");
     SetActive(normalRankWidget, true);
     SetText(normalRankLabel, std::to_string(_rankIndex));
     return;
   }
   SetActive(top3RankSprite, true);
-  SetSprite(top3RankSprite.Get(), StringFormat("pvp_reward_bg{0}", _rankIndex));
+  SetRankSprite(top3RankSprite.Get(), StringFormat("pvp_reward_bg{0}", _rankIndex));
 }
 
 ActivityRankPlayerInfoContainer::ActivityRankPlayerInfoContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {
