@@ -2518,6 +2518,1463 @@
          ]
         }
        ]
+      },
+      {
+       "name": "InfoContainer",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "children": [
+        {
+         "name": "TabContainer",
+         "position": [
+          0,
+          300,
+          0
+         ],
+         "children": [
+          {
+           "name": "Tab1Button",
+           "position": [
+            -400,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 200,
+             "height": 70,
+             "spriteName": "Tab_Normal"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectedSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 70,
+               "spriteName": "Tab_Selected"
+              }
+             ]
+            },
+            {
+             "name": "NoSelectedSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 70,
+               "spriteName": "Tab_Normal"
+              }
+             ]
+            },
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Ranking",
+               "width": 180,
+               "height": 50
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "Tab2Button",
+           "position": [
+            -180,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 200,
+             "height": 70,
+             "spriteName": "Tab_Normal"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectedSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 70,
+               "spriteName": "Tab_Selected"
+              }
+             ]
+            },
+            {
+             "name": "NoSelectedSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 70,
+               "spriteName": "Tab_Normal"
+              }
+             ]
+            },
+            {
+             "name": "RedSprite",
+             "position": [
+              90,
+              30,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 24,
+               "height": 24,
+               "spriteName": "RedPoint"
+              }
+             ]
+            },
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Rewards",
+               "width": 180,
+               "height": 50
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RankContainer",
+         "position": [
+          0,
+          -40,
+          0
+         ],
+         "children": [
+          {
+           "name": "RankScrollView",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UIPanel",
+             "depth": 23
+            },
+            {
+             "type": "UIScrollView",
+             "movement": "Vertical"
+            }
+           ],
+           "children": [
+            {
+             "name": "Grid",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UIGrid",
+               "arrangement": "Vertical",
+               "cellWidth": 1100,
+               "cellHeight": 130
+              }
+             ]
+            },
+            {
+             "name": "RankItem",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 1100,
+               "height": 120,
+               "spriteName": "Activity_RowBg"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "RankIndexContainer",
+               "position": [
+                -480,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "RankBgSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 90,
+                   "height": 90
+                  }
+                 ]
+                },
+                {
+                 "name": "Top3RankSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "RankWidget",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "children": [
+                  {
+                   "name": "RankLabel",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "text": "",
+                     "width": 60,
+                     "height": 36
+                    }
+                   ]
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "PlayerInfoContainer",
+               "position": [
+                -300,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "PlayerHeadSprite",
+                 "position": [
+                  -60,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 90,
+                   "height": 90
+                  }
+                 ]
+                },
+                {
+                 "name": "PlayerNameLabel",
+                 "position": [
+                  80,
+                  20,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 200,
+                   "height": 30
+                  }
+                 ]
+                },
+                {
+                 "name": "ValueContainer",
+                 "position": [
+                  80,
+                  -20,
+                  0
+                 ],
+                 "children": [
+                  {
+                   "name": "ValueLabel",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "text": "",
+                     "width": 160,
+                     "height": 30
+                    }
+                   ]
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "RwdItemContainer",
+               "position": [
+                100,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "RwdItemButton1",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton2",
+                 "position": [
+                  120,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton3",
+                 "position": [
+                  240,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RewardContainer",
+         "position": [
+          0,
+          -40,
+          0
+         ],
+         "children": [
+          {
+           "name": "RewardScrollView",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UIPanel",
+             "depth": 23
+            },
+            {
+             "type": "UIScrollView",
+             "movement": "Vertical"
+            }
+           ],
+           "children": [
+            {
+             "name": "Grid",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UIGrid",
+               "arrangement": "Vertical",
+               "cellWidth": 1100,
+               "cellHeight": 130
+              }
+             ]
+            },
+            {
+             "name": "RewardItem",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 1100,
+               "height": 120,
+               "spriteName": "Activity_RowBg"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueContainer",
+               "position": [
+                -450,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 160,
+                   "height": 36
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "RwdItemContainer",
+               "position": [
+                -200,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "RwdItemButton1",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton2",
+                 "position": [
+                  120,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton3",
+                 "position": [
+                  240,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "ButtonContainer",
+               "position": [
+                450,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "GetButton",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 180,
+                   "height": 70,
+                   "spriteName": "ButtonYellow"
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "Label",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "text": "Claim",
+                     "width": 160,
+                     "height": 50
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "NoFinishedLabel",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "Not reached",
+                   "width": 180,
+                   "height": 36
+                  }
+                 ]
+                },
+                {
+                 "name": "GetRwdSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 120,
+                   "height": 80,
+                   "spriteName": "Activity_Got"
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "PlayerInfoContainer",
+         "position": [
+          0,
+          -380,
+          0
+         ],
+         "children": [
+          {
+           "name": "MyRankWidget",
+           "position": [
+            -300,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RankLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 36
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "ValueContainer",
+           "position": [
+            200,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "ValueLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 36
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
       }
      ]
     },
@@ -2583,6 +4040,1503 @@
           },
           {
            "type": "UIButton"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "InfoContainer",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "children": [
+        {
+         "name": "TabContainer",
+         "position": [
+          0,
+          300,
+          0
+         ],
+         "children": [
+          {
+           "name": "Tab1Button",
+           "position": [
+            -400,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 200,
+             "height": 70,
+             "spriteName": "Tab_Normal"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectedSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 70,
+               "spriteName": "Tab_Selected"
+              }
+             ]
+            },
+            {
+             "name": "NoSelectedSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 70,
+               "spriteName": "Tab_Normal"
+              }
+             ]
+            },
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Ranking",
+               "width": 180,
+               "height": 50
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "Tab2Button",
+           "position": [
+            -180,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 200,
+             "height": 70,
+             "spriteName": "Tab_Normal"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectedSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 70,
+               "spriteName": "Tab_Selected"
+              }
+             ]
+            },
+            {
+             "name": "NoSelectedSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 70,
+               "spriteName": "Tab_Normal"
+              }
+             ]
+            },
+            {
+             "name": "RedSprite",
+             "position": [
+              90,
+              30,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 24,
+               "height": 24,
+               "spriteName": "RedPoint"
+              }
+             ]
+            },
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Rewards",
+               "width": 180,
+               "height": 50
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RankContainer",
+         "position": [
+          0,
+          -40,
+          0
+         ],
+         "children": [
+          {
+           "name": "RankScrollView",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UIPanel",
+             "depth": 23
+            },
+            {
+             "type": "UIScrollView",
+             "movement": "Vertical"
+            }
+           ],
+           "children": [
+            {
+             "name": "Grid",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UIGrid",
+               "arrangement": "Vertical",
+               "cellWidth": 1100,
+               "cellHeight": 130
+              }
+             ]
+            },
+            {
+             "name": "RankItem",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 1100,
+               "height": 120,
+               "spriteName": "Activity_RowBg"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "RankIndexContainer",
+               "position": [
+                -480,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "RankBgSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 90,
+                   "height": 90
+                  }
+                 ]
+                },
+                {
+                 "name": "Top3RankSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "RankWidget",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "children": [
+                  {
+                   "name": "RankLabel",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "text": "",
+                     "width": 60,
+                     "height": 36
+                    }
+                   ]
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "PlayerInfoContainer",
+               "position": [
+                -300,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "PlayerHeadSprite",
+                 "position": [
+                  -60,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 90,
+                   "height": 90
+                  }
+                 ]
+                },
+                {
+                 "name": "PlayerNameLabel",
+                 "position": [
+                  80,
+                  20,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 200,
+                   "height": 30
+                  }
+                 ]
+                },
+                {
+                 "name": "ValueContainer",
+                 "position": [
+                  80,
+                  -20,
+                  0
+                 ],
+                 "children": [
+                  {
+                   "name": "ValueLabel",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "text": "",
+                     "width": 160,
+                     "height": 30
+                    }
+                   ]
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "RwdItemContainer",
+               "position": [
+                100,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "RwdItemButton1",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton2",
+                 "position": [
+                  120,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton3",
+                 "position": [
+                  240,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RewardContainer",
+         "position": [
+          0,
+          -40,
+          0
+         ],
+         "children": [
+          {
+           "name": "RewardScrollView",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UIPanel",
+             "depth": 23
+            },
+            {
+             "type": "UIScrollView",
+             "movement": "Vertical"
+            }
+           ],
+           "children": [
+            {
+             "name": "Grid",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UIGrid",
+               "arrangement": "Vertical",
+               "cellWidth": 1100,
+               "cellHeight": 130
+              }
+             ]
+            },
+            {
+             "name": "RewardItem",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 1100,
+               "height": 120,
+               "spriteName": "Activity_RowBg"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueContainer",
+               "position": [
+                -450,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 160,
+                   "height": 36
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "RwdItemContainer",
+               "position": [
+                -200,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "RwdItemButton1",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton2",
+                 "position": [
+                  120,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton3",
+                 "position": [
+                  240,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "ButtonContainer",
+               "position": [
+                450,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "GetButton",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 180,
+                   "height": 70,
+                   "spriteName": "ButtonYellow"
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "Label",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "text": "Claim",
+                     "width": 160,
+                     "height": 50
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "NoFinishedLabel",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "Not reached",
+                   "width": 180,
+                   "height": 36
+                  }
+                 ]
+                },
+                {
+                 "name": "GetRwdSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 120,
+                   "height": 80,
+                   "spriteName": "Activity_Got"
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "PlayerInfoContainer",
+         "position": [
+          0,
+          -380,
+          0
+         ],
+         "children": [
+          {
+           "name": "MyRankWidget",
+           "position": [
+            -300,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RankLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 36
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "ValueContainer",
+           "position": [
+            200,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "ValueLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 200,
+               "height": 36
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "PetInfoButton",
+         "position": [
+          450,
+          300,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 160,
+           "height": 60,
+           "spriteName": "ButtonBlue"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Reward pet",
+             "width": 140,
+             "height": 40
+            }
+           ]
           }
          ]
         }
@@ -12356,6 +15310,1308 @@
           },
           {
            "type": "UIButton"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "InfoContainer",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "children": [
+        {
+         "name": "TabContainer",
+         "position": [
+          0,
+          300,
+          0
+         ],
+         "children": [
+          {
+           "name": "Tab1Button",
+           "position": [
+            -400,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 200,
+             "height": 70,
+             "spriteName": "Tab_Normal"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectedSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 70,
+               "spriteName": "Tab_Selected"
+              }
+             ]
+            },
+            {
+             "name": "NoSelectedSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 70,
+               "spriteName": "Tab_Normal"
+              }
+             ]
+            },
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Ranking",
+               "width": 180,
+               "height": 50
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "Tab2Button",
+           "position": [
+            -180,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 200,
+             "height": 70,
+             "spriteName": "Tab_Normal"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "SelectedSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 70,
+               "spriteName": "Tab_Selected"
+              }
+             ]
+            },
+            {
+             "name": "NoSelectedSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 200,
+               "height": 70,
+               "spriteName": "Tab_Normal"
+              }
+             ]
+            },
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Rewards",
+               "width": 180,
+               "height": 50
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "ValueContainer",
+         "position": [
+          0,
+          240,
+          0
+         ],
+         "children": [
+          {
+           "name": "YSilverLabel",
+           "position": [
+            -400,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "0",
+             "width": 160,
+             "height": 36
+            }
+           ]
+          },
+          {
+           "name": "YGoldLabel",
+           "position": [
+            -150,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "0",
+             "width": 160,
+             "height": 36
+            }
+           ]
+          },
+          {
+           "name": "PayButton",
+           "position": [
+            200,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 70,
+             "spriteName": "ButtonYellow"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Charge",
+               "width": 160,
+               "height": 50
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "ExchangeButton",
+           "position": [
+            420,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 70,
+             "spriteName": "ButtonBlue"
+            },
+            {
+             "type": "UICollider"
+            },
+            {
+             "type": "UIButton"
+            }
+           ],
+           "children": [
+            {
+             "name": "Label",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Exchange pets",
+               "width": 160,
+               "height": 50
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RankContainer",
+         "position": [
+          0,
+          -40,
+          0
+         ],
+         "children": [
+          {
+           "name": "RankScrollView",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UIPanel",
+             "depth": 23
+            },
+            {
+             "type": "UIScrollView",
+             "movement": "Vertical"
+            }
+           ],
+           "children": [
+            {
+             "name": "Grid",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UIGrid",
+               "arrangement": "Vertical",
+               "cellWidth": 1100,
+               "cellHeight": 110
+              }
+             ]
+            },
+            {
+             "name": "RankItem",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 1100,
+               "height": 100,
+               "spriteName": "Activity_RowBg"
+              }
+             ],
+             "children": [
+              {
+               "name": "RankIndexContainer",
+               "position": [
+                -480,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "Top3RankSprite",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "RankWidget",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "active": false,
+                 "children": [
+                  {
+                   "name": "RankLabel",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "text": "",
+                     "width": 60,
+                     "height": 36
+                    }
+                   ]
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "PlayerInfoContainer",
+               "position": [
+                -250,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "PlayerHeadSprite",
+                 "position": [
+                  -60,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 80,
+                   "height": 80
+                  }
+                 ]
+                },
+                {
+                 "name": "PlayerNameLabel",
+                 "position": [
+                  80,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 200,
+                   "height": 30
+                  }
+                 ]
+                },
+                {
+                 "name": "ValueContainer",
+                 "position": [
+                  400,
+                  0,
+                  0
+                 ],
+                 "children": [
+                  {
+                   "name": "YGoldLabel",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "text": "",
+                     "width": 120,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "YSilverLabel",
+                   "position": [
+                    200,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "text": "",
+                     "width": 120,
+                     "height": 30
+                    }
+                   ]
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "RewardContainer",
+         "position": [
+          0,
+          -40,
+          0
+         ],
+         "children": [
+          {
+           "name": "RewardScrollView",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UIPanel",
+             "depth": 23
+            },
+            {
+             "type": "UIScrollView",
+             "movement": "Vertical"
+            }
+           ],
+           "children": [
+            {
+             "name": "Grid",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UIGrid",
+               "arrangement": "Vertical",
+               "cellWidth": 1100,
+               "cellHeight": 130
+              }
+             ]
+            },
+            {
+             "name": "RewardItem",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 1100,
+               "height": 120,
+               "spriteName": "Activity_RowBg"
+              }
+             ],
+             "children": [
+              {
+               "name": "ValueContainer",
+               "position": [
+                -450,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "NumberLabel",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UILabel",
+                   "text": "",
+                   "width": 200,
+                   "height": 36
+                  }
+                 ]
+                }
+               ]
+              },
+              {
+               "name": "RwdItemContainer",
+               "position": [
+                -200,
+                0,
+                0
+               ],
+               "children": [
+                {
+                 "name": "RwdItemButton1",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton2",
+                 "position": [
+                  120,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton3",
+                 "position": [
+                  240,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton4",
+                 "position": [
+                  360,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton5",
+                 "position": [
+                  480,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "PlayerInfoContainer",
+         "position": [
+          0,
+          -380,
+          0
+         ],
+         "children": [
+          {
+           "name": "MyRankWidget",
+           "position": [
+            -300,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RankLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "Not ranked",
+               "width": 200,
+               "height": 36
+              }
+             ]
+            }
+           ]
           }
          ]
         }

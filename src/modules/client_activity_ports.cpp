@@ -17,6 +17,7 @@
 #include "activity/ui/activity_ui.h"
 #include "activity/ui/charge_reward_panels.h"
 #include "activity/ui/daily_pay_panels.h"
+#include "activity/ui/activity_rank_ui_modules.h"
 #include "activity/ui/welfare_panels.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/main_ui_ports.h"
@@ -147,6 +148,7 @@ void InstallActivityPorts() {
   RegisterWelfarePanels();
   RegisterChargeRewardPanels();
   RegisterDailyPayPanels();
+  RegisterRankPanels();
   PlayerInfoPorts& info = PlayerInfoPorts::Instance();
   if (!info.isGrowthFundBuyed) info.isGrowthFundBuyed = [] { return GrowthFundMgr::Instance().IsBuyed(); };
   // The signed day's reward screen, doubled from the day's VIP level.

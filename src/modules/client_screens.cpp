@@ -24,6 +24,7 @@
 #include "store/ui/quick_month_card_ui.h"
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
+#include "activity/ui/rank_pay_exchange_ui.h"
 #include "pet/growth/degree/degree_screens.h"
 #include "pet/growth/intimacy/intimacy_screens.h"
 #include "item/ui/item_add_pet_exp_ui.h"
@@ -178,6 +179,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<QuickMonthCardUI>();
   mgr.RegisterUIType<ActivityUI>();
   mgr.RegisterUIType<ActivityDescUI>();
+  mgr.RegisterUIType<RankPayExchangeUI>();
   mgr.RegisterUIType<LuckPoolUI>();
   mgr.RegisterUIType<StoreUI>();
   mgr.RegisterUIType<OfficialPayUI>();

@@ -19,6 +19,7 @@
 #include "activity/manager/growth_fund_mgr.h"
 #include "activity/manager/level_reward_mgr.h"
 #include "activity/manager/limited_time_charge_mgr.h"
+#include "activity/manager/rank_pay_mgr.h"
 #include "activity/manager/daily_pay_reward_mgr.h"
 #include "activity/manager/miraso_reward_mgr.h"
 #include "activity/manager/one_pay_mgr.h"
@@ -270,7 +271,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"DailyGiftRewardMgr", Bind<DailyGiftRewardMgr>},
     {"ChooseRewardMgr", Bind<ChooseRewardMgr>},
     {"MirasoRewardMgr", Bind<MirasoRewardMgr>},
-    {"RankPayMgr", nullptr},
+    {"RankPayMgr", Bind<RankPayMgr>},
     {"DayPayAccumulateMgr", Bind<DayPayAccumulateMgr>},
     {"GrowthFundMgr", Bind<GrowthFundMgr>},
     {"LuckWheelMgr", Bind<LuckWheelMgr>},

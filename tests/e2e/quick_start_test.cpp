@@ -4064,7 +4064,7 @@ TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServe
   ASSERT_NE(listed, played.end()) << Joined(played);
   ASSERT_GT(std::distance(listed, played.end()), 14);
   EXPECT_TRUE((listed + 1)->starts_with("activity 1 number 1 open 1 from ")) << *(listed + 1);
-  EXPECT_TRUE((listed + 1)->ends_with(" UTC rewards 0:3")) << *(listed + 1);
+  EXPECT_TRUE((listed + 1)->ends_with(" UTC rewards 0:3,1:3")) << *(listed + 1);
   const std::string grid = "> tree ActivityUI/TabContainer/TabScrollView/Grid";
   const std::string title = "> tree ActivityUI/BackContainer/BackButton/TitleLabel";
   auto at = played.begin();
@@ -4087,6 +4087,25 @@ TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServe
     }
     EXPECT_EQ(tabs, shown) << Joined(played);
     EXPECT_EQ(chosen, selected);
+  }
+  // The pay rank tab: the store road's payment puts the lead first, the tiers read by rank range,
+  // the list is asked for once within the minute (back on the list tab it is drawn from the kept
+  // answer), and the exchange window offers the bag pets with an exchange row, none picked.
+  const auto pay = std::find(at, played.end(), "> tree ActivityUI/ActivityContainer/RankPayContainer/InfoContainer");
+  ASSERT_NE(pay, played.end()) << Joined(played);
+  const auto shows = [&](auto from, const std::string& text) {
+    return std::any_of(from, played.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(shows(pay, "RankLabel [label \"Rank 1\"]")) << Joined(played);
+  EXPECT_TRUE(shows(pay, "NumberLabel [label \"Ranks 2 to 5\"]")) << Joined(played);
+  EXPECT_TRUE(shows(pay, "PlayerNameLabel [label \"Wanderer\"]")) << Joined(played);
+  EXPECT_EQ(Road("sent pay rank list request").size(), 1u) << Joined(road);
+  const auto offered = std::find(pay, played.end(), "> tree RankPayExchangeUI");
+  ASSERT_NE(offered, played.end()) << Joined(played);
+  const auto cells = std::find(offered, played.end(), "      Grid");
+  ASSERT_NE(cells, played.end()) << Joined(played);
+  for (auto line = cells + 1; line != played.end() && line->starts_with("       "); ++line) {
+    EXPECT_EQ(line->find("SelectedSprite [sprite"), std::string::npos) << "none picked on opening: " << *line;
   }
 }
 

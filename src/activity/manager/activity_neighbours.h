@@ -1,6 +1,6 @@
 #pragma once
-// The events the activity window follows from managers that are built later: invitations, stamina
-// and the ranking rewards. Each manager raises its events here once it
+// The events the activity window follows from managers that are built later: invitations and
+// stamina. Each manager raises its events here once it
 // exists; until then nothing raises them and the window's red marks follow the other sources. Main
 // thread only.
 #include <cstdint>
@@ -17,11 +17,4 @@ struct InviteRewardEvents : Singleton<InviteRewardEvents> {
 struct PowerEvents : Singleton<PowerEvents> {
   Event<> OnPowerTimeFreshAction;
   Event<> OnPowerInfoSyncAction;
-};
-
-struct RankRewardEvents : Singleton<RankRewardEvents> {
-  Event<> OnBaseInfoAction;
-  // The claimed tier's id.
-  Event<std::uint32_t> OnGetCatchRwdAction;
-  Event<std::uint32_t> OnArenaRwdAction;
 };

@@ -22,6 +22,7 @@
 #include "engine/ui/ui_widget.h"
 #include "mainui/hud/icons/main_icon_item.h"
 #include "mainui/hud/icons/main_icon_ui.h"
+#include "pvp/rank/rank_reward_mgr.h"
 #include "store/card/month_card_mgr.h"
 #include "ui/ui_context_mgr.h"
 #include "ui/ui_mgr.h"
@@ -80,7 +81,7 @@ void ActivityUI::Init() {
   InviteRewardEvents& invite = InviteRewardEvents::Instance();
   invite.OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
   invite.OnGetRewardAction.Add(this, &ActivityUI::onRedMarkSourceId);
-  RankRewardEvents& rank = RankRewardEvents::Instance();
+  RankRewardMgr& rank = RankRewardMgr::Instance();
   rank.OnBaseInfoAction.Add(this, &ActivityUI::onRedMarkSource);
   DailyPayRewardMgr::Instance().OnInfoUpdateAction.Add(this, &ActivityUI::onRedMarkSource);
   rank.OnGetCatchRwdAction.Add(this, &ActivityUI::onRedMarkSourceId);
@@ -114,11 +115,11 @@ void ActivityUI::unsubscribe() {
     InviteRewardEvents::Instance().OnInfoUpdateAction.RemoveOwner(this);
     InviteRewardEvents::Instance().OnGetRewardAction.RemoveOwner(this);
   }
-  if (RankRewardEvents::HasInstance()) {
-    RankRewardEvents& rank = RankRewardEvents::Instance();
-    rank.OnBaseInfoAction.RemoveOwner(this);
-    rank.OnGetCatchRwdAction.RemoveOwner(this);
-    rank.OnArenaRwdAction.RemoveOwner(this);
+  if (RankRewardMgr::HasInstance()) {
+    RankRewardMgr& rank = RankRewardMgr::Instance();
+    rank.OnBaseInfoAction.Remove(this, &ActivityUI::onRedMarkSource);
+    rank.OnGetCatchRwdAction.Remove(this, &ActivityUI::onRedMarkSourceId);
+    rank.OnArenaRwdAction.Remove(this, &ActivityUI::onRedMarkSourceId);
   }
   if (DailyPayRewardMgr::HasInstance()) DailyPayRewardMgr::Instance().OnInfoUpdateAction.Remove(this, &ActivityUI::onRedMarkSource);
   if (MonthCardMgr::HasInstance()) MonthCardMgr::Instance().OnMonthCardInfoAction.Remove(this, &ActivityUI::onRedMarkSource);

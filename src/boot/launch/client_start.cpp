@@ -42,6 +42,7 @@
 #include "proto/currency.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/pay_activity.pb.h"
+#include "proto/rank.pb.h"
 #include "proto/store.pb.h"
 #include "proto/stylish.pb.h"
 #include "proto/welfare.pb.h"
@@ -305,6 +306,8 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (type == MSG_DAYPAYACCMULATE_REQ) record("sent day-pay reward claim");
       if (type == MSG_GROWTHFUND_GETRWD_REQ) record("sent growth fund claim");
       if (type == MSG_DAILYPAYREWARD_GETREWARD_REQ) record("sent daily pay box claim");
+      if (type == MSG_RANK_PAY_INFO_REQ) record("sent pay rank list request");
+      if (type == MSG_RANK_PAY_EXCHANGE_REQ) record("sent pay rank exchange");
     });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received fashion owned"); });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received fashion bought"); });
@@ -353,6 +356,14 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     NetMgr::Instance().RegMsgAction(MSG_CHARGE_FIRSTCHARGEREWARD_SYNC, [record](NetMsgData) { record("received first-charge tier"); });
     NetMgr::Instance().RegMsgAction(MSG_VIP_INFO_SYNC, [record](NetMsgData) { record("received VIP state"); });
     NetMgr::Instance().RegMsgAction(MSG_MONTHCARD_INFO_SYNC, [record](NetMsgData) { record("received cards"); });
+    NetMgr::Instance().RegMsgAction(MSG_RANK_PAY_EXCHANGE_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgRankPayExchangeRes>(data);
+      if (res) record(fmt::format("received pay rank exchange, silver {} gold {}", res->ancientsivler(), res->ancientgold()));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_RANK_PAY_BASEINFO_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgRankPayBaseInfoSync>(data);
+      if (sync) record(fmt::format("received pay rank standing, paid {} silver {} gold {}", sync->paynumber(), sync->ancientsivler(), sync->ancientgold()));
+    });
     NetMgr::Instance().RegMsgAction(MSG_DAILY_SIGN_SIGN_RES, [record](NetMsgData data) {
       const auto res = ProtocolTools::ParseFrom<pb::MsgDailySignSignRes>(data);
       record(fmt::format("received signed day {}", res ? res->cfgid() : 0u));

@@ -65,6 +65,7 @@
 #include "tools/localserver/core/scene_pet/scene_pet_feature.h"
 #include "tools/localserver/core/pvp/rank/rank_feature.h"
 #include "tools/localserver/core/rank/rank_events_feature.h"
+#include "tools/localserver/core/rank/rank_pay_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/runetower/rune_tower_feature.h"
@@ -230,7 +231,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pets, the dex, the wanderers and the arena: the boards read them all; the rank
   // events count catches and read the arena's points.
   RegisterRankFeature(ctx, pets, players);
-  ServerRankEvents& rankEvents = RegisterRankEventsFeature(ctx);
+  ServerRankEvents& rankEvents = RegisterRankEventsFeature(ctx, activities, grants);
   rankEvents.arenaPoints = [&arena](std::uint64_t role) {
     const auto r = arena.Store().Get(role);
     return r ? r->point : 0u;
@@ -300,6 +301,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the charge, the activities and the grants: the pay activities read the pay ledger and the
   // currency log inside the open windows, and grant through the one reward grant.
   RegisterPayActivityFeature(ctx, activities, charge, currency, grants);
+  // After the pets, the charge and the activities: the pay rank reads the pay ledger and the
+  // currency log inside its window, and an exchange gives up bag pets for its two currencies.
+  RegisterRankPayFeature(ctx, activities, pets, currency);
   RegisterGuideFeature(ctx);
   // After the pet, quest and NPC battle features: catches and won NPC battles count, and the
   // claims pay through the ledger and the bag.

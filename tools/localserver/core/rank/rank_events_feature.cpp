@@ -1,7 +1,28 @@
 #include "tools/localserver/core/rank/rank_events_feature.h"
 
+#include <algorithm>
+#include <tuple>
+
+#include "activity/manager/activity_tool.h"
+#include "engine/log/log.h"
+#include "proto/activity.pb.h"
+#include "proto/arena.pb.h"
 #include "proto/msg_types.h"
 #include "proto/rank.pb.h"
+#include "tools/localserver/core/activity/activity_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
+
+using Stmt = ServerDb::Stmt;
+
+namespace {
+
+constexpr const char* kRankReason = "rank";
+constexpr std::uint32_t kNumberTier = 0;
+constexpr std::uint32_t kRankTier = 1;
+
+std::uint32_t RankU32(std::int64_t v) { return static_cast<std::uint32_t>(std::clamp<std::int64_t>(v, 0, UINT32_MAX)); }
+
+}  // namespace
 
 void ServerRankEvents::CountCatch(std::uint64_t role) {
   auto lock = ctx.db.Lock();
@@ -19,17 +40,160 @@ std::uint32_t ServerRankEvents::Caught(std::uint64_t role) {
   return s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0u;
 }
 
+std::int64_t ServerRankEvents::WindowStart(std::uint32_t type) {
+  if (activities.OpenEntry(type) == nullptr) return -1;
+  const pb::MsgActivityInfoRes list = activities.List();
+  for (const pb::MsgActivityInfo& info : list.msgatyinfos()) {
+    if (info.atytype() == type && info.isopen()) return info.starttimestamp();
+  }
+  return -1;
+}
+
+std::vector<std::uint32_t> ServerRankEvents::Claimed(std::uint64_t role, std::uint32_t type) {
+  std::vector<std::uint32_t> ids;
+  const std::int64_t since = WindowStart(type);
+  if (since < 0) return ids;
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, "SELECT id FROM rank_claims WHERE role = ? AND type = ? AND since = ? ORDER BY time, id");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, since);
+  while (s.Step()) ids.push_back(RankU32(s.Int(0)));
+  return ids;
+}
+
 void ServerRankEvents::PushBaseInfo(Session& session) {
   pb::MsgRankBaseInfoSync sync;
   sync.set_catchnumber(Caught(session.roleDbid));
   sync.set_maxarenapoint(arenaPoints ? arenaPoints(session.roleDbid) : 0u);
+  for (const std::uint32_t id : Claimed(session.roleDbid, kCatchPetType)) sync.add_catchpetrwdidlist(id);
+  for (const std::uint32_t id : Claimed(session.roleDbid, kArenaType)) sync.add_arenarwdidlist(id);
   session.Send(MSG_RANK_BASEINFO_SYNC, sync);
 }
 
-ServerRankEvents& RegisterRankEventsFeature(ServerContext& ctx) {
+std::vector<ServerRankEvents::Standing> ServerRankEvents::Board(std::uint32_t type) {
+  std::vector<Standing> all;
+  {
+    auto lock = ctx.db.Lock();
+    Stmt roles(ctx.db, "SELECT dbid, name, level, head_image FROM roles WHERE name != ''");
+    while (roles.Step()) {
+      all.push_back({static_cast<std::uint64_t>(roles.Int(0)), roles.Text(1), RankU32(roles.Int(3)), RankU32(roles.Int(2)), 0});
+    }
+  }
+  for (Standing& s : all) s.value = type == kCatchPetType ? Caught(s.role) : (arenaPoints ? arenaPoints(s.role) : 0u);
+  std::erase_if(all, [](const Standing& s) { return s.value == 0; });
+  std::sort(all.begin(), all.end(), [](const Standing& a, const Standing& b) { return std::tie(b.value, a.role) < std::tie(a.value, b.role); });
+  return all;
+}
+
+void ServerRankEvents::SendCatchList(Session& session) {
+  pb::MsgRankCatchPetInfoRes res;
+  res.set_currankindex(0);
+  const std::vector<Standing> board = Board(kCatchPetType);
+  for (std::size_t i = 0; i < board.size(); ++i) {
+    const Standing& s = board[i];
+    const auto place = static_cast<std::uint32_t>(i + 1);
+    if (s.role == session.roleDbid) res.set_currankindex(place);
+    pb::MsgRankItem* item = res.add_rankitemlist();
+    item->set_rankindex(place);
+    item->set_playerid(s.role);
+    item->set_playername(s.name);
+    item->set_valuenumber(s.value);
+    item->set_playerhead(s.head);
+    item->set_playerlv(s.lv);
+  }
+  session.Send(MSG_RANK_CATCHPET_INFO_RES, res);
+}
+
+void ServerRankEvents::SendArenaList(Session& session) {
+  pb::MsgRankArenaInfoRes res;
+  res.set_currankindex(0);
+  const std::vector<Standing> board = Board(kArenaType);
+  for (std::size_t i = 0; i < board.size() && i < kArenaListSize; ++i) {
+    const Standing& s = board[i];
+    const auto place = static_cast<std::uint32_t>(i + 1);
+    if (s.role == session.roleDbid) res.set_currankindex(place);
+    pb::MsgArenaRankItem* item = res.add_msgranitems();
+    item->set_userid(s.role);
+    item->set_name(s.name);
+    item->set_lv(s.lv);
+    item->set_arenapoint(s.value);
+    item->set_rankindex(place);
+    item->set_headimage(s.head);
+  }
+  session.Send(MSG_RANK_ARENA_INFO_RES, res);
+}
+
+std::optional<std::string> ServerRankEvents::Claim(Session& session, std::uint32_t type, std::uint32_t rwdId) {
+  const std::uint64_t role = session.roleDbid;
+  const std::int64_t since = WindowStart(type);
+  if (since < 0) return "the event is closed";
+  const pb::MsgActivityRewardItem* entry = activities.RewardEntry(type, kNumberTier, rwdId);
+  if (entry != nullptr) {
+    const std::uint32_t number = type == kCatchPetType ? Caught(role) : (arenaPoints ? arenaPoints(role) : 0u);
+    // The client's own test: the tier's float against the number as a float.
+    if (entry->condition1() > static_cast<float>(number)) {
+      return "tier " + std::to_string(rwdId) + " needs " + std::to_string(entry->condition1()) + ", the number is " + std::to_string(number);
+    }
+  } else if ((entry = activities.RewardEntry(type, kRankTier, rwdId)) != nullptr) {
+    std::uint32_t place = 0;
+    const std::vector<Standing> board = Board(type);
+    for (std::size_t i = 0; i < board.size(); ++i) {
+      if (board[i].role == role) place = static_cast<std::uint32_t>(i + 1);
+    }
+    if (type == kArenaType && place > kArenaListSize) place = 0;
+    const auto rank = static_cast<float>(place);
+    if (place == 0 || rank < entry->condition1() || rank > entry->condition2()) {
+      return "tier " + std::to_string(rwdId) + " does not hold place " + std::to_string(place);
+    }
+  } else {
+    return "tier " + std::to_string(rwdId) + " is no entry of the open event";
+  }
+  const std::vector<std::uint32_t> claimed = Claimed(role, type);
+  if (std::find(claimed.begin(), claimed.end(), rwdId) != claimed.end()) return "tier " + std::to_string(rwdId) + " is claimed";
+  {
+    ServerDb::Transaction tx(ctx.db);
+    if (auto why = grants.GrantRewards(role, ActivityTool::GetAtyRwdThingList(entry), kRankReason, &session)) return why;
+    Stmt s(ctx.db, "INSERT INTO rank_claims (role, type, since, id, time) VALUES (?, ?, ?, ?, ?)");
+    s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, since);
+    s.Bind(4, static_cast<std::int64_t>(rwdId)).Bind(5, static_cast<std::int64_t>(ctx.clock.Now()));
+    s.Run();
+    tx.Commit();
+  }
+  if (type == kCatchPetType) {
+    pb::MsgRankCatchPetGetRewardRes res;
+    res.set_rwdid(rwdId);
+    session.Send(MSG_RANK_CATCHPET_GETREWARD_RES, res);
+  } else {
+    pb::MsgRankArenaGetRewardRes res;
+    res.set_rwdid(rwdId);
+    session.Send(MSG_RANK_ARENA_GETREWARD_RES, res);
+  }
+  PushBaseInfo(session);
+  return std::nullopt;
+}
+
+ServerRankEvents& RegisterRankEventsFeature(ServerContext& ctx, ServerActivities& activities, RewardGrants& grants) {
   ctx.db.AddMigration("rankevents", 1,
                       "CREATE TABLE IF NOT EXISTS rank_catches (role INTEGER PRIMARY KEY, caught INTEGER NOT NULL);");
-  auto& events = ctx.Keep<ServerRankEvents>(ctx);
+  ctx.db.AddMigration("rankevents", 2,
+                      "CREATE TABLE IF NOT EXISTS rank_claims (role INTEGER NOT NULL, type INTEGER NOT NULL, since INTEGER NOT NULL,"
+                      " id INTEGER NOT NULL, time INTEGER NOT NULL, PRIMARY KEY (role, type, since, id));");
+  auto& events = ctx.Keep<ServerRankEvents>(ctx, activities, grants);
   ctx.onEnterWorld.push_back([&events](Session& s) { events.PushBaseInfo(s); });
+  using L = Session::Listener;
+  ctx.handlers.Handle<pb::MsgRankCatchPetInfoReq>(L::Gate, MSG_RANK_CATCHPET_INFO_REQ, Needs::InWorld,
+                                                  [&events](Session& s, const pb::MsgRankCatchPetInfoReq&) { events.SendCatchList(s); });
+  ctx.handlers.Handle<pb::MsgRankArenaInfoReq>(L::Gate, MSG_RANK_ARENA_INFO_REQ, Needs::InWorld,
+                                               [&events](Session& s, const pb::MsgRankArenaInfoReq&) { events.SendArenaList(s); });
+  const auto claim = [&events](std::uint32_t type, const char* what) {
+    return [&events, type, what](Session& s, std::uint32_t id) {
+      if (auto why = events.Claim(s, type, id)) ELOG_WARN("localserver: {} tier of role {} refused: {}", what, s.roleDbid, *why);
+    };
+  };
+  ctx.handlers.Handle<pb::MsgRankCatchPetGetRewardReq>(
+      L::Gate, MSG_RANK_CATCHPET_GETREWARD_REQ, Needs::InWorld,
+      [c = claim(ServerRankEvents::kCatchPetType, "catch-pet rank")](Session& s, const pb::MsgRankCatchPetGetRewardReq& r) { c(s, r.rwdid()); });
+  ctx.handlers.Handle<pb::MsgRankArenaGetRewardReq>(
+      L::Gate, MSG_RANK_ARENA_GETREWARD_REQ, Needs::InWorld,
+      [c = claim(ServerRankEvents::kArenaType, "arena rank")](Session& s, const pb::MsgRankArenaGetRewardReq& r) { c(s, r.rwdid()); });
   return events;
 }

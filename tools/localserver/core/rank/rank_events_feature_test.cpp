@@ -1,0 +1,179 @@
+// The rank events and the pay rank on the local server: two roles ranked by their catches with
+// each one's own place, a number tier granted once, and pets handed in for the pay rank's
+// currencies, a repeated position refusing the whole request.
+#include "tools/localserver/core/rank/rank_events_feature.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "proto/gm_command.pb.h"
+#include "proto/msg_types.h"
+#include "proto/pet.pb.h"
+#include "proto/rank.pb.h"
+#include "tools/localserver/core/pets/pet_store.h"
+#include "tools/localserver/core/rank/rank_pay_feature.h"
+#include "tools/localserver/core/store/currency_store.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+// Gold of the catch-pet number tier 11 (one pet caught) in the server's schedule.
+constexpr std::uint32_t kRankEventsGold = 1;
+constexpr std::uint32_t kRankFirstCatchTier = 11;
+constexpr std::uint32_t kRankFirstTierGold = 500;
+// The exchange table's rows: species 9 gives 100 silver and 5 gold.
+constexpr std::uint32_t kRankPayExchangeSpecies = 9;
+
+class RankEventsFeatureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    anna = harness.NewClient();
+    const auto a = anna->Play("device-anna", "Anna");
+    ASSERT_TRUE(a.has_value());
+    annaRole = a->dbid();
+    bert = harness.NewClient();
+    const auto b = bert->Play("device-bert", "Bert");
+    ASSERT_TRUE(b.has_value());
+    bertRole = b->dbid();
+  }
+  void Catches(std::uint64_t role, int n) {
+    ServerDb::Stmt s(harness.Server().Db(), "INSERT INTO rank_catches (role, caught) VALUES (?, ?)");
+    s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(n));
+    s.Run();
+  }
+  static void Gm(ScriptClient& c, const std::string& line) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand(line);
+    c.Send(MSG_GM_COMMAND, gm);
+  }
+  template <class M>
+  static std::optional<M> Last(ScriptClient& c, MsgTypes type) {
+    c.Pump();
+    std::optional<M> out;
+    while (c.Unread(type) > 0) out = c.WaitFor<M>(type);
+    return out;
+  }
+  // Bag positions of the role's pets of that species.
+  std::vector<std::uint32_t> BagOf(std::uint64_t role, std::uint32_t species) {
+    std::vector<std::uint32_t> positions;
+    for (const StoredPet& p : PetStore(harness.Server().Db()).List(role, PetStore::kBag)) {
+      if (p.info.petcfgid() == species) positions.push_back(p.pos);
+    }
+    return positions;
+  }
+  static pb::MsgRankPayExchangeReq Hand(const std::vector<std::uint32_t>& positions) {
+    pb::MsgRankPayExchangeReq req;
+    for (const std::uint32_t pos : positions) {
+      auto* p = req.add_petposinfo();
+      p->set_container(PetStore::kBag);
+      p->set_posindex(pos);
+    }
+    return req;
+  }
+  std::uint64_t Amount(std::uint64_t role, std::uint32_t type) { return CurrencyStore(harness.Server().Db()).Amount(role, type); }
+
+  LocalServerHarness harness;
+  std::unique_ptr<ScriptClient> anna;
+  std::unique_ptr<ScriptClient> bert;
+  std::uint64_t annaRole = 0;
+  std::uint64_t bertRole = 0;
+};
+
+TEST_F(RankEventsFeatureTest, TwoRolesAreRankedByTheirCatchesEachWithItsOwnPlace) {
+  Catches(annaRole, 3);
+  Catches(bertRole, 7);
+  for (ScriptClient* c : {anna.get(), bert.get()}) c->Send(MSG_RANK_CATCHPET_INFO_REQ, pb::MsgRankCatchPetInfoReq());
+  const auto forAnna = anna->WaitFor<pb::MsgRankCatchPetInfoRes>(MSG_RANK_CATCHPET_INFO_RES);
+  const auto forBert = bert->WaitFor<pb::MsgRankCatchPetInfoRes>(MSG_RANK_CATCHPET_INFO_RES);
+  ASSERT_TRUE(forAnna && forBert);
+  ASSERT_EQ(forAnna->rankitemlist_size(), 2);
+  EXPECT_EQ(forAnna->rankitemlist(0).playername(), "Bert");
+  EXPECT_EQ(forAnna->rankitemlist(0).valuenumber(), 7u);
+  EXPECT_EQ(forAnna->rankitemlist(0).playerid(), bertRole);
+  EXPECT_EQ(forAnna->rankitemlist(1).rankindex(), 2u);
+  EXPECT_EQ(forAnna->currankindex(), 2u);
+  EXPECT_EQ(forBert->currankindex(), 1u);
+
+  // Nobody has arena points: an empty list and no place.
+  anna->Send(MSG_RANK_ARENA_INFO_REQ, pb::MsgRankArenaInfoReq());
+  const auto arena = anna->WaitFor<pb::MsgRankArenaInfoRes>(MSG_RANK_ARENA_INFO_RES);
+  ASSERT_TRUE(arena.has_value());
+  EXPECT_EQ(arena->msgranitems_size(), 0);
+  EXPECT_EQ(arena->currankindex(), 0u);
+}
+
+TEST_F(RankEventsFeatureTest, AReachedNumberTierIsGrantedOnceAndAnUnreachedOneNever) {
+  pb::MsgRankCatchPetGetRewardReq claim;
+  claim.set_rwdid(kRankFirstCatchTier);
+  anna->Send(MSG_RANK_CATCHPET_GETREWARD_REQ, claim);
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_RANK_CATCHPET_GETREWARD_RES), 0u) << "nothing caught yet";
+
+  Catches(annaRole, 1);
+  const std::uint64_t before = Amount(annaRole, kRankEventsGold);
+  anna->Send(MSG_RANK_CATCHPET_GETREWARD_REQ, claim);
+  const auto answer = anna->WaitFor<pb::MsgRankCatchPetGetRewardRes>(MSG_RANK_CATCHPET_GETREWARD_RES);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->rwdid(), kRankFirstCatchTier);
+  const auto base = Last<pb::MsgRankBaseInfoSync>(*anna, MSG_RANK_BASEINFO_SYNC);
+  ASSERT_TRUE(base.has_value());
+  ASSERT_EQ(base->catchpetrwdidlist_size(), 1);
+  EXPECT_EQ(base->catchpetrwdidlist(0), kRankFirstCatchTier);
+  EXPECT_EQ(Amount(annaRole, kRankEventsGold), before + kRankFirstTierGold);
+  const auto log = CurrencyStore(harness.Server().Db()).LogOf(annaRole);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().reason, "rank");
+
+  anna->Send(MSG_RANK_CATCHPET_GETREWARD_REQ, claim);
+  claim.set_rwdid(12);
+  anna->Send(MSG_RANK_CATCHPET_GETREWARD_REQ, claim);
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_RANK_CATCHPET_GETREWARD_RES), 0u) << "claimed, and ten pets not reached";
+  EXPECT_EQ(Amount(annaRole, kRankEventsGold), before + kRankFirstTierGold);
+}
+
+TEST_F(RankEventsFeatureTest, HandedInPetsLeaveTheBagAndTheirSilverAndGoldCount) {
+  const auto entry = Last<pb::MsgRankPayBaseInfoSync>(*anna, MSG_RANK_PAY_BASEINFO_SYNC);
+  ASSERT_TRUE(entry.has_value()) << "sent on entry";
+  EXPECT_EQ(entry->ancientsivler(), 0u);
+  // Six fill the team, the rest go to the bag.
+  for (int i = 0; i < 8; ++i) {
+    Gm(*anna, "addpet " + std::to_string(kRankPayExchangeSpecies) + " 5");
+    ASSERT_TRUE(anna->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC).has_value());
+  }
+  const std::vector<std::uint32_t> bag = BagOf(annaRole, kRankPayExchangeSpecies);
+  ASSERT_EQ(bag.size(), 2u);
+
+  anna->Send(MSG_RANK_PAY_EXCHANGE_REQ, Hand({bag[0], bag[0]}));
+  anna->Send(MSG_RANK_PAY_EXCHANGE_REQ, Hand({}));
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_RANK_PAY_EXCHANGE_RES), 0u) << "a repeated position and no pet are refused";
+  EXPECT_EQ(BagOf(annaRole, kRankPayExchangeSpecies).size(), 2u) << "nothing taken";
+  EXPECT_EQ(Amount(annaRole, ServerRankPay::kAncientSilver), 0u);
+
+  anna->Send(MSG_RANK_PAY_EXCHANGE_REQ, Hand(bag));
+  const auto res = anna->WaitFor<pb::MsgRankPayExchangeRes>(MSG_RANK_PAY_EXCHANGE_RES);
+  ASSERT_TRUE(res.has_value());
+  EXPECT_EQ(res->ancientsivler(), 200u);
+  EXPECT_EQ(res->ancientgold(), 10u);
+  const auto base = Last<pb::MsgRankPayBaseInfoSync>(*anna, MSG_RANK_PAY_BASEINFO_SYNC);
+  ASSERT_TRUE(base.has_value());
+  EXPECT_EQ(base->ancientgold(), 10u);
+  EXPECT_GE(anna->Unread(MSG_PET_DELETE_SYNC), 2u);
+  EXPECT_TRUE(BagOf(annaRole, kRankPayExchangeSpecies).empty());
+  EXPECT_EQ(Amount(annaRole, ServerRankPay::kAncientSilver), 200u);
+
+  // Anna leads the list; Bert, with nothing, is not on it.
+  bert->Send(MSG_RANK_PAY_INFO_REQ, pb::MsgRankPayInfoReq());
+  const auto list = bert->WaitFor<pb::MsgRankPayInfoRes>(MSG_RANK_PAY_INFO_RES);
+  ASSERT_TRUE(list.has_value());
+  ASSERT_EQ(list->rankitemlist_size(), 1);
+  EXPECT_EQ(list->rankitemlist(0).playername(), "Anna");
+  EXPECT_EQ(list->rankitemlist(0).ancientgold(), 10u);
+  EXPECT_EQ(list->currankindex(), 0u);
+}
+
+}  // namespace
