@@ -2455,6 +2455,16 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     };
     EXPECT_TRUE(startsAny("rank 4 entries ")) << "run " << run;
     EXPECT_TRUE(startsAny("guild chat last: \"Hello, guild\" from ")) << "run " << run;
+    // The donation tab's step shows the guild's experience and the player's contribution; the red
+    // packet of two shares given comes back pushed, and one share of it is taken back.
+    EXPECT_TRUE(startsAny("guild economy: experience ")) << "run " << run;
+    EXPECT_NE(std::find(road.begin(), road.end(), "received guild red packet of 2 shares \"Good luck, guild\""), road.end())
+        << "run " << run;
+    const auto packets = std::find_if(played.rbegin(), played.rend(), [](const std::string& l) { return l.starts_with("guild red packets "); });
+    ASSERT_NE(packets, played.rend()) << "run " << run;
+    EXPECT_NE(packets->find(": latest \"Good luck, guild\" of 2 shares, 1 taken; last share "), std::string::npos) << *packets;
+    EXPECT_EQ(packets->find("last share 0"), std::string::npos) << *packets;
+    EXPECT_EQ(packets->find("last share -1"), std::string::npos) << *packets;
     // Each run's first battle lasts past its first command phase and is won.
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;
