@@ -696,6 +696,9 @@ void ServerGuilds::AddMember(std::uint64_t guild, std::uint64_t role, std::uint3
   *added.mutable_memberinfo() = MemberInfo(row);
   for (Session* s : Online(guild, role)) s->Send(MSG_CONSORTIA_ADD_MEMBER_SYNC, added);
   PushApplications(guild);
+  if (Session* s = ctx.sessions.FindByRole(role)) {
+    for (const auto& hook : onMemberEntered) hook(*s, guild);
+  }
 }
 
 void ServerGuilds::TellLeft(std::uint64_t guild, std::uint64_t role, std::uint32_t type) {

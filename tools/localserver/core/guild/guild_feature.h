@@ -195,7 +195,7 @@ class ServerGuilds {
   // economy; unset, none).
   std::function<std::vector<std::uint32_t>(std::uint64_t role)> takenBoxes;
   std::function<std::uint32_t(std::uint64_t role)> todayDonations;
-  // After a role entered the world with its guild's pushes (the economy's own pushes follow).
+  // After a member's guild pushes on entering the world or the guild (the economy's own follow).
   std::vector<std::function<void(Session&, std::uint64_t guild)>> onMemberEntered;
 
  private:
