@@ -621,6 +621,13 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
   ctx.handlers.Handle<pb::MsgConsortiaRPUserRankReq>(
       L::Gate, MSG_CONSORTIARP_RANK_REQ, Needs::InWorld,
       [&economy](Session& s, const pb::MsgConsortiaRPUserRankReq&) { s.Send(MSG_CONSORTIARP_RANK_RES, economy.Ranking(s.roleDbid)); });
+  // The guild gives no welfare packets here, so their record holds no one.
+  ctx.handlers.Handle<pb::MsgMsgConsortiaRPWelfareRecordReq>(
+      L::Gate, MSG_CONSORTIARP_WELFARERECORD_REQ, Needs::InWorld, [](Session& s, const pb::MsgMsgConsortiaRPWelfareRecordReq& r) {
+        pb::MsgMsgConsortiaRPWelfareRecordRes res;
+        res.set_type(r.type());
+        s.Send(MSG_CONSORTIARP_WELFARERECORD_RES, res);
+      });
   // Not kept by this server: answered with the refusal code where the answer has one, else logged.
   ctx.handlers.Handle<pb::MsgConsortiaBossBattleReq>(L::Gate, MSG_CONSORTIABOSS_BATTLE_REQ, Needs::InWorld,
                                                      [](Session& s, const pb::MsgConsortiaBossBattleReq& r) {

@@ -305,3 +305,39 @@ TEST_F(GuildEconomyTest, TwoMembersShareOnePacketAndOneExperience) {
 }
 
 }  // namespace
+
+namespace {
+
+// The features this server does not keep answer with their refusal code where the answer has one;
+// the welfare record is empty, as no welfare packets are given.
+TEST_F(GuildEconomyTest, BossPrayerAndWelfareAnswersCarryTheRefusal) {
+  EconomyMember m = Enter("Asker");
+  pb::MsgConsortiaBossBattleReq boss;
+  boss.set_bossid(9);
+  m.client->Send(MSG_CONSORTIABOSS_BATTLE_REQ, boss);
+  const auto fight = m.client->WaitFor<pb::MsgConsortiaBossBattleRes>(MSG_CONSORTIABOSS_BATTLE_RES);
+  ASSERT_TRUE(fight);
+  EXPECT_EQ(fight->errorcode(), ServerGuildEconomy::kNotKept);
+  EXPECT_EQ(fight->bossid(), 9u);
+  pb::MsgConsortiaPraySwitchReq pray;
+  pray.set_guidkey("k");
+  m.client->Send(MSG_CONSORTIAPRAY_SWITCH_REQ, pray);
+  const auto switched = m.client->WaitFor<pb::MsgConsortiaPraySwitchRes>(MSG_CONSORTIAPRAY_SWITCH_RES);
+  ASSERT_TRUE(switched);
+  EXPECT_EQ(switched->errorcode(), ServerGuildEconomy::kNotKept);
+  EXPECT_EQ(switched->guidkey(), "k");
+  pb::MsgMsgConsortiaRPWelfareRecordReq welfare;
+  welfare.set_type(2);
+  m.client->Send(MSG_CONSORTIARP_WELFARERECORD_REQ, welfare);
+  const auto record = m.client->WaitFor<pb::MsgMsgConsortiaRPWelfareRecordRes>(MSG_CONSORTIARP_WELFARERECORD_RES);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->type(), 2u);
+  EXPECT_EQ(record->record_size(), 0);
+  // A quest request is logged and unanswered.
+  pb::MsgConsortiaRefreshQuestReq quest;
+  quest.set_questtype(1);
+  m.client->Send(MSG_CONSORTIA_REFRESH_QUEST_REQ, quest);
+  EXPECT_FALSE(m.client->Answered(MSG_CONSORTIA_REFRESH_QUEST_RES));
+}
+
+}  // namespace
