@@ -8,6 +8,7 @@
 #include "assets/path/asset_bundles_utility.h"
 #include "config/framework/config_utility.h"
 #include "config/tables/consortia_duty_config.h"
+#include "config/tables/pet_config.h"
 #include "config/tables/text_config.h"
 #include "core/services/co_delegator.h"
 #include "engine/core/game_object.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
 #include "guild/script/consortia_host.h"
+#include "hotfix/adaptor/cross_binding_adaptor.h"
+#include "hotfix/adaptor/feature_interfaces/i_pet_extra_attr_system_event.h"
 #include "hotfix/hotfix_test_support.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
@@ -351,6 +354,40 @@ TEST_F(GuildScriptTest, TheEconomyTabsFollowThePushes) {
   gone.add_guidkey("5-1");
   Receive(MSG_CONSORTIARP_GIVEPOCKET_DELETE_SYNC, gone);
   EXPECT_EQ(ConsortiaEconomyModuleScript::Instance().GetPacketCount(), 0u);
+}
+
+// The pets' guild science: the level the guild values give the species' first type, as the pet
+// record's attribute system; none for a type without a level and after leaving the guild.
+TEST_F(GuildScriptTest, APetsGuildScienceIsItsFirstTypesLevelFromTheGuildValues) {
+  for (const auto& [id, type] : {std::pair{77, 10}, std::pair{78, 11}}) {
+    auto pet = std::make_shared<PetConfig>();
+    pet->ID = id;
+    pet->Type = {static_cast<ePetAttributeType>(type)};
+    PetConfigMgr::Instance().config.Add(id, pet);
+  }
+  auto science = ILAdaptorRegistry::Instance().CreateInstance<IPetExtraAttrSystemEvent>("Hot.ConsortiaSciTechAttrSystem");
+  ASSERT_NE(science, nullptr);
+  pb::MsgPetInfo water;
+  water.set_petcfgid(77);
+  pb::MsgPetInfo fire;
+  fire.set_petcfgid(78);
+  EXPECT_EQ(science->GetPetExtraAttrSystemEvent(water), nullptr);
+  Join(4);
+  pb::MsgConsortiaValueInfoSync values;
+  auto* value = values.add_valueinfo();
+  value->set_valuekey(10);
+  value->set_valuenumber(2);
+  Receive(MSG_CONSORTIA_VALUE_INFO_SYNC, values);
+  const auto system = science->GetPetExtraAttrSystemEvent(water);
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->extraattrtype(), 1u);
+  EXPECT_EQ(system->param1(), 2u);
+  EXPECT_EQ(science->GetPetExtraAttrSystemEvent(fire), nullptr);
+  pb::MsgConsortiaPlayerBaseSync none;
+  none.set_consortiaid(0);
+  none.set_duty(0);
+  Receive(MSG_CONSORTIAPLAYER_BASE_SYNC, none);
+  EXPECT_EQ(science->GetPetExtraAttrSystemEvent(water), nullptr);
 }
 
 TEST_F(GuildScriptTest, ABasePushReplacesTheEarlierOneAndTheHonourPushMovesTheLevel) {
