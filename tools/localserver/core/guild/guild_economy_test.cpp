@@ -6,6 +6,7 @@
 #include <numeric>
 #include <string>
 
+#include "proto/common_store.pb.h"
 #include "proto/guild.pb.h"
 #include "proto/guild_economy.pb.h"
 #include "proto/msg_types.h"
@@ -338,6 +339,38 @@ TEST_F(GuildEconomyTest, BossPrayerAndWelfareAnswersCarryTheRefusal) {
   quest.set_questtype(1);
   m.client->Send(MSG_CONSORTIA_REFRESH_QUEST_REQ, quest);
   EXPECT_FALSE(m.client->Answered(MSG_CONSORTIA_REFRESH_QUEST_RES));
+}
+
+}  // namespace
+
+namespace {
+
+// A purchase of guild goods in the common store is followed by the guild store's counts of the
+// day and the guild's funds.
+TEST_F(GuildEconomyTest, AGuildGoodsPurchasePushesTheGuildStoreAndTheFunds) {
+  EconomyMember chair = Enter("Buyer", 0, 300);
+  const std::uint64_t guild = Found(chair, {});
+  ASSERT_TRUE(chair.Donate(3));
+  ASSERT_TRUE(chair.Donate(3));
+  ASSERT_EQ(Guild(guild).level, 3u);
+  chair.client->Forget();
+  pb::MsgCommonStoreBuyStoreItemReq buy;
+  buy.set_id(3);
+  buy.set_buynumber(1);
+  chair.client->Send(MSG_COMMONSTORE_BUYSTOREITEM_REQ, buy);
+  const auto bought = chair.client->WaitFor<pb::MsgCommonStoreBuyStoreItemRes>(MSG_COMMONSTORE_BUYSTOREITEM_RES);
+  ASSERT_TRUE(bought);
+  EXPECT_EQ(bought->buynumber(), 1u);
+  const auto counts = chair.client->TakeLast<pb::MsgConsortisStorePlayerItemSync>(MSG_CONSORTIA_STORE_PLAYERITEM_SYNC);
+  ASSERT_TRUE(counts);
+  ASSERT_EQ(counts->iteminfo_size(), 1);
+  EXPECT_EQ(counts->iteminfo(0).storeid(), 3u);
+  EXPECT_EQ(counts->iteminfo(0).todaybuynumber(), 1u);
+  const auto funds = chair.client->TakeLast<pb::MsgConsortiaCurrencySync>(MSG_CONSORTIA_CURRENCY_SYNC);
+  ASSERT_TRUE(funds);
+  ASSERT_EQ(funds->currencynumber_size(), 1);
+  EXPECT_EQ(funds->currencynumber(0).type(), ServerGuildEconomy::kFundsType);
+  EXPECT_EQ(funds->currencynumber(0).number(), 600u);
 }
 
 }  // namespace
