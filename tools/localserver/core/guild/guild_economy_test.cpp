@@ -294,9 +294,16 @@ TEST_F(GuildEconomyTest, TwoMembersShareOnePacketAndOneExperience) {
   ASSERT_TRUE(state);
   ASSERT_EQ(state->stateinfo(0).getuserid_size(), 2);
   EXPECT_EQ(b.UpScience(10), 0u);
-  ASSERT_TRUE(a.Donate(1));
-  ASSERT_TRUE(b.Donate(1));
+  // Both at once: each request is sent before either answer is read.
+  pb::MsgConsortiaDonateReq donate;
+  donate.set_donateid(1);
+  a.client->Send(MSG_CONSORTIA_DONATE_REQ, donate);
+  b.client->Send(MSG_CONSORTIA_DONATE_REQ, donate);
+  ASSERT_TRUE(a.client->Answered(MSG_CONSORTIA_DONATE_RES));
+  ASSERT_TRUE(b.client->Answered(MSG_CONSORTIA_DONATE_RES));
+  // The base pushes follow each answer.
   a.client->Pump();
+  b.client->Pump();
   const auto seenByA = a.client->TakeLast<pb::MsgConsortiaBaseInfoSync>(MSG_CONSORTIA_BASEINFO_SYNC);
   const auto seenByB = b.client->TakeLast<pb::MsgConsortiaBaseInfoSync>(MSG_CONSORTIA_BASEINFO_SYNC);
   ASSERT_TRUE(seenByA && seenByB);
