@@ -476,6 +476,142 @@
          ]
         }
        ]
+      },
+      {
+       "name": "DonationTab",
+       "position": [
+        -450,
+        -120,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Donate",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "ScienceTab",
+       "position": [
+        -150,
+        -120,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Science",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "RedPacketTab",
+       "position": [
+        150,
+        -120,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Red packets",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "StoreTab",
+       "position": [
+        450,
+        -120,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Store",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
       }
      ]
     },
@@ -1426,6 +1562,536 @@
            "type": "UILabel",
            "text": "Style",
            "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "DonationPanel",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 1200,
+       "height": 700
+      }
+     ],
+     "children": [
+      {
+       "name": "InfoLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 900,
+         "height": 60
+        }
+       ],
+       "position": [
+        0,
+        150,
+        0
+       ]
+      },
+      {
+       "name": "BoxLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 900,
+         "height": 60
+        }
+       ],
+       "position": [
+        0,
+        80,
+        0
+       ]
+      },
+      {
+       "name": "DonateButton",
+       "position": [
+        -300,
+        -40,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 220,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Donate gold",
+           "width": 210,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "DiamondButton",
+       "position": [
+        0,
+        -40,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 220,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Donate diamonds",
+           "width": 210,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "BoxInput",
+       "position": [
+        -150,
+        -140,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 200,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIInput",
+         "label": "Label",
+         "defaultText": ""
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 180,
+           "height": 46
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "BoxButton",
+       "position": [
+        150,
+        -140,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 220,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Open box",
+           "width": 210,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "SciencePanel",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 1200,
+       "height": 700
+      }
+     ],
+     "children": [
+      {
+       "name": "ListLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 900,
+         "height": 300
+        }
+       ],
+       "position": [
+        0,
+        100,
+        0
+       ]
+      },
+      {
+       "name": "TypeInput",
+       "position": [
+        -150,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 200,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIInput",
+         "label": "Label",
+         "defaultText": ""
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 180,
+           "height": 46
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "UpButton",
+       "position": [
+        150,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 220,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Level up",
+           "width": 210,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "RedPacketPanel",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 1200,
+       "height": 700
+      }
+     ],
+     "children": [
+      {
+       "name": "ListLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 900,
+         "height": 300
+        }
+       ],
+       "position": [
+        0,
+        100,
+        0
+       ]
+      },
+      {
+       "name": "BlessingInput",
+       "position": [
+        -250,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 500,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIInput",
+         "label": "Label",
+         "defaultText": ""
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 480,
+           "height": 46
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "GiveButton",
+       "position": [
+        150,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Give",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "TakeButton",
+       "position": [
+        350,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Take",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "StorePanel",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 1200,
+       "height": 700
+      }
+     ],
+     "children": [
+      {
+       "name": "ListLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 900,
+         "height": 300
+        }
+       ],
+       "position": [
+        0,
+        100,
+        0
+       ]
+      },
+      {
+       "name": "TargetInput",
+       "position": [
+        -150,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 200,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIInput",
+         "label": "Label",
+         "defaultText": ""
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 180,
+           "height": 46
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "BuyButton",
+       "position": [
+        150,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 220,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Buy",
+           "width": 210,
            "height": 40
           }
          ]

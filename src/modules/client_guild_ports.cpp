@@ -1,12 +1,44 @@
 #include "modules/client_guild_ports.h"
 
+#include <span>
+
+#include "core/loop/singleton.h"
+#include "engine/script/script_domain.h"
 #include "guild/script/consortia_host.h"
 #include "guild/script/consortia_scripts.h"
+#include "hotfix/loader/hot_fixed_il_ab_mgr.h"
 #include "mainui/approach/approach_ports.h"
+#include "ui/common/common_store_mgr.h"
 #include "world/player/player_info_ports.h"
+#include "world/player/player_mgr.h"
+
+namespace es = engine::script;
+
+namespace {
+// Made by the first install; a test's reset of every singleton lets the next one install again.
+struct GuildPortNativesInstalled : Singleton<GuildPortNativesInstalled> {};
+
+// What the guild script asks of the layers above the guild: the player's own id and the
+// currency the common store's guild handler prices the guild goods in.
+void RegisterGuildPortNatives(es::ScriptDomain& domain) {
+  domain.RegisterNative("guild", "SelfId", [](std::span<const es::Value> args) -> es::Value {
+    if (!args.empty()) throw es::ScriptError("client.guild.SelfId takes no arguments");
+    return es::Value(PlayerMgr::Instance().GetDBID());
+  });
+  domain.RegisterNative("guild", "StoreCurrency", [](std::span<const es::Value> args) -> es::Value {
+    if (!args.empty()) throw es::ScriptError("client.guild.StoreCurrency takes no arguments");
+    ICommonStoreHandler* handler = CommonStoreMgr::Instance().GetStoreHandler(eCommonStoreDef::eCSD_Consortia);
+    return es::Value(handler != nullptr ? static_cast<std::int32_t>(handler->GetCurrencyType()) : 0);
+  });
+}
+}  // namespace
 
 void InstallGuildPorts() {
   ConsortiaHost::Install();
+  if (!GuildPortNativesInstalled::HasInstance()) {
+    (void)GuildPortNativesInstalled::Instance();
+    HotFixedILABMgr::Instance().onAppDomainCreateAction.Add([](es::ScriptDomain& d) { RegisterGuildPortNatives(d); });
+  }
   PlayerInfoPorts& player = PlayerInfoPorts::Instance();
   if (!player.getConsortiaName) player.getConsortiaName = [] { return ConsortiaMgrScript::Instance().GetConsortiaName(); };
   ApproachPorts& approach = ApproachPorts::Instance();

@@ -1497,6 +1497,19 @@ std::vector<std::string> GuildState() {
   } else {
     lines.push_back("guild chat last: none");
   }
+  // The shared funds: the guild's experience, the player's contribution and the packets given.
+  const auto base = mgr.GetConsortiaBaseInfo();
+  const auto self = ConsortiaMemberModuleScript::Instance().GetMember(PlayerMgr::Instance().GetDBID());
+  ConsortiaEconomyModuleScript& economy = ConsortiaEconomyModuleScript::Instance();
+  lines.push_back(fmt::format("guild economy: experience {} contribution {} today {} funds {}", base ? base->consortiaexp() : 0u,
+                              self ? self->totaldonatevalue() : 0u, self ? self->todaydonatevalue() : 0u, economy.GetFunds()));
+  if (const auto packet = economy.GetLatestPacket()) {
+    lines.push_back(fmt::format("guild red packets {}: latest \"{}\" of {} shares, {} taken; last share {}", economy.GetPacketCount(),
+                                packet->msgblessing(), packet->totalpocketnumber(), economy.GetLatestTakerCount(),
+                                economy.GetLastTaken()));
+  } else {
+    lines.push_back("guild red packets: none");
+  }
   return lines;
 }
 

@@ -2455,6 +2455,38 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     };
     EXPECT_TRUE(startsAny("rank 4 entries ")) << "run " << run;
     EXPECT_TRUE(startsAny("guild chat last: \"Hello, guild\" from ")) << "run " << run;
+    // The donation tab's step shows the guild's experience and the player's contribution; the red
+    // packet of two shares given comes back pushed, and one share of it is taken back.
+    EXPECT_TRUE(startsAny("guild economy: experience ")) << "run " << run;
+    EXPECT_NE(std::find(road.begin(), road.end(), "received guild red packet of 2 shares \"Good luck, guild\""), road.end())
+        << "run " << run;
+    const auto packets = std::find_if(played.rbegin(), played.rend(), [](const std::string& l) { return l.starts_with("guild red packets "); });
+    ASSERT_NE(packets, played.rend()) << "run " << run;
+    EXPECT_NE(packets->find(": latest \"Good luck, guild\" of 2 shares, 1 taken; last share "), std::string::npos) << *packets;
+    EXPECT_EQ(packets->find("last share 0"), std::string::npos) << *packets;
+    EXPECT_EQ(packets->find("last share -1"), std::string::npos) << *packets;
+    // The contribution stays once made (a later run of the day may be refused its donation), and
+    // the diamonds come back by the share: the packet's 10 out, the share in.
+    const auto economy = std::find_if(played.rbegin(), played.rend(), [](const std::string& l) { return l.starts_with("guild economy: "); });
+    ASSERT_NE(economy, played.rend()) << "run " << run;
+    EXPECT_EQ(economy->find(" contribution 0 "), std::string::npos) << *economy;
+    using Line = std::vector<std::string>::const_iterator;
+    // The diamonds the first currency step at or after `from` printed, and where it stands.
+    const auto diamondsFrom = [this](Line from) -> std::pair<long, Line> {
+      const Line at = std::find(from, played.cend(), std::string("> currency"));
+      if (at == played.cend()) return {-1, at};
+      for (Line l = at + 1; l != played.cend() && !l->starts_with("> "); ++l) {
+        if (l->starts_with("currency 2 ")) return {std::stol(l->substr(std::string("currency 2 ").size())), at};
+      }
+      return {-1, at};
+    };
+    const Line tab = std::find(played.cbegin(), played.cend(), std::string("> click ConsortiaUI/GuildPanel/Tabs/RedPacketTab"));
+    ASSERT_NE(tab, played.cend()) << "run " << run;
+    const auto [givenFrom, givenAt] = diamondsFrom(tab);
+    ASSERT_NE(givenAt, played.cend()) << "run " << run;
+    const long takenBack = diamondsFrom(givenAt + 1).first;
+    const long share = std::stol(packets->substr(packets->rfind(' ') + 1));
+    EXPECT_EQ(takenBack, givenFrom - 10 + share) << "run " << run << ": " << givenFrom << " then " << takenBack << ", share " << share;
     // Each run's first battle lasts past its first command phase and is won.
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;

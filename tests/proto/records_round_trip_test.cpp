@@ -35,6 +35,7 @@
 #include "proto/gm_command.pb.h"
 #include "proto/grade.pb.h"
 #include "proto/guide.pb.h"
+#include "proto/guild_economy.pb.h"
 #include "proto/gym.pb.h"
 #include "proto/heal.pb.h"
 #include "proto/honor_pvp.pb.h"
@@ -177,6 +178,7 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
       pb::MsgCultivateShareTeamPetInfoSync::descriptor()->file(),
       pb::MsgEvolvedTrailAutoFightRes::descriptor()->file(),
       pb::MsgGradeInfoRes::descriptor()->file(),
+      pb::MsgConsortiaDonateReq::descriptor()->file(),
       pb::GuideInfoSync::descriptor()->file(),
       pb::MsgLevelRewardInfoSync::descriptor()->file(),
       pb::MsgPowerInfoSync::descriptor()->file(),

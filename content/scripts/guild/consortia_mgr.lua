@@ -4,7 +4,7 @@
 -- "Consortia_Error_{code}".
 local Mgr = hot.class("Hot.ConsortiaMgr", {
   fields = { consortiaId = 0, duty = 0, lastDissolve = 0, baseInfo = hot.null, honorPoint = 0, tokens = hot.null,
-             listeners = hot.null },
+             listeners = hot.null, takenBoxes = hot.null },
   static = { Instance = hot.null },
 })
 
@@ -28,6 +28,7 @@ local function Members() return require("guild/consortia_member_module") end
 function Mgr:ctor()
   self.tokens = {}
   self.listeners = {}
+  self.takenBoxes = {}
 end
 
 function Mgr:On(id, record, fn)
@@ -80,6 +81,8 @@ function Mgr:OnStanding(s)
   self.consortiaId = s.consortiaId
   self.duty = s.duty
   self.lastDissolve = s.lastDissolveConsortiaTimeStamp
+  self.takenBoxes = {}
+  for _, id in ipairs(s.getDonateBoxId) do table.insert(self.takenBoxes, id) end
   if s.consortiaId == 0 then self.baseInfo = nil end
   if left then Members():Clear() end
   if left then self.honorPoint = 0 end
@@ -94,6 +97,7 @@ function Mgr:Clear()
   self.lastDissolve = 0
   self.baseInfo = nil
   self.honorPoint = 0
+  self.takenBoxes = {}
   Members():Clear()
 end
 
@@ -116,7 +120,10 @@ end
 function Mgr:GetConsortiaId() return self.consortiaId end
 function Mgr:GetHonorPoint() return self.honorPoint end
 function Mgr:GetDuty() return self.duty end
--- Whether the player's office has the right ("Accept", "Invite", "Dismiss", "Grant", "Settings", "Dissolve").
+-- The donation boxes taken today.
+function Mgr:GetTakenBoxes() return self.takenBoxes end
+-- Whether the player's office has the right ("Accept", "Invite", "Dismiss", "Grant", "Settings", "Dissolve",
+-- "SciTech").
 function Mgr:HasRight(right) return self.consortiaId ~= 0 and client.guild.Right(self.duty, right) end
 
 -- The requests.

@@ -159,6 +159,7 @@ local Tool = hot.class("Hot.ConsortiaTool", {})
 function Tool.EnterConsorita() client.guild.OpenScreen("ConsortiaUI", true) end
 function Tool.GetDutyString(duty) return client.guild.Msg("Consortia_Duty_" .. tostring(duty)) end
 
-hot.enum("Hot.eConsortiaTabType", { "Info", "Members", "Applications", "List", "Chat", "Settings" })
+hot.enum("Hot.eConsortiaTabType", { "Info", "Members", "Applications", "List", "Chat", "Settings", "Donation", "Science",
+                                     "RedPacket", "Store" })
 
 return { Common.Instance, Proxy.Instance, Chat.Instance }

@@ -2,7 +2,10 @@
 -- Info, Members (with the actions the player's office allows on a member named by id) and
 -- Applications (for an office that may accept), Chat and Settings (for an office with that right).
 -- Above them, in or out of a guild: the guild list with its search, and another guild's
--- information. Names, descriptions and chat lines are shown as plain text.
+-- information. Names, descriptions and chat lines are shown as plain text. The economy tabs:
+-- Donation (donate gold or diamonds, take the day's boxes), Science (the levels, raised by an
+-- office with that right), Red packets (give one, take the newest) and Store (the guild goods
+-- of the common store, priced in the currency of its guild handler).
 local UI = hot.class("Hot.ConsortiaUI", {
   fields = { tab = 0, ctrl = hot.null },
   static = { NativeBase = "BaseUI", Instance = hot.null },
@@ -10,12 +13,21 @@ local UI = hot.class("Hot.ConsortiaUI", {
 
 local ENTER_OPEN = 1
 local ENTER_BY_APPLICATION = 2
-local TAB = { Info = 0, Members = 1, Applications = 2, List = 3, Chat = 4, Settings = 5 }
+local TAB = { Info = 0, Members = 1, Applications = 2, List = 3, Chat = 4, Settings = 5, Donation = 6, Science = 7,
+              RedPacket = 8, Store = 9 }
+UI.TAB = TAB
+-- The donation rows of the two buttons, the packet kind given, the science type the panel raises
+-- unless another is typed.
+local DONATE_GOLD = 1
+local DONATE_DIAMOND = 2
+local POCKET_TYPE = 1
+local SCIENCE_TYPE = 10
 
 local function Mgr() return require("guild/consortia_mgr") end
 local function Members() return require("guild/consortia_member_module") end
 local function Proxy() return require("guild/consortia_modules")[2] end
 local function Chat() return require("guild/consortia_modules")[3] end
+local function Eco() return require("guild/consortia_economy_module") end
 local G = client.guild
 
 function UI:ctor()
@@ -27,6 +39,7 @@ function UI:ctor()
   Mgr():AddListener(refresh)
   Proxy():AddListener(refresh)
   Chat():AddListener(refresh)
+  Eco():AddListener(refresh)
 end
 
 function UI:OnInitUICtrl()
@@ -83,8 +96,59 @@ function UI:OnInitUICtrl()
     describe = find("GuildInfoPanel/DescribeLabel"), members = find("GuildInfoPanel/MembersLabel"),
     join = find("GuildInfoPanel/JoinButton"),
   }
+  c.donationTab = find("GuildPanel/Tabs/DonationTab")
+  c.scienceTab = find("GuildPanel/Tabs/ScienceTab")
+  c.packetTab = find("GuildPanel/Tabs/RedPacketTab")
+  c.storeTab = find("GuildPanel/Tabs/StoreTab")
+  c.donationPanel = find("GuildPanel/DonationPanel")
+  c.donation = {
+    info = find("GuildPanel/DonationPanel/InfoLabel"), boxes = find("GuildPanel/DonationPanel/BoxLabel"),
+    box = find("GuildPanel/DonationPanel/BoxInput"),
+  }
+  c.sciencePanel = find("GuildPanel/SciencePanel")
+  c.science = {
+    list = find("GuildPanel/SciencePanel/ListLabel"), type = find("GuildPanel/SciencePanel/TypeInput"),
+    up = find("GuildPanel/SciencePanel/UpButton"),
+  }
+  c.packetPanel = find("GuildPanel/RedPacketPanel")
+  c.packet = {
+    list = find("GuildPanel/RedPacketPanel/ListLabel"), blessing = find("GuildPanel/RedPacketPanel/BlessingInput"),
+  }
+  c.storePanel = find("GuildPanel/StorePanel")
+  c.store = {
+    list = find("GuildPanel/StorePanel/ListLabel"), target = find("GuildPanel/StorePanel/TargetInput"),
+  }
   self.ctrl = c
   self.enterType = ENTER_OPEN
+
+  G.OnClick(c.donationTab, function() self:ShowTab(TAB.Donation) end)
+  G.OnClick(c.scienceTab, function() self:ShowTab(TAB.Science) end)
+  G.OnClick(c.packetTab, function() self:ShowTab(TAB.RedPacket) end)
+  G.OnClick(c.storeTab, function() self:ShowTab(TAB.Store) end)
+  G.OnClick(find("GuildPanel/DonationPanel/DonateButton"), function() Eco():DonateReq(DONATE_GOLD) end)
+  G.OnClick(find("GuildPanel/DonationPanel/DiamondButton"), function() Eco():DonateReq(DONATE_DIAMOND) end)
+  G.OnClick(find("GuildPanel/DonationPanel/BoxButton"), function()
+    local id = math.tointeger(tonumber(G.GetInput(c.donation.box))) or 1
+    Eco():GetBoxReq(id)
+  end)
+  G.OnClick(c.science.up, function()
+    local attr = math.tointeger(tonumber(G.GetInput(c.science.type))) or SCIENCE_TYPE
+    Eco():SciUpReq(attr)
+  end)
+  G.OnClick(find("GuildPanel/RedPacketPanel/GiveButton"), function()
+    Eco():GiveReq(POCKET_TYPE, G.GetInput(c.packet.blessing))
+  end)
+  -- Takes the newest packet; the server refuses a second take of one packet.
+  G.OnClick(find("GuildPanel/RedPacketPanel/TakeButton"), function()
+    local p = Eco():GetLatestPacket()
+    if p == nil then return G.Hint("Consortia_RedPocket_None") end
+    Eco():TakeReq(p.guidKey)
+  end)
+  G.OnClick(find("GuildPanel/StorePanel/BuyButton"), function()
+    local id = math.tointeger(tonumber(G.GetInput(c.store.target)))
+    if id == nil then return end
+    Eco():BuyReq(id, 1)
+  end)
 
   G.OnClick(find("CloseButton"), function() G.SetVisible(self, false) end)
   G.OnClick(find("ListTab"), function() self:ShowTab(TAB.List) end)
@@ -175,6 +239,7 @@ end
 
 function UI:ShowTab(tab)
   if tab == TAB.List and self.tab ~= TAB.List then Proxy():ListReq() end
+  if tab == TAB.Store then Eco():GoodsReq() end
   if tab == TAB.Settings and self.ctrl.root ~= nil then
     local base = Mgr():GetConsortiaBaseInfo()
     if base ~= nil then
@@ -245,6 +310,11 @@ function UI:Refresh()
   G.SetActive(c.applyPanel, self.tab == TAB.Applications)
   G.SetActive(c.chatPanel, self.tab == TAB.Chat)
   G.SetActive(c.settingsPanel, self.tab == TAB.Settings)
+  G.SetActive(c.donationPanel, self.tab == TAB.Donation)
+  G.SetActive(c.sciencePanel, self.tab == TAB.Science)
+  G.SetActive(c.packetPanel, self.tab == TAB.RedPacket)
+  G.SetActive(c.storePanel, self.tab == TAB.Store)
+  self:RefreshEconomy()
   G.SetText(c.chatList, Lines(Chat():GetItems(), function(item) return item.param2 .. ": " .. item.param1 end))
 
   local name = mgr:GetConsortiaName()
@@ -266,6 +336,33 @@ function UI:Refresh()
 
   G.SetText(c.applyList, Lines(Members():GetApplications(), function(a)
     return a.playerId .. " " .. a.playerName .. " Lv." .. a.playerLv .. " " .. a.joinString
+  end))
+end
+
+-- The economy tabs: what the server last pushed.
+function UI:RefreshEconomy()
+  local c = self.ctrl
+  local mgr = Mgr()
+  local base = mgr:GetConsortiaBaseInfo()
+  -- The assembled client offers the player's id and the guild goods' currency; a bare host does not.
+  local me = G.SelfId ~= nil and Members():GetMember(G.SelfId()) or nil
+  local taken = {}
+  for _, id in ipairs(mgr:GetTakenBoxes()) do table.insert(taken, tostring(id)) end
+  G.SetText(c.donation.info, G.Msg("Consortia_Exp") .. " " .. (base ~= nil and base.consortiaExp or 0) .. "  " ..
+    G.Msg("Consortia_Contribution") .. " " .. (me ~= nil and me.totalDonateValue or 0) .. "  " ..
+    G.Msg("Consortia_TodayDonations") .. " " .. (me ~= nil and me.todayDonateValue or 0))
+  G.SetText(c.donation.boxes, G.Msg("Consortia_BoxesTaken") .. " " .. table.concat(taken, ","))
+  local levels = {}
+  for _, info in ipairs(Eco():GetScience()) do table.insert(levels, info.attrType .. ": Lv." .. info.attrLv) end
+  G.SetText(c.science.list, G.Msg("Consortia_Funds") .. " " .. Eco():GetFunds() .. "\n" .. table.concat(levels, "\n"))
+  G.SetActive(c.science.up, mgr:HasRight("SciTech"))
+  G.SetText(c.packet.list, Lines(Eco():GetPackets(), function(p)
+    return p.info.guidKey .. " " .. #p.takers .. "/" .. p.info.totalPocketNumber .. " " .. p.info.msgBlessing
+  end))
+  local currency = G.StoreCurrency ~= nil and G.StoreCurrency() or 0
+  G.SetText(c.store.list, Lines(Eco():GetGoods(), function(item)
+    return "#" .. item.id .. " " .. G.GoodsPrice(item.id) .. " " .. G.Msg("CurrencyName_" .. currency) .. " " ..
+      item.todayBuyCnt .. "/" .. G.GoodsLimit(item.id)
   end))
 end
 

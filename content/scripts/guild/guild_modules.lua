@@ -6,4 +6,5 @@ return {
   services[1],
   services[2],
   services[3],
+  require("guild/consortia_economy_module"),
 }

@@ -40,6 +40,7 @@
 #include "proto/charge.pb.h"
 #include "proto/common_store.pb.h"
 #include "proto/currency.pb.h"
+#include "proto/guild_economy.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/pay_activity.pb.h"
 #include "proto/rank.pb.h"
@@ -346,6 +347,22 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (res) record(fmt::format("received gold bought {} crit {}", res->getgold(), res->crittimes()));
     });
     NetMgr::Instance().RegMsgAction(MSG_COMMONSTORE_REFRESH_RES, [record](NetMsgData) { record("received point store refreshed"); });
+    NetMgr::Instance().RegMsgAction(MSG_CONSORTIA_DONATE_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgConsortiaDonateRes>(data);
+      record(fmt::format("received guild donation {}", res ? res->donateid() : 0u));
+    });
+    // A given packet as the guild sees it pushed: its blessing is a player's text, quoted.
+    NetMgr::Instance().RegMsgAction(MSG_CONSORTIARP_GIVEPOCKET_INFO_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgConsortiaRPGivePocketInfoSync>(data);
+      if (!sync) return;
+      for (const auto& p : sync->givepocketinfo()) {
+        record(fmt::format("received guild red packet of {} shares \"{}\"", p.totalpocketnumber(), p.msgblessing()));
+      }
+    });
+    NetMgr::Instance().RegMsgAction(MSG_CONSORTIARP_GETPOCKET_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgConsortiaRPGetPocketRes>(data);
+      record(fmt::format("received guild red packet share {}", res ? res->getcurrencynumber() : 0u));
+    });
     NetMgr::Instance().RegMsgAction(MSG_COMMONSTORE_STOREITEM_RES, [record](NetMsgData data) {
       const auto res = ProtocolTools::ParseFrom<pb::MsgCommonStoreStoreItemRes>(data);
       if (res) record(fmt::format("received point store {} goods, {} listed", res->storetype(), res->storeitem_size()));

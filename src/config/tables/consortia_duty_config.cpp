@@ -13,6 +13,7 @@ void ConsortiaDutyConfig::LoadByLine(const ConfigLine& _value) {
   Grant = GetUInt("Grant") != 0;
   Settings = GetUInt("Settings") != 0;
   Dissolve = GetUInt("Dissolve") != 0;
+  SciTech = GetUInt("SciTech") != 0;
 }
 
 CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ConsortiaDutyConfig);

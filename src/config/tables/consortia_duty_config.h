@@ -21,6 +21,8 @@ class ConsortiaDutyConfig : public ConfigBase {
   bool Grant = false;
   bool Settings = false;
   bool Dissolve = false;
+  // Raises the guild's science levels from its funds.
+  bool SciTech = false;
 };
 
 // Not in the start-up list: the guild loads it when first asked.

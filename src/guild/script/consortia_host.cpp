@@ -4,6 +4,8 @@
 #include <string>
 
 #include "config/tables/consortia_duty_config.h"
+#include "config/tables/pet_config.h"
+#include "config/tables/store_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/loop/singleton.h"
 #include "core/util/engine_extends.h"
@@ -36,7 +38,14 @@ bool Right(const ConsortiaDutyConfig& row, const std::string& right) {
   if (right == "Grant") return row.Grant;
   if (right == "Settings") return row.Settings;
   if (right == "Dissolve") return row.Dissolve;
+  if (right == "SciTech") return row.SciTech;
   throw es::ScriptError("no office right " + right);
+}
+
+const CommonStoreItemConfig* GoodsRow(const Value& v) {
+  CommonStoreItemConfigMgr& mgr = CommonStoreItemConfigMgr::Instance();
+  if (mgr.config.Empty()) mgr.Init("commonstoreitem");
+  return mgr.GetConfig(es::FromValue<std::uint32_t>(v));
 }
 
 engine::GameObject* Object(const Value& v) { return es::FromValue<engine::GameObject*>(v); }
@@ -76,6 +85,23 @@ void ConsortiaHost::Register(es::ScriptDomain& domain) {
     Need(args, 1, "DutyName");
     const ConsortiaDutyConfig* row = DutyRow(es::FromValue<std::uint32_t>(args[0]));
     return Value(row != nullptr ? row->Name.value_or("") : std::string());
+  });
+  // A guild goods row's price and daily limit (0 for a row that is none).
+  domain.RegisterNative("guild", "GoodsPrice", [](std::span<const Value> args) -> Value {
+    Need(args, 1, "GoodsPrice");
+    const CommonStoreItemConfig* row = GoodsRow(args[0]);
+    return Value(static_cast<std::int64_t>(row != nullptr ? row->CostStorePoint : 0u));
+  });
+  domain.RegisterNative("guild", "GoodsLimit", [](std::span<const Value> args) -> Value {
+    Need(args, 1, "GoodsLimit");
+    const CommonStoreItemConfig* row = GoodsRow(args[0]);
+    return Value(static_cast<std::int64_t>(row != nullptr ? row->DayBuyCnt : 0u));
+  });
+  // The species' first type (an ePetAttributeType number), which guild science raises; 0 for none.
+  domain.RegisterNative("guild", "PetFirstType", [](std::span<const Value> args) -> Value {
+    Need(args, 1, "PetFirstType");
+    const PetConfig* pet = PetConfigMgr::Instance().GetConfig(es::FromValue<std::int32_t>(args[0]));
+    return Value(static_cast<std::int64_t>(pet != nullptr && !pet->Type.empty() ? static_cast<std::int32_t>(pet->Type.front()) : 0));
   });
   domain.RegisterNative("guild", "Msg", [](std::span<const Value> args) -> Value {
     Need(args, 1, "Msg");

@@ -13,6 +13,7 @@
 #include "guild/script/script_singleton.h"
 #include "proto/detective.pb.h"
 #include "proto/guild.pb.h"
+#include "proto/guild_economy.pb.h"
 
 namespace engine {
 class UISprite;
@@ -72,6 +73,23 @@ class ConsortiaChatModuleScript : public Singleton<ConsortiaChatModuleScript> {
 
  private:
   ScriptSingleton s{"ConsortiaChatModule"};
+};
+
+// The guild's funds and red packets as the script keeps them from the server's pushes.
+class ConsortiaEconomyModuleScript : public Singleton<ConsortiaEconomyModuleScript> {
+ public:
+  std::uint64_t GetFunds() { return static_cast<std::uint64_t>(s.Integer("GetFunds")); }
+  // The last share taken: -1 before any take, 0 for a refused one.
+  std::int64_t GetLastTaken() { return s.Integer("GetLastTaken"); }
+  std::uint32_t GetPacketCount() { return static_cast<std::uint32_t>(s.Integer("GetPacketCount")); }
+  // None before the first packet.
+  std::optional<pb::MsgConsortiaRPGivePocketInfo> GetLatestPacket() {
+    return s.Record<pb::MsgConsortiaRPGivePocketInfo>("GetLatestPacket");
+  }
+  std::uint32_t GetLatestTakerCount() { return static_cast<std::uint32_t>(s.Integer("GetLatestTakerCount")); }
+
+ private:
+  ScriptSingleton s{"ConsortiaEconomyModule"};
 };
 
 class ConsortiaQuestModuleScript : public Singleton<ConsortiaQuestModuleScript> {

@@ -8,6 +8,7 @@
 #include "assets/path/asset_bundles_utility.h"
 #include "config/framework/config_utility.h"
 #include "config/tables/consortia_duty_config.h"
+#include "config/tables/pet_config.h"
 #include "config/tables/text_config.h"
 #include "core/services/co_delegator.h"
 #include "engine/core/game_object.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
 #include "guild/script/consortia_host.h"
+#include "hotfix/adaptor/cross_binding_adaptor.h"
+#include "hotfix/adaptor/feature_interfaces/i_pet_extra_attr_system_event.h"
 #include "hotfix/hotfix_test_support.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
@@ -287,6 +290,105 @@ pb::MsgConsortiaChatItem Line(const std::string& key, const std::string& who, co
 }
 
 }  // namespace guild_lists
+
+// The economy tabs: the donation screen other screens open, the science button for the offices
+// with the right, the given packets with their takers, and no guild quest for the quest walk.
+TEST_F(GuildScriptTest, TheEconomyTabsFollowThePushes) {
+  EXPECT_TRUE(ConsortiaQuestModuleScript::Instance().GetQuestInfo(7).IsNil());
+  Join(4);
+  ASSERT_TRUE(ConsortiaScreensScript::Instance().ShowDonation());
+  Frames(5);
+  EXPECT_TRUE(Shown("GuildPanel/DonationPanel"));
+  EXPECT_TRUE(Shown("GuildPanel/DonationPanel/DonateButton"));
+  pb::MsgConsortiaPlayerBaseSync standing;
+  standing.set_consortiaid(5);
+  standing.set_duty(4);
+  standing.add_getdonateboxid(2);
+  Receive(MSG_CONSORTIAPLAYER_BASE_SYNC, standing);
+  EXPECT_NE(Find("GuildPanel/DonationPanel/BoxLabel")->GetComponent<engine::UILabel>()->text().find(" 2"), std::string::npos);
+
+  Find("GuildPanel/Tabs/ScienceTab")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  EXPECT_TRUE(Shown("GuildPanel/SciencePanel"));
+  EXPECT_FALSE(Shown("GuildPanel/SciencePanel/UpButton"));
+  pb::MsgConsortiaSciTechInfoSync science;
+  auto* level = science.add_scitechinfo();
+  level->set_attrtype(10);
+  level->set_attrlv(2);
+  Receive(MSG_CONSORTIASCITECH_INFO_SYNC, science);
+  pb::MsgConsortiaCurrencySync funds;
+  auto* amount = funds.add_currencynumber();
+  amount->set_type(1);
+  amount->set_number(5000000000ull);
+  Receive(MSG_CONSORTIA_CURRENCY_SYNC, funds);
+  const std::string levels = Find("GuildPanel/SciencePanel/ListLabel")->GetComponent<engine::UILabel>()->text();
+  EXPECT_NE(levels.find("5000000000"), std::string::npos) << levels;
+  EXPECT_NE(levels.find("10: Lv.2"), std::string::npos) << levels;
+  EXPECT_EQ(ConsortiaEconomyModuleScript::Instance().GetFunds(), 5000000000ull);
+  Join(2);
+  EXPECT_TRUE(Shown("GuildPanel/SciencePanel/UpButton"));
+
+  Find("GuildPanel/Tabs/RedPacketTab")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  EXPECT_FALSE(ConsortiaEconomyModuleScript::Instance().GetLatestPacket().has_value());
+  pb::MsgConsortiaRPGivePocketInfoSync given;
+  auto* packet = given.add_givepocketinfo();
+  packet->set_guidkey("5-1");
+  packet->set_givememberid(10);
+  packet->set_msgblessing("[b]Luck[/b]");
+  packet->set_totalpocketnumber(2);
+  Receive(MSG_CONSORTIARP_GIVEPOCKET_INFO_SYNC, given);
+  pb::MsgConsortiaRPGivePocketStateSync takers;
+  auto* state = takers.add_stateinfo();
+  state->set_guidkey("5-1");
+  state->add_getuserid(20);
+  Receive(MSG_CONSORTIARP_GIVEPOCKET_STATE_SYNC, takers);
+  const auto* list = Find("GuildPanel/RedPacketPanel/ListLabel")->GetComponent<engine::UILabel>();
+  EXPECT_EQ(list->text(), "5-1 1/2 [b]Luck[/b]");
+  EXPECT_FALSE(list->supportEncoding);
+  EXPECT_EQ(ConsortiaEconomyModuleScript::Instance().GetLatestTakerCount(), 1u);
+  pb::MsgConsortiaRPGetPocketRes refused;
+  refused.set_guidkey("5-1");
+  refused.set_getcurrencynumber(0);
+  Receive(MSG_CONSORTIARP_GETPOCKET_RES, refused);
+  EXPECT_EQ(ConsortiaEconomyModuleScript::Instance().GetLastTaken(), 0);
+  pb::MsgConsortiaRPDeletePocketSync gone;
+  gone.add_guidkey("5-1");
+  Receive(MSG_CONSORTIARP_GIVEPOCKET_DELETE_SYNC, gone);
+  EXPECT_EQ(ConsortiaEconomyModuleScript::Instance().GetPacketCount(), 0u);
+}
+
+// The pets' guild science: the level the guild values give the species' first type, as the pet
+// record's attribute system; none for a type without a level and after leaving the guild.
+TEST_F(GuildScriptTest, APetsGuildScienceIsItsFirstTypesLevelFromTheGuildValues) {
+  for (const auto& [id, type] : {std::pair{77, 10}, std::pair{78, 11}}) {
+    auto pet = std::make_shared<PetConfig>();
+    pet->ID = id;
+    pet->Type = {static_cast<ePetAttributeType>(type)};
+    PetConfigMgr::Instance().config.Add(id, pet);
+  }
+  auto science = ILAdaptorRegistry::Instance().CreateInstance<IPetExtraAttrSystemEvent>("Hot.ConsortiaSciTechAttrSystem");
+  ASSERT_NE(science, nullptr);
+  pb::MsgPetInfo water;
+  water.set_petcfgid(77);
+  pb::MsgPetInfo fire;
+  fire.set_petcfgid(78);
+  EXPECT_EQ(science->GetPetExtraAttrSystemEvent(water), nullptr);
+  Join(4);
+  pb::MsgConsortiaValueInfoSync values;
+  auto* value = values.add_valueinfo();
+  value->set_valuekey(10);
+  value->set_valuenumber(2);
+  Receive(MSG_CONSORTIA_VALUE_INFO_SYNC, values);
+  const auto system = science->GetPetExtraAttrSystemEvent(water);
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(system->extraattrtype(), 1u);
+  EXPECT_EQ(system->param1(), 2u);
+  EXPECT_EQ(science->GetPetExtraAttrSystemEvent(fire), nullptr);
+  pb::MsgConsortiaPlayerBaseSync none;
+  none.set_consortiaid(0);
+  none.set_duty(0);
+  Receive(MSG_CONSORTIAPLAYER_BASE_SYNC, none);
+  EXPECT_EQ(science->GetPetExtraAttrSystemEvent(water), nullptr);
+}
 
 TEST_F(GuildScriptTest, ABasePushReplacesTheEarlierOneAndTheHonourPushMovesTheLevel) {
   ConsortiaMgrScript& mgr = ConsortiaMgrScript::Instance();

@@ -3,12 +3,14 @@
 #include "proto/attr_conquest.pb.h"
 #include "proto/bike.pb.h"
 #include "proto/choose_reward.pb.h"
+#include "proto/common_store.pb.h"
 #include "proto/cultivate_share.pb.h"
 #include "proto/detective.pb.h"
 #include "proto/evolved_trail.pb.h"
 #include "proto/forest.pb.h"
 #include "proto/grade.pb.h"
 #include "proto/guild.pb.h"
+#include "proto/guild_economy.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/luck_wheel.pb.h"
 #include "proto/night_pvp.pb.h"
@@ -43,6 +45,9 @@ const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::F
       pb::MsgForestInfoSync::descriptor()->file(),
       pb::MsgDetectiveQuestSync::descriptor()->file(),
       pb::MsgTwistedEggDrawReq::descriptor()->file(),
+      pb::MsgConsortiaDonateReq::descriptor()->file(),
+      // The guild script reads the guild goods from the common store's answers.
+      pb::MsgCommonStoreStoreItemRes::descriptor()->file(),
   };
   return files;
 }

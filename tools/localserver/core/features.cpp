@@ -27,6 +27,7 @@
 #include "tools/localserver/core/items/giftbag/gift_bag_feature.h"
 #include "tools/localserver/core/growth/zone/zone_feature.h"
 #include "tools/localserver/core/guide/guide_feature.h"
+#include "tools/localserver/core/guild/guild_economy.h"
 #include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
@@ -196,6 +197,9 @@ void RegisterFeatures(ServerContext& ctx) {
   guilds.wanderers = [&players] { return players.Wanderers(); };
   commonStore.guildLevel = [&guilds](std::uint64_t role) { return guilds.GuildLevel(role); };
   chat.SetGuildMembers(ctx.Keep<GuildStoreChatMembers>(guilds));
+  // After the guilds, the currencies, the bag and the common stores: donations, boxes, science and
+  // red packets pay through the ledger, and the guild goods' purchases push the guild store.
+  RegisterGuildEconomyFeature(ctx, guilds, currency, items, commonStore);
   RegisterCommonMsgFeature(ctx);
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.

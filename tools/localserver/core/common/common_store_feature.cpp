@@ -156,6 +156,7 @@ std::uint32_t ServerCommonStore::Buy(Session& session, std::uint32_t goodsId, st
     ELOG_WARN("localserver: role {} may not buy {} of common store goods {}: {}", role, buyNumber, goodsId, why);
     return 0;
   }
+  for (const auto& hook : onChanged) hook(session, goods->StoreType);
   return buyNumber;
 }
 
@@ -206,6 +207,7 @@ bool ServerCommonStore::Refresh(Session& session, std::uint32_t storeType) {
   v->set_valuekey(storeType + kCommonStoreCounterBase);
   v->set_valuenumber(used + 1);
   session.Send(MSG_VALUE_INFO_SYNC, values);
+  for (const auto& hook : onChanged) hook(session, storeType);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "proto/common_store.pb.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -44,6 +45,8 @@ class ServerCommonStore {
 
   // The level of the role's guild, 0 in none (set by the guild feature; unset, no role has one).
   std::function<std::uint32_t(std::uint64_t role)> guildLevel;
+  // After a purchase or a refresh was made, with the store kind.
+  std::vector<std::function<void(Session&, std::uint32_t storeType)>> onChanged;
 
  private:
   std::int64_t Today() const;

@@ -599,7 +599,7 @@ pb::MsgConsortiaMemberItemInfo ServerGuilds::MemberInfo(const GuildMemberRow& ro
   info.set_offlinetime(0);
   info.set_totaldonatevalue(row.donations);
   info.set_playersign(ctx.roles.PersonalNote(row.role).value_or(""));
-  info.set_todaydonatevalue(0);
+  info.set_todaydonatevalue(todayDonations ? todayDonations(row.role) : 0u);
   return info;
 }
 
@@ -626,6 +626,9 @@ void ServerGuilds::PushStanding(std::uint64_t role) {
   sync.set_consortiaid(member ? static_cast<std::uint32_t>(member->guild) : 0u);
   sync.set_lastdissolveconsortiatimestamp(store.LastDissolve(role));
   sync.set_duty(member ? member->duty : 0u);
+  if (member && takenBoxes) {
+    for (std::uint32_t box : takenBoxes(role)) sync.add_getdonateboxid(box);
+  }
   session->Send(MSG_CONSORTIAPLAYER_BASE_SYNC, sync);
 }
 
@@ -693,6 +696,9 @@ void ServerGuilds::AddMember(std::uint64_t guild, std::uint64_t role, std::uint3
   *added.mutable_memberinfo() = MemberInfo(row);
   for (Session* s : Online(guild, role)) s->Send(MSG_CONSORTIA_ADD_MEMBER_SYNC, added);
   PushApplications(guild);
+  if (Session* s = ctx.sessions.FindByRole(role)) {
+    for (const auto& hook : onMemberEntered) hook(*s, guild);
+  }
 }
 
 void ServerGuilds::TellLeft(std::uint64_t guild, std::uint64_t role, std::uint32_t type) {
@@ -740,6 +746,7 @@ void ServerGuilds::EnterWorld(Session& session) {
     for (const auto& app : store.Applications(actor->member.guild)) *sync.add_applyerinfo() = ApplyerInfo(app);
     session.Send(MSG_CONSORTIA_APPLYER_SYNC, sync);
   }
+  for (const auto& hook : onMemberEntered) hook(session, actor->member.guild);
 }
 
 // ---- registration

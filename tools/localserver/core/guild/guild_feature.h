@@ -191,8 +191,16 @@ class ServerGuilds {
   GuildStore& Store() { return store; }
   // The server's wanderers, who may lead the demo guilds; set where the server is assembled.
   std::function<std::vector<WandererRecord>()> wanderers;
+  // The donation boxes the role took today and its donations of today (set by the guild
+  // economy; unset, none).
+  std::function<std::vector<std::uint32_t>(std::uint64_t role)> takenBoxes;
+  std::function<std::uint32_t(std::uint64_t role)> todayDonations;
+  // After a member's guild pushes on entering the world or the guild (the economy's own follow).
+  std::vector<std::function<void(Session&, std::uint64_t guild)>> onMemberEntered;
 
  private:
+  // The economy shares the membership checks and the member pushes.
+  friend class ServerGuildEconomy;
   struct Ranked {
     GuildRow row;
     std::vector<GuildMemberRow> members;
