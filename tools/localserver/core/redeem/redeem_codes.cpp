@@ -41,14 +41,18 @@ RedeemCode RedeemEntry(const RedeemJson& j) {
   if (c.code.empty() || c.code.size() > RedeemCodes::kMaxCodeBytes) throw std::runtime_error("the code is empty or too long");
   c.expiresAt = RedeemDayEnd(j.at("expires").get<std::string>());
   const RedeemJson gifts = j.value("gifts", RedeemJson::object());
-  for (const auto& [key, value] : gifts.items()) {
+  if (!gifts.is_object()) throw std::runtime_error("gifts is no object");
+  for (auto it = gifts.begin(); it != gifts.end(); ++it) {
+    const std::string& key = it.key();
     if (key != "gold" && key != "diamond" && key != "power" && key != "items" && key != "pet") throw std::runtime_error("gift " + key + " is not granted");
   }
   c.gold = RedeemU32(gifts, "gold");
   c.diamond = RedeemU32(gifts, "diamond");
   c.power = RedeemU32(gifts, "power");
   c.pet = RedeemU32(gifts, "pet");
-  for (const RedeemJson& item : gifts.value("items", RedeemJson::array())) {
+  const RedeemJson items = gifts.value("items", RedeemJson::array());
+  if (!items.is_array()) throw std::runtime_error("items is no list");
+  for (const RedeemJson& item : items) {
     const std::uint32_t id = RedeemU32(item, "id");
     const std::uint32_t number = RedeemU32(item, "number");
     if (id == 0 || number == 0) throw std::runtime_error("an item needs an id and a number");
