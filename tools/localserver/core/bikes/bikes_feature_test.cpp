@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "proto/bike.pb.h"
 #include "proto/currency.pb.h"
@@ -144,6 +148,43 @@ TEST(BikesFeature, TheStarterBikeIsASetting) {
   EXPECT_EQ(bo->Unread(MSG_BUY_BIKE_RES), 0u);
   EXPECT_EQ(bo->Unread(MSG_SALE_BIKE_RES), 0u);
   EXPECT_EQ(bo->Unread(MSG_BIKE_INFO_SYNC), 0u);
+}
+
+// A bike tied to an activity is sold only while the schedule holds that activity (its type and
+// number) open.
+TEST(BikesFeature, AnActivityBikeIsSoldOnlyWhileItsActivityIsOpen) {
+  namespace bfs = std::filesystem;
+  const bfs::path folder = bfs::temp_directory_path() / ("bikes-activity-" + std::to_string(::getpid()));
+  struct Case {
+    const char* name;
+    const char* schedule;
+    bool sold;
+  };
+  const Case cases[] = {
+      {"open", R"({"activities": [{"type": 6, "number": 2, "start": 0, "end": 4000000000}]})", true},
+      {"switched off", R"({"activities": [{"type": 6, "number": 2, "open": false, "start": 0, "end": 4000000000}]})", false},
+      {"another number open", R"({"activities": [{"type": 6, "number": 3, "start": 0, "end": 4000000000}]})", false},
+      {"not scheduled", R"({"activities": []})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bfs::remove_all(folder);
+    bfs::create_directories(folder);
+    bfs::copy(LocalServerHarness::SourceDir() / "content" / "tables", folder / "tables", bfs::copy_options::recursive);
+    std::ofstream(folder / "tables" / "Bike.txt", std::ios::app) << "9\tFair Bike\tFair Bike\t1\teIR_Blue\tbike_basic\t100\t1\t501\tx\tx\t1\t6\t2\n";
+    std::ofstream(folder / "activities.json") << c.schedule;
+    LocalServerHarness harness([&folder](LocalServerOptions& o) {
+      o.contentFolder = folder;
+      o.serverDataFolder = folder;
+      o.demoCurrency = {{kBikeDiamond, 500}};
+    });
+    auto anna = harness.NewClient();
+    ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+    anna->Send(MSG_BUY_BIKE_REQ, Request<pb::MsgBuyBikeReq>(9));
+    anna->Pump();
+    EXPECT_EQ(anna->Answered(MSG_BUY_BIKE_RES), c.sold);
+  }
+  bfs::remove_all(folder);
 }
 
 TEST(RoleRename, ANameIsTakenOnlyWhenItIsValidAndFree) {
