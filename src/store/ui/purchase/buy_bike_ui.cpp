@@ -102,8 +102,8 @@ void BuyBikeUI::updateHandle(bool _isReposition) {
   if (bikeCfgId == 0) {
     Refresh(1);
   } else {
-    // A refreshed item keeps its mark.
-    Refresh(bikeCfgId);
+    // The model stays; an item added now gets its mark.
+    markSelected();
   }
 }
 
@@ -111,8 +111,12 @@ void BuyBikeUI::Refresh(std::uint32_t _bikeCfgId) {
   HOTFIX_VOID(BuyBikeUI, Refresh, _bikeCfgId);
   bikeCfgId = _bikeCfgId;
   if (bikeInfoContainer) bikeInfoContainer->Refresh(_bikeCfgId);
+  markSelected();
+}
+
+void BuyBikeUI::markSelected() {
   if (!bikeGridDict) return;
-  for (BikeGridItem* item : bikeGridDict->GetValues()) item->SetSelected(item->GetBikeCfgId() == _bikeCfgId);
+  for (BikeGridItem* item : bikeGridDict->GetValues()) item->SetSelected(item->GetBikeCfgId() == bikeCfgId);
 }
 
 void BuyBikeUI::onBuyButtonClicked() {

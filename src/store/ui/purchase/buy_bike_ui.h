@@ -39,6 +39,8 @@ class BuyBikeUI : public TBaseUI<BuyBikeUI> {
   // Lists the bikes on sale (adding the missing items, removing none); bike 1 when none is selected.
   void updateHandle(bool _isReposition);
   void onBikeInfoUpdate() { updateHandle(false); }
+  // Marks the selected bike's item alone.
+  void markSelected();
   void onBuyButtonClicked();
   void onBuyConfirmed(std::uint32_t _bikeCfgId);
   void subscribe(bool _on);

@@ -92,6 +92,7 @@ TEST_F(BuyBikeUITest, TheListHoldsTheBikesOnSaleHigherIdsFirstAndKeepsWhatItList
   EXPECT_EQ(Listed(), (std::vector<std::uint32_t>{10, 7, 2, 1}));
   EXPECT_EQ(ui->GetBikeCfgId(), 2u) << "a refill keeps the selection";
   EXPECT_EQ(Marked(), std::vector<std::uint32_t>{2});
+  EXPECT_EQ(ModelPreviewMgr::Instance().GetPreviewCount(), 1u);
   EXPECT_TRUE(ui->GetBikeGridDict()->GetValue(2)->GetGameObject()->transform()->Find("HadBuySprite")->gameObject()->activeSelf());
 
   // Ended, the activity bike stays for the screen's life; reopening selects bike 1 again.

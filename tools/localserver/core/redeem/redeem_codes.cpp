@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/log/log.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
