@@ -18,6 +18,9 @@
 #include "store/ui/currency_ui.h"
 #include "store/ui/mall/buy_item_ui.h"
 #include "store/ui/mall/store_ui.h"
+#include "store/ui/purchase/buy_bike_ui.h"
+#include "store/ui/purchase/buy_incubator_ui.h"
+#include "store/ui/purchase/buy_item_success_ui.h"
 #include "store/ui/first_charge_reward_ui.h"
 #include "store/ui/official_pay_ui.h"
 #include "store/ui/vip_buy_ui.h"
@@ -190,6 +193,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<BuyGoldUI>();
   mgr.RegisterUIType<BuyCurrencyPointUI>();
   mgr.RegisterUIType<BuyArenaInviteUI>();
+  mgr.RegisterUIType<BuyBikeUI>();
+  mgr.RegisterUIType<BuyIncubatorUI>();
+  mgr.RegisterUIType<BuyItemSuccessUI>();
   RegisterProxyPlayerScreens(mgr);
   mgr.RegisterUIType<FightCatchPetUI>();
   mgr.RegisterUIType<PerfectCatchPetUI>();

@@ -13,6 +13,7 @@
 #include "mainui/reward/reward_fly_event_mgr.h"
 #include "npc/object/npc_event_tool.h"
 #include "net/web/web_role_events.h"
+#include "pet/growth/incubator/incubator_center_hosts.h"
 #include "store/card/month_card_mgr.h"
 #include "store/manager/charge_mgr.h"
 #include "store/manager/store_tool.h"
@@ -23,6 +24,7 @@
 #include "store/ui/currency_bar_hosts.h"
 #include "store/ui/mall/buy_item_ui.h"
 #include "store/ui/mall/store_ui.h"
+#include "store/ui/purchase/buy_incubator_ui.h"
 #include "store/ui/currency_ui.h"
 #include "store/vip/vip_buy_ui_tool.h"
 #include "store/vip/vip_mgr.h"
@@ -121,6 +123,13 @@ void InstallStorePorts() {
   if (!back.showCurrencyByOtherUI) {
     back.showCurrencyByOtherUI = [](bool value, eCurrencyUIType type) {
       if (CurrencyUI* bar = CurrencyUI::Instance()) bar->ShowUIByOtherUI(value, type);
+    };
+  }
+  // Any locked incubator opens the same dialog.
+  IncubatorCenterHosts& incubators = IncubatorCenterHosts::Instance();
+  if (!incubators.openBuyIncubator) {
+    incubators.openBuyIncubator = [](int) {
+      if (BuyIncubatorUI* dialog = BuyIncubatorUI::Instance()) dialog->SetVisible(true, false);
     };
   }
   CurrencyBarHosts& bar = CurrencyBarHosts::Instance();

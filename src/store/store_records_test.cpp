@@ -1,4 +1,4 @@
-// The currency, charge, VIP, card, fatigue and daily store records on the wire, written out by hand.
+// The currency, charge, VIP, card, fatigue, daily store, war-token and redeem-code records on the wire, written out by hand.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -9,7 +9,9 @@
 #include "proto/charge.pb.h"
 #include "proto/currency.pb.h"
 #include "proto/fatigue.pb.h"
+#include "proto/redeem.pb.h"
 #include "proto/store.pb.h"
+#include "proto/war_token.pb.h"
 
 namespace {
 
@@ -142,6 +144,92 @@ TEST(StoreRecordsTest, EncodeAndReadBackAsTabled) {
          return s.SerializeAsString();
        },
        Bytes({0x08, 0x28, 0x10, 0x01, 0x18, 0xac, 0x02}), [](const std::string&) {}},
+      {"the war-token base push", [] {
+         pb::MsgWarTokenBaseInfoSync s;
+         s.set_maxlvpetid(25);
+         s.set_nextmonthtimestamp(300);
+         s.set_isbuylvrwd(1);
+         return s.SerializeAsString();
+       },
+       Bytes({0x08, 0x19, 0x10, 0xac, 0x02, 0x18, 0x01}),
+       [](const std::string& w) {
+         pb::MsgWarTokenBaseInfoSync s;
+         ASSERT_TRUE(s.ParseFromString(w));
+         EXPECT_EQ(s.nextmonthtimestamp(), 300u);
+         EXPECT_EQ(s.isbuylvrwd(), 1u);
+       }},
+      {"war-token quests nest, their repeated ids unpacked", [] {
+         pb::MsgWarTokenGetQuestRwdSync s;
+         auto* q = s.add_questinfo();
+         q->set_questid(7);
+         q->set_isgetrwd(true);
+         q->set_finishcnt(2);
+         pb::MsgWarTokenGetLvRwdSync lv;
+         lv.add_getrwdid(1);
+         lv.add_getrwdid(3);
+         return s.SerializeAsString() + "|" + lv.SerializeAsString();
+       },
+       Bytes({0x0a, 0x06, 0x08, 0x07, 0x10, 0x01, 0x18, 0x02, '|', 0x08, 0x01, 0x08, 0x03}),
+       [](const std::string& w) {
+         pb::MsgWarTokenGetQuestRwdSync s;
+         ASSERT_TRUE(s.ParseFromString(w.substr(0, w.find('|'))));
+         ASSERT_EQ(s.questinfo_size(), 1);
+         EXPECT_TRUE(s.questinfo(0).isgetrwd());
+         EXPECT_EQ(s.questinfo(0).finishcnt(), 2u);
+         pb::MsgWarTokenGetLvRwdSync lv;
+         ASSERT_TRUE(lv.ParseFromString(w.substr(w.find('|') + 1)));
+         EXPECT_EQ(lv.getrwdid_size(), 2);
+       }},
+      {"war-token requests and answers by id, and the quick ones empty", [] {
+         pb::MsgWarTokenBuyExpReq buy;
+         buy.set_buyexpnumber(150);
+         pb::MsgWarTokenQuestRefreshRes refresh;
+         refresh.set_questid(4);
+         return buy.SerializeAsString() + refresh.SerializeAsString() + pb::MsgWarTokenQuickGetLvRwdReq().SerializeAsString() +
+                pb::MsgWarTokenQuickGetQuestRwdRes().SerializeAsString();
+       },
+       Bytes({0x08, 0x96, 0x01, 0x08, 0x04}),
+       [](const std::string& w) {
+         pb::MsgWarTokenBuyExpReq buy;
+         ASSERT_TRUE(buy.ParseFromString(w.substr(0, 3)));
+         EXPECT_EQ(buy.buyexpnumber(), 150u);
+       }},
+      {"a refused redeem code: -1 as a ten-byte varint", [] {
+         pb::MsgRedeemCodeRes r;
+         r.set_errorcode(-1);
+         return r.SerializeAsString();
+       },
+       Bytes({0x08, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}),
+       [](const std::string& w) {
+         pb::MsgRedeemCodeRes r;
+         ASSERT_TRUE(r.ParseFromString(w));
+         EXPECT_EQ(r.errorcode(), -1);
+         EXPECT_EQ(r.gold(), 0u);
+         EXPECT_FALSE(r.has_petinfo());
+       }},
+      {"a redeem request and an accepted answer's gifts", [] {
+         pb::MsgRedeemCodeReq q;
+         q.set_redeemcode("AB");
+         q.set_channelcode(3);
+         pb::MsgRedeemCodeRes r;
+         r.set_errorcode(0);
+         r.set_gold(5);
+         auto* item = r.add_iteminfos();
+         item->set_itemid(9);
+         item->set_itemnumber(2);
+         r.mutable_petinfo()->set_petid(4);
+         r.mutable_petinfo()->set_isegg(true);
+         return q.SerializeAsString() + "|" + r.SerializeAsString();
+       },
+       Bytes({0x0a, 0x02, 'A', 'B', 0x10, 0x03, '|', 0x08, 0x00, 0x10, 0x05, 0x2a, 0x04, 0x08, 0x09, 0x10, 0x02, 0x32, 0x04, 0x08,
+              0x04, 0x10, 0x01}),
+       [](const std::string& w) {
+         pb::MsgRedeemCodeRes r;
+         ASSERT_TRUE(r.ParseFromString(w.substr(w.find('|') + 1)));
+         EXPECT_EQ(r.iteminfos(0).itemnumber(), 2u);
+         EXPECT_TRUE(r.petinfo().isegg());
+         EXPECT_FALSE(r.has_runeinfo());
+       }},
   };
   for (const WireCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1092,6 +1092,8 @@ TEST_F(QuickStartTest, TheFashionStoreSellsTheGoldCapAndTheWearScreenPutsItOnFor
   // The store: the buy goes out, the owned sync and the answer come, and the cap shows owned.
   EXPECT_EQ(fashion(between(road, "open StylishStoreUI", "close StylishStoreUI")),
             (std::vector<std::string>{"sent fashion buy", "received fashion owned", "received fashion bought"}));
+  // The answer opens the success screen on the cap.
+  EXPECT_TRUE(Contains(between(road, "received fashion bought", "close StylishStoreUI"), "open BuyItemSuccessUI")) << Joined(road);
   const std::vector<std::string> bought = between(played, "> tree StylishStoreUI/StylishContainer/StylishItemScrollView/Grid/0009000006", "> tree HintsUI");
   EXPECT_TRUE(Contains(bought, "  CostContainer (inactive)")) << Joined(bought);
   EXPECT_TRUE(Contains(bought, "  HadBuyContainer")) << Joined(bought);
@@ -1124,6 +1126,7 @@ TEST_F(QuickStartTest, TheFashionStoreSellsTheGoldCapAndTheWearScreenPutsItOnFor
   ASSERT_FALSE(entered.empty()) << Joined(road);
   EXPECT_TRUE(entered.front().starts_with("received fashion worn hat 3 ")) << entered.front();
   EXPECT_TRUE(fashion(between(road, "open StylishStoreUI", "close StylishWearUI")).empty()) << Joined(road);
+  EXPECT_FALSE(Contains(between(road, "open StylishStoreUI", "close StylishWearUI"), "open BuyItemSuccessUI")) << Joined(road);
   const std::vector<std::string> offered = between(played, "> tree StylishStoreUI/StylishContainer/StylishItemScrollView/Grid",
                                                    "> click StylishStoreUI/StylishContainer/StylishItemScrollView/Grid/0009000006");
   const auto knit = std::find(offered.begin(), offered.end(), "  0009000006 [button]");
@@ -2547,6 +2550,42 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_EQ(std::sscanf(left->substr(left->find('"') + 1).c_str(), "%u/99", &piecesLeft), 1) << *left;
     EXPECT_LT(piecesLeft, 99u) << "run " << run;
     EXPECT_EQ((99u - piecesLeft) % 2, 0u) << "run " << run;
+    // The bike shop lists the scooter and the starter bike (the skateboard is not on sale). A new
+    // role buys the scooter for its 200 diamonds: the purchase, its answer and the rides, then the
+    // success screen, whose ride button asks to ride it. A later run finds it owned.
+    const auto bikeShop = std::find(played.begin(), played.end(), "> tree BuyBikeUI/BikeContainer/BikeItemScrollView/Grid");
+    ASSERT_NE(bikeShop, played.end()) << "run " << run;
+    const auto bikeShopEnd = std::find_if(bikeShop + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+    const auto listed = [&](const std::string& name) {
+      return std::any_of(bikeShop, bikeShopEnd, [&name](const std::string& l) { return l == "  " + name || l.starts_with("  " + name + " "); });
+    };
+    EXPECT_TRUE(listed("9999997") && listed("9999999") && !listed("9999998")) << "run " << run << "\n" << Joined(played);
+    const auto diamondsAt = [&](std::vector<std::string>::const_iterator from) {
+      const auto line = std::find_if(from, played.cend(), [](const std::string& l) { return l.starts_with("currency 2 "); });
+      return line == played.cend() ? 0ul : std::stoul(line->substr(std::string("currency 2 ").size()));
+    };
+    const auto shopOpened = std::find(played.cbegin(), played.cend(), "> open BuyBikeUI");
+    ASSERT_NE(shopOpened, played.cend()) << "run " << run;
+    const auto shopCurrency = std::find(shopOpened, played.cend(), "> currency");
+    const unsigned long diamondsBefore = diamondsAt(std::find(std::make_reverse_iterator(shopOpened), played.crend(), "> currency").base());
+    const auto boughtBike = std::find(road.begin(), road.end(), "sent bike buy");
+    if (run == 1 || run == 4) {
+      ASSERT_NE(boughtBike, road.end()) << "run " << run << "\n" << Joined(road);
+      const auto answered = std::find(boughtBike, road.end(), "received bike bought");
+      ASSERT_NE(answered, road.end()) << "run " << run << "\n" << Joined(road);
+      EXPECT_NE(std::find(answered, road.end(), "received rides"), road.end()) << "run " << run << "\n" << Joined(road);
+      // The ride button's request, then the walk button's.
+      const auto success = std::find(answered, road.end(), "open BuyItemSuccessUI");
+      const auto ridden = std::find(success, road.end(), "sent bike ride");
+      ASSERT_NE(ridden, road.end()) << "run " << run << "\n" << Joined(road);
+      EXPECT_NE(std::find(ridden + 1, road.end(), "sent bike ride"), road.end()) << "run " << run << "\n" << Joined(road);
+      EXPECT_EQ(diamondsAt(shopCurrency), diamondsBefore - 200) << "run " << run;
+    } else {
+      EXPECT_EQ(boughtBike, road.end()) << "run " << run << "\n" << Joined(road);
+      EXPECT_TRUE(std::any_of(shopOpened, played.cend(), [](const std::string& l) { return l.find("You own this ride already") != std::string::npos; }))
+          << "run " << run << "\n" << Joined(played);
+      EXPECT_EQ(diamondsAt(shopCurrency), diamondsBefore) << "run " << run;
+    }
     // The luck wheel: the entry's top-up (and the welfare step's payments) leave a draw; the screen's
     // draw spends one, adds a luck point and a draw made, and puts the role on top of the winners.
     const auto wheelCounts = [&](std::vector<std::string>::const_iterator from) {
@@ -3683,18 +3722,19 @@ TEST_F(QuickStartTest, RidesAndARenameAreKeptByTheServerAcrossAReconnection) {
   bikes.RideBike(1);
   ASSERT_TRUE(frames([&] { return bikes.GetCurRideBikeId() == 1; }));
   EXPECT_NE(actorLine().find(", ride 1 bike,"), std::string::npos) << actorLine();
+  // The scooter is on sale for diamonds (the skateboard is not).
   pb::MsgBuyBikeReq buy;
-  buy.set_buycfgid(2);
+  buy.set_buycfgid(3);
   NetMgr::Instance().SendMsg(MSG_BUY_BIKE_REQ, buy);
-  ASSERT_TRUE(frames([&] { return bikes.IsHaveBike(2); }));
+  ASSERT_TRUE(frames([&] { return bikes.IsHaveBike(3); }));
   // Selling the bike it sits on puts the player on foot.
   bikes.SaleBike(1);
   ASSERT_TRUE(frames([&] { return !bikes.IsHaveBike(1); }));
   EXPECT_EQ(bikes.GetCurRideBikeId(), 0u);
   EXPECT_NE(actorLine().find(", on foot,"), std::string::npos) << actorLine();
-  bikes.RideBike(2);
-  ASSERT_TRUE(frames([&] { return bikes.GetCurRideBikeId() == 2; }));
-  EXPECT_NE(actorLine().find(", ride 2 skateboard,"), std::string::npos) << actorLine();
+  bikes.RideBike(3);
+  ASSERT_TRUE(frames([&] { return bikes.GetCurRideBikeId() == 3; }));
+  EXPECT_NE(actorLine().find(", ride 3 bike,"), std::string::npos) << actorLine();
 
   ScriptClient other(*server);
   other.starterChoice = 104;
@@ -3725,9 +3765,9 @@ TEST_F(QuickStartTest, RidesAndARenameAreKeptByTheServerAcrossAReconnection) {
   server->Game().DropGateConnections();
   ASSERT_TRUE(frames([&] { return made() == 2; }, 3000)) << Joined(road);
   EXPECT_EQ(pushes, 1) << "the rides were not pushed again on the reconnection";
-  EXPECT_EQ(bikes.GetHaveBikeList(), std::vector<std::uint32_t>{2});
-  EXPECT_EQ(bikes.GetCurRideBikeId(), 2u);
-  EXPECT_NE(actorLine().find(", ride 2 skateboard,"), std::string::npos) << actorLine();
+  EXPECT_EQ(bikes.GetHaveBikeList(), std::vector<std::uint32_t>{3});
+  EXPECT_EQ(bikes.GetCurRideBikeId(), 3u);
+  EXPECT_NE(actorLine().find(", ride 3 bike,"), std::string::npos) << actorLine();
   EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Strider");
   EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().name, "Strider");
 }

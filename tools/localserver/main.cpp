@@ -71,7 +71,7 @@ constexpr OptionRow kOptions[] = {
     {"--res", "DIR", "the bundle packer's output, served below /res/ (none)"},
     {"--res-version", "N", "the resource version announced (the highest version folder under --res)"},
     {"--content", "DIR", "the content sources whose tables it reads (content)"},
-    {"--server-data", "DIR", "what only the server sees, its activity schedule (tools/localserver/data)"},
+    {"--server-data", "DIR", "what only the server sees, its activity schedule and redeem codes (tools/localserver/data)"},
     {"--seed", "N", "the start of every role's random sequence (1)"},
     {"--demo-items", "ID:N,...", "items every role's bag is topped up to on each world entry"},
     {"--demo-role-level", "N", "a role below level N is raised to it on each world entry (0 off)"},

@@ -309,7 +309,11 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (type == MSG_DAILYPAYREWARD_GETREWARD_REQ) record("sent daily pay box claim");
       if (type == MSG_RANK_PAY_INFO_REQ) record("sent pay rank list request");
       if (type == MSG_RANK_PAY_EXCHANGE_REQ) record("sent pay rank exchange");
+      if (type == MSG_BUY_BIKE_REQ) record("sent bike buy");
+      if (type == MSG_RIDE_BIKE_REQ) record("sent bike ride");
     });
+    NetMgr::Instance().RegMsgAction(MSG_BUY_BIKE_RES, [record](NetMsgData) { record("received bike bought"); });
+    NetMgr::Instance().RegMsgAction(MSG_BIKE_INFO_SYNC, [record](NetMsgData) { record("received rides"); });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received fashion owned"); });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received fashion bought"); });
     // The worn set as its nonzero slots, so a run shows what the figure wears.

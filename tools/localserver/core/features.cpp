@@ -63,6 +63,7 @@
 #include "tools/localserver/core/pvp/arena/arena_feature.h"
 #include "tools/localserver/core/pvp/league/league_feature.h"
 #include "tools/localserver/core/quest/quest_engine.h"
+#include "tools/localserver/core/redeem/redeem_feature.h"
 #include "tools/localserver/core/scene_pet/scene_pet_feature.h"
 #include "tools/localserver/core/pvp/rank/rank_feature.h"
 #include "tools/localserver/core/rank/rank_events_feature.h"
@@ -125,6 +126,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
   pets.currency = &currency;
+  // A bike is bought with diamonds, an activity bike only while its activity is open.
+  bikes.currency = &currency;
+  bikes.activities = &activities;
   // Power-ups pay gold and dust; conversions and exchanges grant items.
   runes.currency = &currency;
   runes.items = &items;
@@ -174,6 +178,8 @@ void RegisterFeatures(ServerContext& ctx) {
   // features paying reward lists grant through it.
   RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
   grants.SetStamina(&friendStamina);
+  // After the grants: an accepted redeem code's gifts go through them.
+  RegisterRedeemFeature(ctx, grants);
   // After the friends: a whisper goes to a friend only.
   ServerChat& chat = RegisterChatFeature(ctx, friends, pets, currency);
   // After the pets: the teams are pushed after the pets they name, and hold back their releases.

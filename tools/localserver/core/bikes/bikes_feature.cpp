@@ -2,8 +2,11 @@
 
 #include "config/tables/world_map_config.h"
 #include "engine/log/log.h"
+#include "config/tables/store_config.h"
 #include "proto/bike.pb.h"
 #include "proto/msg_types.h"
+#include "tools/localserver/core/activity/activity_feature.h"
+#include "tools/localserver/core/store/currency_feature.h"
 
 namespace {
 constexpr const char* kBikeTable = "Bike";
@@ -38,16 +41,45 @@ void ServerBikes::EnterWorld(Session& session) {
   Push(session);
 }
 
+std::optional<std::string> ServerBikes::BuyRefusal(std::uint64_t role, std::uint32_t bike) {
+  const auto* found = ctx.tables.Get<std::uint32_t, BikeConfig>(kBikeTable).Find(bike);
+  if (found == nullptr) return "not in the bike table";
+  const BikeConfig& row = **found;
+  if (!row.IsSell) return "not on sale";
+  if (row.AtyTypeOpen != 0) {
+    const ScheduledActivity* open = activities != nullptr ? activities->OpenEntry(row.AtyTypeOpen) : nullptr;
+    if (open == nullptr || open->info.atyparam() != row.AtyNumberOpen) return "its activity is not open";
+  }
+  if (store.Owns(role, bike)) return "owned already";
+  if (currency == nullptr) return "no currency ledger";
+  return std::nullopt;
+}
+
 void ServerBikes::Buy(Session& session, std::uint32_t bike) {
   const std::uint64_t role = session.roleDbid;
-  if (!IsBike(bike) || !store.Add(role, bike)) {
-    ELOG_WARN("localserver: role {} may not buy bike {}: not in the table or owned already", role, bike);
+  if (const auto refusal = BuyRefusal(role, bike)) {
+    ELOG_WARN("localserver: role {} may not buy bike {}: {}", role, bike, *refusal);
     return;
   }
-  pb::MsgBuyBikeRes res;
-  res.set_buycfgid(bike);
-  session.Send(MSG_BUY_BIKE_RES, res);
-  Push(session);
+  const std::uint32_t cost = (*ctx.tables.Get<std::uint32_t, BikeConfig>(kBikeTable).Find(bike))->CostDiamond;
+  ServerDb::Transaction tx(ctx.db);
+  // Queued before the ledger's own push, so the answer and the rides go out ahead of the amounts.
+  ctx.db.AfterCommit([this, &session, bike] {
+    pb::MsgBuyBikeRes res;
+    res.set_buycfgid(bike);
+    session.Send(MSG_BUY_BIKE_RES, res);
+    Push(session);
+  });
+  const auto diamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
+  if (cost != 0 && !currency->Change(role, {{diamond, -static_cast<std::int64_t>(cost)}}, "bike", &session)) {
+    ELOG_WARN("localserver: role {} may not buy bike {}: fewer than {} diamonds", role, bike, cost);
+    return;
+  }
+  if (!store.Add(role, bike)) {
+    ELOG_WARN("localserver: role {} may not buy bike {}: owned already", role, bike);
+    return;
+  }
+  tx.Commit();
 }
 
 void ServerBikes::Ride(Session& session, std::uint32_t bike) {
