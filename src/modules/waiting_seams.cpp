@@ -17,8 +17,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ChatModuleHosts.getPlayerInviteCode", "invitations (InviteMgr, the player's invite code)"},
       {"CommonPvpRankHosts.crossServPvpHandler", "PvP league and cross-server PvP (CrossServPvpRankUIHandler)"},
       {"CommonPvpRankHosts.honorPvpHandler", "PvP league and cross-server PvP (HonorPvpRankUIHandler)"},
-      {"CommonPvpRankHosts.getLeagueRankIndex", "PvP league and cross-server PvP (CrossPvpLeagueMgr.GetRankIndex)"},
-      {"CommonPvpRankHosts.getLeaguePoint", "PvP league and cross-server PvP (CrossPvpLeagueMgr.GetLeaguePoint)"},
       {"RewardEventRoutes.writeInviter", "invitations (InviteRewardMgr.OnWriteInviterResAction)"},
       {"RewardFlyEventRoutes.monthDiamond", "shop layer (MonthCardMgr.OnGetMonthDiamondAction)"},
       {"RewardFlyEventRoutes.foreverDiamond", "shop layer (MonthCardMgr.OnGetForeverDiamondAction)"},
