@@ -133,7 +133,8 @@ void CrossPvpLeagueWaitingHandler::Forward(const char* _method, std::uint32_t _f
   bool called = false;
   try {
     ILObjectModel* target = ILObjectModel::GetSingleInstance(kScriptObject, true);
-    called = target != nullptr && target->Invoke(_method, args2);
+    // A span, so the call takes the two arguments rather than a result slot.
+    called = target != nullptr && target->Invoke(_method, std::span<const engine::script::Value>(args2));
   } catch (const std::exception& e) {
     ELOG_WARN("CrossPvpLeagueWaitingHandler: Hot.{}.{} failed: {}", kScriptObject, _method, e.what());
     return;
