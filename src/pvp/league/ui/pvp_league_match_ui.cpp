@@ -183,6 +183,11 @@ void PvpLeagueMatchWaitingUI::OnPreOpen() {
   if (engine::UILabel* label = pointLabel.Get()) label->SetText("");
   IPvpLeagueWaitingHandler* handler = getWaitingHandle();
   if (engine::GameObject* button = giveUpButton.Get()) button->SetActive(handler != nullptr && handler->IsGiveUpButtonVisible());
+  // The give-up's lock waits for the cancel reply of the opening's own league.
+  const MsgTypes reply = curType == DemangledTypeName(typeid(CrossPvpLeagueWaitingHandler)) ? MSG_CROSSPVPLEAGUE_CANCEL_SEARCH_RES
+                                                                                             : MSG_PVPLEAGUE_CANCEL_SEARCH_RES;
+  UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(parentGO.Get(), "GiveupButton", [this] { OnGiveUpClicked(); }, reply,
+                                                                    nullptr);
 }
 
 void PvpLeagueMatchWaitingUI::OnPreClose() { TimeMgr::Instance().UnRegisterTimeModule(this); }
