@@ -311,3 +311,32 @@ TEST_F(CrossPvpLeagueMgrTest, TheMatchHandlerRefusesAnAddAtSixAndSendsTheShownPa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CrossPvpLeagueMgrTest, AnInvalidSkillIsHintedByNameOrByIdWhereARowIsMissing) {
+  Messages("CrossServPvpUI_PetInvalidSkill\t{0} cannot learn {1}\n");
+  const auto pet = [](std::uint32_t species, std::uint32_t skill) {
+    pb::MsgPetInfo p = pet_test::Pet(1, species);
+    p.clear_skillinfo();
+    if (skill != 0) p.add_skillinfo()->set_skillid(skill);
+    return p;
+  };
+  struct Case {
+    const char* what;
+    pb::MsgPetInfo pet;
+    const char* hint;
+  };
+  const std::vector<Case> cases = {
+      {"no skill", pet(1, 0), nullptr},
+      {"a skill the species' chain lacks, no skill row", pet(1, 999), "Cinderpup cannot learn 999"},
+      {"no pet row either", pet(77, 999), "77 cannot learn 999"},
+  };
+  for (const Case& c : cases) {
+    hints.clear();
+    EXPECT_EQ(CrossPvpLeagueMatchHandler::RefuseInvalidSkill({c.pet}), c.hint != nullptr) << c.what;
+    EXPECT_EQ(hints, c.hint != nullptr ? std::vector<std::string>{c.hint} : std::vector<std::string>{}) << c.what;
+  }
+}
+
+}  // namespace
