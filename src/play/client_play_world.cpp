@@ -1458,7 +1458,10 @@ std::vector<std::string> CrossState() {
   }
   for (std::int32_t team = 0; team < CrossPvpLeagueMgr::kTeamCount; ++team) {
     const std::vector<pb::MsgPetInfo> pets = cross.GetTeamPetList(team);
-    std::string line = pets.empty() ? fmt::format("cross team {} empty", team) : fmt::format("cross team {} holds {}:", team, pets.size());
+    // The team a search takes says so when empty, so a play step can wait for a removal.
+    std::string line = !pets.empty() ? fmt::format("cross team {} holds {}:", team, pets.size())
+                       : team == 0   ? std::string("cross team 0 empty, nothing to fight with")
+                                     : fmt::format("cross team {} empty", team);
     for (const pb::MsgPetInfo& pet : pets) line += fmt::format(" {}", SpeciesName(pet.petcfgid()));
     lines.push_back(line);
   }
