@@ -19,6 +19,7 @@
 #include "battle/ui/fight_top_left_container.h"
 #include "battle/ui/fight_ui_panels.h"
 #include "battle/ui/result/fight_result_ui.h"
+#include "pvp/cross/ui/cross_serv_pvp_result_ui.h"
 #include "item/stylish/stylish_mgr.h"
 #include "config/tables/pet_config.h"
 #include "pet/ui/dex/pet_dex_info_ui.h"
@@ -117,6 +118,15 @@ void InstallFightPorts() {
   }
   if (!catching.showFightResult) {
     catching.showFightResult = [](const pb::FightFinished& finished) {
+      // The cross league's rooms end on the two-player screen, every other room on the usual one.
+      const FightRoom* room = FightMgr::HasInstance() ? FightMgr::Instance().GetFightRoom() : nullptr;
+      const std::uint32_t roomType = room != nullptr ? static_cast<std::uint32_t>(room->GetFightRoomType()) : 0;
+      if (room != nullptr && CrossServPvpResultUI::IsCrossLeagueRoom(roomType)) {
+        if (CrossServPvpResultUI* cross = CrossServPvpResultUI::Instance()) {
+          cross->ShowUI(roomType, &finished);
+          return;
+        }
+      }
       if (FightResultUI* result = FightResultUI::Instance()) result->ShowUI(finished);
     };
   }

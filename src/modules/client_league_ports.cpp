@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "pet/formation/common_formation_hosts.h"
+#include "pvp/cross/cross_pvp_league_mgr.h"
+#include "pvp/cross/cross_pvp_league_script_host.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "ui/common/common_pvp_rank_hosts.h"
 #include "store/ui/currency_bar_hosts.h"
 #include "pvp/league/ui/pvp_league_sort_container.h"
 #include "pvp/league/ui/pvp_ticket_info_ui.h"
@@ -65,6 +68,15 @@ void InstallLeaguePorts() {
       return std::make_unique<LeagueTitleList>(_container);
     };
   }
+  CommonPvpRankHosts& rank = CommonPvpRankHosts::Instance();
+  if (!rank.getLeagueRankIndex) {
+    rank.getLeagueRankIndex = [](std::int32_t fightType, std::int32_t ranking) { return CrossPvpLeagueMgr::Instance().GetRankIndex(fightType, ranking); };
+  }
+  if (!rank.getLeaguePoint) {
+    rank.getLeaguePoint = [](std::int32_t fightType, std::int32_t ranking) { return CrossPvpLeagueMgr::Instance().GetLeaguePoint(fightType, ranking); };
+  }
+  // The cross league's search replies reach the screens through the shipped script class.
+  CrossPvpLeagueScriptHost::Install();
   CommonFormationHosts& formation = CommonFormationHosts::Instance();
   if (!formation.makeSortContainer) {
     formation.makeSortContainer = [](engine::GameObject* _menu, std::function<void()> _onSort) -> std::shared_ptr<void> {

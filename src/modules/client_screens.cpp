@@ -61,6 +61,8 @@
 #include "mainui/hud/describe_ui.h"
 #include "mainui/hud/hints_ui.h"
 #include "pvp/grade/pvp_grade_screens.h"
+#include "pvp/cross/ui/cross_serv_pvp_result_ui.h"
+#include "pvp/cross/ui/cross_serv_pvp_ui.h"
 #include "pvp/league/ui/league_enter_ui.h"
 #include "pvp/league/ui/pvp_league_match_ui.h"
 #include "pvp/league/ui/pvp_league_ui.h"
@@ -234,6 +236,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<LeagueEnterUI>();
   mgr.RegisterUIType<ChallengeEnterUI>();
   mgr.RegisterUIType<PvpLeagueUI>();
+  mgr.RegisterUIType<CrossServPvpUI>();
+  mgr.RegisterUIType<CrossServPvpResultUI>();
   mgr.RegisterUIType<PvpGradeBoxRewardUI>();
   mgr.RegisterUIType<SeasonPvpRewardUI>();
   mgr.RegisterUIType<PlayerTitleInfoUI>();

@@ -94,6 +94,7 @@
 #include "modes/hunting/manager/hunting_zone_mgr.h"
 #include "modes/train/manager/expedition_fight_mgr.h"
 #include "modes/train/manager/expedition_mgr.h"
+#include "pvp/cross/cross_pvp_league_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/grade/pvp_grade_mgr.h"
 #include "pvp/arena/arena_mgr.h"
@@ -285,7 +286,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"FieldPetMgr", Bind<FieldPetMgr>},
     {"OnePayMgr", Bind<OnePayMgr>},
     {"FestivalPayMgr", nullptr},
-    {"CrossPvpLeagueMgr", nullptr},
+    {"CrossPvpLeagueMgr", Bind<CrossPvpLeagueMgr>},
     {"FatigueMgr", Bind<FatigueMgr>},
     {"OpenGameADMgr", nullptr},
     {"ExpeditionMgr", Bind<ExpeditionMgr>},

@@ -16,8 +16,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ChatModuleHosts.getPlayerInviteCode", "invitations (InviteMgr, the player's invite code)"},
       {"CommonPvpRankHosts.crossServPvpHandler", "PvP league and cross-server PvP (CrossServPvpRankUIHandler)"},
       {"CommonPvpRankHosts.honorPvpHandler", "PvP league and cross-server PvP (HonorPvpRankUIHandler)"},
-      {"CommonPvpRankHosts.getLeagueRankIndex", "PvP league and cross-server PvP (CrossPvpLeagueMgr.GetRankIndex)"},
-      {"CommonPvpRankHosts.getLeaguePoint", "PvP league and cross-server PvP (CrossPvpLeagueMgr.GetLeaguePoint)"},
       {"RewardEventRoutes.writeInviter", "invitations (InviteRewardMgr.OnWriteInviterResAction)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
   };

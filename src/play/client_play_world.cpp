@@ -112,6 +112,7 @@
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/rank/rank_mgr.h"
 #include "pvp/rank/rank_modules.h"
+#include "pvp/cross/cross_pvp_league_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
@@ -1437,6 +1438,37 @@ std::vector<std::string> LeagueState() {
   return lines;
 }
 
+// The cross league's record, both places of each fight type it has a place in, the three teams
+// and the fight type of the last search reply.
+std::vector<std::string> CrossState() {
+  const CrossPvpLeagueMgr& cross = CrossPvpLeagueMgr::Instance();
+  std::vector<std::string> lines;
+  const pb::MsgCrossPvpLeagueInfoSync* record = cross.GetLeagueInfoSync();
+  if (record == nullptr) {
+    lines.push_back("cross none");
+  } else {
+    lines.push_back(fmt::format("cross {} wins {} losses {} today fights {} cross points {} boxes {} best {}",
+                                cross.IsInSeasonTime() ? "open" : "closed", record->winnumber(), record->losenumber(),
+                                record->todayfightcnt(), record->todaywincrosspoint(), record->todaygetboxcnt(), record->maxrank()));
+  }
+  for (std::int32_t type = 0; type <= 5; ++type) {
+    if (cross.GetPlayerRankInfo(type, 0) == nullptr) continue;
+    lines.push_back(fmt::format("cross type {} points {} place {} server place {}", type, cross.GetLeaguePoint(type, 0),
+                                cross.GetRankIndex(type, 0), cross.GetServerRankIndex(type, 0)));
+  }
+  for (std::int32_t team = 0; team < CrossPvpLeagueMgr::kTeamCount; ++team) {
+    const std::vector<pb::MsgPetInfo> pets = cross.GetTeamPetList(team);
+    // The team a search takes says so when empty, so a play step can wait for a removal.
+    std::string line = !pets.empty() ? fmt::format("cross team {} holds {}:", team, pets.size())
+                       : team == 0   ? std::string("cross team 0 empty, nothing to fight with")
+                                     : fmt::format("cross team {} empty", team);
+    for (const pb::MsgPetInfo& pet : pets) line += fmt::format(" {}", SpeciesName(pet.petcfgid()));
+    lines.push_back(line);
+  }
+  lines.push_back(fmt::format("cross last fight type {}", cross.GetLastCrossFightType()));
+  return lines;
+}
+
 std::uint32_t MaxArenaInvites() {
   const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig("Arena_AutoAddMaxArenaInvite", false);
   return row != nullptr ? row->GetUIntValue() : 0u;
@@ -1672,6 +1704,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"detective", &DetectiveState},
       {"train", &TrainState},
       {"league", &LeagueState},
+      {"cross", &CrossState},
       {"arena", &ArenaState},
       {"guild", &GuildState},
       {"quests", &QuestsState},

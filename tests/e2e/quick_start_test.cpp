@@ -2347,8 +2347,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.demoItems.emplace_back(100124, 40);
   kit.healIntervalSeconds = 15;
   // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
-  // quests are open for the daily steps.
-  kit.openFunctions = {44, 21};
+  // quests are open for the daily steps, and the cross-server league for its step.
+  kit.openFunctions = {44, 21, 43};
   kit.demoCurrency.emplace_back(5, 100);
   // One luck wheel draw on each entry, for the wheel's draw of every run.
   kit.demoWheelDraws = 1;
@@ -4182,8 +4182,9 @@ TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServe
 }
 
 // Two players' processes on free ports, each with its own data folder: a new role each, then the
-// league step of league.play; the server matches them, the battle runs on auto, and each prints
-// one win or one loss while the server stores one of each.
+// league step of league.play and the cross league's of cross-league.play; the server matches them
+// in each league, the battles run on auto, and each prints one win or one loss of each league while
+// the server stores one of each; the cross battle ends on the two-player result screen in both.
 TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
   const fs::path source = SourceDir();
   const std::string firstRun = ReadText(source / "content/play/first-run.play");
@@ -4203,12 +4204,14 @@ TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
         std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
                                  (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
                                  (source / "content/play/start-up.play").string(), "--play", (folder / "road.play").string(),
-                                 "--play", (source / "content/play/league.play").string(), "--frames", "40000"},
+                                 "--play", (source / "content/play/league.play").string(), "--play",
+                                 (source / "content/play/cross-league.play").string(), "--frames", "60000"},
         folder / "client.log"));
     ASSERT_TRUE(clients.back()->Started()) << ClientProcess::Executable();
   }
   int wins = 0;
   int losses = 0;
+  int crossWins = 0;
   for (const auto& client : clients) {
     ASSERT_EQ(client->Wait(), 0) << client->Output();
     const std::string out = client->Output();
@@ -4218,9 +4221,30 @@ TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
     const std::string line = out.substr(last, out.find('\n', last) - last);
     if (line.find("wins 1 losses 0") != std::string::npos) ++wins;
     if (line.find("wins 0 losses 1") != std::string::npos) ++losses;
+    EXPECT_NE(out.find("play: cross-league.play ran to its end"), std::string::npos) << out;
+    // The result screen: the local player's panel on the left with the new points and the change
+    // in brackets, the rival's on the right with the opposite change.
+    const std::size_t panels = out.find("> tree CrossServPvpResultUI/IntegralContainer");
+    ASSERT_NE(panels, std::string::npos) << out;
+    const std::size_t left = out.find("LeftContiner", panels);
+    const std::size_t right = out.find("RightContiner", panels);
+    ASSERT_NE(left, std::string::npos) << out;
+    ASSERT_NE(right, std::string::npos) << out;
+    const std::string leftPanel = out.substr(left, right - left);
+    const std::string rightPanel = out.substr(right, out.find("> ", right) - right);
+    const std::size_t crossLast = out.rfind("cross open wins ");
+    ASSERT_NE(crossLast, std::string::npos) << out;
+    const std::string crossLine = out.substr(crossLast, out.find('\n', crossLast) - crossLast);
+    const bool crossWon = crossLine.find("wins 1 losses 0") != std::string::npos;
+    EXPECT_TRUE(crossWon || crossLine.find("wins 0 losses 1") != std::string::npos) << crossLine;
+    EXPECT_NE(leftPanel.find(crossWon ? "\"1020(+20)\"" : "\"980(-20)\""), std::string::npos) << leftPanel;
+    EXPECT_NE(rightPanel.find(crossWon ? "\"980(-20)\"" : "\"1020(+20)\""), std::string::npos) << rightPanel;
+    EXPECT_NE(out.find("cross type 1 points " + std::string(crossWon ? "1020" : "980")), std::string::npos) << out;
+    crossWins += crossWon ? 1 : 0;
   }
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(losses, 1);
+  EXPECT_EQ(crossWins, 1);
   ServerDb& db = server->Db();
   auto lock = db.Lock();
   ServerDb::Stmt s(db, "SELECT SUM(wins), SUM(losses), SUM(fights_today), COUNT(*) FROM league_roles");
@@ -4229,6 +4253,13 @@ TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
   EXPECT_EQ(s.Int(1), 1);
   EXPECT_EQ(s.Int(2), 2);
   EXPECT_EQ(s.Int(3), 2);
+  ServerDb::Stmt cross(db, "SELECT SUM(wins), SUM(losses), SUM(fights_today), SUM(point), COUNT(*) FROM cross_roles");
+  ASSERT_TRUE(cross.Step());
+  EXPECT_EQ(cross.Int(0), 1);
+  EXPECT_EQ(cross.Int(1), 1);
+  EXPECT_EQ(cross.Int(2), 2);
+  EXPECT_EQ(cross.Int(3), 2000);
+  EXPECT_EQ(cross.Int(4), 2);
 }
 
 // Two sessions of one account, each a client process: the first opens the charge screen from the

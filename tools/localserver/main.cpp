@@ -98,6 +98,7 @@ constexpr OptionRow kOptions[] = {
     {"--demo-spare-pet", "SPECIES:LEVEL", "a storage pet put in on each later entry while there is room"},
     {"--open-functions", "ID,...", "functions open for every role whatever its level (none)"},
     {"--league-windows", "START:END,...", "the league's daily windows, seconds of the server day (open all day)"},
+    {"--cross-start-point", "N", "the cross points a role starts the cross-server league with (1000)"},
     {"--pvp-round-seconds", "SECONDS", "a side's time for its command in a battle between two players (30)"},
     {"--pvp-reconnect-grace", "SECONDS", "how long a player's connection may be away from such a battle (30)"},
     {"--hunting-window", "HH:MM-HH:MM", "the hunting zone's daily opening window in the server's zone, 24:00 the day's end (00:00-23:59)"},
@@ -300,6 +301,8 @@ int main(int argc, char** argv) {
       ok = ParseNumber(value, options.pvpRoundSeconds) && options.pvpRoundSeconds > 0;
     } else if (key == "--pvp-reconnect-grace") {
       ok = ParseNumber(value, options.pvpReconnectGrace);
+    } else if (key == "--cross-start-point") {
+      ok = ParseNumber(value, options.crossStartPoint);
     } else if (key == "--league-windows") {
       const auto windows = ParseDemoItems(value);
       ok = windows.has_value() && std::all_of(windows->begin(), windows->end(),

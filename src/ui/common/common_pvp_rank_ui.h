@@ -13,6 +13,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "mainui/hud/main_icon_types.h"
 #include "proto/arena.pb.h"
 #include "proto/cross_server.pb.h"
 #include "proto/pet.pb.h"
@@ -115,12 +116,14 @@ class CommonPvpSelfRankContanier {
   engine::ObjectRef<engine::UIPanel> basePanel;
 };
 
-class CommonPvpRankUI : public TBaseUI<CommonPvpRankUI> {
+class CommonPvpRankUI : public TBaseUI<CommonPvpRankUI>, public IShowByTabUI {
  public:
   CommonPvpRankUI();
   ~CommonPvpRankUI() override;
 
   void ShowUI(std::int32_t pvpType);
+  // Opened by name from features below this one, with the PvP kind as the tab.
+  void ShowUIByTabType(std::int32_t _tab) override { ShowUI(_tab); }
   std::int32_t GetCurrentType() const { return PVPType; }
   // The row for a display position, made when the position is the next one.
   CommonPvpRankItemWidget* GetWidget(std::int32_t dataIndex);

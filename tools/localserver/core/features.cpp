@@ -61,6 +61,7 @@
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/core/pvp/grade/grade_feature.h"
 #include "tools/localserver/core/pvp/arena/arena_feature.h"
+#include "tools/localserver/core/pvp/cross/cross_feature.h"
 #include "tools/localserver/core/pvp/league/league_feature.h"
 #include "tools/localserver/core/quest/quest_engine.h"
 #include "tools/localserver/core/redeem/redeem_feature.h"
@@ -231,6 +232,13 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pets, the currencies and the battles: the league's teams name held pets.
   ServerLeague& league = RegisterLeagueFeature(ctx, pets, battles);
   ServerGrade& grade = RegisterGradeFeature(ctx, league, grants);
+  // After the league: the cross league shares its team rules and windows, and its room's store
+  // points follow the league's in the referee.
+  ServerCrossLeague& crossLeague = RegisterCrossLeagueFeature(ctx, pets, battles);
+  grade.crossRecord = [&crossLeague](std::uint64_t role) {
+    const CrossStore::Role r = crossLeague.State(role);
+    return ServerGrade::Record{crossLeague.GradeOf(r.point), r.point, crossLeague.PlaceOf(role)};
+  };
   // After the pets, the currencies, VIP and the battles: challenges run on the referee; the
   // season grade of the arena mode is its ladder's.
   ServerArena& arena = RegisterArenaFeature(ctx, pets, currency, vip, battles, players, grants);

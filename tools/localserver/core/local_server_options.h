@@ -139,6 +139,9 @@ struct LocalServerOptions {
   // The league's daily windows, seconds of the server day with both ends included; empty is open
   // all day.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> leagueWindows;
+  // The cross points a role starts the cross-server league with; the cross league keeps the
+  // same daily windows as the league.
+  std::uint32_t crossStartPoint = 1000;
   // A side of a battle between two roles: seconds to give its command before its first usable
   // skill is played for it, and seconds its connection may be away before it loses.
   std::uint32_t pvpRoundSeconds = 30;

@@ -7,6 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_widget.h"
 #include "fmt/format.h"
+#include "pvp/cross/cross_pvp_league_handlers.h"
+#include "pvp/cross/cross_pvp_league_mgr.h"
 #include "pvp/league/normal_pvp_league_handlers.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/league/ui/pvp_league_pet_containers.h"
@@ -27,6 +29,7 @@ const std::string kCrossMatchHandler = "CrossPvpLeagueMatchHandler";
 PvpLeagueMatchUI::PvpLeagueMatchUI() : curType(DemangledTypeName(typeid(NormalPvpLeagueMatchHandler))) {
   // The same-server handler is there from the screen's creation; other leagues add theirs.
   RegMatchHandler(curType, std::make_shared<NormalPvpLeagueMatchHandler>(this));
+  RegMatchHandler(DemangledTypeName(typeid(CrossPvpLeagueMatchHandler)), std::make_shared<CrossPvpLeagueMatchHandler>(this));
 }
 PvpLeagueMatchUI::~PvpLeagueMatchUI() = default;
 
@@ -95,6 +98,7 @@ void PvpLeagueMatchUI::OnPreOpen() {
   if (engine::UILabel* label = buttonName.Get()) label->SetText(MsgCfgTool::GetMsgByMsgId("PvpLeagueMatchUI_0"));
   if (engine::GameObject* go = winRateBody.Get()) go->SetActive(true);
   if (engine::GameObject* go = winNumberBody.Get()) go->SetActive(true);
+  SetPlayerGradeVisible(true);
   if (IPvpLeagueMatchHandler* handler = GetCurLeageMatchHandler()) {
     handler->OnPreOpen();
     handler->Refresh();
@@ -102,12 +106,17 @@ void PvpLeagueMatchUI::OnPreOpen() {
   PvpLeagueMgr& league = PvpLeagueMgr::Instance();
   league.OnPetTeamInfoAction.Remove(leagueTeamToken);
   leagueTeamToken = league.OnPetTeamInfoAction.Add([this] { OnPetTeamInfoAction(); });
+  CrossPvpLeagueMgr& cross = CrossPvpLeagueMgr::Instance();
+  cross.OnPetTeamInfoAction.Remove(crossTeamToken);
+  crossTeamToken = cross.OnPetTeamInfoAction.Add([this] { OnPetTeamInfoAction(); });
 }
 
 void PvpLeagueMatchUI::OnPreClose() {
   if (IPvpLeagueMatchHandler* handler = GetCurLeageMatchHandler()) handler->OnPreClose();
   PvpLeagueMgr::Instance().OnPetTeamInfoAction.Remove(leagueTeamToken);
   leagueTeamToken = 0;
+  CrossPvpLeagueMgr::Instance().OnPetTeamInfoAction.Remove(crossTeamToken);
+  crossTeamToken = 0;
   cutomArguments.clear();
 }
 
@@ -120,10 +129,15 @@ void PvpLeagueMatchUI::RefreshPlayerPanel(std::uint32_t _headImage, std::uint32_
   if (_grade && playerGradeContainer) playerGradeContainer->Refresh(*_grade);
 }
 
+void PvpLeagueMatchUI::SetPlayerGradeVisible(bool _visible) {
+  if (playerGradeContainer) playerGradeContainer->SetVisible(_visible);
+}
+
 // ---- waiting screen ----
 
 PvpLeagueMatchWaitingUI::PvpLeagueMatchWaitingUI() : curType(DemangledTypeName(typeid(NormalPvpLeagueWaitingHandler))) {
   RegisterWaitingHandle(curType, std::make_shared<NormalPvpLeagueWaitingHandler>());
+  RegisterWaitingHandle(DemangledTypeName(typeid(CrossPvpLeagueWaitingHandler)), std::make_shared<CrossPvpLeagueWaitingHandler>());
 }
 PvpLeagueMatchWaitingUI::~PvpLeagueMatchWaitingUI() = default;
 
@@ -169,6 +183,11 @@ void PvpLeagueMatchWaitingUI::OnPreOpen() {
   if (engine::UILabel* label = pointLabel.Get()) label->SetText("");
   IPvpLeagueWaitingHandler* handler = getWaitingHandle();
   if (engine::GameObject* button = giveUpButton.Get()) button->SetActive(handler != nullptr && handler->IsGiveUpButtonVisible());
+  // The give-up's lock waits for the cancel reply of the opening's own league.
+  const MsgTypes reply = curType == DemangledTypeName(typeid(CrossPvpLeagueWaitingHandler)) ? MSG_CROSSPVPLEAGUE_CANCEL_SEARCH_RES
+                                                                                             : MSG_PVPLEAGUE_CANCEL_SEARCH_RES;
+  UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(parentGO.Get(), "GiveupButton", [this] { OnGiveUpClicked(); }, reply,
+                                                                    nullptr);
 }
 
 void PvpLeagueMatchWaitingUI::OnPreClose() { TimeMgr::Instance().UnRegisterTimeModule(this); }

@@ -57,6 +57,8 @@ class PvpLeagueMatchUI : public TBaseUI<PvpLeagueMatchUI> {
   // The player panel the same-server handler draws: head, win rate, wins, fight power, grade.
   void RefreshPlayerPanel(std::uint32_t _headImage, std::uint32_t _wins, std::uint32_t _losses, std::uint32_t _fightPower,
                           std::optional<std::uint32_t> _grade);
+  // The cross league shows no grade on this panel.
+  void SetPlayerGradeVisible(bool _visible);
 
   void OnInitUICtrl() override;
   void OnPreOpen() override;
@@ -84,6 +86,7 @@ class PvpLeagueMatchUI : public TBaseUI<PvpLeagueMatchUI> {
   std::map<std::string, std::shared_ptr<IPvpLeagueMatchHandler>> pvpLeagueHandlerDict;
   std::string curType;
   std::uint64_t leagueTeamToken = 0;
+  std::uint64_t crossTeamToken = 0;
 };
 
 class PvpLeagueMatchWaitingUI : public TBaseUI<PvpLeagueMatchWaitingUI>, public ITimeModule {

@@ -132,19 +132,21 @@ TEST_F(PvpLeagueScreensTest, TheMatchScreensRegistryKeepsTheFirstHandlerOfANameA
   PvpLeagueMatchUI* ui = OpenMatch();
   ASSERT_NE(dynamic_cast<NormalPvpLeagueMatchHandler*>(ui->GetCurLeageMatchHandler()), nullptr);
   std::vector<std::string> first, second;
-  EXPECT_TRUE(ui->RegMatchHandler("CrossPvpLeagueMatchHandler", std::make_shared<NotingHandler>(ui, first)));
+  // The cross league's handler is there from the screen's creation too, so its name is taken.
   EXPECT_FALSE(ui->RegMatchHandler("CrossPvpLeagueMatchHandler", std::make_shared<NotingHandler>(ui, second)));
+  EXPECT_TRUE(ui->RegMatchHandler("HonorPvpLeagueMatchHandler", std::make_shared<NotingHandler>(ui, first)));
+  EXPECT_FALSE(ui->RegMatchHandler("HonorPvpLeagueMatchHandler", std::make_shared<NotingHandler>(ui, second)));
   ui->SetVisible(false, false);
   Steps();
-  ui->ShowUI("CrossPvpLeagueMatchHandler");
+  ui->ShowUI("HonorPvpLeagueMatchHandler");
   Steps();
   EXPECT_EQ(first, (std::vector<std::string>{"open", "refresh"}));
   EXPECT_TRUE(second.empty());
   ui->SetVisible(false, false);
   Steps();
   EXPECT_EQ(first.back(), "close");
-  ui->UnRegMatchHandler("CrossPvpLeagueMatchHandler");
-  ui->ShowUI("CrossPvpLeagueMatchHandler");
+  ui->UnRegMatchHandler("HonorPvpLeagueMatchHandler");
+  ui->ShowUI("HonorPvpLeagueMatchHandler");
   Steps();
   EXPECT_EQ(ui->GetCurLeageMatchHandler(), nullptr);
 }

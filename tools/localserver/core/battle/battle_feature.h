@@ -32,6 +32,7 @@ inline constexpr std::uint64_t kWildPetOwnerId = 0x7FFFFFFFFFFFFFFFull;
 class ServerCurrency;
 class ServerItems;
 namespace pb {
+class FightBegin;
 class FightFinished;
 }
 // A battle against an NPC: the team pets as given (their carried hit points, in fighting order)
@@ -93,6 +94,13 @@ struct BattleRoad {
   // At the end of a battle between two roles, inside the end's transaction: the league store
   // points (currency 3) the role earns by it, paid and named in its end message.
   std::function<std::uint32_t(const PlayerBattleEnd& end, std::uint64_t role)> playerBattleStorePoints;
+  // By room type: the store currency and its reward kind those points are paid in, when not the
+  // league's.
+  std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> playerBattleStoreCurrency;
+  // By room type: a feature's part of the begin message of a battle between two roles.
+  std::map<std::uint32_t, std::function<void(Session& a, Session& b, pb::FightBegin& begin)>> fillPlayerBattleBegin;
+  // Inside the end's transaction, after onPlayerBattleEnd: a feature's part of one side's end message.
+  std::vector<std::function<void(const PlayerBattleEnd&, std::uint64_t role, pb::FightFinished& finished)>> fillPlayerBattleEnd;
   // Inside the end's transaction, and after both end messages went out.
   std::vector<std::function<void(const PlayerBattleEnd&)>> onPlayerBattleEnd;
   std::vector<std::function<void(const PlayerBattleEnd&)>> afterPlayerBattleEnd;

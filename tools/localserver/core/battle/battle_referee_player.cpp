@@ -64,6 +64,9 @@ std::optional<std::string> Referee::StartPlayer(Session& a, Session& b, std::uin
     *(side == 0 ? begin.mutable_campainfo() : begin.mutable_campbinfo()) = Camp(role, 1);
   }
   begin.set_weathertype(kWeather);
+  if (road != nullptr) {
+    if (const auto fill = road->fillPlayerBattleBegin.find(kind); fill != road->fillPlayerBattleBegin.end()) fill->second(a, b, begin);
+  }
   room->battle.phase = BattlePhase::Entering;
   {
     ServerDb::Transaction tx(ctx.db);
@@ -343,11 +346,15 @@ void Referee::FinishPlayer(PlayerRoom& room, std::size_t loser, bool surrender, 
       f.mutable_finishedrwd();
       const std::uint32_t points = road != nullptr && road->playerBattleStorePoints ? road->playerBattleStorePoints(end, room.roles[side]) : 0;
       Session* session = ctx.sessions.FindByRole(room.roles[side]);
+      std::pair<std::uint32_t, std::uint32_t> paid{U(eCurrencyType::eCT_PvpLeaguePoint), U(eRewardItemType::eRTT_PvpLeaguePoint)};
+      if (road != nullptr) {
+        if (const auto other = road->playerBattleStoreCurrency.find(room.kind); other != road->playerBattleStoreCurrency.end()) paid = other->second;
+      }
       if (points != 0 && road->currency != nullptr &&
-          road->currency->Change(room.roles[side], {{U(eCurrencyType::eCT_PvpLeaguePoint), static_cast<std::int64_t>(points)}},
+          road->currency->Change(room.roles[side], {{paid.first, static_cast<std::int64_t>(points)}},
                                  "league battle", room.awaySince[side] ? nullptr : session)) {
         auto* thing = f.mutable_finishedrwd()->add_atythingrwditem();
-        thing->set_atythingrwdtype(U(eRewardItemType::eRTT_PvpLeaguePoint));
+        thing->set_atythingrwdtype(paid.second);
         thing->set_thingparam1(0);
         thing->set_thingparam2(points);
         thing->set_thingparam3(0);
@@ -357,6 +364,9 @@ void Referee::FinishPlayer(PlayerRoom& room, std::size_t loser, bool surrender, 
     }
     if (road != nullptr) {
       for (const auto& hook : road->onPlayerBattleEnd) hook(end);
+      for (const auto& fill : road->fillPlayerBattleEnd) {
+        for (std::size_t side = 0; side < 2; ++side) fill(end, room.roles[side], messages[side]);
+      }
     }
     tx.Commit();
   }

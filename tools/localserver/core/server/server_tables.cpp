@@ -95,4 +95,5 @@ void CheckServerTables(ServerTables& t) {
   t.Preload<int32_t, LastNameConfig>("LastName");
   t.Preload<uint32_t, PvpLeagueGradeConfig>("pvpleaguegrade");
   t.Preload<uint32_t, PvpGradeRwdConfig>("GradeRwd");
+  t.Preload<uint32_t, PvpGradeConfig>("Grade");
 }

@@ -37,7 +37,7 @@ std::optional<ServerGrade::Record> ServerGrade::RecordOf(std::uint64_t role, std
     case kArena:
       return arenaRecord ? arenaRecord(role) : r;
     case kCross:
-      return r;
+      return crossRecord ? crossRecord(role) : r;
     default:
       return std::nullopt;
   }

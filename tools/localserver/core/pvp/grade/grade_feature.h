@@ -1,8 +1,8 @@
 #pragma once
 // The season grades of the three PvP modes and their grade reward boxes. A grade record is worked
 // out from the server's own state of the role: the league's from its league points read as stars;
-// the arena's from what the arena fills in (grade 0 and no points until then); the cross-server
-// league's grade 0 until its state exists. A box claim is checked against the reward table, that
+// the arena's and the cross-server league's from what those fill in (grade 0 and no points until
+// then). A box claim is checked against the reward table, that
 // record and this season's claims, and pays in one transaction; a refusal is logged and changes
 // nothing. A new season starts with no claims. Runs on the game server's I/O thread.
 #include <cstdint>
@@ -33,6 +33,8 @@ class ServerGrade {
 
   // The arena fills this in once it keeps grades; until then its record is grade 0.
   std::function<Record(std::uint64_t role)> arenaRecord;
+  // The cross league fills this in; until then its record is grade 0.
+  std::function<Record(std::uint64_t role)> crossRecord;
 
   // None for a mode that is not one of the three.
   std::optional<Record> RecordOf(std::uint64_t role, std::uint32_t mode);

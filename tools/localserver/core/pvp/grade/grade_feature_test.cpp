@@ -114,9 +114,10 @@ TEST(GradeFeature, EachModeHasItsRecord) {
   };
   // Stars are points / 10; the shipped star table reaches grade 2 at 6 stars and 3 at 10. The
   // arena's record is the ladder's: Anna entered first, so she holds place 1, grade 1, no points.
+  // The cross league's is its own: the start points, the one cross grade, first place by entry.
   const std::vector<Case> cases = {
       {0, 2, 1, 0, 2},    {59, 2, 1, 59, 2},  {60, 2, 2, 60, 2}, {100, 2, 3, 100, 2},
-      {300, 2, 3, 300, 1}, {300, 1, 1, 0, 1}, {300, 3, 0, 0, 0},
+      {300, 2, 3, 300, 1}, {300, 1, 1, 0, 1}, {300, 3, 1, 1000, 1},
   };
   for (const Case& c : cases) {
     SetPoints(harness, anna.dbid, c.points);

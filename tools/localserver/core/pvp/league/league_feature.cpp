@@ -183,16 +183,8 @@ void ServerLeague::OnAdd(Session& session, std::uint32_t team, std::uint64_t pet
     session.Send(MSG_PVPLEAGUE_ADDPET_TO_TEAM_RES, res);
   };
   if (team >= kTeamCount) return refuse("no such team");
-  const auto held = pets.FindPet(session.roleDbid, pet);
-  if (!held) return refuse("not a pet of the role");
-  if (held->info.isegg()) return refuse("an egg");
   std::vector<std::uint64_t> ids = store.Team(session.roleDbid, team);
-  if (std::find(ids.begin(), ids.end(), pet) != ids.end()) return refuse("already in the team");
-  if (ids.size() >= kTeamLimit) return refuse("the team is full");
-  for (const std::uint64_t id : ids) {
-    const auto member = pets.FindPet(session.roleDbid, id);
-    if (member && member->info.petcfgid() == held->info.petcfgid()) return refuse("a pet of that species is in the team");
-  }
+  if (const char* why = LeagueTeamAddRefusal(pets, session.roleDbid, ids, pet, kTeamLimit)) return refuse(why);
   ids.push_back(pet);
   store.SetTeam(session.roleDbid, team, ids);
   res.set_petid(pet);
@@ -215,13 +207,40 @@ void ServerLeague::OnRemove(Session& session, std::uint32_t team, std::uint64_t 
   session.Send(MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_RES, res);
 }
 
+bool InLeagueWindow(const ServerContext& ctx, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& windows) {
+  const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
+  const auto second = static_cast<std::uint32_t>(((local % 86400) + 86400) % 86400);
+  return std::any_of(windows.begin(), windows.end(), [second](const auto& w) { return w.first <= second && second <= w.second; });
+}
+
+const char* LeagueTeamAddRefusal(ServerPets& pets, std::uint64_t role, const std::vector<std::uint64_t>& ids, std::uint64_t pet,
+                                 std::size_t max) {
+  const auto held = pets.FindPet(role, pet);
+  if (!held) return "not a pet of the role";
+  if (held->info.isegg()) return "an egg";
+  if (std::find(ids.begin(), ids.end(), pet) != ids.end()) return "already in the team";
+  if (ids.size() >= max) return "the team is full";
+  for (const std::uint64_t id : ids) {
+    const auto member = pets.FindPet(role, id);
+    if (member && member->info.petcfgid() == held->info.petcfgid()) return "a pet of that species is in the team";
+  }
+  return nullptr;
+}
+
+bool LeagueTeamUsable(ServerPets& pets, std::uint64_t role, const std::vector<std::uint64_t>& ids, std::size_t max) {
+  if (ids.empty() || ids.size() > max) return false;
+  std::set<std::uint32_t> species;
+  for (const std::uint64_t id : ids) {
+    const auto pet = pets.FindPet(role, id);
+    if (!pet || pet->info.isegg() || !species.insert(pet->info.petcfgid()).second) return false;
+  }
+  return true;
+}
+
 bool ServerLeague::InWindow() const {
   const std::uint32_t now = ctx.clock.Now();
   if (now < season.beginTime || now > season.endTime) return false;
-  const std::int64_t local = static_cast<std::int64_t>(now) + ctx.options.timeZoneSeconds;
-  const auto second = static_cast<std::uint32_t>(((local % 86400) + 86400) % 86400);
-  return std::any_of(season.windows.begin(), season.windows.end(),
-                     [second](const auto& w) { return w.first <= second && second <= w.second; });
+  return InLeagueWindow(ctx, season.windows);
 }
 
 bool ServerLeague::FunctionOpen(std::uint64_t role) {
@@ -231,14 +250,7 @@ bool ServerLeague::FunctionOpen(std::uint64_t role) {
 }
 
 bool ServerLeague::TeamUsable(std::uint64_t role, std::uint32_t team) {
-  const std::vector<std::uint64_t> ids = store.Team(role, team);
-  if (ids.empty() || ids.size() > season.maxPetNumber) return false;
-  std::set<std::uint32_t> species;
-  for (const std::uint64_t id : ids) {
-    const auto pet = pets.FindPet(role, id);
-    if (!pet || pet->info.isegg() || !species.insert(pet->info.petcfgid()).second) return false;
-  }
-  return true;
+  return LeagueTeamUsable(pets, role, store.Team(role, team), season.maxPetNumber);
 }
 
 bool ServerLeague::IsSearching(std::uint64_t role) const {

@@ -124,4 +124,12 @@ class ServerLeague {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> matched;
 };
 
+// The team rules both leagues hold: why the pet may not join the team of those ids (null when it
+// may), and whether a team may fight (one to `max` held pets, no egg, no species twice).
+const char* LeagueTeamAddRefusal(ServerPets& pets, std::uint64_t role, const std::vector<std::uint64_t>& ids, std::uint64_t pet,
+                                 std::size_t max);
+bool LeagueTeamUsable(ServerPets& pets, std::uint64_t role, const std::vector<std::uint64_t>& ids, std::size_t max);
+// Whether the server's second of the day (its zone) lies in one of the windows, ends included.
+bool InLeagueWindow(const ServerContext& ctx, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& windows);
+
 ServerLeague& RegisterLeagueFeature(ServerContext& ctx, ServerPets& pets, BattleRoad& battles);
