@@ -7,6 +7,7 @@
 #include "activity/luckpool/luck_pool_ui.h"
 #include "modes/entry/challenge_enter_ui.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
+#include "modes/train/ui/train_challenge_ui.h"
 #include "pvp/arena/ui/arena_new_ui.h"
 #include "pvp/arena/ui/arena_rank_screens.h"
 #include "pvp/arena/ui/arena_reward_screens.h"
@@ -252,6 +253,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<HuntingZoneUI>();
   mgr.RegisterUIType<HuntingActivityInfoUI>();
   mgr.RegisterUIType<HuntingInfoUI>();
+  mgr.RegisterUIType<TrainChallengeUI>();
   mgr.RegisterUIType<GuideUI>();
   mgr.RegisterUIType<RankUI>();
   mgr.RegisterUIType<RankGeneralUI>();

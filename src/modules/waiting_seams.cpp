@@ -11,7 +11,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"ProxyPlayerScreenHooks.invitePlayer", "arena and PvP invitations (InvitePvpMgr.InvitePlayer)"},
       {"IncubatorCenterHosts.openSelectIncubatorEgg", "pet data layer (SelectIncubatorEggUI)"},
       {"IncubatorCenterHosts.openBuyIncubator", "shop layer (BuyIncubatorUI)"},
-      {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
       {"MainIconHosts.hasNewerRecruitTodayRwd", "activities (NewerRecruitMgr.GetTodayRwdItemList)"},
       {"ChatModuleHosts.getPlayerInviteCode", "invitations (InviteMgr, the player's invite code)"},

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/loop/return_main_scene_mgr.h"
 #include "core/loop/stage_mgr.h"
 #include "engine/log/log.h"
 #include "modes/train/manager/expedition_mgr.h"
@@ -25,9 +24,12 @@ void ExpeditionRunFlow::Install() {
   fight.OnExpeditionFightStartAction.Add(this, &ExpeditionRunFlow::onFightStart);
   fight.OnFightResultAction.Add(this, &ExpeditionRunFlow::onFightResult);
   fight.OnQuitFightAction.Add(this, &ExpeditionRunFlow::onQuitFight);
+  StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &ExpeditionRunFlow::onSwitchGameStageSuccess);
 }
 
 void ExpeditionRunFlow::Uninstall() {
+  quitOnMainStage = false;
+  if (StageMgr::HasInstance()) StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveOwner(this);
   if (!ExpeditionFightMgr::HasInstance()) return;
   ExpeditionFightMgr& fight = ExpeditionFightMgr::Instance();
   fight.OnExpeditionFightStartAction.RemoveOwner(this);
@@ -118,10 +120,20 @@ void ExpeditionRunFlow::onFightResult(const pb::MsgExpeditionFightResultSync& _r
     return;
   }
   // The battle's result screen still shows: the run rests once the player is back in the world.
-  ReturnMainSceneMgr::Instance().SetReturnMainSceneAction([this] { quitFightScene(); });
+  // Not through the return-to-world step, which the screens keep for their own reopening.
+  quitOnMainStage = true;
 }
 
-void ExpeditionRunFlow::onQuitFight() { fightingNpcCfgId = 0; }
+void ExpeditionRunFlow::onSwitchGameStageSuccess(eGameStage _current, eGameStage) {
+  if (_current != eGS_Main || !quitOnMainStage) return;
+  quitOnMainStage = false;
+  quitFightScene();
+}
+
+void ExpeditionRunFlow::onQuitFight() {
+  fightingNpcCfgId = 0;
+  quitOnMainStage = false;
+}
 
 void ExpeditionRunFlow::quitFightScene() {
   if (!ExpeditionFightMgr::Instance().IsInFight()) return;

@@ -2,7 +2,7 @@
 // Drives a train challenge run between the fight manager and the server: when the fight scene
 // is entered it asks the server for the ladder's next NPC (the fight starts where the player
 // stands; no train scene is loaded), and once that fight's result is in and the player is back in
-// the world it quits the fight scene, so the run rests between layers until it is continued. It
+// the main stage it quits the fight scene, so the run rests between layers until it is continued. It
 // also sends the run's requests for the play commands and the screens, refusing on the client
 // what the server would refuse for want of state. A singleton on the main thread; the assembly
 // installs it once the managers exist.
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/loop/singleton.h"
+#include "core/loop/stage_mgr.h"
 #include "modes/train/manager/expedition_fight_mgr.h"
 
 class ExpeditionRunFlow : public Singleton<ExpeditionRunFlow> {
@@ -36,7 +37,10 @@ class ExpeditionRunFlow : public Singleton<ExpeditionRunFlow> {
   void onFightStart(const std::shared_ptr<ExpeditionFightMgr::NpcCfgList>& _ladder);
   void onFightResult(const pb::MsgExpeditionFightResultSync& _result);
   void onQuitFight();
+  void onSwitchGameStageSuccess(eGameStage _current, eGameStage _last);
   void quitFightScene();
 
   std::uint32_t fightingNpcCfgId = 0;
+  // A result came while the fight stage still showed: quit on the next arrival in the main stage.
+  bool quitOnMainStage = false;
 };

@@ -90,13 +90,20 @@ TEST_F(ExpeditionRunFlowTest, EachFightSceneAsksForTheNextNpcAndItsResultRestsTh
   EXPECT_EQ(Sent(), std::vector<std::string>{"209016 102"});
   Result(101, true);
   EXPECT_TRUE(Sent().empty()) << "another NPC's result";
+  // A screen's return step, left before the fight, stays the screen's.
+  bool screenReturned = false;
+  ReturnMainSceneMgr::Instance().SetReturnMainSceneAction([&screenReturned] { screenReturned = true; });
   Result(102, true);
   EXPECT_TRUE(Sent().empty()) << "the battle's result screen still shows";
-  ReturnMainSceneMgr::Instance().HanleReturnMainSceneAction();
+  StageMgr::Instance().OnSwitchGameStageSuccessAction.Invoke(eGS_Fight, eGS_Main);
+  EXPECT_TRUE(Sent().empty()) << "not back in the main stage yet";
+  StageMgr::Instance().OnSwitchGameStageSuccessAction.Invoke(eGS_Main, eGS_Fight);
   EXPECT_EQ(Sent(), std::vector<std::string>{"209008"});
   Receive(MSG_EXPEDITION_QUIT_BATTLE_RES, pb::MsgExpeditionQuitBattleRes());
-  ReturnMainSceneMgr::Instance().HanleReturnMainSceneAction();
+  StageMgr::Instance().OnSwitchGameStageSuccessAction.Invoke(eGS_Main, eGS_Fight);
   EXPECT_TRUE(Sent().empty()) << "the step ran once";
+  ReturnMainSceneMgr::Instance().HanleReturnMainSceneAction();
+  EXPECT_TRUE(screenReturned);
   EXPECT_EQ(ExpeditionRunFlow::Instance().GetFightingNpcCfgId(), 0u);
 
   // Past the ladder's last layer there is nothing to fight: the fight scene is left at once.
