@@ -31,11 +31,12 @@ bool EmbattleShown(const engine::ObjectRef<engine::GameObject>& go) {
 
 void EmbattleHint(const char* key) { UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgByMsgId(key)); }
 
-// The pets of one container in container order.
-std::vector<std::pair<std::uint32_t, PetInfoPtr>> EmbattleContainerPets(const PetInfoDict& _dict) {
-  std::vector<std::pair<std::uint32_t, PetInfoPtr>> out;
+// The pets of one container in container order, by reference into the store.
+std::vector<std::pair<std::uint32_t, const PetInfoPtr*>> EmbattleContainerPets(const PetInfoDict& _dict) {
+  std::vector<std::pair<std::uint32_t, const PetInfoPtr*>> out;
+  out.reserve(_dict.Count());
   for (const auto& [index, pet] : _dict) {
-    if (pet != nullptr) out.emplace_back(index, pet);
+    if (pet != nullptr) out.emplace_back(index, &pet);
   }
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return out;
@@ -104,10 +105,16 @@ void TrainChallengeEmbattlePetGridItem::Init(engine::GameObject* _parentGO) {
   UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] { OnClick(); });
 }
 
-void TrainChallengeEmbattlePetGridItem::Refresh(std::shared_ptr<pb::MsgPetInfo> _petInfo, PetContainerPos _petPos,
+void TrainChallengeEmbattlePetGridItem::Refresh(const std::shared_ptr<pb::MsgPetInfo>& _petInfo, PetContainerPos _petPos,
                                                 eTrainChallengeEmbattleSortType _sortType) {
-  petInfo = std::move(_petInfo);
   petPos = _petPos;
+  std::optional<Shown> now;
+  if (_petInfo != nullptr) {
+    now = Shown{_petInfo.get(), _petInfo->petcfgid(), _petInfo->level(), _petInfo->star(), _petInfo->degree(), _petInfo->isshiny(), _sortType};
+  }
+  if (now && shown == now) return;
+  shown = now;
+  petInfo = _petInfo;
   if (petIconWidget) petIconWidget->Refresh(petInfo);
   EmbattleShow(lockSprite, false);
   if (petInfo != nullptr) SetName(SortName(_sortType, petInfo->level(), petInfo->star()));
@@ -200,33 +207,45 @@ void TrainChallengeEmbattleLeftContainer::Refresh(bool _reposition) {
   }
   if (sortContainer) sortContainer->SetActive(false);
   if (!petGrid || embattleContainer == nullptr) return;
+  ++refreshStamp;
   PetMgr& pets = PetMgr::Instance();
-  std::vector<std::pair<PetContainerPos, PetInfoPtr>> listed;
-  for (const auto& [index, pet] : EmbattleContainerPets(pets.GetTeamAllPetInfo())) {
-    if (!pet->isegg()) listed.emplace_back(PetContainerPos(ePCT_TeamContainer, index), pet);
-  }
-  for (const auto& [index, pet] : EmbattleContainerPets(pets.GetBagAllPetInfo())) {
-    if (!pet->isegg()) listed.emplace_back(PetContainerPos(ePCT_BagContainer, index), pet);
-  }
-  std::vector<std::uint64_t> keys;
-  keys.reserve(listed.size());
-  for (const auto& entry : listed) keys.push_back(entry.second->petobjid());
-  petGrid->DeleteNoInList(keys);
-  const std::unordered_map<PetContainerPos, std::uint64_t> chosen = embattleContainer->GetPetAllContainerPos();
-  for (const auto& [pos, pet] : listed) {
-    TrainChallengeEmbattlePetGridItem* item = petGrid->GetValue(pet->petobjid());
-    if (item == nullptr) {
-      item = petGrid->Add(pet->petobjid(), std::make_unique<TrainChallengeEmbattlePetGridItem>());
-      if (item == nullptr) continue;
-      item->OnAddPetPos = [this](PetContainerPos p) { embattleContainer->AddPetPos(p); };
-      item->OnRemovePetPos = [this](PetContainerPos p) { embattleContainer->RemovePetPos(p); };
+  // Chosen for either group, masked when chosen for the tab not shown; the groups are short.
+  const std::vector<std::uint64_t>& shownGroup = embattleContainer->GetPetIdList(embattleContainer->GetRightContainer() != nullptr
+                                                                                     ? embattleContainer->GetRightContainer()->PetGroupIndex()
+                                                                                     : 0u);
+  const std::vector<std::uint64_t>& team = embattleContainer->GetPetIdList(0);
+  const std::vector<std::uint64_t>& backup = embattleContainer->GetPetIdList(1);
+  const std::vector<std::uint64_t>& otherGroup = &shownGroup == &team ? backup : team;
+  const auto holds = [](const std::vector<std::uint64_t>& ids, std::uint64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+  std::size_t listed = 0;
+  for (const ePetContainerType container : {ePCT_TeamContainer, ePCT_BagContainer}) {
+    for (const auto& [index, pet] : EmbattleContainerPets(container == ePCT_TeamContainer ? pets.GetTeamAllPetInfo() : pets.GetBagAllPetInfo())) {
+      if ((*pet)->isegg()) continue;
+      const std::uint64_t id = (*pet)->petobjid();
+      TrainChallengeEmbattlePetGridItem* item = petGrid->GetValue(id);
+      if (item == nullptr) {
+        item = petGrid->Add(id, std::make_unique<TrainChallengeEmbattlePetGridItem>());
+        if (item == nullptr) continue;
+        item->OnAddPetPos = [this](PetContainerPos p) { embattleContainer->AddPetPos(p); };
+        item->OnRemovePetPos = [this](PetContainerPos p) { embattleContainer->RemovePetPos(p); };
+      }
+      ++listed;
+      item->refreshStamp = refreshStamp;
+      item->Refresh(*pet, PetContainerPos(container, index), sortType);
+      item->SetChosen(holds(team, id) || holds(backup, id));
+      item->SetMask(holds(otherGroup, id));
     }
-    item->Refresh(pet, pos, sortType);
-    item->SetChosen(chosen.contains(pos));
-    item->SetMask(embattleContainer->IsPetPosInAnotherPetGroup(pos));
+  }
+  // Pets no longer held (or hatched into eggs' places) leave the list; none in the usual pass.
+  if (static_cast<std::size_t>(petGrid->GetCount()) != listed) {
+    std::vector<std::uint64_t> gone;
+    for (const auto& [id, item] : petGrid->GetAllGridItem()) {
+      if (item->refreshStamp != refreshStamp) gone.push_back(id);
+    }
+    for (const std::uint64_t id : gone) petGrid->Remove(id, false);
   }
   if (engine::UILabel* label = capacityLabel.Get()) {
-    label->SetText(MsgCfgTool::GetMsgCfgFormat("TrainChallengeEmbattleLeftContainer_2", listed.size(), kCapacity));
+    label->SetText(MsgCfgTool::GetMsgCfgFormat("TrainChallengeEmbattleLeftContainer_2", listed, kCapacity));
   }
   petGrid->RePositionNow();
   if (_reposition) petGrid->SpringBegin({-675.0f, -79.0f, 0.0f}, 50.0f);

@@ -65,7 +65,8 @@ class TrainChallengeEmbattlePetGridItem : public IGridItemValue {
   static std::string SortName(eTrainChallengeEmbattleSortType _sortType, std::uint32_t _level, std::uint32_t _star);
 
   void Init(engine::GameObject* _parentGO) override;
-  void Refresh(std::shared_ptr<pb::MsgPetInfo> _petInfo, PetContainerPos _petPos, eTrainChallengeEmbattleSortType _sortType);
+  // Redraws the icon and the name only when what they show changed.
+  void Refresh(const std::shared_ptr<pb::MsgPetInfo>& _petInfo, PetContainerPos _petPos, eTrainChallengeEmbattleSortType _sortType);
   void SetChosen(bool _chosen);
   void SetMask(bool _mask);
   bool IsChosen() const;
@@ -75,8 +76,20 @@ class TrainChallengeEmbattlePetGridItem : public IGridItemValue {
   std::function<void(PetContainerPos)> OnAddPetPos;
   std::function<void(PetContainerPos)> OnRemovePetPos;
   const PetContainerPos& GetPetPos() const { return petPos; }
+  // The list's pass that last refreshed the item.
+  std::uint32_t refreshStamp = 0;
 
  private:
+  // What the icon and the name show, to skip an unchanged redraw.
+  struct Shown {
+    const pb::MsgPetInfo* pet = nullptr;
+    std::uint32_t species = 0, level = 0, star = 0, degree = 0;
+    bool shiny = false;
+    eTrainChallengeEmbattleSortType sortType = eTrainChallengeEmbattleSortType::eTCEST_Level;
+    bool operator==(const Shown&) const = default;
+  };
+  std::optional<Shown> shown;
+
   std::unique_ptr<PetIconWidget> petIconWidget;
   std::shared_ptr<pb::MsgPetInfo> petInfo;
   engine::ObjectRef<engine::GameObject> lockSprite;
@@ -133,6 +146,7 @@ class TrainChallengeEmbattleLeftContainer {
   engine::ObjectRef<engine::UILabel> sortLabel;
   std::unique_ptr<TrainChallengeEmbattleSortContainer> sortContainer;
   TrainChallengeEmbattleContainer* embattleContainer = nullptr;
+  std::uint32_t refreshStamp = 0;
 };
 
 class TrainChallengeEmbattleRightContainer {
