@@ -7,6 +7,8 @@
 #include "activity/luckpool/luck_pool_ui.h"
 #include "modes/entry/challenge_enter_ui.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
+#include "modes/train/ui/train_challenge_three_ui.h"
+#include "modes/train/ui/train_challenge_two_ui.h"
 #include "modes/train/ui/train_challenge_ui.h"
 #include "pvp/arena/ui/arena_new_ui.h"
 #include "pvp/arena/ui/arena_rank_screens.h"
@@ -254,6 +256,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<HuntingActivityInfoUI>();
   mgr.RegisterUIType<HuntingInfoUI>();
   mgr.RegisterUIType<TrainChallengeUI>();
+  mgr.RegisterUIType<TrainChallengeTwoUI>();
+  mgr.RegisterUIType<TrainChallengeThreeUI>();
   mgr.RegisterUIType<GuideUI>();
   mgr.RegisterUIType<RankUI>();
   mgr.RegisterUIType<RankGeneralUI>();

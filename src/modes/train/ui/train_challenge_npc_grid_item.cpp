@@ -84,6 +84,43 @@ void CloseNpcPreview(ModelBasePreview*& _preview) {
 
 std::string CardName(std::uint32_t _npcIndex) { return StringFormat("{0:D2}", _npcIndex); }
 
+void FillPetSlots(const std::vector<engine::ObjectRef<engine::UISprite>>& _heads,
+                  const std::vector<engine::ObjectRef<engine::UISprite>>& _unknowns, std::uint32_t _npcCfgId) {
+  const std::vector<const ExpeditionNpcPetConfig*> pets = ExpeditionNpcPetConfigMgr::Instance().GetExpeditionNpcPet(_npcCfgId);
+  for (std::size_t i = 0; i < _heads.size() || i < _unknowns.size(); ++i) {
+    engine::UISprite* head = i < _heads.size() ? _heads[i].Get() : nullptr;
+    engine::UISprite* unknown = i < _unknowns.size() ? _unknowns[i].Get() : nullptr;
+    const bool known = i < pets.size() && pets[i] != nullptr;
+    if (known) {
+      const PetConfig* species = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pets[i]->NpcPetFightInfoCfg.GetPetId()));
+      PetTool::SetPetDexIcon(head, species);
+    }
+    EngineExtends::SetActive(head, known);
+    EngineExtends::SetActive(unknown, !known);
+  }
+}
+
+void FillRewards(UIGridTemplate<std::int32_t, TrainChallengeRewardGridItem>& _grid, const ExpeditionNpcConfig& _npcCfg) {
+  _grid.RemoveAll();
+  std::vector<RewardItem> rewards;
+  if (_npcCfg.GetExp != 0) rewards.emplace_back(eRewardItemType::eRTT_Exp, 0u, _npcCfg.GetExp, 0u);
+  if (_npcCfg.GetGold != 0) rewards.emplace_back(eRewardItemType::eRTT_Gold, 0u, _npcCfg.GetGold, 0u);
+  if (_npcCfg.GetDiamond != 0) rewards.emplace_back(eRewardItemType::eRTT_Diamond, 0u, _npcCfg.GetDiamond, 0u);
+  for (std::size_t i = 0; i < _npcCfg.ItemId.size(); ++i) {
+    if (_npcCfg.ItemId[i] == 0) continue;
+    // A count column shorter than the item column shows the item without a count.
+    const std::uint32_t count = i < _npcCfg.ItemNumber.size() ? _npcCfg.ItemNumber[i] : 0u;
+    rewards.emplace_back(eRewardItemType::eRTT_Item, _npcCfg.ItemId[i], count, 0u);
+  }
+  for (std::size_t key = 0; key < rewards.size(); ++key) {
+    TrainChallengeRewardGridItem* item = _grid.Add(static_cast<std::int32_t>(key), std::make_unique<TrainChallengeRewardGridItem>());
+    if (item == nullptr) continue;
+    item->SetName(std::to_string(key));
+    if (RewardItemWidget* widget = item->GetRewardItemWidget()) widget->ShowRewardItem(rewards[key]);
+  }
+  _grid.RePositionNow();
+}
+
 }  // namespace train_challenge_view
 
 // ---- TrainChallengeNpcGridItem
@@ -126,18 +163,7 @@ void TrainChallengeNpcGridItem::Refresh(const ExpeditionNpcConfig& _npcCfg) {
     NpcCardShow(winSprite, info->curlevel() >= _npcCfg.NpcIndex);
   }
   NpcCardShow(loserSprite, false);
-  const std::vector<const ExpeditionNpcPetConfig*> pets = ExpeditionNpcPetConfigMgr::Instance().GetExpeditionNpcPet(_npcCfg.ID);
-  for (std::size_t i = 0; i < kPetSlots; ++i) {
-    engine::UISprite* head = i < petHeadSprites.size() ? petHeadSprites[i].Get() : nullptr;
-    engine::UISprite* unknown = i < petUnknowSprites.size() ? petUnknowSprites[i].Get() : nullptr;
-    const bool known = i < pets.size() && pets[i] != nullptr;
-    if (known) {
-      const PetConfig* species = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pets[i]->NpcPetFightInfoCfg.GetPetId()));
-      PetTool::SetPetDexIcon(head, species);
-    }
-    EngineExtends::SetActive(head, known);
-    EngineExtends::SetActive(unknown, !known);
-  }
+  train_challenge_view::FillPetSlots(petHeadSprites, petUnknowSprites, _npcCfg.ID);
 }
 
 bool TrainChallengeNpcGridItem::IsWinShown() const { return NpcCardShown(winSprite); }
@@ -209,24 +235,6 @@ void TrainChallengeAwardLookContainer::Refresh(const ExpeditionNpcConfig& _npcCf
   }
   if (engine::UILabel* label = nameLabel.Get()) label->SetText(_npcCfg.NpcName.value_or(""));
   if (!rewardGrid) return;
-  rewardGrid->RemoveAll();
-  std::vector<RewardItem> rewards;
-  if (_npcCfg.GetExp != 0) rewards.emplace_back(eRewardItemType::eRTT_Exp, 0u, _npcCfg.GetExp, 0u);
-  if (_npcCfg.GetGold != 0) rewards.emplace_back(eRewardItemType::eRTT_Gold, 0u, _npcCfg.GetGold, 0u);
-  if (_npcCfg.GetDiamond != 0) rewards.emplace_back(eRewardItemType::eRTT_Diamond, 0u, _npcCfg.GetDiamond, 0u);
-  for (std::size_t i = 0; i < _npcCfg.ItemId.size(); ++i) {
-    if (_npcCfg.ItemId[i] == 0) continue;
-    // A count column shorter than the item column shows the item without a count.
-    const std::uint32_t count = i < _npcCfg.ItemNumber.size() ? _npcCfg.ItemNumber[i] : 0u;
-    rewards.emplace_back(eRewardItemType::eRTT_Item, _npcCfg.ItemId[i], count, 0u);
-  }
-  for (std::size_t key = 0; key < rewards.size(); ++key) {
-    TrainChallengeRewardGridItem* item =
-        rewardGrid->Add(static_cast<std::int32_t>(key), std::make_unique<TrainChallengeRewardGridItem>());
-    if (item == nullptr) continue;
-    item->SetName(std::to_string(key));
-    if (RewardItemWidget* widget = item->GetRewardItemWidget()) widget->ShowRewardItem(rewards[key]);
-  }
-  rewardGrid->RePositionNow();
+  train_challenge_view::FillRewards(*rewardGrid, _npcCfg);
   rewardGrid->SpringBegin({-5.0f, 0.0f, 0.0f}, 8.0f);
 }

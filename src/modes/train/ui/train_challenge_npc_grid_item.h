@@ -39,6 +39,10 @@ ModelBasePreview* OpenNpcPreview(const ExpeditionNpcConfig& _npcCfg, engine::UIT
 void CloseNpcPreview(ModelBasePreview*& _preview);
 // The card's object name: the layer as at least two digits, so the list orders cards by layer.
 std::string CardName(std::uint32_t _npcIndex);
+// The NPC's pets in six slots: a species icon each, the unknown mark on the slots left over;
+// pets past the sixth are not shown.
+void FillPetSlots(const std::vector<engine::ObjectRef<engine::UISprite>>& _heads,
+                  const std::vector<engine::ObjectRef<engine::UISprite>>& _unknowns, std::uint32_t _npcCfgId);
 }  // namespace train_challenge_view
 
 class TrainChallengeNpcGridItem : public IGridItemValue {
@@ -81,6 +85,11 @@ class TrainChallengeRewardGridItem : public IGridItemValue {
  private:
   std::unique_ptr<RewardItemWidget> rewardItemWidget;
 };
+
+namespace train_challenge_view {
+// The NPC's rewards under the keys 0, 1, ...: experience, gold, diamonds, then each item.
+void FillRewards(UIGridTemplate<std::int32_t, TrainChallengeRewardGridItem>& _grid, const ExpeditionNpcConfig& _npcCfg);
+}  // namespace train_challenge_view
 
 class TrainChallengeAwardLookContainer {
  public:

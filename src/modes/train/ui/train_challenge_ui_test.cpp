@@ -31,6 +31,8 @@
 #include "modes/train/ui/train_challenge_embattle_container.h"
 #include "modes/train/ui/train_challenge_main_container.h"
 #include "modes/train/ui/train_challenge_npc_grid_item.h"
+#include "modes/train/ui/train_challenge_three_ui.h"
+#include "modes/train/ui/train_challenge_two_ui.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/ui/widgets/pet_widget_test_support.h"
 #include "proto/msg_types.h"
@@ -71,6 +73,8 @@ class TrainChallengeUITest : public NetScreenFixture {
     RegisterDialogScreens(ui);
     ui.RegisterUIType<TrainChallengeUI>();
     ui.RegisterUIType<RewardUI>();
+    ui.RegisterUIType<TrainChallengeTwoUI>();
+    ui.RegisterUIType<TrainChallengeThreeUI>();
     NetScreenFixture::SetUp();
     std::vector<std::vector<std::string>> npcs;
     for (int layer = 1; layer <= 15; ++layer) {
@@ -104,7 +108,9 @@ class TrainChallengeUITest : public NetScreenFixture {
         "Expedition_Sweep_MaxLayer\tswept {0} at {1}\nExpedition_Sweep_Confirm\t{0} for {1}\nTrainChallengeNpcGridItem_0\t{0}: {1}\n"
         "TrainChallengeTwoRightContainer_2\tLayer {0}\nTrainChallengeEmbattleContainer_0\treserve full\n"
         "TrainChallengeEmbattleContainer_1\tsame species\nTrainChallengeEmbattleRightContainer_0\tno team\n"
-        "TrainChallengeEmbattleLeftContainer_2\t{0}/{1}\n");
+        "TrainChallengeEmbattleLeftContainer_2\t{0}/{1}\nTrainChallengeTwoLeftContainer_0\tleaving\n"
+        "TrainChallengeTwoLeftContainer_1\tteam full\nTrainChallengeTwoLeftContainer_2\tfallen\nTrainChallengeTwoLeftContainer_3\tjoining\n"
+        "TrainChallengeTwoRightContainer_0\tno team pet\nTrainChallengeTwoRightContainer_1\ta team pet fell\n");
     PetMgr::Instance().Init();
     ExpeditionMgr::Instance().Init();
     ExpeditionFightMgr::Instance().Init();
@@ -570,6 +576,115 @@ TEST(TrainChallengeEmbattleSortTest, SortNamesPlaceHigherLevelsFirstForEveryLeve
   const auto star = [](std::uint32_t level, std::uint32_t stars) { return TrainChallengeEmbattlePetGridItem::SortName(S::eTCEST_Star, level, stars); };
   EXPECT_LT(star(10, 5), star(90, 4));
   EXPECT_LT(star(90, 4), star(80, 4));
+}
+
+TEST_F(TrainChallengeUITest, TheTeamDialogShowsTheRunsPetsAndHoldsEachMoveUntilItsReply) {
+  Team({Pet(1, 1), Pet(2, 2)});
+  Bag({Pet(3, 3), Pet(4, 4)});
+  Info(1, 0);
+  // Pet 9 is in the team but has no state record: an empty slot.
+  pb::MsgExpeditionPetDataSync sync;
+  for (const std::uint64_t id : {1ull, 2ull, 9ull}) sync.add_petteamid(id);
+  for (const auto& [id, hp] : std::vector<std::pair<std::uint64_t, std::uint32_t>>{{1, 20}, {2, 0}, {3, 0}, {4, 15}}) {
+    auto* data = sync.add_petdata();
+    data->set_petid(id);
+    data->set_curhp(hp);
+  }
+  Receive(MSG_EXPEDITION_PETDATA_SYNC, sync);
+  TrainChallengeTwoUI* dialog = TrainChallengeTwoUI::Instance();
+  ASSERT_NE(dialog, nullptr);
+  bool confirmed = false, cancelled = false;
+  dialog->ShowUI([&confirmed] { confirmed = true; }, [&cancelled] { cancelled = true; });
+  Frames();
+  ASSERT_TRUE(dialog->IsVisible());
+  TrainChallengeTwoLeftContainer& left = *dialog->GetLeftContainer();
+  EXPECT_EQ(left.GetTeamPetIds(), (std::vector<std::uint64_t>{1, 2, 9}));
+  EXPECT_EQ(left.GetBackupPetIds(), (std::vector<std::uint64_t>{3, 4}));
+  EXPECT_EQ(Text(left.GetBattlePetNumLabel()), "3/6");
+  EXPECT_EQ(Text(left.GetBackupPetNumLabel()), "2/10");
+  const auto& team = left.GetTeamPetIconWidgets();
+  EXPECT_FALSE(team[0]->IsDying());
+  EXPECT_TRUE(team[1]->IsDying());
+  EXPECT_EQ(team[2]->GetPetInfo(), nullptr) << "no state record";
+  EXPECT_TRUE(left.GetBackupPetIconWidgets()[0]->IsDying());
+
+  // A second move of the same pet before the reply is held back with its hint; a fallen reserve
+  // pet cannot join.
+  left.OnTeamSlotClick(1);
+  left.OnTeamSlotClick(1);
+  left.OnBackupSlotClick(0);
+  left.OnBackupSlotClick(1);
+  left.OnBackupSlotClick(1);
+  EXPECT_EQ(hints, (std::vector<std::string>{"leaving", "fallen", "joining"}));
+  EXPECT_EQ(SentTypes(), (std::vector<std::uint32_t>{MSG_EXPEDITION_QUIT_TEAM_REQ, MSG_EXPEDITION_ENTER_TEAM_REQ}));
+  Receive(MSG_EXPEDITION_QUIT_TEAM_RES, pb::MsgExpeditionQuitTeamRes());
+  left.OnTeamSlotClick(1);
+  EXPECT_EQ(SentTypes(), std::vector<std::uint32_t>{MSG_EXPEDITION_QUIT_TEAM_REQ}) << "the reply frees the pet";
+
+  // A fallen team pet holds the challenge back; closing calls the cancel action.
+  dialog->GetRightContainer()->OnChallengeClick();
+  EXPECT_EQ(hints.back(), "a team pet fell");
+  EXPECT_FALSE(confirmed);
+  dialog->close();
+  Frames();
+  EXPECT_TRUE(cancelled);
+  EXPECT_FALSE(dialog->IsVisible());
+}
+
+TEST_F(TrainChallengeUITest, TheTeamDialogOffersTheNextLayerUpToTheLastWithItsPetsAndRewards) {
+  EXPECT_EQ(TrainChallengeTwoUI::NextLayer(0), 1u);
+  EXPECT_EQ(TrainChallengeTwoUI::NextLayer(14), 15u);
+  EXPECT_EQ(TrainChallengeTwoUI::NextLayer(15), 15u);
+  EXPECT_EQ(TrainChallengeTwoUI::NextLayer(40), 15u);
+  TrainChallengeTwoUI* dialog = TrainChallengeTwoUI::Instance();
+  ASSERT_NE(dialog, nullptr);
+  dialog->ShowUI(nullptr, nullptr);
+  Frames();
+  EXPECT_FALSE(dialog->IsVisible()) << "no information";
+  // Layer 1 has four pets (two placeholders) and only an item beside its gold.
+  Info(1, 0);
+  dialog->ShowUI(nullptr, nullptr);
+  Frames();
+  TrainChallengeTwoRightContainer& right = *dialog->GetRightContainer();
+  EXPECT_EQ(Text(right.GetLevelLabel()), "Layer 1");
+  EXPECT_EQ(Text(right.GetNameLabel()), "Npc1");
+  for (std::size_t slot = 0; slot < 6; ++slot) EXPECT_EQ(right.IsPetSlotKnown(slot), slot < 4) << slot;
+  ASSERT_EQ(right.GetRewardGrid()->GetCount(), 2);
+  EXPECT_EQ(right.GetRewardGrid()->GetValue(1)->GetRewardItemWidget()->GetRewardItem(), RewardItem(eRewardItemType::eRTT_Item, 2001, 3, 0));
+  EXPECT_TRUE(right.IsChallengeShown());
+  Info(1, 15);
+  dialog->ShowUI(nullptr, nullptr);
+  EXPECT_EQ(Text(right.GetLevelLabel()), "Layer 15");
+  // A Hell run past its two layers: the last card, no challenge.
+  Info(2, 2);
+  dialog->ShowUI(nullptr, nullptr);
+  EXPECT_EQ(Text(right.GetLevelLabel()), "Layer 2");
+  EXPECT_FALSE(right.IsChallengeShown());
+}
+
+TEST_F(TrainChallengeUITest, TheOpponentListShowsTheLadderAndScrollsToTheLayerReached) {
+  EXPECT_EQ(TrainChallengeThreeUI::SpringY(0), -382.0f);
+  EXPECT_EQ(TrainChallengeThreeUI::SpringY(1), -382.0f);
+  EXPECT_EQ(TrainChallengeThreeUI::SpringY(5), 698.0f);
+  TrainChallengeThreeUI* list = TrainChallengeThreeUI::Instance();
+  ASSERT_NE(list, nullptr);
+  list->ShowUI();
+  Frames();
+  EXPECT_FALSE(list->IsVisible()) << "no information keeps it closed";
+  Info(1, 1);
+  list->ShowUI();
+  Frames();
+  ASSERT_TRUE(list->IsVisible());
+  EXPECT_EQ(list->GetNpcGrid()->GetCount(), 15);
+  EXPECT_EQ(Text(list->GetLevelProgressLabel()), "1/15");
+  // A difficulty without rows: an empty ladder.
+  Info(3, 0);
+  list->ShowUI();
+  EXPECT_EQ(list->GetNpcGrid()->GetCount(), 0);
+  EXPECT_EQ(Text(list->GetLevelProgressLabel()), "0/0");
+  list->close();
+  Frames();
+  EXPECT_FALSE(list->IsVisible());
 }
 
 }  // namespace train_challenge_ui_test
