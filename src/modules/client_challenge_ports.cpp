@@ -18,6 +18,7 @@
 #include "modes/gym/gym_mgr.h"
 #include "modes/hunting/manager/hunting_zone_mgr.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
+#include "modes/train/ui/train_challenge_ui.h"
 #include "npc/fight/npc_fight_ports.h"
 #include "npc/object/npc_event_tool.h"
 #include "store/manager/store_tool.h"
@@ -66,6 +67,11 @@ void OpenUIByFunctionTokenType(std::int32_t funcTokenType) {
   // The hunting zone opens on the day information it asks for, not at once.
   if (static_cast<eFunctionTokenType>(funcTokenType) == eFunctionTokenType::eFTT_Hunter && UIMgr::Instance().GetUI("HuntingZoneUI") != nullptr) {
     HuntingZoneUI::ShowUI();
+    return;
+  }
+  // The train challenge opens on its main map, refreshed from the challenge information.
+  if (static_cast<eFunctionTokenType>(funcTokenType) == eFunctionTokenType::eFTT_TrainChallenge && UIMgr::Instance().GetUI("TrainChallengeUI") != nullptr) {
+    if (TrainChallengeUI* train = TrainChallengeUI::Instance()) train->ShowUI(0);
     return;
   }
   const char* name = NativeScreen(funcTokenType);

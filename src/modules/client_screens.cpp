@@ -7,6 +7,9 @@
 #include "activity/luckpool/luck_pool_ui.h"
 #include "modes/entry/challenge_enter_ui.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
+#include "modes/train/ui/train_challenge_three_ui.h"
+#include "modes/train/ui/train_challenge_two_ui.h"
+#include "modes/train/ui/train_challenge_ui.h"
 #include "pvp/arena/ui/arena_new_ui.h"
 #include "pvp/arena/ui/arena_rank_screens.h"
 #include "pvp/arena/ui/arena_reward_screens.h"
@@ -264,6 +267,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<HuntingZoneUI>();
   mgr.RegisterUIType<HuntingActivityInfoUI>();
   mgr.RegisterUIType<HuntingInfoUI>();
+  mgr.RegisterUIType<TrainChallengeUI>();
+  mgr.RegisterUIType<TrainChallengeTwoUI>();
+  mgr.RegisterUIType<TrainChallengeThreeUI>();
   mgr.RegisterUIType<GuideUI>();
   mgr.RegisterUIType<RankUI>();
   mgr.RegisterUIType<RankGeneralUI>();

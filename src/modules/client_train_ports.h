@@ -1,3 +1,3 @@
 #pragma once
-// The train challenge's run driver, installed on the fight manager's events.
+// The train challenge: the run driver on the fight manager's events, and its NPC preview kind.
 void InstallTrainPorts();

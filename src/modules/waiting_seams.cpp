@@ -10,7 +10,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"SettingHooks.openRedeemCodeUI", "shop layer (redeem code screen)"},
       {"ProxyPlayerScreenHooks.invitePlayer", "arena and PvP invitations (InvitePvpMgr.InvitePlayer)"},
       {"IncubatorCenterHosts.openSelectIncubatorEgg", "pet data layer (SelectIncubatorEggUI)"},
-      {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
       {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
       {"MainIconHosts.hasNewerRecruitTodayRwd", "activities (NewerRecruitMgr.GetTodayRwdItemList)"},
       {"ChatModuleHosts.getPlayerInviteCode", "invitations (InviteMgr, the player's invite code)"},

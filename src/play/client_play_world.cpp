@@ -596,11 +596,11 @@ std::optional<std::string> ClientPlayWorld::PetRequest(const std::vector<std::st
   const auto container = [&](std::size_t i) { return static_cast<ePetContainerType>(Number(args.at(i))); };
   const auto held = [&](ePetContainerType c, std::uint32_t pos) { return store.GetPetInfo(c, pos) != nullptr; };
   if (request == "lock") {
-    if (!held(container(1), Number(args.at(2)))) return "no pet at that position";
+    if (!held(container(1), Number(args.at(2)))) return kNoPetAtPosition;
     store.LockPet(container(1), Number(args.at(2)));
   } else if (request == "rename") {
     if (auto refusal = PetNameRule::GetRenameRefusal(args.at(3))) return "refused: " + *refusal;
-    if (!held(container(1), Number(args.at(2)))) return "no pet at that position";
+    if (!held(container(1), Number(args.at(2)))) return kNoPetAtPosition;
     store.Rename(container(1), Number(args.at(2)), args.at(3));
   } else if (request == "switch") {
     if (!held(container(1), Number(args.at(2))) || !held(container(3), Number(args.at(4)))) {
@@ -609,7 +609,7 @@ std::optional<std::string> ClientPlayWorld::PetRequest(const std::vector<std::st
     store.SwitchPet(container(1), Number(args.at(2)), container(3), Number(args.at(4)));
   } else if (request == "release") {
     const PetInfoPtr pet = store.GetPetInfo(container(1), Number(args.at(2)));
-    if (pet == nullptr) return "no pet at that position";
+    if (pet == nullptr) return kNoPetAtPosition;
     releasedPet = pet->petobjid();
     store.ReleasePet(container(1), Number(args.at(2)));
   } else if (request == "toteam") {

@@ -679,7 +679,13 @@ bool PlayRunner::Run(PlayCommand& command) {
         return true;
       }
       if (waited == 0) {
-        if (auto refused = world->PetRequest(command.args)) Fail(command, *refused);
+        if (auto refused = world->PetRequest(command.args)) {
+          if (command.ifHeld && *refused == kNoPetAtPosition) {
+            output("skipped: no pet there");
+            return true;
+          }
+          Fail(command, *refused);
+        }
       }
       return Wait(command, world->PetRequestAnswered(), "the pet store's answer");
     case Kind::Items:

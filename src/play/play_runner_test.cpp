@@ -67,7 +67,7 @@ class FakeWorld final : public IPlayWorld {
   std::vector<std::string> Pets() override { return {"team: empty"}; }
   std::optional<std::string> PetRequest(const std::vector<std::string>& args) override {
     requests.push_back(args);
-    if (args[0] == "lock" && args[2] == "6") return "no pet at that position";
+    if ((args[0] == "lock" || args[0] == "release") && args[2] == "6") return kNoPetAtPosition;
     answered = false;
     return std::nullopt;
   }
@@ -396,6 +396,18 @@ TEST_F(PlayRunnerTest, PetRequestsAreSentOnceAndWaitForTheStoresAnswer) {
   EXPECT_EQ(world->requests.size(), 2u);
   EXPECT_EQ(out, (std::vector<std::string>{"> pet lock 1 1", "> pets", "team: empty", "> pet lock 1 6",
                                            "play: line 3: pet lock 1 6: no pet at that position"}));
+}
+
+// A release "if held" passes over an empty position and still fails on any other refusal.
+TEST_F(PlayRunnerTest, AReleaseIfHeldSkipsAnEmptyPosition) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("pet release 1 6 if held\npets\npet release 1 2 if held"));
+  onFrame = [this](int) { world->answered = true; };
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(world->requests.size(), 2u);
+  EXPECT_EQ(out, (std::vector<std::string>{"> pet release 1 6 if held", "skipped: no pet there", "> pets", "team: empty",
+                                           "> pet release 1 2 if held"}));
+  EXPECT_THROW(PlayScript::Parse("pet lock 1 6 if held"), PlayError) << "only a release";
 }
 
 TEST_F(PlayRunnerTest, ItemActionsStartOnceAndPrintTheServersAnswer) {

@@ -85,6 +85,9 @@ class PlayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The play world's refusal of a pet request naming an empty position.
+inline constexpr const char* kNoPetAtPosition = "no pet at that position";
+
 struct PlayCommand {
   enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Gym, GoldZone, Hunting, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown, Pay, Runes, NpcFight, Daily, Guide, Tower, SevenDay };
 
@@ -103,6 +106,8 @@ struct PlayCommand {
   // tree, click, type: skipped while the path's widget is not shown (its screen closed, the
   // widget missing or hidden): for a panel that shows only on some runs.
   bool ifShown = false;
+  // `pet release <c> <pos> if held`: skipped while no pet stands at the position.
+  bool ifHeld = false;
   // `frames <n> if done`: run only when the last `if open`/`if shown` step was not skipped.
   bool ifDone = false;
   // drag: the pixels moved; click: the offset from the widget's centre, when `offset` is set.

@@ -2416,6 +2416,25 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_TRUE((train + 1)->starts_with("train period ") && (train + 1)->find(" difficulty 0 layers 0 passed 0 ") != std::string::npos &&
                 (train + 1)->find(" left 2 ") != std::string::npos)
         << "run " << run << ": " << *(train + 1);
+    // The train challenge screen: the map's fifteen Normal cards, layer 1 fought from the team
+    // selection and layer 2 from the team dialog, the run holding its pets' hit points.
+    const auto cards = std::find(train, played.end(), "> tree TrainChallengeUI/MainContainer/RightContainer/NewScrollView/Grid");
+    ASSERT_NE(cards, played.end()) << "run " << run;
+    const auto cardsEnd = std::find_if(cards + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+    for (int layer = 1; layer <= 15; ++layer) {
+      const std::string name = (layer < 10 ? "0" : "") + std::to_string(layer);
+      EXPECT_TRUE(std::any_of(cards + 1, cardsEnd, [&name](const std::string& l) { return l.find(" " + name) != std::string::npos; }))
+          << "run " << run << ": card " << name << "\n" << Joined(std::vector<std::string>(cards, cardsEnd));
+    }
+    const auto layerOne = std::find(cardsEnd, played.end(), "> state train");
+    ASSERT_NE(layerOne, played.end()) << "run " << run;
+    ASSERT_GT(std::distance(layerOne, played.end()), 2) << "run " << run;
+    EXPECT_TRUE((layerOne + 1)->starts_with("train period 2 difficulty 1 layers 1 ")) << "run " << run << ": " << *(layerOne + 1);
+    EXPECT_TRUE((layerOne + 2)->starts_with("team pet ")) << "run " << run << ": " << *(layerOne + 2);
+    const auto layerTwo = std::find(layerOne + 1, played.end(), "> state train");
+    ASSERT_NE(layerTwo, played.end()) << "run " << run;
+    ASSERT_NE(layerTwo + 1, played.end()) << "run " << run;
+    EXPECT_TRUE((layerTwo + 1)->starts_with("train period 2 difficulty 1 layers 2 ")) << "run " << run << ": " << *(layerTwo + 1);
     // The detective script keeps the three slots the server offered on entering the world.
     const auto detective = std::find(played.begin(), played.end(), "> state detective");
     ASSERT_NE(detective, played.end()) << "run " << run;

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "core/loop/return_main_scene_mgr.h"
 #include "core/loop/stage_mgr.h"
 #include "engine/log/log.h"
 #include "modes/train/manager/expedition_mgr.h"
+#include "modes/train/ui/train_challenge_two_ui.h"
+#include "modes/train/ui/train_challenge_ui.h"
 #include "net/manager/net_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "proto/msg_types.h"
@@ -25,9 +26,12 @@ void ExpeditionRunFlow::Install() {
   fight.OnExpeditionFightStartAction.Add(this, &ExpeditionRunFlow::onFightStart);
   fight.OnFightResultAction.Add(this, &ExpeditionRunFlow::onFightResult);
   fight.OnQuitFightAction.Add(this, &ExpeditionRunFlow::onQuitFight);
+  StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &ExpeditionRunFlow::onSwitchGameStageSuccess);
 }
 
 void ExpeditionRunFlow::Uninstall() {
+  afterResult = AfterResult::None;
+  if (StageMgr::HasInstance()) StageMgr::Instance().OnSwitchGameStageSuccessAction.RemoveOwner(this);
   if (!ExpeditionFightMgr::HasInstance()) return;
   ExpeditionFightMgr& fight = ExpeditionFightMgr::Instance();
   fight.OnExpeditionFightStartAction.RemoveOwner(this);
@@ -96,32 +100,71 @@ std::optional<std::string> ExpeditionRunFlow::QuitTeamReq(std::uint64_t _petId) 
 }
 
 void ExpeditionRunFlow::onFightStart(const std::shared_ptr<ExpeditionFightMgr::NpcCfgList>&) {
-  const ExpeditionNpcConfig* next = ExpeditionFightMgr::Instance().GetNextNpcCfg();
-  if (next == nullptr) {
+  if (ExpeditionFightMgr::Instance().GetNextNpcCfg() == nullptr) {
     // Every layer of the ladder is beaten: nothing to fight, so the fight scene is left at once.
     ELOG_INFO("train challenge: no opponent after layer {}", ExpeditionMgr::Instance().GetPassLevel());
-    quitFightScene();
+    leaveRun();
     return;
+  }
+  showTeamDialog();
+}
+
+void ExpeditionRunFlow::showTeamDialog() {
+  TrainChallengeTwoUI* dialog = TrainChallengeTwoUI::Instance();
+  if (dialog == nullptr) {
+    // A build without the dialog fights the next layer at once.
+    FightNextNpc();
+    return;
+  }
+  dialog->ShowUI([this] { FightNextNpc(); }, [this] { leaveRun(); });
+}
+
+std::optional<std::string> ExpeditionRunFlow::FightNextNpc() {
+  const ExpeditionNpcConfig* next = ExpeditionFightMgr::Instance().GetNextNpcCfg();
+  if (next == nullptr) {
+    leaveRun();
+    return Refuse("layer fight", "no opponent left on the ladder");
   }
   fightingNpcCfgId = next->ID;
   pb::MsgExpeditionFightNpcReq req;
   req.set_npccfgid(next->ID);
   NetMgr::Instance().SendMsg(MSG_EXPEDITION_FIGHTNPC_REQ, req);
+  return std::nullopt;
 }
 
 void ExpeditionRunFlow::onFightResult(const pb::MsgExpeditionFightResultSync& _result) {
   if (_result.npccfgid() != fightingNpcCfgId) return;
   fightingNpcCfgId = 0;
-  StageMgr& stage = StageMgr::Instance();
-  if (stage.IsMainSceneAndNoInSwitching()) {
-    quitFightScene();
-    return;
-  }
-  // The battle's result screen still shows: the run rests once the player is back in the world.
-  ReturnMainSceneMgr::Instance().SetReturnMainSceneAction([this] { quitFightScene(); });
+  const ExpeditionNpcConfig* fought = ExpeditionNpcConfigMgr::Instance().GetConfig(_result.npccfgid());
+  // A won layer below the last goes on from the team dialog; a lost one or the last ends the rest.
+  const bool goesOn = _result.iswin() && fought != nullptr && fought->NpcIndex < kLastLayer;
+  afterResult = goesOn ? AfterResult::TeamDialog : AfterResult::Leave;
+  if (StageMgr::Instance().IsMainSceneAndNoInSwitching()) runAfterResult();
+  // Otherwise the battle's result screen still shows: the step waits for the main stage. Not the
+  // return-to-world step, which the screens keep for their own reopening.
 }
 
-void ExpeditionRunFlow::onQuitFight() { fightingNpcCfgId = 0; }
+void ExpeditionRunFlow::runAfterResult() {
+  const AfterResult step = afterResult;
+  afterResult = AfterResult::None;
+  if (step == AfterResult::TeamDialog) showTeamDialog();
+  if (step == AfterResult::Leave) leaveRun();
+}
+
+void ExpeditionRunFlow::onSwitchGameStageSuccess(eGameStage _current, eGameStage) {
+  if (_current != eGS_Main || afterResult == AfterResult::None) return;
+  runAfterResult();
+}
+
+void ExpeditionRunFlow::onQuitFight() {
+  fightingNpcCfgId = 0;
+  afterResult = AfterResult::None;
+}
+
+void ExpeditionRunFlow::leaveRun() {
+  quitFightScene();
+  if (TrainChallengeUI* ui = TrainChallengeUI::Instance()) ui->ShowUI(0);
+}
 
 void ExpeditionRunFlow::quitFightScene() {
   if (!ExpeditionFightMgr::Instance().IsInFight()) return;

@@ -11,6 +11,11 @@
 #include "modes/train/manager/expedition_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/pet_test_support.h"
+#include "config/framework/config_utility.h"
+#include "config/tables/text_config.h"
+#include "engine/ui/ui_widget.h"
+#include "modes/train/ui/train_challenge_two_ui.h"
+#include "modes/train/ui/train_challenge_ui.h"
 #include "proto/msg_types.h"
 
 namespace {
@@ -19,14 +24,19 @@ const std::vector<std::string> kLadderHeader = {"ID",     "PeriodNumber", "Diffc
                                              "Model",  "Location",     "Rotation",  "FightEffectId", "GetExp",
                                              "GetGold", "GetDiamond",  "ItemId",    "ItemNumber"};
 
-// The driver between both managers and a loopback server, over a three-layer Normal ladder
-// (NPCs 101 to 103 of period 1); pet 7 is in the team and pet 8 in the bag.
+// The driver between both managers, the team dialog and a loopback server, over a Normal ladder of
+// layers 1 to 3 and 15 (NPCs 101 to 103 and 115 of period 1); pet 7 is in the team, pet 8 in the bag.
 class ExpeditionRunFlowTest : public NetScreenFixture {
  protected:
   void SetUp() override {
+    UIMgr::Instance().RegisterUIType<TrainChallengeTwoUI>();
+    UIMgr::Instance().RegisterUIType<TrainChallengeUI>();
     NetScreenFixture::SetUp();
+    Messages("TrainChallengeTwoRightContainer_2\tLayer {0}\n");
+    ConfigUtility::FilleConfig<std::string, ConstValueConfig>("n\nID\tValue\nExpeditionPetTeam_TotalPetNumber\t9\nExpeditionDayResetTimes\t2\n",
+                                                             ConstValueConfigMgr::Instance().config, "ConstValue");
     std::vector<std::vector<std::string>> rows;
-    for (int layer = 1; layer <= 3; ++layer) {
+    for (const int layer : {1, 2, 3, 15}) {
       rows.push_back({std::to_string(100 + layer), "1", "eEDT_Normal", std::to_string(layer), "n", "m", "0;0;0", "0;0;0", "1",
                       "10", "20", "0", "0", "0"});
     }
@@ -58,6 +68,25 @@ class ExpeditionRunFlowTest : public NetScreenFixture {
     info.set_todayresetnumber(0);
     Receive(MSG_EXPEDITION_INFO_SYNC, info);
   }
+  // The run's pets as (id, hit points), all in the team.
+  static void RunPets(const std::vector<std::pair<std::uint64_t, std::uint32_t>>& pets) {
+    pb::MsgExpeditionPetDataSync sync;
+    for (const auto& [id, hp] : pets) {
+      sync.add_petteamid(id);
+      auto* data = sync.add_petdata();
+      data->set_petid(id);
+      data->set_curhp(hp);
+    }
+    Receive(MSG_EXPEDITION_PETDATA_SYNC, sync);
+  }
+  static TrainChallengeTwoUI& Dialog() {
+    TrainChallengeTwoUI* dialog = TrainChallengeTwoUI::Instance();
+    EXPECT_NE(dialog, nullptr);
+    return *dialog;
+  }
+  void Frames(int n = 3) {
+    for (int i = 0; i < n; ++i) clock.Step(0.1f);
+  }
   static void EnterFightScene() {
     pb::MsgExpeditionEnterFightSceneSync sync;
     sync.set_timeperiod(1);
@@ -84,25 +113,76 @@ class ExpeditionRunFlowTest : public NetScreenFixture {
   }
 };
 
-TEST_F(ExpeditionRunFlowTest, EachFightSceneAsksForTheNextNpcAndItsResultRestsTheRunBackInTheWorld) {
+TEST_F(ExpeditionRunFlowTest, TheTeamDialogOffersEachLayerAndEachResultDecidesWhatFollows) {
   Info(1);
+  RunPets({{7, 30}, {8, 30}});
   EnterFightScene();
+  EXPECT_TRUE(Sent().empty()) << "the dialog asks first";
+  TrainChallengeTwoUI& dialog = Dialog();
+  ASSERT_TRUE(dialog.IsVisible());
+  EXPECT_EQ(dialog.GetRightContainer()->GetLevelLabel()->text(), "Layer 2");
+  dialog.GetRightContainer()->OnChallengeClick();
+  Frames();
   EXPECT_EQ(Sent(), std::vector<std::string>{"209016 102"});
+  EXPECT_FALSE(dialog.IsVisible());
+
+  // A screen's return step, left before the fight, stays the screen's.
+  bool screenReturned = false;
+  ReturnMainSceneMgr::Instance().SetReturnMainSceneAction([&screenReturned] { screenReturned = true; });
   Result(101, true);
   EXPECT_TRUE(Sent().empty()) << "another NPC's result";
   Result(102, true);
-  EXPECT_TRUE(Sent().empty()) << "the battle's result screen still shows";
+  Info(2);
+  Frames();
+  EXPECT_FALSE(dialog.IsVisible()) << "the battle's result screen still shows";
+  StageMgr::Instance().OnSwitchGameStageSuccessAction.Invoke(eGS_Fight, eGS_Main);
+  EXPECT_FALSE(dialog.IsVisible()) << "not back in the main stage yet";
+  StageMgr::Instance().OnSwitchGameStageSuccessAction.Invoke(eGS_Main, eGS_Fight);
+  Frames();
+  ASSERT_TRUE(dialog.IsVisible()) << "a won layer offers the next";
+  EXPECT_EQ(dialog.GetRightContainer()->GetLevelLabel()->text(), "Layer 3");
+  EXPECT_TRUE(Sent().empty());
   ReturnMainSceneMgr::Instance().HanleReturnMainSceneAction();
-  EXPECT_EQ(Sent(), std::vector<std::string>{"209008"});
-  Receive(MSG_EXPEDITION_QUIT_BATTLE_RES, pb::MsgExpeditionQuitBattleRes());
-  ReturnMainSceneMgr::Instance().HanleReturnMainSceneAction();
-  EXPECT_TRUE(Sent().empty()) << "the step ran once";
-  EXPECT_EQ(ExpeditionRunFlow::Instance().GetFightingNpcCfgId(), 0u);
+  EXPECT_TRUE(screenReturned);
 
+  // Cancel leaves the fight scene and shows the main map.
+  dialog.close();
+  Frames();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"209008"});
+  EXPECT_FALSE(dialog.IsVisible());
+  ASSERT_NE(TrainChallengeUI::Instance(), nullptr);
+  EXPECT_TRUE(TrainChallengeUI::Instance()->IsVisible());
+}
+
+TEST_F(ExpeditionRunFlowTest, ALostLayerAndTheLastLayerLeaveTheRun) {
+  struct Case {
+    const char* what;
+    std::uint32_t curLevel;
+    std::uint32_t npc;
+    bool win;
+  };
+  for (const Case c : {Case{"a lost layer", 1, 102, false}, Case{"the last layer won", 14, 115, true}}) {
+    SCOPED_TRACE(c.what);
+    Info(c.curLevel);
+    RunPets({{7, 30}});
+    EnterFightScene();
+    Frames();
+    Dialog().GetRightContainer()->OnChallengeClick();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"209016 " + std::to_string(c.npc)});
+    Result(c.npc, c.win);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Invoke(eGS_Main, eGS_Fight);
+    Frames();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"209008"});
+    EXPECT_FALSE(Dialog().IsVisible());
+    EXPECT_TRUE(TrainChallengeUI::Instance()->IsVisible());
+    TrainChallengeUI::Instance()->SetVisible(false, false);
+    Frames();
+  }
   // Past the ladder's last layer there is nothing to fight: the fight scene is left at once.
-  Info(3);
+  Info(15);
   EnterFightScene();
   EXPECT_EQ(Sent(), std::vector<std::string>{"209008"});
+  EXPECT_FALSE(Dialog().IsVisible());
 }
 
 TEST_F(ExpeditionRunFlowTest, RequestsWithoutTheirStateAreRefusedOnTheClient) {

@@ -638,6 +638,18 @@ void ServerTrain::NpcPetInfo(Session& session) {
   session.Send(MSG_EXPEDITION_NPCPETINFO_RES, res);
 }
 
+void ServerTrain::EndRun(std::uint64_t role) {
+  Run run = Load(role);
+  run.difficulty = 0;
+  run.period = 0;
+  run.layers = 0;
+  run.fightNpc = 0;
+  run.pets.clear();
+  ServerDb::Transaction tx(ctx.db);
+  Save(role, run);
+  tx.Commit();
+}
+
 void ServerTrain::SetBest(std::uint64_t role, std::uint32_t difficulty, std::uint32_t layer) {
   Run run = Load(role);
   run.best[difficulty - 1] = std::min(layer, kLayers);
@@ -700,9 +712,9 @@ ServerTrain& RegisterTrainFeature(ServerContext& ctx, ServerPets& pets, ServerCu
   ctx.handlers.Handle<pb::MsgExpeditionNpcPetInfoReq>(
       L::Gate, MSG_EXPEDITION_NPCPETINFO_REQ, Needs::InWorld,
       [&train](Session& s, const pb::MsgExpeditionNpcPetInfoReq&) { train.NpcPetInfo(s); });
-  ctx.devCommands.Add("train", "train period <n>|best <difficulty> <layer>", Needs::InWorld,
+  ctx.devCommands.Add("train", "train period <n>|best <difficulty> <layer>|end", Needs::InWorld,
                       [&train](Session& session, const DevCommands::Args& args) {
-                        const std::string usage = "train period <n>|best <difficulty> <layer>";
+                        const std::string usage = "train period <n>|best <difficulty> <layer>|end";
                         if (args.empty()) throw DevCommandError(usage);
                         if (args[0] == "period") {
                           const auto period = DevCommands::Number(args, 1, usage);
@@ -713,6 +725,9 @@ ServerTrain& RegisterTrainFeature(ServerContext& ctx, ServerPets& pets, ServerCu
                           const auto layer = DevCommands::Number(args, 2, usage);
                           if (difficulty < 1 || difficulty > ServerTrain::kDifficulties || layer < 0) throw DevCommandError(usage);
                           train.SetBest(session.roleDbid, static_cast<std::uint32_t>(difficulty), static_cast<std::uint32_t>(layer));
+                        } else if (args[0] == "end") {
+                          train.EndRun(session.roleDbid);
+                          train.PushPets(session);
                         } else {
                           throw DevCommandError(usage);
                         }

@@ -84,6 +84,8 @@ class ServerTrain {
   std::function<void()> OnFightEnd(Session& session, const NpcBattleEnd& end);
   // The developer's set-up: the best layer of a difficulty.
   void SetBest(std::uint64_t role, std::uint32_t difficulty, std::uint32_t layer);
+  // Ends the run under way as if it never began: no reset is counted, the best layers stay.
+  void EndRun(std::uint64_t role);
 
  private:
   void Save(std::uint64_t role, const Run& run);

@@ -374,4 +374,27 @@ TEST_F(TrainTest, ALostLayerKeepsTheRunUntilItIsReset) {
   EXPECT_TRUE(c->WaitForFrame(MSG_EXPEDITION_RESET_RES));
 }
 
+// The developer's end of a run: the run and its pets go, no reset is counted, the best layer stays.
+TEST_F(TrainTest, TheDeveloperEndOfARunCountsNoReset) {
+  auto c = Player("Hal", {{1, 30}});
+  Start(*c, {ids[0]});
+  ASSERT_TRUE(Fight(*c, 101));
+  ASSERT_TRUE(c->WaitFor<pb::MsgExpeditionFightResultSync>(MSG_EXPEDITION_FIGHTRESULT_SYNC));
+  const auto fought = c->WaitFor<pb::MsgExpeditionInfoSync>(MSG_EXPEDITION_INFO_SYNC);
+  ASSERT_TRUE(fought);
+  ASSERT_TRUE(c->WaitFor<pb::MsgExpeditionPetDataSync>(MSG_EXPEDITION_PETDATA_SYNC));
+  Gm(*c, "train end");
+  const auto info = c->WaitFor<pb::MsgExpeditionInfoSync>(MSG_EXPEDITION_INFO_SYNC);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->diffculty(), 0u);
+  EXPECT_EQ(info->curlevel(), 0u);
+  EXPECT_EQ(info->todayresetnumber(), 0u);
+  EXPECT_EQ(info->passmaxlayer(0), fought->passmaxlayer(0));
+  const auto pets = c->WaitFor<pb::MsgExpeditionPetDataSync>(MSG_EXPEDITION_PETDATA_SYNC);
+  ASSERT_TRUE(pets);
+  EXPECT_EQ(pets->petdata_size(), 0);
+  // A new run starts at once.
+  Start(*c, {ids[0]});
+}
+
 }  // namespace

@@ -1,0 +1,1 @@
+client_bench(train_formation_bench client_modes)
