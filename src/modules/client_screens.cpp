@@ -24,6 +24,7 @@
 #include "store/ui/quick_month_card_ui.h"
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
+#include "activity/ui/activity2_ui.h"
 #include "pet/growth/degree/degree_screens.h"
 #include "pet/growth/intimacy/intimacy_screens.h"
 #include "item/ui/item_add_pet_exp_ui.h"
@@ -177,6 +178,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<CurrencyUI>();
   mgr.RegisterUIType<QuickMonthCardUI>();
   mgr.RegisterUIType<ActivityUI>();
+  mgr.RegisterUIType<Activity2UI>();
   mgr.RegisterUIType<ActivityDescUI>();
   mgr.RegisterUIType<LuckPoolUI>();
   mgr.RegisterUIType<StoreUI>();

@@ -305,6 +305,7 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (type == MSG_DAYPAYACCMULATE_REQ) record("sent day-pay reward claim");
       if (type == MSG_GROWTHFUND_GETRWD_REQ) record("sent growth fund claim");
       if (type == MSG_DAILYPAYREWARD_GETREWARD_REQ) record("sent daily pay box claim");
+      if (type == MSG_FESTIVALPAY_GETRWD_REQ) record("sent festival claim");
     });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received fashion owned"); });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received fashion bought"); });
@@ -331,6 +332,14 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     NetMgr::Instance().RegMsgAction(MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES,
                                     [record](NetMsgData) { record("received nature chosen"); });
     NetMgr::Instance().RegMsgAction(MSG_DROPITEM_PICKITEM_RES, [record](NetMsgData) { record("received drop picked"); });
+    NetMgr::Instance().RegMsgAction(MSG_FESTIVALPAY_GETRWD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgFestivalPayGetRwdRes>(data);
+      if (res) record(fmt::format("received festival claimed group {} row {}", res->rwdtype(), res->rwdid()));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_FESTIVALPAY_REWARDTYPE_INFO_SYNC, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgFestivalPayRewardTypeInfoRes>(data);
+      if (res) record(fmt::format("received festival state group {}", res->rewardtype()));
+    });
     NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_ENTER_RES, [record](NetMsgData) { record("received zone entered"); });
     NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_EXIT_RES, [record](NetMsgData) { record("received zone left"); });
     NetMgr::Instance().RegMsgAction(MSG_STORE_BUY_ITEM_RES, [record](NetMsgData data) {
