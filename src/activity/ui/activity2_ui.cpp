@@ -20,6 +20,7 @@
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "proto/activity.pb.h"
 #include "ui/dialog/ui_dialog_hooks.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_context_mgr.h"
 #include "ui/ui_mgr.h"
 #include "ui/widgets/widget_tools.h"
