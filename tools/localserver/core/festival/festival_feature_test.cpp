@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,13 @@ constexpr std::uint32_t kFestRow60 = 1;
 constexpr std::uint32_t kFestPoint60 = 101;
 constexpr std::uint32_t kFestPointRMB = 7;
 constexpr std::uint32_t kFestGold = 1;
+constexpr std::uint32_t kFestPointFree = 11;
+
+// A team pet and sure balls, for the catch.
+void FestivalKit(LocalServerOptions& o) {
+  o.demoPets = {{4, 5}};
+  o.demoItems = {{100003, 3}};
+}
 
 class FestivalFeatureTest : public ::testing::Test {
  protected:
@@ -77,7 +85,7 @@ class FestivalFeatureTest : public ::testing::Test {
   }
   std::uint64_t Amount(std::uint32_t type) { return CurrencyStore(harness.Server().Db()).Amount(role, type); }
 
-  LocalServerHarness harness;
+  LocalServerHarness harness{FestivalKit};
   std::unique_ptr<ScriptClient> client;
   std::uint64_t role = 0;
   std::uint64_t account = 0;
@@ -138,6 +146,18 @@ TEST_F(FestivalFeatureTest, AFestivalRowSpendsItsPointsAndIsRefusedWhenShortOrSo
   EXPECT_EQ(Item(*soldOut, 102)->hadgetnumber(), 5u);
   EXPECT_EQ(Item(*soldOut, 102)->cangetnumber(), 0u);
   EXPECT_FALSE(Claim(2, 101)) << "a row names its own group";
+}
+
+// The festival's welfare entry for catches (5 free points each, in the shipped schedule).
+TEST_F(FestivalFeatureTest, ACatchDuringTheFestivalGrantsTheWelfaresFreePoints) {
+  const std::uint64_t before = Amount(kFestPointFree);
+  const auto caught = client->CatchWildWithSureBall(14, 3);
+  ASSERT_TRUE(caught);
+  ASSERT_EQ(caught->fightresult(), 5u) << "not caught";
+  EXPECT_EQ(Amount(kFestPointFree), before + 5);
+  const auto log = CurrencyStore(harness.Server().Db()).LogOf(role);
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& row) { return row.type == kFestPointFree && row.reason == "festival"; }));
+  EXPECT_EQ(Amount(kFestPointRMB), 0u) << "free points only";
 }
 
 }  // namespace
