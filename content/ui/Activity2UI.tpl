@@ -664,7 +664,8 @@
                  "type": "UILabel",
                  "text": "",
                  "width": 160,
-                 "height": 32
+                 "height": 32,
+                 "supportEncoding": true
                 }
                ]
               }
@@ -1574,7 +1575,8 @@
                  "type": "UILabel",
                  "text": "",
                  "width": 160,
-                 "height": 32
+                 "height": 32,
+                 "supportEncoding": true
                 }
                ]
               }

@@ -7613,7 +7613,8 @@
                  "type": "UILabel",
                  "text": "",
                  "width": 160,
-                 "height": 32
+                 "height": 32,
+                 "supportEncoding": true
                 }
                ]
               }

@@ -343,6 +343,7 @@ TEST_F(FestivalPanelsTest, FestivalRowsAreSoldOutAtTheirLimitClaimableWithThePoi
     ASSERT_NE(w.GetPayItem(), nullptr);
   }
   EXPECT_EQ(FestOrder(panel.GetGrid()), (std::vector<std::string>{"99998", "99996", "-3", "-900001", "-900005"}));
+  EXPECT_EQ(panel.GetItemList()[1]->GetTimesLabel()->printedText(), "2/3") << "the label reads the client's own colours";
   EXPECT_TRUE(panel.IsHaveRedPoint());
 
   // The get button asks first; only yes sends the claim.
@@ -395,6 +396,11 @@ TEST_F(FestivalWindowTest, GroupsZeroOneAndThreeMakeFourTabsAndPagesNamedByTheGr
                                                  {"Exchange", "Gifts", "Treasures"})}));
   EXPECT_EQ(TabNames(), (std::vector<std::string>{"290000:Exchange", "290001:Gifts", "290002:Treasures", "290003:"}))
       << "a group without a text gets an empty name";
+  Receive(MSG_ACTIVITY_INFO_RES, List({FestTexts(Activity(29, true, 1, {FestRow(0, 1, {}, 0.99f, 60, 5), Reward(1, 2, {Thing(1, 5)}, 10, 1),
+                                                                    Reward(3, 3, {Thing(1, 5)}, 10, 1)}),
+                                                 {"[ff0000]Exchange[-]", "Gifts", "Treasures"})}));
+  EXPECT_EQ(Tabs().GetActivityTabWidet(A::eATYT_FestivalPay, 0)->GetSelectLabel()->printedText(), "[ff0000]Exchange[-]")
+      << "a server text is no markup";
   const auto& pages = ui->GetActivityModule(A::eATYT_FestivalPay);
   ASSERT_EQ(pages.size(), 4u);
   EXPECT_NE(dynamic_cast<ActivityOnePayUIModule*>(pages[0].get()), nullptr);
