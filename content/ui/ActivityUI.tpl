@@ -10223,6 +10223,362 @@
          ]
         }
        ]
+      },
+      {
+       "name": "ItemContainer",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "children": [
+        {
+         "name": "ScrollView",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIPanel",
+           "depth": 22
+          },
+          {
+           "type": "UIScrollView",
+           "movement": "Vertical"
+          }
+         ],
+         "children": [
+          {
+           "name": "Grid",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UIGrid",
+             "arrangement": "Vertical",
+             "cellWidth": 1200,
+             "cellHeight": 150,
+             "sorting": "Alphabetic"
+            }
+           ]
+          },
+          {
+           "name": "DayPayItem",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 1200,
+             "height": 140,
+             "spriteName": "Activity_RowBg"
+            }
+           ],
+           "children": [
+            {
+             "name": "TitleLabel",
+             "position": [
+              -480,
+              0,
+              0
+             ],
+             "children": [
+              {
+               "name": "ValueLabel",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "width": 220,
+                 "height": 36
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemContainer",
+             "position": [
+              -120,
+              0,
+              0
+             ],
+             "children": [
+              {
+               "name": "ScrollView",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UIPanel",
+                 "depth": 23
+                }
+               ],
+               "children": [
+                {
+                 "name": "Grid",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UIGrid",
+                   "arrangement": "Horizontal",
+                   "cellWidth": 120,
+                   "cellHeight": 120
+                  }
+                 ]
+                },
+                {
+                 "name": "RwdItemButton",
+                 "position": [
+                  0,
+                  0,
+                  0
+                 ],
+                 "components": [
+                  {
+                   "type": "UISprite",
+                   "width": 100,
+                   "height": 100
+                  },
+                  {
+                   "type": "UICollider"
+                  },
+                  {
+                   "type": "UIButton"
+                  }
+                 ],
+                 "children": [
+                  {
+                   "name": "SelectSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 110,
+                     "height": 110,
+                     "spriteName": "ButtonYellow"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "BgSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100
+                    }
+                   ]
+                  },
+                  {
+                   "name": "ItemSprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 90,
+                     "height": 90
+                    }
+                   ]
+                  },
+                  {
+                   "name": "QualitySprite",
+                   "position": [
+                    0,
+                    0,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 100,
+                     "height": 100,
+                     "spriteName": "djk1"
+                    }
+                   ]
+                  },
+                  {
+                   "name": "PiecesSprite",
+                   "position": [
+                    -35,
+                    35,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UISprite",
+                     "width": 30,
+                     "height": 30
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NumberLabel",
+                   "position": [
+                    20,
+                    -35,
+                    0
+                   ],
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 80,
+                     "height": 24,
+                     "fontSize": 20
+                    }
+                   ]
+                  },
+                  {
+                   "name": "NameLabel",
+                   "position": [
+                    0,
+                    -70,
+                    0
+                   ],
+                   "active": false,
+                   "components": [
+                    {
+                     "type": "UILabel",
+                     "width": 120,
+                     "height": 24,
+                     "fontSize": 18
+                    }
+                   ]
+                  }
+                 ]
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "ButtonContainer",
+             "position": [
+              480,
+              0,
+              0
+             ],
+             "children": [
+              {
+               "name": "GoButton",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 180,
+                 "height": 70,
+                 "spriteName": "ButtonBlue"
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ]
+              },
+              {
+               "name": "GetButton",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 180,
+                 "height": 70,
+                 "spriteName": "ButtonYellow"
+                },
+                {
+                 "type": "UICollider"
+                },
+                {
+                 "type": "UIButton"
+                }
+               ]
+              },
+              {
+               "name": "GetRwdSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 120,
+                 "height": 80,
+                 "spriteName": "Activity_Got"
+                }
+               ]
+              },
+              {
+               "name": "GetTimes",
+               "position": [
+                0,
+                -50,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "",
+                 "width": 160,
+                 "height": 32,
+                 "supportEncoding": true
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
       }
      ]
     },

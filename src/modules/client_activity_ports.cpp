@@ -18,6 +18,9 @@
 #include "activity/ui/charge_reward_panels.h"
 #include "activity/ui/daily_pay_panels.h"
 #include "activity/ui/activity_rank_ui_modules.h"
+#include "activity/ui/festival_panels.h"
+#include "activity/manager/festival_pay_mgr.h"
+#include "ui/dialog/ui_dialog_hooks.h"
 #include "activity/ui/welfare_panels.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/main_ui_ports.h"
@@ -149,6 +152,11 @@ void InstallActivityPorts() {
   RegisterChargeRewardPanels();
   RegisterDailyPayPanels();
   RegisterRankPanels();
+  RegisterFestivalPanels();
+  // The festival point icons are named by the running festival's group texts.
+  UIDialogHooks& festivalDialogs = UIDialogHooks::Instance();
+  if (!festivalDialogs.festivalPayRMBSprite) festivalDialogs.festivalPayRMBSprite = [] { return FestivalPayMgr::Instance().GetFestivalPayRMBSprite(); };
+  if (!festivalDialogs.festivalPayFreeSprite) festivalDialogs.festivalPayFreeSprite = [] { return FestivalPayMgr::Instance().GetFestivalPayFreeSprite(); };
   PlayerInfoPorts& info = PlayerInfoPorts::Instance();
   if (!info.isGrowthFundBuyed) info.isGrowthFundBuyed = [] { return GrowthFundMgr::Instance().IsBuyed(); };
   // The signed day's reward screen, doubled from the day's VIP level.

@@ -14,6 +14,7 @@
 #include "item/manager/item_mgr.h"
 #include "login/login_host.h"
 #include "login/login_mgr.h"
+#include "mainui/hud/icons/main_icon_ports.h"
 #include "modules/client_ports.h"
 #include "modules/waiting_seams.h"
 #include "net/manager/net_mgr.h"
@@ -251,8 +252,8 @@ TEST_F(ClientHostsTest, TheSeamAuditNamesAnUnlistedDefaultAndAFilledListedSeam) 
   EXPECT_FALSE(has(quit));
   UIDialogHooks::Instance().quitApplication = nullptr;
   EXPECT_TRUE(has(quit));
-  UIDialogHooks::Instance().festivalPayRMBSprite = [] { return std::string("pay"); };
-  EXPECT_TRUE(has("UIDialogHooks.festivalPayRMBSprite is filled but still on the waiting list"));
+  MainIconHosts::Instance().hasNewerRecruitTodayRwd = [] { return true; };
+  EXPECT_TRUE(has("MainIconHosts.hasNewerRecruitTodayRwd is filled but still on the waiting list"));
 }
 
 }  // namespace

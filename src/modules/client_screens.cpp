@@ -31,6 +31,7 @@
 #include "activity/ui/activity_desc_ui.h"
 #include "activity/ui/activity_ui.h"
 #include "activity/ui/rank_pay_exchange_ui.h"
+#include "activity/ui/activity2_ui.h"
 #include "pet/growth/degree/degree_screens.h"
 #include "pet/growth/intimacy/intimacy_screens.h"
 #include "item/ui/item_add_pet_exp_ui.h"
@@ -186,6 +187,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<CurrencyUI>();
   mgr.RegisterUIType<QuickMonthCardUI>();
   mgr.RegisterUIType<ActivityUI>();
+  mgr.RegisterUIType<Activity2UI>();
   mgr.RegisterUIType<ActivityDescUI>();
   mgr.RegisterUIType<RankPayExchangeUI>();
   mgr.RegisterUIType<LuckPoolUI>();

@@ -23,6 +23,7 @@
 #include "activity/manager/daily_pay_reward_mgr.h"
 #include "activity/manager/miraso_reward_mgr.h"
 #include "activity/manager/one_pay_mgr.h"
+#include "activity/manager/festival_pay_mgr.h"
 #include "assets/update/res_full_warn_mgr.h"
 #include "battle/catch/throw_jl_ball_mgr.h"
 #include "battle/manager/fight_mgr.h"
@@ -285,7 +286,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"CommonRewardMgr", Bind<CommonRewardMgr>},
     {"FieldPetMgr", Bind<FieldPetMgr>},
     {"OnePayMgr", Bind<OnePayMgr>},
-    {"FestivalPayMgr", nullptr},
+    {"FestivalPayMgr", Bind<FestivalPayMgr>},
     {"CrossPvpLeagueMgr", Bind<CrossPvpLeagueMgr>},
     {"FatigueMgr", Bind<FatigueMgr>},
     {"OpenGameADMgr", nullptr},

@@ -326,12 +326,12 @@ TEST_F(UIMgrTest, AStageSwitchHidesStackedScreensAndClosesAllOnLoginOrFight) {
 TEST_F(UIMgrTest, StartUpListsAndBundleNames) {
   UIInitMgr& init = UIInitMgr::Instance();
   EXPECT_EQ(init.GetPreLoadUIList().size(), 13u);
-  ASSERT_EQ(init.GetEnterGameLoadUIList().size(), 58u);
+  ASSERT_EQ(init.GetEnterGameLoadUIList().size(), 59u);
   // The battle's result screens load on their first open, as the battle information screen does.
   const std::vector<std::string>& names = UIInitMgr::EnterGameUINames();
   EXPECT_EQ(names.front(), "InvitePvpUI");
   EXPECT_EQ(names[14], "RewardFlyUI");
-  EXPECT_EQ(names.back(), "HuntingZoneCatchUI");
+  EXPECT_EQ(names.back(), "Activity2UI");
   for (const char* late : {"FightResultUI", "FightFinishChangePetlvUI", "FightInfoUI"}) {
     EXPECT_EQ(std::find(names.begin(), names.end(), late), names.end()) << late;
   }

@@ -2637,6 +2637,12 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       if (l->find(" BlinkObject") != std::string::npos && l->find("(inactive)") == std::string::npos) lit.push_back(cell);
     }
     EXPECT_EQ(lit, std::vector<std::string>{(wheelAfter + 7)->substr((wheelAfter + 7)->rfind(' ') + 1)}) << "run " << run << "\n" << Joined(played);
+    // The festival's exchange takes the run's store payment once (the claim's answer, then the
+    // exchange's state), and its points buy the gifts page's first row.
+    const auto festivalClaim = std::find(road.begin(), road.end(), "received festival claimed group 0 row 1");
+    ASSERT_NE(festivalClaim, road.end()) << "run " << run << "\n" << Joined(road);
+    EXPECT_NE(std::find(festivalClaim, road.end(), "received festival state group 0"), road.end()) << "run " << run;
+    EXPECT_NE(std::find(festivalClaim, road.end(), "received festival claimed group 1 row 101"), road.end()) << "run " << run;
     engine::InstanceRegistry::ResetAll();
     // An hour between two sittings.
     *frames += 3600 * 60;
@@ -4198,6 +4204,20 @@ TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServe
   for (auto line = cells + 1; line != played.end() && line->starts_with("       "); ++line) {
     EXPECT_EQ(line->find("SelectedSprite [sprite"), std::string::npos) << "none picked on opening: " << *line;
   }
+  // The festival icon's window: a tab per group of the festival pay activity, named by its texts.
+  const auto festival = std::find(played.begin(), played.end(), "> tree Activity2UI/TabContainer/TabScrollView/Grid");
+  ASSERT_NE(festival, played.end()) << Joined(played);
+  std::vector<std::string> festivalTabs;
+  for (auto line = festival + 1; line != played.end() && !line->starts_with("> "); ++line) {
+    for (const char* name : {"Exchange", "Festival Gifts", "Festival Treasures"}) {
+      // Each tab names itself on both its selected and its unselected look.
+      if (line->find("TabLabel [label \"" + std::string(name) + "\"]") != std::string::npos &&
+          std::find(festivalTabs.begin(), festivalTabs.end(), name) == festivalTabs.end()) {
+        festivalTabs.push_back(name);
+      }
+    }
+  }
+  EXPECT_EQ(festivalTabs, (std::vector<std::string>{"Exchange", "Festival Gifts", "Festival Treasures"})) << Joined(played);
 }
 
 // Two players' processes on free ports, each with its own data folder: a new role each, then the

@@ -26,6 +26,7 @@
 #include "config/tables/charge_config.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_template.h"

@@ -311,6 +311,7 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (type == MSG_RANK_PAY_EXCHANGE_REQ) record("sent pay rank exchange");
       if (type == MSG_BUY_BIKE_REQ) record("sent bike buy");
       if (type == MSG_RIDE_BIKE_REQ) record("sent bike ride");
+      if (type == MSG_FESTIVALPAY_GETRWD_REQ) record("sent festival claim");
     });
     NetMgr::Instance().RegMsgAction(MSG_BUY_BIKE_RES, [record](NetMsgData) { record("received bike bought"); });
     NetMgr::Instance().RegMsgAction(MSG_BIKE_INFO_SYNC, [record](NetMsgData) { record("received rides"); });
@@ -339,6 +340,14 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     NetMgr::Instance().RegMsgAction(MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES,
                                     [record](NetMsgData) { record("received nature chosen"); });
     NetMgr::Instance().RegMsgAction(MSG_DROPITEM_PICKITEM_RES, [record](NetMsgData) { record("received drop picked"); });
+    NetMgr::Instance().RegMsgAction(MSG_FESTIVALPAY_GETRWD_RES, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgFestivalPayGetRwdRes>(data);
+      if (res) record(fmt::format("received festival claimed group {} row {}", res->rwdtype(), res->rwdid()));
+    });
+    NetMgr::Instance().RegMsgAction(MSG_FESTIVALPAY_REWARDTYPE_INFO_SYNC, [record](NetMsgData data) {
+      const auto res = ProtocolTools::ParseFrom<pb::MsgFestivalPayRewardTypeInfoRes>(data);
+      if (res) record(fmt::format("received festival state group {}", res->rewardtype()));
+    });
     NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_ENTER_RES, [record](NetMsgData) { record("received zone entered"); });
     NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_EXIT_RES, [record](NetMsgData) { record("received zone left"); });
     NetMgr::Instance().RegMsgAction(MSG_STORE_BUY_ITEM_RES, [record](NetMsgData data) {

@@ -74,6 +74,13 @@ class IShowByTabUI {
   virtual void ShowUIByTabType(std::int32_t _tab) = 0;
 };
 
+// A screen its icon opens through its own Show, which may leave the choice to a script screen.
+class IShowDefaultUI {
+ public:
+  virtual ~IShowDefaultUI() = default;
+  virtual void Show() = 0;
+};
+
 // The activity centre's two entries: the welfare icon's window and the activity icon's window.
 class IActivityEntryUI {
  public:

@@ -12,6 +12,7 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
+#include "engine/log/log.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
 #include "ui/dialog/ui_dialog_hooks.h"
@@ -48,7 +49,12 @@ void CommonUITool::SetCurrencyType(engine::UISprite* sprite, eCurrencyType type)
   HOTFIX_STATIC_VOID(CommonUITool, SetCurrencyType, sprite, type);
   if (sprite == nullptr) return;
   auto& hooks = UIDialogHooks::Instance();
-  auto festival = [&](const std::function<std::string()>& name) { SetSprite(sprite, "HotfixAtlas", name ? name() : ""); };
+  auto festival = [&](const std::function<std::string()>& name) {
+    const std::string festivalName = name ? name() : "";
+    SetSprite(sprite, "HotfixAtlas", festivalName);
+    // The running festival names these icons; a name the script atlas lacks keeps the missing look.
+    if (sprite->atlas && !sprite->isValid()) ELOG_WARN("currency icon: the script atlas has no sprite {}", festivalName);
+  };
   const char* name = nullptr;
   switch (type) {
     case eCurrencyType::eCT_Gold: name = "Gold"; break;

@@ -26,6 +26,7 @@
 #include "tools/localserver/core/items/drop/drop_feature.h"
 #include "tools/localserver/core/items/giftbag/gift_bag_feature.h"
 #include "tools/localserver/core/growth/zone/zone_feature.h"
+#include "tools/localserver/core/festival/festival_feature.h"
 #include "tools/localserver/core/guide/guide_feature.h"
 #include "tools/localserver/core/guild/guild_economy.h"
 #include "tools/localserver/core/guild/guild_feature.h"
@@ -318,10 +319,18 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterNightPvpFeature(ctx);
   // After the charge, the activities and the grants: the pay activities read the pay ledger and the
   // currency log inside the open windows, and grant through the one reward grant.
-  RegisterPayActivityFeature(ctx, activities, charge, currency, grants);
+  ServerPayActivities& payActivities = RegisterPayActivityFeature(ctx, activities, charge, currency, grants);
   // After the pets, the charge and the activities: the pay rank reads the pay ledger and the
   // currency log inside its window, and an exchange gives up bag pets for its two currencies.
   RegisterRankPayFeature(ctx, activities, pets, currency);
+  // After the pay activities: the festival's exchange counts the same verified payments, and its
+  // welfare pays free points for catches and won NPC battles.
+  ServerFestival& festival = RegisterFestivalFeature(ctx, activities, payActivities, charge, currency, grants);
+  battles.onCaught.push_back([&festival](Session& session, std::uint32_t) { festival.Welfare(session, ServerFestival::kWelfareCatchPet); });
+  npcFights.onWon = [won = npcFights.onWon, &festival](Session& session, std::uint32_t npc) {
+    if (won) won(session, npc);
+    festival.Welfare(session, ServerFestival::kWelfareWorldNpc);
+  };
   RegisterGuideFeature(ctx);
   // After the pet, quest and NPC battle features: catches and won NPC battles count, and the
   // claims pay through the ledger and the bag.

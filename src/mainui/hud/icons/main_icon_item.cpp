@@ -98,6 +98,8 @@ bool MainIconScreenOpener::Open(const std::string& _uiName, int _tab) {
   }
   if (auto* tabbed = dynamic_cast<IShowByTabUI*>(ui); tabbed != nullptr && _tab >= 0) {
     tabbed->ShowUIByTabType(_tab);
+  } else if (auto* shown = dynamic_cast<IShowDefaultUI*>(ui); shown != nullptr && _tab < 0) {
+    shown->Show();
   } else {
     ui->SetVisible(true, false);
   }
