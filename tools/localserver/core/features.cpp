@@ -60,6 +60,7 @@
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/core/pvp/grade/grade_feature.h"
 #include "tools/localserver/core/pvp/arena/arena_feature.h"
+#include "tools/localserver/core/pvp/duel/duel_feature.h"
 #include "tools/localserver/core/pvp/league/league_feature.h"
 #include "tools/localserver/core/quest/quest_engine.h"
 #include "tools/localserver/core/scene_pet/scene_pet_feature.h"
@@ -219,6 +220,8 @@ void RegisterFeatures(ServerContext& ctx) {
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
   // After the pets, the currencies and the battles: the league's teams name held pets.
   ServerLeague& league = RegisterLeagueFeature(ctx, pets, battles);
+  // After the friends (their black lists) and the battles: an accepted invitation starts a duel.
+  RegisterDuelFeature(ctx, friends, battles);
   ServerGrade& grade = RegisterGradeFeature(ctx, league, grants);
   // After the pets, the currencies, VIP and the battles: challenges run on the referee; the
   // season grade of the arena mode is its ladder's.
