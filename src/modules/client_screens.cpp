@@ -57,6 +57,8 @@
 #include "mainui/hud/describe_ui.h"
 #include "mainui/hud/hints_ui.h"
 #include "pvp/grade/pvp_grade_screens.h"
+#include "pvp/duel/ui/accept_pvp_box_ui.h"
+#include "pvp/duel/ui/invite_pvp_ui.h"
 #include "pvp/league/ui/league_enter_ui.h"
 #include "pvp/league/ui/pvp_league_match_ui.h"
 #include "pvp/league/ui/pvp_league_ui.h"
@@ -230,6 +232,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<SeasonPvpRewardUI>();
   mgr.RegisterUIType<PlayerTitleInfoUI>();
   mgr.RegisterUIType<PvpTicketInfoUI>();
+  mgr.RegisterUIType<InvitePvpUI>();
+  mgr.RegisterUIType<AcceptPvpBoxUI>();
   mgr.RegisterUIType<ArenaNewUI>();
   mgr.RegisterUIType<ArenaRefreshUI>();
   mgr.RegisterUIType<ArenaInviteInfoUI>();

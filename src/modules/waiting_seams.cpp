@@ -8,7 +8,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"UIDialogHooks.festivalPayRMBSprite", "activity layer (festival pay)"},
       {"UIDialogHooks.festivalPayFreeSprite", "activity layer (festival pay)"},
       {"SettingHooks.openRedeemCodeUI", "shop layer (redeem code screen)"},
-      {"ProxyPlayerScreenHooks.invitePlayer", "arena and PvP invitations (InvitePvpMgr.InvitePlayer)"},
       {"IncubatorCenterHosts.openSelectIncubatorEgg", "pet data layer (SelectIncubatorEggUI)"},
       {"IncubatorCenterHosts.openBuyIncubator", "shop layer (BuyIncubatorUI)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
