@@ -86,6 +86,9 @@
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
 #include "net/manager/net_mgr.h"
+#include "proto/friend.pb.h"
+#include "proto/invite_pvp.pb.h"
+#include "proto/msg_types.h"
 #include "rune/manager/rune_local_save.h"
 #include "rune/manager/rune_mgr.h"
 #include "rune/tower/rune_tower_fight_mgr.h"
@@ -113,6 +116,7 @@
 #include "pvp/rank/rank_mgr.h"
 #include "pvp/rank/rank_modules.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/duel/invite_pvp_mgr.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
 #include "modes/train/manager/expedition_mgr.h"
@@ -354,6 +358,8 @@ ClientPlayWorld::~ClientPlayWorld() {
     if (dailyTaskToken != 0) DailyMgr::Instance().OnRewardResAction.Remove(dailyTaskToken);
     if (dailyBoxToken != 0) DailyMgr::Instance().OnDailyRewardResAction.Remove(dailyBoxToken);
   }
+  if (duelSearchToken != 0 && FriendMgr::HasInstance()) FriendMgr::Instance().OnSearchOnePlayerInfoAction.Remove(duelSearchToken);
+  if (duelInviteToken != 0 && InvitePvpMgr::HasInstance()) InvitePvpMgr::Instance().OnInviteResAction.Remove(duelInviteToken);
   if (!PetMgr::HasInstance()) return;
   if (teamToken != 0) PetMgr::Instance().OnTeamPetInfoSyncAction.Remove(teamToken);
   if (bagToken != 0) PetMgr::Instance().OnBagPetInfoSyncAction.Remove(bagToken);
@@ -793,6 +799,33 @@ std::vector<std::string> ClientPlayWorld::Daily() {
   lines.push_back(rwd == nullptr ? std::string("boxes: no push yet")
                                  : fmt::format("boxes opened today {} week {}", ids(rwd->gettodayrwdboxid()), ids(rwd->getweekrwdboxid())));
   return lines;
+}
+
+std::optional<std::string> ClientPlayWorld::DuelInvite(const std::string& name, bool first) {
+  if (duelSearchToken == 0) {
+    duelSearchToken = FriendMgr::Instance().OnSearchOnePlayerInfoAction.Add([this](const pb::MsgFriendSearchOnePlayerRes& res) {
+      if (duelName.empty()) return;
+      if (res.errorcode() != pb::eFE_Error_OK || !res.has_playerinfo() || res.playerinfo().name() != duelName) {
+        duelCode = 1u;
+        return;
+      }
+      InvitePvpMgr::Instance().InvitePlayer(res.playerinfo().friendid());
+    });
+    duelInviteToken = InvitePvpMgr::Instance().OnInviteResAction.Add([this](const pb::MsgInvitePvpInviteRes& res) {
+      if (duelName.empty()) return;
+      duelCode = res.errorcode();
+      if (res.errorcode() == 0) duelInvited = true;
+    });
+  }
+  if (first) {
+    duelCode.reset();
+    duelInvited = false;
+  }
+  duelName = name;
+  pb::MsgFriendSearchOnePlayerReq req;
+  req.set_playername(name);
+  if (!NetMgr::Instance().SendMsg(MSG_FRIEND_SEARCH_ONE_PLAYER_REQ, req)) return "the search could not be sent";
+  return std::nullopt;
 }
 
 std::optional<std::string> ClientPlayWorld::DailyRequest(const std::vector<std::string>& args) {
