@@ -117,6 +117,7 @@
 #include "pvp/rank/rank_modules.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/duel/invite_pvp_mgr.h"
+#include "pvp/duel/ui/invite_pvp_ui.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
 #include "modes/train/manager/expedition_mgr.h"
@@ -828,6 +829,14 @@ std::optional<std::string> ClientPlayWorld::DuelInvite(const std::string& name, 
   return std::nullopt;
 }
 
+std::string ClientPlayWorld::DuelCancel() {
+  InvitePvpMgr& mgr = InvitePvpMgr::Instance();
+  std::vector<std::uint32_t> ids;
+  for (const auto& [id, user] : mgr.GetStartIdDict()) ids.push_back(id);
+  for (const std::uint32_t id : ids) mgr.CancelPvp(id);
+  return fmt::format("duel: withdrawing {} invitations", ids.size());
+}
+
 std::optional<std::string> ClientPlayWorld::DailyRequest(const std::vector<std::string>& args) {
   DailyMgr& mgr = DailyMgr::Instance();
   if (dailyTaskToken == 0) {
@@ -1470,6 +1479,22 @@ std::vector<std::string> LeagueState() {
   return lines;
 }
 
+// The duel invitations as the manager holds them, and the HUD's fight button.
+std::vector<std::string> DuelState() {
+  const InvitePvpMgr& duels = InvitePvpMgr::Instance();
+  std::vector<std::string> lines;
+  if (duels.GetStartIdDict().empty()) lines.emplace_back("duel sent none");
+  for (const auto& [id, user] : duels.GetStartIdDict()) lines.push_back(fmt::format("duel sent {} to {}", id, user));
+  if (duels.GetMsgInviteDict().empty()) lines.emplace_back("duel received none");
+  for (const auto& [id, notify] : duels.GetMsgInviteDict()) {
+    lines.push_back(fmt::format("duel received {} from {}", id, PlayScript::Printable(notify->inviteplayername())));
+  }
+  InvitePvpUI* hud = InvitePvpUI::Instance();
+  engine::GameObject* button = hud != nullptr ? EngineExtends::FindChildWithPath(hud->GetParentGO(), "FightButton") : nullptr;
+  lines.push_back(fmt::format("duel button {}", hud != nullptr && hud->IsVisible() && button != nullptr && button->activeSelf() ? "shown" : "hidden"));
+  return lines;
+}
+
 std::uint32_t MaxArenaInvites() {
   const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig("Arena_AutoAddMaxArenaInvite", false);
   return row != nullptr ? row->GetUIntValue() : 0u;
@@ -1692,6 +1717,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"detective", &DetectiveState},
       {"train", &TrainState},
       {"league", &LeagueState},
+      {"duel", &DuelState},
       {"arena", &ArenaState},
       {"guild", &GuildState},
       {"quests", &QuestsState},

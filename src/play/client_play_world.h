@@ -51,6 +51,7 @@ class ClientPlayWorld final : public IPlayWorld {
   // Through the friend search by name (as the friends window searches) and the duel manager.
   std::optional<std::string> DuelInvite(const std::string& name, bool first) override;
   std::optional<std::uint32_t> DuelAnswer() override { return duelInvited ? std::optional<std::uint32_t>(0) : duelCode; }
+  std::string DuelCancel() override;
   // The purchase goes through the SDK logic's pay manager; it has reached the SDK once the
   // device's native side holds a new buy envelope.
   std::optional<std::string> Buy(std::uint32_t product) override;

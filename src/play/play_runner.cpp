@@ -731,6 +731,10 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     }
     case Kind::Duel: {
+      if (!command.args.empty() && command.args[0] == "cancel") {
+        output(world->DuelCancel());
+        return true;
+      }
       // The role by its exact name through the friend search, then the invitation; again each
       // second until the server places it.
       if (waited % kDuelRetryFrames == 0) {

@@ -119,6 +119,8 @@ class IPlayWorld {
   }
   // The code of the latest answer to the command's invitations (0 once one stood); none yet.
   virtual std::optional<std::uint32_t> DuelAnswer() { return std::nullopt; }
+  // `duel cancel`: withdraws the invitations this player sent that stand; the line saying how many.
+  virtual std::string DuelCancel() { return "duel: no duels in this client"; }
   // Starts a purchase of the charge row through the SDK logic; why it could not start, or none.
   virtual std::optional<std::string> Buy(std::uint32_t product) {
     (void)product;

@@ -485,9 +485,13 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "replay") {
     Arity(words, 1, 1, lineNumber, "replay");
     command.kind = Kind::Replay;
+  } else if (verb == "duel" && words.size() == 2 && words[1] == "cancel") {
+    // Withdraws the invitations this player sent that stand (no screen offers it).
+    command.kind = Kind::Duel;
+    command.args = {"cancel"};
   } else if (verb == "duel") {
-    Arity(words, 3, 4, lineNumber, "duel invite <role name> [frames]");
-    if (words[1] != "invite") Fail(lineNumber, "duel takes invite, not '" + words[1] + "'");
+    Arity(words, 3, 4, lineNumber, "duel invite <role name> [frames] | duel cancel");
+    if (words[1] != "invite") Fail(lineNumber, "duel takes invite or cancel, not '" + words[1] + "'");
     command.kind = Kind::Duel;
     command.target = words[2];
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;

@@ -140,8 +140,8 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
                         "rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, release <c> <pos>, screen, heal)"},
       {"click a 1 north", "line 1: click needs a number for the offset, not 'north'"},
       {"click a link 0", "line 1: a link number must be a whole number above 0, not '0'"},
-      {"duel", "line 1: usage: duel invite <role name> [frames]"},
-      {"duel fight Ann", "line 1: duel takes invite, not 'fight'"},
+      {"duel", "line 1: usage: duel invite <role name> [frames] | duel cancel"},
+      {"duel fight Ann", "line 1: duel takes invite or cancel, not 'fight'"},
       {"duel invite Ann soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
       {"open", "line 1: usage: open <screen>"},
       {"press a sideways", "line 1: press takes down or up, not 'sideways'"},
@@ -231,8 +231,10 @@ TEST(PlayScriptTest, ClickTakesAnOffsetAndOpenAScreen) {
 }
 
 TEST(PlayScriptTest, ClickTakesALinkSpanAndDuelInviteANameWithItsLimit) {
-  const std::vector<PlayCommand> commands = PlayScript::Parse("click AcceptPvpBoxUI/ContentLabel link 2\nduel invite Rival7 20000\nduel invite Ann");
-  ASSERT_EQ(commands.size(), 3u);
+  const std::vector<PlayCommand> commands = PlayScript::Parse("click AcceptPvpBoxUI/ContentLabel link 2\nduel invite Rival7 20000\nduel invite Ann\nduel cancel");
+  ASSERT_EQ(commands.size(), 4u);
+  EXPECT_EQ(commands[3].kind, Kind::Duel);
+  EXPECT_EQ(commands[3].args, std::vector<std::string>{"cancel"});
   EXPECT_EQ(commands[0].kind, Kind::Click);
   EXPECT_FALSE(commands[0].offset);
   EXPECT_EQ(commands[0].args, (std::vector<std::string>{"link"}));

@@ -355,6 +355,12 @@ class QuickStartTest : public ::testing::Test {
     const httplib::Result answer = http.Post("/quick-start/road", device, "text/plain");
     return answer ? answer->body : "no answer";
   }
+  // The name of the device's role, as the quick start asks it for a rival folder without its name.
+  std::string QuickStartRole(const std::string& device) const {
+    httplib::Client http(server->BackendUrl());
+    const httplib::Result answer = http.Post("/quick-start/role", device, "text/plain");
+    return answer ? answer->body : "no answer";
+  }
 
   // Frames until no screen is half-way through opening or closing.
   void Settle() {
@@ -1713,6 +1719,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // The quick start takes the again road for this device only.
   EXPECT_EQ(QuickStartRoad(device), "again");
   EXPECT_EQ(QuickStartRoad(device + "0"), "first-run");
+  EXPECT_EQ(QuickStartRole(device), "Wanderer");
+  EXPECT_EQ(QuickStartRole(device + "0"), "");
   engine::InstanceRegistry::ResetAll();
   road.clear();
   StartClient();
