@@ -4500,19 +4500,20 @@ TEST_F(QuickStartTest, AWhisperFromTheFriendListReachesTheFriendsWhisperTab) {
 // invitation is withdrawn and Rambler's button hides; the third is accepted, and both enter the
 // duel, fight it on auto to its end and come back to the world.
 TEST_F(QuickStartTest, AnInvitedDuelIsDeclinedWithdrawnAndThenAcceptedAndFoughtOut) {
-  const std::string result = "wait screen FightResultUI 20000\nframes 95\nclick FightResultUI/NextButton\nframes 90\n"
+  // A won duel leads straight back to the world, a lost one through the failure panel.
+  const std::string result = "wait screen FightResultUI|CurrencyUI 20000\nframes 95\nclick FightResultUI/NextButton if open\nframes 90\n"
                              "click FightResultUI/NextButton if open\nwait fight end 3000\n";
-  const std::string answer = "wait shown InvitePvpUI/FightButton 12000\nclick InvitePvpUI/FightButton\nwait screen AcceptPvpBoxUI 600\n"
+  const std::string answer = "wait shown InvitePvpUI/FightButton 12000\nclick InvitePvpUI/FightButton\nwait screen AcceptPvpBoxUI 600\nframes 10\n"
                              "tree AcceptPvpBoxUI\n";
   auto dueller = PlayerProcess("Dueller",
-                               NewRoleRoad("Dueller") + "duel invite Rambler 12000\nwait state duel \"sent none\" 6000\ntree HintsUI\n" +
+                               NewRoleRoad("Dueller") + "duel invite Rambler 12000\nwait state duel \"sent none\" 6000\nframes 30\ntree HintsUI\n" +
                                    "duel invite Rambler 600\nframes 300\nduel cancel\nwait state duel \"sent none\" 600\nframes 300\n" +
-                                   "duel invite Rambler 600\nwait fight select 6000\nfight auto on\n" + result + "state duel\n",
+                                   "duel invite Rambler 600\nwait stage eGS_Fight 6000\nwait fight select 3000\nfight auto on\n" + result + "state duel\n",
                                "duel", 40000);
   auto rambler = PlayerProcess("Rambler",
                                NewRoleRoad("Rambler") + answer + "click AcceptPvpBoxUI/NoButton\nwait state duel \"button shown\" 6000\n" +
                                    "wait state duel \"button hidden\" 6000\n" + answer + "click AcceptPvpBoxUI/YesButton\n" +
-                                   "wait fight select 6000\nfight auto on\n" + result + "state duel\n",
+                                   "wait stage eGS_Fight 3000\nwait fight select 3000\nfight auto on\n" + result + "state duel\n",
                                "duel", 40000);
   ASSERT_TRUE(dueller->Started() && rambler->Started()) << ClientProcess::Executable();
   EXPECT_EQ(dueller->Wait(), 0) << dueller->Output();

@@ -110,6 +110,16 @@ TEST_F(InvitePvpScreensTest, TheFightButtonOffersTheLatestInvitationUntilItIsAns
          Receive(MSG_INVITEPVP_REFUSE_NOTIFY, n);
        },
        true, 8},
+      {"a refusal naming the held id",
+       [] {
+         pb::MsgInvitePvpRefuseNotify n;
+         n.set_pvpid(8);
+         n.set_refuseplayername("Eve");
+         n.set_refuseplayerid(600);
+         Receive(MSG_INVITEPVP_REFUSE_NOTIFY, n);
+       },
+       false, 0},
+      {"the last notice", [] { Notify(9, "Fay", 504); }, true, 9},
   };
   EXPECT_FALSE(ButtonShown());
   EXPECT_FALSE(hud->IsHavePvp());
