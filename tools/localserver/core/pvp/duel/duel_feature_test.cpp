@@ -186,6 +186,21 @@ TEST_F(DuelFeatureTest, ALeavingSessionDropsItsInvitationsAndTheOtherSideHearsOf
   EXPECT_NE(Placed(cara, dora), 0u);
 }
 
+TEST_F(DuelFeatureTest, AnAcceptanceWhoseDuelCannotStartIsRefusedAndTheInvitationStaysOpen) {
+  Duelist anna = Enter("Anna");
+  Duelist ben = Enter("Ben");
+  const std::uint32_t id = Placed(anna, ben);
+  ASSERT_NE(id, 0u);
+  // Anna meets a wild pet before Ben answers: no duel can begin, and the answer says so.
+  anna->SendGm("fight wild 1 5");
+  ASSERT_TRUE(anna->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  EXPECT_EQ(Answer(ben, id, false).errorcode(), 2u);
+  EXPECT_FALSE(ben->Answered(MSG_FIGHT_BEGIN));
+  // Still open: Ben may answer it again.
+  EXPECT_EQ(Answer(ben, id, true).errorcode(), 0u);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgInvitePvpRefuseNotify>(MSG_INVITEPVP_REFUSE_NOTIFY));
+}
+
 TEST_F(DuelFeatureTest, AnAcceptedInvitationStartsADuelThatEachSideFightsToItsEnd) {
   Duelist anna = Enter("Anna");
   Duelist ben = Enter("Ben");
