@@ -127,7 +127,7 @@ set -e
 # The rival stops with the main client; its league lines follow.
 kill $rival 2>/dev/null || true
 wait $rival 2>/dev/null || true
-grep -E '^league |^team |^duel|^play: rival.play' "$run/rival.log" | sed 's/^/rival: /' || true
+grep -E '^league |^team |^play: rival.play' "$run/rival.log" | sed 's/^/rival: /' || true
 # Each play file as the client's play lines tell it: ran to its end, stopped at a line, or not run.
 for file in "${files[@]}"; do
   if grep -q "^play: $file ran to its end\$" "$run/client.log"; then
