@@ -28,6 +28,11 @@ constexpr std::string_view kEscapedBracket = "[[]";
 
 std::size_t SymbolLength(const std::string& text, std::size_t i) {
   const std::size_t rest = text.size() - i;
+  // Link codes: "[url=<link>]" and "[/url]".
+  if (text.compare(i, 5, "[url=") == 0) {
+    if (const std::size_t end = text.find(']', i); end != std::string::npos) return end - i + 1;
+  }
+  if (text.compare(i, 6, "[/url]") == 0) return 6;
   if (rest >= 3 && text[i + 1] == '-' && text[i + 2] == ']') return 3;
   if (rest >= 3 && text[i + 2] == ']') {
     const char c = text[i + 1];

@@ -157,7 +157,7 @@ class UILabel : public UIWidget {
   // The text as shown: markup removed when supportEncoding, else the text itself.
   std::string printedText() const;
   // Colour codes stripped: "[rrggbb]", "[rrggbbaa]", "[-]", "[b]" "[/b]" "[i]" "[/i]" "[u]" "[/u]"
-  // "[s]" "[/s]" "[c]" "[/c]"; any other bracket stays. "[[]" is an escaped "[" and prints as one.
+  // "[s]" "[/s]" "[c]" "[/c]", the link codes "[url=<link>]" "[/url]"; any other bracket stays. "[[]" is an escaped "[" and prints as one.
   static std::string StripSymbols(const std::string& text);
   // The text with every "[" escaped, so a label with supportEncoding prints it exactly as given:
   // for another player's text shown on a label that carries markup of its own.

@@ -14,6 +14,7 @@
 #include "pet/manager/pet_mgr.h"
 #include "pet/pet_ports.h"
 #include "pet/ui/proxy_player_pet_ui.h"
+#include "pvp/duel/invite_pvp_mgr.h"
 #include "proto/field_pet.pb.h"
 #include "social/chat/ui/chat_ui.h"
 #include "social/friend/manager/friend_mgr.h"
@@ -154,6 +155,9 @@ void InstallMainUIPorts() {
     otherPlayers.chatWithPlayer = [](const pb::MsgProxyPlayerInfoRes& player) {
       if (ChatUI* chat = ChatUI::Instance()) chat->ChatWithPlayer(player);
     };
+  }
+  if (!otherPlayers.invitePlayer) {
+    otherPlayers.invitePlayer = [](std::uint64_t playerId) { InvitePvpMgr::Instance().InvitePlayer(playerId); };
   }
   if (!otherPlayers.makeTeamPetItem) {
     otherPlayers.makeTeamPetItem = [](engine::GameObject* go) -> std::unique_ptr<IProxyPlayerPetItem> {

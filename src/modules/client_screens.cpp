@@ -67,6 +67,8 @@
 #include "pvp/grade/pvp_grade_screens.h"
 #include "pvp/cross/ui/cross_serv_pvp_result_ui.h"
 #include "pvp/cross/ui/cross_serv_pvp_ui.h"
+#include "pvp/duel/ui/accept_pvp_box_ui.h"
+#include "pvp/duel/ui/invite_pvp_ui.h"
 #include "pvp/league/ui/league_enter_ui.h"
 #include "pvp/league/ui/pvp_league_match_ui.h"
 #include "pvp/league/ui/pvp_league_ui.h"
@@ -247,6 +249,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<SeasonPvpRewardUI>();
   mgr.RegisterUIType<PlayerTitleInfoUI>();
   mgr.RegisterUIType<PvpTicketInfoUI>();
+  mgr.RegisterUIType<InvitePvpUI>();
+  mgr.RegisterUIType<AcceptPvpBoxUI>();
   mgr.RegisterUIType<ArenaNewUI>();
   mgr.RegisterUIType<ArenaRefreshUI>();
   mgr.RegisterUIType<ArenaInviteInfoUI>();

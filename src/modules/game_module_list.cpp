@@ -97,6 +97,7 @@
 #include "modes/train/manager/expedition_mgr.h"
 #include "pvp/cross/cross_pvp_league_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/duel/invite_pvp_mgr.h"
 #include "pvp/grade/pvp_grade_mgr.h"
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/rank/rank_mgr.h"
@@ -219,7 +220,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"GymMgr", Bind<GymMgr>},
     {"HuntingZoneMgr", Bind<HuntingZoneMgr>},
     {"LearnNewSkillMgr", Bind<LearnNewSkillMgr>},
-    {"InvitePvpMgr", nullptr},
+    {"InvitePvpMgr", Bind<InvitePvpMgr>},
     {"MonthCardMgr", Bind<MonthCardMgr>},
     {"SettingMgr", Bind<SettingMgr>},
     {"ReportBugMgr", Bind<ReportBugMgr>},

@@ -86,6 +86,9 @@
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
 #include "net/manager/net_mgr.h"
+#include "proto/friend.pb.h"
+#include "proto/invite_pvp.pb.h"
+#include "proto/msg_types.h"
 #include "rune/manager/rune_local_save.h"
 #include "rune/manager/rune_mgr.h"
 #include "rune/tower/rune_tower_fight_mgr.h"
@@ -114,6 +117,8 @@
 #include "pvp/rank/rank_modules.h"
 #include "pvp/cross/cross_pvp_league_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/duel/invite_pvp_mgr.h"
+#include "pvp/duel/ui/invite_pvp_ui.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "modes/fishing/fish_mgr.h"
 #include "modes/train/manager/expedition_mgr.h"
@@ -355,6 +360,8 @@ ClientPlayWorld::~ClientPlayWorld() {
     if (dailyTaskToken != 0) DailyMgr::Instance().OnRewardResAction.Remove(dailyTaskToken);
     if (dailyBoxToken != 0) DailyMgr::Instance().OnDailyRewardResAction.Remove(dailyBoxToken);
   }
+  if (duelSearchToken != 0 && FriendMgr::HasInstance()) FriendMgr::Instance().OnSearchOnePlayerInfoAction.Remove(duelSearchToken);
+  if (duelInviteToken != 0 && InvitePvpMgr::HasInstance()) InvitePvpMgr::Instance().OnInviteResAction.Remove(duelInviteToken);
   if (!PetMgr::HasInstance()) return;
   if (teamToken != 0) PetMgr::Instance().OnTeamPetInfoSyncAction.Remove(teamToken);
   if (bagToken != 0) PetMgr::Instance().OnBagPetInfoSyncAction.Remove(bagToken);
@@ -794,6 +801,41 @@ std::vector<std::string> ClientPlayWorld::Daily() {
   lines.push_back(rwd == nullptr ? std::string("boxes: no push yet")
                                  : fmt::format("boxes opened today {} week {}", ids(rwd->gettodayrwdboxid()), ids(rwd->getweekrwdboxid())));
   return lines;
+}
+
+std::optional<std::string> ClientPlayWorld::DuelInvite(const std::string& name, bool first) {
+  if (duelSearchToken == 0) {
+    duelSearchToken = FriendMgr::Instance().OnSearchOnePlayerInfoAction.Add([this](const pb::MsgFriendSearchOnePlayerRes& res) {
+      if (duelName.empty()) return;
+      if (res.errorcode() != pb::eFE_Error_OK || !res.has_playerinfo() || res.playerinfo().name() != duelName) {
+        duelCode = 1u;
+        return;
+      }
+      InvitePvpMgr::Instance().InvitePlayer(res.playerinfo().friendid());
+    });
+    duelInviteToken = InvitePvpMgr::Instance().OnInviteResAction.Add([this](const pb::MsgInvitePvpInviteRes& res) {
+      if (duelName.empty()) return;
+      duelCode = res.errorcode();
+      if (res.errorcode() == 0) duelInvited = true;
+    });
+  }
+  if (first) {
+    duelCode.reset();
+    duelInvited = false;
+  }
+  duelName = name;
+  pb::MsgFriendSearchOnePlayerReq req;
+  req.set_playername(name);
+  if (!NetMgr::Instance().SendMsg(MSG_FRIEND_SEARCH_ONE_PLAYER_REQ, req)) return "the search could not be sent";
+  return std::nullopt;
+}
+
+std::string ClientPlayWorld::DuelCancel() {
+  InvitePvpMgr& mgr = InvitePvpMgr::Instance();
+  std::vector<std::uint32_t> ids;
+  for (const auto& [id, user] : mgr.GetStartIdDict()) ids.push_back(id);
+  for (const std::uint32_t id : ids) mgr.CancelPvp(id);
+  return fmt::format("duel: withdrawing {} invitations", ids.size());
 }
 
 std::optional<std::string> ClientPlayWorld::DailyRequest(const std::vector<std::string>& args) {
@@ -1469,6 +1511,22 @@ std::vector<std::string> CrossState() {
   return lines;
 }
 
+// The duel invitations as the manager holds them, and the HUD's fight button.
+std::vector<std::string> DuelState() {
+  const InvitePvpMgr& duels = InvitePvpMgr::Instance();
+  std::vector<std::string> lines;
+  if (duels.GetStartIdDict().empty()) lines.emplace_back("duel sent none");
+  for (const auto& [id, user] : duels.GetStartIdDict()) lines.push_back(fmt::format("duel sent {} to {}", id, user));
+  if (duels.GetMsgInviteDict().empty()) lines.emplace_back("duel received none");
+  for (const auto& [id, notify] : duels.GetMsgInviteDict()) {
+    lines.push_back(fmt::format("duel received {} from {}", id, PlayScript::Printable(notify->inviteplayername())));
+  }
+  InvitePvpUI* hud = InvitePvpUI::Instance();
+  engine::GameObject* button = hud != nullptr ? EngineExtends::FindChildWithPath(hud->GetParentGO(), "FightButton") : nullptr;
+  lines.push_back(fmt::format("duel button {}", hud != nullptr && hud->IsVisible() && button != nullptr && button->activeSelf() ? "shown" : "hidden"));
+  return lines;
+}
+
 std::uint32_t MaxArenaInvites() {
   const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig("Arena_AutoAddMaxArenaInvite", false);
   return row != nullptr ? row->GetUIntValue() : 0u;
@@ -1705,6 +1763,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"train", &TrainState},
       {"league", &LeagueState},
       {"cross", &CrossState},
+      {"duel", &DuelState},
       {"arena", &ArenaState},
       {"guild", &GuildState},
       {"quests", &QuestsState},

@@ -48,6 +48,10 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> SevenDay() override;
   std::optional<std::string> DailyRequest(const std::vector<std::string>& args) override;
   std::optional<std::string> DailyAnswer() override { return dailyAnswer; }
+  // Through the friend search by name (as the friends window searches) and the duel manager.
+  std::optional<std::string> DuelInvite(const std::string& name, bool first) override;
+  std::optional<std::uint32_t> DuelAnswer() override { return duelInvited ? std::optional<std::uint32_t>(0) : duelCode; }
+  std::string DuelCancel() override;
   // The purchase goes through the SDK logic's pay manager; it has reached the SDK once the
   // device's native side holds a new buy envelope.
   std::optional<std::string> Buy(std::uint32_t product) override;
@@ -113,6 +117,12 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<std::string> dailyAnswer = std::string();
   std::uint64_t dailyTaskToken = 0;
   std::uint64_t dailyBoxToken = 0;
+  // `duel invite`: the name searched, the latest answer's code and whether one invitation stood.
+  std::string duelName;
+  std::optional<std::uint32_t> duelCode;
+  bool duelInvited = false;
+  std::uint64_t duelSearchToken = 0;
+  std::uint64_t duelInviteToken = 0;
   std::uint32_t throwItemId = 0;  // the ball `fight throw` offered
   // The room states switched to since the last `wait fight` ended, one bit per state: a use or end
   // state and the next selection can arrive in one frame, and the wait must still see it passed.

@@ -20,9 +20,13 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_link_click.h"
 #include "engine/ui/ui_widget.h"
 
 namespace {
+
+// `duel invite` asks again after this many frames: a second of the client's frames.
+constexpr std::int32_t kDuelRetryFrames = 60;
 
 // The screen point of the object itself when the first thing a ray through it meets is the object,
 // else of a point of its colliders' boxes that shows; none while all of it is covered.
@@ -289,6 +293,13 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (SkippedClosed(command)) return true;
       // By object, so that a name shared with another root or sibling cannot redirect the click.
       engine::GameObject* go = Resolve(command.target);
+      if (!command.args.empty() && command.args[0] == "link") {
+        auto* link = go != nullptr ? go->GetComponent<engine::UILinkClick>() : nullptr;
+        if (link == nullptr) Fail(command, "the object has no link spans");
+        const std::size_t spans = link->Spans().size();
+        if (!link->ClickLink(command.product - 1)) Fail(command, fmt::format("the label has {} link spans", spans));
+        return true;
+      }
       find(command.target);
       const engine::Vector2 at = command.offset ? engine::Vector2(command.dx, command.dy) : engine::Vector2(0.0f, 0.0f);
       if (!engine::UIDriver::Click(go, at)) Fail(command, "the click was not delivered");
@@ -724,6 +735,25 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (!answer) return Wait(command, false, "the server's daily answer");
       if (!answer->empty()) output(*answer);
       return true;
+    }
+    case Kind::Duel: {
+      if (!command.args.empty() && command.args[0] == "cancel") {
+        output(world->DuelCancel());
+        return true;
+      }
+      // The role by its exact name through the friend search, then the invitation; again each
+      // second until the server places it.
+      if (waited % kDuelRetryFrames == 0) {
+        if (auto refused = world->DuelInvite(command.target, waited == 0)) Fail(command, *refused);
+      }
+      const std::optional<std::uint32_t> code = world->DuelAnswer();
+      if (code && *code == 0) {
+        output("duel: invited " + command.target);
+        return true;
+      }
+      if (waited >= command.frames) Fail(command, fmt::format("duel: refused {}", code.value_or(1)));
+      ++waited;
+      return false;
     }
     case Kind::Item: {
       if (waited == 0) {

@@ -110,6 +110,17 @@ class IPlayWorld {
   }
   // The line telling the server's answer to the last item action, once it came.
   virtual std::optional<std::string> ItemAnswer() { return std::string(); }
+  // `duel invite`: asks the server for the role of that exact name and invites it (a new command
+  // when `first`, else a retry); why it could not, or none.
+  virtual std::optional<std::string> DuelInvite(const std::string& name, bool first) {
+    (void)name;
+    (void)first;
+    return "no duels in this client";
+  }
+  // The code of the latest answer to the command's invitations (0 once one stood); none yet.
+  virtual std::optional<std::uint32_t> DuelAnswer() { return std::nullopt; }
+  // `duel cancel`: withdraws the invitations this player sent that stand; the line saying how many.
+  virtual std::string DuelCancel() { return "duel: no duels in this client"; }
   // Starts a purchase of the charge row through the SDK logic; why it could not start, or none.
   virtual std::optional<std::string> Buy(std::uint32_t product) {
     (void)product;

@@ -16,6 +16,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_event_receiver.h"
+#include "engine/ui/ui_link_click.h"
 #include "engine/ui/ui_widget.h"
 
 namespace {
@@ -120,6 +121,14 @@ class FakeWorld final : public IPlayWorld {
   std::vector<std::uint32_t> buys;
   std::optional<std::string> buyOutcome;
   bool buyFailed = false;
+
+  std::optional<std::string> DuelInvite(const std::string& name, bool first) override {
+    duelAsks.push_back(name + (first ? " first" : " again"));
+    return std::nullopt;
+  }
+  std::optional<std::uint32_t> DuelAnswer() override { return duelCode; }
+  std::vector<std::string> duelAsks;
+  std::optional<std::uint32_t> duelCode;
 };
 
 class PlayRunnerTest : public ::testing::Test {
@@ -421,6 +430,42 @@ TEST_F(PlayRunnerTest, ItemActionsStartOnceAndPrintTheServersAnswer) {
   EXPECT_EQ(world->requests.size(), 2u);
   EXPECT_EQ(out, (std::vector<std::string>{"> items", "item 600001 Letter x1", "> item use 600001", "use reply: item 600001 used",
                                            "> item carry 1", "play: line 3: item carry 1: item 1 is not in the bag"}));
+}
+
+// A duel invitation asks again each second until one stands, or gives up at its limit with the
+// last code; a link click reaches the span it names.
+TEST_F(PlayRunnerTest, DuelInviteAsksEachSecondUntilPlacedAndALinkClickNamesItsSpan) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("duel invite Rival3 400"));
+  onFrame = [this](int f) {
+    if (f == 10) world->duelCode = 1u;
+    if (f == 130) world->duelCode = 0u;
+  };
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(world->duelAsks, (std::vector<std::string>{"Rival3 first", "Rival3 again", "Rival3 again"}));
+  EXPECT_EQ(out.back(), "duel: invited Rival3");
+
+  out.clear();
+  world->duelCode = 2u;
+  onFrame = nullptr;
+  PlayRunner late = Runner();
+  late.Add(PlayScript::Parse("duel invite Rival3 90"));
+  EXPECT_EQ(RunAll(late), PlayRunner::Status::Failed);
+  EXPECT_EQ(out.back(), "play: line 1: duel invite Rival3 90: duel: refused 2");
+
+  out.clear();
+  GameObject* content = GameObject::Create("Content", screen);
+  auto* label = content->AddComponent<engine::UILabel>();
+  label->supportEncoding = true;
+  label->SetText("[url=a]one[/url] [url=b]two[/url]");
+  std::vector<std::string> links;
+  engine::UILinkClick::Get(content)->onLinkClicked.Add([&](const std::string& l) { links.push_back(l); });
+  world->open = {"LoginUI"};
+  PlayRunner clicks = Runner();
+  clicks.Add(PlayScript::Parse("click LoginUI/Content link 2\nclick LoginUI/Content link 3"));
+  EXPECT_EQ(RunAll(clicks), PlayRunner::Status::Failed);
+  EXPECT_EQ(links, std::vector<std::string>{"b"});
+  EXPECT_EQ(out.back(), "play: line 2: click LoginUI/Content link 3: the label has 2 link spans");
 }
 
 // A purchase starts once and waits for its outcome: the line that it reached the SDK, or why it

@@ -128,12 +128,20 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Tree;
     command.target = words[1];
   } else if (verb == "click") {
-    static constexpr const char* kUsage = "click <path> [<x> <y>] [if open|if shown]";
+    static constexpr const char* kUsage = "click <path> [<x> <y> | link <n>] [if open|if shown]";
     Arity(words, 2, 4, lineNumber, kUsage);
     if (words.size() == 3) Fail(lineNumber, fmt::format("usage: {}", kUsage));
     command.kind = Kind::Click;
     command.target = words[1];
-    if (words.size() == 4) {
+    if (words.size() == 4 && words[2] == "link") {
+      // A link span of a markup label, by its number from 1.
+      const std::string& w = words[3];
+      const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), command.product);
+      if (err != std::errc() || end != w.data() + w.size() || command.product == 0) {
+        Fail(lineNumber, "a link number must be a whole number above 0, not '" + w + "'");
+      }
+      command.args = {"link"};
+    } else if (words.size() == 4) {
       command.offset = true;
       command.dx = Number(words[2], lineNumber, "click needs a number for the offset");
       command.dy = Number(words[3], lineNumber, "click needs a number for the offset");
@@ -482,6 +490,16 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "replay") {
     Arity(words, 1, 1, lineNumber, "replay");
     command.kind = Kind::Replay;
+  } else if (verb == "duel" && words.size() == 2 && words[1] == "cancel") {
+    // Withdraws the invitations this player sent that stand (no screen offers it).
+    command.kind = Kind::Duel;
+    command.args = {"cancel"};
+  } else if (verb == "duel") {
+    Arity(words, 3, 4, lineNumber, "duel invite <role name> [frames] | duel cancel");
+    if (words[1] != "invite") Fail(lineNumber, "duel takes invite or cancel, not '" + words[1] + "'");
+    command.kind = Kind::Duel;
+    command.target = words[2];
+    command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "fight") {
     static constexpr const char* kUsage =
         "fight [skill <slot> [target] | switch <bag index> | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]";

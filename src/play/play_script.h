@@ -89,7 +89,7 @@ class PlayError : public std::runtime_error {
 inline constexpr const char* kNoPetAtPosition = "no pet at that position";
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Gym, GoldZone, Hunting, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown, Pay, Runes, NpcFight, Daily, Guide, Tower, SevenDay };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Gym, GoldZone, Hunting, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown, Pay, Runes, NpcFight, Daily, Guide, Tower, SevenDay, Duel };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
@@ -122,7 +122,8 @@ struct PlayCommand {
   bool start = false;
   // pet, item: the words after the verb (the request's name first).
   std::vector<std::string> args;
-  // buy: the charge row's id; lineup: the place in the queue; wait objects: the count.
+  // buy: the charge row's id; lineup: the place in the queue; wait objects: the count; click
+  // link: the span's number (from 1).
   std::uint32_t product = 0;
   // frames: the count; waits (and pet, item, buy): the limit; drag: the frames held.
   std::int32_t frames = 0;

@@ -131,14 +131,18 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
     const char* message;
   } cases[] = {
       {"fly away", "line 1: unknown command 'fly'"},
-      {"screens\n\nclick", "line 3: usage: click <path> [<x> <y>] [if open|if shown]"},
-      {"click a b", "line 1: usage: click <path> [<x> <y>] [if open|if shown]"},
+      {"screens\n\nclick", "line 3: usage: click <path> [<x> <y> | link <n>] [if open|if shown]"},
+      {"click a b", "line 1: usage: click <path> [<x> <y> | link <n>] [if open|if shown]"},
       {"click a if seen", "line 1: click needs a number for the offset, not 'if'"},
       {"tree a if", "line 1: usage: tree <screen|path> [if open|if shown]"},
       {"dev", "line 1: usage: dev <developer command>"},
       {"pet release 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, "
                         "rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, release <c> <pos> [if held], screen, heal)"},
       {"click a 1 north", "line 1: click needs a number for the offset, not 'north'"},
+      {"click a link 0", "line 1: a link number must be a whole number above 0, not '0'"},
+      {"duel", "line 1: usage: duel invite <role name> [frames] | duel cancel"},
+      {"duel fight Ann", "line 1: duel takes invite or cancel, not 'fight'"},
+      {"duel invite Ann soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
       {"open", "line 1: usage: open <screen>"},
       {"press a sideways", "line 1: press takes down or up, not 'sideways'"},
       {"press a hold 0", "line 1: press hold needs at least one frame"},
@@ -224,6 +228,21 @@ TEST(PlayScriptTest, ClickTakesAnOffsetAndOpenAScreen) {
   EXPECT_FALSE(commands[1].offset);
   EXPECT_EQ(commands[2].kind, Kind::Open);
   EXPECT_EQ(commands[2].target, "MapUI");
+}
+
+TEST(PlayScriptTest, ClickTakesALinkSpanAndDuelInviteANameWithItsLimit) {
+  const std::vector<PlayCommand> commands = PlayScript::Parse("click AcceptPvpBoxUI/ContentLabel link 2\nduel invite Rival7 20000\nduel invite Ann\nduel cancel");
+  ASSERT_EQ(commands.size(), 4u);
+  EXPECT_EQ(commands[3].kind, Kind::Duel);
+  EXPECT_EQ(commands[3].args, std::vector<std::string>{"cancel"});
+  EXPECT_EQ(commands[0].kind, Kind::Click);
+  EXPECT_FALSE(commands[0].offset);
+  EXPECT_EQ(commands[0].args, (std::vector<std::string>{"link"}));
+  EXPECT_EQ(commands[0].product, 2u);
+  EXPECT_EQ(commands[1].kind, Kind::Duel);
+  EXPECT_EQ(commands[1].target, "Rival7");
+  EXPECT_EQ(commands[1].frames, 20000);
+  EXPECT_EQ(commands[2].frames, PlayCommand::kDefaultWaitFrames);
 }
 
 TEST(PlayScriptTest, BuyKeepsTheProductAndItsFrameLimit) {

@@ -355,6 +355,12 @@ class QuickStartTest : public ::testing::Test {
     const httplib::Result answer = http.Post("/quick-start/road", device, "text/plain");
     return answer ? answer->body : "no answer";
   }
+  // The name of the device's role, as the quick start asks it for a rival folder without its name.
+  std::string QuickStartRole(const std::string& device) const {
+    httplib::Client http(server->BackendUrl());
+    const httplib::Result answer = http.Post("/quick-start/role", device, "text/plain");
+    return answer ? answer->body : "no answer";
+  }
 
   // Frames until no screen is half-way through opening or closing.
   void Settle() {
@@ -1716,6 +1722,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // The quick start takes the again road for this device only.
   EXPECT_EQ(QuickStartRoad(device), "again");
   EXPECT_EQ(QuickStartRoad(device + "0"), "first-run");
+  EXPECT_EQ(QuickStartRole(device), "Wanderer");
+  EXPECT_EQ(QuickStartRole(device + "0"), "");
   engine::InstanceRegistry::ResetAll();
   road.clear();
   StartClient();
@@ -4646,4 +4654,56 @@ TEST_F(QuickStartTest, AWhisperFromTheFriendListReachesTheFriendsWhisperTab) {
   EXPECT_NE(conversation.find("Quietly now, Bearer"), std::string::npos) << conversation;
   EXPECT_NE(b.find("line 1 ", state), std::string::npos) << b.substr(state);
   EXPECT_NE(b.find("contact " + std::to_string(askerId) + " Asker", state), std::string::npos) << b.substr(state);
+}
+
+// Two players' processes on one server: Dueller invites Rambler by name, Rambler opens the
+// question from the fight button and declines, and Dueller sees the refusal hint; a second
+// invitation is withdrawn and Rambler's button hides; the third is accepted, and both enter the
+// duel, fight it on auto to its end and come back to the world.
+TEST_F(QuickStartTest, AnInvitedDuelIsDeclinedWithdrawnAndThenAcceptedAndFoughtOut) {
+  // A won duel leads straight back to the world, a lost one through the failure panel.
+  const std::string result = "wait screen FightResultUI|CurrencyUI 20000\nframes 95\nclick FightResultUI/NextButton if open\nframes 90\n"
+                             "click FightResultUI/NextButton if open\nwait fight end 3000\n";
+  const std::string answer = "wait shown InvitePvpUI/FightButton 12000\nclick InvitePvpUI/FightButton\nwait screen AcceptPvpBoxUI 600\nframes 10\n"
+                             "tree AcceptPvpBoxUI\n";
+  auto dueller = PlayerProcess("Dueller",
+                               NewRoleRoad("Dueller") + "duel invite Rambler 12000\nwait state duel \"sent none\" 6000\nframes 30\ntree HintsUI\n" +
+                                   "duel invite Rambler 600\nframes 300\nduel cancel\nwait state duel \"sent none\" 600\nframes 300\n" +
+                                   "duel invite Rambler 600\nwait stage eGS_Fight 6000\nwait fight select 3000\nfight auto on\n" + result + "state duel\n",
+                               "duel", 40000);
+  auto rambler = PlayerProcess("Rambler",
+                               NewRoleRoad("Rambler") + answer + "click AcceptPvpBoxUI/NoButton\nwait state duel \"button shown\" 6000\n" +
+                                   "wait state duel \"button hidden\" 6000\n" + answer + "click AcceptPvpBoxUI/YesButton\n" +
+                                   "wait stage eGS_Fight 3000\nwait fight select 3000\nfight auto on\n" + result + "state duel\n",
+                               "duel", 40000);
+  ASSERT_TRUE(dueller->Started() && rambler->Started()) << ClientProcess::Executable();
+  EXPECT_EQ(dueller->Wait(), 0) << dueller->Output();
+  EXPECT_EQ(rambler->Wait(), 0) << rambler->Output();
+  const std::string a = dueller->Output();
+  const std::string b = rambler->Output();
+  ASSERT_NE(a.find("play: duel.play ran to its end"), std::string::npos) << a;
+  ASSERT_NE(b.find("play: duel.play ran to its end"), std::string::npos) << b;
+  // Three invitations stood; the refusal's hint names Rambler.
+  std::size_t invited = 0;
+  for (std::size_t at = a.find("duel: invited Rambler"); at != std::string::npos; at = a.find("duel: invited Rambler", at + 1)) ++invited;
+  EXPECT_EQ(invited, 3u) << a;
+  const std::size_t hints = a.find("> tree HintsUI");
+  ASSERT_NE(hints, std::string::npos) << a;
+  EXPECT_NE(a.substr(hints, a.find("> duel invite", hints) - hints).find("Rambler turned down your duel"), std::string::npos)
+      << a.substr(hints);
+  EXPECT_NE(a.find("duel: withdrawing 1 invitations"), std::string::npos) << a;
+  // Both questions named Dueller; both sides reached the duel's end and hold no invitation.
+  std::size_t asked = 0;
+  for (std::size_t at = b.find("> tree AcceptPvpBoxUI"); at != std::string::npos; at = b.find("> tree AcceptPvpBoxUI", at + 1)) {
+    EXPECT_NE(b.find("Dueller", at), std::string::npos) << b.substr(at);
+    ++asked;
+  }
+  EXPECT_EQ(asked, 2u) << b;
+  for (const std::string* out : {&a, &b}) {
+    EXPECT_NE(out->find("fight end: back in the world"), std::string::npos) << *out;
+    const std::size_t state = out->rfind("> state duel");
+    ASSERT_NE(state, std::string::npos) << *out;
+    EXPECT_NE(out->find("duel sent none", state), std::string::npos) << out->substr(state);
+    EXPECT_NE(out->find("duel received none", state), std::string::npos) << out->substr(state);
+  }
 }

@@ -96,23 +96,32 @@ if [ -s "$run/rival/device-id" ]; then
   [ "$(ask /quick-start/road "$(head -n 1 "$run/rival/device-id")")" = again ] && rival_road=again.play
 fi
 rival_road_file=content/play/$rival_road
+mkdir -p "$run/rival"
 if [ "$rival_road" = first-run.play ]; then
   rival_name=$(ask /quick-start/name Rival)
   [[ "$rival_name" =~ ^Rival[0-9]*$ ]] || { echo "== the server named no rival role ($rival_name)"; exit 1; }
   rival_road_file=$run/rival-first-run.play
   sed "s/\"Wanderer\"/\"$rival_name\"/" content/play/first-run.play >"$rival_road_file"
+  echo "$rival_name" >"$run/rival/name"
+elif [ ! -s "$run/rival/name" ]; then
+  # A rival folder from before the name was kept: the server names the device's role.
+  ask /quick-start/role "$(head -n 1 "$run/rival/device-id")" >"$run/rival/name"
 fi
+rival_name=$(head -n 1 "$run/rival/name")
+# The main client invites the rival's role by its name.
+duel_file=$run/duel.play
+sed "s/\"Rival\"/\"$rival_name\"/" content/play/duel.play >"$duel_file"
 echo "== rival: start-up.play $rival_road rival.play"
 "$build/app/client/client" --backend "$url" --data "$run/rival" --developer-token-file "$token_file" --play content/play/start-up.play \
   --play "$rival_road_file" --play content/play/rival.play --frames 90000 >"$run/rival.log" 2>&1 &
 rival=$!
 trap 'kill $rival 2>/dev/null || true; wait $rival 2>/dev/null || true; kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
-files=(start-up.play "$road" world.play social.play battle.play pets.play arena.play shop.play league.play cross-league.play stamina.play welfare.play guild.play modes.play lottery.play daily.play seven-day.play luck-pool.play)
+files=(start-up.play "$road" world.play social.play duel.play battle.play pets.play arena.play shop.play league.play cross-league.play stamina.play welfare.play guild.play modes.play lottery.play daily.play seven-day.play luck-pool.play)
 echo "== client: ${files[*]}"
 "$build/app/client/client" --backend "$url" --data "$run/client" --developer-token-file "$token_file" --play content/play/start-up.play \
-  --play "$road_file" --play content/play/world.play --play content/play/social.play --play content/play/battle.play --play content/play/pets.play --play content/play/arena.play \
+  --play "$road_file" --play content/play/world.play --play content/play/social.play --play "$duel_file" --play content/play/battle.play --play content/play/pets.play --play content/play/arena.play \
   --play content/play/shop.play --play content/play/league.play --play content/play/cross-league.play --play content/play/stamina.play --play content/play/welfare.play \
-  --play "$guild_file" --play content/play/modes.play --play content/play/lottery.play --play content/play/daily.play --play content/play/seven-day.play --play content/play/luck-pool.play --frames 60000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
+  --play "$guild_file" --play content/play/modes.play --play content/play/lottery.play --play content/play/daily.play --play content/play/seven-day.play --play content/play/luck-pool.play --frames 90000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 # The rival stops with the main client; its league lines follow.

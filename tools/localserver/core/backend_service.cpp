@@ -206,6 +206,12 @@ void BackendService::Start() {
     const bool again = account && roles.FindRole(account->accountId, options.serverId);
     res.set_content(again ? "again" : "first-run", "text/plain");
   });
+  // The name of the headless device's role (the body is its id), in plain text; empty without one.
+  server.Post("/quick-start/role", [this](const httplib::Request& req, httplib::Response& res) {
+    const std::optional<AccountRecord> account = accounts.FindChannelAccount(ChannelAccountKey("0", req.body));
+    const std::optional<RoleRecord> role = account ? roles.FindRole(account->accountId, options.serverId) : std::nullopt;
+    res.set_content(role ? role->name : std::string(), "text/plain");
+  });
   // The role name a first run types, in plain text: the asked name (the body) while no role holds
   // it, else the name with the first free number after it ("Wanderer2"), so that every machine
   // names its roles alike.

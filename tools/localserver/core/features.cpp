@@ -63,6 +63,7 @@
 #include "tools/localserver/core/pvp/grade/grade_feature.h"
 #include "tools/localserver/core/pvp/arena/arena_feature.h"
 #include "tools/localserver/core/pvp/cross/cross_feature.h"
+#include "tools/localserver/core/pvp/duel/duel_feature.h"
 #include "tools/localserver/core/pvp/league/league_feature.h"
 #include "tools/localserver/core/quest/quest_engine.h"
 #include "tools/localserver/core/redeem/redeem_feature.h"
@@ -232,6 +233,8 @@ void RegisterFeatures(ServerContext& ctx) {
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
   // After the pets, the currencies and the battles: the league's teams name held pets.
   ServerLeague& league = RegisterLeagueFeature(ctx, pets, battles);
+  // After the friends (their black lists) and the battles: an accepted invitation starts a duel.
+  RegisterDuelFeature(ctx, friends, battles);
   ServerGrade& grade = RegisterGradeFeature(ctx, league, grants);
   // After the league: the cross league shares its team rules and windows, and its room's store
   // points follow the league's in the referee.

@@ -45,6 +45,7 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
                                       const std::vector<std::uint64_t>& petsB) {
     return referee.StartPlayer(a, b, kind, petsA, petsB);
   };
+  road.inBattle = [&referee](std::uint64_t role) { return referee.HasBattle(role); };
   ctx.onLeave.push_back([&referee](Session& s) { referee.OnLeave(s); });
   ctx.onSecond.push_back([&referee] { referee.OnSecond(); });
   ctx.handlers.Handle<pb::MsgFieldPetContinueFightReq>(

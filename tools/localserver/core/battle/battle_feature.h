@@ -104,6 +104,8 @@ struct BattleRoad {
   // Inside the end's transaction, and after both end messages went out.
   std::vector<std::function<void(const PlayerBattleEnd&)>> onPlayerBattleEnd;
   std::vector<std::function<void(const PlayerBattleEnd&)>> afterPlayerBattleEnd;
+  // Whether the role has a battle open, of any kind.
+  std::function<bool(std::uint64_t role)> inBattle;
 };
 
 BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items);

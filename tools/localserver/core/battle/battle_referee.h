@@ -129,6 +129,8 @@ class Referee {
                                          const std::vector<std::uint64_t>& petsB);
   // The room the role fights in and its side; null when none.
   PlayerRoom* RoomOf(std::uint64_t role, std::size_t* side = nullptr);
+  // Whether the role has a battle open, of any kind.
+  bool HasBattle(std::uint64_t role) { return store.Find(role) || RoomOf(role) != nullptr; }
   void OnEmoji(Session& session, const pb::MsgFightSendEmojiReq& req);
   void OnLeave(Session& session);
   // Runs the countdowns and the reconnect grace.

@@ -227,6 +227,7 @@ class Friends final : public ServerFriends {
   }
   void SetStamina(FriendStamina& s) override { stamina = &s; }
   bool AreFriends(std::uint64_t role, std::uint64_t other) override { return store.AreFriends(role, other); }
+  bool IsBlacked(std::uint64_t role, std::uint64_t other) override { return store.HasBlacked(role, other); }
 
   void OnEnterWorld(Session& session) {
     const std::uint64_t role = session.roleDbid;

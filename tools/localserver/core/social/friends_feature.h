@@ -22,6 +22,8 @@ class ServerFriends {
   virtual void SetStamina(FriendStamina& stamina) = 0;
   // Whether the two roles are friends (either direction: both are written together).
   virtual bool AreFriends(std::uint64_t role, std::uint64_t other) = 0;
+  // Whether the role has the other on its black list.
+  virtual bool IsBlacked(std::uint64_t role, std::uint64_t other) = 0;
   // The friend service of a running server, for the features and tests that reach it after
   // assembly; none before it registered.
   static ServerFriends* Of(const ServerContext& ctx);
