@@ -77,6 +77,35 @@ TEST_F(ObjectTest, LifeCycleRunsInOrder) {
   EXPECT_TRUE(a->IsDestroyed());  // memory kept until the next frame begins
 }
 
+// Behaviours with only one of the two frame callbacks of their own: the passes skip the missing
+// one, never the one they have, frame after frame and after a disable.
+class OnlyUpdate : public Behaviour {
+ protected:
+  void Update() override { g_calls->push_back(name() + ".Update"); }
+};
+class OnlyLateUpdate : public Behaviour {
+ protected:
+  void LateUpdate() override { g_calls->push_back(name() + ".LateUpdate"); }
+};
+class OnlyLateUpdateAgain : public OnlyLateUpdate {};
+
+TEST_F(ObjectTest, EachBehaviourGetsTheFrameCallbacksItHasEveryFrame) {
+  GameObject* u = GameObject::Create("u");
+  u->AddComponent<OnlyUpdate>();
+  GameObject* l = GameObject::Create("l");
+  l->AddComponent<OnlyLateUpdate>();
+  auto* again = GameObject::Create("d")->AddComponent<OnlyLateUpdateAgain>();
+  for (int frame = 0; frame < 3; ++frame) {
+    clock.Step();
+    EXPECT_EQ(Take(), (Calls{"u.Update", "l.LateUpdate", "d.LateUpdate"})) << frame;
+  }
+  again->SetEnabled(false);
+  again->SetEnabled(true);
+  clock.Step();
+  EXPECT_EQ(Take(), (Calls{"u.Update", "l.LateUpdate", "d.LateUpdate"}));
+  for (GameObject* g : {u, l, again->gameObject()}) DestroyImmediate(g);
+}
+
 TEST_F(ObjectTest, InactiveHierarchyDelaysAwakeAndDisabledSkipsEnable) {
   GameObject* parent = GameObject::Create("p");
   parent->SetActive(false);

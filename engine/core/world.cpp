@@ -274,7 +274,7 @@ void World::RunUpdate() {
       Call(b, &Behaviour::Start, "Start");
       if (live_[i] != b) continue;
     }
-    Call(b, &Behaviour::Update, "Update");
+    if (!b->noOwnUpdate_) Call(b, &Behaviour::Update, "Update");
   }
   --passDepth_;
   if (passDepth_ == 0 && liveHoles_ != 0) {
@@ -289,7 +289,7 @@ void World::RunLateUpdate() {
   const std::size_t n = live_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = live_[i];
-    if (b != nullptr && b->started_) Call(b, &Behaviour::LateUpdate, "LateUpdate");
+    if (b != nullptr && b->started_ && !b->noOwnLateUpdate_) Call(b, &Behaviour::LateUpdate, "LateUpdate");
   }
   --passDepth_;
 }

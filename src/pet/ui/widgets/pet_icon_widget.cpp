@@ -8,6 +8,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
+#include "engine/script/hook_slot.h"
 #include "pet/math/pet_growth_tools.h"
 #include "pet/tools/pet_tool.h"
 #include "pet/view/shiny_texture_tool.h"
@@ -33,7 +34,30 @@ PetIconWidget::PetIconWidget(engine::GameObject* _parentGO, bool _isCircle) : pa
   if (engine::GameObject* quality = EngineExtends::FindChildWithPath(_parentGO, "QualitySprite")) quality->SetActive(false);
 }
 
+std::optional<PetIconWidget::DrawnLook> PetIconWidget::LookOf(const pb::MsgPetInfo& _pet) const {
+  if (_pet.isshiny()) return std::nullopt;
+  if (_pet.isegg()) return DrawnLook{.isEgg = true};
+  const auto species = static_cast<std::int32_t>(_pet.petcfgid());
+  const PetConfig* row = PetConfigMgr::Instance().GetConfig(species);
+  if (row == nullptr) return std::nullopt;
+  return DrawnLook{.petCfgId = species,
+                   .star = _pet.star(),
+                   .level = _pet.level(),
+                   .degreeQuality = PetDegreeTool::GetPetDegreeQuality(species, _pet.degree()),
+                   .speciesRow = row,
+                   .rank = static_cast<std::int32_t>(row->Rank)};
+}
+
 void PetIconWidget::Refresh(PetInfoPtr _petInfo) {
+  // A long list redraws mostly unchanged pets: the same look again would only hide and show the
+  // same parts. Replacement scripts may act on every call, so with one loaded all is drawn.
+  const bool hooked = engine::script::HookRegistry::AnyFilled();
+  const std::optional<DrawnLook> look = _petInfo != nullptr && !hooked ? LookOf(*_petInfo) : std::nullopt;
+  if (look && look == drawnLook) {
+    msgPetInfo = std::move(_petInfo);
+    SetVisible(true);
+    return;
+  }
   Clear();
   msgPetInfo = std::move(_petInfo);
   const pb::MsgPetInfo* pet = msgPetInfo.get();
@@ -44,15 +68,18 @@ void PetIconWidget::Refresh(PetInfoPtr _petInfo) {
     EngineExtends::SetActive(petSprite.Get(), true);
     SetShiny(pet->isshiny());
     SetVisible(true);
+    drawnLook = look;
     return;
   }
   const auto species = static_cast<std::int32_t>(pet->petcfgid());
   Refresh(species, pet->star(), pet->level(), pet->sex(), pet->isshiny(),
-          PetDegreeTool::GetPetDegreeQuality(species, pet->degree()));
+          look ? look->degreeQuality : PetDegreeTool::GetPetDegreeQuality(species, pet->degree()));
+  drawnLook = look;
 }
 
 void PetIconWidget::Refresh(std::int32_t _petCfgId, std::uint32_t _star, std::uint32_t _level, std::uint32_t /*_sex*/,
                             bool _isShiny, std::uint32_t _degreeQuality) {
+  drawnLook.reset();
   HOTFIX_VOID(PetIconWidget, Refresh_1, _petCfgId, _star, _level, _isShiny, _degreeQuality);
   const PetConfig* species = PetConfigMgr::Instance().GetConfig(_petCfgId);
   if (species == nullptr) {
@@ -83,6 +110,7 @@ void PetIconWidget::RefreshCustom(PetInfoPtr _petInfo, bool _isSelect, bool _isB
 }
 
 void PetIconWidget::Clear() {
+  drawnLook.reset();
   HOTFIX_VOID(PetIconWidget, Clear);
   msgPetInfo = nullptr;
   PetDegreeTool::SetDressQualitySprite(bgSprite.Get(), 0, isCircle);

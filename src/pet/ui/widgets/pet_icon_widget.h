@@ -5,6 +5,7 @@
 // widget and the layout. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/object.h"
@@ -53,6 +54,20 @@ class PetIconWidget {
  private:
   void SetShiny(bool _isShiny);
 
+  // What the last full draw showed, so a redraw of the same look can keep it. Unset after a
+  // Clear, a shiny pet (its sparkle restarts on each draw) or a draw that did not finish.
+  struct DrawnLook {
+    bool isEgg = false;
+    std::int32_t petCfgId = 0;
+    std::uint32_t star = 0;
+    std::uint32_t level = 0;
+    std::uint32_t degreeQuality = 0;
+    const void* speciesRow = nullptr;
+    std::int32_t rank = 0;
+    bool operator==(const DrawnLook&) const = default;
+  };
+  std::optional<DrawnLook> LookOf(const pb::MsgPetInfo& _pet) const;
+
   engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::UISprite> bgSprite;
   engine::ObjectRef<engine::UISprite> starSprite;
@@ -64,4 +79,5 @@ class PetIconWidget {
   engine::ObjectRef<engine::GameObject> maskSprite;
   engine::ObjectRef<engine::GameObject> markSprite;
   PetInfoPtr msgPetInfo;
+  std::optional<DrawnLook> drawnLook;
 };

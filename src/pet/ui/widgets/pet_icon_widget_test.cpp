@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/ui_button.h"
@@ -118,6 +119,60 @@ TEST_F(PetIconWidgetTest, CustomMarksFollowSelectAndBanAndClearKeepsTheRootVisib
   icon.Clear();
   EXPECT_FALSE(icon.GetGameObject()->activeSelf());
   EXPECT_EQ(icon.GetPetInfo(), nullptr);
+}
+
+// A redraw of the look already shown keeps the parts as they are; after each change of what is
+// drawn, and after a Clear or a hidden root, the icon must look as one drawn afresh.
+TEST_F(PetIconWidgetTest, ARedrawAfterTheSameLookLooksAsAFreshDraw) {
+  PetIconWidget icon(Icon(), false);
+  // What shows: the root, the background and each shown part by name ("-" for a hidden one).
+  const auto look = [](const PetIconWidget& w) {
+    const auto part = [](const engine::UISprite* s) { return Shown(s) ? s->spriteName : std::string("-"); };
+    return std::vector<std::string>{std::to_string(w.GetGameObject()->activeSelf()), w.GetBgSprite()->spriteName,
+                                    part(w.GetPetSprite()), part(w.GetStarSprite()), part(w.GetRankSprite()),
+                                    Shown(w.GetLvLabel()) ? w.GetLvLabel()->text() : std::string("-")};
+  };
+  const auto base = [] {
+    auto pet = Pet(1, 1, 42, 1);
+    pet->set_degree(2);
+    return pet;
+  };
+  const struct {
+    const char* what;
+    void (*change)(pb::MsgPetInfo&);
+  } cases[] = {
+      {"same look", [](pb::MsgPetInfo&) {}},
+      {"level", [](pb::MsgPetInfo& p) { p.set_level(43); }},
+      {"star", [](pb::MsgPetInfo& p) { p.set_star(2); }},
+      {"degree", [](pb::MsgPetInfo& p) { p.set_degree(0); }},
+      {"species", [](pb::MsgPetInfo& p) { p.set_petcfgid(4); }},
+      {"egg", [](pb::MsgPetInfo& p) { p.set_isegg(true); }},
+  };
+  for (const auto& c : cases) {
+    auto next = base();
+    c.change(*next);
+    PetIconWidget fresh(Icon(), false);
+    fresh.Refresh(next);
+    icon.Refresh(base());
+    icon.Refresh(next);
+    EXPECT_EQ(icon.GetPetInfo(), next) << c.what;
+    EXPECT_EQ(look(icon), look(fresh)) << c.what;
+  }
+  const auto again = base();
+  PetIconWidget fresh(Icon(), false);
+  fresh.Refresh(again);
+  icon.Refresh(again);
+  icon.Clear();
+  icon.SetVisible(false);
+  icon.Refresh(again);
+  EXPECT_EQ(look(icon), look(fresh));
+  icon.SetVisible(false);
+  icon.Refresh(again);
+  EXPECT_EQ(look(icon), look(fresh));
+  // The value form draws over the record's look, so the record drawn next is drawn whole.
+  icon.Refresh(1, 1, 7, 1, false, 0);
+  icon.Refresh(again);
+  EXPECT_EQ(look(icon), look(fresh));
 }
 
 class CreatePetIconWidgetsTest : public PetIconWidgetTest {

@@ -6,6 +6,7 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
+#include "engine/script/hook_slot.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_widget.h"
 #include "fmt/format.h"
@@ -19,6 +20,14 @@ namespace {
 const engine::Vector3 kGridPanelPosition(-4.5f, -51.0f, 0.0f);
 const engine::Vector2 kGridPanelClipOffset(3.0f, -57.0f);
 constexpr std::uint32_t kFirstSlotName = 10000;
+
+// fmt's "{:012}", written by hand: a long list names every item on each redraw.
+std::string LeagueSortName(std::int64_t _key) {
+  if (_key < 0 || _key > 999999999999) return fmt::format("{:012}", _key);
+  std::string name(12, '0');
+  for (std::size_t i = name.size(); _key != 0; _key /= 10) name[--i] = static_cast<char>('0' + _key % 10);
+  return name;
+}
 
 IPvpLeagueMatchHandler* Handler(PvpLeagueMatchUI* _ui) { return _ui != nullptr ? _ui->GetCurLeageMatchHandler() : nullptr; }
 
@@ -131,7 +140,9 @@ void PvpLeaguePetGridItem::Refresh(const pb::MsgPetInfo& _pet, bool _selected, e
   if (petIconWidget) petIconWidget->Refresh(std::shared_ptr<pb::MsgPetInfo>(std::shared_ptr<pb::MsgPetInfo>(), &*petInfo));
   if (engine::GameObject* mark = selectedSprite.Get()) mark->SetActive(_selected);
   // Zero-padded, so the grid's order of names is the order of the keys as numbers.
-  SetName(fmt::format("{:012}", SortKey(_pet.star(), _pet.level(), static_cast<std::uint32_t>(row->Rank), _sortType)));
+  std::string name = LeagueSortName(SortKey(_pet.star(), _pet.level(), static_cast<std::uint32_t>(row->Rank), _sortType));
+  const engine::GameObject* go = GetGameObject();
+  if (go == nullptr || go->name() != name || engine::script::HookRegistry::AnyFilled()) SetName(std::move(name));
 }
 
 bool PvpLeaguePetGridItem::IsSelected() const {
