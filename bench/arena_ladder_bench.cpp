@@ -8,9 +8,12 @@
 
 #include "engine/log/log.h"
 #include "tools/localserver/core/battle/battle_feature.h"
+#include "tools/localserver/core/bikes/bikes_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/pvp/arena/arena_feature.h"
+#include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
 #include "tools/localserver/testing/server_harness.h"
@@ -34,7 +37,9 @@ void Fill(ServerDb& db) {
 
 struct Ladder {
   Ladder() : pets(harness.Server().Context()), currency(harness.Server().Context()), items(harness.Server().Context()),
-             vip(harness.Server().Context(), currency, items), arena(harness.Server().Context(), pets, currency, vip, road) {
+             vip(harness.Server().Context(), currency, items), runes(harness.Server().Context(), pets), bikes(harness.Server().Context()),
+             grants(harness.Server().Context(), currency, items, pets, runes, bikes),
+             arena(harness.Server().Context(), pets, currency, vip, road, grants) {
     Fill(harness.Server().Db());
   }
   LocalServerHarness harness;
@@ -42,6 +47,9 @@ struct Ladder {
   ServerCurrency currency;
   ServerItems items;
   ServerVip vip;
+  ServerRunes runes;
+  ServerBikes bikes;
+  RewardGrants grants;
   BattleRoad road;
   ServerArena arena;
 };

@@ -1,8 +1,8 @@
 // One own-server chat line published to 200 players in the world, on the server's side: the
 // handler checks and builds the line, stores it, encodes the push once and queues a frame for
-// each session (queues standing in for the connections' outboxes). Beside it the bare cost of
-// the fan-out: one push of the same line encoded and its frame copied into the 200 queues. The
-// goal is at most 2x (goals.txt).
+// each session (queues standing in for the connections' outboxes, which hold the one encoded
+// buffer as the connections do). Beside it the bare cost of the fan-out: one push of the same line
+// encoded and its frame copied into the 200 queues. The goal is at most 2x (goals.txt).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -25,7 +25,8 @@ namespace {
 constexpr int kSessions = 200;
 constexpr const char* kText = "a line of chat that is about as long as players type them";
 
-using Outbox = std::vector<std::vector<std::uint8_t>>;
+using Outbox = std::vector<Session::Frame>;
+using BareOutbox = std::vector<std::vector<std::uint8_t>>;
 
 pb::MsgTalkPlayerInfo Sender() {
   pb::MsgTalkPlayerInfo p;
@@ -63,7 +64,7 @@ void BM_ChatLineTo200Sessions(benchmark::State& state) {
       }
       auto session = std::make_shared<Session>(
           static_cast<std::uint32_t>(i + 1), Session::Listener::Gate,
-          [&box = outboxes[static_cast<std::size_t>(i)]](std::vector<std::uint8_t> frame) { box.push_back(std::move(frame)); }, [] {});
+          [&box = outboxes[static_cast<std::size_t>(i)]](Session::Frame frame) { box.push_back(std::move(frame)); }, [] {});
       session->state = Session::State::InWorld;
       session->roleDbid = role.dbid;
       session->roleName = role.name;
@@ -96,7 +97,7 @@ void BM_ChatLineTo200Sessions(benchmark::State& state) {
 BENCHMARK(BM_ChatLineTo200Sessions)->Unit(benchmark::kMicrosecond);
 
 void BM_BareEncodeOnceAndCopy200Frames(benchmark::State& state) {
-  std::vector<Outbox> outboxes(kSessions);
+  std::vector<BareOutbox> outboxes(kSessions);
   pb::MsgTalkMsgSync sync;
   pb::MsgTalkContent& line = *sync.add_msgcontents();
   line.set_chatid("123");
@@ -108,9 +109,9 @@ void BM_BareEncodeOnceAndCopy200Frames(benchmark::State& state) {
   for (auto _ : state) {
     std::int32_t len = 0;
     const auto frame = ProtocolTools::ToByteArray(MSG_TALK_MSG_SYNC, sync, len);
-    for (Outbox& box : outboxes) box.push_back(*frame);
+    for (BareOutbox& box : outboxes) box.push_back(*frame);
     benchmark::DoNotOptimize(outboxes.back().back().data());
-    for (Outbox& box : outboxes) box.clear();
+    for (BareOutbox& box : outboxes) box.clear();
   }
 }
 BENCHMARK(BM_BareEncodeOnceAndCopy200Frames)->Unit(benchmark::kMicrosecond);

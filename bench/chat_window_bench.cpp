@@ -1,9 +1,7 @@
 // A chat window panel redrawn over a full channel of 50 lines after one new line came in (the
 // oldest row removed, every row updated or added and named, one reposition), beside the bare work:
-// sorting 50 name strings and setting 50 label texts. The goal asked is at most 5x; rows whose
-// line is unchanged are not redrawn, but the table's layout (the bounds of every row's widgets in
-// world space) alone costs over ten times the bare work, so the ratio is measured here but not
-// held in goals.txt.
+// sorting 50 name strings and setting 50 label texts. Rows whose line is unchanged are not redrawn
+// and keep their measured size, so the layout measures the new row only.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,12 +50,14 @@ class Panel : public ChatServerUIModule {
 };
 
 engine::GameObject* Window() {
-  // The senders' heads come from the head atlas, as in the game.
+  // The senders' heads come from an atlas of the content folder, built once and kept as in the game
+  // (the content has no head atlas yet, and a missing atlas is looked for again at every row).
   auto head = std::make_shared<AtlasConfig>();
   head->Id = 60001;
-  head->AtlasName = "PlayerHead";
-  head->SpriteName = "player_head_01";
+  head->AtlasName = "UI1Atlas";
+  head->SpriteName = "Mark";
   AtlasConfigMgr::Instance().config.Set(head->Id, head);
+  bench_source::UseSourceContent();
   BaseUIInfo::RegisterTemplateComponent();
   std::ifstream in(bench_source::SourceDir() / "content/ui/ChatUI.tpl", std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

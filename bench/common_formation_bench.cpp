@@ -28,10 +28,6 @@ namespace {
 constexpr std::uint64_t kFormationPets = 1000;
 double fillSeconds = 0.0;
 
-template <class T>
-void Receive(MsgTypes type, const T& record) {
-  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, ProtocolTools::Encode(record)));
-}
 
 struct Screen {
   engine::ManualClock clock{1.0f / 60.0f};
@@ -46,14 +42,8 @@ struct Screen {
     BaseUIInfo::RegisterTemplateComponent();
     NetMgr::Instance().Init();
     PetMgr::Instance().Init();
-    pb::MsgBagPetSync bag;
-    std::uint32_t pos = 0;
-    for (const auto& pet : pets) {
-      auto* e = bag.add_bagpetinfos();
-      e->set_posindex(++pos);
-      *e->mutable_petinfo() = *pet;
-    }
-    Receive(MSG_PET_BAG_INFO_SYNC, bag);
+    pb::MsgBagPetSync bag = pet_bench::BagSync(pets);
+    pet_bench::Receive(MSG_PET_BAG_INFO_SYNC, bag);
     info.limitCount = 6;
     info.onGetTeamPetList = [this] { return CommonFormationInfo::PetList{pets[3], pets[40], pets[500]}; };
     const LocalAssetMgr::Template asset = LocalAssetMgr::Instance().LoadUI("CommonFormationUI");

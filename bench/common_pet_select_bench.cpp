@@ -26,10 +26,6 @@ namespace {
 constexpr std::uint64_t kSelectPets = 1000;
 double redrawSeconds = 0.0;
 
-template <class T>
-void Receive(MsgTypes type, const T& record) {
-  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, ProtocolTools::Encode(record)));
-}
 
 // Lists every pet, forbids one in seven and adds on every tap.
 class BenchSelector final : public ICommonPetSelector {
@@ -65,14 +61,8 @@ struct Screen {
     engine::FrameDriver::Instance().update.Add([] { UIMgr::Instance().Run(); });
     NetMgr::Instance().Init();
     PetMgr::Instance().Init();
-    pb::MsgBagPetSync bag;
-    std::uint32_t pos = 0;
-    for (const auto& pet : pets) {
-      auto* e = bag.add_bagpetinfos();
-      e->set_posindex(++pos);
-      *e->mutable_petinfo() = *pet;
-    }
-    Receive(MSG_PET_BAG_INFO_SYNC, bag);
+    pb::MsgBagPetSync bag = pet_bench::BagSync(pets);
+    pet_bench::Receive(MSG_PET_BAG_INFO_SYNC, bag);
     ui = CommonPetSelectUI::Instance();
     ui->Show(&selector);
     clock.StepFrames(3);

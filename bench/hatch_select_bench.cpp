@@ -42,14 +42,8 @@ struct Storage {
     pet_bench::Setup();
     NetMgr::Instance().Init();
     PetMgr::Instance().Init();
-    pb::MsgBagPetSync bag;
-    std::uint32_t pos = 0;
-    for (const auto& pet : pet_bench::Bag()) {
-      auto* e = bag.add_bagpetinfos();
-      e->set_posindex(++pos);
-      *e->mutable_petinfo() = *pet;
-    }
-    NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_PET_BAG_INFO_SYNC, ProtocolTools::Encode(bag)));
+    pb::MsgBagPetSync bag = pet_bench::BagSync(pet_bench::Bag());
+    pet_bench::Receive(MSG_PET_BAG_INFO_SYNC, bag);
     root = engine::GameObject::Create("PetComputerContainer");
     engine::GameObject* sort = Child(root, "SortTitleLabel");
     Child(Child(sort, "SortButton"), "SortLabel")->AddComponent<engine::UILabel>();

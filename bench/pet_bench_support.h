@@ -10,7 +10,10 @@
 #include "config/tables/pet_config.h"
 #include "core/services/co_delegator.h"
 #include "engine/core/game_object.h"
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
 #include "pet/pet_test_support.h"
+#include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 
 namespace pet_bench {
@@ -62,6 +65,24 @@ inline std::vector<PetPtr> Bag(std::uint64_t count = kPets) {
     }
     pet->mutable_pettraindegreeinfo();
     bag.push_back(std::move(pet));
+  }
+  return bag;
+}
+
+// One record as the server sends it, through the client's own frame reading.
+template <class T>
+void Receive(MsgTypes type, const T& record) {
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, ProtocolTools::Encode(record)));
+}
+
+// The server's bag push holding the pets at positions 1, 2, ...
+inline pb::MsgBagPetSync BagSync(const std::vector<PetPtr>& pets) {
+  pb::MsgBagPetSync bag;
+  std::uint32_t pos = 0;
+  for (const auto& pet : pets) {
+    auto* e = bag.add_bagpetinfos();
+    e->set_posindex(++pos);
+    *e->mutable_petinfo() = *pet;
   }
   return bag;
 }

@@ -28,10 +28,6 @@ namespace {
 
 double rebuildSeconds = 0.0;
 
-template <class T>
-void Receive(MsgTypes type, const T& record) {
-  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, ProtocolTools::Encode(record)));
-}
 
 struct Box {
   engine::GameObject* holder = nullptr;
@@ -47,15 +43,9 @@ struct Box {
     auto* v = capacity.add_valueinfo();
     v->set_valuekey(pb::eVT_PetBagCapacity);
     v->set_valuenumber(static_cast<std::uint32_t>(pet_bench::kPets));
-    Receive(MSG_VALUE_INFO_SYNC, capacity);
-    pb::MsgBagPetSync bag;
-    std::uint32_t pos = 0;
-    for (const auto& pet : pet_bench::Bag()) {
-      auto* e = bag.add_bagpetinfos();
-      e->set_posindex(++pos);
-      *e->mutable_petinfo() = *pet;
-    }
-    Receive(MSG_PET_BAG_INFO_SYNC, bag);
+    pet_bench::Receive(MSG_VALUE_INFO_SYNC, capacity);
+    pb::MsgBagPetSync bag = pet_bench::BagSync(pet_bench::Bag());
+    pet_bench::Receive(MSG_PET_BAG_INFO_SYNC, bag);
     holder = PetAttrPanel::InstantiatePart("PetComputerContainer", nullptr);
     box = std::make_unique<PetComputerContainer>(EngineExtends::FindChildWithPath(holder, "PetComputerContainer"), nullptr);
     box->SetVisible(true, false);

@@ -30,10 +30,6 @@ namespace {
 constexpr std::uint64_t kEggs = 30;
 double fillSeconds = 0.0;
 
-template <class T>
-void Receive(MsgTypes type, const T& record) {
-  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, ProtocolTools::Encode(record)));
-}
 
 struct Screen {
   engine::ManualClock clock{1.0f / 60.0f};
@@ -48,13 +44,8 @@ struct Screen {
     NetMgr::Instance().Init();
     PetMgr::Instance().Init();
     PvpLeagueMgr::Instance().Init();
-    pb::MsgBagPetSync bag;
-    std::uint32_t pos = 0;
-    for (const auto& pet : pets) {
-      auto* e = bag.add_bagpetinfos();
-      e->set_posindex(++pos);
-      *e->mutable_petinfo() = *pet;
-    }
+    pb::MsgBagPetSync bag = pet_bench::BagSync(pets);
+    std::uint32_t pos = static_cast<std::uint32_t>(bag.bagpetinfos_size());
     for (std::uint64_t i = 0; i < kEggs; ++i) {
       auto* e = bag.add_bagpetinfos();
       e->set_posindex(++pos);
@@ -62,12 +53,12 @@ struct Screen {
       e->mutable_petinfo()->set_petobjid(900000 + i);
       e->mutable_petinfo()->set_isegg(true);
     }
-    Receive(MSG_PET_BAG_INFO_SYNC, bag);
+    pet_bench::Receive(MSG_PET_BAG_INFO_SYNC, bag);
     pb::MsgPvpLeaguePetTeamSync team;
     auto* t = team.add_petteams();
     t->set_teamindex(0);
     for (const std::size_t i : {3u, 40u, 120u, 300u, 500u, 801u}) t->add_petids(pets[i]->petobjid());
-    Receive(MSG_PVPLEAGUE_PET_TEAM_SYNC, team);
+    pet_bench::Receive(MSG_PVPLEAGUE_PET_TEAM_SYNC, team);
     const LocalAssetMgr::Template asset = LocalAssetMgr::Instance().LoadUI("PvpLeagueMatchUI");
     root = engine::UITemplate::Instantiate(asset->bytes(), nullptr, "ui/PvpLeagueMatchUI");
     left = std::make_unique<PvpLeagueAllPetContainer>(EngineExtends::FindChildWithPath(root, "LeftContainer"), &matchUI);

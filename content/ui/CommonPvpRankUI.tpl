@@ -863,6 +863,28 @@
    ],
    "children": [
     {
+     "name": "CloseButton2",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 1920,
+       "height": 1080,
+       "depth": 68
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ]
+    },
+    {
      "name": "Bg",
      "position": [
       0,
@@ -876,6 +898,184 @@
        "spriteName": "PanelBg",
        "width": 500,
        "height": 160
+      }
+     ]
+    },
+    {
+     "name": "PetContainer",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "children": [
+      {
+       "name": "PetButton1",
+       "position": [
+        -200,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 70,
+         "height": 70,
+         "depth": 70,
+         "atlas": "UI2Atlas",
+         "spriteName": "JLJM_Icon_Bg2"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ]
+      },
+      {
+       "name": "PetButton2",
+       "position": [
+        -120,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 70,
+         "height": 70,
+         "depth": 70,
+         "atlas": "UI2Atlas",
+         "spriteName": "JLJM_Icon_Bg2"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ]
+      },
+      {
+       "name": "PetButton3",
+       "position": [
+        -40,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 70,
+         "height": 70,
+         "depth": 70,
+         "atlas": "UI2Atlas",
+         "spriteName": "JLJM_Icon_Bg2"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ]
+      },
+      {
+       "name": "PetButton4",
+       "position": [
+        40,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 70,
+         "height": 70,
+         "depth": 70,
+         "atlas": "UI2Atlas",
+         "spriteName": "JLJM_Icon_Bg2"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ]
+      },
+      {
+       "name": "PetButton5",
+       "position": [
+        120,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 70,
+         "height": 70,
+         "depth": 70,
+         "atlas": "UI2Atlas",
+         "spriteName": "JLJM_Icon_Bg2"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ]
+      },
+      {
+       "name": "PetButton6",
+       "position": [
+        200,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 70,
+         "height": 70,
+         "depth": 70,
+         "atlas": "UI2Atlas",
+         "spriteName": "JLJM_Icon_Bg2"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "CloseButton",
+     "position": [
+      230,
+      60,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 40,
+       "height": 40,
+       "depth": 71,
+       "atlas": "CommonAtlas",
+       "spriteName": "ButtonClose"
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
       }
      ]
     }

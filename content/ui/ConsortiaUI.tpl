@@ -408,6 +408,74 @@
          ]
         }
        ]
+      },
+      {
+       "name": "ChatTab",
+       "position": [
+        -150,
+        -60,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Chat",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "SettingsTab",
+       "position": [
+        150,
+        -60,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Settings",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
       }
      ]
     },
@@ -981,6 +1049,792 @@
            "height": 40
           }
          ]
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "ChatPanel",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 1200,
+       "height": 700
+      }
+     ],
+     "children": [
+      {
+       "name": "ListLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 900,
+         "height": 400
+        }
+       ],
+       "position": [
+        0,
+        80,
+        0
+       ]
+      },
+      {
+       "name": "Input",
+       "position": [
+        -100,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 700,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIInput",
+         "label": "Label",
+         "defaultText": ""
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 680,
+           "height": 46
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "SendButton",
+       "position": [
+        400,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Send",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "SettingsPanel",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 1200,
+       "height": 700
+      }
+     ],
+     "children": [
+      {
+       "name": "TitleLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "Settings",
+         "width": 400,
+         "height": 40
+        }
+       ],
+       "position": [
+        0,
+        180,
+        0
+       ]
+      },
+      {
+       "name": "DescribeInput",
+       "position": [
+        0,
+        100,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 700,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIInput",
+         "label": "Label",
+         "defaultText": ""
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 680,
+           "height": 46
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "EnterLevelInput",
+       "position": [
+        -200,
+        20,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 200,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIInput",
+         "label": "Label",
+         "defaultText": ""
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 180,
+           "height": 46
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "OpenButton",
+       "position": [
+        50,
+        20,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Open",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "ApplyButton",
+       "position": [
+        250,
+        20,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "By application",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "SaveButton",
+       "position": [
+        0,
+        -80,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Save",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "StyleInput",
+       "position": [
+        -200,
+        -180,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 200,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIInput",
+         "label": "Label",
+         "defaultText": ""
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "",
+           "width": 180,
+           "height": 46
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "StyleButton",
+       "position": [
+        50,
+        -180,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Style",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "ListTab",
+   "position": [
+    -640,
+    300,
+    0
+   ],
+   "components": [
+    {
+     "type": "UISprite",
+     "width": 160,
+     "height": 56
+    },
+    {
+     "type": "UICollider"
+    },
+    {
+     "type": "UIButton"
+    }
+   ],
+   "children": [
+    {
+     "name": "Label",
+     "components": [
+      {
+       "type": "UILabel",
+       "text": "Guilds",
+       "width": 150,
+       "height": 40
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "ListPanel",
+   "position": [
+    0,
+    0,
+    0
+   ],
+   "components": [
+    {
+     "type": "UIWidget",
+     "width": 1200,
+     "height": 700
+    }
+   ],
+   "children": [
+    {
+     "name": "SearchInput",
+     "position": [
+      -300,
+      260,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 360,
+       "height": 56
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIInput",
+       "label": "Label",
+       "defaultText": ""
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 340,
+         "height": 46
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "SearchButton",
+     "position": [
+      -20,
+      260,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 160,
+       "height": 56
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "Search",
+         "width": 150,
+         "height": 40
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "BackButton",
+     "position": [
+      200,
+      260,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 160,
+       "height": 56
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "Back",
+         "width": 150,
+         "height": 40
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "TitleLabel",
+     "components": [
+      {
+       "type": "UILabel",
+       "text": "",
+       "width": 600,
+       "height": 40
+      }
+     ],
+     "position": [
+      0,
+      200,
+      0
+     ]
+    },
+    {
+     "name": "ListLabel",
+     "components": [
+      {
+       "type": "UILabel",
+       "text": "",
+       "width": 1000,
+       "height": 360
+      }
+     ],
+     "position": [
+      0,
+      0,
+      0
+     ]
+    },
+    {
+     "name": "TargetInput",
+     "position": [
+      -300,
+      -260,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 360,
+       "height": 56
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIInput",
+       "label": "Label",
+       "defaultText": ""
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 340,
+         "height": 46
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "InfoButton",
+     "position": [
+      -20,
+      -260,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 160,
+       "height": 56
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "Information",
+         "width": 150,
+         "height": 40
+        }
+       ]
+      }
+     ]
+    }
+   ]
+  },
+  {
+   "name": "GuildInfoPanel",
+   "position": [
+    0,
+    0,
+    0
+   ],
+   "components": [
+    {
+     "type": "UIWidget",
+     "width": 1200,
+     "height": 700
+    }
+   ],
+   "children": [
+    {
+     "name": "NameLabel",
+     "components": [
+      {
+       "type": "UILabel",
+       "text": "",
+       "width": 600,
+       "height": 40
+      }
+     ],
+     "position": [
+      0,
+      200,
+      0
+     ]
+    },
+    {
+     "name": "DetailLabel",
+     "components": [
+      {
+       "type": "UILabel",
+       "text": "",
+       "width": 900,
+       "height": 40
+      }
+     ],
+     "position": [
+      0,
+      140,
+      0
+     ]
+    },
+    {
+     "name": "DescribeLabel",
+     "components": [
+      {
+       "type": "UILabel",
+       "text": "",
+       "width": 900,
+       "height": 40
+      }
+     ],
+     "position": [
+      0,
+      80,
+      0
+     ]
+    },
+    {
+     "name": "MembersLabel",
+     "components": [
+      {
+       "type": "UILabel",
+       "text": "",
+       "width": 900,
+       "height": 200
+      }
+     ],
+     "position": [
+      0,
+      -60,
+      0
+     ]
+    },
+    {
+     "name": "JoinButton",
+     "position": [
+      -120,
+      -260,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 160,
+       "height": 56
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "Join",
+         "width": 150,
+         "height": 40
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "CloseButton",
+     "position": [
+      120,
+      -260,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 160,
+       "height": 56
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "Close",
+         "width": 150,
+         "height": 40
         }
        ]
       }

@@ -12574,7 +12574,7 @@
          ]
         },
         {
-         "name": "TakeOffButton",
+         "name": "UnEquipButton",
          "position": [
           0,
           -50,
@@ -12649,6 +12649,47 @@
              "type": "UILabel",
              "text": "X",
              "width": 20,
+             "height": 30
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "ReinforceButton",
+         "position": [
+          0,
+          20,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 100,
+           "height": 50,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Reinforce",
+             "width": 80,
              "height": 30
             }
            ]

@@ -110,6 +110,12 @@ void UIGrid::Reposition() {
   onReposition.Invoke();
 }
 
+void UITable::MarkChanged(const Transform* row) {
+  if (row == nullptr) return;
+  const std::int32_t id = row->gameObject()->GetInstanceID();
+  std::erase_if(kept_, [id](const KeptBounds& k) { return k.row == id; });
+}
+
 std::vector<Transform*> UITable::GetChildList() const { return SortedChildren(transform(), hideInactive, sorting, onCustomSort); }
 
 void UITable::Update() {
@@ -123,7 +129,22 @@ void UITable::Reposition() {
   const std::size_t cols = columns > 0 ? static_cast<std::size_t>(columns) : 1;
   std::vector<Rect> bounds;
   bounds.reserve(children.size());
-  for (const Transform* t : children) bounds.push_back(CalculateRelativeWidgetBounds(t));
+  nextKept_.clear();
+  for (const Transform* t : children) {
+    if (!keepRowBounds) {
+      bounds.push_back(CalculateRelativeWidgetBounds(t));
+      continue;
+    }
+    const std::int32_t id = t->gameObject()->GetInstanceID();
+    const bool active = t->gameObject()->activeInHierarchy();
+    const auto it = std::lower_bound(kept_.begin(), kept_.end(), id, [](const KeptBounds& k, std::int32_t v) { return k.row < v; });
+    const bool fresh = it != kept_.end() && it->row == id && it->active == active;
+    bounds.push_back(fresh ? it->bounds : CalculateRelativeWidgetBounds(t));
+    nextKept_.push_back({id, active, bounds.back()});
+  }
+  // Only the rows of this layout stay kept: a row parked and brought back is measured again.
+  std::sort(nextKept_.begin(), nextKept_.end(), [](const KeptBounds& x, const KeptBounds& y) { return x.row < y.row; });
+  std::swap(kept_, nextKept_);
   // Column widths and row heights are the largest cells in them.
   std::vector<float> colWidth(cols, 0.0f);
   std::vector<float> rowHeight((children.size() + cols - 1) / cols, 0.0f);
@@ -151,17 +172,37 @@ void UITable::Reposition() {
   onReposition.Invoke();
 }
 
+namespace {
+
+// The widgets of an active object and of its active children, each mapped into the root's space by
+// `pos`, `rot` and `scale` (the object's local space as seen from the root). Walking down from the
+// root keeps the chain above it out of every widget's sums.
+void ExtendWidgetsBelow(const GameObject* go, Vector3 pos, Quaternion rot, Vector3 scale, Rect& bounds, bool& any) {
+  if (!go->activeInHierarchy()) return;
+  const Transform* own = go->transform();
+  for (std::size_t i = 0; i < go->componentCount(); ++i) {
+    Component* c = go->GetComponentAt(i);
+    if (c == own || c->IsDestroyed()) continue;
+    if (const UIWidget* w = detail::ComponentCast<UIWidget>(c)) {
+      const Rect r = w->localRect();
+      Extend(bounds, any, Rect(pos.x + r.x * scale.x, pos.y + r.y * scale.y, r.width * scale.x, r.height * scale.y));
+    }
+  }
+  for (const Transform* child : own->children()) {
+    ExtendWidgetsBelow(child->gameObject(), pos + rot * Vector3::Scale(scale, child->localPosition()), rot * child->localRotation(),
+                       Vector3::Scale(scale, child->localScale()), bounds, any);
+  }
+}
+
+}  // namespace
+
 Rect CalculateRelativeWidgetBounds(const Transform* root) {
   Rect bounds;
   bool any = false;
-  const Vector3 rootPos = root->position();
+  // A root scaled to nothing on an axis covers nothing along it.
   const Vector3 rootScale = root->lossyScale();
-  for (const UIWidget* w : root->gameObject()->GetComponentsInChildren<UIWidget>(false)) {
-    const Rect r = w->worldRect();
-    const float sx = rootScale.x != 0.0f ? rootScale.x : 1.0f;
-    const float sy = rootScale.y != 0.0f ? rootScale.y : 1.0f;
-    Extend(bounds, any, Rect((r.x - rootPos.x) / sx, (r.y - rootPos.y) / sy, r.width / sx, r.height / sy));
-  }
+  const Vector3 flat(rootScale.x != 0.0f ? 1.0f : 0.0f, rootScale.y != 0.0f ? 1.0f : 0.0f, 1.0f);
+  ExtendWidgetsBelow(root->gameObject(), Vector3(), Quaternion::identity(), flat, bounds, any);
   return bounds;
 }
 

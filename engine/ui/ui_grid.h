@@ -68,6 +68,12 @@ class UITable : public Behaviour {
 
   UICallback<> onReposition;
 
+  // For an owner whose rows change only through its own code, which marks each row it changed: a
+  // row's bounds are kept from one layout to the next until it is marked (or leaves the layout, or
+  // is shown or hidden), so a long list is not walked whole at every layout.
+  bool keepRowBounds = false;
+  void MarkChanged(const Transform* row);
+
   std::vector<Transform*> GetChildList() const;
   void Reposition();
   std::uint32_t repositionCount() const { return repositionCount_; }
@@ -77,7 +83,15 @@ class UITable : public Behaviour {
   void Update() override;
 
  private:
+  struct KeptBounds {
+    std::int32_t row = 0;  // the row's instance id
+    bool active = false;
+    Rect bounds;
+  };
   std::uint32_t repositionCount_ = 0;
+  // Sorted by row, from the last layout; the second vector is the next layout's, kept for its room.
+  std::vector<KeptBounds> kept_;
+  std::vector<KeptBounds> nextKept_;
 };
 
 // The rectangle covered by the widgets at and below an object, in that object's local space

@@ -147,6 +147,92 @@ TEST_F(UIWidgetsTest, TableStacksRowsByTheirWidgetSizes) {
   EXPECT_FLOAT_EQ(y("c"), -110.0f);
 }
 
+// With kept row bounds a row's size counts as it was measured until the owner marks the row; a
+// table without them measures every row at every layout.
+TEST_F(UIWidgetsTest, KeptRowBoundsHoldUntilTheRowIsMarked) {
+  const auto build = [](bool keep) {
+    GameObject* table = GameObject::Create("Table");
+    auto* tb = table->AddComponent<engine::UITable>();
+    tb->keepRowBounds = keep;
+    for (const char* name : {"a", "b"}) GameObject::Create(name, table)->AddComponent<engine::UIWidget>()->SetDimensions(100, 40);
+    tb->Reposition();
+    return tb;
+  };
+  const auto y = [](engine::UITable* tb, const char* n) { return tb->transform()->Find(n)->localPosition().y; };
+  const auto grow = [](engine::UITable* tb, const char* n) { tb->transform()->Find(n)->gameObject()->GetComponent<engine::UIWidget>()->SetDimensions(100, 80); };
+
+  engine::UITable* plain = build(false);
+  grow(plain, "a");
+  plain->Reposition();
+  EXPECT_FLOAT_EQ(y(plain, "b"), -100.0f) << "measured again";
+
+  engine::UITable* kept = build(true);
+  grow(kept, "a");
+  kept->Reposition();
+  EXPECT_FLOAT_EQ(y(kept, "b"), -60.0f) << "not marked: the kept size";
+  kept->MarkChanged(kept->transform()->Find("a"));
+  kept->Reposition();
+  EXPECT_FLOAT_EQ(y(kept, "b"), -100.0f) << "marked";
+
+  // A row that leaves the layout (hidden) is measured again when it comes back.
+  GameObject* a = kept->transform()->Find("a")->gameObject();
+  a->SetActive(false);
+  kept->Reposition();
+  EXPECT_FLOAT_EQ(y(kept, "b"), -20.0f);
+  a->GetComponent<engine::UIWidget>()->SetDimensions(100, 10);
+  a->SetActive(true);
+  kept->Reposition();
+  EXPECT_FLOAT_EQ(y(kept, "b"), -30.0f);
+}
+
+// A row's bounds are in its own space: the same wherever the chain above it puts and scales it,
+// with its children's offsets and scales, without inactive children, and flat along an axis the row
+// is scaled to nothing on.
+TEST_F(UIWidgetsTest, RelativeBoundsAreInTheRowsOwnSpace) {
+  const auto row = [](GameObject* parent, Vector3 scale) {
+    GameObject* r = GameObject::Create("Row", parent);
+    r->transform()->SetLocalPosition(Vector3(17, -5, 0));
+    r->transform()->SetLocalScale(scale);
+    GameObject* head = GameObject::Create("Head", r);
+    head->transform()->SetLocalPosition(Vector3(10, 20, 0));
+    head->AddComponent<engine::UIWidget>()->SetDimensions(40, 30);
+    GameObject* body = GameObject::Create("Body", r);
+    body->transform()->SetLocalScale(Vector3(0.5f, 2, 1));
+    GameObject* label = GameObject::Create("Label", body);
+    label->transform()->SetLocalPosition(Vector3(100, 10, 0));
+    auto* w = label->AddComponent<engine::UIWidget>();
+    w->SetDimensions(60, 10);
+    w->pivot = engine::UIPivot::BottomLeft;
+    GameObject* hidden = GameObject::Create("Hidden", r);
+    hidden->AddComponent<engine::UIWidget>()->SetDimensions(1000, 1000);
+    hidden->SetActive(false);
+    return r->transform();
+  };
+  GameObject* far = GameObject::Create("Far");
+  far->transform()->SetLocalPosition(Vector3(300, 200, 0));
+  far->transform()->SetLocalScale(Vector3(2, 2, 1));
+  GameObject* mid = GameObject::Create("Mid", far);
+  mid->transform()->SetLocalPosition(Vector3(-41.3f, 7.7f, 0));
+  const struct {
+    const char* name;
+    engine::Transform* root;
+    float xMin, yMin, xMax, yMax;
+  } cases[] = {
+      // Head: (-10, 5)-(30, 35); Label: origin (50, 20), 30 x 20 from its bottom-left corner.
+      {"a root of the scene", row(nullptr, Vector3(1, 1, 1)), -10, 5, 80, 40},
+      {"under a moved, scaled chain", row(mid, Vector3(1, 1, 1)), -10, 5, 80, 40},
+      {"scaled itself", row(mid, Vector3(3, 3, 1)), -10, 5, 80, 40},
+      {"scaled to nothing across", row(mid, Vector3(0, 1, 1)), 0, 5, 0, 40},
+  };
+  for (const auto& c : cases) {
+    const engine::Rect b = engine::CalculateRelativeWidgetBounds(c.root);
+    EXPECT_NEAR(b.xMin(), c.xMin, 1e-4f) << c.name;
+    EXPECT_NEAR(b.yMin(), c.yMin, 1e-4f) << c.name;
+    EXPECT_NEAR(b.xMax(), c.xMax, 1e-4f) << c.name;
+    EXPECT_NEAR(b.yMax(), c.yMax, 1e-4f) << c.name;
+  }
+}
+
 constexpr const char* kScreen = R"({
   "name": "Shop", "components": [{"type": "UIPanel", "depth": 3}, {"type": "UICamera"}],
   "children": [

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "activity/daily/double_drop_mgr.h"
 #include "activity/manager/activity_info_mgr.h"
 #include "config/tables/achievement_config.h"
+#include "config/tables/scene_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "guild/script/consortia_scripts.h"
 #include "mainui/approach/approach_ports.h"
@@ -14,20 +16,23 @@
 #include "modes/entry/challenge_enter_hosts.h"
 #include "modes/goldzone/gold_zone_mgr.h"
 #include "modes/gym/gym_mgr.h"
+#include "modes/hunting/manager/hunting_zone_mgr.h"
+#include "modes/hunting/ui/hunting_zone_ui.h"
 #include "npc/fight/npc_fight_ports.h"
 #include "npc/object/npc_event_tool.h"
 #include "store/manager/store_tool.h"
 #include "ui/base_ui.h"
 #include "ui/dialog/ui_dialog_hooks.h"
+#include "ui/tools/game_check_tool.h"
 #include "ui/ui_mgr.h"
 #include "world/pets/scene_pet_hosts.h"
+#include "world/walk/walk_mgr.h"
 
 namespace {
 
-// The hunting answer stays false until the hunting zone is built.
 class ChallengeZonePort : public IMainUIZonePort {
  public:
-  bool IsInHuntingZone() override { return false; }
+  bool IsInHuntingZone() override { return HuntingZoneMgr::Instance().IsInHuntingZone(); }
   bool IsInGym() override { return GymMgr::Instance().IsInGym(); }
   bool IsInGoldStoneZone() override { return GoldZoneMgr::Instance().IsInGoldStoneZone(); }
 };
@@ -58,6 +63,11 @@ const char* NativeScreen(std::int32_t funcTokenType) {
 
 void OpenUIByFunctionTokenType(std::int32_t funcTokenType) {
   if (FixManagerScript::Instance().OpenUIByFunctionTokenType(funcTokenType)) return;
+  // The hunting zone opens on the day information it asks for, not at once.
+  if (static_cast<eFunctionTokenType>(funcTokenType) == eFunctionTokenType::eFTT_Hunter && UIMgr::Instance().GetUI("HuntingZoneUI") != nullptr) {
+    HuntingZoneUI::ShowUI();
+    return;
+  }
   const char* name = NativeScreen(funcTokenType);
   BaseUI* ui = name != nullptr ? UIMgr::Instance().GetUI(name) : nullptr;
   if (ui == nullptr) {
@@ -112,6 +122,12 @@ void InstallChallengePorts() {
           }
         }};
   }
+  // The enter buttons of the zones ask whether the player may leave the walk manager's scene.
+  GameCheckTool::SetSceneQuery([]() -> std::shared_ptr<const SceneConfig> {
+    const SceneConfig* scene = WalkMgr::HasInstance() ? WalkMgr::Instance().GetSceneConfig() : nullptr;
+    return scene != nullptr ? SceneConfigMgr::Instance().GetSharedConfig(scene->ID) : nullptr;
+  });
+  GameCheckTool::SetHint([](const std::string& text) { UIDialogHooks::Instance().ShowHint(text); });
   ChallengeEnterHosts& entry = ChallengeEnterHosts::Instance();
   if (!entry.isDoubleNpcDrop) entry.isDoubleNpcDrop = [] { return DoubleDropMgr::Instance().IsDoubleNpcDrop(); };
   static ActivityRelay activities;

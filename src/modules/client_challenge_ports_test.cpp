@@ -1,4 +1,4 @@
-// The challenge seams answer from the gym and gold zone managers, and an open function without a
+// The challenge seams answer from the gym, gold zone and hunting zone managers, and an open function without a
 // script opener reaches the client's own screen or the not-open hint.
 #include "modules/client_challenge_ports.h"
 
@@ -14,6 +14,8 @@
 #include "mainui/approach/approach_ports.h"
 #include "mainui/main_ui_ports.h"
 #include "modes/gym/gym_mgr.h"
+#include "modes/hunting/manager/hunting_zone_mgr.h"
+#include "proto/hunting.pb.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/gym.pb.h"
@@ -35,8 +37,10 @@ class ClientChallengePortsTest : public ::testing::Test {
     UIDialogHooks::Instance().showHint = [this](const std::string& s) { hints.push_back(s); };
     InstallChallengePorts();
     GymMgr::Instance().Init();
+    HuntingZoneMgr::Instance().Init();
   }
   void TearDown() override {
+    HuntingZoneMgr::Instance().Release();
     GymMgr::Instance().Release();
     GymConfigMgr::Instance().config.Clear();
   }
@@ -68,6 +72,16 @@ TEST_F(ClientChallengePortsTest, AScenePetTheStoreAndTheApproachesAskTheGymRecor
   entered.set_gymid(1);
   NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_GYM_ENTER_RES, ProtocolTools::Encode(entered)));
   EXPECT_TRUE(MainUIPorts::Instance().zone->IsInGym());
+}
+
+TEST_F(ClientChallengePortsTest, TheZonePortAnswersTheHuntingZoneFromItsManager) {
+  for (const std::int32_t day : {0, -1, 3}) {
+    pb::MsgHuntingFieldInfoSync info;
+    info.set_day(day);
+    info.set_meetpetcnt(0);
+    NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_HUNTINGFIELD_INFO_SYNC, ProtocolTools::Encode(info)));
+    EXPECT_EQ(MainUIPorts::Instance().zone->IsInHuntingZone(), day >= 0) << day;
+  }
 }
 
 TEST_F(ClientChallengePortsTest, WithoutAScriptOpenerAFunctionWithoutAScreenHintsThatItIsNotOpen) {

@@ -12,6 +12,7 @@
 #include "npc/fight/npc_fight_mgr.h"
 #include "npc/fight/npc_fight_ports.h"
 #include "npc/manager/npc_mgr.h"
+#include "npc/ui/world_npc_new_ui.h"
 #include "quest/manager/quest_mgr.h"
 #include "quest/talk/quest_tool.h"
 #include "store/currency/currency_mgr.h"
@@ -56,6 +57,8 @@ void InstallNpcFightPorts() {
       NpcFightFacade::AutoFightNpc(NpcConfigMgr::Instance().GetConfig(npc), multi, buyPower, std::move(notEnough));
     };
   }
+  if (!approach.showWorldNpcByCurrentMap) approach.showWorldNpcByCurrentMap = [] { WorldNpcNewUI::ShowByCurrentMap(); };
+  if (!approach.showWorldNpcByNpc) approach.showWorldNpcByNpc = [](std::uint32_t npc) { WorldNpcNewUI::ShowByNpcConfigId(npc); };
   if (!approach.buyCnt) {
     approach.buyCnt = [](std::uint32_t npc, std::uint32_t fightCfgId) {
       const NpcConfig* row = NpcConfigMgr::Instance().GetConfig(npc);
@@ -87,6 +90,11 @@ void InstallNpcFightPorts() {
       const QuestInfoPtr info = QuestMgr::Instance().GetQuestInfo(quest);
       if (info == nullptr) return std::nullopt;
       return info->questId == quest && info->IsQuestTargetFinish(target);
+    };
+  }
+  if (!ports.closeWorldNpc) {
+    ports.closeWorldNpc = [] {
+      if (WorldNpcNewUI* ui = WorldNpcNewUI::Instance(); ui != nullptr && ui->IsVisible()) ui->SetVisible(false, false);
     };
   }
   if (!ports.curPower) ports.curPower = [] { return PowerMgr::Instance().GetCurPowerValue(); };

@@ -49,6 +49,7 @@
 #include "quest/guide/guide_mgr.h"
 #include "modules/client_quest_ports.h"
 #include "modules/client_item_ports.h"
+#include "modules/client_arena_ports.h"
 #include "modules/client_league_ports.h"
 #include "modules/client_fishing_ports.h"
 #include "modules/client_challenge_ports.h"
@@ -319,6 +320,7 @@ void InstallClientPorts() {
   InstallActivityPorts();
   InstallNpcPorts();
   InstallLeaguePorts();
+  InstallArenaPorts();
   InstallQuestPorts();
   InstallGuidePorts();
   InstallNpcFightPorts();

@@ -25,6 +25,7 @@
 #include "pet/view/shiny_texture_tool.h"
 #include "proto/readers/evolved_trail_reward.h"
 #include "proto/rune.pb.h"
+#include "rune/manager/rune_mgr.h"
 #include "rune/ui/rune_widgets.h"
 #include "world/map/map_mgr.h"
 
@@ -104,6 +105,11 @@ void InstallRewardPorts() {
   if (!routes.mapRwd) {
     routes.mapRwd = {[](RewardEventHandler& h) { MapMgr::Instance().OnGetRwdAction.Add(&h, &RewardEventHandler::OnGetMapRwdAction); },
                      [](RewardEventHandler& h) { MapMgr::Instance().OnGetRwdAction.Remove(&h, &RewardEventHandler::OnGetMapRwdAction); }};
+  }
+  if (!routes.runeConvert) {
+    routes.runeConvert = {
+        [](RewardEventHandler& h) { RuneMgr::Instance().OnRuneConvertResAction.Add(&h, &RewardEventHandler::OnRuneConvertResAction); },
+        [](RewardEventHandler& h) { RuneMgr::Instance().OnRuneConvertResAction.Remove(&h, &RewardEventHandler::OnRuneConvertResAction); }};
   }
   if (!routes.diamondBuyGiftBag) {
     routes.diamondBuyGiftBag = {

@@ -13,6 +13,10 @@
 #include "proto/rune.pb.h"
 #include "rune/manager/rune_local_save.h"
 #include "rune/manager/rune_mgr.h"
+#include "rune/screens/rune_convert_new_ui.h"
+#include "rune/screens/rune_convert_ui.h"
+#include "rune/screens/rune_press_ui.h"
+#include "rune/screens/rune_reinforce_ui.h"
 #include "rune/tools/rune_tool.h"
 #include "rune/ui/rune_operator_button_group.h"
 #include "rune/ui/rune_screen_hosts.h"
@@ -61,6 +65,37 @@ void InstallRunePorts() {
                                          engine::GameObject* _panel, std::uint64_t _groupId, std::uint32_t _index,
                                          const pb::MsgRuneDataInfo& _rune) {
       if (_panel != nullptr) groups->For(_panel).Refresh(_groupId, _index, _rune);
+    };
+  }
+  if (!screens.showReinforce) {
+    screens.showReinforce = [](std::uint64_t _groupId, std::uint32_t _index, const pb::MsgRuneDataInfo& _rune) {
+      if (RuneReinforceUI* ui = RuneReinforceUI::Instance()) ui->ShowUI(_groupId, _index, _rune);
+    };
+  }
+  if (!screens.showConvert) {
+    screens.showConvert = [] {
+      if (RuneConvertUI* ui = RuneConvertUI::Instance()) {
+        ui->CheckLoadResource();
+        ui->SetVisible(true, false);
+      }
+    };
+  }
+  if (!screens.showConvertNew) {
+    screens.showConvertNew = [](const pb::MsgRuneDataInfo& _rune, const pb::MsgRunePosInfo& _pos) {
+      if (RuneConvertNewUI* ui = RuneConvertNewUI::Instance()) ui->Show(_rune, _pos);
+    };
+  }
+  if (!screens.showRunePress) {
+    screens.showRunePress = [](const pb::MsgRuneDataInfo& _rune, engine::Vector3 _pos, float _width) {
+      if (RunePressUI* ui = RunePressUI::Instance()) {
+        ui->Show(_rune);
+        ui->SetPoition(_pos, _width);
+      }
+    };
+  }
+  if (!screens.hideRunePress) {
+    screens.hideRunePress = [] {
+      if (RunePressUI* ui = RunePressUI::Instance(); ui != nullptr && ui->IsVisible()) ui->SetVisible(false, false);
     };
   }
   LoginMgr& login = LoginMgr::Instance();

@@ -4,7 +4,13 @@
 #include <string_view>
 
 #include "activity/lottery/lottery_screens.h"
+#include "activity/luckpool/luck_pool_ui.h"
 #include "modes/entry/challenge_enter_ui.h"
+#include "modes/hunting/ui/hunting_zone_ui.h"
+#include "pvp/arena/ui/arena_new_ui.h"
+#include "pvp/arena/ui/arena_rank_screens.h"
+#include "pvp/arena/ui/arena_reward_screens.h"
+#include "pvp/arena/ui/arena_side_screens.h"
 #include "item/ui/bag/bag_ui.h"
 #include "store/ui/buy_arena_invite_ui.h"
 #include "store/ui/buy_currency_point_ui.h"
@@ -90,13 +96,21 @@
 #include "world/ui/proxy_player_screens.h"
 #include "world/pets/scene_pet_talk_ui.h"
 #include "npc/talk/npc_talk_ui.h"
+#include "rune/screens/rune_convert_new_ui.h"
+#include "rune/screens/rune_convert_ui.h"
+#include "rune/screens/rune_press_ui.h"
+#include "rune/screens/rune_reinforce_ui.h"
 #include "rune/tower/rune_tower_npc_talk_ui.h"
 #include "item/stylish/npc_stylish_store_ui.h"
 #include "npc/store/npc_hair_store_ui.h"
 #include "npc/store/npc_store_ui.h"
+#include "npc/ui/world_npc_new_ui.h"
 #include "npc/talk/choice/npc_choice_talk_uis.h"
 #include "social/mail/ui/mail_ui.h"
 #include "social/chat/ui/chat_mini_ui.h"
+#include "rune/tower/ui/rune_tower_fight_ui.h"
+#include "rune/tower/ui/rune_tower_rwd_ui.h"
+#include "rune/tower/ui/rune_tower_ui.h"
 #include "social/chat/ui/chat_ui.h"
 #include "social/friend/ui/friend_switch_tip_ui.h"
 #include "social/friend/ui/friend_ui.h"
@@ -164,6 +178,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<QuickMonthCardUI>();
   mgr.RegisterUIType<ActivityUI>();
   mgr.RegisterUIType<ActivityDescUI>();
+  mgr.RegisterUIType<LuckPoolUI>();
   mgr.RegisterUIType<StoreUI>();
   mgr.RegisterUIType<OfficialPayUI>();
   mgr.RegisterUIType<VipBuyUI>();
@@ -190,8 +205,16 @@ void RegisterClientScreens(UIMgr& mgr) {
   RegisterLotteryScreens(mgr);
   mgr.RegisterUIType<NpcTalkUI>();
   mgr.RegisterUIType<RuneTowerNpcTalkUI>();
+  mgr.RegisterUIType<RuneTowerUI>();
+  mgr.RegisterUIType<RuneTowerFightUI>();
+  mgr.RegisterUIType<RuneTowerRwdUI>();
+  mgr.RegisterUIType<RuneReinforceUI>();
+  mgr.RegisterUIType<RunePressUI>();
+  mgr.RegisterUIType<RuneConvertUI>();
+  mgr.RegisterUIType<RuneConvertNewUI>();
   mgr.RegisterUIType<NpcStoreUI>();
   mgr.RegisterUIType<NpcStylishStoreUI>();
+  mgr.RegisterUIType<WorldNpcNewUI>();
   mgr.RegisterUIType<NpcHairStoreUI>();
   mgr.RegisterUIType<NpcHatchTalkUI>();
   mgr.RegisterUIType<NpcEggTalkUI>();
@@ -207,6 +230,14 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<SeasonPvpRewardUI>();
   mgr.RegisterUIType<PlayerTitleInfoUI>();
   mgr.RegisterUIType<PvpTicketInfoUI>();
+  mgr.RegisterUIType<ArenaNewUI>();
+  mgr.RegisterUIType<ArenaRefreshUI>();
+  mgr.RegisterUIType<ArenaInviteInfoUI>();
+  mgr.RegisterUIType<ArenaRuleInfoUI>();
+  mgr.RegisterUIType<ArenaFightRecordUI>();
+  mgr.RegisterUIType<ArenaWorldRankUI>();
+  mgr.RegisterUIType<ArenaWeeklyRewardUI>();
+  mgr.RegisterUIType<ArenaGradeInfoUI>();
   mgr.RegisterUIType<MailUI>();
   mgr.RegisterUIType<FriendUI>();
   mgr.RegisterUIType<FriendSwitchTipUI>();
@@ -218,6 +249,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<AchievementDotUI>();
   mgr.RegisterUIType<ChatUI>();
   mgr.RegisterUIType<ChatMiniUI>();
+  mgr.RegisterUIType<HuntingZoneUI>();
+  mgr.RegisterUIType<HuntingActivityInfoUI>();
+  mgr.RegisterUIType<HuntingInfoUI>();
   mgr.RegisterUIType<GuideUI>();
   mgr.RegisterUIType<RankUI>();
   mgr.RegisterUIType<RankGeneralUI>();

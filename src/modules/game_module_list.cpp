@@ -7,6 +7,7 @@
 #include "activity/daily/daily_mgr.h"
 #include "activity/openserv/open_serv_mgr.h"
 #include "activity/lottery/lottery_egg_mgr.h"
+#include "activity/luckpool/luck_wheel_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
 #include "activity/manager/accumulate_login_mgr.h"
@@ -89,6 +90,7 @@
 #include "modes/fishing/fish_mgr.h"
 #include "modes/goldzone/gold_zone_mgr.h"
 #include "modes/gym/gym_mgr.h"
+#include "modes/hunting/manager/hunting_zone_mgr.h"
 #include "modes/train/manager/expedition_fight_mgr.h"
 #include "modes/train/manager/expedition_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
@@ -212,7 +214,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"RuneMgr", Bind<RuneMgr>},
     {"DailyMgr", Bind<DailyMgr>},
     {"GymMgr", Bind<GymMgr>},
-    {"HuntingZoneMgr", nullptr},
+    {"HuntingZoneMgr", Bind<HuntingZoneMgr>},
     {"LearnNewSkillMgr", Bind<LearnNewSkillMgr>},
     {"InvitePvpMgr", nullptr},
     {"MonthCardMgr", Bind<MonthCardMgr>},
@@ -271,7 +273,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"RankPayMgr", nullptr},
     {"DayPayAccumulateMgr", Bind<DayPayAccumulateMgr>},
     {"GrowthFundMgr", Bind<GrowthFundMgr>},
-    {"LuckWheelMgr", nullptr},
+    {"LuckWheelMgr", Bind<LuckWheelMgr>},
     {"NewerRecruitMgr", nullptr},
     {"ResFullWarnMgr", Bind<ResFullWarnMgr>},
     {"ChannelMgr", Bind<ChannelMgr>},

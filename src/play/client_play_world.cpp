@@ -1,5 +1,6 @@
 #include "play/client_play_world.h"
 
+#include "activity/luckpool/luck_wheel_mgr.h"
 #include "activity/daily/daily_mgr.h"
 #include "activity/openserv/open_serv_mgr.h"
 #include "activity/openserv/open_serv_tool.h"
@@ -7,6 +8,7 @@
 #include "activity/stamina/fatigue_mgr.h"
 #include "activity/stamina/power_mgr.h"
 #include "config/tables/activity_reward_config.h"
+#include "config/tables/charge_config.h"
 #include "config/tables/npc_config.h"
 #include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
@@ -97,6 +99,9 @@
 #include "pet/growth/zone/evolve_stone_zone_mgr.h"
 #include "modes/goldzone/gold_zone_mgr.h"
 #include "modes/gym/gym_mgr.h"
+#include "modes/hunting/enter/hunting_zone_enter.h"
+#include "modes/hunting/manager/hunting_zone_mgr.h"
+#include "modes/hunting/ui/hunting_zone_ui.h"
 #include "world/walk/walk_mgr.h"
 #include "item/use/item_carry_mgr.h"
 #include "item/use/item_use_mgr.h"
@@ -1259,6 +1264,14 @@ std::vector<std::string> ClientPlayWorld::GoldZone(const std::vector<std::string
   return {"goldzone exit: sent"};
 }
 
+std::vector<std::string> ClientPlayWorld::Hunting(const std::vector<std::string>& /*args*/) {
+  if (!HuntingZoneMgr::HasInstance()) return {"hunting: no hunting zone manager in this client"};
+  HuntingZoneMgr& zone = HuntingZoneMgr::Instance();
+  if (!zone.IsInHuntingZone()) return {"hunting exit: not sent, outside the zone"};
+  zone.Exit();
+  return {"hunting exit: sent"};
+}
+
 std::optional<engine::GameObject*> ClientPlayWorld::TapButton(const std::string& kind, std::uint32_t id, std::string& why) {
   if (!IsKindName(kind, "eGOT_DropItem")) return std::nullopt;
   SceneObject* drop = SceneObjectMgr::HasInstance() ? SceneObjectMgr::Instance().GetObject(eGOT_DropItem, id) : nullptr;
@@ -1429,7 +1442,8 @@ std::uint32_t MaxArenaInvites() {
   return row != nullptr ? row->GetUIntValue() : 0u;
 }
 
-// The arena as the manager holds it: the standing, both teams, the rivals and the last reports.
+// The arena as the manager holds it: the standing, both teams, the rivals, the last reports and
+// the result of the newest.
 std::vector<std::string> ArenaState() {
   const ArenaMgr& arena = ArenaMgr::Instance();
   const pb::MsgArenaInfoSync* info = arena.GetArenaInfo();
@@ -1453,6 +1467,10 @@ std::vector<std::string> ArenaState() {
   for (const pb::MsgArenaReportInfo& r : arena.GetArenaReportInfoList()) {
     lines.push_back(fmt::format("report at {} against \"{}\"", r.timestamp(), r.otherplayername()));
   }
+  if (!arena.GetArenaReportInfoList().empty()) {
+    const bool won = arena.GetArenaReportInfoList().back().winuserid() == PlayerMgr::Instance().GetDBID();
+    lines.push_back(fmt::format("last report {}", won ? "won" : "lost"));
+  }
   return lines;
 }
 
@@ -1467,6 +1485,18 @@ std::vector<std::string> GuildState() {
   const pb::MsgConsortiaMemberListSync list = ConsortiaMemberModuleScript::Instance().GetMemberList();
   lines.push_back(fmt::format("members {}", list.memberlist_size()));
   for (const auto& m : list.memberlist()) lines.push_back(fmt::format("member {} \"{}\" office {}", m.playerid(), m.name(), office(m.duty())));
+  if (const auto base = mgr.GetConsortiaBaseInfo()) {
+    lines.push_back(fmt::format("guild base: chairman \"{}\" members {} online {} rank {} style {} entry {} from level {}",
+                                base->chairmanname(), base->curmembercnt(), base->onlinecnt(), base->rankindex(),
+                                base->consortiastyle(), base->entertype(), base->enterlevel()));
+  } else {
+    lines.push_back("guild base: none");
+  }
+  if (const auto chat = ConsortiaChatModuleScript::Instance().GetLast()) {
+    lines.push_back(fmt::format("guild chat last: \"{}\" from {} \"{}\"", chat->param1(), chat->playerid(), chat->param2()));
+  } else {
+    lines.push_back("guild chat last: none");
+  }
   return lines;
 }
 
@@ -1487,6 +1517,11 @@ std::vector<std::string> RankState(const std::string& kindText, bool& refused) {
   if (const auto* normal = ranks.GetDetailRankModule<NormalRankModule>(kind)) {
     for (const pb::MsgRankItem& e : normal->GetRankList()) {
       entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.playername(), e.valuenumber()));
+    }
+  } else if (const auto* guilds = ranks.GetDetailRankModule<ConsortiaRankModule>(kind)) {
+    // The guild board ranks by experience, as its rows show it.
+    for (const pb::MsgConsortiaRankItem& e : guilds->GetRankList()) {
+      entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.baseinfo().name(), e.baseinfo().consortiaexp()));
     }
   } else if (const auto* arena = ranks.GetDetailRankModule<ArenaPvpRankModule>(kind)) {
     for (const pb::MsgArenaRankItem& e : arena->GetRankList()) {
@@ -1557,6 +1592,60 @@ std::vector<std::string> GoldZoneState() {
   return {line};
 }
 
+// The luck wheel: the last push's counts, each box's state and the winners, top first.
+std::vector<std::string> WheelState() {
+  if (!LuckWheelMgr::HasInstance()) return {"wheel: no luck wheel manager"};
+  const LuckWheelMgr& wheel = LuckWheelMgr::Instance();
+  if (!wheel.HasPush()) return {"wheel: no push yet"};
+  std::vector<std::string> lines{fmt::format("wheel: {} draws left, {} luck points, {} draws made, {} got today, {} paid",
+                                             wheel.GetLeftDraw(), wheel.GetLuckPoint(), wheel.GetDrawTimes(),
+                                             wheel.GetTodayGetDrawTimes(), wheel.GetRealCurrency())};
+  for (const pb::MsgActivityRewardItem* box :
+       ActivityInfoMgr::Instance().GetMsgAtyRwdItemList(LuckWheelMgr::kActivityType, LuckWheelMgr::kBoxRewardType)) {
+    const bool claimed = wheel.IsGetBoxRwdId(box->atyrwdid());
+    const bool reached = static_cast<double>(box->condition1()) <= static_cast<double>(wheel.GetDrawTimes());
+    lines.push_back(fmt::format("wheel box {} at {} draws: {}", box->atyrwdid(), box->condition1(),
+                                claimed ? "claimed" : reached ? "claimable" : "locked"));
+  }
+  std::size_t rank = 0;
+  for (const auto& winner : wheel.GetPlayerRwdInfo()) {
+    lines.push_back(fmt::format("wheel winner {} {} cell {}", ++rank, winner.playername(), winner.atyrwdid()));
+  }
+  return lines;
+}
+
+std::vector<std::string> HuntingState() {
+  if (!HuntingZoneMgr::HasInstance()) return {"hunting: no hunting zone manager"};
+  const HuntingZoneMgr& zone = HuntingZoneMgr::Instance();
+  const VipConfig* vip = VipMgr::HasInstance() ? VipMgr::Instance().GetCurVipCfg() : nullptr;
+  const std::uint32_t allowance = vip != nullptr ? vip->HuntingCnt : 0u;
+  const std::uint32_t met = zone.GetMeetPetCnt();
+  std::string line = zone.IsInHuntingZone() ? fmt::format("hunting: in the zone, day {}", zone.GetHuntingDay()) : "hunting: outside the zone";
+  line += fmt::format(", week day {}, meets left {} of {}", zone.GetWeekDay(), met < allowance ? allowance - met : 0u, allowance);
+  const FieldLeaveAction* leave = zone.GetLeaveAction();
+  line += leave != nullptr && leave->IsShowingTip() ? ", farewell showing" : "";
+  std::vector<std::string> lines{line};
+  // The enter button's time checks against the day information the open screen holds, so that a
+  // play file can wait for a whole stay before the window closes.
+  const HuntingZoneUI* screen = HuntingZoneUI::Instance();
+  const pb::MsgHuntingFieldDayInfoRes* day = screen != nullptr && screen->IsVisible() ? screen->GetMsgRes() : nullptr;
+  if (day == nullptr) {
+    lines.emplace_back("entry unknown: no day information shown");
+  } else if (!HuntingZoneEnter::IsInTime(day)) {
+    lines.emplace_back("entry shut: outside the window");
+  } else {
+    lines.push_back(fmt::format("entry {} with {} s to the close, a stay of {} s", HuntingZoneEnter::LeavesAStay(day) ? "open" : "too late",
+                                HuntingZoneEnter::SecondsBeforeClose(*day), day->huntingseconds()));
+  }
+  const auto pets = zone.GetPetInfoList();
+  if (pets.empty()) lines.emplace_back("one-key: none");
+  for (const auto& pet : pets) {
+    lines.push_back(fmt::format("one-key {} pet {} lv {}{}{}", pet.index(), pet.petcfgid(), pet.lv(), pet.isbattled() ? " battled" : "",
+                                pet.iscatched() ? " caught" : ""));
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool& refused) {
@@ -1575,6 +1664,8 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"quests", &QuestsState},
       {"gym", &GymState},
       {"goldzone", &GoldZoneState},
+      {"wheel", &WheelState},
+      {"hunting", &HuntingState},
   };
   // "rank <kind>": one board.
   if (feature.starts_with("rank ")) return RankState(feature.substr(5), refused);

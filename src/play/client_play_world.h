@@ -71,6 +71,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::vector<std::string> Zone(const std::vector<std::string>& args) override;
   std::vector<std::string> Gym(const std::vector<std::string>& args) override;
   std::vector<std::string> GoldZone(const std::vector<std::string>& args) override;
+  std::vector<std::string> Hunting(const std::vector<std::string>& args) override;
   // The printer of the feature's row in the table of states.
   std::vector<std::string> State(const std::string& feature, bool& refused) override;
   std::vector<std::string> Debug(const std::vector<std::string>& args, bool& refused) override;

@@ -11,6 +11,7 @@
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/rank/rank_mgr.h"
+#include "proto/guild.pb.h"
 #include "proto/rank.pb.h"
 #include "proto/msg_types.h"
 #include "proto/rune.pb.h"
@@ -164,7 +165,7 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_FALSE(refused);
   const auto lines = world.State("rumours", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, detective, fishing, friends, goldzone, guild, gym, league, mail, quests, train, rank <kind>)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, detective, fishing, friends, goldzone, guild, gym, hunting, league, mail, quests, train, wheel, rank <kind>)"});
   FriendMgr::Instance().Release();
 }
 
@@ -300,7 +301,7 @@ TEST(ClientPlayWorld, StateArenaPrintsTheStandingTeamsRivalsAndReports) {
   EXPECT_EQ(world.State("arena", refused),
             (std::vector<std::string>{"arena place 7 points 30 invitations 5/0 next in 0s bought today 0", "attack team empty",
                                       "defence team empty", "rivals 1", "rival 0 \"Wren\" place 2 grade 1 pets 0 beaten",
-                                      "reports 1", "report at 100 against \"Wren\""}));
+                                      "reports 1", "report at 100 against \"Wren\"", "last report lost"}));
   EXPECT_FALSE(refused);
   ArenaMgr::Instance().Release();
 }
@@ -323,7 +324,20 @@ TEST(ClientPlayWorld, StateRankPrintsOneBoardWithTheOwnPlace) {
   Receive(MSG_RANK_RANKLIST_RES, res);
   EXPECT_EQ(world.State("rank 1", refused),
             (std::vector<std::string>{"rank 1 entries 2 own place 2 value 40", "place 1 \"Wren\" value 90", "place 2 \"Moss\" value 40"}));
-  EXPECT_EQ(world.State("rank 4", refused), std::vector<std::string>{"rank 4 no module"});
+  EXPECT_EQ(world.State("rank 3", refused), std::vector<std::string>{"rank 3 no module"});
+  EXPECT_EQ(world.State("rank 4", refused), std::vector<std::string>{"rank 4 empty own place 0 value 0"});
+  pb::MsgConsortiaRankListRes guilds;
+  guilds.set_page(1);
+  guilds.set_maxpage(1);
+  guilds.set_playerconsortiarankindex(1);
+  guilds.set_playerconsortiarankvalue(420);
+  auto* guild = guilds.add_rankitemlist();
+  guild->set_rankindex(1);
+  guild->mutable_baseinfo()->set_name("Lantern Moss");
+  guild->mutable_baseinfo()->set_consortiaexp(420);
+  Receive(MSG_CONSORTIA_RANKLIST_RES, guilds);
+  EXPECT_EQ(world.State("rank 4", refused),
+            (std::vector<std::string>{"rank 4 entries 1 own place 1 value 420", "place 1 \"Lantern Moss\" value 420"}));
   EXPECT_FALSE(refused);
   world.State("rank one", refused);
   EXPECT_TRUE(refused);

@@ -567,6 +567,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::GoldZone:
       for (const std::string& line : world->GoldZone(command.args)) output(line);
       return true;
+    case Kind::Hunting:
+      for (const std::string& line : world->Hunting(command.args)) output(line);
+      return true;
     case Kind::WaitState: {
       // Until a line of the feature's state holds the word as a whole word.
       bool refused = false;

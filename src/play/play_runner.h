@@ -199,6 +199,10 @@ class IPlayWorld {
     (void)args;
     return {"goldzone: no gold zone in this client"};
   }
+  virtual std::vector<std::string> Hunting(const std::vector<std::string>& args) {
+    (void)args;
+    return {"hunting: no hunting zone in this client"};
+  }
   // For a kind whose objects are not touched in the world (drops): the screen button that acts on
   // the object, or why there is none (in `why`); none for the kinds a tap touches.
   virtual std::optional<engine::GameObject*> TapButton(const std::string& kind, std::uint32_t id, std::string& why) {

@@ -312,6 +312,11 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     Arity(words, 1, 1, lineNumber, verb.c_str());
     command.kind = Kind::Stamina;
     command.target = verb;
+  } else if (verb == "wheel") {
+    // The luck wheel's state row under its own name.
+    Arity(words, 1, 1, lineNumber, "wheel");
+    command.kind = Kind::State;
+    command.args = {"wheel"};
   } else if (verb == "daily") {
     static constexpr const char* kUsage = "daily | daily claim <task id> | daily box <box id>";
     Arity(words, 1, 3, lineNumber, kUsage);
@@ -425,6 +430,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
       Fail(lineNumber, std::string(usage) + ", not '" + words[1] + "'");
     }
     command.kind = gym ? Kind::Gym : Kind::GoldZone;
+    command.args.assign(words.begin() + 1, words.end());
+  } else if (verb == "hunting") {
+    // The in-zone screen's leave button is not built yet: the manager's exit request stands in.
+    Arity(words, 2, 2, lineNumber, "hunting exit");
+    if (words[1] != "exit") Fail(lineNumber, "hunting takes exit, not '" + words[1] + "'");
+    command.kind = Kind::Hunting;
     command.args.assign(words.begin() + 1, words.end());
   } else if (verb == "state") {
     const bool rank = words.size() > 1 && words[1] == "rank";

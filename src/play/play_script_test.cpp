@@ -424,8 +424,11 @@ TEST(PlayScriptTest, GymAndGoldZoneEnterByIdAndLeave) {
   EXPECT_EQ(commands[2].args, (std::vector<std::string>{"enter", "1", "item"}));
   EXPECT_EQ(commands[3].args, (std::vector<std::string>{"enter", "1"}));
   EXPECT_EQ(commands[4].args, (std::vector<std::string>{"exit"}));
+  const auto hunting = PlayScript::Parse("hunting exit\n");
+  ASSERT_EQ(hunting.size(), 1u);
+  EXPECT_EQ(hunting[0].kind, PlayCommand::Kind::Hunting);
   for (const char* bad : {"gym", "gym enter", "gym enter one", "gym enter 1 item", "gym exit", "goldzone enter 1 potion",
-                          "goldzone quit", "goldzone exit now", "goldzone"}) {
+                          "goldzone quit", "goldzone exit now", "goldzone", "hunting", "hunting enter", "hunting exit now"}) {
     EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
   }
 }

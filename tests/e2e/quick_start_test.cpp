@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -234,7 +235,7 @@ class QuickStartTest : public ::testing::Test {
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
                          {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 2}, {4001, 5},
-                         {42101, 1}, {42102, 1}, {424001, 3}, {11101, 1}, {110801, 1}};
+                         {42101, 1}, {42102, 1}, {424001, 3}, {11101, 1}, {110801, 1}, {300000, 1}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}, {2, 500}};
@@ -252,6 +253,10 @@ class QuickStartTest : public ::testing::Test {
     options.fishHookSeconds = 20;
     // The quick start's berry stage time.
     options.berryStageSeconds = 2;
+    // The quick start's hunting zone: open until midnight, a two-minute stay given on every entry.
+    options.huntingEnd = {24, 0};
+    options.huntingSeconds = 120;
+    options.demoHuntingRefill = true;
     // The server's seconds are the frames' (whose walks it bounds by the time they take), counted
     // from the wall clock's second at the start. A client process steps its frames at the wall
     // clock's pace, so while one runs the wall clock leads when it is ahead; never set back.
@@ -392,6 +397,36 @@ class QuickStartTest : public ::testing::Test {
       if (line.starts_with(prefix)) lines.push_back(line);
     }
     return lines;
+  }
+
+  // The first-run road into the world for a new role of that name, then the main-scene screens.
+  static std::string NewRoleRoad(const std::string& name) {
+    const std::string firstRun = ReadText(SourceDir() / "content/play/first-run.play");
+    const std::string inTheWorld = "wait stage eGS_Main 3000\n";
+    const std::size_t end = firstRun.find(inTheWorld);
+    EXPECT_NE(end, std::string::npos);
+    if (end == std::string::npos) return {};
+    std::string play = firstRun.substr(0, end + inTheWorld.size());
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
+    return play + "frames 120\nclick MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+  }
+  // A returning player's road into the world, up to the main-scene screens.
+  static constexpr const char* kReturningRoad = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\nframes 120\n"
+                                                "click MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+  // A client process of the built executable with a data folder of its own under the test's root,
+  // playing start-up and then `play` (kept as <log>.play beside its output <log>.log).
+  std::unique_ptr<ClientProcess> PlayerProcess(const std::string& name, const std::string& play, const std::string& log, int frames) {
+    const fs::path source = SourceDir();
+    const fs::path folder = root / ("client-" + name);
+    fs::create_directories(folder);
+    WriteText(folder / (log + ".play"), play);
+    return std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / (log + ".play")).string(),
+                                 "--frames", std::to_string(frames)},
+        folder / (log + ".log"));
   }
 
   static inline fs::path* packs = nullptr;
@@ -821,8 +856,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     if (*l == "        CheckSprite [sprite \"ButtonYellow\"]" && !cells.empty()) checked = cells.back();
   }
   std::sort(cells.begin(), cells.end());
-  EXPECT_EQ(cells, (std::vector<std::string>{"0160100003", "0170080101", "0180060011", "0180500001", "0190001001", "0190002001",
-                                             "0190004001", "0190100000"}));
+  EXPECT_EQ(cells, (std::vector<std::string>{"0160100003", "0170080101", "0180060011", "0180300000", "0180500001", "0190001001",
+                                             "0190002001", "0190004001", "0190100000"}));
   EXPECT_EQ(checked, "0160100003");
   // Two dew salves compose into the rich salve the reward screen shows; three are sold for 75.
   const auto made = std::find(bagTree, played.end(), "> click ItemPiecesMergeUI/LeftContainer/SynthesisBody/SynthesisButton");
@@ -1422,6 +1457,74 @@ TEST_F(QuickStartTest, TwoClientProcessesEnterTheWorldOfOneServerTogether) {
   EXPECT_EQ(refused, 0);
 }
 
+// Two players on the arena ladder (the wanderers off it): the one who entered first stands above,
+// so the other's only rival is that player. The challenger fights from the arena screen on auto;
+// once the battle ends both screens show the new places and the report.
+TEST_F(QuickStartTest, TwoClientProcessesMeetInTheArenaAndBothScreensShowTheOutcome) {
+  tweakOptions = [](LocalServerOptions& o) { o.demoArena = false; };
+  StartServer(true);
+  const fs::path source = SourceDir();
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  ASSERT_NE(firstRun.find("\"Wanderer\""), std::string::npos);
+  const std::string ready = "dev openfunc 17\ndev arena ready\nopen ArenaNewUI\nwait screen ArenaNewUI 300\nframes 30\n";
+  const std::string place = "tree ArenaNewUI/LeftContainer/TopWidget/CurrentRankTitleLabel/Title/NumberLabel\n";
+  struct Player {
+    std::string name;
+    std::string steps;
+  };
+  // The defender waits on its arena screen for the report, then opens it again (the place comes
+  // from the grade record the opening asks for); the challenger waits for the defender to be in
+  // the world before it is readied.
+  const Player players[] = {
+      {"Rambler", ready + "state arena\nwait state arena last 30000\nclick ArenaNewUI/BackContainer/BackButton\nframes 30\n" +
+                      "open ArenaNewUI\nwait screen ArenaNewUI 300\nframes 60\nstate arena\n" + place},
+      {"Wanderer", "wait objects player 2 6000\nframes 120\n" + ready + "state arena\n" + place +
+                       "click ArenaNewUI/RightContainer/FightContainer/FightScrollView/Grid/#1/FightButton\nwait stage eGS_Fight 6000\n"
+                       "wait fight select 3000\nfight auto on\nwait screen FightResultUI|ArenaNewUI 20000\nframes 95\n"
+                       "click FightResultUI/NextButton if open\nframes 90\nclick FightResultUI/NextButton if open\n"
+                       "wait fight end 3000\nwait screen ArenaNewUI 600\nframes 30\nstate arena\n" + place},
+  };
+  std::vector<std::unique_ptr<ClientProcess>> clients;
+  for (const Player& p : players) {
+    const fs::path folder = root / ("client-" + p.name);
+    fs::create_directories(folder);
+    std::string play = firstRun;
+    play.replace(play.find("\"Wanderer\""), 10, "\"" + p.name + "\"");
+    WriteText(folder / "road.play", play + p.steps);
+    clients.push_back(std::make_unique<ClientProcess>(
+        ClientProcess::Executable(),
+        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
+                                 (source / "content/play/start-up.play").string(), "--play", (folder / "road.play").string(),
+                                 "--frames", "40000"},
+        folder / "client.log"));
+    ASSERT_TRUE(clients.back()->Started()) << ClientProcess::Executable();
+  }
+  std::string outs[2];
+  for (std::size_t i = 0; i < clients.size(); ++i) {
+    SCOPED_TRACE(players[i].name);
+    EXPECT_EQ(clients[i]->Wait(), 0) << clients[i]->Output();
+    outs[i] = clients[i]->Output();
+  }
+  const std::string& defender = outs[0];
+  const std::string& challenger = outs[1];
+  // The challenger's one rival was the defender, and both sides hold the one report.
+  EXPECT_NE(challenger.find("rivals 1\nrival 0 \"Rambler\""), std::string::npos) << challenger;
+  EXPECT_NE(challenger.find("fight end: back in the world"), std::string::npos) << challenger;
+  EXPECT_NE(challenger.find("reports 1\n"), std::string::npos) << challenger;
+  const bool won = challenger.find("last report won") != std::string::npos;
+  const bool lost = challenger.find("last report lost") != std::string::npos;
+  ASSERT_TRUE(won != lost) << challenger;
+  EXPECT_NE(defender.find(won ? "last report lost" : "last report won"), std::string::npos) << defender;
+  // A win swaps the places on both screens; a loss keeps them.
+  const auto lastPlace = [](const std::string& out) {
+    const std::size_t at = out.rfind("NumberLabel [label \"");
+    return at == std::string::npos ? std::string() : out.substr(at + 20, out.find('"', at + 20) - at - 20);
+  };
+  EXPECT_EQ(lastPlace(challenger), won ? "1" : "2") << challenger;
+  EXPECT_EQ(lastPlace(defender), won ? "2" : "1") << defender;
+}
+
 // Two players on a server without the quick start's kit: each makes a role, walks in the town, and
 // meets the other there; both walks arrive.
 TEST_F(QuickStartTest, TwoClientProcessesOnAServerWithItsDefaultsWalkInTheTownAndSeeEachOther) {
@@ -1617,7 +1720,9 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // Every start drops the stored token, so the device logs in again; its account has a role, so
   // there is no role creation.
   // The tracker's walk to the route and back changes the scene twice.
-  EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main", "stage eGS_Main", "stage eGS_Main"}));
+  // Then the rune tower: into its scene, two battles, and back to the town.
+  EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main", "stage eGS_Main", "stage eGS_Main", "stage eGS_Main",
+                                                      "stage eGS_Fight", "stage eGS_Main", "stage eGS_Fight", "stage eGS_Main", "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
   // When the main panels go and come back follows the frame each answer lands on against the
@@ -1658,6 +1763,11 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   const std::string& beforeNature = leadLines[leadLines.size() - 2];
   const std::string& afterNature = leadLines.back();
   if (fightPower(beforeNature) == fightPower(afterNature)) expected.pop_back();
+  // The rune tower run: the tower and fight screens; in the tower scene its fight panel, each
+  // guard's talk and battle, the last one's result, and the tower screen again in the town.
+  expected.insert(expected.end(), {"open RuneTowerUI", "open RuneTowerFightUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI",
+                                   "open RuneTowerNpcTalkUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI", "open FightResultUI",
+                                   "open RuneTowerNpcTalkUI", "open RuneTowerUI"});
   EXPECT_EQ(screens, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
   // The entry gift's fly-out opens before the head panel; the route's mini-map and the town's come
   // before the quest book; the intimacy step's tip comes before the panels come back.
@@ -2230,11 +2340,15 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   server.reset();
   kit.demoItems.insert(kit.demoItems.end(), kit.starterItems.begin(), kit.starterItems.end());
   kit.starterRunes = {{40001, 2}, {40002, 1}};
+  // Star dust for each run's rune reinforcement.
+  kit.demoItems.emplace_back(100124, 40);
   kit.healIntervalSeconds = 15;
   // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
   // quests are open for the daily steps.
   kit.openFunctions = {44, 21};
   kit.demoCurrency.emplace_back(5, 100);
+  // One luck wheel draw on each entry, for the wheel's draw of every run.
+  kit.demoWheelDraws = 1;
   // As the quick start's server, it takes developer commands only from the client handed its token.
   kit.developerToken = "quick-start-token";
   const auto frames = std::make_shared<std::atomic<std::uint64_t>>(0);
@@ -2261,8 +2375,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     PlayRunner runner(std::make_shared<ClientPlayWorld>(kit.developerToken), [this](const std::string& line) { played.push_back(line); });
     std::string roleName;
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
-                                    std::string("battle.play"), std::string("pets.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play"),
-                                    std::string("lottery.play"), std::string("daily.play"), std::string("seven-day.play")}) {
+                                    std::string("battle.play"), std::string("pets.play"), std::string("arena.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play"),
+                                    std::string("lottery.play"), std::string("daily.play"), std::string("seven-day.play"), std::string("luck-pool.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -2289,7 +2403,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "arena.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play", "luck-pool.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // The train challenge's first information: a period, no run, nothing passed, resets left.
@@ -2334,6 +2448,13 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_NE(chat, played.end()) << "run " << run;
     ASSERT_NE(chat + 1, played.end()) << "run " << run;
     EXPECT_TRUE((chat + 1)->starts_with("chat: ")) << "run " << run << ": " << *(chat + 1);
+    // The guild board holds the guilds of the list, and the line typed in the guild chat comes
+    // back as the server relayed it.
+    const auto startsAny = [this](const std::string& head) {
+      return std::any_of(played.begin(), played.end(), [&head](const std::string& l) { return l.starts_with(head); });
+    };
+    EXPECT_TRUE(startsAny("rank 4 entries ")) << "run " << run;
+    EXPECT_TRUE(startsAny("guild chat last: \"Hello, guild\" from ")) << "run " << run;
     // Each run's first battle lasts past its first command phase and is won.
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;
@@ -2348,7 +2469,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       auto& list = runeLists.emplace_back();
       for (++at; at != played.end() && !at->starts_with("> "); ++at) list.push_back(*at);
     }
-    ASSERT_EQ(runeLists.size(), 2u) << "run " << run << "\n" << Joined(played);
+    // Then after the worn rune's reinforcement and after its take-off.
+    ASSERT_EQ(runeLists.size(), 4u) << "run " << run << "\n" << Joined(played);
     for (const auto& list : runeLists) {
       const auto hpRune = std::find_if(list.begin(), list.end(), [](const std::string& l) {
         return l.starts_with("rune ") && l.find(" type 1 star 4 ") != std::string::npos;
@@ -2365,6 +2487,25 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
                                                               l.find(" new no ") != std::string::npos; }),
               1)
         << "run " << run << "\n" << Joined(runeLists[1]);
+    const auto worn = [](const std::vector<std::string>& list) {
+      return std::count_if(list.begin(), list.end(), [](const std::string& l) { return l.starts_with("worn team 1 slot 1 "); });
+    };
+    EXPECT_EQ(worn(runeLists[2]), 1) << "run " << run << "\n" << Joined(runeLists[2]);
+    // The attempt's hint: the server's outcome, or the highest level's or the purse's refusal (the
+    // kit tops the star dust up).
+    const auto tried = std::find(played.begin(), played.end(), "> click RuneReinforceUI/RContainer/ButtonContainer/ReinforceButton");
+    const std::vector<std::string> attempt(tried, std::find(tried, played.end(), "> runes"));
+    EXPECT_TRUE(std::any_of(attempt.begin(), attempt.end(), [](const std::string& l) {
+      return l.find("Reinforced") != std::string::npos || l.find("reinforcement failed") != std::string::npos ||
+             l.find("reinforces up to") != std::string::npos || l.find("Not enough gold") != std::string::npos;
+    })) << "run " << run << "\n" << Joined(attempt);
+    EXPECT_EQ(worn(runeLists[3]), 0) << "run " << run << "\n" << Joined(runeLists[3]);
+    // The take-off puts the rune back: the bag holds one more than after the equip (the tower adds a
+    // rune on each run that clears its layer, so the count itself grows from run to run).
+    const auto inBag = [](const std::vector<std::string>& list) {
+      return std::count_if(list.begin(), list.end(), [](const std::string& l) { return l.starts_with("rune "); });
+    };
+    EXPECT_EQ(inBag(runeLists[3]), inBag(runeLists[1]) + 1) << "run " << run << "\n" << Joined(runeLists[1]) << "\n" << Joined(runeLists[3]);
     // Each run buys two of the store's limited good: its cell shows fewer left today than the limit.
     const auto good = std::find(played.begin(), played.end(), "> tree StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid/2490001001");
     ASSERT_NE(good, played.end()) << "run " << run;
@@ -2374,6 +2515,38 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_EQ(std::sscanf(left->substr(left->find('"') + 1).c_str(), "%u/99", &piecesLeft), 1) << *left;
     EXPECT_LT(piecesLeft, 99u) << "run " << run;
     EXPECT_EQ((99u - piecesLeft) % 2, 0u) << "run " << run;
+    // The luck wheel: the entry's top-up (and the welfare step's payments) leave a draw; the screen's
+    // draw spends one, adds a luck point and a draw made, and puts the role on top of the winners.
+    const auto wheelCounts = [&](std::vector<std::string>::const_iterator from) {
+      const auto at = std::find(from, played.cend(), "> state wheel");
+      std::array<unsigned, 3> counts{};
+      if (at == played.cend() || at + 1 == played.cend() ||
+          std::sscanf((at + 1)->c_str(), "wheel: %u draws left, %u luck points, %u draws made,", &counts[0], &counts[1], &counts[2]) != 3) {
+        ADD_FAILURE() << "run " << run << ": no wheel state\n" << Joined(played);
+      }
+      return std::pair{at, counts};
+    };
+    const auto [wheelBefore, before] = wheelCounts(played.cbegin());
+    ASSERT_NE(wheelBefore, played.cend()) << "run " << run;
+    const auto [wheelAfter, after] = wheelCounts(wheelBefore + 1);
+    ASSERT_NE(wheelAfter, played.cend()) << "run " << run;
+    EXPECT_GE(before[0], 1u) << "run " << run;
+    EXPECT_EQ(after, (std::array<unsigned, 3>{before[0] - 1, before[1] + 1, before[2] + 1})) << "run " << run;
+    if (run == 1 || run == 4) {
+      EXPECT_EQ(after[2], 1u) << "run " << run << ": a new role's first draw";
+    }
+    ASSERT_GT(std::distance(wheelAfter, played.cend()), 7) << "run " << run;
+    EXPECT_TRUE((wheelAfter + 7)->starts_with("wheel winner 1 " + names.back() + " cell ")) << "run " << run << "\n" << Joined(played);
+    // The light stopped on that cell alone (cell n is the wheel's n-th entry).
+    const auto ring = std::find(wheelBefore, wheelAfter, "> tree LuckPoolUI/CenterContainer/ItemContainer");
+    ASSERT_NE(ring, wheelAfter) << "run " << run;
+    std::vector<std::string> lit;
+    std::string cell;
+    for (auto l = ring + 1; l != wheelAfter && !l->starts_with("> "); ++l) {
+      if (l->starts_with("  Item")) cell = l->substr(6, l->find_first_of(" [", 6) - 6);
+      if (l->find(" BlinkObject") != std::string::npos && l->find("(inactive)") == std::string::npos) lit.push_back(cell);
+    }
+    EXPECT_EQ(lit, std::vector<std::string>{(wheelAfter + 7)->substr((wheelAfter + 7)->rfind(' ') + 1)}) << "run " << run << "\n" << Joined(played);
     engine::InstanceRegistry::ResetAll();
     // An hour between two sittings.
     *frames += 3600 * 60;
@@ -2635,6 +2808,25 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   // Both caught pets are released at the end, so a next run meets the starter alone.
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr);
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(3), nullptr);
+  // The NPC directory on the route: the town without battle NPCs, the route with the trainer, his
+  // row and details, and the route's star bar counting what the map row counts.
+  const auto directory = std::find(played.begin(), played.end(), "> tree WorldNpcNewUI/LContainer/NewScrollView/Grid");
+  ASSERT_NE(directory, played.end()) << Joined(played);
+  const std::vector<std::string> shownDirectory(directory, std::find(directory, played.end(), "> click WorldNpcNewUI/BackContainer/BackButton"));
+  const auto after = [&](const std::string& anchor, const std::string& prefix) {
+    const auto at = std::find(shownDirectory.begin(), shownDirectory.end(), anchor);
+    const auto line = std::find_if(at, shownDirectory.end(), [&](const std::string& l) { return l.starts_with(prefix); });
+    return line == shownDirectory.end() ? std::string("(none)") : *line;
+  };
+  EXPECT_EQ(after("  0000 [button]", "    NumLabel "), "    NumLabel [label \"0/0\"]") << Joined(shownDirectory);
+  EXPECT_EQ(after("  0001 [button]", "    MapLabel "), "    MapLabel [label \"Fernleaf Path\"]") << Joined(shownDirectory);
+  const std::string routeCount = after("  0001 [button]", "    NumLabel ");
+  EXPECT_TRUE(routeCount.ends_with("/3\"]")) << Joined(shownDirectory);
+  EXPECT_EQ(after("> tree WorldNpcNewUI/TopContainer", "  NumLabel "), routeCount.substr(2)) << Joined(shownDirectory);
+  EXPECT_TRUE(Contains(shownDirectory, "    NpcNameLabel [label \"Trainer\"]")) << Joined(shownDirectory);
+  EXPECT_TRUE(Contains(shownDirectory, "    NpcHeadSprite [sprite \"head_trainer_lite\"]")) << Joined(shownDirectory);
+  EXPECT_TRUE(Contains(shownDirectory, "    RresidueNumLabel [label \"No limit\"]")) << Joined(shownDirectory);
+  EXPECT_EQ(after("> tree WorldNpcNewUI/RightContainer/DownContainer", "    NumLabel "), "    NumLabel [label \"5\"]") << Joined(shownDirectory);
 }
 
 // With no fatigue left a walk through the route's grass meets no wild pet: the server refuses the
@@ -3225,9 +3417,11 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   const auto equip = std::find(runeGrid, played.cend(), std::string("> click PetNewUI/PetContainer/RuneContainer/BagRuneHandleContainer/EquipButton"));
   ASSERT_NE(equip, played.cend()) << Joined(played);
   EXPECT_NE(shown(equip, "  RuneSprite [sprite \"fuwen_bg2\"]"), played.cend()) << Joined(played);
-  ASSERT_EQ(pets.GetTeamPetInfo(1)->runedata_size(), 1);
-  EXPECT_EQ(pets.GetTeamPetInfo(1)->runedata(0).pos(), 1u);
-  EXPECT_EQ(RuneMgr::Instance().GetTotalNumber(), 1u);
+  // The reinforce screen opened on the worn rune; without star dust in this kit its attempt is
+  // refused before any request. The take-off then put the rune back: slot 1 is empty again.
+  EXPECT_NE(std::find(equip, played.cend(), std::string("> wait screen RuneReinforceUI 60")), played.cend()) << Joined(played);
+  EXPECT_EQ(pets.GetTeamPetInfo(1)->runedata_size(), 0);
+  EXPECT_EQ(RuneMgr::Instance().GetTotalNumber(), 2u);
 
   // Past the client's check, the server refuses a 33-byte name on its own.
   pets.Rename(ePCT_TeamContainer, 1, std::string(33, 'z'));
@@ -4030,29 +4224,10 @@ TEST_F(QuickStartTest, AChargeScreenPurchaseIsCreditedOnceAndTheNextSessionReads
 TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareStamina) {
   tweakOptions = [](LocalServerOptions& o) { o.demoFriends = false; };
   StartServer(true);
-  const fs::path source = SourceDir();
-  const std::string firstRun = ReadText(source / "content/play/first-run.play");
-  const std::string inTheWorld = "wait stage eGS_Main 3000\n";
-  const std::size_t end = firstRun.find(inTheWorld);
-  ASSERT_NE(end, std::string::npos);
-  const auto road = [&](const std::string& name) {
-    std::string play = firstRun.substr(0, end + inTheWorld.size());
-    play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
-    return play + "frames 120\nclick MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
-  };
-  const std::string again = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\nframes 120\n"
-                            "click MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
-  const auto client = [&](const std::string& name, const std::string& play, const std::string& log) {
-    const fs::path folder = root / ("client-" + name);
-    fs::create_directories(folder);
-    WriteText(folder / (log + ".play"), play);
-    return std::make_unique<ClientProcess>(
-        ClientProcess::Executable(),
-        std::vector<std::string>{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
-                                 (source / "content").string(), "--packages", (*packs / "shipped").string(), "--play",
-                                 (source / "content/play/start-up.play").string(), "--play", (folder / (log + ".play")).string(),
-                                 "--frames", "60000"},
-        folder / (log + ".log"));
+  const auto road = [](const std::string& name) { return NewRoleRoad(name); };
+  const std::string again = kReturningRoad;
+  const auto client = [this](const std::string& name, const std::string& play, const std::string& log) {
+    return PlayerProcess(name, play, log, 60000);
   };
   // Bearer's role first, so that the name search finds it.
   {
@@ -4236,4 +4411,78 @@ TEST_F(QuickStartTest, ALineFromTheChatWindowReachesTheOtherPlayersWindowAndMini
   EXPECT_NE(window.find("Wanderer"), std::string::npos) << window;
   EXPECT_NE(window.find("Evening, Rambler"), std::string::npos) << window;
   EXPECT_NE(out.find("Wanderer: Evening, Rambler", mini), std::string::npos) << out.substr(mini);
+}
+
+// Two friends of one server: the whisper one sends from the chat window his friend-list row opened
+// reaches the other's whisper tab, where the sender is among the recent contacts and his line shows
+// once he is picked.
+TEST_F(QuickStartTest, AWhisperFromTheFriendListReachesTheFriendsWhisperTab) {
+  tweakOptions = [](LocalServerOptions& o) { o.demoFriends = false; };
+  StartServer(true);
+  const auto road = [](const std::string& name) { return NewRoleRoad(name); };
+  const std::string again = kReturningRoad;
+  const auto client = [this](const std::string& name, const std::string& play, const std::string& log) {
+    return PlayerProcess(name, play, log, 80000);
+  };
+  // Bearer's role first, so that the name search finds it.
+  {
+    auto made = client("Bearer", road("Bearer") + "frames 30\n", "make");
+    ASSERT_TRUE(made->Started()) << ClientProcess::Executable();
+    ASSERT_EQ(made->Wait(), 0) << made->Output();
+  }
+  const std::string find = "FriendUI/FriendContainer/FindContainer/";
+  const std::string list = "FriendUI/FriendContainer/FriendContainer/";
+  const std::string whisper = "ChatUI/Container/ContentContainer/PrivateContainer/";
+  const std::string contacts = whisper + "PrivateChatContainer/Container/LeastContainer/ScrollView/Table";
+  const std::string openChat = "wait screen ChatMiniUI 3000\nclick ChatMiniUI/Container/Container/OpenChatButton\nwait screen ChatUI\n"
+                               "frames 10\nclick ChatUI/Container/TabContainer/TabButton4\nframes 10\n";
+  auto asker = client("Asker", road("Asker") + "open FriendUI\nwait screen FriendUI\nframes 10\nclick FriendUI/TabContainer/TabButton2\n" +
+                                   "frames 5\ntype " + find + "TopContainer/NameInput Bearer leave\nclick " + find +
+                                   "TopContainer/SearchButton\nwait shown " + find + "SearchOneContainer 600\nclick " + find +
+                                   "SearchOneContainer/#2/ButtonContainer/ApplyButton\nwait state friends Bearer 12000\n" +
+                                   "click FriendUI/TabContainer/TabButton1\nframes 10\nclick " + list +
+                                   "ScrollView/Grid/#1/ButtonContainer/ChatButton\nwait screen ChatUI\nframes 30\ntype " + whisper +
+                                   "SendContainer/TalkInput \"Quietly now, Bearer\" replace\nclick " + whisper +
+                                   "SendContainer/SendButton\nframes 120\ntree " + whisper + "ScrollView/Table\nframes 600\n",
+                       "whisper");
+  auto bearer = client("Bearer", again + "wait state friends Asker 12000\nopen FriendUI\nwait screen FriendUI\nframes 10\n" +
+                                     "click FriendUI/TabContainer/TabButton3\nframes 5\n" +
+                                     "click FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid/#1/ButtonContainer/AgressButton\n" +
+                                     "frames 60\nclick FriendUI/BackContainer/BackButton\nframes 30\n" + openChat +
+                                     "wait state chat Quietly 12000\nclick ChatUI/Container/CloseButton\nframes 30\n" + openChat +
+                                     "frames 60\ntree " + contacts + "\nclick " + contacts + "/#1/WidgetButton\nframes 30\ntree " + whisper +
+                                     "ScrollView/Table\nstate chat\n",
+                       "whisper");
+  ASSERT_TRUE(asker->Started() && bearer->Started());
+  EXPECT_EQ(bearer->Wait(), 0) << bearer->Output();
+  EXPECT_EQ(asker->Wait(), 0) << asker->Output();
+  const std::string a = asker->Output();
+  const std::string b = bearer->Output();
+  ASSERT_NE(a.find("play: whisper.play ran to its end"), std::string::npos) << a;
+  ASSERT_NE(b.find("play: whisper.play ran to its end"), std::string::npos) << b;
+  // The sender's own conversation shows the line.
+  const std::size_t sent = a.find("> tree " + whisper + "ScrollView/Table");
+  ASSERT_NE(sent, std::string::npos) << a;
+  EXPECT_NE(a.find("Quietly now, Bearer", sent), std::string::npos) << a.substr(sent);
+  ServerDb& db = server->Db();
+  std::uint64_t askerId = 0;
+  {
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "SELECT dbid FROM roles WHERE name = 'Asker'");
+    ASSERT_TRUE(s.Step());
+    askerId = static_cast<std::uint64_t>(s.Int(0));
+  }
+  // Asker heads the recent contacts of the reopened window, and picking him shows his line.
+  const std::size_t listed = b.find("> tree " + contacts);
+  ASSERT_NE(listed, std::string::npos) << b;
+  const std::size_t shown = b.find("> tree " + whisper + "ScrollView/Table", listed);
+  ASSERT_NE(shown, std::string::npos) << b;
+  EXPECT_NE(b.substr(listed, shown - listed).find("NameLabel [label \"Asker\"]"), std::string::npos) << b.substr(listed, shown - listed);
+  const std::size_t state = b.find("> state chat", shown);
+  ASSERT_NE(state, std::string::npos) << b;
+  const std::string conversation = b.substr(shown, state - shown);
+  EXPECT_NE(conversation.find("Asker"), std::string::npos) << conversation;
+  EXPECT_NE(conversation.find("Quietly now, Bearer"), std::string::npos) << conversation;
+  EXPECT_NE(b.find("line 1 ", state), std::string::npos) << b.substr(state);
+  EXPECT_NE(b.find("contact " + std::to_string(askerId) + " Asker", state), std::string::npos) << b.substr(state);
 }

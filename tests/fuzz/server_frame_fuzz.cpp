@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto listener = (data[0] & 0x80) != 0 ? Session::Listener::Gate : Session::Listener::Login;
   const std::span<const std::uint8_t> stream(data + 1, size - 1);
   std::size_t written = 0;
-  Session session(1, listener, [&written](std::vector<std::uint8_t> frame) { written += frame.size(); }, [] {});
+  Session session(1, listener, [&written](const Session::Frame& frame) { written += frame->size(); }, [] {});
   FrameReader reader;
   std::size_t frames = 0;
   for (std::size_t at = 0; at < stream.size(); at += chunk) {

@@ -38,6 +38,7 @@
 #include "proto/gym.pb.h"
 #include "proto/heal.pb.h"
 #include "proto/honor_pvp.pb.h"
+#include "proto/hunting.pb.h"
 #include "proto/item.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/log_event.pb.h"
@@ -237,6 +238,7 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
       pb::MsgGymEnterReq::descriptor()->file(),
       pb::MsgRankItem::descriptor()->file(),
       pb::MsgHonorPvpPetInfo::descriptor()->file(),
+      pb::MsgHuntingFieldDayInfoRes::descriptor()->file(),
   };
   auto* factory = google::protobuf::MessageFactory::generated_factory();
   for (const FileDescriptor* file : files) {

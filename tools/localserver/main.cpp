@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "core/util/developer_token_file.h"
 #include "engine/log/log.h"
@@ -33,6 +34,25 @@ template <class T>
 bool ParseNumber(std::string_view text, T& out) {
   const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), out);
   return err == std::errc() && end == text.data() + text.size();
+}
+
+// "HH:MM-HH:MM" into the begin's and the end's hour and minute.
+std::optional<std::pair<std::pair<std::uint32_t, std::uint32_t>, std::pair<std::uint32_t, std::uint32_t>>> ParseHuntingWindow(
+    std::string_view text) {
+  const auto clock = [](std::string_view part, bool dayEnd) -> std::optional<std::pair<std::uint32_t, std::uint32_t>> {
+    std::uint32_t hour = 0, minute = 0;
+    if (part.size() != 5 || part[2] != ':' || !ParseNumber(part.substr(0, 2), hour) || !ParseNumber(part.substr(3), minute) ||
+        minute > 59 || hour > 24 || (hour == 24 && (!dayEnd || minute != 0))) {
+      return std::nullopt;
+    }
+    return std::pair{hour, minute};
+  };
+  if (text.size() != 11 || text[5] != '-') return std::nullopt;
+  // Only the end may be 24:00, the end of the day: a window open until midnight.
+  const auto begin = clock(text.substr(0, 5), false);
+  const auto end = clock(text.substr(6), true);
+  if (!begin || !end) return std::nullopt;
+  return std::pair{*begin, *end};
 }
 
 struct OptionRow {
@@ -74,11 +94,15 @@ constexpr OptionRow kOptions[] = {
     {"--drop-respawn-seconds", "SECONDS", "a picked drop stays hidden for its picker (300)"},
     {"--hatch-speed", "N", "egg steps counted per second are multiplied by N (1)"},
     {"--demo-hatch-pair", "SPECIES,SPECIES", "two storage pets a role gets once, male then female"},
+    {"--demo-wheel-draws", "N", "each role's luck wheel draws topped up to N on entering the world (0: off)"},
     {"--demo-spare-pet", "SPECIES:LEVEL", "a storage pet put in on each later entry while there is room"},
     {"--open-functions", "ID,...", "functions open for every role whatever its level (none)"},
     {"--league-windows", "START:END,...", "the league's daily windows, seconds of the server day (open all day)"},
     {"--pvp-round-seconds", "SECONDS", "a side's time for its command in a battle between two players (30)"},
     {"--pvp-reconnect-grace", "SECONDS", "how long a player's connection may be away from such a battle (30)"},
+    {"--hunting-window", "HH:MM-HH:MM", "the hunting zone's daily opening window in the server's zone, 24:00 the day's end (00:00-23:59)"},
+    {"--hunting-seconds", "SECONDS", "how long a role may stay in the hunting zone each day (1800)"},
+    {"--demo-hunting-refill", "", "each world entry gives the role the whole day's hunting seconds and meets again"},
     {"--time-zone-seconds", "N", "the server's time zone, seconds east of UTC (0)"},
     {"--open-serv-day", "YYYY-MM-DD", "the seven-day activity's first day (the day the data folder first ran it)"},
     {"--entry-gift-gold", "N", "gold added and announced on each world entry (10; 0 is off)"},
@@ -146,6 +170,11 @@ int main(int argc, char** argv) {
     }
     if (key == "--developer") {
       options.developer = true;
+      --i;
+      continue;
+    }
+    if (key == "--demo-hunting-refill") {
+      options.demoHuntingRefill = true;
       --i;
       continue;
     }
@@ -231,6 +260,12 @@ int main(int argc, char** argv) {
         if (ok) options.openFunctions.push_back(id);
         at = comma + 1;
       }
+    } else if (key == "--hunting-window") {
+      const auto window = ParseHuntingWindow(value);
+      ok = window.has_value();
+      if (ok) std::tie(options.huntingBegin, options.huntingEnd) = *window;
+    } else if (key == "--hunting-seconds") {
+      ok = ParseNumber(value, options.huntingSeconds) && options.huntingSeconds > 0;
     } else if (key == "--open-serv-day") {
       ok = ParseDay(value, options.openServDay);
     } else if (key == "--time-zone-seconds") {
@@ -255,6 +290,8 @@ int main(int argc, char** argv) {
       std::uint32_t a = 0, b = 0;
       ok = comma != std::string_view::npos && ParseNumber(value.substr(0, comma), a) && ParseNumber(value.substr(comma + 1), b);
       if (ok) options.demoHatchPair = {a, b};
+    } else if (key == "--demo-wheel-draws") {
+      ok = ParseNumber(value, options.demoWheelDraws);
     } else if (key == "--demo-spare-pet") {
       const auto kit = ParseDemoItems(value);
       ok = kit.has_value() && kit->size() == 1;

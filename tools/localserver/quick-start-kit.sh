@@ -8,9 +8,12 @@
 # two seconds. The lottery eggs open at any level, and lottery egg points cover one pet-egg draw
 # once the day's free one is used. The daily quests are open for the daily play steps. The gold
 # zone's entry item is topped up on every entry, as each run spends it. The seven-day activity opens
-# on the day of the run, so its window shows on a data folder of any age.
+# on the day of the run, so its window shows on a data folder of any age. Each entry tops the luck
+# wheel's draws up to one, for the wheel's draw on every run. The hunting zone opens until midnight
+# for a two-minute stay, given again on every entry, as each run spends one. The rune star dust is
+# topped up too, so each run can reinforce a rune.
 quick_start_kit=(
-  --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,11101:1,3001:1,100000:2,100003:2,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6,110801:1,7001:1}"
+  --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,11101:1,3001:1,100000:2,100003:2,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6,110801:1,7001:1,300000:1,100124:40}"
   --starter-items "${STARTER_ITEMS-420001:3,423101:6,423111:6,423121:6}"
   --starter-runes "${STARTER_RUNES-40001:2,40002:1}"
   --demo-currency "${DEMO_CURRENCY-1:1000,2:500,5:100}"
@@ -27,4 +30,8 @@ quick_start_kit=(
   --open-functions "${OPEN_FUNCTIONS-44,21}"
   --demo-spare-pet "${DEMO_SPARE_PET-101:2}"
   --open-serv-day "${OPEN_SERV_DAY-$(date -u +%F)}"
+  --demo-wheel-draws "${DEMO_WHEEL_DRAWS-1}"
+  --hunting-window "${HUNTING_WINDOW-00:00-24:00}"
+  --hunting-seconds "${HUNTING_SECONDS-120}"
+  --demo-hunting-refill
 )

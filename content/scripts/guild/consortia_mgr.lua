@@ -1,8 +1,10 @@
--- The player's guild standing, the guild's base information and the guild requests. The server
+-- The player's guild standing, the guild's base information with its honour and the guild
+-- requests. The server
 -- decides every outcome; a refused request comes back as a code, shown as the hint
 -- "Consortia_Error_{code}".
 local Mgr = hot.class("Hot.ConsortiaMgr", {
-  fields = { consortiaId = 0, duty = 0, lastDissolve = 0, baseInfo = hot.null, tokens = hot.null, listeners = hot.null },
+  fields = { consortiaId = 0, duty = 0, lastDissolve = 0, baseInfo = hot.null, honorPoint = 0, tokens = hot.null,
+             listeners = hot.null },
   static = { Instance = hot.null },
 })
 
@@ -14,6 +16,8 @@ local MSG = {
   AcceptReq = 152111, AcceptRes = 152112, RejectReq = 152113, RejectRes = 152114,
   RejectAllReq = 152116, RejectAllRes = 152117, FireReq = 152118, FireRes = 152119,
   AuthorizeReq = 152120, AuthorizeRes = 152121, DeauthorizeReq = 152122, DeauthorizeRes = 152123,
+  HonorChange = 152002, BaseInfoReq = 152136, SettingReq = 152125, SettingRes = 152126,
+  StyleReq = 152143, StyleRes = 152144,
 }
 Mgr.MSG = MSG
 -- The code of a stored application: not a refusal.
@@ -41,6 +45,15 @@ function Mgr:Init()
     if hot.has(s, "baseInfo") then self.baseInfo = s.baseInfo else self.baseInfo = nil end
     self:Changed()
   end)
+  -- The honour push carries the level too; the rest of the base information stays.
+  self:On(MSG.HonorChange, "pb.MsgConsortiaHonorChangeSync", function(s)
+    self.honorPoint = s.point
+    if self.baseInfo ~= nil then self.baseInfo.consortiaLv = s.consortiaLv end
+    self:Changed()
+  end)
+  self:On(MSG.SettingRes, "pb.MsgConsortiaSettingRes", function(r) Mgr.ShowCode(r.errorCode) end)
+  -- The style set comes back; the base push that follows carries it.
+  self:On(MSG.StyleRes, "pb.MsgConsortiaChangeStyleRes", function() end)
   self:On(MSG.CreateRes, "pb.MsgConsortiaCreateConsortiaRes", function(r) Mgr.ShowCode(r.errorCode) end)
   self:On(MSG.JoinRes, "pb.MsgConsortiaJoinConsortiaRes", function(r)
     if r.errorCode == APPLIED then client.guild.Hint("Consortia_Applied") else Mgr.ShowCode(r.errorCode) end
@@ -62,11 +75,15 @@ end
 
 function Mgr:OnStanding(s)
   local left = self.consortiaId ~= 0 and s.consortiaId == 0
+  -- Entering the world (or a guild) in a guild: ask for its base information.
+  local entered = s.consortiaId ~= 0 and self.consortiaId ~= s.consortiaId
   self.consortiaId = s.consortiaId
   self.duty = s.duty
   self.lastDissolve = s.lastDissolveConsortiaTimeStamp
   if s.consortiaId == 0 then self.baseInfo = nil end
   if left then Members():Clear() end
+  if left then self.honorPoint = 0 end
+  if entered then client.net.SendMsg(MSG.BaseInfoReq, hot.record("pb.MsgConsortiaBaseInfoReq")) end
   self:Changed()
 end
 
@@ -76,6 +93,7 @@ function Mgr:Clear()
   self.duty = 0
   self.lastDissolve = 0
   self.baseInfo = nil
+  self.honorPoint = 0
   Members():Clear()
 end
 
@@ -96,6 +114,7 @@ function Mgr:GetConsortiaName()
   return self.baseInfo.name
 end
 function Mgr:GetConsortiaId() return self.consortiaId end
+function Mgr:GetHonorPoint() return self.honorPoint end
 function Mgr:GetDuty() return self.duty end
 -- Whether the player's office has the right ("Accept", "Invite", "Dismiss", "Grant", "Settings", "Dissolve").
 function Mgr:HasRight(right) return self.consortiaId ~= 0 and client.guild.Right(self.duty, right) end
@@ -153,6 +172,20 @@ function Mgr:DeauthorizeReq(playerId)
   local req = hot.record("pb.MsgConsortiaDeauthorizeReq")
   req.playerId = playerId
   client.net.SendMsg(MSG.DeauthorizeReq, req)
+end
+-- The settings keep the guild's badge; the server checks the office again.
+function Mgr:SettingReq(describe, enterType, enterLevel)
+  local req = hot.record("pb.MsgConsortiaSettingReq")
+  req.icon = self.baseInfo ~= nil and self.baseInfo.icon or 1
+  req.describe = describe
+  req.enterType = enterType
+  req.enterLevel = enterLevel
+  client.net.SendMsg(MSG.SettingReq, req)
+end
+function Mgr:StyleReq(style)
+  local req = hot.record("pb.MsgConsortiaChangeStyleReq")
+  req.style = style
+  client.net.SendMsg(MSG.StyleReq, req)
 end
 
 Mgr.Instance = hot.new("Hot.ConsortiaMgr")

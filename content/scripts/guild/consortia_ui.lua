@@ -1,24 +1,32 @@
 -- The guild screen. Without a guild: a create panel and a join-by-id panel. With one: the tabs
 -- Info, Members (with the actions the player's office allows on a member named by id) and
--- Applications (for an office that may accept). Names are shown as plain text.
+-- Applications (for an office that may accept), Chat and Settings (for an office with that right).
+-- Above them, in or out of a guild: the guild list with its search, and another guild's
+-- information. Names, descriptions and chat lines are shown as plain text.
 local UI = hot.class("Hot.ConsortiaUI", {
   fields = { tab = 0, ctrl = hot.null },
   static = { NativeBase = "BaseUI", Instance = hot.null },
 })
 
 local ENTER_OPEN = 1
-local TAB = { Info = 0, Members = 1, Applications = 2 }
+local ENTER_BY_APPLICATION = 2
+local TAB = { Info = 0, Members = 1, Applications = 2, List = 3, Chat = 4, Settings = 5 }
 
 local function Mgr() return require("guild/consortia_mgr") end
 local function Members() return require("guild/consortia_member_module") end
+local function Proxy() return require("guild/consortia_modules")[2] end
+local function Chat() return require("guild/consortia_modules")[3] end
 local G = client.guild
 
 function UI:ctor()
   UI.Instance = self
   self.ctrl = {}
-  Mgr():AddListener(function()
+  local function refresh()
     if self.ctrl.root ~= nil and G.IsVisible(self) then self:Refresh() end
-  end)
+  end
+  Mgr():AddListener(refresh)
+  Proxy():AddListener(refresh)
+  Chat():AddListener(refresh)
 end
 
 function UI:OnInitUICtrl()
@@ -54,9 +62,62 @@ function UI:OnInitUICtrl()
     Accept = find("GuildPanel/ApplicationsPanel/AcceptButton"), Reject = find("GuildPanel/ApplicationsPanel/RejectButton"),
     RejectAll = find("GuildPanel/ApplicationsPanel/RejectAllButton"),
   }
+  c.chatTab = find("GuildPanel/Tabs/ChatTab")
+  c.settingsTab = find("GuildPanel/Tabs/SettingsTab")
+  c.chatPanel = find("GuildPanel/ChatPanel")
+  c.chatList = find("GuildPanel/ChatPanel/ListLabel")
+  c.chatInput = find("GuildPanel/ChatPanel/Input")
+  c.settingsPanel = find("GuildPanel/SettingsPanel")
+  c.settings = {
+    describe = find("GuildPanel/SettingsPanel/DescribeInput"), level = find("GuildPanel/SettingsPanel/EnterLevelInput"),
+    open = find("GuildPanel/SettingsPanel/OpenButton"), apply = find("GuildPanel/SettingsPanel/ApplyButton"),
+    style = find("GuildPanel/SettingsPanel/StyleInput"),
+  }
+  c.listPanel = find("ListPanel")
+  c.listTitle = find("ListPanel/TitleLabel")
+  c.listLabel = find("ListPanel/ListLabel")
+  c.searchInput = find("ListPanel/SearchInput")
+  c.listTarget = find("ListPanel/TargetInput")
+  c.guildInfo = {
+    panel = find("GuildInfoPanel"), name = find("GuildInfoPanel/NameLabel"), detail = find("GuildInfoPanel/DetailLabel"),
+    describe = find("GuildInfoPanel/DescribeLabel"), members = find("GuildInfoPanel/MembersLabel"),
+    join = find("GuildInfoPanel/JoinButton"),
+  }
   self.ctrl = c
+  self.enterType = ENTER_OPEN
 
   G.OnClick(find("CloseButton"), function() G.SetVisible(self, false) end)
+  G.OnClick(find("ListTab"), function() self:ShowTab(TAB.List) end)
+  G.OnClick(find("ListPanel/BackButton"), function() self:ShowTab(TAB.Info) end)
+  G.OnClick(find("ListPanel/SearchButton"), function() Proxy():SearchReq(G.GetInput(c.searchInput)) end)
+  G.OnClick(find("ListPanel/InfoButton"), function()
+    local id = math.tointeger(tonumber(G.GetInput(c.listTarget)))
+    if id == nil then return G.Hint("Consortia_Error_7") end
+    Proxy():GetConsortiaInfoReq(id)
+  end)
+  G.OnClick(c.guildInfo.join, function()
+    local info = Proxy():GetInfo()
+    if info ~= nil then Mgr():JoinReq(info.consortiaId, "") end
+  end)
+  G.OnClick(find("GuildInfoPanel/CloseButton"), function() Proxy():CloseInfo() end)
+  G.OnClick(c.chatTab, function() self:ShowTab(TAB.Chat) end)
+  G.OnClick(c.settingsTab, function() self:ShowTab(TAB.Settings) end)
+  G.OnClick(find("GuildPanel/ChatPanel/SendButton"), function()
+    local text = G.GetInput(c.chatInput)
+    if text == "" then return end
+    Chat():SendReq(text)
+    G.SetInput(c.chatInput, "")
+  end)
+  G.OnClick(c.settings.open, function() self.enterType = ENTER_OPEN end)
+  G.OnClick(c.settings.apply, function() self.enterType = ENTER_BY_APPLICATION end)
+  G.OnClick(find("GuildPanel/SettingsPanel/SaveButton"), function()
+    local level = math.tointeger(tonumber(G.GetInput(c.settings.level))) or 1
+    Mgr():SettingReq(G.GetInput(c.settings.describe), self.enterType, level)
+  end)
+  G.OnClick(find("GuildPanel/SettingsPanel/StyleButton"), function()
+    local style = math.tointeger(tonumber(G.GetInput(c.settings.style)))
+    if style ~= nil and style >= 0 then Mgr():StyleReq(style) end
+  end)
   G.OnClick(find("CreatePanel/ConfirmButton"), function()
     Mgr():CreateReq(G.GetInput(c.nameInput), "", ENTER_OPEN, 1)
   end)
@@ -113,6 +174,15 @@ function UI:OnPreOpen()
 end
 
 function UI:ShowTab(tab)
+  if tab == TAB.List and self.tab ~= TAB.List then Proxy():ListReq() end
+  if tab == TAB.Settings and self.ctrl.root ~= nil then
+    local base = Mgr():GetConsortiaBaseInfo()
+    if base ~= nil then
+      G.SetInput(self.ctrl.settings.describe, base.describe)
+      G.SetInput(self.ctrl.settings.level, tostring(base.enterLevel))
+      self.enterType = base.enterType
+    end
+  end
   self.tab = tab
   if not G.IsVisible(self) then G.SetVisible(self, true) end
   if self.ctrl.root ~= nil then self:Refresh() end
@@ -124,20 +194,58 @@ local function Lines(list, line)
   return table.concat(out, "\n")
 end
 
+-- One guild of a list, search or recommendation as a line.
+function UI.ListLine(item)
+  return item.rankIndex .. ". " .. item.name .. " Lv." .. item.consortiaLv .. " " .. item.curMemberNumber .. "/" ..
+    item.maxMemberNumber .. " " .. item.chairmanInfo.name .. " #" .. item.consortiaId
+end
+
+function UI:RefreshOthers(info)
+  local c = self.ctrl
+  local g = c.guildInfo
+  G.SetActive(g.panel, info ~= nil)
+  G.SetActive(c.listPanel, info == nil)
+  if info ~= nil then
+    G.SetText(g.name, info.name)
+    G.SetText(g.detail, "#" .. info.consortiaId .. " Lv." .. info.consortiaLv .. " " .. G.Msg("Consortia_Rank") .. " " ..
+      info.rankIndex .. " " .. #info.itemList)
+    G.SetText(g.describe, info.describe)
+    G.SetText(g.members, Lines(info.itemList, function(m)
+      return m.name .. " " .. G.Msg("Consortia_Duty_" .. m.duty) .. " Lv." .. m.playerLv
+    end))
+    G.SetActive(g.join, not Mgr():IsJoinedConsortia())
+    return
+  end
+  local shown, title = Proxy():Shown()
+  G.SetText(c.listTitle, G.Msg(title))
+  G.SetText(c.listLabel, Lines(shown, UI.ListLine))
+end
+
 function UI:Refresh()
   local c = self.ctrl
   local mgr = Mgr()
   local joined = mgr:IsJoinedConsortia()
-  G.SetActive(c.createPanel, not joined)
-  G.SetActive(c.joinPanel, not joined)
-  G.SetActive(c.guildPanel, joined)
+  local info = Proxy():GetInfo()
+  local others = info ~= nil or self.tab == TAB.List
+  G.SetActive(c.createPanel, not joined and not others)
+  G.SetActive(c.joinPanel, not joined and not others)
+  G.SetActive(c.guildPanel, joined and not others)
+  if others then return self:RefreshOthers(info) end
+  G.SetActive(c.listPanel, false)
+  G.SetActive(c.guildInfo.panel, false)
   if not joined then return end
   local canAccept = mgr:HasRight("Accept")
+  local canSet = mgr:HasRight("Settings")
   if self.tab == TAB.Applications and not canAccept then self.tab = TAB.Info end
+  if self.tab == TAB.Settings and not canSet then self.tab = TAB.Info end
   G.SetActive(c.applyTab, canAccept)
+  G.SetActive(c.settingsTab, canSet)
   G.SetActive(c.infoPanel, self.tab == TAB.Info)
   G.SetActive(c.membersPanel, self.tab == TAB.Members)
   G.SetActive(c.applyPanel, self.tab == TAB.Applications)
+  G.SetActive(c.chatPanel, self.tab == TAB.Chat)
+  G.SetActive(c.settingsPanel, self.tab == TAB.Settings)
+  G.SetText(c.chatList, Lines(Chat():GetItems(), function(item) return item.param2 .. ": " .. item.param1 end))
 
   local name = mgr:GetConsortiaName()
   G.SetText(c.info.name, name or "")

@@ -5,4 +5,5 @@ return {
   require("guild/consortia_member_module"),
   services[1],
   services[2],
+  services[3],
 }

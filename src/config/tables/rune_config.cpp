@@ -108,11 +108,22 @@ void RuneConvertConfig::LoadByLine(const ConfigLine& _value) {
 
 const RuneConvertConfig* RuneConvertConfigTool::GetRuneConvertCfg(uint32_t _star, uint32_t _rare, uint32_t _lv) {
   HOTFIX_STATIC_RET(RuneConvertConfigTool, GetRuneConvertCfg, _star, _rare, _lv);
-  for (const auto& [key, row] : RuneConvertConfigMgr::Instance().config) {
+  return FindIn(RuneConvertConfigMgr::Instance().config, _star, _rare, _lv);
+}
+
+const RuneConvertConfig* RuneConvertConfigTool::FindIn(const ConfigTable<uint32_t, RuneConvertConfig>& _table,
+                                                       uint32_t _star, uint32_t _rare, uint32_t _lv) {
+  for (const auto& [key, row] : _table) {
     if (row->RuneStar != _star || row->Rare != _rare || row->Power.size() < 2) continue;
     if (row->Power[0] <= _lv && _lv <= row->Power[1]) return row.get();
   }
   return nullptr;
+}
+
+const char* RuneConvertConfigTool::MaxPowerUpKey(uint32_t _star) {
+  static constexpr const char* kKeys[] = {"OneStarRuneMaxPowerUp",   "TwoStarRuneMaxPowerUp",  "ThreeStarRuneMaxPowerUp",
+                                          "FourStarRuneMaxPowerUp", "FiveStarRuneMaxPowerUp", "SixStarRuneMaxPowerUp"};
+  return _star >= 1 && _star <= 6 ? kKeys[_star - 1] : nullptr;
 }
 
 void RuneCapsuleConfig::LoadByLine(const ConfigLine& _value) {

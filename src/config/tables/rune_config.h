@@ -244,6 +244,11 @@ class RuneConvertConfigTool {
   // The first conversion row in table order of that star grade and rarity whose level range holds
   // the level, or null. A row without a two-value range matches nothing.
   static const RuneConvertConfig* GetRuneConvertCfg(uint32_t _star, uint32_t _rare, uint32_t _lv);
+  // The same lookup in a given table (the local server holds its own).
+  static const RuneConvertConfig* FindIn(const ConfigTable<uint32_t, RuneConvertConfig>& _table, uint32_t _star,
+                                         uint32_t _rare, uint32_t _lv);
+  // The constant-value key of the highest reinforce level of a star grade 1 to 6; none for others.
+  static const char* MaxPowerUpKey(uint32_t _star);
 };
 
 // Not in the start-up list: capsules are found only once something has called Init.

@@ -202,7 +202,7 @@ TEST(RuneConfigTest, ShippedTablesLoadInStartUpOrder) {
   EXPECT_EQ(HuntingQuickCatchConfigMgr::GetConfigByItemId(6003)->PetRank, ePetRank::ePR_Purple);
   EXPECT_EQ(RuneTowerConfigMgr::Instance().GetRuneTowerCfg(1).size(), 2u);
   EXPECT_EQ(RuneTowerNpcConfigMgr::Instance().GetRuneTowerNpcCfg(1, 1, true).size(), 1u);
-  EXPECT_EQ(RuneTowerNpcPetConfigMgr::Instance().GetRuneTowerNpcPet(1).size(), 2u);
+  EXPECT_EQ(RuneTowerNpcPetConfigMgr::Instance().GetRuneTowerNpcPet(1).size(), 1u);
   EXPECT_EQ(RuneTowerOpenConfigMgr::Instance().GetConfig(6)->Param1, 30);
   EXPECT_EQ(ExpeditionConfigMgr::Instance().GetConfigByTimePeriod(2)->EndTime, "22:00");
   EXPECT_EQ(ExpeditionNpcConfigMgr::Instance().GetExpeditionNpcCfgs(1, eExpeditionDiffcultyType::eEDT_Normal).size(), 3u);

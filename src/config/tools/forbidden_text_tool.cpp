@@ -1,6 +1,7 @@
 #include "config/tools/forbidden_text_tool.h"
 #include "core/util/hotfix_hook.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -19,15 +20,28 @@ bool ForbiddenTextTool::IsContainsForbiddenText(std::string_view _str, bool _che
   if (_str.find_first_of(";#_-'/\\\t") != std::string_view::npos) return true;
   if (_checkNewLine && _str.find('\n') != std::string_view::npos) return true;
 
-  std::string withoutAmp(_str);
-  std::erase(withoutAmp, '&');
   // UTF-8 is self-synchronising, so a byte match of a whole fragment is a match of its characters.
-  const std::array<std::string, 5> forms = {std::string(_str), Utf8::ToLower(_str), Utf8::ToUpper(_str),
-                                            Utf8::RemoveWhiteSpace(_str), std::move(withoutAmp)};
+  // A form the same as one before it finds nothing new, so it is searched once.
+  std::array<std::string, 4> forms;
+  std::size_t count = 0;
+  const auto add = [&](std::string form) {
+    const auto end = forms.begin() + static_cast<std::ptrdiff_t>(count);
+    if (form == _str || std::find(forms.begin(), end, form) != end) return;
+    forms[count++] = std::move(form);
+  };
+  add(Utf8::ToLower(_str));
+  add(Utf8::ToUpper(_str));
+  add(Utf8::RemoveWhiteSpace(_str));
+  if (_str.find('&') != std::string_view::npos) {
+    std::string withoutAmp(_str);
+    std::erase(withoutAmp, '&');
+    add(std::move(withoutAmp));
+  }
   for (const auto& [key, row] : _fragments) {
     if (!row->ID) continue;
-    for (const std::string& form : forms) {
-      if (form.find(*row->ID) != std::string::npos) return true;
+    if (_str.find(*row->ID) != std::string_view::npos) return true;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (forms[i].find(*row->ID) != std::string::npos) return true;
     }
   }
   return false;

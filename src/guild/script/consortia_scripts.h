@@ -64,6 +64,16 @@ class ConsortiaProxyModuleScript : public Singleton<ConsortiaProxyModuleScript> 
   ScriptSingleton s{"ConsortiaProxyModule"};
 };
 
+// The guild chat as the script keeps it, in the server's order.
+class ConsortiaChatModuleScript : public Singleton<ConsortiaChatModuleScript> {
+ public:
+  // None without a guild and before the first entry.
+  std::optional<pb::MsgConsortiaChatItem> GetLast() { return s.Record<pb::MsgConsortiaChatItem>("GetLast"); }
+
+ private:
+  ScriptSingleton s{"ConsortiaChatModule"};
+};
+
 class ConsortiaQuestModuleScript : public Singleton<ConsortiaQuestModuleScript> {
  public:
   // The script's quest object, nil when there is none.

@@ -107,7 +107,10 @@ class GuildScriptTest : public HotfixTest {
         testsupport::ReadText(testsupport::SourcePath("content/tables/ConsortiaDuty.txt")), ConsortiaDutyConfigMgr::Instance().config,
         "ConsortiaDuty");
     ConfigUtility::FilleConfig<std::string, MessageConfig>("n\nId\tMessage\nConsortia_Duty_1\tChairman\nConsortia_Duty_3\tElder\n"
-                                                          "Consortia_Duty_4\tMember\nConsortia_Error_10\tNo right\n",
+                                                          "Consortia_Duty_4\tMember\nConsortia_Error_10\tNo right\n"
+                                                          "Consortia_Error_7\tNo such guild\nConsortia_List\tGuilds\n"
+                                                          "Consortia_Recommend\tRecommended\nConsortia_SearchResult\tFound\n"
+                                                          "ChatUI_ConsortiaLimit\tJoin a guild first\n",
                                                           MessageConfigMgr::Instance().config, "Message");
     NetMgr::Instance().Init();
     ConsortiaHost::Install();
@@ -257,6 +260,175 @@ TEST_F(GuildScriptTest, ThePanelsFollowTheStandingAndTheOffice) {
   refused.set_errorcode(10);
   Receive(MSG_CONSORTIA_FIRE_MEMBER_RES, refused);
   EXPECT_EQ(hints, std::vector<std::string>{"No right"});
+}
+
+namespace guild_lists {
+
+pb::MsgConsortiaListItemInfo Item(std::uint64_t id, const std::string& name, std::uint32_t rank) {
+  pb::MsgConsortiaListItemInfo item;
+  item.set_consortiaid(id);
+  item.set_name(name);
+  item.set_rankindex(rank);
+  item.set_consortialv(2);
+  item.set_curmembernumber(3);
+  item.set_maxmembernumber(20);
+  item.mutable_chairmaninfo()->set_name("Chief");
+  return item;
+}
+
+pb::MsgConsortiaChatItem Line(const std::string& key, const std::string& who, const std::string& text) {
+  pb::MsgConsortiaChatItem item;
+  item.set_guidkey(key);
+  item.set_type(1);
+  item.set_playerid(10);
+  item.set_param1(text);
+  item.set_param2(who);
+  return item;
+}
+
+}  // namespace guild_lists
+
+TEST_F(GuildScriptTest, ABasePushReplacesTheEarlierOneAndTheHonourPushMovesTheLevel) {
+  ConsortiaMgrScript& mgr = ConsortiaMgrScript::Instance();
+  Join(4);
+  pb::MsgConsortiaBaseInfoSync base;
+  base.mutable_baseinfo()->set_consortiaid(5);
+  base.mutable_baseinfo()->set_name("Elm");
+  base.mutable_baseinfo()->set_consortialv(3);
+  base.mutable_baseinfo()->set_describe("ours");
+  Receive(MSG_CONSORTIA_BASEINFO_SYNC, base);
+  EXPECT_EQ(mgr.GetConsortiaName(), "Elm");
+  EXPECT_EQ(mgr.GetConsortiaLv(), 3);
+  ASSERT_TRUE(mgr.GetConsortiaBaseInfo());
+  EXPECT_EQ(mgr.GetConsortiaBaseInfo()->describe(), "ours");
+  pb::MsgConsortiaHonorChangeSync honour;
+  honour.set_point(40);
+  honour.set_consortialv(4);
+  Receive(MSG_CONSORTIA_HONORCHANGE_SYNC, honour);
+  EXPECT_EQ(mgr.GetConsortiaLv(), 4);
+  EXPECT_EQ(mgr.GetConsortiaName(), "Elm");
+  // A push without the record leaves no guild information behind.
+  Receive(MSG_CONSORTIA_BASEINFO_SYNC, pb::MsgConsortiaBaseInfoSync());
+  EXPECT_FALSE(mgr.GetConsortiaBaseInfo().has_value());
+  EXPECT_EQ(mgr.GetConsortiaLv(), 0);
+}
+
+TEST_F(GuildScriptTest, TheListSearchAndInformationPanelsShowTheReplies) {
+  using guild_lists::Item;
+  ASSERT_TRUE(ConsortiaScreensScript::Instance().ShowConsortiaTab());
+  Frames(5);
+  Find("ListTab")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  EXPECT_TRUE(Shown("ListPanel"));
+  EXPECT_FALSE(Shown("CreatePanel"));
+  const auto text = [&](const std::string& path) { return Find(path)->GetComponent<engine::UILabel>()->text(); };
+
+  // An empty list shows the recommendations instead.
+  Receive(MSG_CONSORTIA_CONSORTIA_LIST_RES, pb::MsgConsortiaConsortiaListRes());
+  pb::MsgConsortiaRecommendRes recommended;
+  *recommended.add_recommendlist() = Item(9, "Fir", 4);
+  Receive(MSG_CONSORTIA_RECOMMEND_RES, recommended);
+  EXPECT_EQ(text("ListPanel/TitleLabel"), "Recommended");
+  EXPECT_EQ(text("ListPanel/ListLabel"), "4. Fir Lv.2 3/20 Chief #9");
+
+  // Pages add up in the order they come.
+  pb::MsgConsortiaConsortiaListRes page;
+  *page.add_itemlist() = Item(7, "[i]Ash[/i]", 1);
+  Receive(MSG_CONSORTIA_CONSORTIA_LIST_RES, page);
+  page.clear_itemlist();
+  *page.add_itemlist() = Item(8, "Birch", 2);
+  Receive(MSG_CONSORTIA_CONSORTIA_LIST_RES, page);
+  EXPECT_EQ(text("ListPanel/TitleLabel"), "Guilds");
+  EXPECT_EQ(text("ListPanel/ListLabel"), "1. [i]Ash[/i] Lv.2 3/20 Chief #7\n2. Birch Lv.2 3/20 Chief #8");
+  EXPECT_FALSE(Find("ListPanel/ListLabel")->GetComponent<engine::UILabel>()->supportEncoding);
+
+  pb::MsgConsortiaAdvanceSearchRes found;
+  *found.add_itemlist() = Item(8, "Birch", 2);
+  Receive(MSG_CONSORTIA_ADVANCE_SEARCH_RES, found);
+  EXPECT_EQ(text("ListPanel/TitleLabel"), "Found");
+  EXPECT_EQ(text("ListPanel/ListLabel"), "2. Birch Lv.2 3/20 Chief #8");
+
+  // A refusal is a hint, never a nameless guild.
+  pb::MsgConsortiaConsortiaInfoRes refused;
+  refused.set_errorcode(7);
+  refused.set_consortiastyle(0);
+  Receive(MSG_CONSORTIA_CONSORTIA_INFO_RES, refused);
+  EXPECT_EQ(hints, std::vector<std::string>{"No such guild"});
+  EXPECT_FALSE(Shown("GuildInfoPanel"));
+
+  pb::MsgConsortiaConsortiaInfoRes info;
+  info.set_errorcode(0);
+  info.set_consortiaid(8);
+  info.set_name("Birch");
+  info.set_describe("[b]come[/b]");
+  info.set_consortialv(2);
+  *info.add_itemlist() = Member(30, "Cleo", 1, 0);
+  info.set_consortiastyle(1);
+  Receive(MSG_CONSORTIA_CONSORTIA_INFO_RES, info);
+  EXPECT_TRUE(Shown("GuildInfoPanel"));
+  EXPECT_FALSE(Shown("ListPanel"));
+  EXPECT_EQ(text("GuildInfoPanel/NameLabel"), "Birch");
+  EXPECT_EQ(text("GuildInfoPanel/DescribeLabel"), "[b]come[/b]");
+  EXPECT_EQ(text("GuildInfoPanel/MembersLabel"), "Cleo Chairman Lv.12");
+  EXPECT_TRUE(Shown("GuildInfoPanel/JoinButton"));  // the viewer has no guild
+  Join(4);
+  EXPECT_FALSE(Shown("GuildInfoPanel/JoinButton"));
+  Find("GuildInfoPanel/CloseButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  EXPECT_FALSE(Shown("GuildInfoPanel"));
+  EXPECT_TRUE(Shown("ListPanel"));
+  Find("ListPanel/BackButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  EXPECT_TRUE(Shown("GuildPanel/InfoPanel"));
+}
+
+TEST_F(GuildScriptTest, TheSettingsShowOnlyToOfficesWithTheRight) {
+  ASSERT_TRUE(ConsortiaScreensScript::Instance().ShowConsortiaTab());
+  Frames(5);
+  const std::pair<std::uint32_t, bool> cases[] = {{1, true}, {2, true}, {3, false}, {4, false}};
+  for (const auto& [duty, shown] : cases) {
+    SCOPED_TRACE(duty);
+    Join(duty);
+    EXPECT_EQ(Shown("GuildPanel/Tabs/SettingsTab"), shown);
+    Find("GuildPanel/Tabs/SettingsTab")->GetComponent<engine::UIButton>()->onClick.Invoke();
+    EXPECT_EQ(Shown("GuildPanel/SettingsPanel"), shown);
+    EXPECT_EQ(Shown("GuildPanel/InfoPanel"), !shown);
+    Find("GuildPanel/Tabs/InfoTab")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  }
+}
+
+TEST_F(GuildScriptTest, ChatLinesShowInArrivalOrderOnce) {
+  using guild_lists::Line;
+  ASSERT_TRUE(ConsortiaScreensScript::Instance().ShowConsortiaTab());
+  Frames(5);
+  Join(4);
+  Find("GuildPanel/Tabs/ChatTab")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  EXPECT_TRUE(Shown("GuildPanel/ChatPanel"));
+  pb::MsgConsortiaChatMsgSync sync;
+  *sync.add_chatitems() = Line("5-2", "Bert", "second");
+  *sync.add_chatitems() = Line("5-1", "Anna", "[u]first[/u]");
+  Receive(MSG_CONSORTIA_CHAT_MSG_SYNC, sync);
+  sync.clear_chatitems();
+  *sync.add_chatitems() = Line("5-2", "Bert", "second");  // the kept entries again
+  *sync.add_chatitems() = Line("5-3", "Cleo", "third");
+  Receive(MSG_CONSORTIA_CHAT_MSG_SYNC, sync);
+  const auto* label = Find("GuildPanel/ChatPanel/ListLabel")->GetComponent<engine::UILabel>();
+  EXPECT_EQ(label->text(), "Bert: second\nAnna: [u]first[/u]\nCleo: third");
+  EXPECT_FALSE(label->supportEncoding);
+
+  // Out of the guild the chat is gone, and sending only tells why.
+  pb::MsgConsortiaPlayerBaseSync none;
+  none.set_consortiaid(0);
+  none.set_duty(0);
+  Receive(MSG_CONSORTIAPLAYER_BASE_SYNC, none);
+  Join(4);
+  EXPECT_EQ(label->text(), "");
+  Receive(MSG_CONSORTIAPLAYER_BASE_SYNC, none);
+  hints.clear();
+  auto* domain = HotFixedILABMgr::Instance().AppDomain();
+  const auto chat = domain->GetStaticField("Hot.ConsortiaChatModule", "Instance");
+  const auto send = domain->FindMethod(chat, "SendReq", 1);
+  ASSERT_TRUE(send);
+  const engine::script::Value args[] = {engine::script::Value("hi")};
+  domain->Invoke(*send, chat, args);
+  EXPECT_EQ(hints, std::vector<std::string>{"Join a guild first"});
 }
 
 TEST_F(GuildScriptTest, TheDetectiveScriptKeepsTheLastSlotPushUntilTheConnectionIsLost) {

@@ -353,6 +353,7 @@ void ArenaMgr::onArenaReportSync(NetMsgData _data) {
     reportInfoList.push_back(report);
     if (reportInfoList.size() > kReportLimit) reportInfoList.erase(reportInfoList.begin());
   }
+  OnArenaReportAction.Invoke();
 }
 
 void ArenaMgr::onArenaPetAttrRes(NetMsgData _data) {

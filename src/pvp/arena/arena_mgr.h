@@ -35,6 +35,8 @@ class ArenaMgr : public Singleton<ArenaMgr>, public IGameModule, public ICheckPe
   Event<> OnBuyArenaInviteAction;
   Event<const pb::MsgArenaFightRes&> OnArenaFightResAction;
   Event<> OnArenaDefeatedInfoAction;
+  // Raised after a report push, so an open record screen shows the new reports.
+  Event<> OnArenaReportAction;
   Event<const pb::MsgArenaFightDeafeatedRes&> OnArenaFightDefeatedResAction;
   Event<> onArenaPetAttrResAciton;
 

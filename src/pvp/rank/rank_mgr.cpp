@@ -19,6 +19,7 @@ void RankMgr::Init() {
   for (const pb::eRankType type : {pb::eRT_FightPower, pb::eRT_PetDex}) {
     if (!rankModuleDict.contains(type)) rankModuleDict[type] = std::make_unique<NormalRankModule>(type);
   }
+  if (!rankModuleDict.contains(pb::eRT_Consortia)) rankModuleDict[pb::eRT_Consortia] = std::make_unique<ConsortiaRankModule>();
   if (!rankModuleDict.contains(pb::eRT_ArenaPvp)) rankModuleDict[pb::eRT_ArenaPvp] = std::make_unique<ArenaPvpRankModule>();
   for (auto& [type, module] : rankModuleDict) module->Init();
   NetMgr::Instance().RegMsgAction(MSG_RANK_LIKE_RES, this, &RankMgr::OnRankLikeRes);

@@ -14,6 +14,7 @@
 #include "engine/time/time.h"
 #include "login/net_screen_fixture.h"
 #include "proto/arena.pb.h"
+#include "proto/guild.pb.h"
 #include "proto/msg_types.h"
 #include "proto/rank.pb.h"
 #include "pvp/rank/rank_modules.h"
@@ -151,7 +152,7 @@ TEST_F(RankMgrTest, EachNormalModuleTakesOnlyItsOwnKind) {
 }
 
 TEST_F(RankMgrTest, KindsWithoutAModuleSendNothingUntilOneJoins) {
-  for (const std::int32_t kind : {0, 3, 4, 5, 6, 8}) {
+  for (const std::int32_t kind : {0, 3, 5, 6, 8}) {
     EXPECT_EQ(mgr.GetRankModule(kind), nullptr) << kind;
     EXPECT_FALSE(mgr.RankMsgReq(kind)) << kind;
   }
@@ -200,6 +201,61 @@ TEST_F(RankMgrTest, TheArenaModuleFindsThePlayerOnItsLadder) {
   EXPECT_EQ(arena.GetPlayerRankValue(), 0u);
   EXPECT_EQ(arena.GetPlayerRankInfo(), nullptr);
   EXPECT_EQ(lists, (std::vector<std::int32_t>{7, 7}));
+}
+
+TEST_F(RankMgrTest, TheGuildModuleAsksForPageOneAndKeepsItsOwnPlaceAsSent) {
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_Consortia));
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type, MSG_CONSORTIA_RANKLIST_REQ);
+  EXPECT_EQ(Parse<pb::MsgConsortiaRankListReq>(sent[0]).page(), 1u);
+
+  // Sent out of order, one row with the chairman's figure and one without.
+  pb::MsgConsortiaRankListRes res;
+  res.set_page(1);
+  res.set_maxpage(3);
+  res.set_playerconsortiarankindex(2);
+  res.set_playerconsortiarankvalue(640);
+  for (const std::uint32_t place : {2u, 1u}) {
+    auto* item = res.add_rankitemlist();
+    item->set_consortiaid(100 + place);
+    item->set_rankindex(place);
+    item->mutable_baseinfo()->set_consortiaid(100 + place);
+    item->mutable_baseinfo()->set_name("Guild " + std::to_string(place));
+    if (place == 1) {
+      item->mutable_avatarinfo()->set_hair(4);
+      item->mutable_chairmanpetinfo()->set_petcfgid(9);
+      item->set_roletype(2);
+    }
+  }
+  Receive(MSG_CONSORTIA_RANKLIST_RES, res);
+  const auto& guilds = *mgr.GetDetailRankModule<ConsortiaRankModule>(pb::eRT_Consortia);
+  EXPECT_EQ(guilds.GetConsortiaCount(), 2u);
+  const ConsortiaRankView first = guilds.GetConsortiaRankView(1);
+  ASSERT_NE(first.baseInfo, nullptr);
+  EXPECT_EQ(first.rankIndex, 1u);
+  EXPECT_EQ(first.baseInfo->name(), "Guild 1");
+  ASSERT_NE(first.avatarInfo, nullptr);
+  EXPECT_EQ(first.avatarInfo->hair(), 4u);
+  ASSERT_NE(first.chairmanPetInfo, nullptr);
+  EXPECT_EQ(first.roleType, 2u);
+  const ConsortiaRankView own = guilds.GetPlayerConsortiaRankView();
+  ASSERT_NE(own.baseInfo, nullptr);
+  EXPECT_EQ(own.baseInfo->name(), "Guild 2");
+  EXPECT_EQ(own.avatarInfo, nullptr);
+  EXPECT_EQ(own.chairmanPetInfo, nullptr);
+  EXPECT_EQ(guilds.GetConsortiaRankView(3).baseInfo, nullptr);
+  EXPECT_EQ(lists, std::vector<std::int32_t>{4});
+
+  // A reply without rows keeps the own place it carries and offers no row for it.
+  res.clear_rankitemlist();
+  res.set_playerconsortiarankindex(31);
+  res.set_playerconsortiarankvalue(12);
+  Receive(MSG_CONSORTIA_RANKLIST_RES, res);
+  EXPECT_EQ(guilds.GetConsortiaCount(), 0u);
+  EXPECT_EQ(guilds.GetPlayerRankIndex(), 31u);
+  EXPECT_EQ(guilds.GetPlayerRankValue(), 12u);
+  EXPECT_EQ(guilds.GetPlayerConsortiaRankView().baseInfo, nullptr);
 }
 
 TEST_F(RankMgrTest, LikesGoOutEachTimeAndAnAcceptedOneIsPassedOn) {

@@ -19,6 +19,36 @@ bool NormalRankModule::GetRankListRes(const std::vector<std::uint8_t>& _bytes) {
   return true;
 }
 
+void ConsortiaRankModule::GetRankListReqImpl() {
+  pb::MsgConsortiaRankListReq req;
+  req.set_page(1);
+  NetMgr::Instance().SendMsg(MSG_CONSORTIA_RANKLIST_REQ, req);
+}
+
+bool ConsortiaRankModule::GetRankListRes(const std::vector<std::uint8_t>& _bytes) {
+  auto res = ProtocolTools::ParseFrom<pb::MsgConsortiaRankListRes>(_bytes);
+  if (!res) return false;
+  playerRankIndex = res->playerconsortiarankindex();
+  playerRankValue = res->playerconsortiarankvalue();
+  rankList.assign(std::make_move_iterator(res->mutable_rankitemlist()->begin()),
+                  std::make_move_iterator(res->mutable_rankitemlist()->end()));
+  return true;
+}
+
+namespace {
+
+ConsortiaRankView ViewOfRankItem(const pb::MsgConsortiaRankItem* _item) {
+  if (_item == nullptr) return {};
+  return ConsortiaRankView{_item->rankindex(), &_item->baseinfo(), _item->has_avatarinfo() ? &_item->avatarinfo() : nullptr,
+                           _item->has_chairmanpetinfo() ? &_item->chairmanpetinfo() : nullptr, _item->roletype()};
+}
+
+}  // namespace
+
+ConsortiaRankView ConsortiaRankModule::GetConsortiaRankView(std::int64_t place) const { return ViewOfRankItem(GetRankInfo(place)); }
+
+ConsortiaRankView ConsortiaRankModule::GetPlayerConsortiaRankView() const { return ViewOfRankItem(GetPlayerRankInfo()); }
+
 ArenaPvpRankModule::ArenaPvpRankModule(SelfId _selfId)
     : RankModule(pb::eRT_ArenaPvp, MSG_ARENA_RANK_LIST_RES), selfId(std::move(_selfId)) {
   if (!selfId) selfId = [] { return PlayerMgr::Instance().GetDBID(); };

@@ -1,13 +1,16 @@
 #pragma once
 // The rank modules the rank manager builds itself: fight power and pet dex over the leaderboard
-// messages, and the arena ladder over the arena's own list messages.
+// messages, the guild ranking over the guild's list messages, and the arena ladder over the
+// arena's own list messages.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "proto/arena.pb.h"
+#include "proto/guild.pb.h"
 #include "proto/rank.pb.h"
 #include "pvp/rank/rank_module.h"
+#include "ui/widgets/i_consortia_rank_list.h"
 
 // Fight power or pet dex: both receive every list answer and keep only their own kind.
 class NormalRankModule : public RankModule<pb::MsgRankItem> {
@@ -15,6 +18,19 @@ class NormalRankModule : public RankModule<pb::MsgRankItem> {
   explicit NormalRankModule(pb::eRankType _type) : RankModule(_type, MSG_RANK_RANKLIST_RES) {}
   void GetRankListReqImpl() override;
   bool GetRankListRes(const std::vector<std::uint8_t>& _bytes) override;
+};
+
+// The guild ranking's first page. The own guild's place and value stay as the server sent them,
+// also beside an empty list: the client never makes up a place.
+class ConsortiaRankModule : public RankModule<pb::MsgConsortiaRankItem>, public IConsortiaRankList {
+ public:
+  ConsortiaRankModule() : RankModule(pb::eRT_Consortia, MSG_CONSORTIA_RANKLIST_RES) {}
+  void GetRankListReqImpl() override;
+  bool GetRankListRes(const std::vector<std::uint8_t>& _bytes) override;
+
+  std::size_t GetConsortiaCount() const override { return rankList.size(); }
+  ConsortiaRankView GetConsortiaRankView(std::int64_t place) const override;
+  ConsortiaRankView GetPlayerConsortiaRankView() const override;
 };
 
 // The arena ladder's first page; the player's own place and points come from the player's entry.

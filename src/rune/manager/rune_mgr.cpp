@@ -95,6 +95,35 @@ void RuneMgr::EquipRune(std::uint32_t _bagIndex, std::uint64_t _petId) {
   NetMgr::Instance().SendMsg(MSG_RUNE_EQUIP_REQ, req);
 }
 
+void RuneMgr::TakeOffRune(const pb::MsgRunePosInfo& _posInfo) {
+  HOTFIX_VOID(RuneMgr, TakeOffRune, _posInfo);
+  pb::MsgRuneTakeOffReq req;
+  *req.mutable_posinfo() = _posInfo;
+  NetMgr::Instance().SendMsg(MSG_RUNE_TAKEOFF_REQ, req);
+}
+
+void RuneMgr::PowerUpRune(const pb::MsgRunePosInfo& _posInfo, std::uint32_t _oddsItemId) {
+  HOTFIX_VOID(RuneMgr, PowerUpRune, _posInfo, _oddsItemId);
+  pb::MsgRunePowerUpReq req;
+  *req.mutable_posinfo() = _posInfo;
+  req.set_updateoddsitem(_oddsItemId);
+  NetMgr::Instance().SendMsg(MSG_RUNE_POWERUP_REQ, req);
+}
+
+void RuneMgr::PowerUpRuneTen(const pb::MsgRunePosInfo& _posInfo, std::uint32_t _oddsItemId) {
+  HOTFIX_VOID(RuneMgr, PowerUpRuneTen, _posInfo, _oddsItemId);
+  pb::MsgRunePowerUpTenReq req;
+  *req.mutable_posinfo() = _posInfo;
+  req.set_updateoddsitem(_oddsItemId);
+  NetMgr::Instance().SendMsg(MSG_RUNE_POWERUP_TEN_REQ, req);
+}
+
+void RuneMgr::ConvertRunes(const std::vector<std::uint32_t>& _bagIndexes) {
+  pb::MsgRuneConvertReq req;
+  for (std::uint32_t index : _bagIndexes) req.add_runeindex(index);
+  NetMgr::Instance().SendMsg(MSG_RUNE_CONVERT_REQ, req);
+}
+
 void RuneMgr::OnRuneBagSync(NetMsgData data) {
   const auto msg = ParseOrLog<pb::MsgRuneBagSync>(data, "runes", "rune bag push");
   if (!msg) return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "config/tables/rune_config.h"
 #include "core/loop/i_game_module.h"
@@ -50,6 +51,11 @@ class RuneMgr : public Singleton<RuneMgr>, public IGameModule {
   void UpdateRune(const std::string& _runeId);
   // Sends 110001: the bag rune at the index onto the pet.
   void EquipRune(std::uint32_t _bagIndex, std::uint64_t _petId);
+  // Send 110003, 110007, 110009 and 110012; the pushes that follow change the bag and the pets.
+  void TakeOffRune(const pb::MsgRunePosInfo& _posInfo);
+  void PowerUpRune(const pb::MsgRunePosInfo& _posInfo, std::uint32_t _oddsItemId);
+  void PowerUpRuneTen(const pb::MsgRunePosInfo& _posInfo, std::uint32_t _oddsItemId);
+  void ConvertRunes(const std::vector<std::uint32_t>& _bagIndexes);
   // Send 110014; the answer and the pushes that follow change the rune.
   void LockSwitch(const pb::MsgRunePosInfo& _posInfo);
   void DiscardSwitch(const pb::MsgRunePosInfo& _posInfo);

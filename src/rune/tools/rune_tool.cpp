@@ -126,9 +126,8 @@ std::uint32_t RuneTool::RuneSellPrice(const pb::MsgRuneDataInfo* _rune) {
 }
 
 std::uint32_t RuneTool::GetRuneReinforceMaxLv(std::uint32_t _star) {
-  static constexpr const char* kKeys[] = {"OneStarRuneMaxPowerUp",   "TwoStarRuneMaxPowerUp",  "ThreeStarRuneMaxPowerUp",
-                                          "FourStarRuneMaxPowerUp", "FiveStarRuneMaxPowerUp", "SixStarRuneMaxPowerUp"};
-  return _star >= 1 && _star <= 6 ? ConstValueTool::GetUInValue(kKeys[_star - 1]) : 0u;
+  const char* key = RuneConvertConfigTool::MaxPowerUpKey(_star);
+  return key != nullptr ? ConstValueTool::GetUInValue(key) : 0u;
 }
 
 std::string RuneTool::GetRuneStatsValue(eRuneStatsType _type, float _value) {

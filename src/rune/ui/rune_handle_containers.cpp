@@ -12,6 +12,7 @@
 #include "rune/manager/rune_mgr.h"
 #include "rune/tools/rune_tool.h"
 #include "rune/ui/rune_screen_hosts.h"
+#include "ui/dialog/message_box_ui.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
@@ -179,26 +180,97 @@ void BagRuneHandleContainer::OnSaleClick() {
   SetVisible(false);
 }
 
-EquipRuneHandleContainer::EquipRuneHandleContainer(engine::GameObject* _parentGO) : BaseRuneHandleContainer(_parentGO) {
-  if (_parentGO != nullptr) {
-    UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "TakeOffButton", [this] { OnTakeOffClick(); });
-  }
+EquipRuneHandleContainer::EquipRuneHandleContainer(engine::GameObject* _parentGO,
+                                                   std::function<const pb::MsgPetInfo*(std::uint64_t)> _findPet,
+                                                   std::function<bool()> _isReinforceOpen)
+    : BaseRuneHandleContainer(_parentGO), findPet(std::move(_findPet)), isReinforceOpen(std::move(_isReinforceOpen)) {
+  if (_parentGO == nullptr) return;
+  reinforceButton = EngineExtends::FindChildWithPath(_parentGO, "ReinforceButton");
+  UILogicToolMgr& tools = UILogicToolMgr::Instance();
+  if (reinforceButton) tools.SetButtonEvent(_parentGO, "ReinforceButton", [this] { OnReinforceClick(); });
+  tools.SetButtonEvent(_parentGO, "UnEquipButton", [this] { OnTakeOffClick(); });
 }
+
+EquipRuneHandleContainer::~EquipRuneHandleContainer() { engine::StopRoutine(reinforceDelay); }
 
 void EquipRuneHandleContainer::ShowUI(const pb::MsgPetInfo& _petInfo, std::uint32_t _slotIndex,
                                       const pb::MsgRuneDataInfo& _rune) {
-  petId = _petInfo.petobjid();
-  slotIndex = _slotIndex;
+  Clear();
+  // Six slots, 0 to 5: a seventh index would address a slot the pet does not have.
+  if (_slotIndex > kMaxSlotIndex) return;
+  msgPetInfo = _petInfo;
   RefreshUI(_slotIndex, _rune);
   SetVisible(true);
   const auto& operatorButtons = RuneScreenHosts::Instance().refreshOperatorButtons;
-  if (operatorButtons) operatorButtons(parentGO.Get(), petId, slotIndex, _rune);
+  if (operatorButtons) operatorButtons(parentGO.Get(), _petInfo.petobjid(), _slotIndex, _rune);
 }
 
-void EquipRuneHandleContainer::OnTakeOffClick() {
-  if (RuneMgr::Instance().GetTotalNumber() > RuneMgr::kMaxBagNumber - 1) {
-    UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgByMsgId("EquipRuneHandleContainer_RuneBagFull"));
+void EquipRuneHandleContainer::Refresh() {
+  if (!msgPetInfo || !runeDataInfo) return;
+  const pb::MsgPetInfo* pet = findPet ? findPet(msgPetInfo->petobjid()) : nullptr;
+  if (pet == nullptr) {
+    // The pet left the player: nothing is left to act on.
+    Clear();
+    msgPetInfo.reset();
+    SetVisible(false);
     return;
   }
-  // The take-off request and its confirmation belong to the rune subsystem's own panel.
+  const pb::MsgPetInfo petCopy = *pet;
+  pb::MsgRuneDataInfo rune = *runeDataInfo;
+  for (const pb::MsgRuneDataInfo& worn : petCopy.runedata()) {
+    if (worn.runeid() == rune.runeid()) rune = worn;
+  }
+  ShowUI(petCopy, runeIndex, rune);
+}
+
+void EquipRuneHandleContainer::OnSystemFunctionUpdateAction() {
+  if (engine::GameObject* go = reinforceButton.Get()) go->SetActive(isReinforceOpen && isReinforceOpen());
+}
+
+namespace {
+
+bool RuneBagFull() {
+  if (RuneMgr::Instance().GetTotalNumber() < RuneMgr::kMaxBagNumber) return false;
+  UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgByMsgId("EquipRuneHandleContainer_RuneBagFull"));
+  return true;
+}
+
+}  // namespace
+
+void EquipRuneHandleContainer::OnTakeOffClick() {
+  if (!msgPetInfo || !runeDataInfo) {
+    SetVisible(false);
+    return;
+  }
+  if (RuneBagFull()) return;
+  const std::uint64_t petId = msgPetInfo->petobjid();
+  const std::uint32_t slot = runeIndex;
+  MessageBoxUI* box = MessageBoxUI::Instance();
+  if (box == nullptr) return;
+  box->ShowMsgBoxUI(eMessageBoxType::eMBT_YesNo, MsgCfgTool::GetMsgByMsgId("EquipRuneHandleContainer_UnEquip"),
+                    [this, petId, slot] { confirmTakeOff(petId, slot); }, nullptr, true);
+}
+
+void EquipRuneHandleContainer::confirmTakeOff(std::uint64_t _petId, std::uint32_t _slotIndex) {
+  if (RuneBagFull()) return;
+  pb::MsgRunePosInfo pos;
+  pos.set_groupid(_petId);
+  pos.set_slotindex(_slotIndex);
+  RuneMgr::Instance().TakeOffRune(pos);
+  SetVisible(false);
+}
+
+void EquipRuneHandleContainer::OnReinforceClick() {
+  if (!msgPetInfo) {
+    SetVisible(false);
+    return;
+  }
+  if (!runeDataInfo) return;
+  SetVisible(false);
+  engine::StopRoutine(reinforceDelay);
+  reinforceDelay = CoDelegator::DelaySecondsAction(
+      kReinforceDelaySeconds, [petId = msgPetInfo->petobjid(), index = runeIndex, rune = *runeDataInfo] {
+        const auto& show = RuneScreenHosts::Instance().showReinforce;
+        if (show) show(petId, index, rune);
+      });
 }

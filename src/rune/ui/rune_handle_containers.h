@@ -10,6 +10,7 @@
 
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
+#include "proto/pet.pb.h"
 #include "proto/rune.pb.h"
 #include "rune/ui/rune_widget.h"
 
@@ -17,9 +18,6 @@ namespace engine {
 class GameObject;
 class UILabel;
 }  // namespace engine
-namespace pb {
-class MsgPetInfo;
-}
 
 // The rune detail of a panel: the rune ("RuneButton", a full rune widget without a click), its name
 // ("NameLabel"), its main stat ("MainStatsLabel") and up to four sub stats
@@ -98,17 +96,38 @@ class BagRuneHandleContainer : public BaseRuneHandleContainer {
   engine::RoutineHandle reinforceDelay;
 };
 
-// The panel a worn rune opens: take it off, lock it or mark it (its operator buttons address the
-// pet and the slot index).
+// The panel a worn rune opens: take it off (after a yes/no question, the bag limit checked before
+// and after it; only the server's pushes change the pet and the bag), reinforce it (the screen
+// opens 0.2 s after the panel hides), lock it or mark it (its operator buttons address the pet and
+// the slot index 0-5).
 class EquipRuneHandleContainer : public BaseRuneHandleContainer {
  public:
-  explicit EquipRuneHandleContainer(engine::GameObject* _parentGO);
+  static constexpr std::uint32_t kMaxSlotIndex = 5;
+  static constexpr float kReinforceDelaySeconds = 0.2f;
 
+  // `findPet` looks a pet up by its object id (none when the player no longer holds it);
+  // `isReinforceOpen` tells whether the reinforcement function is open.
+  explicit EquipRuneHandleContainer(engine::GameObject* _parentGO,
+                                    std::function<const pb::MsgPetInfo*(std::uint64_t)> _findPet = nullptr,
+                                    std::function<bool()> _isReinforceOpen = nullptr);
+  ~EquipRuneHandleContainer() override;
+
+  // Clears the panel; shows it only for a slot index 0-5.
   void ShowUI(const pb::MsgPetInfo& _petInfo, std::uint32_t _slotIndex, const pb::MsgRuneDataInfo& _rune);
-  // The take-off button: refused with a hint while the bag is full.
+  // Shows the pet's fresher record of the shown rune; hides the panel once the pet is gone.
+  void Refresh() override;
+  void OnSystemFunctionUpdateAction() override;
   void OnTakeOffClick();
+  void OnReinforceClick();
+  const pb::MsgPetInfo* GetPetInfo() const { return msgPetInfo ? &*msgPetInfo : nullptr; }
 
  private:
-  std::uint64_t petId = 0;
-  std::uint32_t slotIndex = 0;
+  // The yes answer: the bag may have filled while the box was open.
+  void confirmTakeOff(std::uint64_t _petId, std::uint32_t _slotIndex);
+
+  std::function<const pb::MsgPetInfo*(std::uint64_t)> findPet;
+  std::function<bool()> isReinforceOpen;
+  engine::ObjectRef<engine::GameObject> reinforceButton;
+  std::optional<pb::MsgPetInfo> msgPetInfo;
+  engine::RoutineHandle reinforceDelay;
 };

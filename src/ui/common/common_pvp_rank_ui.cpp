@@ -17,6 +17,7 @@
 #include "ui/common/common_pvp_rank_hosts.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
+#include "ui/tools/player_text.h"
 #include "ui/widgets/widget_tools.h"
 #include "world/player/player_mgr.h"
 
@@ -76,16 +77,33 @@ void CommonPvpRankItemWidget::Refresh(const pb::MsgCrossServerRankPlayerInfo& _i
   SetText(serverLabel.Get(), std::to_string(player.servernumber()) + MsgCfgTool::GetMsgByMsgId("CommonPvpRankItemWidget_0"));
   SetText(pointLabel.Get(), std::to_string(_info.pvppoint()));
   SetActive(signSprite.Get(), false);
-  if (engine::UIButton* button = checkFormationButton.Get()) {
-    SetActive(button, true);
-    // The pets of this fill; the row's position is read at the tap.
-    const std::vector<pb::MsgPetInfo> pets(player.petinfo().begin(), player.petinfo().end());
-    UILogicToolMgr::Instance().SetButtonEvent(button, [this, pets] {
-      engine::GameObject* go = parentGO.Get();
-      if (CommonPvpRankUI* ui = CommonPvpRankUI::Instance(); ui != nullptr && go != nullptr) ui->ShowFormation(go->transform()->position(), pets);
-    });
-  }
+  bindFormation(std::vector<pb::MsgPetInfo>(player.petinfo().begin(), player.petinfo().end()));
   SetVisible(true);
+}
+
+void CommonPvpRankItemWidget::Refresh(const pb::MsgArenaRankItem& _item) {
+  refreshCommon(_item.rankindex(), _item.headimage(), PlayerText::ForLabel(_item.name(), PlayerText::kRoleNameBytes));
+  SetText(serverLabel.Get(), "");
+  SetActive(serverLabel.Get(), false);
+  SetText(pointLabel.Get(), std::to_string(_item.arenapoint()));
+  SetActive(signSprite.Get(), true);
+  if (const auto& setGrade = CommonPvpRankHosts::Instance().setArenaGradeSprite) {
+    setGrade(signSprite.Get(), _item.arenapoint(), _item.rankindex());
+  }
+  SetText(signPointLabel.Get(), std::to_string(_item.arenapoint()));
+  bindFormation(std::vector<pb::MsgPetInfo>(_item.petteaminfo().begin(), _item.petteaminfo().end()));
+  SetVisible(true);
+}
+
+void CommonPvpRankItemWidget::bindFormation(std::vector<pb::MsgPetInfo> _pets) {
+  engine::UIButton* button = checkFormationButton.Get();
+  if (button == nullptr) return;
+  SetActive(button, true);
+  // The pets of this fill; the row's position is read at the tap.
+  UILogicToolMgr::Instance().SetButtonEvent(button, [this, pets = std::move(_pets)] {
+    engine::GameObject* go = parentGO.Get();
+    if (CommonPvpRankUI* ui = CommonPvpRankUI::Instance(); ui != nullptr && go != nullptr) ui->ShowFormation(go->transform()->position(), pets);
+  });
 }
 
 // ---- own rows

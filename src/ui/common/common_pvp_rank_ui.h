@@ -13,6 +13,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "proto/arena.pb.h"
 #include "proto/cross_server.pb.h"
 #include "proto/pet.pb.h"
 #include "hotfix/adaptor/feature_interfaces/i_common_pvp_rank_ui_handler.h"
@@ -47,6 +48,8 @@ class CommonPvpRankItemWidget {
 
   void SetVisible(bool _value);
   void Refresh(const pb::MsgCrossServerRankPlayerInfo& _info);
+  // An arena ladder entry: no server, the arena grade picture with the points beside it.
+  void Refresh(const pb::MsgArenaRankItem& _item);
 
   engine::GameObject* GetParentGO() const { return parentGO.Get(); }
   engine::UILabel* GetRankLabel() const { return rankLabel.Get(); }
@@ -62,6 +65,7 @@ class CommonPvpRankItemWidget {
   // The steps every form shares: rank picture or number, head, name, the point label shown and
   // the wins label hidden.
   void refreshCommon(std::uint32_t _rank, std::uint32_t _headId, const std::string& _name);
+  void bindFormation(std::vector<pb::MsgPetInfo> _pets);
 
   engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::UILabel> rankLabel;

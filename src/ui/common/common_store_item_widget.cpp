@@ -1,79 +1,19 @@
 #include "ui/common/common_store_item_widget.h"
 
-#include <memory>
-#include <string>
-
-#include "config/tables/item_config.h"
 #include "config/tables/store_config.h"
-#include "config/tools/msg_cfg_tool.h"
 #include "core/util/composite_format.h"
-#include "core/util/engine_extends.h"
-#include "engine/core/world.h"
-#include "engine/ui/ui_widget.h"
-#include "ui/common/common_store_hosts.h"
-#include "ui/common/common_store_item_module.h"
-#include "ui/common/common_store_mgr.h"
-#include "ui/dialog/common_ui_tool.h"
 
-namespace {
-// Guild goods above the guild's level.
-bool IsLockedForGuild(const CommonStoreItemConfig& cfg) {
-  return cfg.UnlockConsortiaLevel != 0 &&
-         static_cast<std::int64_t>(CommonStoreHosts::Instance().GetConsortiaLv()) < static_cast<std::int64_t>(cfg.UnlockConsortiaLevel);
-}
-}  // namespace
-
-CommonStoreItemWidget::CommonStoreItemWidget(engine::GameObject* _parentGO) {
-  Init(_parentGO);
-  if (_parentGO == nullptr) return;
-  lockContainer = EngineExtends::FindChildWithPath(_parentGO, "LockContainer");
-  unlockDescLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "LockContainer/UnlockDescLabel");
-}
+CommonStoreItemWidget::CommonStoreItemWidget(engine::GameObject* _parentGO) { Init(_parentGO); }
 
 std::uint32_t CommonStoreItemWidget::LockedItemValue(std::uint32_t unlockConsortiaLevel) {
   return unlockConsortiaLevel * 10000u + 3000000000u;
 }
 
-void CommonStoreItemWidget::Clear() {
-  IStoreItemWidget::Clear();
-  msgStoreItem.reset();
-  if (engine::GameObject* lock = lockContainer.Get()) lock->SetActive(false);
+std::string CommonStoreItemWidget::BuyLimitText(std::uint32_t todayBuyCnt, std::uint32_t dayBuyCnt) const {
+  return StringFormat("{0}/{1}", todayBuyCnt, dayBuyCnt);
 }
 
-void CommonStoreItemWidget::Dispose() {
-  SetVisible(false);
-  if (engine::GameObject* go = parentGO.Get()) engine::DestroyImmediate(go);
-  parentGO = nullptr;
-}
-
-void CommonStoreItemWidget::Refresh(const std::optional<pb::MsgCommonStoreItem>& _msgStoreItem) {
-  Clear();
-  if (!_msgStoreItem) return;
-  msgStoreItem = _msgStoreItem;
-  const CommonStoreItemConfig* cfg = CommonStoreItemConfigMgr::Instance().GetConfig(msgStoreItem->id());
-  if (cfg == nullptr) return;
-  const bool locked = IsLockedForGuild(*cfg);
-  if (locked) {
-    if (engine::UILabel* l = unlockDescLabel.Get()) l->SetText(MsgCfgTool::GetMsgCfgFormat("CommonStoreConsortiaUnLockDesc", cfg->UnlockConsortiaLevel));
-    if (engine::GameObject* lock = lockContainer.Get()) lock->SetActive(true);
-  }
-  ICommonStoreHandler* handler = CommonStoreMgr::Instance().GetStoreHandler(static_cast<eCommonStoreDef>(cfg->StoreType));
-  if (handler == nullptr) return;
-  if (cfg->DayBuyCnt != 0) {
-    if (engine::UILabel* title = canBuyLeftTitleLabel.Get()) title->gameObject()->SetActive(true);
-    if (engine::UILabel* l = canBuyLeftLabel.Get()) l->SetText(StringFormat("{0}/{1}", msgStoreItem->todaybuycnt(), cfg->DayBuyCnt));
-  }
-  if (cfg->ItemId != 0) refresh(RewardItem(eRewardItemType::eRTT_Item, cfg->ItemId, 1u, 0u), cfg->CostStorePoint);
-  if (cfg->PetId != 0) refresh(RewardItem(eRewardItemType::eRTT_Pet, cfg->PetId, 1u, 0u), cfg->CostStorePoint);
-  if (locked) setItemValue(LockedItemValue(cfg->UnlockConsortiaLevel));
-  CommonUITool::SetCurrencyType(currencyTypeSprite.Get(), handler->GetCurrencyType());
-  SetButtonClicked([this] { onItemClicked(); });
-  SetVisible(true);
-}
-
-void CommonStoreItemWidget::onItemClicked() {
-  if (!msgStoreItem) return;
-  const CommonStoreItemConfig* cfg = CommonStoreItemConfigMgr::Instance().GetConfig(msgStoreItem->id());
-  if (cfg == nullptr || IsLockedForGuild(*cfg)) return;
-  if (const auto& show = CommonStoreHosts::Instance().showBuyItemModule) show(std::make_shared<CommonStoreItemModule>(msgStoreItem));
+std::optional<std::uint32_t> CommonStoreItemWidget::CellValue(const CommonStoreItemConfig& cfg, bool locked) const {
+  if (!locked) return std::nullopt;
+  return LockedItemValue(cfg.UnlockConsortiaLevel);
 }

@@ -1,33 +1,19 @@
 #pragma once
-// One goods cell of a common store: the good, its price in the store's currency, today's count
-// against the daily limit, and the guild lock. A locked cell is named unlock level x 10000 +
-// 3000000000 so that a grid ordered by name puts locked goods after the open ones, lower unlock
-// levels first; a tap on an open cell opens the buy-count dialog. Main thread only.
+// One goods cell of a common store, its limit line today's count against the daily limit. A locked
+// cell is named unlock level x 10000 + 3000000000 so that a grid ordered by name puts locked goods
+// after the open ones, lower unlock levels first. Main thread only.
 #include <cstdint>
-#include <optional>
 
-#include "engine/core/object.h"
-#include "proto/common_store.pb.h"
-#include "ui/common/i_store_item_widget.h"
+#include "ui/common/common_store_goods_widget.h"
 
-class CommonStoreItemWidget : public IStoreItemWidget {
+class CommonStoreItemWidget : public CommonStoreGoodsWidget {
  public:
   explicit CommonStoreItemWidget(engine::GameObject* _parentGO);
 
   // unlock level x 10000 + 3000000000, in unsigned 32-bit arithmetic.
   static std::uint32_t LockedItemValue(std::uint32_t unlockConsortiaLevel);
 
-  void Refresh(const std::optional<pb::MsgCommonStoreItem>& _msgStoreItem);
-  void Clear() override;
-  void Dispose();
-  void onItemClicked();
-
-  const std::optional<pb::MsgCommonStoreItem>& GetMsgStoreItem() const { return msgStoreItem; }
-  engine::GameObject* GetLockContainer() const { return lockContainer.Get(); }
-  engine::UILabel* GetUnlockDescLabel() const { return unlockDescLabel.Get(); }
-
- private:
-  engine::ObjectRef<engine::GameObject> lockContainer;
-  engine::ObjectRef<engine::UILabel> unlockDescLabel;
-  std::optional<pb::MsgCommonStoreItem> msgStoreItem;
+ protected:
+  std::string BuyLimitText(std::uint32_t todayBuyCnt, std::uint32_t dayBuyCnt) const override;
+  std::optional<std::uint32_t> CellValue(const CommonStoreItemConfig& cfg, bool locked) const override;
 };

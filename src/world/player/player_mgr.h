@@ -47,6 +47,13 @@ class PlayerMgr : public Singleton<PlayerMgr>, public IGameModule {
   ePlayerTitleType GetRolePvpTitleType() const { return pvpTitleType; }
   ePlayerTitleType GetRoleArenaTitleType() const { return arenaTitleType; }
   ePlayerTitleType GetRoleWearTitleType() const { return wearTitleType; }
+  // The title the card and head show, picked on the title screen; no message carries it, so it
+  // lasts for the session.
+  void SetRoleWearTitleType(ePlayerTitleType _title) {
+    if (wearTitleType == _title) return;
+    wearTitleType = _title;
+    OnPlayerInfoChangeAction.Invoke();
+  }
   const CharacterConfig* GetCharacterConfig() const { return characterCfg.get(); }
   // The id of the player's object in the scene object table.
   std::uint32_t GetID() const { return id; }

@@ -7,6 +7,7 @@
 #include "tools/localserver/core/achievement/achievement_feature.h"
 #include "tools/localserver/core/activity/activity_feature.h"
 #include "tools/localserver/core/activity/daily/daily_feature.h"
+#include "tools/localserver/core/activity/luckpool/luckpool_feature.h"
 #include "tools/localserver/core/activity/lottery/lottery_feature.h"
 #include "tools/localserver/core/activity/openserv/openserv_feature.h"
 #include "tools/localserver/core/activity/stamina/stamina_feature.h"
@@ -41,6 +42,7 @@
 #include "tools/localserver/core/modes/detective/detective_feature.h"
 #include "tools/localserver/core/modes/forest/forest_feature.h"
 #include "tools/localserver/core/modes/goldzone/gold_zone_feature.h"
+#include "tools/localserver/core/modes/hunting/hunting_feature.h"
 #include "tools/localserver/core/modes/gym/gym_feature.h"
 #include "tools/localserver/core/modes/nightpvp/night_pvp_feature.h"
 #include "tools/localserver/core/modes/train/train_feature.h"
@@ -121,6 +123,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
   pets.currency = &currency;
+  // Power-ups pay gold and dust; conversions and exchanges grant items.
+  runes.currency = &currency;
+  runes.items = &items;
   // After the currencies: purchases pay diamonds; wild battles spend fatigue.
   ServerStamina& stamina = RegisterStaminaFeature(ctx, currency, vip);
   battles.mayMeetWild = [&stamina](Session& session) { return stamina.Get(session.roleDbid, StaminaKind::Fatigue).value > 0; };
@@ -187,6 +192,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the role, pets and common stores: members show their pets, and the guild goods ask the
   // guild's level.
   ServerGuilds& guilds = RegisterGuildFeature(ctx, pets);
+  guilds.wanderers = [&players] { return players.Wanderers(); };
   commonStore.guildLevel = [&guilds](std::uint64_t role) { return guilds.GuildLevel(role); };
   chat.SetGuildMembers(ctx.Keep<GuildStoreChatMembers>(guilds));
   RegisterCommonMsgFeature(ctx);
@@ -197,6 +203,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterGiftBagFeature(ctx, items, currency);
   // After the currencies, the bag and the pets: a draw takes egg points and grants into them.
   RegisterLotteryFeature(ctx, activities, pets, items, currency, grants);
+  RegisterLuckPoolFeature(ctx, activities, charge, grants, ctx.options.demoWheelDraws);
   // After the walk feature's world entry and the bag: the drops follow the scene change, and a
   // pick grants into the bag; the zones move the role by the walk's scene change and take their
   // cost from the bag.
@@ -215,7 +222,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerGrade& grade = RegisterGradeFeature(ctx, league, grants);
   // After the pets, the currencies, VIP and the battles: challenges run on the referee; the
   // season grade of the arena mode is its ladder's.
-  ServerArena& arena = RegisterArenaFeature(ctx, pets, currency, vip, battles, players);
+  ServerArena& arena = RegisterArenaFeature(ctx, pets, currency, vip, battles, players, grants);
   grade.arenaRecord = [&arena](std::uint64_t role) {
     const ArenaStore::Role r = arena.State(role);
     return ServerGrade::Record{arena.GradeOf(r.place), r.point, r.place};
@@ -263,6 +270,9 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerGoldZones& goldZones = RegisterGoldZoneFeature(ctx, walk, items, npcFights, grants);
   goldZones.hasPower = npcFights.hasPower;
   goldZones.spendPower = npcFights.spendPower;
+  // After the walk, the maps, the bag, VIP and the pets: the hunting zone moves the role, takes
+  // its ticket and meets pets within the VIP level's allowance at its team's level.
+  RegisterHuntingFeature(ctx, walk, items, vip, pets);
   // After the battles, the runes and the quests: a tower run fights its guards in the referee, a
   // cleared layer pays drops and a rune, and a tower may open with a quest.
   ServerRuneTower& runeTower = RegisterRuneTowerFeature(ctx, walk, pets, items, runes, battles);

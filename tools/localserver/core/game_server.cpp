@@ -22,7 +22,7 @@ class GameServer::Connection : public std::enable_shared_from_this<GameServer::C
     std::weak_ptr<Connection> weak = weak_from_this();
     session = std::make_shared<Session>(
         id, listener,
-        [weak](std::vector<std::uint8_t> frame) {
+        [weak](Session::Frame frame) {
           if (auto self = weak.lock()) self->Queue(std::move(frame));
         },
         [weak] {
@@ -73,14 +73,14 @@ class GameServer::Connection : public std::enable_shared_from_this<GameServer::C
     server.ctx.sessions.Remove(session->Id());
   }
 
-  void Queue(std::vector<std::uint8_t> frame) {
+  void Queue(Session::Frame frame) {
     if (ended) return;
     outbox.push_back(std::move(frame));
     if (outbox.size() == 1) Write();
   }
 
   void Write() {
-    asio::async_write(socket, asio::buffer(outbox.front()), [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+    asio::async_write(socket, asio::buffer(*outbox.front()), [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
       if (ec) {
         self->outbox.clear();
         self->Close();
@@ -100,7 +100,7 @@ class GameServer::Connection : public std::enable_shared_from_this<GameServer::C
   std::shared_ptr<Session> session;
   FrameReader reader;
   std::array<std::uint8_t, 4096> chunk{};
-  std::deque<std::vector<std::uint8_t>> outbox;
+  std::deque<Session::Frame> outbox;
   bool ended = false;
   bool closing = false;
 };

@@ -128,6 +128,8 @@ struct LocalServerOptions {
   // Two species a role is given once in its pet storage, male then female, so the hatch has a
   // pair; empty is off.
   std::vector<std::uint32_t> demoHatchPair;
+  // Each role's luck wheel draws are topped up to this on entering the world; 0 is off.
+  std::uint32_t demoWheelDraws = 0;
   // Functions open for every role whatever its level (the function-unlock table's ids).
   std::vector<std::uint32_t> openFunctions;
   // (species, level) of a spare pet put into the pet storage of a role that has a team, on each
@@ -141,4 +143,12 @@ struct LocalServerOptions {
   // skill is played for it, and seconds its connection may be away before it loses.
   std::uint32_t pvpRoundSeconds = 30;
   std::uint32_t pvpReconnectGrace = 30;
+  // The hunting zone's daily opening window (hour and minute of the server's zone, both ends
+  // whole minutes; an end of 24:00 is the day's end) and the seconds a role may stay there each day.
+  std::pair<std::uint32_t, std::uint32_t> huntingBegin{0, 0};
+  std::pair<std::uint32_t, std::uint32_t> huntingEnd{23, 59};
+  std::uint32_t huntingSeconds = 1800;
+  // Each world entry gives the role the whole day's hunting seconds and meets again, so that runs
+  // one after another on a day each get a full stay.
+  bool demoHuntingRefill = false;
 };

@@ -153,10 +153,20 @@ std::optional<pb::FightFinished> ScriptClient::FightWithFirstSkill() {
   return std::nullopt;
 }
 
-bool ScriptClient::Answered(MsgTypes type) {
+bool ScriptClient::RoundTrip() {
   while (Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
   Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-  if (!WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC)) return Unread(type) > 0;
+  return WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC).has_value();
+}
+
+void ScriptClient::SendGm(const std::string& line) {
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand(line);
+  Send(MSG_GM_COMMAND, gm);
+}
+
+bool ScriptClient::Answered(MsgTypes type) {
+  if (!RoundTrip()) return Unread(type) > 0;
   const bool any = Unread(type) > 0;
   while (Unread(type) > 0) (void)WaitForFrame(type);
   return any;

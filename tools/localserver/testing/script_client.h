@@ -70,6 +70,28 @@ class ScriptClient {
   // Whether a frame of the type came since the last read of it (a heartbeat's round trip makes a
   // "no" firm); the frames are read.
   bool Answered(MsgTypes type);
+  // A heartbeat and its answer, so that everything the server sent before is in; false when the
+  // answer does not come.
+  bool RoundTrip();
+  // A developer command, sent without waiting.
+  void SendGm(const std::string& line);
+  // After a round trip, every unread record of the type, oldest first.
+  template <class T>
+  std::vector<T> TakeAll(MsgTypes type) {
+    (void)RoundTrip();
+    std::vector<T> all;
+    while (Unread(type) > 0) {
+      if (auto r = WaitFor<T>(type)) all.push_back(*r);
+    }
+    return all;
+  }
+  // The newest of them.
+  template <class T>
+  std::optional<T> TakeLast(MsgTypes type) {
+    auto all = TakeAll<T>(type);
+    if (all.empty()) return std::nullopt;
+    return all.back();
+  }
   // The types of every frame received so far, in arrival order (for tests of push order).
   const std::vector<std::uint32_t>& Arrivals() const { return arrivals; }
   // Waits until the server closed the connection; false when it stays open.

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_widget.h"
 #include "mainui/hud/describe_ui.h"
+#include "pet/manager/pet_mgr.h"
 #include "pet/math/pet_math.h"
 #include "pet/ui/attr/pet_info_module_attr_label.h"
 #include "pet/ui/pet_screen_ports.h"
@@ -64,7 +65,13 @@ PetRuneInfoModule::PetRuneInfoModule(engine::GameObject* _parentGO) : IPetInfoMo
   if (grid != nullptr && item != nullptr) {
     runeWidgetGrid = std::make_unique<UIGridTemplate<std::string, RuneBagItemWidget>>(grid, item, engine::UISorting::Alphabetic);
   }
-  equipHandleContainer = std::make_unique<EquipRuneHandleContainer>(find("EquipRuneHandleContainer"));
+  equipHandleContainer = std::make_unique<EquipRuneHandleContainer>(
+      find("EquipRuneHandleContainer"),
+      [](std::uint64_t petId) -> const pb::MsgPetInfo* {
+        const PetInfoPtr pet = PetMgr::Instance().GetPetInfoByPetId(petId);
+        return pet ? pet.get() : nullptr;
+      },
+      [] { return pet_ui::IsFunctionOpen(eFunctionTokenType::eFTT_RuneReinforce); });
   bagHandleContainer = std::make_unique<BagRuneHandleContainer>(
       find("BagRuneHandleContainer"), [this] { return msgPetInfo.get(); },
       [] { return pet_ui::IsFunctionOpen(eFunctionTokenType::eFTT_RuneReinforce); });

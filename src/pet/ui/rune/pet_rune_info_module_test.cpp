@@ -9,8 +9,10 @@
 
 #include "config/tables/achievement_config.h"
 #include "core/services/messenger.h"
+#include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_widget.h"
 #include "login/net_screen_fixture.h"
@@ -23,6 +25,7 @@
 #include "rune/manager/rune_mgr.h"
 #include "rune/tools/rune_tool.h"
 #include "rune/ui/rune_screen_hosts.h"
+#include "ui/dialog/message_box_ui.h"
 
 namespace {
 
@@ -475,6 +478,112 @@ TEST_F(PetRuneInfoModuleTest, TypeButtonsNameTheirTypeAndAClickHidesTheNewMarkWi
   bare.SetVisible(false);
   EXPECT_FALSE(bare.IsVisible());
   engine::Destroy(loose);
+}
+
+
+// The equipped-rune panel of the shown pet (object id 7) wearing one rune on slot index 2.
+class EquipRuneHandleContainerTest : public PetRuneInfoModuleTest {
+ protected:
+  void SetUp() override {
+    UIMgr::Instance().RegisterUIType<MessageBoxUI>();
+    PetRuneInfoModuleTest::SetUp();
+    Messages("EquipRuneHandleContainer_RuneBagFull\tbag full\nEquipRuneHandleContainer_UnEquip\ttake off?\n");
+    RuneScreenHosts::Instance().showReinforce = [this](std::uint64_t group, std::uint32_t index, const pb::MsgRuneDataInfo& rune) {
+      opened.push_back(std::to_string(group) + " " + std::to_string(index) + " " + rune.runeid());
+    };
+    worn = Rune("w1", eRuneTypeDef::eRDT_Attack, 3);
+    worn.set_groupid(7);
+    panel = module->GetEquipRuneHandleContainer();
+    pet = pet_test::Pet(7, 2);
+  }
+  void TearDown() override {
+    RuneScreenHosts::Instance().showReinforce = nullptr;
+    PetRuneInfoModuleTest::TearDown();
+  }
+  // A bag of n runes.
+  void BagOf(std::uint32_t n) {
+    pb::MsgRuneBagSync sync;
+    for (std::uint32_t i = 1; i <= n; ++i) {
+      pb::MsgRuneBagData* entry = sync.add_bagrunedata();
+      entry->set_index(i);
+      *entry->mutable_runedata() = Rune("b" + std::to_string(i), eRuneTypeDef::eRDT_Hp);
+    }
+    Receive(MSG_RUNE_BAG_SYNC, sync);
+    clock.Step(0.1f);
+  }
+  std::vector<pb::MsgRuneTakeOffReq> TakeOffsSent() {
+    std::vector<pb::MsgRuneTakeOffReq> out;
+    for (const SentFrame& f : TakeSent()) {
+      if (f.type == MSG_RUNE_TAKEOFF_REQ) out.push_back(Parse<pb::MsgRuneTakeOffReq>(f));
+    }
+    return out;
+  }
+  void AnswerYes() {
+    clock.StepFrames(3);
+    MessageBoxUI* box = MessageBoxUI::Instance();
+    ASSERT_TRUE(box != nullptr && box->IsVisible());
+    auto* yes = EngineExtends::GetChildControl<engine::UIButton>(box->GetParentGO(), "YesButton");
+    ASSERT_NE(yes, nullptr);
+    yes->onClick.Invoke();
+    clock.StepFrames(3);
+  }
+
+  EquipRuneHandleContainer* panel = nullptr;
+  pb::MsgPetInfo pet;
+  pb::MsgRuneDataInfo worn;
+  std::vector<std::string> opened;
+};
+
+TEST_F(EquipRuneHandleContainerTest, OnlySlotIndexesZeroToFiveShowThePanel) {
+  for (const std::uint32_t slot : {0u, 2u, 5u, 6u, 7u}) {
+    panel->ShowUI(pet, slot, worn);
+    EXPECT_EQ(panel->IsVisible(), slot <= 5) << slot;
+    EXPECT_EQ(panel->GetRune() != nullptr, slot <= 5) << slot;
+    panel->SetVisible(false);
+  }
+}
+
+TEST_F(EquipRuneHandleContainerTest, TakeOffChecksTheBagLimitBeforeAndAfterTheQuestion) {
+  // 599 runes: the question, then 110003 with the pet and the slot index.
+  BagOf(599);
+  panel->ShowUI(pet, 2, worn);
+  TakeSent();
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "EquipRuneHandleContainer/UnEquipButton"));
+  AnswerYes();
+  auto sent = TakeOffsSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].posinfo().groupid(), 7u);
+  EXPECT_EQ(sent[0].posinfo().slotindex(), 2u);
+  EXPECT_FALSE(panel->IsVisible());
+  EXPECT_TRUE(hints.empty());
+
+  // The bag fills while the question is open: yes is refused with the hint.
+  panel->ShowUI(pet, 2, worn);
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "EquipRuneHandleContainer/UnEquipButton"));
+  BagOf(600);
+  AnswerYes();
+  EXPECT_TRUE(TakeOffsSent().empty());
+  EXPECT_EQ(hints, std::vector<std::string>{"bag full"});
+
+  // 600 already: refused before any question.
+  hints.clear();
+  MessageBoxUI::Instance()->SetVisible(false, false);
+  clock.StepFrames(3);
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "EquipRuneHandleContainer/UnEquipButton"));
+  clock.StepFrames(3);
+  EXPECT_FALSE(MessageBoxUI::Instance()->IsVisible());
+  EXPECT_EQ(hints, std::vector<std::string>{"bag full"});
+  EXPECT_TRUE(TakeOffsSent().empty());
+}
+
+TEST_F(EquipRuneHandleContainerTest, ReinforceOpensTheScreenOnThePetsRuneAFifthOfASecondLater) {
+  panel->ShowUI(pet, 2, worn);
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kTab) + "EquipRuneHandleContainer/ReinforceButton"));
+  EXPECT_FALSE(panel->IsVisible());
+  clock.Step(0.1f);
+  EXPECT_TRUE(opened.empty());
+  clock.Step(0.15f);
+  EXPECT_EQ(opened, std::vector<std::string>{"7 2 w1"});
 }
 
 }  // namespace

@@ -68,11 +68,11 @@ void ChatCommonItemWidget::onHeadClicked() {
   ProxyPlayerMgr::Instance().ProxyPlayerInfoReq(msgContent->srcplayerinfo().playerid(), cross ? pb::CrossServer : pb::Normal);
 }
 
-void ChatCommonItemWidget::Refresh(std::shared_ptr<const pb::MsgTalkContent> _content) {
+bool ChatCommonItemWidget::Refresh(std::shared_ptr<const pb::MsgTalkContent> _content) {
   // The manager never changes a kept line: the same record draws the same row.
-  if (_content != nullptr && _content == msgContent) return;
+  if (_content != nullptr && _content == msgContent) return false;
   msgContent = std::move(_content);
-  if (msgContent == nullptr) return;
+  if (msgContent == nullptr) return false;
   const pb::MsgTalkPlayerInfo& src = msgContent->srcplayerinfo();
   const bool own = src.playerid() == PlayerMgr::Instance().GetDBID();
   Place(headButton.Get(), own ? engine::Vector3(413, 70, 0) : engine::Vector3(-308, 70, 0));
@@ -90,6 +90,7 @@ void ChatCommonItemWidget::Refresh(std::shared_ptr<const pb::MsgTalkContent> _co
   widget_tools::SetText(timeLabel, TimeTool::SecondsToTime_HMS(msgContent->time()));
   if (engine::GameObject* go = parentGO.Get()) go->SetName(std::to_string(msgContent->time()));
   setContent();
+  return true;
 }
 
 void ChatCommonItemWidget::setContent() {

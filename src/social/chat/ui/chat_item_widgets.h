@@ -25,7 +25,8 @@ class ChatCommonItemWidget : public ITableItemValue {
   static std::int32_t BubbleHeight(std::int32_t labelHeight) { return labelHeight <= 70 ? kMinBubbleHeight : labelHeight + 30; }
 
   void Init(engine::GameObject* _parentGO) override;
-  void Refresh(std::shared_ptr<const pb::MsgTalkContent> _content);
+  // True when the row was drawn anew (its size may have changed).
+  bool Refresh(std::shared_ptr<const pb::MsgTalkContent> _content);
   const pb::MsgTalkContent* GetContent() const { return msgContent.get(); }
 
  private:

@@ -9,9 +9,11 @@
 #include "core/util/composite_format.h"
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_widget.h"
 #include "guild/script/consortia_scripts.h"
 #include "social/chat/ui/private_chat_container.h"
@@ -44,6 +46,8 @@ engine::GameObject* Child(engine::GameObject* root, const char* path) { return E
 ChatCommonUIModule::ChatCommonUIModule(engine::GameObject* _parentGO, pb::eChatChannalType _chatChannelType)
     : IChatUIModule(_parentGO), chatChannelType(_chatChannelType) {
   chatItemContianer = std::make_unique<ChatItemContainer<ChatCommonItemWidget>>(Child(_parentGO, "ScrollView"));
+  // Its rows change only in RefreshList, which marks each row it draws anew.
+  if (engine::UITable* table = chatItemContianer->GetChatTable()->GetUITable()) table->keepRowBounds = true;
 }
 
 ChatCommonUIModule::~ChatCommonUIModule() = default;
@@ -72,7 +76,11 @@ void ChatCommonUIModule::RefreshList(const ChatMgr::TalkList& _list) {
   for (const auto& line : _list) {
     ChatCommonItemWidget* row = table->GetValue(line->chatid());
     if (row == nullptr) row = table->Add(line->chatid(), std::make_unique<ChatCommonItemWidget>());
-    if (row != nullptr) row->Refresh(line);
+    if (row != nullptr && row->Refresh(line)) {
+      if (engine::UITable* layout = table->GetUITable(); layout != nullptr && row->GetGameObject() != nullptr) {
+        layout->MarkChanged(row->GetGameObject()->transform());
+      }
+    }
   }
   chatItemContianer->Refresh();
 }

@@ -576,7 +576,7 @@ TEST_F(ChatUITest, TheMiniBarShowsTheTwoNewestCandidatesWithTheirMarkers) {
   mini->Release();
 }
 
-TEST_F(ChatUITest, TheTickIsThePartnerOfTheShownListAndARefreshClearsIt) {
+TEST_F(ChatUITest, TheTickIsThePartnerOfTheShownListAndAnOpeningsRefreshClearsIt) {
   Contacts({30, 31});
   Friends({31, 32});
   Open(eChatUITabType::eCUITT_Whipser);
@@ -604,9 +604,13 @@ TEST_F(ChatUITest, TheTickIsThePartnerOfTheShownListAndARefreshClearsIt) {
   Click(root + "TabContainer/TabWidget1/TabButton");
   EXPECT_EQ(side->GetUserId(), 0u);
 
+  // The manager's list changing (a new partner, the contacts answer) keeps a listed partner ticked;
+  // the refresh of an opening clears the tick.
   clickRow(least, 30);
   Sync({Whisper(33, kSelf, "new", 500)});
   Contacts({30, 31, 33});
+  EXPECT_EQ(side->GetUserId(), 30u);
+  least->Refresh();
   EXPECT_EQ(side->GetUserId(), 0u);
   least->CheckUserId(99);
   EXPECT_EQ(least->GetCheckUserId(), 0u);

@@ -148,6 +148,12 @@ void PrivateChatLeastModule::Refresh() {
   chatItemTable->ScrollToPos({0.0f, 496.0f, 0.0f}, {0.0f, -7.0f});
 }
 
+void PrivateChatLeastModule::OnPlayerLeastUserAction() {
+  const std::uint64_t ticked = GetCheckUserId();
+  Refresh();
+  if (ticked != 0) CheckUserId(ticked);
+}
+
 std::uint64_t PrivateChatLeastModule::GetCheckUserId() const {
   std::uint64_t id = 0;
   for (const auto& [key, row] : chatItemTable->GetAllGridItem()) {

@@ -75,7 +75,9 @@ class PrivateChatLeastModule : public IPrivateChatModule {
   void OnPreOpen() override;
   void OnPreClose() override;
   void Refresh() override;
-  void OnPlayerLeastUserAction() { Refresh(); }
+  // The manager's list changed (the contacts answer every opening asks for, a new partner): the
+  // partner ticked stays ticked while listed, so the answer does not undo a whisper button's pick.
+  void OnPlayerLeastUserAction();
   std::uint64_t GetCheckUserId() const;
   // Ticks the rows of that player only; no redraw of the whisper panel.
   void CheckUserId(std::uint64_t _playerId);

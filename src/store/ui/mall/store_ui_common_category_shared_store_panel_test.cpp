@@ -209,13 +209,13 @@ TEST_F(SharedStorePanelTest, TheRefreshAsksWhileTheAllowanceLastsThenOffersAHigh
     clock.StepFrames(2);
     const bool box = c.then != Then::NoNumber;
     EXPECT_EQ(BoxOpen(), box);
-    if (c.then == Then::VipOffer) EXPECT_EQ(BoxText(), "more with VIP");
-    if (c.then == Then::Refreshed || c.then == Then::LackDiamond) EXPECT_EQ(BoxText(), "refresh for 20?");
-    if (box) ASSERT_TRUE(engine::UIDriver::Click("UI Root/MessageBoxUI/YesButton"));
+    if (c.then == Then::VipOffer) { EXPECT_EQ(BoxText(), "more with VIP"); }
+    if (c.then == Then::Refreshed || c.then == Then::LackDiamond) { EXPECT_EQ(BoxText(), "refresh for 20?"); }
+    if (box) { ASSERT_TRUE(engine::UIDriver::Click("UI Root/MessageBoxUI/YesButton")); }
     clock.StepFrames(2);
     const auto sent = SentOf<pb::MsgCommonStoreRefreshReq>(MSG_COMMONSTORE_REFRESH_REQ);
     ASSERT_EQ(sent.size(), c.then == Then::Refreshed ? 1u : 0u);
-    if (!sent.empty()) EXPECT_EQ(sent[0].storetype(), 1u);
+    if (!sent.empty()) { EXPECT_EQ(sent[0].storetype(), 1u); }
     const std::vector<std::string> hint = c.then == Then::LackDiamond ? std::vector<std::string>{"no diamonds"}
                                           : c.then == Then::NoNumber  ? std::vector<std::string>{"no refreshes left"}
                                                                       : std::vector<std::string>{};

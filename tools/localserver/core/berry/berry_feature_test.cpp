@@ -49,9 +49,7 @@ class BerryTest : public ::testing::Test {
   }
   // What the server sent before a heartbeat's answer has arrived; the plot states are kept.
   void RoundTrip() {
-    while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC);
-    client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-    ASSERT_TRUE(client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC).has_value());
+    ASSERT_TRUE(client->RoundTrip());
     while (client->Unread(MSG_BERRYSOFTSOIL_INFO_SYNC) > 0) {
       const auto state = client->WaitFor<pb::MsgBerrySoftSoilInfoSync>(MSG_BERRYSOFTSOIL_INFO_SYNC);
       states[state->berrysoftsoilid()] = *state;

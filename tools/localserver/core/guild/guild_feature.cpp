@@ -73,6 +73,13 @@ void GuildStore::AddMigrations(ServerDb& db) {
                   " join_string TEXT NOT NULL, time INTEGER NOT NULL, UNIQUE (guild, role));"
                   "CREATE TABLE IF NOT EXISTS guild_roles ("
                   " role INTEGER PRIMARY KEY, last_dissolve INTEGER NOT NULL);");
+  db.AddMigration("guild", 2,
+                  "CREATE TABLE IF NOT EXISTS guild_chat ("
+                  " id INTEGER PRIMARY KEY AUTOINCREMENT, guild INTEGER NOT NULL, type INTEGER NOT NULL,"
+                  " player INTEGER NOT NULL, param1 TEXT NOT NULL, param2 TEXT NOT NULL, param3 TEXT NOT NULL,"
+                  " time INTEGER NOT NULL);"
+                  "CREATE INDEX IF NOT EXISTS guild_chat_by_guild ON guild_chat (guild, id);"
+                  "CREATE TABLE IF NOT EXISTS guild_demo (id INTEGER PRIMARY KEY CHECK (id = 1));");
 }
 
 std::optional<GuildRow> GuildStore::Guild(std::uint64_t id) {
@@ -97,7 +104,7 @@ std::optional<std::uint64_t> GuildStore::AddGuild(const GuildRow& g) {
 void GuildStore::RemoveGuild(std::uint64_t id) {
   auto lock = db.Lock();
   for (const char* sql : {"DELETE FROM guild_members WHERE guild = ?", "DELETE FROM guild_applications WHERE guild = ?",
-                          "DELETE FROM guilds WHERE id = ?"}) {
+                          "DELETE FROM guild_chat WHERE guild = ?", "DELETE FROM guilds WHERE id = ?"}) {
     Stmt s(db, sql);
     s.Bind(1, I(id));
     s.Run();
@@ -197,6 +204,75 @@ void GuildStore::SetLastDissolve(std::uint64_t role, std::uint32_t time) {
          "INSERT INTO guild_roles (role, last_dissolve) VALUES (?, ?)"
          " ON CONFLICT(role) DO UPDATE SET last_dissolve = excluded.last_dissolve");
   s.Bind(1, I(role)).Bind(2, I(time));
+  s.Run();
+}
+
+std::vector<GuildRow> GuildStore::Guilds() {
+  auto lock = db.Lock();
+  Stmt s(db, Sql(kGuildColumns, "ORDER BY id").c_str());
+  std::vector<GuildRow> out;
+  while (s.Step()) out.push_back(ReadGuild(s));
+  return out;
+}
+
+void GuildStore::PutGuild(const GuildRow& g) {
+  auto lock = db.Lock();
+  Stmt s(db,
+         "UPDATE guilds SET describe = ?, icon = ?, enter_type = ?, enter_level = ?, level = ?, exp = ?, style = ?"
+         " WHERE id = ?");
+  s.Bind(1, g.describe).Bind(2, I(g.icon)).Bind(3, I(g.enterType)).Bind(4, I(g.enterLevel)).Bind(5, I(g.level));
+  s.Bind(6, I(g.exp)).Bind(7, I(g.style)).Bind(8, I(g.id));
+  s.Run();
+}
+
+GuildChatRow GuildStore::AddChat(GuildChatRow row, std::size_t keep) {
+  auto lock = db.Lock();
+  {
+    Stmt s(db,
+           "INSERT INTO guild_chat (guild, type, player, param1, param2, param3, time) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    s.Bind(1, I(row.guild)).Bind(2, I(row.type)).Bind(3, I(row.player)).Bind(4, row.param1).Bind(5, row.param2);
+    s.Bind(6, row.param3).Bind(7, I(row.time));
+    s.Run();
+  }
+  // The row id is unique for the data folder's life, so a key never names two entries.
+  row.key = std::to_string(row.guild) + "-" + std::to_string(db.LastInsertId());
+  Stmt trim(db,
+            "DELETE FROM guild_chat WHERE guild = ? AND id NOT IN"
+            " (SELECT id FROM guild_chat WHERE guild = ? ORDER BY id DESC LIMIT ?)");
+  trim.Bind(1, I(row.guild)).Bind(2, I(row.guild)).Bind(3, static_cast<std::int64_t>(keep));
+  trim.Run();
+  return row;
+}
+
+std::vector<GuildChatRow> GuildStore::Chat(std::uint64_t guild) {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT id, guild, type, player, param1, param2, param3, time FROM guild_chat WHERE guild = ? ORDER BY id");
+  s.Bind(1, I(guild));
+  std::vector<GuildChatRow> out;
+  while (s.Step()) {
+    GuildChatRow r;
+    r.guild = static_cast<std::uint64_t>(s.Int(1));
+    r.key = std::to_string(r.guild) + "-" + std::to_string(s.Int(0));
+    r.type = U(s.Int(2));
+    r.player = static_cast<std::uint64_t>(s.Int(3));
+    r.param1 = s.Text(4);
+    r.param2 = s.Text(5);
+    r.param3 = s.Text(6);
+    r.time = U(s.Int(7));
+    out.push_back(std::move(r));
+  }
+  return out;
+}
+
+bool GuildStore::DemoGuildsMade() {
+  auto lock = db.Lock();
+  Stmt s(db, "SELECT id FROM guild_demo");
+  return s.Step();
+}
+
+void GuildStore::SetDemoGuildsMade() {
+  auto lock = db.Lock();
+  Stmt s(db, "INSERT OR IGNORE INTO guild_demo (id) VALUES (1)");
   s.Run();
 }
 
@@ -510,7 +586,7 @@ pb::MsgConsortiaMemberItemInfo ServerGuilds::MemberInfo(const GuildMemberRow& ro
   pb::MsgConsortiaMemberItemInfo info;
   const auto record = ctx.roles.FindByDbid(row.role);
   info.set_playerid(row.role);
-  info.set_name(record ? record->name : "");
+  info.set_name(record ? record->name : PlayerName(row.role));
   info.set_duty(row.duty);
   info.set_playerlv(record ? record->level : 0u);
   info.set_jointime(row.joined);
@@ -554,38 +630,17 @@ void ServerGuilds::PushStanding(std::uint64_t role) {
 }
 
 void ServerGuilds::PushBaseInfo(std::uint64_t guildId, std::uint64_t onlyRole) {
-  const auto guild = store.Guild(guildId);
-  if (!guild) return;
-  const auto members = store.Members(guildId);
-  pb::MsgConsortiaBaseInfoSync sync;
-  pb::MsgConsortiaBaseInfo& info = *sync.mutable_baseinfo();
-  info.set_consortiaid(guild->id);
-  info.set_icon(guild->icon);
-  info.set_name(guild->name);
-  info.set_describe(guild->describe);
-  info.set_entertype(guild->enterType);
-  info.set_enterlevel(guild->enterLevel);
-  info.set_curmembercnt(static_cast<std::uint32_t>(members.size()));
-  info.set_consortialv(guild->level);
-  info.set_consortiaexp(guild->exp);
-  info.set_rankindex(0);
-  info.set_consortiastyle(guild->style);
-  std::uint32_t online = 0;
-  std::uint32_t power = 0;
-  for (const auto& m : members) {
-    if (ctx.sessions.FindByRole(m.role) != nullptr) ++online;
-    power += pets.TeamFightPower(m.role);
-    if (m.duty == ConsortiaDutyTool::kChairman) {
-      info.set_chairmanid(m.role);
-      const auto record = ctx.roles.FindByDbid(m.role);
-      info.set_chairmanname(record ? record->name : "");
+  std::uint32_t place = 0;
+  for (const Ranked& g : Ranking()) {
+    ++place;
+    if (g.row.id != guildId) continue;
+    pb::MsgConsortiaBaseInfoSync sync;
+    *sync.mutable_baseinfo() = BaseInfo(g, place);
+    for (const auto& m : g.members) {
+      if (onlyRole != 0 && m.role != onlyRole) continue;
+      if (Session* s = ctx.sessions.FindByRole(m.role)) s->Send(MSG_CONSORTIA_BASEINFO_SYNC, sync);
     }
-  }
-  info.set_onlinecnt(online);
-  info.set_fightpower(power);
-  for (const auto& m : members) {
-    if (onlyRole != 0 && m.role != onlyRole) continue;
-    if (Session* s = ctx.sessions.FindByRole(m.role)) s->Send(MSG_CONSORTIA_BASEINFO_SYNC, sync);
+    return;
   }
 }
 
@@ -662,11 +717,24 @@ void ServerGuilds::TellApplicationHandled(std::uint64_t handler, const GuildAppl
 }
 
 void ServerGuilds::EnterWorld(Session& session) {
+  MakeDemoGuilds();
   PushStanding(session.roleDbid);
   const auto actor = ActorOf(session.roleDbid);
   if (!actor) return;
   PushBaseInfo(actor->member.guild, session.roleDbid);
   PushMembers(session.roleDbid, actor->member.guild);
+  pb::MsgConsortiaChatMsgSync kept;
+  for (const auto& row : store.Chat(actor->member.guild)) {
+    auto* item = kept.add_chatitems();
+    item->set_guidkey(row.key);
+    item->set_type(row.type);
+    item->set_playerid(row.player);
+    item->set_param1(row.param1);
+    item->set_param2(row.param2);
+    item->set_param3(row.param3);
+    item->set_time(row.time);
+  }
+  if (kept.chatitems_size() > 0) session.Send(MSG_CONSORTIA_CHAT_MSG_SYNC, kept);
   if (actor->duty->Accept) {
     pb::MsgConsortiaApplyerInfoSync sync;
     for (const auto& app : store.Applications(actor->member.guild)) *sync.add_applyerinfo() = ApplyerInfo(app);
@@ -763,5 +831,6 @@ ServerGuilds& RegisterGuildFeature(ServerContext& ctx, ServerPets& pets) {
         res.set_playerid(r.playerid());
         s.Send(MSG_CONSORTIA_DEAUTHORIZE_RES, res);
       });
+  RegisterGuildListHandlers(ctx, guilds);
   return guilds;
 }

@@ -4,6 +4,7 @@
 // state first; a refusal answers its code, logs one line and changes nothing. Changes reach the
 // roles concerned that are online through the session registry. I/O thread.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,9 +12,22 @@
 
 #include "config/tables/consortia_duty_config.h"
 #include "proto/guild.pb.h"
+#include "tools/localserver/core/proxy_player/wanderer_store.h"
 #include "tools/localserver/core/server/server_context.h"
 
 class ServerPets;
+
+// One kept entry of a guild's chat.
+struct GuildChatRow {
+  std::uint64_t guild = 0;
+  std::string key;
+  std::uint32_t type = 0;
+  std::uint64_t player = 0;
+  std::string param1;
+  std::string param2;
+  std::string param3;
+  std::uint32_t time = 0;
+};
 
 // The result codes of the guild's replies, shown by the guild script from the message rows
 // "Consortia_Error_{code}".
@@ -39,6 +53,10 @@ enum class GuildCode : std::uint32_t {
   Applied = 17,
   BadEnterType = 18,
   AlreadyApplied = 19,
+  // A chat line that is empty, too long or not UTF-8.
+  BadChat = 20,
+  ForbiddenChat = 21,
+  BadStyle = 22,
 };
 
 struct GuildRow {
@@ -97,6 +115,14 @@ class GuildStore {
   void RemoveApplicationsTo(std::uint64_t guild);
   std::uint32_t LastDissolve(std::uint64_t role);
   void SetLastDissolve(std::uint64_t role, std::uint32_t time);
+  std::vector<GuildRow> Guilds();
+  void PutGuild(const GuildRow& row);
+  // Keeps the entry and drops the guild's oldest beyond `keep`; the entry's key is made here.
+  GuildChatRow AddChat(GuildChatRow row, std::size_t keep);
+  // Oldest first.
+  std::vector<GuildChatRow> Chat(std::uint64_t guild);
+  bool DemoGuildsMade();
+  void SetDemoGuildsMade();
 
  private:
   ServerDb& db;
@@ -114,6 +140,14 @@ class ServerGuilds {
   static constexpr std::uint32_t kEnterOpen = 1;
   static constexpr std::uint32_t kEnterByApplication = 2;
   static constexpr std::size_t kMaxNameBytes = 24;
+  // The chat input's own limit, in UTF-8 bytes.
+  static constexpr std::size_t kMaxChatBytes = 510;
+  static constexpr std::size_t kKeptChat = 50;
+  static constexpr std::size_t kListPage = 20;
+  static constexpr std::size_t kMaxSearchResults = 20;
+  static constexpr std::uint32_t kRankPage = 20;
+  static constexpr std::uint32_t kChatByPlayer = 1;
+  static constexpr std::uint32_t kStyleCount = 4;
 
   ServerGuilds(ServerContext& ctx_, ServerPets& pets_) : ctx(ctx_), pets(pets_), store(ctx_.db) {}
 
@@ -130,14 +164,45 @@ class ServerGuilds {
   GuildCode Grant(Session& session, std::uint64_t target, std::uint32_t duty);
   GuildCode Withdraw(Session& session, std::uint64_t target);
 
+  // The role's guild to the role alone (152000); without a guild an empty push.
+  void SendBaseInfo(Session& session);
+  // Every guild in ranking order: level, experience, the members' fight power, then the older.
+  std::vector<pb::MsgConsortiaListItemInfo> List();
+  // Names holding `text` without regard to case; at most kMaxSearchResults.
+  std::vector<pb::MsgConsortiaListItemInfo> Search(const std::string& text);
+  // Guilds with a free place whose entry level the role meets, other than its own.
+  std::vector<pb::MsgConsortiaListItemInfo> Recommend(std::uint64_t role);
+  // A refusal carries only the code and the style.
+  pb::MsgConsortiaConsortiaInfoRes Info(std::uint64_t guild);
+  pb::MsgConsortiaRankListRes RankList(std::uint64_t role, std::uint32_t page);
+  GuildCode Chat(Session& session, const std::string& text);
+  GuildCode Setting(Session& session, std::uint32_t icon, const std::string& describe, std::uint32_t enterType,
+                    std::uint32_t enterLevel);
+  // The style the guild has after the request (unchanged on a refusal).
+  std::uint32_t ChangeStyle(Session& session, std::uint32_t style, GuildCode* code = nullptr);
+  // Three guilds led by wanderers, once per data folder, when the server runs wanderers.
+  void MakeDemoGuilds();
+
   // On world entry: the standing, and for a member the member list and, with the right, the
   // applications.
   void EnterWorld(Session& session);
   // The level of the role's guild; 0 in none.
   std::uint32_t GuildLevel(std::uint64_t role);
   GuildStore& Store() { return store; }
+  // The server's wanderers, who may lead the demo guilds; set where the server is assembled.
+  std::function<std::vector<WandererRecord>()> wanderers;
 
  private:
+  struct Ranked {
+    GuildRow row;
+    std::vector<GuildMemberRow> members;
+    std::uint32_t power = 0;
+  };
+  std::vector<Ranked> Ranking();
+  std::uint32_t RankIndexOf(std::uint64_t guild);
+  pb::MsgConsortiaBaseInfo BaseInfo(const Ranked& g, std::uint32_t rankIndex);
+  pb::MsgConsortiaListItemInfo ListItem(const Ranked& g, std::uint32_t rankIndex);
+  std::optional<std::string> TextRefusal(const std::string& text);
   struct Actor {
     GuildMemberRow member;
     std::shared_ptr<const ConsortiaDutyConfig> duty;
@@ -149,6 +214,8 @@ class ServerGuilds {
   std::optional<std::string> NameRefusal(const std::string& name);
 
   pb::MsgConsortiaMemberItemInfo MemberInfo(const GuildMemberRow& row);
+  // A role's name, or a wanderer's; "" for neither.
+  std::string PlayerName(std::uint64_t id);
   pb::MsgConsortiaApplyerInfo ApplyerInfo(const GuildApplicationRow& row);
   void PushStanding(std::uint64_t role);
   void PushMembers(std::uint64_t role, std::uint64_t guild);
@@ -167,6 +234,9 @@ class ServerGuilds {
   ServerContext& ctx;
   ServerPets& pets;
   GuildStore store;
+  bool demoChecked = false;
 };
 
 ServerGuilds& RegisterGuildFeature(ServerContext& ctx, ServerPets& pets);
+// The information, list, search, ranking, chat and settings requests (guild_lists.cpp).
+void RegisterGuildListHandlers(ServerContext& ctx, ServerGuilds& guilds);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "proto/currency.pb.h"
-#include "proto/gm_command.pb.h"
 #include "proto/heal.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
@@ -49,15 +48,11 @@ class HealFeatureTest : public ::testing::Test {
     nextFree = info->nextfreetimetamp();
   }
   void Command(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    client->Send(MSG_GM_COMMAND, gm);
+    client->SendGm(line);
   }
   // Waits for the answer of a heartbeat: what the server sent before it has arrived.
   void RoundTrip() {
-    while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC);
-    client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-    ASSERT_TRUE(client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC).has_value());
+    ASSERT_TRUE(client->RoundTrip());
   }
   std::map<std::uint32_t, std::uint64_t> Currencies() {
     RoundTrip();

@@ -30,7 +30,7 @@ TEST(FunctionTokenFeature, EnteringPushesTheWholeSetAndALevelUpOnlyWhatOpened) {
   ASSERT_TRUE(sync);
   EXPECT_FALSE(sync->ischange());
   // The shipped unlock rows at level 1; the pet screen waits for quest 1 to be over.
-  const std::map<std::uint32_t, bool> level1{{1, false},  {2, true},   {3, true},   {4, true},   {5, true},   {7, false},
+  const std::map<std::uint32_t, bool> level1{{1, false},  {2, true},   {3, true},   {4, true},   {5, true},   {6, true},   {7, false},
                                              {8, true},   {13, true},  {15, false}, {16, true},  {17, false}, {18, false}, {19, false},
                                              {20, false}, {21, false}, {22, false}, {24, false}, {25, true},  {27, true},
                                              {28, true},  {29, true},  {30, false}, {31, true},  {33, false}, {35, true},

@@ -1,7 +1,6 @@
 #include "tools/localserver/core/map/map_feature.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "config/framework/reward_item.h"
 #include "config/tables/fish_area_config.h"
@@ -22,13 +21,6 @@ namespace {
 
 constexpr const char* kWorldMapTable = "worldmap";
 constexpr std::uint32_t kHuntingSceneId = 210;
-
-std::uint32_t LocalWeekDay(std::uint32_t now) {
-  const std::time_t t = static_cast<std::time_t>(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return static_cast<std::uint32_t>(local.tm_wday);
-}
 
 }  // namespace
 
@@ -97,7 +89,7 @@ std::vector<std::set<std::uint32_t>> ServerMaps::MapPetKinds(const WorldMapConfi
       if (area->SceneId == sceneId) fishAreaIds.insert(area->AreaId);
     }
     if (sceneId == kHuntingSceneId) {
-      const std::uint32_t today = LocalWeekDay(ctx.clock.Now());
+      const std::uint32_t today = ctx.WeekDay();
       for (const auto& [id, day] : ctx.tables.Get<uint32_t, HuntingDayAreaPetConfig>("hunting/huntingdayareapet")) {
         if (day->Day != today) continue;
         const bool serves = (day->PetArea != 0 && petAreaIds.contains(day->PetArea)) ||

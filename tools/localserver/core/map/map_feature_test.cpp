@@ -56,14 +56,14 @@ TEST(MapFeature, AMapOpensWhenTheRoleFirstEntersOneOfItsScenes) {
   LocalServerHarness harness;
   auto anna = harness.NewClient();
   ASSERT_TRUE(anna->Play("device-anna", "Anna"));
-  EXPECT_EQ(NextStates(*anna), (std::vector<State>{{1000, true, false, {false, false}}, {2000, false, false, {false}}}));
+  EXPECT_EQ(NextStates(*anna), (std::vector<State>{{1000, true, false, {false, false, false}}, {2000, false, false, {false, false, false}}}));
   WalkIntoTheRoute(*anna);
-  EXPECT_EQ(NextStates(*anna), (std::vector<State>{{1000, true, false, {false, false}}, {2000, true, false, {false}}}));
+  EXPECT_EQ(NextStates(*anna), (std::vector<State>{{1000, true, false, {false, false, false}}, {2000, true, false, {false, false, false}}}));
 
   harness.Restart();
   auto again = harness.NewClient();
   ASSERT_TRUE(again->Play("device-anna", "Anna"));
-  EXPECT_EQ(NextStates(*again)[1], (State{2000, true, false, {false}}));
+  EXPECT_EQ(NextStates(*again)[1], (State{2000, true, false, {false, false, false}}));
 }
 
 TEST(MapFeature, TheCollectionRewardIsGrantedOnceAndOnlyForAFullDex) {
@@ -97,7 +97,7 @@ TEST(MapFeature, TheCollectionRewardIsGrantedOnceAndOnlyForAFullDex) {
   ASSERT_EQ(money->currencynumber_size(), 1);
   EXPECT_EQ(money->currencynumber(0).type(), 1u);  // gold
   EXPECT_EQ(money->currencynumber(0).number(), 500u);
-  EXPECT_EQ(NextStates(*anna)[1], (State{2000, true, true, {false}}));
+  EXPECT_EQ(NextStates(*anna)[1], (State{2000, true, true, {false, false, false}}));
 
   ClaimMap(*anna, 2000);  // a second claim
   anna->Pump();

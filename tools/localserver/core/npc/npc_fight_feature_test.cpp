@@ -13,7 +13,7 @@
 
 #include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
-#include "proto/gm_command.pb.h"
+#include "proto/map.pb.h"
 #include "proto/msg_types.h"
 #include "proto/npc.pb.h"
 #include "proto/pet.pb.h"
@@ -51,9 +51,7 @@ class NpcFightTest : public ::testing::Test {
     ASSERT_TRUE(c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
   }
   void Gm(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    c->Send(MSG_GM_COMMAND, gm);
+    c->SendGm(line);
   }
   // Whether an answer of that type came before a heartbeat's answer; the ones that came are read.
   bool Answered(MsgTypes type) {
@@ -176,6 +174,23 @@ TEST_F(NpcFightTest, AWonBattleKeepsStarsAndCountsThenSweepsBuysAndTheDayStartsA
   ASSERT_EQ(npcs->mapnpcinfo_size(), 1);
   EXPECT_EQ(npcs->mapnpcinfo(0).npcid(), kTrainer);
   EXPECT_EQ(npcs->mapnpcinfo(0).starnumber(), 3u);
+
+  // The directory's star rewards of the route (3, 5 and 6 stars): the second is out of reach, the
+  // first is granted once.
+  const auto claim = [this](std::uint32_t index) {
+    pb::MsgMapNpcStarGetRewardReq req;
+    req.set_mapid(kRouteMap);
+    req.set_index(index);
+    c->Send(MSG_MAP_NPCSTAR_GETREWARD_REQ, req);
+  };
+  claim(1);
+  EXPECT_FALSE(Answered(MSG_MAP_NPCSTAR_GETREWARD_RES));
+  claim(0);
+  const auto granted = c->WaitFor<pb::MsgMapNpcStarGetRewardRes>(MSG_MAP_NPCSTAR_GETREWARD_RES);
+  ASSERT_TRUE(granted);
+  EXPECT_EQ(granted->index(), 0u);
+  claim(0);
+  EXPECT_FALSE(Answered(MSG_MAP_NPCSTAR_GETREWARD_RES));
 
   // Attempts are left: nothing is bought.
   Buy(kTrainer);

@@ -11,7 +11,6 @@
 
 #include "core/services/language_mgr.h"
 #include "proto/function_token.pb.h"
-#include "proto/gm_command.pb.h"
 #include "proto/heal.pb.h"
 #include "proto/item.pb.h"
 #include "proto/msg_types.h"
@@ -72,14 +71,10 @@ class NpcFunctionsTest : public ::testing::Test {
     while (client->Unread(MSG_NPC_STATUS_SYNC) > 0) (void)client->WaitFor<pb::MsgNpcStatusSync>(MSG_NPC_STATUS_SYNC);
   }
   void Command(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    client->Send(MSG_GM_COMMAND, gm);
+    client->SendGm(line);
   }
   void RoundTrip() {
-    while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC);
-    client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-    ASSERT_TRUE(client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC).has_value());
+    ASSERT_TRUE(client->RoundTrip());
   }
   // The flags of the NPC's talk answer; none when the talk went unanswered.
   std::optional<std::vector<std::uint32_t>> Talk(std::uint32_t npc) {

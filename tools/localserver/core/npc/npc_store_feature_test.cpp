@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/npc.pb.h"
 #include "proto/pet.pb.h"
@@ -49,15 +48,11 @@ class NpcStoreFeatureTest : public ::testing::Test {
     RoundTrip();
   }
   void Command(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    client->Send(MSG_GM_COMMAND, gm);
+    client->SendGm(line);
     RoundTrip();
   }
   void RoundTrip() {
-    while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC);
-    client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-    ASSERT_TRUE(client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC).has_value());
+    ASSERT_TRUE(client->RoundTrip());
   }
   // The answer to a purchase; none when it went unanswered.
   std::optional<pb::MsgNpcStoreBuyRes> Buy(std::uint32_t npc, std::uint32_t row, std::uint32_t count) {

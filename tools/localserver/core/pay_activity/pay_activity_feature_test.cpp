@@ -14,7 +14,6 @@
 #include <string>
 
 #include "proto/charge.pb.h"
-#include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pay_activity.pb.h"
 #include "proto/store.pb.h"
@@ -46,9 +45,7 @@ class PayActivityFeatureTest : public ::testing::Test {
     account = client->LastCredentials()->accountId;
   }
   void Gm(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    client->Send(MSG_GM_COMMAND, gm);
+    client->SendGm(line);
     client->Pump();
   }
   // The order number, or none when turned down.

@@ -16,7 +16,6 @@
 #include "proto/common_reward.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/function_token.pb.h"
-#include "proto/gm_command.pb.h"
 #include "proto/item.pb.h"
 #include "proto/pet.pb.h"
 #include "proto/quest.pb.h"
@@ -247,9 +246,7 @@ class QuestTargetsTest : public ::testing::Test {
     ASSERT_EQ(Offered(*offers), (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
   }
   void Gm(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    anna->Send(MSG_GM_COMMAND, gm);
+    anna->SendGm(line);
   }
   void TakeQuest(std::uint32_t quest) {
     Accept(*anna, quest, kMum);

@@ -1,11 +1,19 @@
 #include "tools/localserver/core/rune/rune_feature.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "config/tables/item_config.h"
 #include "config/tables/rune_config.h"
+#include "config/tables/text_config.h"
 #include "engine/log/log.h"
 #include "pet/math/pet_math_tables.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
+#include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/server/stored_record.h"
 
 using Stmt = ServerDb::Stmt;
@@ -272,6 +280,353 @@ std::optional<std::string> ServerRunes::Give(Session& session, std::uint32_t run
   return std::nullopt;
 }
 
+namespace {
+
+constexpr std::uint32_t kRuneStarDust = 100124;
+constexpr std::uint32_t kOddsItems[] = {100125, 100133};
+constexpr std::uint32_t kGold = 1;
+constexpr std::uint32_t kSlots = 6;
+// The highest level any star reaches; the power-up table ends there.
+constexpr std::uint32_t kTopLevel = 15;
+constexpr std::uint32_t kRateScale = 10000;
+
+pb::MsgRuneBagSync BagPushOf(std::uint32_t index, const pb::MsgRuneDataInfo& rune) {
+  pb::MsgRuneBagSync push;
+  pb::MsgRuneBagData* entry = push.add_bagrunedata();
+  entry->set_index(index);
+  *entry->mutable_runedata() = rune;
+  return push;
+}
+
+}  // namespace
+
+std::optional<ServerRunes::Located> ServerRunes::Locate(std::uint64_t role, const pb::MsgRunePosInfo& where,
+                                                        std::string& refusal) {
+  if (where.groupid() == 0) {
+    std::optional<pb::MsgRuneDataInfo> rune = store.At(role, where.slotindex());
+    if (!rune) {
+      refusal = "no rune at bag index " + std::to_string(where.slotindex());
+      return std::nullopt;
+    }
+    return Located{std::move(*rune), std::nullopt};
+  }
+  if (where.slotindex() >= kSlots) {
+    refusal = "slot " + std::to_string(where.slotindex()) + " is not a rune slot";
+    return std::nullopt;
+  }
+  std::optional<StoredPet> pet = pets.FindPet(role, where.groupid());
+  if (!pet) {
+    refusal = "no pet " + std::to_string(where.groupid());
+    return std::nullopt;
+  }
+  for (const pb::MsgRuneDataInfo& worn : pet->info.runedata()) {
+    if (worn.pos() == where.slotindex() + 1) return Located{worn, std::move(pet)};
+  }
+  refusal = "no rune on slot " + std::to_string(where.slotindex()) + " of the pet";
+  return std::nullopt;
+}
+
+void ServerRunes::StoreBack(std::uint64_t role, const pb::MsgRunePosInfo& where, Located& at) {
+  if (!at.pet) {
+    store.Put(role, where.slotindex(), at.rune);
+    return;
+  }
+  for (pb::MsgRuneDataInfo& worn : *at.pet->info.mutable_runedata()) {
+    if (worn.pos() == where.slotindex() + 1) worn = at.rune;
+  }
+  pets.Store().Put(role, at.pet->container, at.pet->pos, at.pet->info);
+}
+
+void ServerRunes::PushBack(Session& session, const pb::MsgRunePosInfo& where, const Located& at) {
+  if (!at.pet) {
+    session.Send(MSG_RUNE_BAG_SYNC, BagPushOf(where.slotindex(), at.rune));
+    return;
+  }
+  pb::MsgPetRuneSync sync;
+  sync.mutable_petposinfo()->set_container(at.pet->container);
+  sync.mutable_petposinfo()->set_posindex(at.pet->pos);
+  sync.set_runepos(where.slotindex());
+  *sync.mutable_runedata() = at.rune;
+  session.Send(MSG_PET_RUNE_SYNC, sync);
+}
+
+std::uint32_t ServerRunes::MaxLevel(std::uint32_t star) {
+  const char* key = RuneConvertConfigTool::MaxPowerUpKey(star);
+  if (key == nullptr) return 0;
+  const auto* row = ctx.tables.Get<std::string, ConstValueConfig>("ConstValue").Find(std::string(key));
+  return row == nullptr ? 0 : (*row)->GetUIntValue();
+}
+
+std::optional<std::string> ServerRunes::TakeOff(Session& session, const pb::MsgRunePosInfo& where) {
+  const std::uint64_t role = session.roleDbid;
+  if (where.groupid() == 0) return "a take-off names a pet";
+  std::string refusal;
+  std::optional<Located> at = Locate(role, where, refusal);
+  if (!at) return refusal;
+  if (store.List(role).size() >= kMaxBagNumber) return "the rune bag is full";
+  auto* worn = at->pet->info.mutable_runedata();
+  for (int i = 0; i < worn->size(); ++i) {
+    if (worn->Get(i).pos() != where.slotindex() + 1) continue;
+    worn->DeleteSubrange(i, 1);
+    break;
+  }
+  pb::MsgRuneDataInfo rune = at->rune;
+  rune.set_groupid(0);
+  const std::uint32_t power = pets.TeamFightPower(role);
+  std::uint32_t index = 0;
+  {
+    ServerDb::Transaction tx(ctx.db);
+    index = store.FreeIndex(role);
+    store.Put(role, index, rune);
+    pets.Store().Put(role, at->pet->container, at->pet->pos, at->pet->info);
+    tx.Commit();
+  }
+  // A rune of group 0 on the slot tells the client the slot emptied.
+  pb::MsgPetRuneSync sync;
+  sync.mutable_petposinfo()->set_container(at->pet->container);
+  sync.mutable_petposinfo()->set_posindex(at->pet->pos);
+  sync.set_runepos(where.slotindex());
+  *sync.mutable_runedata() = rune;
+  session.Send(MSG_PET_RUNE_SYNC, sync);
+  session.Send(MSG_RUNE_BAG_SYNC, BagPushOf(index, rune));
+  pets.PushFightPowerChange(session, power);
+  ELOG_INFO("localserver: role {} took rune {} off slot {} of pet {} into bag index {}", role, rune.runeid(),
+            where.slotindex(), where.groupid(), index);
+  return std::nullopt;
+}
+
+std::optional<std::string> ServerRunes::PowerUp(Session& session, const pb::MsgRunePosInfo& where,
+                                                 std::uint32_t oddsItem, bool ten) {
+  if (currency == nullptr || items == nullptr) return "power-ups are not served";
+  const std::uint64_t role = session.roleDbid;
+  std::string refusal;
+  std::optional<Located> at = Locate(role, where, refusal);
+  if (!at) return refusal;
+  pb::MsgRuneDataInfo& rune = at->rune;
+  const std::uint32_t maxLevel = std::min(MaxLevel(rune.star()), kTopLevel);
+  if (rune.lv() >= maxLevel) return "the rune is at its highest level " + std::to_string(maxLevel);
+  const auto& powerUps = ctx.tables.Get<uint32_t, RunePowerUpConfig>("RunePowerUp");
+  const auto& primaries = ctx.tables.Get<eRuneStatsType, RunePrimaryStatsConfig>("RunePrimaryStats");
+  const auto& itemRows = ctx.tables.Get<uint32_t, ItemConfig>("Item");
+  // Only the two odds items add odds, and only while one is held.
+  std::uint32_t oddsBonus = 0;
+  if (std::find(std::begin(kOddsItems), std::end(kOddsItems), oddsItem) != std::end(kOddsItems) &&
+      items->Store().Count(role, oddsItem) > 0) {
+    if (const ItemConfig* row = FindRow(&itemRows, oddsItem)) oddsBonus = static_cast<std::uint32_t>(std::max(0.0f, row->Param1));
+  }
+  const std::uint32_t power = at->pet ? pets.TeamFightPower(role) : 0;
+  std::vector<bool> results;
+  std::vector<pb::MsgRuneDataInfo> records;
+  std::vector<pb::MsgItemInfo> changedItems;
+  {
+    ServerDb::Transaction tx(ctx.db);
+    const std::size_t times = ten ? 10 : 1;
+    for (std::size_t n = 0; n < times && rune.lv() < maxLevel; ++n) {
+      const RunePowerUpConfig* row = FindRow(&powerUps, rune.lv() + 1);
+      if (row == nullptr) break;
+      const std::uint32_t gold = row->GetStarCost(rune.star());
+      const std::uint32_t dust = row->GetDustNumber(rune.star());
+      if (gold == RunePowerUpConfig::OUT_OF_RANGE_COST || dust == RunePowerUpConfig::OUT_OF_RANGE_COST) break;
+      // Each attempt is whole or absent: one the role cannot pay ends the run with nothing taken.
+      ServerDb::Transaction attempt(ctx.db);
+      std::vector<ItemChange> spend{{kRuneStarDust, -static_cast<std::int64_t>(dust)}};
+      const bool withOdds = oddsBonus > 0 && n == 0;
+      if (withOdds) spend.push_back({oddsItem, -1});
+      if (items->Store().Count(role, kRuneStarDust) < dust) break;
+      if (!currency->Change(role, {{kGold, -static_cast<std::int64_t>(gold)}}, "rune power-up", &session)) break;
+      const auto changed = items->Store().Apply(role, spend);
+      if (!changed) break;
+      attempt.Commit();
+      changedItems.insert(changedItems.end(), changed->begin(), changed->end());
+      const std::uint64_t rate = static_cast<std::uint64_t>(std::lround(std::max(0.0f, row->Rate) * kRateScale)) +
+                                 (withOdds ? oddsBonus * (kRateScale / 100) : 0);
+      const bool success = ctx.random.Chance(role, rate, kRateScale);
+      if (success) {
+        rune.set_lv(rune.lv() + 1);
+        pb::MsgRuneStatsInfo* main = rune.mutable_mainstats();
+        const RunePrimaryStatsConfig* primary = FindRow(&primaries, static_cast<eRuneStatsType>(main->statstype()));
+        if (const RunePrimaryStarConfigInfo* star = primary ? primary->GetStarInfo(rune.star()) : nullptr) {
+          main->set_statsvalue(std::min(main->statsvalue() + star->addValue, star->maxValue));
+        }
+        // Every third level up to 12 brings a sub stat the rune still lacks: a flat value type
+        // other than the main one, worth two per star.
+        const std::uint32_t lv = rune.lv();
+        if (lv % 3 == 0 && lv != kTopLevel && static_cast<std::uint32_t>(rune.substats_size()) < lv / 3 &&
+            rune.substats_size() < 4) {
+          std::vector<std::uint32_t> free;
+          for (std::uint32_t type = 1; type <= static_cast<std::uint32_t>(eRuneStatsType::eRST_ValueCnt); ++type) {
+            const bool held = type == main->statstype() ||
+                              std::any_of(rune.substats().begin(), rune.substats().end(),
+                                          [type](const pb::MsgRuneStatsInfo& sub) { return sub.statstype() == type; });
+            if (!held) free.push_back(type);
+          }
+          if (!free.empty()) {
+            pb::MsgRuneStatsInfo* sub = rune.add_substats();
+            sub->set_statstype(free[ctx.random.Below(role, free.size())]);
+            sub->set_statsvalue(static_cast<float>(2 * rune.star()));
+          }
+        }
+      }
+      results.push_back(success);
+      records.push_back(rune);
+    }
+    if (results.empty()) return "the role cannot pay for one power-up";
+    StoreBack(role, where, *at);
+    tx.Commit();
+  }
+  if (ten) {
+    pb::MsgRunePowerUpTenRes res;
+    *res.mutable_posinfo() = where;
+    for (bool success : results) res.add_success(success);
+    for (const pb::MsgRuneDataInfo& record : records) *res.add_runedata() = record;
+    session.Send(MSG_RUNE_POWERUP_TEN_RES, res);
+  } else {
+    pb::MsgRunePowerUpRes res;
+    *res.mutable_posinfo() = where;
+    res.set_success(results.front());
+    *res.mutable_runedata() = rune;
+    session.Send(MSG_RUNE_POWERUP_RES, res);
+  }
+  if (!changedItems.empty()) ServerItems::Push(session, changedItems);
+  PushBack(session, where, *at);
+  if (at->pet) pets.PushFightPowerChange(session, power);
+  ELOG_INFO("localserver: role {} powered rune {} up {} time(s), {} succeeded, now level {}", role, rune.runeid(),
+            results.size(), std::count(results.begin(), results.end(), true), rune.lv());
+  return std::nullopt;
+}
+
+std::optional<std::string> ServerRunes::Convert(Session& session, const std::vector<std::uint32_t>& indices) {
+  if (items == nullptr) return "conversions are not served";
+  if (indices.empty()) return "no rune named";
+  const std::uint64_t role = session.roleDbid;
+  const auto& rows = ctx.tables.Get<uint32_t, RuneConvertConfig>("RuneConvert");
+  std::set<std::uint32_t> seen;
+  // Item id to number, in the order the ids first appear.
+  std::vector<ItemChange> grant;
+  for (std::uint32_t index : indices) {
+    if (!seen.insert(index).second) return "bag index " + std::to_string(index) + " named twice";
+    const std::optional<pb::MsgRuneDataInfo> rune = store.At(role, index);
+    if (!rune) return "no rune at bag index " + std::to_string(index);
+    if (rune->islock()) return "the rune at bag index " + std::to_string(index) + " is locked";
+    if (rune->groupid() != 0) return "the rune at bag index " + std::to_string(index) + " is worn";
+    const RuneConvertConfig* row = RuneConvertConfigTool::FindIn(rows, rune->star(), rune->rarity(), rune->lv());
+    if (row == nullptr) return "no convert row for the rune at bag index " + std::to_string(index);
+    for (std::size_t i = 0; i < row->ItemId.size() && i < row->ItemNumber.size(); ++i) {
+      auto it = std::find_if(grant.begin(), grant.end(), [&](const ItemChange& c) { return c.itemId == row->ItemId[i]; });
+      if (it == grant.end()) {
+        grant.push_back({row->ItemId[i], row->ItemNumber[i]});
+      } else {
+        it->delta += row->ItemNumber[i];
+      }
+    }
+  }
+  std::vector<pb::MsgItemInfo> changed;
+  {
+    ServerDb::Transaction tx(ctx.db);
+    for (std::uint32_t index : indices) store.Remove(role, index);
+    auto applied = items->Store().Apply(role, grant);
+    if (!applied) return "the items do not fit";
+    changed = std::move(*applied);
+    tx.Commit();
+  }
+  // The bag first: the convert screen refills from the bag when the answer arrives.
+  for (std::uint32_t index : indices) {
+    pb::MsgRuneDeleteSync gone;
+    gone.set_index(index);
+    session.Send(MSG_RUNE_DELETE_SYNC, gone);
+  }
+  if (!changed.empty()) ServerItems::Push(session, changed);
+  pb::MsgRuneConvertRes res;
+  for (std::uint32_t index : indices) res.add_runeindex(index);
+  for (const ItemChange& c : grant) {
+    pb::MsgRuneConvertItemInfo* item = res.add_iteminfo();
+    item->set_itemid(c.itemId);
+    item->set_itemnumber(static_cast<std::uint32_t>(c.delta));
+  }
+  session.Send(MSG_RUNE_CONVERT_RES, res);
+  ELOG_INFO("localserver: role {} converted {} rune(s)", role, indices.size());
+  return std::nullopt;
+}
+
+std::optional<pb::MsgRuneExchangedInfo> ServerRunes::Exchanged(const pb::MsgRuneDataInfo& rune, std::string& refusal) {
+  if (rune.originrarity() != 0) {
+    refusal = "the rune was exchanged before";
+    return std::nullopt;
+  }
+  const auto& rows = ctx.tables.Get<uint32_t, RuneConvertConfig>("RuneConvert");
+  const RuneConvertConfig* row = RuneConvertConfigTool::FindIn(rows, rune.star(), rune.rarity(), rune.lv());
+  if (row == nullptr) {
+    refusal = "no convert row for the rune";
+    return std::nullopt;
+  }
+  // The exchange takes the reinforcement back: the rune returns to level 0 with its main stat's
+  // starting value, and the gold the levels cost comes back with the row's items.
+  pb::MsgRuneExchangedInfo info;
+  pb::MsgRuneDataInfo changed = rune;
+  changed.set_originrarity(rune.rarity());
+  changed.set_lv(0);
+  const auto& primaries = ctx.tables.Get<eRuneStatsType, RunePrimaryStatsConfig>("RunePrimaryStats");
+  const RunePrimaryStatsConfig* primary = FindRow(&primaries, static_cast<eRuneStatsType>(rune.mainstats().statstype()));
+  if (const RunePrimaryStarConfigInfo* star = primary ? primary->GetStarInfo(rune.star()) : nullptr) {
+    changed.mutable_mainstats()->set_statsvalue(star->initValue);
+  }
+  const auto& powerUps = ctx.tables.Get<uint32_t, RunePowerUpConfig>("RunePowerUp");
+  std::uint64_t gold = 0;
+  for (std::uint32_t lv = 1; lv <= rune.lv(); ++lv) {
+    const RunePowerUpConfig* cost = FindRow(&powerUps, lv);
+    if (cost != nullptr && cost->GetStarCost(rune.star()) != RunePowerUpConfig::OUT_OF_RANGE_COST) gold += cost->GetStarCost(rune.star());
+  }
+  info.set_getgold(static_cast<std::uint32_t>(std::min<std::uint64_t>(gold, 0xFFFFFFFFu)));
+  for (std::size_t i = 0; i < row->ItemId.size() && i < row->ItemNumber.size(); ++i) {
+    pb::MsgItemNumberInfo* item = info.add_getiteminfo();
+    item->set_itemid(row->ItemId[i]);
+    item->set_itemnumber(row->ItemNumber[i]);
+  }
+  *info.mutable_changedrunedata() = changed;
+  return info;
+}
+
+std::optional<std::string> ServerRunes::Exchange(Session& session, const pb::MsgRunePosInfo& where, bool perform) {
+  if (currency == nullptr || items == nullptr) return "exchanges are not served";
+  if (where.groupid() != 0) return "only a bag rune is exchanged";
+  const std::uint64_t role = session.roleDbid;
+  std::string refusal;
+  std::optional<Located> at = Locate(role, where, refusal);
+  if (!at) return refusal;
+  const std::optional<pb::MsgRuneExchangedInfo> info = Exchanged(at->rune, refusal);
+  if (!info) return refusal;
+  if (!perform) {
+    pb::MsgRuneExchangePreviewRes res;
+    *res.mutable_posinfo() = where;
+    *res.mutable_exchangedinfo() = *info;
+    session.Send(MSG_RUNE_EXCHANGE_PREVIEW_RES, res);
+    return std::nullopt;
+  }
+  std::vector<ItemChange> grant;
+  for (const pb::MsgItemNumberInfo& item : info->getiteminfo()) grant.push_back({item.itemid(), item.itemnumber()});
+  std::vector<pb::MsgItemInfo> changed;
+  {
+    ServerDb::Transaction tx(ctx.db);
+    at->rune = info->changedrunedata();
+    StoreBack(role, where, *at);
+    if (info->getgold() != 0 && !currency->Change(role, {{kGold, info->getgold()}}, "rune exchange", &session)) {
+      return "the gold does not fit";
+    }
+    auto applied = items->Store().Apply(role, grant);
+    if (!applied) return "the items do not fit";
+    changed = std::move(*applied);
+    tx.Commit();
+  }
+  pb::MsgRuneExchangeRes res;
+  *res.mutable_posinfo() = where;
+  *res.mutable_exchangedinfo() = *info;
+  session.Send(MSG_RUNE_EXCHANGE_RES, res);
+  if (!changed.empty()) ServerItems::Push(session, changed);
+  PushBack(session, where, *at);
+  ELOG_INFO("localserver: role {} exchanged rune {}", role, at->rune.runeid());
+  return std::nullopt;
+}
+
 ServerRunes& RegisterRuneFeature(ServerContext& ctx, ServerPets& pets) {
   RuneStore::AddMigrations(ctx.db);
   ServerRunes& runes = ctx.Keep<ServerRunes>(ctx, pets);
@@ -290,5 +645,38 @@ ServerRunes& RegisterRuneFeature(ServerContext& ctx, ServerPets& pets) {
                                                         *refusal);
                                             }
                                           });
+  const auto refused = [](const char* what, const Session& s, const std::string& refusal) {
+    ELOG_WARN("localserver: rune {} for role {} refused: {}", what, s.roleDbid, refusal);
+  };
+  ctx.handlers.Handle<pb::MsgRuneTakeOffReq>(Session::Listener::Gate, MSG_RUNE_TAKEOFF_REQ, Needs::InWorld,
+                                             [&runes, refused](Session& s, const pb::MsgRuneTakeOffReq& r) {
+                                               if (auto refusal = runes.TakeOff(s, r.posinfo())) refused("take-off", s, *refusal);
+                                             });
+  ctx.handlers.Handle<pb::MsgRunePowerUpReq>(Session::Listener::Gate, MSG_RUNE_POWERUP_REQ, Needs::InWorld,
+                                             [&runes, refused](Session& s, const pb::MsgRunePowerUpReq& r) {
+                                               if (auto refusal = runes.PowerUp(s, r.posinfo(), r.updateoddsitem(), false)) {
+                                                 refused("power-up", s, *refusal);
+                                               }
+                                             });
+  ctx.handlers.Handle<pb::MsgRunePowerUpTenReq>(Session::Listener::Gate, MSG_RUNE_POWERUP_TEN_REQ, Needs::InWorld,
+                                                [&runes, refused](Session& s, const pb::MsgRunePowerUpTenReq& r) {
+                                                  if (auto refusal = runes.PowerUp(s, r.posinfo(), r.updateoddsitem(), true)) {
+                                                    refused("power-up", s, *refusal);
+                                                  }
+                                                });
+  ctx.handlers.Handle<pb::MsgRuneConvertReq>(Session::Listener::Gate, MSG_RUNE_CONVERT_REQ, Needs::InWorld,
+                                             [&runes, refused](Session& s, const pb::MsgRuneConvertReq& r) {
+                                               const std::vector<std::uint32_t> indices(r.runeindex().begin(), r.runeindex().end());
+                                               if (auto refusal = runes.Convert(s, indices)) refused("convert", s, *refusal);
+                                             });
+  ctx.handlers.Handle<pb::MsgRuneExchangePreviewReq>(
+      Session::Listener::Gate, MSG_RUNE_EXCHANGE_PREVIEW_REQ, Needs::InWorld,
+      [&runes, refused](Session& s, const pb::MsgRuneExchangePreviewReq& r) {
+        if (auto refusal = runes.Exchange(s, r.posinfo(), false)) refused("exchange preview", s, *refusal);
+      });
+  ctx.handlers.Handle<pb::MsgRuneExchangeReq>(Session::Listener::Gate, MSG_RUNE_EXCHANGE_REQ, Needs::InWorld,
+                                              [&runes, refused](Session& s, const pb::MsgRuneExchangeReq& r) {
+                                                if (auto refusal = runes.Exchange(s, r.posinfo(), true)) refused("exchange", s, *refusal);
+                                              });
   return runes;
 }

@@ -2,15 +2,20 @@
 // Runes: each role's rune bag kept by the server (one row per bag index, the rune record encoded),
 // the starter runes a new role is given once (a server setting naming rune table rows), the bag
 // push on entering the world and the equip request: the bag rune moves onto the pet's slot of its
-// pos, a rune already there goes back into the bag in its place; the lock and discard marks.
+// pos, a rune already there goes back into the bag in its place; the lock and discard marks; the
+// take-off, the power-ups (paid in gold and star dust, rolled on the role's random sequence), the
+// conversion of bag runes into items and the exchange of a never-exchanged rune.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "proto/rune.pb.h"
+#include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/server/server_context.h"
 
+class ServerCurrency;
+class ServerItems;
 class ServerPets;
 
 class RuneStore {
@@ -52,9 +57,38 @@ class ServerRunes {
   // A rune made from the row into the first free bag index, pushed; the refusal when the bag is
   // full or the row is missing.
   std::optional<std::string> Give(Session& session, std::uint32_t runeRowId);
+  // The worn rune of the pet's slot (0-5) back into the first free bag index; the refusal, none
+  // when it came off.
+  std::optional<std::string> TakeOff(Session& session, const pb::MsgRunePosInfo& where);
+  // Up to `times` power-ups of a bag (groupId 0) or worn rune, all in one transaction: each pays
+  // the row's gold and dust for the rune's star and succeeds at the row's rate, the held odds item
+  // adding its percentage to the first attempt and being used up. Stops at the first attempt the
+  // role cannot pay or at the highest level. The answer (110008, or 110010 when `ten`) and pushes
+  // follow; the refusal, none when at least one attempt was made.
+  std::optional<std::string> PowerUp(Session& session, const pb::MsgRunePosInfo& where, std::uint32_t oddsItem, bool ten);
+  // The bag runes at the indices (the role's, unlocked, unworn, each with a convert row) leave and
+  // the rows' items come in, in one transaction; the refusal, none when converted.
+  std::optional<std::string> Convert(Session& session, const std::vector<std::uint32_t>& indices);
+  // What exchanging a bag rune of origin rarity 0 gives (`perform` false answers 110017) or the
+  // exchange itself (110019); the refusal, none when answered.
+  std::optional<std::string> Exchange(Session& session, const pb::MsgRunePosInfo& where, bool perform);
   RuneStore& Store() { return store; }
 
+  // Set once the currency and the bag are registered; unset, power-ups and conversions are refused.
+  ServerCurrency* currency = nullptr;
+  ServerItems* items = nullptr;
+
  private:
+  struct Located {
+    pb::MsgRuneDataInfo rune;
+    std::optional<StoredPet> pet;
+  };
+  std::optional<Located> Locate(std::uint64_t role, const pb::MsgRunePosInfo& where, std::string& refusal);
+  void StoreBack(std::uint64_t role, const pb::MsgRunePosInfo& where, Located& at);
+  void PushBack(Session& session, const pb::MsgRunePosInfo& where, const Located& at);
+  std::uint32_t MaxLevel(std::uint32_t star);
+  std::optional<pb::MsgRuneExchangedInfo> Exchanged(const pb::MsgRuneDataInfo& rune, std::string& refusal);
+
   ServerContext& ctx;
   ServerPets& pets;
   RuneStore store;

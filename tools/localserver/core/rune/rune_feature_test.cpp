@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/log/log.h"
+#include "proto/currency.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/heal.pb.h"
+#include "proto/item.pb.h"
 #include "proto/misc.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
@@ -263,6 +267,320 @@ TEST_F(RuneRewardTest, ARewardTakesTheFirstFreeIndexUntilTheBagHoldsSixHundred) 
   const auto bag = again->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
   ASSERT_TRUE(bag.has_value());
   EXPECT_EQ(bag->bagrunedata_size(), 600);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::uint32_t kDust = 100124;
+
+// The held count of each item and the gold, as a new session of the role is told on entry.
+struct Holdings {
+  std::map<std::uint32_t, std::uint64_t> items;
+  std::uint64_t gold = 0;
+  std::vector<pb::MsgRuneBagData> bag;
+  pb::MsgPetInfo lead;
+};
+
+Holdings Read(LocalServerHarness& harness) {
+  Holdings out;
+  auto client = harness.NewClient();
+  EXPECT_TRUE(client->Play("device-anna", "Anna"));
+  if (const auto team = client->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC); team && team->teampetinfos_size() > 0) {
+    out.lead = team->teampetinfos(0).petinfo();
+  }
+  if (const auto bag = client->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC)) {
+    out.bag.assign(bag->bagrunedata().begin(), bag->bagrunedata().end());
+  }
+  if (const auto items = client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC)) {
+    for (const auto& info : items->iteminfo()) out.items[info.itemid()] += info.overlap();
+  }
+  if (const auto money = client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC)) {
+    for (const auto& entry : money->currencynumber()) {
+      if (entry.type() == 1) out.gold = entry.number();
+    }
+  }
+  return out;
+}
+
+const pb::MsgRuneDataInfo* AtIndex(const Holdings& h, std::uint32_t index) {
+  for (const auto& entry : h.bag) {
+    if (entry.index() == index) return &entry.runedata();
+  }
+  return nullptr;
+}
+
+// Anna's bag: two three-star attack runes at level 5 (indices 1 and 2), one four-star hit-point
+// rune (3); gold and star dust for several power-ups.
+class RuneWorkTest : public ::testing::Test {
+ protected:
+  static LocalServerHarness::Tweak Kit(std::uint64_t seed) {
+    return [seed](LocalServerOptions& o) {
+      o.seed = seed;
+      o.demoPets = {{4, 5}};
+      o.starterRunes = {{40001, 2}, {40002, 1}};
+      o.demoItems = {{kDust, 200}};
+      o.demoCurrency = {{1, 20000}};
+    };
+  }
+  void SetUp() override { Enter(); }
+  void Enter() {
+    anna = harness->NewClient();
+    ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+    const auto team = anna->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+    ASSERT_TRUE(team && team->teampetinfos_size() > 0);
+    petId = team->teampetinfos(0).petinfo().petobjid();
+    ASSERT_TRUE(anna->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC).has_value());
+    anna->Pump();
+    Drain();
+    anna->Forget();
+  }
+  // Follows the session's gold and item pushes (the kit tops both up on every entry, so only the
+  // pushes of this session tell what a request spent).
+  void Drain() {
+    anna->Pump();
+    while (anna->Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) {
+      const auto sync = anna->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+      for (const auto& entry : sync->currencynumber()) {
+        if (entry.type() == 1) gold = entry.number();
+      }
+    }
+    while (anna->Unread(MSG_ITEM_SYNC) > 0) {
+      const auto sync = anna->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
+      for (const auto& info : sync->iteminfo()) records[info.guid()] = {info.itemid(), info.overlap()};
+    }
+  }
+  std::uint64_t Held(std::uint32_t itemId) const {
+    std::uint64_t n = 0;
+    for (const auto& [guid, record] : records) {
+      if (record.first == itemId) n += record.second;
+    }
+    return n;
+  }
+  static pb::MsgRunePosInfo Pos(std::uint64_t group, std::uint32_t slot) {
+    pb::MsgRunePosInfo pos;
+    pos.set_groupid(group);
+    pos.set_slotindex(slot);
+    return pos;
+  }
+  std::optional<pb::MsgRunePowerUpTenRes> Ten(std::uint64_t group, std::uint32_t slot) {
+    pb::MsgRunePowerUpTenReq req;
+    *req.mutable_posinfo() = Pos(group, slot);
+    req.set_updateoddsitem(0);
+    anna->Send(MSG_RUNE_POWERUP_TEN_REQ, req);
+    return anna->WaitFor<pb::MsgRunePowerUpTenRes>(MSG_RUNE_POWERUP_TEN_RES);
+  }
+  std::optional<pb::MsgRunePowerUpRes> One(std::uint64_t group, std::uint32_t slot) {
+    pb::MsgRunePowerUpReq req;
+    *req.mutable_posinfo() = Pos(group, slot);
+    req.set_updateoddsitem(0);
+    anna->Send(MSG_RUNE_POWERUP_REQ, req);
+    return anna->WaitFor<pb::MsgRunePowerUpRes>(MSG_RUNE_POWERUP_RES);
+  }
+  void Convert(const std::vector<std::uint32_t>& indices) {
+    pb::MsgRuneConvertReq req;
+    for (std::uint32_t index : indices) req.add_runeindex(index);
+    anna->Send(MSG_RUNE_CONVERT_REQ, req);
+  }
+
+  std::unique_ptr<LocalServerHarness> harness = std::make_unique<LocalServerHarness>(Kit(7));
+  std::unique_ptr<ScriptClient> anna;
+  std::uint64_t petId = 0;
+  std::uint64_t gold = 0;
+  std::map<std::string, std::pair<std::uint32_t, std::uint32_t>> records;
+};
+
+// The star-3 costs of the power-up rows 6 to 9 (gold, dust), as the shipped table holds them.
+std::pair<std::uint64_t, std::uint64_t> Star3Cost(std::uint32_t targetLevel) {
+  static const std::map<std::uint32_t, std::pair<std::uint64_t, std::uint64_t>> costs{
+      {6, {520, 12}}, {7, {600, 14}}, {8, {670, 16}}, {9, {750, 18}}};
+  return costs.at(targetLevel);
+}
+
+TEST_F(RuneWorkTest, TenPowerUpsOfASeededRoleGiveTheSameResultsTwiceAndPayForEachAttempt) {
+  const std::uint64_t goldBefore = gold;
+  const std::uint64_t dustBefore = Held(kDust);
+  const auto first = Ten(0, 1);
+  ASSERT_TRUE(first.has_value());
+  ASSERT_EQ(first->success_size(), first->runedata_size());
+  ASSERT_GT(first->success_size(), 0);
+  EXPECT_LE(first->success_size(), 10);
+  // Each record follows its attempt: a success raises the level by one, a failure keeps it.
+  std::uint32_t lv = 5;
+  std::uint64_t goldPaid = 0;
+  std::uint64_t dust = 0;
+  std::vector<bool> results;
+  for (int i = 0; i < first->success_size(); ++i) {
+    const auto [g, d] = Star3Cost(lv + 1);
+    goldPaid += g;
+    dust += d;
+    if (first->success(i)) ++lv;
+    results.push_back(first->success(i));
+    EXPECT_EQ(first->runedata(i).lv(), lv) << i;
+  }
+  // Ten stop at the highest level of three stars, or after ten attempts.
+  EXPECT_TRUE(lv == 9 || first->success_size() == 10);
+  Drain();
+  EXPECT_EQ(goldBefore - gold, goldPaid);
+  EXPECT_EQ(dustBefore - Held(kDust), dust);
+  const Holdings after = Read(*harness);
+  ASSERT_NE(AtIndex(after, 1), nullptr);
+  EXPECT_EQ(AtIndex(after, 1)->lv(), lv);
+
+  // A second server of the same seed draws the same attempts.
+  anna.reset();
+  harness = std::make_unique<LocalServerHarness>(Kit(7));
+  Enter();
+  const auto second = Ten(0, 1);
+  ASSERT_TRUE(second.has_value());
+  std::vector<bool> again(second->success().begin(), second->success().end());
+  EXPECT_EQ(again, results);
+}
+
+TEST_F(RuneWorkTest, APowerUpAtTheHighestLevelOrUnpaidOrOfAnotherRoleChangesNothing) {
+  // Up to level 9, the highest of three stars.
+  for (int n = 0; n < 4; ++n) {
+    const auto res = Ten(0, 1);
+    ASSERT_TRUE(res.has_value());
+    if (res->runedata(res->runedata_size() - 1).lv() == 9) break;
+  }
+  ASSERT_EQ(AtIndex(Read(*harness), 1)->lv(), 9u);
+  Drain();
+  const std::uint64_t goldTop = gold;
+  const std::uint64_t dustTop = Held(kDust);
+  // At the highest level; an empty index; a pet the role does not hold; a slot past the sixth.
+  pb::MsgRunePowerUpReq req;
+  for (const auto& [group, slot] : std::vector<std::pair<std::uint64_t, std::uint32_t>>{
+           {0, 1}, {0, 77}, {petId + 1000, 0}, {petId, 6}}) {
+    *req.mutable_posinfo() = Pos(group, slot);
+    anna->Send(MSG_RUNE_POWERUP_REQ, req);
+  }
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_RUNE_POWERUP_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
+  EXPECT_EQ(anna->Unread(MSG_ITEM_SYNC), 0u);
+  Drain();
+  EXPECT_EQ(gold, goldTop);
+  EXPECT_EQ(Held(kDust), dustTop);
+}
+
+TEST_F(RuneWorkTest, AWornRuneIsPoweredUpOnItsSlotAndTakenOffIntoTheBag) {
+  pb::MsgRuneEquipReq equip;
+  equip.set_bagindex(1);
+  equip.set_petid(petId);
+  anna->Send(MSG_RUNE_EQUIP_REQ, equip);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgRuneEquipRes>(MSG_RUNE_EQUIP_RES).has_value());
+  anna->Pump();
+  anna->Forget();
+  const auto res = One(petId, 0);
+  ASSERT_TRUE(res.has_value());
+  EXPECT_EQ(res->runedata().groupid(), petId);
+  const auto sync = anna->WaitFor<pb::MsgPetRuneSync>(MSG_PET_RUNE_SYNC);
+  ASSERT_TRUE(sync.has_value());
+  EXPECT_EQ(sync->runedata().lv(), res->runedata().lv());
+  EXPECT_EQ(Read(*harness).lead.runedata(0).lv(), res->runedata().lv());
+
+  // Off: refused for the empty slot and for a slot past the sixth; the worn one comes off into
+  // the lowest free index with its level.
+  anna->Forget();
+  pb::MsgRuneTakeOffReq off;
+  for (std::uint32_t slot : {3u, 6u}) {
+    *off.mutable_posinfo() = Pos(petId, slot);
+    anna->Send(MSG_RUNE_TAKEOFF_REQ, off);
+  }
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_PET_RUNE_SYNC), 0u);
+  *off.mutable_posinfo() = Pos(petId, 0);
+  anna->Send(MSG_RUNE_TAKEOFF_REQ, off);
+  const auto emptied = anna->WaitFor<pb::MsgPetRuneSync>(MSG_PET_RUNE_SYNC);
+  ASSERT_TRUE(emptied.has_value());
+  EXPECT_EQ(emptied->runepos(), 0u);
+  EXPECT_EQ(emptied->runedata().groupid(), 0u);
+  const auto back = anna->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+  ASSERT_TRUE(back && back->bagrunedata_size() == 1);
+  EXPECT_EQ(back->bagrunedata(0).index(), 1u);
+  const Holdings after = Read(*harness);
+  EXPECT_EQ(after.lead.runedata_size(), 0);
+  ASSERT_NE(AtIndex(after, 1), nullptr);
+  EXPECT_EQ(AtIndex(after, 1)->lv(), res->runedata().lv());
+  EXPECT_EQ(after.bag.size(), 3u);
+}
+
+TEST_F(RuneWorkTest, AConvertOfALockedOrUnknownRuneChangesNothingAndAPlainOneBecomesItsItems) {
+  // Index 3 (four stars, rarity 3) has no convert row; 1 gets locked.
+  pb::MsgRuneLockReq lock;
+  *lock.mutable_posinfo() = Pos(0, 1);
+  lock.set_action(1);
+  anna->Send(MSG_RUNE_LOCK_REQ, lock);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgRuneLockRes>(MSG_RUNE_LOCK_RES).has_value());
+  anna->Pump();
+  anna->Forget();
+  const Holdings before = Read(*harness);
+  Drain();
+  const std::uint64_t ashBefore = Held(9001);
+  Convert({1, 2});
+  Convert({3});
+  Convert({2, 2});
+  Convert({9});
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_RUNE_CONVERT_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_RUNE_DELETE_SYNC), 0u);
+  const Holdings same = Read(*harness);
+  EXPECT_EQ(same.bag.size(), before.bag.size());
+  Drain();
+  EXPECT_EQ(Held(9001), ashBefore);
+
+  // The plain three-star rune of rarity 2 at level 5: two rune ash.
+  Convert({2});
+  const auto gone = anna->WaitFor<pb::MsgRuneDeleteSync>(MSG_RUNE_DELETE_SYNC);
+  ASSERT_TRUE(gone.has_value());
+  EXPECT_EQ(gone->index(), 2u);
+  const auto res = anna->WaitFor<pb::MsgRuneConvertRes>(MSG_RUNE_CONVERT_RES);
+  ASSERT_TRUE(res && res->iteminfo_size() == 1);
+  EXPECT_EQ(res->iteminfo(0).itemid(), 9001u);
+  EXPECT_EQ(res->iteminfo(0).itemnumber(), 2u);
+  Drain();
+  EXPECT_EQ(Held(9001), ashBefore + 2);
+  const Holdings after = Read(*harness);
+  EXPECT_EQ(AtIndex(after, 2), nullptr);
+  EXPECT_EQ(after.items.at(9001), ashBefore + 2);
+}
+
+TEST_F(RuneWorkTest, AnExchangeIsPreviewedThenPerformedOnceAndTheRuneIsNotOfferedAgain) {
+  pb::MsgRuneExchangePreviewReq preview;
+  *preview.mutable_posinfo() = Pos(0, 2);
+  anna->Send(MSG_RUNE_EXCHANGE_PREVIEW_REQ, preview);
+  const auto shown = anna->WaitFor<pb::MsgRuneExchangePreviewRes>(MSG_RUNE_EXCHANGE_PREVIEW_RES);
+  ASSERT_TRUE(shown.has_value());
+  const pb::MsgRuneExchangedInfo& info = shown->exchangedinfo();
+  EXPECT_EQ(info.changedrunedata().lv(), 0u);
+  EXPECT_NE(info.changedrunedata().originrarity(), 0u);
+  // The gold of levels 1 to 5 at three stars.
+  EXPECT_EQ(info.getgold(), 200u + 240u + 300u + 370u + 450u);
+  ASSERT_EQ(info.getiteminfo_size(), 1);
+  Drain();
+  const std::uint64_t goldBefore = gold;
+
+  pb::MsgRuneExchangeReq exchange;
+  *exchange.mutable_posinfo() = Pos(0, 2);
+  anna->Send(MSG_RUNE_EXCHANGE_REQ, exchange);
+  const auto done = anna->WaitFor<pb::MsgRuneExchangeRes>(MSG_RUNE_EXCHANGE_RES);
+  ASSERT_TRUE(done.has_value());
+  EXPECT_EQ(done->exchangedinfo().SerializeAsString(), info.SerializeAsString());
+  Drain();
+  EXPECT_EQ(gold, goldBefore + info.getgold());
+  const Holdings after = Read(*harness);
+  EXPECT_EQ(AtIndex(after, 2)->lv(), 0u);
+  EXPECT_NE(AtIndex(after, 2)->originrarity(), 0u);
+
+  anna->Pump();
+  anna->Forget();
+  anna->Send(MSG_RUNE_EXCHANGE_PREVIEW_REQ, preview);
+  anna->Send(MSG_RUNE_EXCHANGE_REQ, exchange);
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_RUNE_EXCHANGE_PREVIEW_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_RUNE_EXCHANGE_RES), 0u);
 }
 
 }  // namespace

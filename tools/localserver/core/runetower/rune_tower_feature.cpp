@@ -357,9 +357,13 @@ std::optional<std::string> ServerRuneTower::Grant(Session& session, const RuneTo
   }
   if (fitting.empty()) return std::nullopt;
   std::sort(fitting.begin(), fitting.end());
-  const std::uint32_t runeRow = fitting[ctx.random.Below(role, fitting.size())];
   std::set<std::uint32_t> held;
   for (const pb::MsgRuneBagData& entry : runes.Store().List(role)) held.insert(entry.index());
+  // Chosen without drawing from the role's sequence, keyed by the layer and the runes held, so a
+  // tower reward leaves the lottery's and the other features' draws as they were.
+  constexpr std::uint64_t kTowerRuneKey = 0x52544F5700000000ull;
+  const std::uint64_t key = kTowerRuneKey | (static_cast<std::uint64_t>(row.ID) << 20) | held.size();
+  const std::uint32_t runeRow = fitting[ctx.random.BelowAt(role, key, fitting.size())];
   if (auto why = runes.Give(session, runeRow)) return why;
   for (const pb::MsgRuneBagData& entry : runes.Store().List(role)) {
     if (!held.contains(entry.index())) *rwd.mutable_runedata() = entry.runedata();

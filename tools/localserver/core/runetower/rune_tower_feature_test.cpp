@@ -6,7 +6,6 @@
 #include <string>
 
 #include "proto/fight.pb.h"
-#include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "proto/rune.pb.h"
@@ -55,9 +54,7 @@ class RuneTowerFeatureTest : public ::testing::Test {
     startScene = RoleScene();
   }
   void Gm(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    c->Send(MSG_GM_COMMAND, gm);
+    c->SendGm(line);
   }
   pb::MsgRuneTowerFightReq FightReq(std::uint32_t layer, std::uint32_t container, std::uint32_t pos) const {
     pb::MsgRuneTowerFightReq req;
@@ -102,6 +99,33 @@ class RuneTowerFeatureTest : public ::testing::Test {
     const auto end = c->FightWithFirstSkill();
     EXPECT_TRUE(end);
     return c->WaitFor<pb::MSgRuneTowerFightResultSync>(MSG_RUNETOWER_FIGHTRESULT_SYNC);
+  }
+
+  // Layer 1 fought to a win with the strong pet; the role back in its scene.
+  void ClearLayer1() {
+    while (c->Unread(MSG_SCENE_CHANGE) > 0) (void)c->WaitForFrame(MSG_SCENE_CHANGE);
+    c->Send(MSG_RUNETOWER_FIGHT_REQ, FightReq(kLayer1, PetStore::kTeam, strong));
+    ASSERT_TRUE(c->WaitFor<pb::MsgRuneTowerFightRes>(MSG_RUNETOWER_FIGHT_RES));
+    ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+    const auto first = FightGuard(1);
+    ASSERT_TRUE(first && first->iswin());
+    c->Send(MSG_RUNETOWER_FIGHT_NEXT_LAYER_REQ, pb::MsgRuneTowerFightNextLayerReq());
+    ASSERT_TRUE(c->WaitFor<pb::MsgRuneTowerFightNextLayerRes>(MSG_RUNETOWER_FIGHT_NEXT_LAYER_RES));
+    const auto last = FightGuard(2);
+    ASSERT_TRUE(last && last->iswin());
+    ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+    c->Pump(5);
+    ASSERT_EQ(Cleared(1), 1u);
+  }
+  // A level-1 pet joins the team; its slot.
+  std::uint32_t WeakSlot() {
+    Gm("addpet 4 1");
+    if (!c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC)) return 0;
+    c->Pump(5);
+    for (const StoredPet& p : PetStore(harness->Server().Context().db).List(role, PetStore::kTeam)) {
+      if (p.pos != strong && p.info.level() == 1) return p.pos;
+    }
+    return 0;
   }
 
   std::unique_ptr<LocalServerHarness> harness;
@@ -217,6 +241,58 @@ TEST_F(RuneTowerFeatureTest, ACancelEndsTheRunAndTheRoleGoesBack) {
   EXPECT_EQ(back->nextsceneid(), startScene);
   EXPECT_FALSE(RunStored());
   EXPECT_EQ(Cleared(1), 0u);
+}
+
+TEST_F(RuneTowerFeatureTest, ALostBattleEndsTheRunAndStoresNothing) {
+  ClearLayer1();
+  const std::uint32_t weak = WeakSlot();
+  ASSERT_NE(weak, 0u);
+  const std::uint32_t held = Held(kDropItem);
+  const std::size_t runes = Runes();
+  c->Send(MSG_RUNETOWER_FIGHT_REQ, FightReq(kLayer2, PetStore::kTeam, weak));
+  ASSERT_TRUE(c->WaitFor<pb::MsgRuneTowerFightRes>(MSG_RUNETOWER_FIGHT_RES));
+  ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  const auto lost = FightGuard(1);
+  ASSERT_TRUE(lost);
+  EXPECT_FALSE(lost->iswin()) << "the starter against layer 2's guard";
+  const auto back = c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->nextsceneid(), startScene);
+  c->Pump(5);
+  EXPECT_FALSE(RunStored());
+  EXPECT_EQ(Cleared(1), 1u) << "layer 2 is not stored cleared";
+  EXPECT_EQ(Held(kDropItem), held);
+  EXPECT_EQ(Runes(), runes);
+  EXPECT_EQ(RoleScene(), startScene);
+  Continue(false);
+  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_CONTINUE_FIGHT_RES)) << "the run is over";
+}
+
+TEST_F(RuneTowerFeatureTest, AnotherRolesPetNeverFights) {
+  while (c->Unread(MSG_SCENE_CHANGE) > 0) (void)c->WaitForFrame(MSG_SCENE_CHANGE);
+  auto other = harness->NewClient();
+  ASSERT_TRUE(other->Play("device-other", "Bystander"));
+  const auto who = harness->Server().Context().roles.FindByName("Bystander");
+  ASSERT_TRUE(who);
+  PetStore pets(harness->Server().Context().db);
+  for (int i = 0; i < 3; ++i) {
+    other->SendGm("addpet 4 10");
+    ASSERT_TRUE(other->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
+  }
+  other->Pump(5);
+  // A slot that holds a pet of the other role and none of this one.
+  std::optional<std::pair<std::uint32_t, std::uint32_t>> foreign;
+  for (const std::uint32_t box : {PetStore::kTeam, PetStore::kBag}) {
+    for (const StoredPet& p : pets.List(who->dbid, box)) {
+      if (!pets.At(role, box, p.pos)) foreign = std::pair{box, p.pos};
+    }
+  }
+  ASSERT_TRUE(foreign) << "the other role holds a slot this one does not";
+  c->Send(MSG_RUNETOWER_FIGHT_REQ, FightReq(kLayer1, foreign->first, foreign->second));
+  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_FIGHT_RES));
+  EXPECT_FALSE(RunStored());
+  EXPECT_EQ(c->Unread(MSG_SCENE_CHANGE), 0u);
+  EXPECT_EQ(RoleScene(), startScene);
 }
 
 }  // namespace rune_tower_feature_test

@@ -90,6 +90,8 @@ struct ServerContext {
   std::int64_t Today() const {
     return (static_cast<std::int64_t>(clock.Now()) + options.timeZoneSeconds) / 86400;
   }
+  // Today's week day there, 0 Sunday to 6 Saturday (day 0 of 1970 was a Thursday).
+  std::uint32_t WeekDay() const { return static_cast<std::uint32_t>(((Today() % 7) + 7 + 4) % 7); }
   // Adds the onSecond step that raises onDayChange when Today() moves on.
   void WatchDayChange() {
     onSecond.push_back([this, last = Today()]() mutable {

@@ -6,15 +6,18 @@
 Session::Session(std::uint32_t id_, Listener listener_, Writer writer_, Closer closer_)
     : id(id_), listener(listener_), writer(std::move(writer_)), closer(std::move(closer_)) {}
 
-std::optional<std::vector<std::uint8_t>> Session::FrameOf(MsgTypes type, const google::protobuf::Message& record) {
+Session::Frame Session::FrameOf(MsgTypes type, const google::protobuf::Message& record) {
   std::int32_t len = 0;
   auto frame = ProtocolTools::ToByteArray(type, record, len);
-  if (!frame) ELOG_ERROR("localserver: message {} of {} bytes is too long to send", static_cast<std::uint32_t>(type), len);
-  return frame;
+  if (!frame) {
+    ELOG_ERROR("localserver: message {} of {} bytes is too long to send", static_cast<std::uint32_t>(type), len);
+    return nullptr;
+  }
+  return std::make_shared<const std::vector<std::uint8_t>>(std::move(*frame));
 }
 
 void Session::Send(MsgTypes type, const google::protobuf::Message& record) {
-  if (auto frame = FrameOf(type, record)) writer(std::move(*frame));
+  if (auto frame = FrameOf(type, record)) writer(std::move(frame));
 }
 
 void Session::Close() { closer(); }

@@ -4,6 +4,7 @@
 // used on the game server's I/O thread only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@ class Session {
  public:
   enum class Listener { Login, Gate };
   enum class State { Connected, Verified, InWorld };
+  // One encoded frame; a line sent to many sessions is one buffer they all queue.
+  using Frame = std::shared_ptr<const std::vector<std::uint8_t>>;
   // Queues a whole frame for writing; closes the connection.
-  using Writer = std::function<void(std::vector<std::uint8_t> frame)>;
+  using Writer = std::function<void(Frame frame)>;
   using Closer = std::function<void()>;
 
   Session(std::uint32_t id, Listener listener, Writer writer, Closer closer);
@@ -26,8 +29,8 @@ class Session {
   void Send(MsgTypes type, const google::protobuf::Message& record);
   // The frame of a record, for sending the same one to many sessions; none (logged) when the
   // record is too long for a frame.
-  static std::optional<std::vector<std::uint8_t>> FrameOf(MsgTypes type, const google::protobuf::Message& record);
-  void SendFrame(std::vector<std::uint8_t> frame) { writer(std::move(frame)); }
+  static Frame FrameOf(MsgTypes type, const google::protobuf::Message& record);
+  void SendFrame(Frame frame) { writer(std::move(frame)); }
   void Close();
 
   std::uint32_t Id() const { return id; }

@@ -74,13 +74,13 @@ std::size_t SessionRegistry::SendToAll(MsgTypes type, const google::protobuf::Me
   const auto inWorld = [](const std::shared_ptr<Session>& s) { return s->state == Session::State::InWorld; };
   const auto first = std::find_if(sessions.begin(), sessions.end(), inWorld);
   if (first == sessions.end()) return 0;
-  // Encoded once; each connection queues its own copy. Queuing never ends a connection at once,
-  // so the array stays as it is during the walk.
+  // Encoded once; every connection queues the same buffer. Queuing never ends a connection at
+  // once, so the array stays as it is during the walk.
   const auto frame = Session::FrameOf(type, record);
   std::size_t n = 0;
   for (auto it = first; it != sessions.end(); ++it) {
     if (!inWorld(*it)) continue;
-    if (frame) (*it)->SendFrame(*frame);
+    if (frame) (*it)->SendFrame(frame);
     ++n;
   }
   return n;

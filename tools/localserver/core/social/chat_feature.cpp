@@ -1,6 +1,7 @@
 #include "tools/localserver/core/social/chat_feature.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -110,12 +111,33 @@ class ChatStore {
     auto lock = db.Lock();
     if (held.empty()) return;
     ServerDb::Transaction tx(db);
-    std::vector<Scope> scopes;
+    // Per scope its held lines; a line with 50 newer ones of its scope held would be trimmed at
+    // once, so it is never written.
+    std::vector<std::pair<Scope, std::size_t>> scopes;
+    const auto find = [&scopes](const Scope& scope) {
+      return std::find_if(scopes.begin(), scopes.end(), [&scope](const auto& x) { return Same(x.first, scope); });
+    };
     for (const Held& h : held) {
-      Insert(h.scope, h.line);
-      if (std::none_of(scopes.begin(), scopes.end(), [&](const Scope& x) { return Same(x, h.scope); })) scopes.push_back(h.scope);
+      if (const auto it = find(h.scope); it != scopes.end()) {
+        ++it->second;
+      } else {
+        scopes.emplace_back(h.scope, 1);
+      }
     }
-    for (const Scope& scope : scopes) Trim(scope);
+    std::vector<const Held*> kept;
+    for (const Held& h : held) {
+      std::size_t& left = find(h.scope)->second;
+      if (left-- <= kMaxHistory) kept.push_back(&h);
+    }
+    // Several rows a statement: each statement's own cost (the id sequence's update among it)
+    // outweighs a row's.
+    for (std::size_t at = 0; at < kept.size(); at += kRowsPerInsert) {
+      const std::size_t n = std::min(kRowsPerInsert, kept.size() - at);
+      Stmt s(db, InsertSql(n).c_str());
+      for (std::size_t i = 0; i < n; ++i) Bind(s, static_cast<int>(i * 5), kept[at + i]->scope, kept[at + i]->line);
+      s.Run();
+    }
+    for (const auto& scope : scopes) Trim(scope.first);
     tx.Commit();
     held.clear();
   }
@@ -140,16 +162,19 @@ class ChatStore {
     s.Run();
   }
 
-  // The history a role sees, oldest first: the open channels, its guild's and the last 50 lines
-  // of its conversations (each channel's history bounded alike, whatever the partners).
+  // The history a role sees, oldest first: the open channels, its guild's and its conversations
+  // with its recent contacts, each conversation's last 50 as the client keeps them. The contacts
+  // bound the partners (at most 20), so the push stays bounded however many a role talked with.
   std::vector<pb::MsgTalkContent> History(std::uint64_t role, std::uint64_t guild) {
     auto lock = db.Lock();
     Flush();
     Stmt s(db,
            "SELECT line FROM chat_lines WHERE (channel IN (5, 6) AND scope_a = 0)"
-           " OR (channel = 4 AND scope_a = ? AND ? <> 0) OR id IN (SELECT id FROM chat_lines WHERE channel = 1"
-           " AND (scope_a = ? OR scope_b = ?) ORDER BY id DESC LIMIT ?) ORDER BY id");
-    s.Bind(1, Id(guild)).Bind(2, Id(guild)).Bind(3, Id(role)).Bind(4, Id(role)).Bind(5, static_cast<std::int64_t>(kMaxHistory));
+           " OR (channel = 4 AND scope_a = ? AND ? <> 0) OR (channel = 1 AND (scope_a = ? OR scope_b = ?)"
+           " AND (CASE WHEN scope_a = ? THEN scope_b ELSE scope_a END) IN"
+           " (SELECT partner FROM chat_contacts WHERE role = ? ORDER BY seq DESC LIMIT ?)) ORDER BY id");
+    s.Bind(1, Id(guild)).Bind(2, Id(guild)).Bind(3, Id(role)).Bind(4, Id(role)).Bind(5, Id(role)).Bind(6, Id(role));
+    s.Bind(7, static_cast<std::int64_t>(kMaxContacts));
     std::vector<pb::MsgTalkContent> lines;
     while (s.Step()) {
       pb::MsgTalkContent line;
@@ -268,10 +293,27 @@ class ChatStore {
   static constexpr std::int64_t kIdBlock = 256;
 
   void Insert(const Scope& scope, const pb::MsgTalkContent& line) {
-    Stmt s(db, "INSERT INTO chat_lines (id, channel, scope_a, scope_b, line) VALUES (?, ?, ?, ?, ?)");
-    s.Bind(1, ParseId(line.chatid())).Bind(2, static_cast<std::int64_t>(scope.channel)).Bind(3, Id(scope.a)).Bind(4, Id(scope.b));
-    s.Bind(5, StoredRecord::Write(line));
+    Stmt s(db, InsertSql(1).c_str());
+    Bind(s, 0, scope, line);
     s.Run();
+  }
+
+  static constexpr std::size_t kRowsPerInsert = 16;
+  // The insert of n rows (1 to kRowsPerInsert), its five values a row.
+  static const std::string& InsertSql(std::size_t n) {
+    static const auto texts = [] {
+      std::array<std::string, kRowsPerInsert + 1> t;
+      for (std::size_t k = 1; k <= kRowsPerInsert; ++k) {
+        t[k] = "INSERT INTO chat_lines (id, channel, scope_a, scope_b, line) VALUES (?, ?, ?, ?, ?)";
+        for (std::size_t i = 1; i < k; ++i) t[k] += ", (?, ?, ?, ?, ?)";
+      }
+      return t;
+    }();
+    return texts[n];
+  }
+  static void Bind(Stmt& s, int base, const Scope& scope, const pb::MsgTalkContent& line) {
+    s.Bind(base + 1, ParseId(line.chatid())).Bind(base + 2, static_cast<std::int64_t>(scope.channel));
+    s.Bind(base + 3, Id(scope.a)).Bind(base + 4, Id(scope.b)).Bind(base + 5, StoredRecord::Write(line));
   }
 
   void Trim(const Scope& scope) {
@@ -449,11 +491,12 @@ class Chat final : public ServerChat {
     }
     lastLine[role] = now;
 
+    // The line passes from the push to the answer instead of being copied into each.
     pb::MsgTalkMsgSync sync;
-    *sync.add_msgcontents() = line;
+    sync.add_msgcontents()->Swap(&line);
     Publish(scope, hearers, MSG_TALK_MSG_SYNC, sync);
     pb::MsgTalkSendMsgRes res;
-    *res.mutable_talkcontent() = line;
+    res.mutable_talkcontent()->Swap(sync.mutable_msgcontents(0));
     session.Send(MSG_TALK_SEND_MSG_RES, res);
     if (world) PushInfo(session);
   }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -241,21 +242,70 @@ TEST_F(ChatFeatureTest, HeldLinesAreStoredWithinTheSecondAndAtAStopAndIdsNeverRe
   EXPECT_GT(send("five"), four);
 }
 
-// The history of a role's conversations is bounded as each channel's is: its last 50 lines,
-// however many partners they are spread over.
-TEST_F(ChatFeatureTest, TheWhisperHistoryOnEntryHoldsTheLast50LinesOfAllConversations) {
-  MakeFriends(a, b);
+// More held lines than a channel keeps: whatever the batches (a full hold, the second's write, the
+// stop), the file and the history hold the channel's last 50 lines in order, each with its own id.
+TEST_F(ChatFeatureTest, HeldLinesPastTheChannelsFiftyKeepTheLastFiftyInOrder) {
   std::vector<std::string> sent;
-  for (int i = 1; i <= 60; ++i) {
+  std::vector<std::int64_t> ids;
+  const auto send = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      clock.Step(3);
+      const std::string text = "line " + std::to_string(sent.size() + 1);
+      a->Send(MSG_TALK_SEND_MSG_REQ, Text(pb::eCCT_ThisServer, text));
+      const auto res = a->WaitFor<pb::MsgTalkSendMsgRes>(MSG_TALK_SEND_MSG_RES);
+      ASSERT_TRUE(res) << text;
+      sent.push_back(text);
+      ids.push_back(std::stoll(res->talkcontent().chatid()));
+    }
+  };
+  const auto expectLast50 = [&](const char* when, const std::string& reader) {
+    EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM chat_lines WHERE channel = 5"), 50) << when;
+    EXPECT_EQ(Count(harness, "SELECT MIN(id) FROM chat_lines WHERE channel = 5"), ids[ids.size() - 50]) << when;
+    EXPECT_EQ(Count(harness, "SELECT MAX(id) FROM chat_lines WHERE channel = 5"), ids.back()) << when;
+    Role c = Enter(harness, reader);
+    EXPECT_EQ(Texts(Drain<pb::MsgTalkMsgSync>(*c.client, MSG_TALK_MSG_SYNC)), std::vector<std::string>(sent.end() - 50, sent.end())) << when;
+  };
+  send(70);
+  harness.Server().Game().RunSecond();
+  expectLast50("after a full hold and the second's write", "Cara");
+  send(60);
+  harness.Restart();
+  a = Enter(harness, "Anna");
+  expectLast50("after the stop", "Dora");
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()) && std::adjacent_find(ids.begin(), ids.end()) == ids.end());
+}
+
+// On entry a role gets its conversations with its recent contacts, each with its own last 50 (as
+// the client keeps them); a partner no longer among the contacts sends nothing.
+TEST_F(ChatFeatureTest, TheWhisperHistoryOnEntryHoldsTheLast50OfEachConversationWithTheContacts) {
+  MakeFriends(a, b);
+  std::vector<std::string> withBen;
+  std::vector<std::string> all;
+  for (int i = 1; i <= 65; ++i) {
     clock.Step(3);
-    const std::string text = "w" + std::to_string(i);
-    a->Send(MSG_TALK_SEND_MSG_REQ, Text(pb::eCCT_Whipser, text, i % 2 == 0 ? b.id : a.id));
+    const bool self = i % 13 == 0;
+    const std::string text = (self ? "self" : "w") + std::to_string(i);
+    a->Send(MSG_TALK_SEND_MSG_REQ, Text(pb::eCCT_Whipser, text, self ? a.id : b.id));
     ASSERT_TRUE(a->WaitFor<pb::MsgTalkSendMsgRes>(MSG_TALK_SEND_MSG_RES)) << text;
-    sent.push_back(text);
+    all.push_back(text);
+    if (!self) withBen.push_back(text);
   }
-  EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM chat_lines WHERE channel = 1"), 60) << "each conversation keeps its own 50";
+  ASSERT_EQ(withBen.size(), 60u);
+  // Ben's first ten lines are the ones his conversation trimmed.
+  std::vector<std::string> kept;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(kept),
+               [&withBen](const std::string& t) { return std::find(withBen.begin(), withBen.begin() + 10, t) == withBen.begin() + 10; });
+  ASSERT_EQ(kept.size(), 55u);
   Role again = Enter(harness, "Anna");
-  EXPECT_EQ(Texts(Drain<pb::MsgTalkMsgSync>(*again.client, MSG_TALK_MSG_SYNC)), std::vector<std::string>(sent.begin() + 10, sent.end()));
+  EXPECT_EQ(Texts(Drain<pb::MsgTalkMsgSync>(*again.client, MSG_TALK_MSG_SYNC)), kept);
+
+  again->Send(MSG_TALK_CLEAR_LEAST_USER_REQ, pb::MsgTalkClearLeastUserReq());
+  ASSERT_TRUE(again->WaitFor<pb::MsgTalkClearLeastUserRes>(MSG_TALK_CLEAR_LEAST_USER_RES));
+  Role cleared = Enter(harness, "Anna");
+  EXPECT_EQ(Texts(Drain<pb::MsgTalkMsgSync>(*cleared.client, MSG_TALK_MSG_SYNC)), std::vector<std::string>{}) << "no contacts, no conversations";
+  Role ben = Enter(harness, "Ben");
+  EXPECT_EQ(Texts(Drain<pb::MsgTalkMsgSync>(*ben.client, MSG_TALK_MSG_SYNC)), std::vector<std::string>(withBen.begin() + 10, withBen.end()))
+      << "Anna is still among Ben's contacts";
 }
 
 TEST_F(ChatFeatureTest, RefusedLinesReachNobody) {

@@ -8,7 +8,6 @@
 
 #include "net/protocol_tools.h"
 #include "proto/currency.pb.h"
-#include "proto/gm_command.pb.h"
 #include "proto/item.pb.h"
 #include "proto/mail.pb.h"
 #include "tools/localserver/testing/server_harness.h"
@@ -42,9 +41,7 @@ struct Role {
   ScriptClient* operator->() { return client.get(); }
 
   void Gm(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    client->Send(MSG_GM_COMMAND, gm);
+    client->SendGm(line);
     client->Pump();
   }
   std::int64_t Gold(LocalServerHarness& h) const {

@@ -77,9 +77,7 @@ class WalkBoundTest : public ::testing::Test {
   }
   // Waits until the server has handled everything sent before.
   void RoundTrip() {
-    while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
-    client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-    ASSERT_TRUE(client->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
+    ASSERT_TRUE(client->RoundTrip());
   }
   engine::Vector3 Stored() {
     const auto role = harness.Server().Roles().FindRole(client->LastCredentials()->accountId, 1);

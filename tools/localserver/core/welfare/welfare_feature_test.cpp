@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "proto/gm_command.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/msg_types.h"
 #include "proto/player.pb.h"
@@ -40,14 +39,10 @@ class WelfareFeatureTest : public ::testing::Test {
     return c;
   }
   void RoundTrip() {
-    while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC);
-    client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-    ASSERT_TRUE(client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC).has_value());
+    ASSERT_TRUE(client->RoundTrip());
   }
   void Command(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    client->Send(MSG_GM_COMMAND, gm);
+    client->SendGm(line);
     RoundTrip();
   }
   // The last record of the type that arrived since the previous call, none when none did.

@@ -40,31 +40,20 @@ class DailyFeatureTest : public ::testing::Test {
     role = self->dbid();
   }
   void RoundTrip() {
-    while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC);
-    client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-    ASSERT_TRUE(client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC).has_value());
+    ASSERT_TRUE(client->RoundTrip());
   }
   void Gm(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    client->Send(MSG_GM_COMMAND, gm);
+    client->SendGm(line);
     RoundTrip();
   }
   // Every record of the type that arrived since the previous call.
   template <class T>
   std::vector<T> All(MsgTypes type) {
-    RoundTrip();
-    std::vector<T> all;
-    while (client->Unread(type) > 0) {
-      if (auto r = client->WaitFor<T>(type)) all.push_back(*r);
-    }
-    return all;
+    return client->TakeAll<T>(type);
   }
   template <class T>
   std::optional<T> Last(MsgTypes type) {
-    auto all = All<T>(type);
-    if (all.empty()) return std::nullopt;
-    return all.back();
+    return client->TakeLast<T>(type);
   }
   static std::optional<pb::DailyMsgInfo> TaskIn(const pb::DailyTaskSync& sync, std::uint32_t id) {
     for (const auto& t : sync.dailyinfo()) {

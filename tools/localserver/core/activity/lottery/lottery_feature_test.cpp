@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "proto/currency.pb.h"
-#include "proto/gm_command.pb.h"
 #include "proto/item.pb.h"
 #include "proto/lottery.pb.h"
 #include "proto/msg_types.h"
@@ -49,9 +48,7 @@ class LotteryFeatureTest : public ::testing::Test {
     card = LastCard();
   }
   void Gm(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    client->Send(MSG_GM_COMMAND, gm);
+    client->SendGm(line);
     client->Pump();
   }
   void Set(std::uint32_t currency, std::uint64_t n) {

@@ -11,7 +11,6 @@
 
 #include "proto/currency.pb.h"
 #include "proto/fatigue.pb.h"
-#include "proto/gm_command.pb.h"
 #include "proto/item.pb.h"
 #include "proto/player.pb.h"
 #include "proto/msg_types.h"
@@ -42,16 +41,12 @@ class StaminaFeatureTest : public ::testing::Test {
     ASSERT_TRUE(client->WaitFor<pb::MsgFatigueTimeFreshSync>(MSG_FATIGUE_TIME_FRESH_SYNC).has_value());
   }
   void Command(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    client->Send(MSG_GM_COMMAND, gm);
+    client->SendGm(line);
     // Handled before the clock moves on.
     RoundTrip();
   }
   void RoundTrip() {
-    while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC);
-    client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-    ASSERT_TRUE(client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC).has_value());
+    ASSERT_TRUE(client->RoundTrip());
   }
   // The last record of the type that arrived since the previous call, none when none did.
   template <class T>

@@ -47,9 +47,7 @@ class DropTest : public ::testing::Test {
   }
   // Everything the server sent before a heartbeat's answer, read into the drop's state and the bag.
   void RoundTrip() {
-    while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC);
-    client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-    ASSERT_TRUE(client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC).has_value());
+    ASSERT_TRUE(client->RoundTrip());
     while (client->Unread(MSG_DROPITEM_STATUS_SYNC) > 0) visible = client->WaitFor<pb::MsgDropItemStatusSync>(MSG_DROPITEM_STATUS_SYNC)->isvisible();
     while (client->Unread(MSG_ITEM_SYNC) > 0) {
       const auto sync = client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);

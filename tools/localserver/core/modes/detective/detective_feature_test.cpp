@@ -9,7 +9,6 @@
 #include "config/tables/detective_config.h"
 #include "proto/currency.pb.h"
 #include "proto/detective.pb.h"
-#include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "tools/localserver/core/server/server_tables.h"
@@ -41,9 +40,7 @@ class DetectiveTest : public ::testing::Test {
   }
 
   void Gm(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    c->Send(MSG_GM_COMMAND, gm);
+    c->SendGm(line);
   }
   std::uint32_t PetsOf(std::uint32_t cfgId) {
     const auto* row = quests.Get<uint32_t, DetectiveQuestConfig>("detective").Find(cfgId);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "proto/fight.pb.h"
-#include "proto/gm_command.pb.h"
 #include "proto/gold_zone.pb.h"
 #include "proto/item.pb.h"
 #include "proto/msg_types.h"
@@ -38,9 +37,7 @@ class GoldZoneTest : public ::testing::Test {
     c->Pump(5);
   }
   void Gm(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    c->Send(MSG_GM_COMMAND, gm);
+    c->SendGm(line);
   }
   bool Answered(MsgTypes type) {
     while (c->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)c->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);

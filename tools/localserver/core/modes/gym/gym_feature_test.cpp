@@ -7,7 +7,6 @@
 
 #include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
-#include "proto/gm_command.pb.h"
 #include "proto/gym.pb.h"
 #include "proto/msg_types.h"
 #include "proto/npc.pb.h"
@@ -44,9 +43,7 @@ class GymTest : public ::testing::Test {
   }
   virtual void Configure(LocalServerOptions&) {}
   void Gm(const std::string& line) {
-    pb::GMCommandMsg gm;
-    gm.set_gmcommand(line);
-    c->Send(MSG_GM_COMMAND, gm);
+    c->SendGm(line);
   }
   // Whether an answer of that type came before a heartbeat's answer.
   bool Answered(MsgTypes type) {

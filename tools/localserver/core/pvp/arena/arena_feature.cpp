@@ -11,7 +11,11 @@
 #include "engine/log/log.h"
 #include "proto/msg_types.h"
 #include "tools/localserver/core/battle/battle_store.h"
+#include "tools/localserver/core/mainui/common_reward_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
+#include "tools/localserver/core/proxy_player/wanderer_store.h"
+#include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/role/role_store.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
@@ -53,6 +57,10 @@ void ArenaStore::AddMigrations(ServerDb& db) {
                   " winner INTEGER NOT NULL, loser INTEGER NOT NULL, time INTEGER NOT NULL, other INTEGER NOT NULL);"
                   "CREATE INDEX IF NOT EXISTS arena_reports_role ON arena_reports (role, id);");
   db.AddMigration("arena", 2, "CREATE TABLE IF NOT EXISTS arena_fights (role INTEGER PRIMARY KEY, rival INTEGER NOT NULL);");
+  db.AddMigration("arena", 3,
+                  "CREATE TABLE IF NOT EXISTS arena_weekly (role INTEGER NOT NULL, week INTEGER NOT NULL, grade_id INTEGER NOT NULL,"
+                  " announced INTEGER NOT NULL, PRIMARY KEY (role, week));"
+                  "CREATE TABLE IF NOT EXISTS arena_weeks (id INTEGER PRIMARY KEY CHECK (id = 1), settled INTEGER NOT NULL);");
 }
 
 namespace {
@@ -101,6 +109,25 @@ void ArenaStore::Put(std::uint64_t role, const Role& r) {
   s.Bind(9, std::int64_t{r.attacks}).Bind(10, std::int64_t{r.defences}).Bind(11, std::int64_t{r.wins});
   s.Bind(12, std::int64_t{r.streak});
   s.Run();
+}
+
+void ArenaStore::MoveToBottom(std::uint64_t role) {
+  auto lock = db.Lock();
+  const std::optional<Role> r = Get(role);
+  if (!r) return;
+  const std::uint32_t last = LastPlace();
+  if (r->place == last) return;
+  // Through a free place, so the unique places never clash on the way.
+  const auto placeRole = [this, role](std::uint32_t place) {
+    Stmt s(db, "UPDATE arena_roles SET place = ? WHERE role = ?");
+    s.Bind(1, std::int64_t{place}).Bind(2, ArenaId(role)).Run();
+  };
+  placeRole(last + 1);
+  for (std::uint32_t p = r->place + 1; p <= last; ++p) {
+    Stmt s(db, "UPDATE arena_roles SET place = place - 1 WHERE place = ?");
+    s.Bind(1, std::int64_t{p}).Run();
+  }
+  placeRole(last);
 }
 
 std::uint32_t ArenaStore::LastPlace() {
@@ -284,8 +311,128 @@ std::vector<std::uint64_t> ArenaStore::Fighters() {
   return roles;
 }
 
-ServerArena::ServerArena(ServerContext& ctx_, ServerPets& pets_, ServerCurrency& currency_, ServerVip& vip_, BattleRoad& road_)
-    : ctx(ctx_), pets(pets_), currency(currency_), vip(vip_), road(road_), store(ctx_.db) {}
+ServerArena::ServerArena(ServerContext& ctx_, ServerPets& pets_, ServerCurrency& currency_, ServerVip& vip_, BattleRoad& road_,
+                         RewardGrants& grants_)
+    : ctx(ctx_), pets(pets_), currency(currency_), vip(vip_), road(road_), grants(grants_), store(ctx_.db) {}
+
+std::int64_t ServerArena::Week() const { return (ctx.Today() + kArenaWeekdayOfDayZero) / 7; }
+
+std::vector<RewardItem> ServerArena::WeeklyRewards(const ArenaGradeConfig& row) {
+  std::vector<RewardItem> rewards;
+  if (row.Pet != 0) rewards.emplace_back(eRewardItemType::eRTT_Pet, row.Pet, 1u, 0u);
+  if (row.Diamond != 0) rewards.emplace_back(eRewardItemType::eRTT_Diamond, 0u, row.Diamond, 0u);
+  if (row.Gold != 0) rewards.emplace_back(eRewardItemType::eRTT_Gold, 0u, row.Gold, 0u);
+  if (row.StoreCredit != 0) rewards.emplace_back(eRewardItemType::eRTT_ArenaPoint, 0u, row.StoreCredit, 0u);
+  return rewards;
+}
+
+void ServerArena::SettleWeek() {
+  auto lock = ctx.db.Lock();
+  const std::int64_t ended = Week() - 1;
+  std::optional<std::int64_t> settled;
+  {
+    Stmt s(ctx.db, "SELECT settled FROM arena_weeks WHERE id = 1");
+    if (s.Step()) settled = s.Int(0);
+  }
+  if (!settled) {
+    // A new ladder owes nothing for the weeks before it.
+    Stmt s(ctx.db, "INSERT INTO arena_weeks (id, settled) VALUES (1, ?)");
+    s.Bind(1, ended).Run();
+    return;
+  }
+  if (*settled >= ended) return;
+  const ConfigTable<uint32_t, ArenaGradeConfig>* rows = nullptr;
+  try {
+    rows = &ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade");
+  } catch (const std::exception& e) {
+    ELOG_WARN("localserver: arena weekly rewards without a grade table: {}", e.what());
+  }
+  std::uint32_t lastId = 0;
+  if (rows != nullptr) {
+    for (const auto& [id, row] : *rows) lastId = id;
+  }
+  WandererStore wanderers(ctx.db);
+  for (const auto& [role, state] : store.Top(store.LastPlace())) {
+    if (rows == nullptr || wanderers.Find(role)) continue;
+    const std::uint32_t gradeId = ArenaGradeIdOfPlace(*rows, state.place, lastId);
+    const auto* row = rows->Find(gradeId);
+    if (row == nullptr || !*row) continue;
+    Session* online = ctx.sessions.FindByRole(role);
+    // The record and the grant stand or fall together; a role recorded for the week is skipped.
+    ServerDb::Transaction tx(ctx.db);
+    Stmt s(ctx.db, "INSERT INTO arena_weekly (role, week, grade_id, announced) VALUES (?, ?, ?, 0)");
+    s.Bind(1, ArenaId(role)).Bind(2, ended).Bind(3, std::int64_t{gradeId});
+    if (!s.Run()) continue;
+    if (const auto refusal = grants.GrantRewards(role, WeeklyRewards(**row), "arena weekly reward", online)) {
+      ELOG_WARN("localserver: arena weekly reward of role {} refused: {}", role, *refusal);
+      continue;
+    }
+    tx.Commit();
+    if (online != nullptr) AnnounceWeekly(*online);
+  }
+  Stmt done(ctx.db, "UPDATE arena_weeks SET settled = ? WHERE id = 1");
+  done.Bind(1, ended).Run();
+}
+
+void ServerArena::MakeReady(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  {
+    ServerDb::Transaction tx(ctx.db);
+    State(role);
+    store.MoveToBottom(role);
+    ArenaStore::Role r = State(role);
+    r.invites = std::max(r.invites, Constant("Arena_AutoAddMaxArenaInvite", kArenaDefaultMaxInvites));
+    r.nextInvite = 0;
+    store.Put(role, r);
+    // The best places above with a defence team to fight, so that any of them can be challenged.
+    std::vector<ArenaStore::Rival> rivals;
+    for (std::uint32_t p = 1; p < r.place && rivals.size() < kRivalCount; ++p) {
+      const std::uint64_t rival = store.AtPlace(p);
+      if (rival != 0 && rival != role && !DefencePets(rival).empty()) rivals.push_back({rival, false});
+    }
+    store.SetRivals(role, rivals);
+    // Each team that holds no pet able to fight gets the first team pet that is not an egg.
+    std::optional<std::uint64_t> first;
+    for (const StoredPet& pet : PetStore(ctx.db).List(role, PetStore::kTeam)) {
+      if (!pet.info.isegg()) {
+        first = pet.info.petobjid();
+        break;
+      }
+    }
+    for (const std::uint32_t team : {std::uint32_t{pb::ePAPTT_Attack}, std::uint32_t{pb::ePAPTT_Defend}}) {
+      const std::vector<std::uint64_t> ids = store.Team(role, team);
+      const bool fights = std::any_of(ids.begin(), ids.end(), [this, role](std::uint64_t id) {
+        const auto held = pets.FindPet(role, id);
+        return held && !held->info.isegg();
+      });
+      if (!fights && first) store.SetTeam(role, team, {*first});
+    }
+    tx.Commit();
+  }
+  PushInfo(session);
+  PushTeams(session);
+  PushRivals(session);
+}
+
+void ServerArena::AnnounceWeekly(Session& session) {
+  auto lock = ctx.db.Lock();
+  std::vector<std::pair<std::int64_t, std::uint32_t>> due;
+  {
+    Stmt s(ctx.db, "SELECT week, grade_id FROM arena_weekly WHERE role = ? AND announced = 0 ORDER BY week");
+    s.Bind(1, ArenaId(session.roleDbid));
+    while (s.Step()) due.emplace_back(s.Int(0), ArenaU32(s.Int(1)));
+  }
+  for (const auto& [week, gradeId] : due) {
+    Stmt mark(ctx.db, "UPDATE arena_weekly SET announced = 1 WHERE role = ? AND week = ?");
+    mark.Bind(1, ArenaId(session.roleDbid)).Bind(2, week).Run();
+    try {
+      const auto* row = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade").Find(gradeId);
+      if (row != nullptr && *row) SendCommonReward(session, 0, WeeklyRewards(**row));
+    } catch (const std::exception& e) {
+      ELOG_WARN("localserver: arena weekly reward of role {} not announced: {}", session.roleDbid, e.what());
+    }
+  }
+}
 
 std::uint32_t ServerArena::Constant(const char* key, std::uint32_t fallback) {
   try {
@@ -491,6 +638,8 @@ void ServerArena::EnterWorld(Session& session) {
   const std::uint64_t role = session.roleDbid;
   PlaceDemoRivals();
   const ArenaStore::Role r = State(role);
+  SettleWeek();
+  AnnounceWeekly(session);
   if (store.Rivals(role).empty()) store.SetRivals(role, Draw(role, r.place, true));
   PushInfo(session);
   PushTeams(session);
@@ -831,9 +980,10 @@ std::function<void()> ServerArena::Ended(Session& session, const NpcBattleEnd& e
 }
 
 ServerArena& RegisterArenaFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency, ServerVip& vip, BattleRoad& battles,
-                                  ServerProxyPlayers& players) {
+                                  ServerProxyPlayers& players, RewardGrants& grants) {
   ArenaStore::AddMigrations(ctx.db);
-  auto& arena = ctx.Keep<ServerArena>(ctx, pets, currency, vip, battles);
+  auto& arena = ctx.Keep<ServerArena>(ctx, pets, currency, vip, battles, grants);
+  ctx.onDayChange.push_back([&arena](std::int64_t) { arena.SettleWeek(); });
   if (ctx.options.demoArena && ctx.options.wanderers > 0) arena.demo = &players;
   ctx.onEnterWorld.push_back([&arena](Session& s) { arena.EnterWorld(s); });
   battles.onNpcEnd[ServerArena::kRoomArena] = [&arena](Session& s, const NpcBattleEnd& end) { return arena.Ended(s, end); };
@@ -841,6 +991,10 @@ ServerArena& RegisterArenaFeature(ServerContext& ctx, ServerPets& pets, ServerCu
     const std::vector<std::uint64_t> defence = arena.Store().Team(role, pb::ePAPTT_Defend);
     if (std::find(defence.begin(), defence.end(), pet.petobjid()) != defence.end()) return "it stands in the arena defence team";
     return std::nullopt;
+  });
+  ctx.devCommands.Add("arena", "arena ready", Needs::InWorld, [&arena](Session& session, const DevCommands::Args& args) {
+    if (args.size() != 1 || args[0] != "ready") throw DevCommandError("arena ready");
+    arena.MakeReady(session);
   });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgArenaRankListReq>(L::Gate, MSG_ARENA_RANK_LIST_REQ, Needs::InWorld,

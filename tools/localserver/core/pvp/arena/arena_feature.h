@@ -7,17 +7,23 @@
 // rival's defence team played by the server. A win over a rival above swaps the two places; both
 // roles get a report and the loser's defeat list gains the winner, in one transaction. A battle
 // under way (the referee keeps it across a stop) is stored with the invitation it took and
-// settled in its end's transaction, so a stop never loses its result nor lets it count twice. Defence pets may not be given up. Runs on the game server's I/O thread.
+// settled in its end's transaction, so a stop never loses its result nor lets it count twice. Defence pets may not be given up.
+// At the week's turn (Sunday in the server clock's zone) each role's grade row of its place grants
+// its weekly rewards once, recorded per role and week with the grant in one transaction; a role
+// offline then sees the rewards announced on its next entry, and a server that was stopped over
+// the turn settles the week when it next runs. Runs on the game server's I/O thread.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "config/framework/reward_item.h"
 #include "proto/arena.pb.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 
+class ArenaGradeConfig;
 class ServerCurrency;
 class ServerProxyPlayers;
 class ServerVip;
@@ -58,6 +64,8 @@ class ArenaStore {
   };
   std::optional<Role> Get(std::uint64_t role);
   void Put(std::uint64_t role, const Role& state);
+  // The role to the last place, those below it one place up; nothing for a role not on it.
+  void MoveToBottom(std::uint64_t role);
   // The lowest place taken; 0 on an empty ladder.
   std::uint32_t LastPlace();
   // The role at a place; 0 when none.
@@ -97,6 +105,8 @@ class ArenaStore {
   ServerDb& db;
 };
 
+class RewardGrants;
+
 class ServerArena {
  public:
   static constexpr std::uint32_t kRoomArena = 3;
@@ -116,7 +126,7 @@ class ServerArena {
     kBattleRefused = 5,
   };
 
-  ServerArena(ServerContext& ctx_, ServerPets& pets_, ServerCurrency& currency_, ServerVip& vip_, BattleRoad& road_);
+  ServerArena(ServerContext& ctx_, ServerPets& pets_, ServerCurrency& currency_, ServerVip& vip_, BattleRoad& road_, RewardGrants& grants_);
 
   ArenaStore& Store() { return store; }
   // The wanderers that stand on the ladder as demo rivals; none, no demo rivals.
@@ -149,6 +159,20 @@ class ServerArena {
   std::uint32_t Constant(const char* key, std::uint32_t fallback);
   // The grade of a ladder place by the grade table; 0 without the table.
   std::uint32_t GradeOf(std::uint32_t place);
+  // The server's week number: weeks start on Sunday in the server clock's zone.
+  std::int64_t Week() const;
+  // Grants the weekly rewards of the last week ended when they are not granted yet; the roles in
+  // the world see them at once.
+  void SettleWeek();
+  // A role ready to challenge, for play files on a data folder of any age: the last place (every
+  // other stands above it), the invitations full, the best three places above with a defence
+  // team as its rivals, none beaten, and in a team that holds no pet able to fight the first team
+  // pet.
+  void MakeReady(Session& session);
+  // The weekly rewards granted and not announced yet, announced to the role.
+  void AnnounceWeekly(Session& session);
+  // The weekly rewards of a grade row: pet, diamonds, gold and arena store points.
+  static std::vector<RewardItem> WeeklyRewards(const ArenaGradeConfig& row);
 
  private:
   // A fight-back clears the winner's defeat entry once the battle stands.
@@ -174,9 +198,10 @@ class ServerArena {
   ServerCurrency& currency;
   ServerVip& vip;
   BattleRoad& road;
+  RewardGrants& grants;
   ArenaStore store;
   bool demoPlaced = false;
 };
 
 ServerArena& RegisterArenaFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency, ServerVip& vip, BattleRoad& battles,
-                                  ServerProxyPlayers& players);
+                                  ServerProxyPlayers& players, RewardGrants& grants);

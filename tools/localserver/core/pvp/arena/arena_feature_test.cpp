@@ -1,7 +1,7 @@
 // The arena on the local server with two script clients: a challenge fought on the referee that
 // swaps the places and reports to both, the invitation taken and refilled on the test clock, and
 // refusals (a slot outside the rival list, a foreign pet, a purchase past the day's limit) that
-// change nothing.
+// change nothing, and the weekly rewards of the week's turn granted once per role and week.
 #include "tools/localserver/core/pvp/arena/arena_feature.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/store_config.h"
 #include "proto/arena.pb.h"
+#include "proto/common_reward.pb.h"
 #include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/gm_command.pb.h"
@@ -369,3 +371,73 @@ TEST_F(ArenaTest, TheLadderNamesRolesWanderersAndEmptyPlaces) {
 }
 
 }  // namespace
+
+TEST_F(ArenaTest, TheWeekTurnGrantsEachRolesGradeRewardOnceAlsoOverARestart) {
+  const auto weekly = [this](const char* sql) {
+    ServerDb::Stmt s(harness.Server().Db(), sql);
+    return s.Step() ? s.Int(0) : -1;
+  };
+  // The diamonds of a reward push, 0 without them.
+  const auto diamonds = [](const pb::MsgCommonRewardInfoSync& sync) {
+    for (const auto& c : sync.currencyinfo()) {
+      if (c.currency() == static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond)) return c.cynumber();
+    }
+    return 0u;
+  };
+  ArenaPlayer a = Enter("anna", {});
+  ArenaPlayer b = Enter("ben", {});
+  b->Close();
+  EXPECT_EQ(weekly("SELECT COUNT(*) FROM arena_weekly"), 0);
+
+  // A week on: the turn grants both roles, and the role in the world sees it at once.
+  harness.Server().Clock().Shift(7 * 86400);
+  harness.Server().Game().RunSecond();
+  const auto shown = a->WaitFor<pb::MsgCommonRewardInfoSync>(MSG_COMMONREWARD_INFO_SYNC);
+  ASSERT_TRUE(shown);
+  EXPECT_GT(diamonds(*shown), 0u);
+  EXPECT_EQ(weekly("SELECT COUNT(*) FROM arena_weekly"), 2);
+  EXPECT_EQ(weekly("SELECT COUNT(*) FROM arena_weekly WHERE announced = 0"), 1);
+  harness.Server().Game().RunSecond();
+  EXPECT_FALSE(Answered(*a.client, MSG_COMMONREWARD_INFO_SYNC));
+  a->Close();
+
+  // After a restart in the same week nothing is granted twice; the role away at the turn is told
+  // on its entry.
+  harness.Restart();
+  harness.Server().Clock().Shift(7 * 86400);
+  harness.Server().Game().RunSecond();
+  auto ben = harness.NewClient();
+  ASSERT_TRUE(ben->Play("device-ben", "ben"));
+  const auto told = ben->WaitFor<pb::MsgCommonRewardInfoSync>(MSG_COMMONREWARD_INFO_SYNC);
+  ASSERT_TRUE(told);
+  EXPECT_GT(diamonds(*told), 0u);
+  EXPECT_EQ(weekly("SELECT COUNT(*) FROM arena_weekly"), 2);
+  EXPECT_EQ(weekly("SELECT COUNT(*) FROM arena_weekly WHERE announced = 0"), 0);
+}
+
+TEST_F(ArenaTest, TheReadyCommandPutsTheRoleLastWithFullInvitationsAndRivalsThatCanDefend) {
+  ArenaPlayer a = Enter("anna", {{1, 5}});
+  ArenaPlayer b = Enter("ben", {{1, 5}});
+  ASSERT_LT(a.info.rankindex(), b.info.rankindex());
+  // Anna goes below Ben; Ben has no defence team, so Anna is left without rivals.
+  Gm(*a.client, "arena ready");
+  const auto aInfo = a->WaitFor<pb::MsgArenaInfoSync>(MSG_ARENA_INFO_SYNC);
+  ASSERT_TRUE(aInfo);
+  EXPECT_EQ(aInfo->rankindex(), b.info.rankindex());
+  EXPECT_EQ(aInfo->arenainvite(), 5u);
+  const auto aTeams = a->WaitFor<pb::MsgArenaPetTeamSync>(MSG_ARENA_PETTEAM_SYNC);
+  ASSERT_TRUE(aTeams);
+  EXPECT_EQ(std::vector<std::uint64_t>(aTeams->attackpetids().begin(), aTeams->attackpetids().end()), a.pets);
+  EXPECT_EQ(std::vector<std::uint64_t>(aTeams->defendpetids().begin(), aTeams->defendpetids().end()), a.pets);
+  const auto aRivals = a->WaitFor<pb::MsgArenaRefreshPlayerListRes>(MSG_ARENA_REFRESH_PLAYER_LIST_RES);
+  ASSERT_TRUE(aRivals);
+  EXPECT_EQ(aRivals->fightitems_size(), 0);
+  // Ben readied in turn finds Anna above him, now with her defence team.
+  Gm(*b.client, "arena ready");
+  ASSERT_TRUE(b->WaitFor<pb::MsgArenaInfoSync>(MSG_ARENA_INFO_SYNC));
+  const auto bRivals = b->WaitFor<pb::MsgArenaRefreshPlayerListRes>(MSG_ARENA_REFRESH_PLAYER_LIST_RES);
+  ASSERT_TRUE(bRivals);
+  ASSERT_EQ(bRivals->fightitems_size(), 1);
+  EXPECT_EQ(bRivals->fightitems(0).name(), "anna");
+  EXPECT_FALSE(bRivals->fightitems(0).isdeafeated());
+}

@@ -1,0 +1,1 @@
+client_bench(rune_tower_picker_bench client_rune_tower_ui)

@@ -1,0 +1,1 @@
+client_bench(world_npc_directory_bench client_npc_ui client_npc client_map client_ui client_net client_proto)

@@ -1,0 +1,12 @@
+{
+ "name": "NpcHeadAtlas",
+ "components": [
+  {
+   "type": "UIAtlas",
+   "sprites": [
+    "head_trainer",
+    "head_trainer_lite"
+   ]
+  }
+ ]
+}

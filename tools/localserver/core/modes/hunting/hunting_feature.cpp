@@ -1,0 +1,333 @@
+#include "tools/localserver/core/modes/hunting/hunting_feature.h"
+
+#include <algorithm>
+
+#include "config/tables/charge_config.h"
+#include "config/tables/gym_config.h"
+#include "config/tables/scene_config.h"
+#include "config/tables/world_map_config.h"
+#include "engine/log/log.h"
+#include "proto/hunting.pb.h"
+#include "proto/msg_types.h"
+#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/server/id_list.h"
+#include "tools/localserver/core/store/vip_feature.h"
+#include "tools/localserver/core/walk/walk_feature.h"
+
+namespace {
+
+void RefuseHunting(const char* what, std::uint64_t role, const std::string& why) {
+  ELOG_WARN("localserver: hunting zone {} of role {} refused: {}", what, role, why);
+}
+
+std::uint32_t Minutes(const std::pair<std::uint32_t, std::uint32_t>& at) { return at.first * 60 + at.second; }
+
+}  // namespace
+
+void HuntingStore::AddMigrations(ServerDb& db) {
+  db.AddMigration("hunting", 1,
+                  "CREATE TABLE IF NOT EXISTS hunting_roles ("
+                  " role INTEGER PRIMARY KEY, day INTEGER NOT NULL, seconds_used INTEGER NOT NULL, meets INTEGER NOT NULL,"
+                  " lucky INTEGER NOT NULL, in_zone INTEGER NOT NULL, entered_at INTEGER NOT NULL, one_key TEXT NOT NULL,"
+                  " from_scene INTEGER NOT NULL, x REAL NOT NULL, y REAL NOT NULL, z REAL NOT NULL);");
+  db.AddMigration("hunting", 2,
+                  "CREATE TABLE IF NOT EXISTS hunting_met (role INTEGER NOT NULL, idx INTEGER NOT NULL, pet INTEGER NOT NULL,"
+                  " lv INTEGER NOT NULL, battled INTEGER NOT NULL, caught INTEGER NOT NULL, area INTEGER NOT NULL,"
+                  " PRIMARY KEY (role, idx));");
+}
+
+HuntingVisit HuntingStore::Get(std::uint64_t role, std::int64_t today) {
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db,
+                   "SELECT day, seconds_used, meets, lucky, in_zone, entered_at, one_key, from_scene, x, y, z"
+                   " FROM hunting_roles WHERE role = ?");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  HuntingVisit v;
+  if (!s.Step()) return v;
+  const bool sameDay = s.Int(0) == today;
+  v.secondsUsed = sameDay ? static_cast<std::uint32_t>(s.Int(1)) : 0u;
+  v.meets = sameDay ? static_cast<std::uint32_t>(s.Int(2)) : 0u;
+  v.lucky = static_cast<std::uint32_t>(s.Int(3));
+  v.inZone = s.Int(4) != 0;
+  v.enteredAt = static_cast<std::uint32_t>(s.Int(5));
+  v.oneKey = id_list::Split(s.Text(6));
+  v.fromScene = static_cast<std::uint32_t>(s.Int(7));
+  v.fromPos = {static_cast<float>(s.Real(8)), static_cast<float>(s.Real(9)), static_cast<float>(s.Real(10))};
+  return v;
+}
+
+void HuntingStore::Put(std::uint64_t role, const HuntingVisit& v, std::int64_t today) {
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db,
+                   "INSERT OR REPLACE INTO hunting_roles (role, day, seconds_used, meets, lucky, in_zone, entered_at, one_key,"
+                   " from_scene, x, y, z) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  s.Bind(1, static_cast<std::int64_t>(role))
+      .Bind(2, today)
+      .Bind(3, static_cast<std::int64_t>(v.secondsUsed))
+      .Bind(4, static_cast<std::int64_t>(v.meets))
+      .Bind(5, static_cast<std::int64_t>(v.lucky))
+      .Bind(6, static_cast<std::int64_t>(v.inZone ? 1 : 0))
+      .Bind(7, static_cast<std::int64_t>(v.enteredAt))
+      .Bind(8, id_list::Join(v.oneKey))
+      .Bind(9, static_cast<std::int64_t>(v.fromScene))
+      .Bind(10, static_cast<double>(v.fromPos.x))
+      .Bind(11, static_cast<double>(v.fromPos.y))
+      .Bind(12, static_cast<double>(v.fromPos.z));
+  s.Run();
+}
+
+std::vector<std::uint64_t> HuntingStore::InZone() {
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "SELECT role FROM hunting_roles WHERE in_zone = 1");
+  std::vector<std::uint64_t> roles;
+  while (s.Step()) roles.push_back(static_cast<std::uint64_t>(s.Int(0)));
+  return roles;
+}
+
+std::vector<HuntingMet> HuntingStore::Met(std::uint64_t role) {
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "SELECT idx, pet, lv, battled, caught, area FROM hunting_met WHERE role = ? ORDER BY idx");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  std::vector<HuntingMet> met;
+  while (s.Step()) {
+    met.push_back({static_cast<std::uint32_t>(s.Int(0)), static_cast<std::uint32_t>(s.Int(1)), static_cast<std::uint32_t>(s.Int(2)),
+                   s.Int(3) != 0, s.Int(4) != 0, static_cast<std::uint32_t>(s.Int(5))});
+  }
+  return met;
+}
+
+void HuntingStore::PutMet(std::uint64_t role, const std::vector<HuntingMet>& met) {
+  auto lock = db.Lock();
+  ServerDb::Stmt clear(db, "DELETE FROM hunting_met WHERE role = ?");
+  clear.Bind(1, static_cast<std::int64_t>(role));
+  clear.Run();
+  for (const HuntingMet& m : met) {
+    ServerDb::Stmt s(db, "INSERT INTO hunting_met (role, idx, pet, lv, battled, caught, area) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    s.Bind(1, static_cast<std::int64_t>(role))
+        .Bind(2, static_cast<std::int64_t>(m.index))
+        .Bind(3, static_cast<std::int64_t>(m.pet))
+        .Bind(4, static_cast<std::int64_t>(m.lv))
+        .Bind(5, static_cast<std::int64_t>(m.battled ? 1 : 0))
+        .Bind(6, static_cast<std::int64_t>(m.caught ? 1 : 0))
+        .Bind(7, static_cast<std::int64_t>(m.area));
+    s.Run();
+  }
+}
+
+std::uint32_t ServerHunting::SecondOfDay() const {
+  const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
+  return static_cast<std::uint32_t>(((local % 86400) + 86400) % 86400);
+}
+
+bool ServerHunting::IsOpen() const {
+  const std::uint32_t now = SecondOfDay();
+  return now >= Minutes(ctx.options.huntingBegin) * 60 && now < Minutes(ctx.options.huntingEnd) * 60;
+}
+
+std::uint32_t ServerHunting::SecondsLeft(const HuntingVisit& v) const {
+  std::uint32_t used = v.secondsUsed;
+  if (v.inZone) used += ctx.clock.Now() > v.enteredAt ? ctx.clock.Now() - v.enteredAt : 0u;
+  return used >= ctx.options.huntingSeconds ? 0u : ctx.options.huntingSeconds - used;
+}
+
+std::uint32_t ServerHunting::MeetAllowance(std::uint64_t role) {
+  const auto* row = ctx.tables.Get<uint32_t, VipConfig>("Vip").Find(vip.Level(role));
+  return row != nullptr ? (*row)->HuntingCnt : 0u;
+}
+
+void ServerHunting::SendInfo(Session& session, const HuntingVisit& v) {
+  pb::MsgHuntingFieldInfoSync info;
+  info.set_day(v.inZone ? static_cast<std::int32_t>(ctx.WeekDay()) : -1);
+  info.set_meetpetcnt(v.meets);
+  session.Send(MSG_HUNTINGFIELD_INFO_SYNC, info);
+}
+
+void ServerHunting::DayInfo(Session& session) {
+  const HuntingVisit v = store.Get(session.roleDbid, ctx.Today());
+  pb::MsgHuntingFieldDayInfoRes res;
+  res.set_huntingseconds(SecondsLeft(v));
+  res.mutable_begintime()->set_hour(ctx.options.huntingBegin.first);
+  res.mutable_begintime()->set_minutes(ctx.options.huntingBegin.second);
+  res.mutable_endtime()->set_hour(ctx.options.huntingEnd.first);
+  res.mutable_endtime()->set_minutes(ctx.options.huntingEnd.second);
+  res.set_huntingnumber(v.lucky);
+  const std::uint32_t weekDay = ctx.WeekDay();
+  res.set_weekday(weekDay);
+  const auto& areas = ctx.tables.Get<uint32_t, HuntingAreaConfig>("hunting/huntingarea");
+  const auto& areaPets = ctx.tables.Get<uint32_t, PetAreaPetConfig>("scene/petareapet");
+  // The hunting area that takes in the day row's pet or fish area; 0 for none.
+  const auto areaOf = [&areas](const HuntingDayAreaPetConfig& day) -> std::uint32_t {
+    const std::uint32_t petArea = day.PetArea != 0 ? day.PetArea : day.FishArea;
+    if (petArea == 0) return 0;
+    for (const auto& [id, area] : areas) {
+      if (id_list::Has(area->PetAreaCfgId, petArea)) return area->ID;
+    }
+    return 0;
+  };
+  for (const auto& [id, day] : ctx.tables.Get<uint32_t, HuntingDayAreaPetConfig>("hunting/huntingdayareapet")) {
+    if (day->Day != weekDay) continue;
+    const std::uint32_t area = areaOf(*day);
+    for (const std::uint32_t petRow : day->PetAreaPetId) {
+      const auto* row = areaPets.Find(petRow);
+      if (row == nullptr) continue;
+      pb::MsgHuntingFiledPetInfo* pet = (*row)->Weight <= kGoodPetWeight ? res.add_showgoodpet() : res.add_shownormalpet();
+      pet->set_petcfgid((*row)->PetId);
+      pet->set_huntingareaid(area);
+    }
+  }
+  session.Send(MSG_HUNTINGFIELD_DAYINFO_RES, res);
+}
+
+void ServerHunting::Enter(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  HuntingVisit v = store.Get(role, ctx.Today());
+  if (v.inZone) return RefuseHunting("enter", role, "the role is in the zone already");
+  if (!IsOpen()) return RefuseHunting("enter", role, "outside the opening window");
+  if (SecondsLeft(v) == 0) return RefuseHunting("enter", role, "no seconds left today");
+  const auto* scene = ctx.tables.Get<int32_t, SceneConfig>("scene/scene").Find(static_cast<int32_t>(kSceneId));
+  if (scene == nullptr || !walk.moveRole) return RefuseHunting("enter", role, "the zone's scene has no row");
+  const auto at = ctx.roles.FindByDbid(role);
+  if (!at) return RefuseHunting("enter", role, "the role has no position");
+  {
+    ServerDb::Transaction tx(ctx.db);
+    if (!items.Change(role, {{kTicketItem, -1}}, &session)) return RefuseHunting("enter", role, "no ticket");
+    v.inZone = true;
+    v.enteredAt = ctx.clock.Now();
+    v.fromScene = session.sceneId;
+    v.fromPos = {at->x, at->y, at->z};
+    store.Put(role, v, ctx.Today());
+    tx.Commit();
+  }
+  ELOG_INFO("localserver: role {} enters the hunting zone with {} seconds left today", role, SecondsLeft(v));
+  walk.moveRole(session, kSceneId, (*scene)->FlyPosition);
+  session.Send(MSG_HUNTINGFIELD_ENTER_RES, pb::MsgHuntingFieldEnterRes());
+  SendInfo(session, v);
+}
+
+void ServerHunting::EndStay(Session& session, HuntingVisit& v, bool forced) {
+  const std::uint64_t role = session.roleDbid;
+  const std::uint32_t now = ctx.clock.Now();
+  v.secondsUsed = std::min(ctx.options.huntingSeconds, v.secondsUsed + (now > v.enteredAt ? now - v.enteredAt : 0u));
+  v.inZone = false;
+  {
+    // The one-key set belongs to the stay.
+    ServerDb::Transaction tx(ctx.db);
+    store.Put(role, v, ctx.Today());
+    store.PutMet(role, {});
+    tx.Commit();
+  }
+  const std::uint32_t back = v.fromScene != 0 ? v.fromScene : ctx.options.startSceneId;
+  const engine::Vector3 pos = v.fromScene != 0 ? v.fromPos : engine::Vector3{ctx.options.startX, ctx.options.startY, ctx.options.startZ};
+  ELOG_INFO("localserver: role {} leaves the hunting zone for scene {}{} ({} seconds spent today)", role, back,
+            forced ? ", its time up" : "", v.secondsUsed);
+  if (forced) SendInfo(session, v);
+  pb::MsgHuntingFieldExitRes res;
+  res.set_isforceexit(forced);
+  session.Send(MSG_HUNTINGFIELD_EXIT_RES, res);
+  if (walk.moveRole) walk.moveRole(session, back, pos);
+}
+
+void ServerHunting::Exit(Session& session) {
+  HuntingVisit v = store.Get(session.roleDbid, ctx.Today());
+  if (!v.inZone) return RefuseHunting("exit", session.roleDbid, "the role is not in the zone");
+  EndStay(session, v, false);
+}
+
+void ServerHunting::OneKeyMeet(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  HuntingVisit v = store.Get(role, ctx.Today());
+  if (!v.inZone) return RefuseHunting("meet", role, "the role is not in the zone");
+  const std::uint32_t allowance = MeetAllowance(role);
+  if (v.meets >= allowance) return RefuseHunting("meet", role, "no meets left today");
+  const auto place = RolePlace(ctx, session);
+  const std::uint32_t standsIn = place && place->sceneId == kSceneId ? PetAreaAt(ctx, kSceneId, place->pos) : 0u;
+  // Today's rows of the area the role stands in; outside every area, today's rows of the zone.
+  const auto& areaPets = ctx.tables.Get<uint32_t, PetAreaPetConfig>("scene/petareapet");
+  std::vector<const PetAreaPetConfig*> rows;
+  for (const bool anyArea : {false, true}) {
+    for (const auto& [id, day] : ctx.tables.Get<uint32_t, HuntingDayAreaPetConfig>("hunting/huntingdayareapet")) {
+      if (day->Day != ctx.WeekDay() || (!anyArea && day->PetArea != standsIn)) continue;
+      for (const std::uint32_t petRow : day->PetAreaPetId) {
+        const auto* row = areaPets.Find(petRow);
+        if (row != nullptr && (*row)->Weight > 0) rows.push_back(row->get());
+      }
+    }
+    if (!rows.empty() || standsIn == 0) break;
+  }
+  if (rows.empty()) return RefuseHunting("meet", role, "no pet of today's rows in the zone");
+  std::uint32_t level = 1;
+  for (const StoredPet& p : pets.Store().List(role, PetStore::kTeam)) level = std::max(level, p.info.level());
+  level = std::max<std::uint32_t>(1, level - 1);
+  std::vector<std::uint64_t> weights;
+  for (const PetAreaPetConfig* row : rows) weights.push_back(static_cast<std::uint64_t>(row->Weight));
+  std::vector<HuntingMet> met;
+  {
+    ServerDb::Transaction tx(ctx.db);
+    const std::uint32_t count = std::min(kMeetSetSize, allowance - v.meets);
+    for (std::uint32_t i = 1; i <= count; ++i) {
+      const auto pick = ctx.random.Weighted(role, weights);
+      if (!pick) break;
+      met.push_back({i, rows[*pick]->PetId, level, false, false, rows[*pick]->Area});
+    }
+    v.meets += static_cast<std::uint32_t>(met.size());
+    store.PutMet(role, met);
+    store.Put(role, v, ctx.Today());
+    tx.Commit();
+  }
+  ELOG_INFO("localserver: role {} meets {} pets in the hunting zone ({} of {} meets today)", role, met.size(), v.meets, allowance);
+  pb::MsgHuntingFieldOneKeyMeetRes res;
+  for (const HuntingMet& m : met) {
+    pb::MsgHuntingOneKeyMeetPetInfo* info = res.add_petinfo();
+    info->set_index(m.index);
+    info->set_petcfgid(m.pet);
+    info->set_lv(m.lv);
+    info->set_isbattled(m.battled);
+    info->set_iscatched(m.caught);
+    info->set_huntingpetareaid(m.area);
+  }
+  session.Send(MSG_HUNTINGFIELD_ONEKEYMEET_RES, res);
+  SendInfo(session, v);
+}
+
+void ServerHunting::Second() {
+  for (const std::uint64_t role : store.InZone()) {
+    Session* session = ctx.sessions.FindByRole(role);
+    // An absent role's stay ends once it is back in the world.
+    if (session == nullptr || session->state != Session::State::InWorld) continue;
+    HuntingVisit v = store.Get(role, ctx.Today());
+    if (!v.inZone || (SecondsLeft(v) > 0 && IsOpen())) continue;
+    EndStay(*session, v, true);
+  }
+}
+
+void ServerHunting::EnterWorld(Session& session) {
+  HuntingVisit v = store.Get(session.roleDbid, ctx.Today());
+  if (ctx.options.demoHuntingRefill) {
+    // A stay under way keeps its entry time: the refill gives back only what earlier stays spent.
+    // Written even when nothing was spent today, so that counts stored under a later day (the
+    // developer clock moved on in an earlier run) are not met again once the clock gets there.
+    v.secondsUsed = 0;
+    v.meets = 0;
+    store.Put(session.roleDbid, v, ctx.Today());
+  }
+  if (v.inZone) SendInfo(session, v);
+}
+
+ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerVip& vip, ServerPets& pets) {
+  HuntingStore::AddMigrations(ctx.db);
+  ServerHunting& hunting = ctx.Keep<ServerHunting>(ctx, walk, items, vip, pets);
+  ctx.onEnterWorld.push_back([&hunting](Session& session) { hunting.EnterWorld(session); });
+  ctx.onSecond.push_back([&hunting] { hunting.Second(); });
+  using L = Session::Listener;
+  ctx.handlers.Handle<pb::MsgHuntingFieldDayInfoReq>(L::Gate, MSG_HUNTINGFIELD_DAYINFO_REQ, Needs::InWorld,
+                                                     [&hunting](Session& s, const pb::MsgHuntingFieldDayInfoReq&) { hunting.DayInfo(s); });
+  ctx.handlers.Handle<pb::MsgHuntingFieldEnterReq>(L::Gate, MSG_HUNTINGFIELD_ENTER_REQ, Needs::InWorld,
+                                                   [&hunting](Session& s, const pb::MsgHuntingFieldEnterReq&) { hunting.Enter(s); });
+  ctx.handlers.Handle<pb::MsgHuntingFieldExitReq>(L::Gate, MSG_HUNTINGFIELD_EXIT_REQ, Needs::InWorld,
+                                                  [&hunting](Session& s, const pb::MsgHuntingFieldExitReq&) { hunting.Exit(s); });
+  ctx.handlers.Handle<pb::MsgHuntingFieldOneKeyMeetReq>(
+      L::Gate, MSG_HUNTINGFIELD_ONEKEYMEET_REQ, Needs::InWorld,
+      [&hunting](Session& s, const pb::MsgHuntingFieldOneKeyMeetReq&) { hunting.OneKeyMeet(s); });
+  return hunting;
+}

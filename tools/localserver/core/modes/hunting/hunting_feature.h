@@ -1,0 +1,106 @@
+#pragma once
+// The hunting zone on the game server. Per role it keeps today's seconds spent in the zone and
+// pets met (both counted again from the server clock's day), the lucky value, whether the role is
+// in the zone and since when, the one-key set and where the role stood before (feature "hunting").
+// The day information names today's pets by the server's week day: a day row's area-pet rows of
+// weight up to kGoodPetWeight are the day's high-rate pets, the rest its normal ones, each with
+// the hunting area that holds its pet area (0: every area). Entering needs the daily window open
+// (the options' hours in the server's zone), seconds left today and a ticket, which it takes; it
+// moves the role into scene 210. The stay ends when today's seconds run out or the window
+// closes (checked each server second), or when the role leaves; then the seconds spent are written
+// and the role goes back. In the zone, a one-key meet draws up to five pets by weight from the day
+// pets of the area the role stands in (of the whole zone outside every area), within the meets
+// its VIP level allows today, at its team's level less one; the set replaces the last one. A
+// refusal changes nothing, logs one line and gets no answer (the records carry no code). I/O
+// thread only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "tools/localserver/core/server/server_context.h"
+
+struct WalkHooks;
+class ServerItems;
+class ServerPets;
+class ServerVip;
+
+struct HuntingVisit {
+  std::uint32_t secondsUsed = 0;
+  std::uint32_t meets = 0;
+  std::uint32_t lucky = 0;
+  bool inZone = false;
+  std::uint32_t enteredAt = 0;
+  std::vector<std::uint32_t> oneKey;
+  std::uint32_t fromScene = 0;
+  engine::Vector3 fromPos{};
+};
+
+// One pet of the role's one-key set.
+struct HuntingMet {
+  std::uint32_t index = 0;
+  std::uint32_t pet = 0;
+  std::uint32_t lv = 0;
+  bool battled = false;
+  bool caught = false;
+  std::uint32_t area = 0;
+};
+
+class HuntingStore {
+ public:
+  static void AddMigrations(ServerDb& db);
+  explicit HuntingStore(ServerDb& db_) : db(db_) {}
+  // Today's counts of an earlier day read as 0.
+  HuntingVisit Get(std::uint64_t role, std::int64_t today);
+  void Put(std::uint64_t role, const HuntingVisit& v, std::int64_t today);
+  // The roles stored as in the zone.
+  std::vector<std::uint64_t> InZone();
+  // The one-key set by index; PutMet replaces it.
+  std::vector<HuntingMet> Met(std::uint64_t role);
+  void PutMet(std::uint64_t role, const std::vector<HuntingMet>& met);
+
+ private:
+  ServerDb& db;
+};
+
+class ServerHunting {
+ public:
+  static constexpr std::uint32_t kSceneId = 210;
+  static constexpr std::uint32_t kTicketItem = 300000;
+  static constexpr std::int32_t kGoodPetWeight = 30;
+  static constexpr std::uint32_t kMeetSetSize = 5;
+
+  ServerHunting(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_, ServerVip& vip_, ServerPets& pets_)
+      : ctx(ctx_), walk(walk_), items(items_), vip(vip_), pets(pets_), store(ctx_.db) {}
+
+  void DayInfo(Session& session);
+  void Enter(Session& session);
+  void Exit(Session& session);
+  void OneKeyMeet(Session& session);
+  void EnterWorld(Session& session);
+  // Ends the stays whose seconds ran out or whose window closed.
+  void Second();
+
+  // Second of the server's day in its zone, and whether the window holds it.
+  std::uint32_t SecondOfDay() const;
+  bool IsOpen() const;
+  // Seconds the role may still spend in the zone today, counting a stay under way.
+  std::uint32_t SecondsLeft(const HuntingVisit& v) const;
+  // Today's meets the role's VIP level allows.
+  std::uint32_t MeetAllowance(std::uint64_t role);
+
+ private:
+  // Writes the seconds spent and moves the role back; a forced end first says the stay is over.
+  void EndStay(Session& session, HuntingVisit& v, bool forced);
+  void SendInfo(Session& session, const HuntingVisit& v);
+
+  ServerContext& ctx;
+  WalkHooks& walk;
+  ServerItems& items;
+  ServerVip& vip;
+  ServerPets& pets;
+  HuntingStore store;
+};
+
+ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerVip& vip, ServerPets& pets);
