@@ -77,9 +77,9 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // The base bodies mark the behaviour as having none of its own, and the passes skip it from
-  // then on (a long list's cells would otherwise cost two empty calls each frame). So an
-  // override never calls these.
+  // The base bodies mark the behaviour as having none of its own: the passes skip it from then
+  // on, and one with neither leaves the pass list (a long list's cells would otherwise cost two
+  // empty calls each frame). So an override never calls these.
   virtual void Update() { noOwnUpdate_ = true; }
   virtual void LateUpdate() { noOwnLateUpdate_ = true; }
   virtual void OnDisable() {}
@@ -93,7 +93,8 @@ class Behaviour : public Component {
   bool live_ = false;  // OnEnable ran and OnDisable has not; listed in the update pass
   bool noOwnUpdate_ = false;
   bool noOwnLateUpdate_ = false;
-  std::uint32_t updateSlot_ = 0;
+  std::uint32_t updateSlot_ = 0;  // kOffPass while live but left out of the pass list
+  static constexpr std::uint32_t kOffPass = 0xffffffffu;
 };
 
 inline Behaviour* Component::AsBehaviour() const {

@@ -147,6 +147,7 @@ TEST_F(PetIconWidgetTest, ARedrawAfterTheSameLookLooksAsAFreshDraw) {
       {"degree", [](pb::MsgPetInfo& p) { p.set_degree(0); }},
       {"species", [](pb::MsgPetInfo& p) { p.set_petcfgid(4); }},
       {"egg", [](pb::MsgPetInfo& p) { p.set_isegg(true); }},
+      {"shiny", [](pb::MsgPetInfo& p) { p.set_isshiny(true); }},
   };
   for (const auto& c : cases) {
     auto next = base();
@@ -173,6 +174,37 @@ TEST_F(PetIconWidgetTest, ARedrawAfterTheSameLookLooksAsAFreshDraw) {
   icon.Refresh(1, 1, 7, 1, false, 0);
   icon.Refresh(again);
   EXPECT_EQ(look(icon), look(fresh));
+
+  // A shiny pet drawn again sparkles from its first picture, as a fresh draw does.
+  auto shiny = base();
+  shiny->set_isshiny(true);
+  icon.Refresh(shiny);
+  clock.StepFrames(5, 0.1f);
+  ASSERT_NE(icon.GetShinyTexture()->mainTexture, "shinyeaseout0001");
+  icon.Refresh(shiny);
+  EXPECT_TRUE(ShinyTextureTool::IsShining(icon.GetShinyTexture()));
+  EXPECT_EQ(icon.GetShinyTexture()->mainTexture, "shinyeaseout0001");
+  EXPECT_EQ(ShinyTextures(icon.GetGameObject()), 1);
+
+  // The same record after the species or degree table changed: drawn as the new rows say.
+  for (const std::string what : {"species", "degree"}) {
+    icon.Refresh(again);
+    if (what == "species") {
+      auto row = std::make_shared<PetConfig>(*PetConfigMgr::Instance().GetConfig(1));
+      row->Rank = ePetRank::ePR_Purple;
+      row->ResourceName = "emberkit_new";
+      PetConfigMgr::Instance().config.Set(1, row);
+    } else {
+      auto row = std::make_shared<PetAdvancedConfig>(*PetAdvancedConfigMgr::Instance().config.Find(1)->get());
+      row->Quality = 5;
+      PetAdvancedConfigMgr::Instance().config.Set(1, row);
+    }
+    PetIconWidget drawn(Icon(), false);
+    drawn.Refresh(again);
+    icon.Refresh(again);
+    EXPECT_EQ(look(icon), look(drawn)) << what;
+    EXPECT_NE(look(icon), look(fresh)) << what;
+  }
 }
 
 class CreatePetIconWidgetsTest : public PetIconWidgetTest {
